@@ -1,0 +1,25 @@
+#include "demo/game_folder.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+// The folders the game expects to find below its program folder, present even when empty.
+const char* const kGameFolders[] = {
+    "data",          "graphics",         "bmp",      "icons",   "flags",
+    "nationtiles",   "sounds",           "scenario", "scenario/dvqx", "sav",
+    "history",       "ai",               "world",    "default/nations",
+    "default/equipment", "mapedit",
+};
+}  // namespace
+
+std::string AssembleGameFolder(const std::string& sources, const std::string& target) {
+  (void)sources;
+  namespace fs = std::filesystem;
+  for (const char* folder : kGameFolders) {
+    std::error_code error;
+    fs::create_directories(fs::path(target) / folder, error);
+    if (error) return target + "/" + folder + ": " + error.message();
+  }
+  return {};
+}

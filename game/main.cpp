@@ -1,0 +1,14 @@
+#include <cstdio>
+
+#include "platform/forms/application.h"
+
+// Starts the game: the toolkit, then its first window, then the event loop.
+int main(int argc, char** argv) {
+  if (DisplayMissing()) {
+    std::fprintf(stderr,
+                 "dravex: no display found. Start it on a desktop, or without one as: xvfb-run ./run\n");
+    return 1;
+  }
+  StartApplication(argc, argv, "dravex");
+  return RunApplication();
+}

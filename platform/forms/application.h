@@ -1,0 +1,17 @@
+#pragma once
+// The toolkit's application object: started once by each program, by the test main and by tools.
+
+#include <string>
+
+// Starts the toolkit for a program with a display; `program_title` is the default message-box title.
+void StartApplication(int& argc, char** argv, const std::string& program_title);
+// Starts the toolkit without a display (offscreen), for tests and the demo generator.
+void StartHeadlessApplication(int& argc, char** argv);
+// True when no real display can be reached (the program cannot show its windows).
+bool DisplayMissing();
+// Serves window events until the program ends; returns the exit code.
+int RunApplication();
+// Ends the program after the current event, as the original's End statement.
+void EndProgram();
+// The default title of message boxes (the program's name).
+const std::string& ProgramTitle();
