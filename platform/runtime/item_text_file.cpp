@@ -51,6 +51,7 @@ void ItemReader::SkipLineEnd() {
 }
 
 bool ItemReader::AtEnd() const {
+  if (after_comma_) return false;  // a comma promises one more item, if only an empty one
   for (std::size_t i = position_; i < contents_.size(); ++i) {
     const char c = contents_[i];
     // A trailing end-of-file mark of old editors counts as nothing.
