@@ -1,9 +1,5 @@
 #include "platform/draw/surface.h"
 
-#include <QFile>
-#include <QImageReader>
-#include <QSaveFile>
-
 #include <algorithm>
 #include <cstring>
 
@@ -81,47 +77,6 @@ void Surface::Resize(int width, int height) {
 Surface Surface::CompatibleWith(const Surface&, int width, int height) {
   // Every surface has the same pixel format, so a compatible one is simply a new one.
   return Surface(width, height);
-}
-
-bool Surface::Load(const std::string& path) {
-  Impl& impl = Internal();
-  const QString name = QString::fromStdString(path);
-  if (!QFile::exists(name)) {
-    impl.last_error = path + ": file not found";
-    return false;
-  }
-  QImageReader reader(name);
-  reader.setDecideFormatFromContent(true);
-  QImage loaded = reader.read();
-  if (loaded.isNull()) {
-    impl.last_error = path + ": not a readable picture (" + reader.errorString().toStdString() + ")";
-    return false;
-  }
-  impl.image = loaded.convertToFormat(QImage::Format_RGB32);
-  impl.last_error.clear();
-  return true;
-}
-
-bool Surface::SaveBmp(const std::string& path) const {
-  // The temporary file beside the target is renamed over it only once fully written, so a failed
-  // save leaves the old picture whole.
-  std::string& error = const_cast<Impl&>(Internal()).last_error;
-  const QImage& image = Internal().image;
-  if (image.isNull()) {
-    error = path + ": cannot save an empty picture";
-    return false;
-  }
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = path + ": cannot write (" + file.errorString().toStdString() + ")";
-    return false;
-  }
-  if (!image.save(&file, "BMP") || !file.commit()) {
-    error = path + ": cannot write (" + file.errorString().toStdString() + ")";
-    return false;
-  }
-  error.clear();
-  return true;
 }
 
 const std::string& Surface::LastError() const { return Internal().last_error; }

@@ -48,8 +48,16 @@ class Surface {
   // Loads a picture file (.bmp of 1, 4, 8, 24 or 32 bits, .gif, .jpg); false when the file is
   // missing or unreadable, leaving the surface as it was.
   bool Load(const std::string& path);
+  // Loads a picture file as a monochrome picture: pixels of at least half brightness become white,
+  // the others black; false as Load.
+  bool LoadMonochrome(const std::string& path);
   // Saves the picture as a 24-bit .bmp through a temporary file renamed over `path`; false on failure.
   bool SaveBmp(const std::string& path) const;
+  // Saves the picture as a .gif (at most 256 colours: more are reduced to a fixed palette), written
+  // as SaveBmp writes.
+  bool SaveGif(const std::string& path) const;
+  // Saves the picture as a .jpg of the given quality (0..100), written as SaveBmp writes.
+  bool SaveJpg(const std::string& path, int quality = 90) const;
   // Why the last Load or SaveBmp failed (empty after a success).
   const std::string& LastError() const;
 
