@@ -15,8 +15,9 @@
 QImage& CanvasState::Ensure() {
   QImage& shown = SurfaceImage(image);
   const QImage& background = SurfaceImage(picture);
-  const int width = std::max({shown.width(), widget ? widget->width() : 0, background.width(), 1});
-  const int height = std::max({shown.height(), widget ? widget->height() : 0, background.height(), 1});
+  // The image is the size of the area that shows it; what lies beyond a shrunk area is lost.
+  const int width = std::max(1, widget ? widget->width() : std::max(shown.width(), background.width()));
+  const int height = std::max(1, widget ? widget->height() : std::max(shown.height(), background.height()));
   if (shown.width() != width || shown.height() != height) {
     QImage grown(width, height, QImage::Format_RGB32);
     grown.fill(back ? back() : QColor(Qt::black));

@@ -25,6 +25,8 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/pump.h"
 #include "platform/forms/scroll_bar.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/random.h"
 
 namespace {
 std::deque<int> msg_box_answers;
@@ -127,6 +129,11 @@ void ScriptFileDialogAnswers(const std::vector<std::string>& answers) {
 const std::vector<ShownBox>& ShownBoxes() { return shown_boxes; }
 void OnModalShown(std::function<void(Form&)> hook) { modal_hook = std::move(hook); }
 void OnPopupMenu(std::function<Menu*(Menu&)> choose) { popup_choice = std::move(choose); }
+
+void UseInstantWaitsAndSeed(uint64_t seed) {
+  SetInstantWaits(true);
+  SeedRandom(seed);
+}
 
 void ResetTestHooks() {
   msg_box_answers.clear();

@@ -36,7 +36,9 @@ const std::vector<ShownBox>& ShownBoxes();
 void OnModalShown(std::function<void(Form&)> hook);
 // Chooses the item picked when a popup menu shows (null dismisses it).
 void OnPopupMenu(std::function<Menu*(Menu&)> choose);
-// Clears scripts, records and hooks, and deletes the windows unloaded so far.
+// Makes the clock's busy waits return at once and seeds the random generator, for a repeatable run.
+void UseInstantWaitsAndSeed(uint64_t seed);
+// Clears scripts, records and hooks, unloads every window and deletes the unloaded ones.
 void ResetTestHooks();
 // Deletes the windows unloaded so far (only where none of their code is running).
 void DeleteUnloadedForms();

@@ -55,7 +55,7 @@ struct CanvasState {
   std::function<QColor()> fore;  // the owner's fore colour
   std::function<QColor()> back;  // the owner's back colour
 
-  // Makes the image at least the widget's size (keeping what is drawn) and returns it.
+  // Makes the image the widget's size (keeping what is drawn at the top left) and returns it.
   QImage& Ensure();
   // The image wiped to the picture (or the back colour) at its present size.
   void Wipe();
