@@ -66,3 +66,5 @@ void Image::Fit() {
   }
   Peer().widget->update();
 }
+
+void Image::Restyle() {}

@@ -18,6 +18,9 @@ class Image : public Control {
   bool Stretch() const;                     // the picture is stretched to the control's size
   void SetStretch(bool on);                 // stretches the picture or sizes the control to it
 
+ protected:
+  void Restyle() override;  // drawn without a background of its own
+
  private:
   void Fit();
   Surface picture_;

@@ -65,3 +65,5 @@ void LineControl::Place() {
        std::abs(y2_ - y1_) + 2 * margin + 1);
   Peer().widget->update();
 }
+
+void LineControl::Restyle() {}

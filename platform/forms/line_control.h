@@ -25,6 +25,9 @@ class LineControl : public Control {
   int BorderWidth() const;          // the line's width in pixels
   void SetBorderWidth(int width);   // sets the line's width
 
+ protected:
+  void Restyle() override;  // drawn without a background of its own
+
  private:
   void Place();
   int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;

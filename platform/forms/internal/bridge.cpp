@@ -215,5 +215,4 @@ void ApplyColour(QWidget* widget, int32_t colour, bool foreground) {
     if (!foreground) palette.setColor(QPalette::Disabled, role, ToQColor(colour));
   }
   widget->setPalette(palette);
-  if (!foreground) widget->setAutoFillBackground(colour != -1);
 }

@@ -111,5 +111,6 @@ void BridgeFormEvents(Form& form, QWidget* client);
 bool DispatchKey(Form& form, Control* control, QKeyEvent* event);
 // The container widget for a new control of a window.
 QWidget* ContainerWidget(Form& form, Control* container);
-// Applies a game colour as the given roles of a widget's palette (-1 restores the default).
+// Sets a game colour as the text or background roles of a widget's palette (-1: the toolkit's
+// default), so that the widget no longer takes those colours from its container.
 void ApplyColour(QWidget* widget, int32_t colour, bool foreground);
