@@ -31,8 +31,10 @@ void UnloadWith(Form& form, int mode);
 
 void ReportActivation(Form& form) {
   if (active_form == &form || !EventsReach(form)) return;
+  Form* previous = active_form;
   active_form = &form;
-  form.Form_Activate();
+  if (previous && EventsReach(*previous)) previous->Form_Deactivate();
+  if (active_form == &form) form.Form_Activate();
 }
 
 void ReportResize(Form& form) {
@@ -76,7 +78,9 @@ class FormWindow : public QWidget {
 // The inner area: shows the persistent image and reports its size changes.
 class FormClient : public QWidget {
  public:
-  FormClient(Form& form, QWidget* parent) : QWidget(parent), form_(form) {}
+  FormClient(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+    setAttribute(Qt::WA_OpaquePaintEvent);  // the image covers it all
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override { form_.State().PaintOn(this); }

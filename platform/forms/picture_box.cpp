@@ -10,7 +10,9 @@ namespace {
 // The inner area that shows the image and holds contained controls.
 class PictureArea : public QWidget {
  public:
-  PictureArea(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {}
+  PictureArea(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {
+    setAttribute(Qt::WA_OpaquePaintEvent);  // the image covers it all
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override { box_.State().PaintOn(this); }

@@ -122,7 +122,14 @@ class EventBridge : public QObject {
 bool EventsReach(const Form& form) { return form.Peer().loaded && !form.Peer().dying; }
 
 void RepaintNow(QWidget* widget) {
-  if (widget && widget->isVisible()) widget->repaint();
+  if (!widget || !widget->isVisible()) return;
+  const bool opaque = widget->autoFillBackground() || widget->testAttribute(Qt::WA_OpaquePaintEvent);
+  if (!opaque && widget->parentWidget()) {
+    // What shows through a transparent control is repainted with it.
+    widget->parentWidget()->repaint(widget->geometry());
+  } else {
+    widget->repaint();
+  }
 }
 
 Qt::CursorShape CursorOf(int pointer) {
