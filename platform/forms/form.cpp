@@ -406,6 +406,14 @@ void Form::Adopt(Control* control, int left, int top, int width, int height) {
   peer_->owned.emplace_back(control);
   peer_->controls.push_back(control);
   control->Move(left, top, width, height);
+  // The control's font is its own from now on: a later change of the window's font (for its
+  // printed text) or of a container's leaves it alone.
+  QWidget* widget = control->Peer().widget;
+  QFont font = widget->font();
+  font.setFamily(font.family());
+  font.setPointSizeF(font.pointSizeF());
+  font.setBold(font.bold());
+  widget->setFont(font);
   control->Restyle();
   control->Peer().widget->setVisible(control->Peer().visible);
 }

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -80,6 +81,7 @@ void SendMouse(QWidget* widget, QEvent::Type type, int button, int buttons, floa
   if (!widget->isVisible()) return;  // a person cannot reach a hidden control
   const QPointF local(x, y);
   const QPointF global = widget->mapToGlobal(local);
+  QCursor::setPos(global.toPoint());  // the pointer is where the person moved it
   Qt::MouseButtons held;
   if (buttons & vbLeftButton) held |= Qt::LeftButton;
   if (buttons & vbRightButton) held |= Qt::RightButton;

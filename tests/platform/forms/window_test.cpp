@@ -127,8 +127,19 @@ TEST_F(WindowTest, PointersFollowWindowAndControlSettings) {
   SetScreenMousePointer(vbHourglass);
   EXPECT_EQ(ScreenMousePointer(), vbHourglass);
   SetScreenMousePointer(vbDefault);
-  CursorPoint point;
-  EXPECT_TRUE(GetCursorPos(point));
+}
+
+TEST_F(WindowTest, ThePointerPositionFollowsThePersonsMouse) {
+  PlainWindow window;
+  window.Show();
+  MouseMoveOnForm(window, 10, 5);
+  CursorPoint first;
+  ASSERT_TRUE(GetCursorPos(first));
+  MouseMoveOnForm(window, 40, 25);
+  CursorPoint second;
+  ASSERT_TRUE(GetCursorPos(second));
+  EXPECT_EQ(second.x - first.x, 30);
+  EXPECT_EQ(second.y - first.y, 20);
 }
 
 }  // namespace
