@@ -61,6 +61,15 @@ TEST_F(SampleWindowTest, ClicksAndTypingRaiseTheControlsEvents) {
   EXPECT_EQ(window.Text1->Text(), "ab");
 }
 
+TEST_F(SampleWindowTest, KeyPressMaySwallowOrChangeTheTypedCharacter) {
+  window.Text1->KeyPress = [](int& keyascii) {
+    if (keyascii >= 'a' && keyascii <= 'z') keyascii -= 32;  // typed in capitals
+    if (keyascii == '7') keyascii = 0;                       // no sevens
+  };
+  TypeText(*window.Text1, "r7a");
+  EXPECT_EQ(window.Text1->Text(), "RA");
+}
+
 TEST_F(SampleWindowTest, ADisabledCheckBoxKeepsItsValueAndTakesNoClick) {
   window.Check1->SetValue(vbChecked);
   window.Check1->SetEnabled(false);
