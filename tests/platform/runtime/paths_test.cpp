@@ -38,7 +38,7 @@ TEST_F(Paths, GamePathsFindFilesWhateverTheirLetterCase) {
 }
 
 TEST_F(Paths, NamesFromFilesCannotLeadOutsideTheGameFolder) {
-  const char* refused[] = {"..\\..\\etc\\passwd", "\\scenario\\..\\..\\x", "C:\\Windows\\win.ini", "c:x.sav",
+  const char* refused[] = {"..\\..\\etc\\passwd", "\\scenario\\..\\..\\x", "C:\\temp\\x.ini", "c:x.sav",
                            "../x",                "a/../../b"};
   for (const char* name : refused) {
     SCOPED_TRACE(name);
