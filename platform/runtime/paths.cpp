@@ -58,6 +58,15 @@ std::string FindEntry(const fs::path& folder, const std::string& name) {
   return found.empty() ? name : found;
 }
 
+// A path that already begins with the program folder is taken as relative to it, so joining twice is harmless.
+std::string RelativeToProgramFolder(const std::string& path) {
+  const std::string& folder = ProgramFolder();
+  if (folder.empty() || path.compare(0, folder.size(), folder) != 0) return path;
+  if (path.size() == folder.size()) return "";
+  const char next = path[folder.size()];
+  return next == '/' || next == '\\' ? path.substr(folder.size()) : path;
+}
+
 }  // namespace
 
 const std::string& ProgramFolder() {
@@ -67,7 +76,8 @@ const std::string& ProgramFolder() {
 
 void SetProgramFolder(const std::string& path) { ChosenFolder() = path; }
 
-std::string GamePath(const std::string& game_path) {
+std::string GamePath(const std::string& given_path) {
+  const std::string game_path = RelativeToProgramFolder(given_path);
   fs::path result = ProgramFolder();
   bool searching = true;
   for (const std::string& part : Components(game_path)) {
@@ -86,7 +96,8 @@ std::string GamePath(const std::string& game_path) {
   return text;
 }
 
-bool StaysInsideProgramFolder(const std::string& game_path) {
+bool StaysInsideProgramFolder(const std::string& given_path) {
+  const std::string game_path = RelativeToProgramFolder(given_path);
   if (game_path.find('\0') != std::string::npos || game_path.find(':') != std::string::npos) return false;
   int depth = 0;
   for (const std::string& part : Components(game_path)) {
