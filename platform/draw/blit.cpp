@@ -1,0 +1,179 @@
+#include "platform/draw/blit.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/draw/surface.h"
+#include "platform/draw/surface_qt.h"
+
+namespace {
+
+enum class RasterOperation { kCopy, kAnd, kPaint, kMergePaint, kBlack };
+
+bool RasterOperationOf(uint32_t rop, RasterOperation& operation) {
+  switch (rop) {
+    case SRCCOPY: operation = RasterOperation::kCopy; return true;
+    case SRCAND: operation = RasterOperation::kAnd; return true;
+    case SRCPAINT: operation = RasterOperation::kPaint; return true;
+    case MERGEPAINT: operation = RasterOperation::kMergePaint; return true;
+    case BLACKNESS:
+    case 0: operation = RasterOperation::kBlack; return true;
+    default: return false;
+  }
+}
+
+constexpr QRgb kOpaque = 0xFF000000u;
+constexpr QRgb kBlackPixel = kOpaque;
+
+// One pixel of the result; the top byte stays opaque so the image keeps being a plain RGB picture.
+inline QRgb Combine(RasterOperation operation, QRgb destination, QRgb source) {
+  switch (operation) {
+    case RasterOperation::kCopy: return source | kOpaque;
+    case RasterOperation::kAnd: return (destination & source) | kOpaque;
+    case RasterOperation::kPaint: return destination | source | kOpaque;
+    case RasterOperation::kMergePaint: return destination | ~source | kOpaque;
+    case RasterOperation::kBlack: return kBlackPixel;
+  }
+  return destination;
+}
+
+// Applies the operation along one row; the loops are apart so each one stays a tight loop.
+void CombineRow(RasterOperation operation, QRgb* destination, const QRgb* source, int count) {
+  switch (operation) {
+    case RasterOperation::kCopy:
+      std::memmove(destination, source, sizeof(QRgb) * count);
+      return;
+    case RasterOperation::kAnd:
+      for (int i = 0; i < count; ++i) destination[i] = (destination[i] & source[i]) | kOpaque;
+      return;
+    case RasterOperation::kPaint:
+      for (int i = 0; i < count; ++i) destination[i] |= source[i];
+      return;
+    case RasterOperation::kMergePaint:
+      for (int i = 0; i < count; ++i) destination[i] |= ~source[i] | kOpaque;
+      return;
+    case RasterOperation::kBlack:
+      std::fill(destination, destination + count, kBlackPixel);
+      return;
+  }
+}
+
+struct Rectangle {
+  int x, y, w, h;
+};
+
+// The part of (x, y, w, h) inside a width x height surface.
+Rectangle ClipToSurface(Rectangle r, int width, int height) {
+  const int left = std::max(r.x, 0), top = std::max(r.y, 0);
+  const int right = std::min(r.x + r.w, width), bottom = std::min(r.y + r.h, height);
+  return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+// A surface without a picture draws as black, whatever the operation makes of black.
+void CombineWithBlack(QImage& destination, Rectangle r, RasterOperation operation) {
+  r = ClipToSurface(r, destination.width(), destination.height());
+  for (int row = r.y; row < r.y + r.h; ++row) {
+    QRgb* pixels = reinterpret_cast<QRgb*>(destination.scanLine(row)) + r.x;
+    for (int i = 0; i < r.w; ++i) pixels[i] = Combine(operation, pixels[i], kBlackPixel);
+  }
+}
+
+}  // namespace
+
+bool BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
+            uint32_t rop) {
+  RasterOperation operation;
+  if (!RasterOperationOf(rop, operation) || w < 0 || h < 0) return false;
+  QImage& destination = SurfaceImage(dst);
+  if (destination.isNull()) return true;
+  const QImage& source = SurfaceImage(src);
+  if (operation == RasterOperation::kBlack || source.isNull()) {
+    CombineWithBlack(destination, {x, y, w, h}, operation);
+    return true;
+  }
+
+  // Clip both rectangles together so each destination pixel keeps its own source pixel.
+  const int shift_x = std::max({0, -x, -sx});
+  const int shift_y = std::max({0, -y, -sy});
+  x += shift_x, sx += shift_x, w -= shift_x;
+  y += shift_y, sy += shift_y, h -= shift_y;
+  w = std::min({w, destination.width() - x, source.width() - sx});
+  h = std::min({h, destination.height() - y, source.height() - sy});
+  if (w <= 0 || h <= 0) return true;
+
+  if (&dst == &src) {
+    // A copy of a surface onto itself (a scroll): rows are walked away from the overlap and each
+    // row is moved as a whole, so no source pixel is overwritten before it is read.
+    if (operation != RasterOperation::kCopy) {
+      const Surface snapshot = src;
+      return BitBlt(dst, x, y, w, h, snapshot, sx, sy, rop);
+    }
+    uchar* bits = destination.bits();
+    const qsizetype stride = destination.bytesPerLine();
+    for (int i = 0; i < h; ++i) {
+      const int row = (y > sy) ? h - 1 - i : i;
+      std::memmove(bits + (y + row) * stride + 4 * x, bits + (sy + row) * stride + 4 * sx,
+                   4 * static_cast<size_t>(w));
+    }
+    return true;
+  }
+
+  uchar* destination_bits = destination.bits();
+  const uchar* source_bits = source.constBits();
+  const qsizetype destination_stride = destination.bytesPerLine();
+  const qsizetype source_stride = source.bytesPerLine();
+  for (int row = 0; row < h; ++row) {
+    CombineRow(operation,
+               reinterpret_cast<QRgb*>(destination_bits + (y + row) * destination_stride) + x,
+               reinterpret_cast<const QRgb*>(source_bits + (sy + row) * source_stride) + sx, w);
+  }
+  return true;
+}
+
+bool StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
+                int sw, int sh, uint32_t rop) {
+  RasterOperation operation;
+  if (!RasterOperationOf(rop, operation) || w <= 0 || h <= 0) return false;
+  if (sw == 0 || sh == 0) return false;
+  QImage& destination = SurfaceImage(dst);
+  if (destination.isNull()) return true;
+  if (operation == RasterOperation::kBlack || SurfaceImage(src).isNull()) {
+    CombineWithBlack(destination, {x, y, w, h}, operation);
+    return true;
+  }
+  if (&dst == &src) {
+    const Surface snapshot = src;
+    return StretchBlt(dst, x, y, w, h, snapshot, sx, sy, sw, sh, rop);
+  }
+  const QImage& source = SurfaceImage(src);
+
+  // The source rectangle runs between its two corners sx and sx + sw, so with a negative width
+  // it is the cell left of sx, read from its right edge.
+  const bool mirror_x = sw < 0, mirror_y = sh < 0;
+  const int source_left = mirror_x ? sx + sw : sx, source_width = mirror_x ? -sw : sw;
+  const int source_top = mirror_y ? sy + sh : sy, source_height = mirror_y ? -sh : sh;
+
+  // Nearest pixel: destination pixel i takes source pixel i * source size / destination size.
+  std::vector<int> source_column(w);
+  for (int i = 0; i < w; ++i) {
+    const int offset = static_cast<int>(static_cast<int64_t>(i) * source_width / w);
+    source_column[i] = mirror_x ? source_left + source_width - 1 - offset : source_left + offset;
+  }
+  for (int j = 0; j < h; ++j) {
+    const int row = y + j;
+    if (row < 0 || row >= destination.height()) continue;
+    const int offset = static_cast<int>(static_cast<int64_t>(j) * source_height / h);
+    const int source_row = mirror_y ? source_top + source_height - 1 - offset : source_top + offset;
+    if (source_row < 0 || source_row >= source.height()) continue;
+    QRgb* out = reinterpret_cast<QRgb*>(destination.scanLine(row));
+    const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(source_row));
+    for (int i = 0; i < w; ++i) {
+      const int column = x + i, source_x = source_column[i];
+      if (column < 0 || column >= destination.width()) continue;
+      if (source_x < 0 || source_x >= source.width()) continue;
+      out[column] = Combine(operation, out[column], in[source_x]);
+    }
+  }
+  return true;
+}

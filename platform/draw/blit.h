@@ -1,0 +1,30 @@
+#pragma once
+// Copying rectangles between surfaces with a raster operation, as the map view and editors draw.
+
+#include <cstdint>
+
+class Surface;
+
+// Raster operation: the destination becomes the source.
+constexpr uint32_t SRCCOPY = 0xCC0020;
+// Raster operation: destination AND source (a mask's black cuts the shape out of the background).
+constexpr uint32_t SRCAND = 0x8800C6;
+// Raster operation: destination OR source (the picture painted into the cut-out).
+constexpr uint32_t SRCPAINT = 0xEE0086;
+// Raster operation: destination OR NOT source.
+constexpr uint32_t MERGEPAINT = 0xBB0226;
+// Raster operation: the rectangle becomes black (the value 0 does the same).
+constexpr uint32_t BLACKNESS = 0x42;
+
+// Copies the w x h rectangle at (sx, sy) of `src` to (x, y) of `dst` through `rop`; clipped at both
+// surfaces' edges; `src` may be `dst` (overlapping scrolls copy correctly). False for an unknown
+// raster operation or a negative size.
+bool BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
+            uint32_t rop);
+
+// Copies the sw x sh rectangle at (sx, sy) of `src` scaled onto the w x h rectangle at (x, y) of
+// `dst` through `rop`, nearest pixel. A negative sw mirrors left to right (the source rectangle then
+// runs from sx + sw up to sx, so sx is the cell's right edge); a negative sh mirrors top to bottom.
+// Clipped at both surfaces' edges. False for an unknown raster operation or a non-positive w or h.
+bool StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
+                int sw, int sh, uint32_t rop);

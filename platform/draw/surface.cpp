@@ -1,0 +1,133 @@
+#include "platform/draw/surface.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/draw/surface_qt.h"
+
+namespace {
+
+QImage BlackImage(int width, int height) {
+  if (width <= 0 || height <= 0) return QImage();
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(qRgb(0, 0, 0));
+  return image;
+}
+
+// A moved-from surface has no Impl; reading it behaves as an empty surface.
+const Surface::Impl& EmptyImpl() {
+  static const Surface::Impl empty;
+  return empty;
+}
+
+}  // namespace
+
+Surface::Surface() : impl_(std::make_unique<Impl>()) {}
+
+Surface::Surface(int width, int height) : impl_(std::make_unique<Impl>()) {
+  impl_->image = BlackImage(width, height);
+}
+
+Surface::~Surface() = default;
+
+Surface::Surface(const Surface& other) : impl_(std::make_unique<Impl>(other.Internal())) {}
+
+Surface& Surface::operator=(const Surface& other) {
+  if (this != &other) Internal() = other.Internal();
+  return *this;
+}
+
+Surface::Surface(Surface&& other) noexcept = default;
+Surface& Surface::operator=(Surface&& other) noexcept = default;
+
+Surface::Impl& Surface::Internal() {
+  if (!impl_) impl_ = std::make_unique<Impl>();
+  return *impl_;
+}
+
+const Surface::Impl& Surface::Internal() const { return impl_ ? *impl_ : EmptyImpl(); }
+
+QImage& SurfaceImage(Surface& surface) { return surface.Internal().image; }
+const QImage& SurfaceImage(const Surface& surface) { return surface.Internal().image; }
+
+int Surface::Width() const { return Internal().image.width(); }
+int Surface::Height() const { return Internal().image.height(); }
+bool Surface::Empty() const { return Internal().image.isNull(); }
+
+BitmapDescription Surface::Description() const {
+  BitmapDescription description;
+  description.width = Width();
+  description.height = Height();
+  description.bits_per_pixel = 32;
+  description.width_bytes = 4 * description.width;
+  return description;
+}
+
+void Surface::Create(int width, int height) { Internal().image = BlackImage(width, height); }
+
+void Surface::Resize(int width, int height) {
+  QImage resized = BlackImage(width, height);
+  const QImage& old = Internal().image;
+  const int rows = std::min(resized.height(), old.height());
+  const int bytes = 4 * std::min(resized.width(), old.width());
+  for (int y = 0; y < rows; ++y) std::memcpy(resized.scanLine(y), old.constScanLine(y), bytes);
+  Internal().image = std::move(resized);
+}
+
+Surface Surface::CompatibleWith(const Surface&, int width, int height) {
+  // Every surface has the same pixel format, so a compatible one is simply a new one.
+  return Surface(width, height);
+}
+
+const std::string& Surface::LastError() const { return Internal().last_error; }
+
+int32_t Surface::GetPixel(int x, int y) const {
+  const QImage& image = Internal().image;
+  if (!image.valid(x, y)) return kInvalidColour;
+  return ColourOfPixel(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]);
+}
+
+void Surface::SetPixel(int x, int y, int32_t colour) {
+  QImage& image = Internal().image;
+  if (!image.valid(x, y)) return;
+  reinterpret_cast<QRgb*>(image.scanLine(y))[x] = PixelOfColour(colour);
+}
+
+void Surface::Clear(int32_t colour) {
+  QImage& image = Internal().image;
+  if (!image.isNull()) image.fill(PixelOfColour(colour));
+}
+
+std::vector<uint8_t> Surface::GetBitmapBits(int bytes_per_pixel) const {
+  std::vector<uint8_t> bits;
+  if (bytes_per_pixel != 3 && bytes_per_pixel != 4) return bits;
+  const QImage& image = Internal().image;
+  const int width = image.width();
+  bits.resize(static_cast<size_t>(bytes_per_pixel) * width * image.height());
+  uint8_t* out = bits.data();
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < width; ++x) {
+      *out++ = static_cast<uint8_t>(qBlue(row[x]));
+      *out++ = static_cast<uint8_t>(qGreen(row[x]));
+      *out++ = static_cast<uint8_t>(qRed(row[x]));
+      if (bytes_per_pixel == 4) *out++ = 0;
+    }
+  }
+  return bits;
+}
+
+bool Surface::SetBitmapBits(const std::vector<uint8_t>& bits, int bytes_per_pixel) {
+  if (bytes_per_pixel != 3 && bytes_per_pixel != 4) return false;
+  QImage& image = Internal().image;
+  const size_t pixels = bits.size() / bytes_per_pixel;
+  const int width = image.width();
+  const uint8_t* in = bits.data();
+  for (size_t index = 0; width > 0 && index < pixels; ++index) {
+    const int y = static_cast<int>(index / width);
+    if (y >= image.height()) break;
+    reinterpret_cast<QRgb*>(image.scanLine(y))[index % width] = qRgb(in[2], in[1], in[0]);
+    in += bytes_per_pixel;
+  }
+  return true;
+}

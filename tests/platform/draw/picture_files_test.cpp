@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/draw/shapes.h"
+#include "platform/draw/surface.h"
+#include "tests/platform/draw/pixel_rows.h"
+#include "tests/support/temporary_folder.h"
+
+using Rows = std::vector<std::string>;
+
+namespace {
+
+void Put16(std::vector<uint8_t>& out, int value) {
+  out.push_back(static_cast<uint8_t>(value));
+  out.push_back(static_cast<uint8_t>(value >> 8));
+}
+void Put32(std::vector<uint8_t>& out, int value) {
+  Put16(out, value & 0xFFFF);
+  Put16(out, (value >> 16) & 0xFFFF);
+}
+
+// A .bmp file built byte by byte. `pixels` are rows from the top: palette indexes for 1 and 8 bits,
+// colours (0x00BBGGRR) for 24 and 32 bits.
+std::vector<uint8_t> BmpBytes(int bits, const std::vector<int32_t>& palette,
+                              const std::vector<std::vector<int>>& pixels) {
+  const int width = static_cast<int>(pixels[0].size()), height = static_cast<int>(pixels.size());
+  const int stride = (width * bits + 31) / 32 * 4;
+  const int offset = 14 + 40 + 4 * static_cast<int>(palette.size());
+  std::vector<uint8_t> out = {'B', 'M'};
+  Put32(out, offset + stride * height);
+  Put32(out, 0);
+  Put32(out, offset);
+  Put32(out, 40);
+  Put32(out, width);
+  Put32(out, height);  // positive: rows stored from the bottom up
+  Put16(out, 1);
+  Put16(out, bits);
+  Put32(out, 0);
+  Put32(out, stride * height);
+  Put32(out, 2835);
+  Put32(out, 2835);
+  Put32(out, static_cast<int>(palette.size()));
+  Put32(out, 0);
+  for (const int32_t colour : palette) {
+    out.insert(out.end(), {static_cast<uint8_t>(BlueOf(colour)),
+                           static_cast<uint8_t>(GreenOf(colour)),
+                           static_cast<uint8_t>(RedOf(colour)), 0});
+  }
+  for (int y = height - 1; y >= 0; --y) {
+    std::vector<uint8_t> row(stride, 0);
+    for (int x = 0; x < width; ++x) {
+      const int value = pixels[y][x];
+      if (bits == 1) {
+        if (value) row[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+      } else if (bits == 8) {
+        row[x] = static_cast<uint8_t>(value);
+      } else {
+        uint8_t* pixel = &row[x * bits / 8];
+        pixel[0] = static_cast<uint8_t>(BlueOf(value));
+        pixel[1] = static_cast<uint8_t>(GreenOf(value));
+        pixel[2] = static_cast<uint8_t>(RedOf(value));
+      }
+    }
+    out.insert(out.end(), row.begin(), row.end());
+  }
+  return out;
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)),
+                              std::istreambuf_iterator<char>());
+}
+
+// The largest difference of any colour part between two same-size surfaces.
+int LargestDifference(const Surface& a, const Surface& b) {
+  int largest = 0;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) {
+      const int32_t p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+      largest = std::max({largest, std::abs(RedOf(p) - RedOf(q)),
+                          std::abs(GreenOf(p) - GreenOf(q)), std::abs(BlueOf(p) - BlueOf(q))});
+    }
+  }
+  return largest;
+}
+
+}  // namespace
+
+TEST(PictureFiles, LoadsBitmapsOfEveryDepth) {
+  const int32_t red = RGB(255, 0, 0), green = RGB(0, 255, 0), blue = RGB(0, 0, 255),
+                yellow = RGB(255, 255, 0), cyan = RGB(0, 255, 255), magenta = RGB(255, 0, 255),
+                white = RGB(255, 255, 255), black = 0;
+  struct Case {
+    const char* what;
+    int bits;
+    std::vector<int32_t> palette;
+    std::vector<std::vector<int>> pixels;
+    Rows expected;
+  };
+  const Case cases[] = {
+      {"1-bit mask", 1, {black, white}, {{0, 1, 0}, {1, 0, 1}}, {"kwk", "wkw"}},
+      {"8-bit palette", 8, {red, green, blue, yellow}, {{0, 1, 2}, {3, 3, 0}}, {"rgb", "yyr"}},
+      {"24-bit with padded rows", 24, {}, {{red, green}, {blue, white}}, {"rg", "bw"}},
+      {"32-bit", 32, {}, {{cyan, magenta, yellow}}, {"cmy"}},
+  };
+  TemporaryFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = folder.File("picture.bmp");
+    WriteBytes(path, BmpBytes(c.bits, c.palette, c.pixels));
+    Surface surface;
+    ASSERT_TRUE(surface.Load(path)) << surface.LastError();
+    EXPECT_EQ(RowsOf(surface), c.expected);
+  }
+}
+
+TEST(PictureFiles, SavedBitmapIs24BitAndLoadsBackTheSame) {
+  TemporaryFolder folder;
+  const std::string path = folder.File("saved.bmp");
+  WriteBytes(path, {'o', 'l', 'd'});
+  const Surface picture = SurfaceFromRows({"rgbyc", "mkwrg"});
+  ASSERT_TRUE(picture.SaveBmp(path)) << picture.LastError();
+
+  const std::vector<uint8_t> bytes = ReadBytes(path);
+  ASSERT_GE(bytes.size(), 54u);
+  EXPECT_EQ(bytes[0], 'B');
+  EXPECT_EQ(bytes[1], 'M');
+  EXPECT_EQ(bytes[28] | (bytes[29] << 8), 24);  // bits a pixel
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                          std::filesystem::directory_iterator()),
+            1)
+      << "the temporary file is left behind";
+  Surface loaded;
+  ASSERT_TRUE(loaded.Load(path));
+  EXPECT_EQ(RowsOf(loaded), RowsOf(picture));
+}
+
+TEST(PictureFiles, GifKeepsUpTo256ColoursExactlyAndReducesMore) {
+  struct Case {
+    const char* what;
+    int width, height, tolerance;
+    int32_t (*colour)(int x, int y);
+  };
+  const Case cases[] = {
+      // Long runs of one colour grow the codes to their widest.
+      {"stripes", 300, 200, 0, [](int x, int y) { return (x / 50 + y / 40) % 2 ? RGB(9, 8, 7) : 0; }},
+      // Nearly every pair of pixels new: the code table fills and starts afresh many times.
+      {"noise of 200 colours", 200, 150, 0,
+       [](int x, int y) {
+         const int i = static_cast<int>((static_cast<uint32_t>(x * 7919 + y * 104729) * 2654435761u) >> 24) % 200;
+         return RGB(i, 255 - i, (i * 3) % 256);
+       }},
+      {"gradient of 4096 colours", 64, 64, 26,
+       [](int x, int y) { return RGB(x * 4, y * 4, (x + y) * 2); }},
+  };
+  TemporaryFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Surface picture(c.width, c.height);
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) picture.SetPixel(x, y, c.colour(x, y));
+    const std::string path = folder.File("picture.gif");
+    ASSERT_TRUE(picture.SaveGif(path)) << picture.LastError();
+    Surface loaded;
+    ASSERT_TRUE(loaded.Load(path)) << loaded.LastError();
+    ASSERT_EQ(loaded.Width(), c.width);
+    ASSERT_EQ(loaded.Height(), c.height);
+    EXPECT_LE(LargestDifference(picture, loaded), c.tolerance);
+  }
+}
+
+TEST(PictureFiles, JpgLoadsBackCloseToThePicture) {
+  TemporaryFolder folder;
+  Surface picture(24, 16);
+  FillRect(picture, 0, 0, 24, 16, RGB(200, 40, 90));
+  const std::string path = folder.File("picture.jpg");
+  ASSERT_TRUE(picture.SaveJpg(path)) << picture.LastError();
+  Surface loaded;
+  ASSERT_TRUE(loaded.Load(path)) << loaded.LastError();
+  ASSERT_EQ(loaded.Width(), 24);
+  EXPECT_LE(LargestDifference(picture, loaded), 8);
+}
+
+TEST(PictureFiles, BadFilesAreRefusedNamingTheFileAndKeepThePicture) {
+  TemporaryFolder folder;
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    std::string fault;
+  };
+  std::vector<uint8_t> cut_short = BmpBytes(24, {}, {{0, 0, 0}, {0, 0, 0}});
+  cut_short.resize(30);
+  const Case cases[] = {
+      {"missing", {}, " not found."},
+      {"not a picture", {'h', 'e', 'l', 'l', 'o'}, "not a readable picture"},
+      {"bitmap cut short", cut_short, "not a readable picture"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = folder.File(std::string(c.what) + ".bmp");
+    if (!c.bytes.empty()) WriteBytes(path, c.bytes);
+    Surface surface = SurfaceFromRows({"rg"});
+    EXPECT_FALSE(surface.Load(path));
+    EXPECT_EQ(surface.LastError().rfind(path, 0), 0u) << surface.LastError();
+    EXPECT_NE(surface.LastError().find(c.fault), std::string::npos) << surface.LastError();
+    EXPECT_EQ(RowsOf(surface), (Rows{"rg"}));
+  }
+}
+
+TEST(PictureFiles, SavingWhereNoFileCanBeWrittenFailsNamingTheFile) {
+  TemporaryFolder folder;
+  const std::string path = folder.File("missing folder/picture.bmp");
+  const Surface picture = SurfaceFromRows({"r"});
+  EXPECT_FALSE(picture.SaveBmp(path));
+  EXPECT_EQ(picture.LastError().rfind(path, 0), 0u) << picture.LastError();
+  EXPECT_FALSE(Surface().SaveBmp(folder.File("empty.bmp")));
+}
+
+TEST(PictureFiles, MonochromeLoadTurnsDarkToBlackAndLightToWhite) {
+  TemporaryFolder folder;
+  const std::string path = folder.File("greys.bmp");
+  WriteBytes(path, BmpBytes(24, {}, {{RGB(100, 100, 100), RGB(200, 200, 200), 0, RGB(255, 255, 255)}}));
+  Surface surface;
+  ASSERT_TRUE(surface.LoadMonochrome(path));
+  EXPECT_EQ(RowsOf(surface), (Rows{"kwkw"}));
+}
