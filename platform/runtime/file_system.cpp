@@ -134,8 +134,9 @@ bool NameMatchesPattern(const std::string& name, const std::string& pattern) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
+  if (!FileExists(path)) throw DataFileError(path + " not found.");
   std::ifstream in(path, std::ios::binary);
-  if (!in || !FileExists(path)) throw DataFileError(path + " not found.");
+  if (!in) throw DataFileError(path, "cannot be read");
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) throw DataFileError(path, "cannot be read");
   return bytes;
