@@ -23,12 +23,14 @@ std::string ExecutableFolder() {
   return executable.parent_path().string();
 }
 
-// The components of a game path, "." and empty ones dropped; ".." kept for the caller to judge.
+// The components of a game path, "." and empty ones dropped; ".." kept for the caller to judge. Trailing
+// blanks are no part of a name (names read from padded fixed-length fields carry them).
 std::vector<std::string> Components(const std::string& game_path) {
   std::vector<std::string> parts;
   std::string part;
   for (char c : game_path + "\\") {
     if (c == '\\' || c == '/') {
+      while (!part.empty() && part.back() == ' ') part.pop_back();
       if (!part.empty() && part != ".") parts.push_back(part);
       part.clear();
     } else {

@@ -31,6 +31,7 @@ TEST_F(Paths, GamePathsFindFilesWhateverTheirLetterCase) {
       {"\\DATA\\\\Terrain.TXT", root + "/data/terrain.txt"},
       {"\\scenario\\New\\Game.sav", root + "/Scenario/New/Game.sav"},  // missing parts keep their case
       {"/data/./terrain.txt", root + "/data/terrain.txt"},
+      {"\\data  \\terrain.txt        ", root + "/data/terrain.txt"},  // padded names
       {"", root},
       {root + "/DATA/terrain.TXT", root + "/data/terrain.txt"},  // already joined once
   };
@@ -40,7 +41,7 @@ TEST_F(Paths, GamePathsFindFilesWhateverTheirLetterCase) {
 
 TEST_F(Paths, NamesFromFilesCannotLeadOutsideTheGameFolder) {
   const char* refused[] = {"..\\..\\etc\\passwd", "\\scenario\\..\\..\\x", "C:\\temp\\x.ini", "c:x.sav",
-                           "../x",                "a/../../b"};
+                           "../x",                "a/../../b", "\\.. \\x"};
   for (const char* name : refused) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(StaysInsideProgramFolder(name));
