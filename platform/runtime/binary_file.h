@@ -11,9 +11,7 @@
 inline constexpr std::int64_t kCurrentPosition = 0;
 
 // The position of fixed record `record` (counted from 1) in a file of records `record_length` bytes long.
-inline std::int64_t RecordPosition(std::int64_t record, int record_length) {
-  return (record - 1) * record_length + 1;
-}
+inline std::int64_t RecordPosition(std::int64_t record, int record_length) { return (record - 1) * record_length + 1; }
 
 // A binary file open for reading and writing at byte positions counted from 1. Reads past the end give
 // zeros; writes past the end extend the file with zeros. Every write reaches the file at once.

@@ -20,17 +20,26 @@ bool IsDecimalText(const std::string& text) {
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
   bool digit = false;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) { ++i; digit = true; }
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+    ++i;
+    digit = true;
+  }
   if (i < text.size() && text[i] == '.') {
     ++i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) { ++i; digit = true; }
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      digit = true;
+    }
   }
   if (!digit) return false;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     ++i;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
     bool exponent_digit = false;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) { ++i; exponent_digit = true; }
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      exponent_digit = true;
+    }
     if (!exponent_digit) return false;
   }
   return i == text.size();
@@ -40,8 +49,7 @@ bool IsDecimalText(const std::string& text) {
 
 ItemReader::ItemReader(const std::string& path) : ItemReader(path, ReadWholeFile(path)) {}
 
-ItemReader::ItemReader(const std::string& path, std::string contents)
-    : path_(path), contents_(std::move(contents)) {}
+ItemReader::ItemReader(const std::string& path, std::string contents) : path_(path), contents_(std::move(contents)) {}
 
 bool ItemReader::AtLineEnd() const { return position_ < contents_.size() && IsLineEndChar(contents_[position_]); }
 
@@ -131,8 +139,8 @@ int ItemReader::ReadNumber() {
   const double value = ReadDouble();
   const long long whole = RoundHalfEven(value);
   if (whole > std::numeric_limits<int>::max() || whole < std::numeric_limits<int>::min()) {
-    throw DataFileError(path_, "item " + std::to_string(item_number_) + " is " + PlainNumber(value) +
-                                   ", a number out of range");
+    throw DataFileError(
+        path_, "item " + std::to_string(item_number_) + " is " + PlainNumber(value) + ", a number out of range");
   }
   return static_cast<int>(whole);
 }

@@ -80,8 +80,8 @@ TEST(BinaryFile, WholeTablesGoRawFirstIndexFastestWithElementZero) {
     file.PutTable(kCurrentPosition, names);
   }
   EXPECT_EQ(folder.Read("t.dat"), std::string("\0\0\1\0\2\0\x0A\0\x0B\0\x0C\0"
-                                               "\0\0\6\0Dravia",
-                                               22));
+                                              "\0\0\6\0Dravia",
+                                              22));
   VbTable<std::int16_t> map_back(2, 1);
   VbTable<std::string> names_back(1);
   BinaryFile file(folder / "t.dat");

@@ -40,8 +40,8 @@ TEST_F(Paths, GamePathsFindFilesWhateverTheirLetterCase) {
 }
 
 TEST_F(Paths, NamesFromFilesCannotLeadOutsideTheGameFolder) {
-  const char* refused[] = {"..\\..\\etc\\passwd", "\\scenario\\..\\..\\x", "C:\\temp\\x.ini", "c:x.sav",
-                           "../x",                "a/../../b", "\\.. \\x"};
+  const char* refused[] = {
+      "..\\..\\etc\\passwd", "\\scenario\\..\\..\\x", "C:\\temp\\x.ini", "c:x.sav", "../x", "a/../../b", "\\.. \\x"};
   for (const char* name : refused) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(StaysInsideProgramFolder(name));
