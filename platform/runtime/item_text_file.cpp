@@ -1,0 +1,190 @@
+#include "platform/runtime/item_text_file.h"
+
+#include <cctype>
+#include <cmath>
+#include <exception>
+#include <limits>
+
+#include "platform/runtime/data_file_error.h"
+#include "platform/runtime/file_system.h"
+#include "platform/runtime/numbers.h"
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEndChar(char c) { return c == '\r' || c == '\n'; }
+
+// A number item: an optional sign, digits with an optional fraction, an optional exponent.
+bool IsDecimalText(const std::string& text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  bool digit = false;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) { ++i; digit = true; }
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) { ++i; digit = true; }
+  }
+  if (!digit) return false;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    bool exponent_digit = false;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) { ++i; exponent_digit = true; }
+    if (!exponent_digit) return false;
+  }
+  return i == text.size();
+}
+
+}  // namespace
+
+ItemReader::ItemReader(const std::string& path) : ItemReader(path, ReadWholeFile(path)) {}
+
+ItemReader::ItemReader(const std::string& path, std::string contents)
+    : path_(path), contents_(std::move(contents)) {}
+
+bool ItemReader::AtLineEnd() const { return position_ < contents_.size() && IsLineEndChar(contents_[position_]); }
+
+void ItemReader::SkipLineEnd() {
+  // CR LF, CR alone, or LF alone (files made on other systems).
+  if (position_ < contents_.size() && contents_[position_] == '\r') ++position_;
+  if (position_ < contents_.size() && contents_[position_] == '\n') ++position_;
+}
+
+bool ItemReader::AtEnd() const {
+  if (after_comma_) return false;  // a comma promises one more item, if only an empty one
+  for (std::size_t i = position_; i < contents_.size(); ++i) {
+    const char c = contents_[i];
+    // A trailing end-of-file mark of old editors counts as nothing.
+    if (!IsBlank(c) && !IsLineEndChar(c) && c != '\x1A') return false;
+  }
+  return true;
+}
+
+void ItemReader::ThrowPastEnd() const {
+  throw DataFileError(path_, "ends before item " + std::to_string(item_number_));
+}
+
+std::string ItemReader::NextItem(bool* quoted) {
+  ++item_number_;
+  *quoted = false;
+  // Blank lines between items are passed over; after a comma the item may be empty at the line end.
+  for (;;) {
+    while (position_ < contents_.size() && IsBlank(contents_[position_])) ++position_;
+    if (after_comma_ || !AtLineEnd()) break;
+    SkipLineEnd();
+  }
+  if (AtEnd() && !after_comma_) ThrowPastEnd();
+  after_comma_ = false;
+
+  std::string item;
+  if (position_ < contents_.size() && contents_[position_] == '"') {
+    *quoted = true;
+    const std::size_t close = contents_.find('"', position_ + 1);
+    const std::size_t stop = close == std::string::npos ? contents_.size() : close;
+    item = contents_.substr(position_ + 1, stop - position_ - 1);
+    position_ = close == std::string::npos ? stop : close + 1;
+    // Whatever stands between the closing quote and the delimiter is not part of the item.
+    while (position_ < contents_.size() && contents_[position_] != ',' && !IsLineEndChar(contents_[position_])) {
+      ++position_;
+    }
+  } else {
+    const std::size_t start = position_;
+    while (position_ < contents_.size() && contents_[position_] != ',' && !IsLineEndChar(contents_[position_])) {
+      ++position_;
+    }
+    item = contents_.substr(start, position_ - start);
+    while (!item.empty() && (IsBlank(item.back()) || item.back() == '\x1A')) item.pop_back();
+  }
+  if (position_ < contents_.size() && contents_[position_] == ',') {
+    ++position_;
+    after_comma_ = true;
+  } else {
+    SkipLineEnd();
+  }
+  return item;
+}
+
+std::string ItemReader::ReadText() {
+  bool quoted = false;
+  return NextItem(&quoted);
+}
+
+double ItemReader::ReadDouble() {
+  bool quoted = false;
+  std::string item = NextItem(&quoted);
+  std::string number = item;
+  while (!number.empty() && IsBlank(number.front())) number.erase(0, 1);
+  while (!number.empty() && IsBlank(number.back())) number.pop_back();
+  if (number.empty()) return 0.0;
+  if (!IsDecimalText(number)) {
+    throw DataFileError(path_, "item " + std::to_string(item_number_) + " is \"" + item + "\" where a number belongs");
+  }
+  const double value = Val(number);
+  if (!std::isfinite(value)) {
+    throw DataFileError(path_, "item " + std::to_string(item_number_) + " is \"" + item + "\", a number out of range");
+  }
+  return value;
+}
+
+int ItemReader::ReadNumber() {
+  const double value = ReadDouble();
+  const long long whole = RoundHalfEven(value);
+  if (whole > std::numeric_limits<int>::max() || whole < std::numeric_limits<int>::min()) {
+    throw DataFileError(path_, "item " + std::to_string(item_number_) + " is " + PlainNumber(value) +
+                                   ", a number out of range");
+  }
+  return static_cast<int>(whole);
+}
+
+std::string ItemReader::ReadLine() {
+  ++item_number_;
+  after_comma_ = false;
+  if (position_ >= contents_.size()) ThrowPastEnd();
+  const std::size_t start = position_;
+  while (position_ < contents_.size() && !IsLineEndChar(contents_[position_])) ++position_;
+  std::string line = contents_.substr(start, position_ - start);
+  SkipLineEnd();
+  return line;
+}
+
+WriteItem::WriteItem(double number) : text_(PlainNumber(number)), quoted_(false) {}
+
+std::string WriteItem::Written() const { return quoted_ ? "\"" + text_ + "\"" : text_; }
+
+ItemWriter::ItemWriter(const std::string& path, Mode mode) : path_(path), mode_(mode) {}
+
+ItemWriter::~ItemWriter() {
+  if (closed_ || std::uncaught_exceptions() > 0) return;
+  try {
+    Close();
+  } catch (const std::exception&) {
+    // A destructor cannot report; the old file is untouched because the save never replaced it.
+  }
+}
+
+void ItemWriter::Write(std::initializer_list<WriteItem> items) {
+  bool first = true;
+  for (const WriteItem& item : items) {
+    if (!first) pending_ += ',';
+    pending_ += item.Written();
+    first = false;
+  }
+  pending_ += "\r\n";
+}
+
+void ItemWriter::WriteLine(const std::string& text) { pending_ += text + "\r\n"; }
+
+void ItemWriter::WriteLineWithCr(const std::string& text) { pending_ += text + "\r"; }
+
+void ItemWriter::WriteRaw(const std::string& text) { pending_ += text; }
+
+void ItemWriter::Close() {
+  if (closed_) return;
+  closed_ = true;
+  if (mode_ == Mode::Create) {
+    SaveFileAtomically(path_, pending_);
+  } else {
+    AppendToFile(path_, pending_);
+  }
+  pending_.clear();
+}

@@ -1,0 +1,106 @@
+#include "platform/runtime/paths.h"
+
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "platform/runtime/data_file_error.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string& ChosenFolder() {
+  static std::string folder;
+  return folder;
+}
+
+std::string ExecutableFolder() {
+  std::error_code error;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+  if (error) return fs::current_path(error).string();
+  return executable.parent_path().string();
+}
+
+// The components of a game path, "." and empty ones dropped; ".." kept for the caller to judge.
+std::vector<std::string> Components(const std::string& game_path) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : game_path + "\\") {
+    if (c == '\\' || c == '/') {
+      if (!part.empty() && part != ".") parts.push_back(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  return parts;
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+// The entry of `folder` named `name` in any letter case; the exact name wins, else the first found in order.
+std::string FindEntry(const fs::path& folder, const std::string& name) {
+  std::error_code error;
+  if (fs::exists(folder / name, error)) return name;
+  std::string found;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string candidate = it->path().filename().string();
+    if (SameIgnoringCase(candidate, name) && (found.empty() || candidate < found)) found = candidate;
+  }
+  return found.empty() ? name : found;
+}
+
+}  // namespace
+
+const std::string& ProgramFolder() {
+  if (ChosenFolder().empty()) ChosenFolder() = ExecutableFolder();
+  return ChosenFolder();
+}
+
+void SetProgramFolder(const std::string& path) { ChosenFolder() = path; }
+
+std::string GamePath(const std::string& game_path) {
+  fs::path result = ProgramFolder();
+  bool searching = true;
+  for (const std::string& part : Components(game_path)) {
+    if (part == "..") {
+      result = result.parent_path();
+      continue;
+    }
+    const std::string name = searching ? FindEntry(result, part) : part;
+    std::error_code error;
+    searching = searching && fs::is_directory(result / name, error);
+    result /= name;
+  }
+  std::string text = result.string();
+  const bool trailing = !game_path.empty() && (game_path.back() == '\\' || game_path.back() == '/');
+  if (trailing && (text.empty() || text.back() != '/')) text += '/';
+  return text;
+}
+
+bool StaysInsideProgramFolder(const std::string& game_path) {
+  if (game_path.find('\0') != std::string::npos || game_path.find(':') != std::string::npos) return false;
+  int depth = 0;
+  for (const std::string& part : Components(game_path)) {
+    depth += part == ".." ? -1 : 1;
+    if (depth < 0) return false;
+  }
+  return true;
+}
+
+std::string CheckedGamePath(const std::string& game_path, const std::string& source) {
+  if (!StaysInsideProgramFolder(game_path)) {
+    const std::string fault = "the name \"" + game_path + "\" leads outside the game folder";
+    if (source.empty()) throw DataFileError(fault);
+    throw DataFileError(source, fault);
+  }
+  return GamePath(game_path);
+}

@@ -1,0 +1,32 @@
+#include "platform/runtime/twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/runtime/numbers.h"
+
+namespace {
+
+QScreen* PrimaryScreen() {
+  return QGuiApplication::instance() ? QGuiApplication::primaryScreen() : nullptr;
+}
+
+}  // namespace
+
+int TwipsToPixels(int twips) { return static_cast<int>(DivideRounded(twips, kTwipsPerPixel)); }
+
+int PixelsToTwips(int pixels) { return ClampToInt32(static_cast<long long>(pixels) * kTwipsPerPixel); }
+
+int ScreenWidthPixels() {
+  const QScreen* screen = PrimaryScreen();
+  return screen ? screen->geometry().width() : 1920;
+}
+
+int ScreenHeightPixels() {
+  const QScreen* screen = PrimaryScreen();
+  return screen ? screen->geometry().height() : 1080;
+}
+
+int ScreenWidthTwips() { return PixelsToTwips(ScreenWidthPixels()); }
+
+int ScreenHeightTwips() { return PixelsToTwips(ScreenHeightPixels()); }
