@@ -7,7 +7,7 @@
 #include "platform/draw/shapes.h"
 #include "platform/draw/surface.h"
 #include "tests/platform/draw/pixel_rows.h"
-#include "tests/platform/runtime/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 using Rows = std::vector<std::string>;
 

@@ -7,7 +7,7 @@
 
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_system.h"
-#include "tests/platform/runtime/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/runtime/binary_file.h"
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/item_text_file.h"
-#include "tests/platform/runtime/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 

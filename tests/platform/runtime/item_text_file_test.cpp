@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/runtime/data_file_error.h"
-#include "tests/platform/runtime/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 

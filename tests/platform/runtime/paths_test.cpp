@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/runtime/data_file_error.h"
-#include "tests/platform/runtime/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/sound/sound.h"
 #include "platform/sound/wav.h"
-#include "tests/platform/runtime/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 

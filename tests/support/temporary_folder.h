@@ -9,7 +9,7 @@
 class TemporaryFolder {
  public:
   TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dravex-runtime-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "dravex-test-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
   }
   ~TemporaryFolder() {
@@ -21,6 +21,8 @@ class TemporaryFolder {
 
   // The folder itself.
   const std::string& Path() const { return path_; }
+  // The full path of a file named `name` in the folder.
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
   // A path inside the folder.
   std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
   // Writes a file inside the folder (parents made as needed) and returns its path.
