@@ -69,9 +69,9 @@ std::string LCase(const std::string& text) {
   return result;
 }
 
-std::string Left(const std::string& text, long long count) { return text.substr(0, Clamp(count, text.size())); }
+std::string FirstCharacters(const std::string& text, long long count) { return text.substr(0, Clamp(count, text.size())); }
 
-std::string Right(const std::string& text, long long count) {
+std::string LastCharacters(const std::string& text, long long count) {
   const std::size_t kept = Clamp(count, text.size());
   return text.substr(text.size() - kept);
 }
@@ -91,7 +91,7 @@ long long InStr(const std::string& text, const std::string& wanted, long long st
 }
 
 std::string WithoutLastCharacters(const std::string& text, long long count) {
-  return Left(text, static_cast<long long>(text.size()) - (count < 0 ? 0 : count));
+  return FirstCharacters(text, static_cast<long long>(text.size()) - (count < 0 ? 0 : count));
 }
 
 std::string CompanionFileName(const std::string& main_file, const std::string& extension) {
