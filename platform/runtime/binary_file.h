@@ -72,6 +72,8 @@ class BinaryFile {
   std::int64_t NextPosition() const { return next_position_; }
   // The file's length in bytes.
   std::int64_t Length() const;
+  // True when the next read would start beyond the last byte (the end-of-file test).
+  bool AtEnd() const { return next_position_ > Length(); }
   // The path of the file, for messages.
   const std::string& Path() const { return path_; }
 

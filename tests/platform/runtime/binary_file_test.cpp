@@ -42,6 +42,9 @@ TEST(BinaryFile, ValuesGoAtOneBasedPositionsLittleEndian) {
   EXPECT_EQ(file.GetText16(30), "Vel");
   EXPECT_EQ(file.GetText8(), "Ka");
   EXPECT_EQ(file.NextPosition(), 38);
+  EXPECT_FALSE(file.AtEnd());
+  file.GetFixedText(kCurrentPosition, 4);
+  EXPECT_TRUE(file.AtEnd());
 }
 
 TEST(BinaryFile, PastTheEndReadsZerosAndWritesExtendWithZeros) {
