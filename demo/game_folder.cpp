@@ -1,5 +1,7 @@
 #include "demo/game_folder.h"
 
+#include "demo/start_folder.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -14,12 +16,12 @@ const char* const kGameFolders[] = {
 }  // namespace
 
 std::string AssembleGameFolder(const std::string& sources, const std::string& target) {
-  (void)sources;
   namespace fs = std::filesystem;
   for (const char* folder : kGameFolders) {
     std::error_code error;
     fs::create_directories(fs::path(target) / folder, error);
     if (error) return target + "/" + folder + ": " + error.message();
   }
+  if (std::string failure = WriteStartFiles(sources, target); !failure.empty()) return failure;
   return {};
 }
