@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 
 TEST(GameFolder, CreatesEveryFolderTheGameExpects) {
   TemporaryFolder target;
-  ASSERT_EQ(AssembleGameFolder("", target.Path()), "");
+  ASSERT_EQ(AssembleGameFolder(DRAVEX_DEMO_SOURCES, target.Path()), "");
   for (const char* folder : {"data", "scenario/dvqx", "default/nations", "default/equipment", "mapedit"})
     EXPECT_TRUE(fs::is_directory(fs::path(target.Path()) / folder)) << folder;
 }
