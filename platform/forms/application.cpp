@@ -2,18 +2,29 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <cstdlib>
+
+#include "platform/forms/form.h"
+#include "platform/forms/internal/loops.h"
+#include "platform/forms/internal/peer.h"
 
 namespace {
 // Lives until the process ends: destroying it during static destruction would outlive Qt itself.
 QApplication* application = nullptr;
 std::string program_title = "dravex";
+bool main_loop_running = false;
+bool ending = false;
 }  // namespace
 
 void StartApplication(int& argc, char** argv, const std::string& title) {
   program_title = title;
-  if (!application) application = new QApplication(argc, argv);
+  if (!application) {
+    application = new QApplication(argc, argv);
+    // The program ends when its last window unloads, not when the last one is hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
+  }
 }
 
 void StartHeadlessApplication(int& argc, char** argv) {
@@ -29,10 +40,31 @@ bool DisplayMissing() {
   return (!display || !*display) && (!wayland || !*wayland);
 }
 
-int RunApplication() { return application ? application->exec() : 0; }
+int RunApplication() {
+  if (!application || ending) return 0;
+  main_loop_running = true;
+  EndWhenNoWindowIsLeft();
+  const int code = application->exec();
+  main_loop_running = false;
+  return code;
+}
 
 void EndProgram() {
+  ending = true;
+  for (Form* form : LoadedForms()) form->Peer().window->hide();
   if (application) application->exit(0);
 }
 
 const std::string& ProgramTitle() { return program_title; }
+
+bool ProgramEnding() { return ending; }
+
+bool Headless() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+
+void EndWhenNoWindowIsLeft() {
+  // Checked once the current event is done, so that code unloading one window and showing
+  // the next does not end the program between the two.
+  QTimer::singleShot(0, qApp, [] {
+    if (main_loop_running && LoadedForms().empty()) EndProgram();
+  });
+}

@@ -19,7 +19,8 @@ inline std::int64_t RecordPosition(std::int64_t record, int record_length) {
 // zeros; writes past the end extend the file with zeros. Every write reaches the file at once.
 class BinaryFile {
  public:
-  // Opens the file at `path`, creating it empty when missing; failure throws DataFileError.
+  // Opens the file at `path`, creating it empty when missing; failure throws DataFileError. A file that
+  // may only be read is opened for reading, and a write to it throws DataFileError.
   explicit BinaryFile(const std::string& path);
   ~BinaryFile();
   BinaryFile(const BinaryFile&) = delete;

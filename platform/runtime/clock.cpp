@@ -61,7 +61,8 @@ ClockState& State() {
 // Milliseconds since the program started, moved on by instant waits; one read is one step.
 std::int64_t ReadElapsedMs() {
   ClockState& state = State();
-  if (state.instant_waits) state.advanced_ms += kInstantWaitStepMs;
+  // The test clock stands still but for these steps, so it always takes them: no wait can hang on it.
+  if (state.instant_waits || state.test_clock) state.advanced_ms += kInstantWaitStepMs;
   if (state.test_clock) return state.advanced_ms;
   const auto elapsed = std::chrono::steady_clock::now() - state.program_start;
   return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() + state.advanced_ms;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <limits>
 
@@ -119,7 +120,7 @@ double ItemReader::ReadDouble() {
   if (!IsDecimalText(number)) {
     throw DataFileError(path_, "item " + std::to_string(item_number_) + " is \"" + item + "\" where a number belongs");
   }
-  const double value = Val(number);
+  const double value = std::strtod(number.c_str(), nullptr);
   if (!std::isfinite(value)) {
     throw DataFileError(path_, "item " + std::to_string(item_number_) + " is \"" + item + "\", a number out of range");
   }
@@ -151,10 +152,18 @@ WriteItem::WriteItem(double number) : text_(PlainNumber(number)), quoted_(false)
 
 std::string WriteItem::Written() const { return quoted_ ? "\"" + text_ + "\"" : text_; }
 
-ItemWriter::ItemWriter(const std::string& path, Mode mode) : path_(path), mode_(mode) {}
+ItemWriter::ItemWriter(const std::string& path, Mode mode)
+    : path_(path), mode_(mode), exceptions_at_open_(std::uncaught_exceptions()) {
+  if (mode_ == Mode::Create) {
+    save_ = std::make_unique<AtomicSave>(path_);
+  } else {
+    AppendToFile(path_, "");
+  }
+}
 
 ItemWriter::~ItemWriter() {
-  if (closed_ || std::uncaught_exceptions() > 0) return;
+  // Leaving through an exception drops the temporary file with the save, so the old file stays.
+  if (closed_ || std::uncaught_exceptions() > exceptions_at_open_) return;
   try {
     Close();
   } catch (const std::exception&) {
@@ -182,7 +191,7 @@ void ItemWriter::Close() {
   if (closed_) return;
   closed_ = true;
   if (mode_ == Mode::Create) {
-    SaveFileAtomically(path_, pending_);
+    save_->WriteAndCommit(pending_);
   } else {
     AppendToFile(path_, pending_);
   }

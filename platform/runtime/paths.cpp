@@ -23,12 +23,14 @@ std::string ExecutableFolder() {
   return executable.parent_path().string();
 }
 
-// The components of a game path, "." and empty ones dropped; ".." kept for the caller to judge.
+// The components of a game path, "." and empty ones dropped; ".." kept for the caller to judge. Trailing
+// blanks are no part of a name (names read from padded fixed-length fields carry them).
 std::vector<std::string> Components(const std::string& game_path) {
   std::vector<std::string> parts;
   std::string part;
   for (char c : game_path + "\\") {
     if (c == '\\' || c == '/') {
+      while (!part.empty() && part.back() == ' ') part.pop_back();
       if (!part.empty() && part != ".") parts.push_back(part);
       part.clear();
     } else {
@@ -58,6 +60,15 @@ std::string FindEntry(const fs::path& folder, const std::string& name) {
   return found.empty() ? name : found;
 }
 
+// A path that already begins with the program folder is taken as relative to it, so joining twice is harmless.
+std::string RelativeToProgramFolder(const std::string& path) {
+  const std::string& folder = ProgramFolder();
+  if (folder.empty() || path.compare(0, folder.size(), folder) != 0) return path;
+  if (path.size() == folder.size()) return "";
+  const char next = path[folder.size()];
+  return next == '/' || next == '\\' ? path.substr(folder.size()) : path;
+}
+
 }  // namespace
 
 const std::string& ProgramFolder() {
@@ -67,7 +78,8 @@ const std::string& ProgramFolder() {
 
 void SetProgramFolder(const std::string& path) { ChosenFolder() = path; }
 
-std::string GamePath(const std::string& game_path) {
+std::string GamePath(const std::string& given_path) {
+  const std::string game_path = RelativeToProgramFolder(given_path);
   fs::path result = ProgramFolder();
   bool searching = true;
   for (const std::string& part : Components(game_path)) {
@@ -86,7 +98,8 @@ std::string GamePath(const std::string& game_path) {
   return text;
 }
 
-bool StaysInsideProgramFolder(const std::string& game_path) {
+bool StaysInsideProgramFolder(const std::string& given_path) {
+  const std::string game_path = RelativeToProgramFolder(given_path);
   if (game_path.find('\0') != std::string::npos || game_path.find(':') != std::string::npos) return false;
   int depth = 0;
   for (const std::string& part : Components(game_path)) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,8 @@
 // (a whole table is written to files raw in that order). Out-of-range indexes throw std::out_of_range.
 template <typename T>
 class VbTable {
+  static_assert(!std::is_same_v<T, bool>, "flags are int16_t tables holding -1 and 0");
+
  public:
   // An empty table (no dimensions) until it is re-dimensioned.
   VbTable() = default;

@@ -77,6 +77,7 @@ TEST(ItemReader, FaultsNameTheFileAndTheItem) {
       {"", 0, "terrain.txt: ends before item 1"},
       {"12abc", 0, "terrain.txt: item 1 is \"12abc\" where a number belongs"},
       {"1,9999999999", 1, "terrain.txt: item 2 is 9999999999, a number out of range"},
+      {"1e400", 0, "terrain.txt: item 1 is \"1e400\", a number out of range"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.contents);
@@ -131,11 +132,9 @@ TEST(ItemWriter, AFailedWriteKeepsTheOldFileAndAppendAddsAtTheEnd) {
   }
   EXPECT_EQ(folder.Read("opt_set.txt"), "old\r\n");
 
-  {
-    ItemWriter log(folder / "history/game000.log", ItemWriter::Mode::Append);
-    log.Write({"Turn 1"});
-    EXPECT_THROW(log.Close(), DataFileError);  // the history folder does not exist
-  }
+  // The history folder does not exist: the fault shows when the file is opened.
+  EXPECT_THROW(ItemWriter(folder / "history/game000.log", ItemWriter::Mode::Append), DataFileError);
+  EXPECT_THROW(ItemWriter(folder / "history/game000.sav"), DataFileError);
   for (int turn = 1; turn <= 2; ++turn) {
     ItemWriter log(path, ItemWriter::Mode::Append);
     log.Write({"Turn " + std::to_string(turn)});

@@ -24,6 +24,15 @@ TEST(Numbers, DivisionCutsTowardZeroAndRoundsHalvesToEven) {
   }
 }
 
+TEST(Numbers, FractionalOperandsAreMadeWholeBeforeWholeNumberDivision) {
+  EXPECT_EQ(IntegerDivide(3.5, 2), 2);
+  EXPECT_EQ(IntegerDivide(2.5, 2), 1);
+  EXPECT_EQ(IntegerDivide(7, 2.5), 3);
+  EXPECT_EQ(Mod(5.5, 4), 2);
+  EXPECT_EQ(Mod(-6.5, 4.0), -2);
+  EXPECT_THROW(IntegerDivide(1.0, 0.4), std::domain_error);
+}
+
 TEST(Numbers, DivisionByZeroIsRefusedNotUndefined) {
   EXPECT_THROW(IntegerDivide(1, 0), std::domain_error);
   EXPECT_THROW(Mod(1, 0), std::domain_error);

@@ -1,0 +1,35 @@
+#include "platform/forms/check_box.h"
+
+#include <QCheckBox>
+
+#include "platform/forms/form.h"
+#include "platform/forms/internal/peer.h"
+#include "platform/forms/internal/text_codec.h"
+
+CheckBox::CheckBox(const ControlSite& site) : Control(site) {
+  auto* box = new QCheckBox(ContainerWidget(*site.form, site.container));
+  Peer().widget = box;
+  BridgeEvents(*this, box, false);
+  // A change of value raises Click, whether the person ticked it or code set it.
+  QObject::connect(box, &QCheckBox::stateChanged, [this] {
+    if (EventsReach(Parent()) && Click) Click();
+  });
+}
+
+const std::string& CheckBox::Caption() const { return caption_; }
+void CheckBox::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  static_cast<QCheckBox*>(Peer().widget)->setText(ToQt(caption, true));
+}
+int CheckBox::Value() const {
+  switch (static_cast<QCheckBox*>(Peer().widget)->checkState()) {
+    case Qt::Checked: return vbChecked;
+    case Qt::PartiallyChecked: return vbGrayed;
+    default: return vbUnchecked;
+  }
+}
+void CheckBox::SetValue(int value) {
+  auto* box = static_cast<QCheckBox*>(Peer().widget);
+  box->setTristate(value == vbGrayed);  // a person's click only ticks and clears
+  box->setCheckState(value == vbChecked ? Qt::Checked : value == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+}

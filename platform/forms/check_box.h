@@ -1,0 +1,18 @@
+#pragma once
+// A check box: a choice that is ticked or not.
+
+#include "platform/forms/control.h"
+
+// A check box; its Value stays as set while it is disabled.
+class CheckBox : public Control {
+ public:
+  explicit CheckBox(const ControlSite& site);
+
+  const std::string& Caption() const;          // the text beside the box
+  void SetCaption(const std::string& caption);  // sets the text beside the box
+  int Value() const;                           // vbUnchecked, vbChecked or vbGrayed
+  void SetValue(int value);                    // ticks or clears it; a change raises Click
+
+ private:
+  std::string caption_;
+};

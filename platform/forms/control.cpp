@@ -1,0 +1,114 @@
+#include "platform/forms/control.h"
+
+#include <QFont>
+#include <algorithm>
+#include <QWidget>
+
+#include "platform/forms/form.h"
+#include "platform/forms/internal/peer.h"
+#include "platform/forms/internal/text_codec.h"
+
+Control::Control(const ControlSite& site) : peer_(std::make_unique<ControlPeer>()) {
+  peer_->form = site.form;
+  peer_->name = site.name;
+  peer_->index = site.index;
+  peer_->container = site.container;
+}
+
+Control::~Control() = default;
+
+ControlPeer& Control::Peer() const { return *peer_; }
+const std::string& Control::Name() const { return peer_->name; }
+int Control::Index() const { return peer_->index; }
+Form& Control::Parent() const { return *peer_->form; }
+Control* Control::Container() const { return peer_->container; }
+
+int Control::Left() const { return peer_->widget->x(); }
+int Control::Top() const { return peer_->widget->y(); }
+int Control::Width() const { return peer_->widget->width(); }
+int Control::Height() const { return peer_->widget->height(); }
+void Control::SetLeft(int left) { peer_->widget->move(left, Top()); }
+void Control::SetTop(int top) { peer_->widget->move(Left(), top); }
+void Control::SetWidth(int width) { peer_->widget->resize(std::max(0, width), Height()); }
+void Control::SetHeight(int height) { peer_->widget->resize(Width(), std::max(0, height)); }
+void Control::Move(int left, int top, int width, int height) {
+  peer_->widget->move(left, top);
+  SetWidth(width);
+  SetHeight(height);
+}
+
+bool Control::Visible() const { return peer_->visible; }
+void Control::SetVisible(bool visible) {
+  peer_->visible = visible;
+  peer_->widget->setVisible(visible);
+}
+bool Control::Enabled() const { return peer_->enabled; }
+void Control::SetEnabled(bool enabled) {
+  peer_->enabled = enabled;
+  peer_->widget->setEnabled(enabled);
+}
+
+int32_t Control::ForeColor() const { return peer_->fore_colour == -1 ? 0 : peer_->fore_colour; }
+void Control::SetForeColor(int32_t colour) {
+  peer_->fore_colour = colour;
+  Restyle();
+}
+int32_t Control::BackColor() const { return peer_->back_colour == -1 ? 0x8000000F : peer_->back_colour; }
+void Control::SetBackColor(int32_t colour) {
+  peer_->back_colour = colour;
+  Restyle();
+}
+bool Control::FontBold() const { return peer_->widget->font().bold(); }
+void Control::SetFontBold(bool bold) {
+  QFont font = peer_->widget->font();
+  font.setBold(bold);
+  peer_->widget->setFont(font);
+  Restyle();
+}
+double Control::FontSize() const { return peer_->widget->font().pointSizeF(); }
+void Control::SetFontSize(double points) {
+  if (points <= 0) return;
+  QFont font = peer_->widget->font();
+  font.setPointSizeF(points);
+  peer_->widget->setFont(font);
+  Restyle();
+}
+std::string Control::FontName() const { return FromQt(peer_->widget->font().family()); }
+void Control::SetFontName(const std::string& name) {
+  QFont font = peer_->widget->font();
+  font.setFamily(ToQt(name));
+  peer_->widget->setFont(font);
+  Restyle();
+}
+
+const std::string& Control::ToolTipText() const { return peer_->tool_tip; }
+void Control::SetToolTipText(const std::string& text) {
+  peer_->tool_tip = text;
+  peer_->widget->setToolTip(ToQt(text, true));
+}
+const std::string& Control::Tag() const { return peer_->tag; }
+void Control::SetTag(const std::string& tag) { peer_->tag = tag; }
+int Control::MousePointer() const { return peer_->mouse_pointer; }
+void Control::SetMousePointer(int pointer) {
+  peer_->mouse_pointer = pointer;
+  if (pointer == 0) {
+    peer_->widget->unsetCursor();
+  } else {
+    peer_->widget->setCursor(CursorOf(pointer));
+  }
+}
+
+void Control::SetFocus() { peer_->widget->setFocus(Qt::OtherFocusReason); }
+void Control::ZOrder(int position) {
+  if (position == 0) {
+    peer_->widget->raise();
+  } else {
+    peer_->widget->lower();
+  }
+}
+void Control::Refresh() { RepaintNow(peer_->widget); }
+
+void Control::Restyle() {
+  ApplyColour(peer_->widget, peer_->fore_colour, true);
+  ApplyColour(peer_->widget, peer_->back_colour, false);
+}

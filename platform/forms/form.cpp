@@ -1,0 +1,405 @@
+#include "platform/forms/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/forms/form_handle.h"
+#include "platform/forms/internal/colors.h"
+#include "platform/forms/internal/loops.h"
+#include "platform/forms/internal/peer.h"
+#include "platform/forms/internal/text_codec.h"
+#include "platform/forms/menu.h"
+
+namespace {
+
+int nested_loop_depth = 0;        // nested event loops running now
+std::vector<Form*> loaded_forms;
+Form* active_form = nullptr;
+std::vector<Form*> unloaded_forms;  // waiting to be deleted once none of their code can run
+
+int PixelsOf(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel))); }
+
+void UnloadWith(Form& form, int mode);
+
+void ReportActivation(Form& form) {
+  if (active_form == &form || !EventsReach(form)) return;
+  active_form = &form;
+  form.Form_Activate();
+}
+
+void ReportResize(Form& form) {
+  FormPeer& peer = form.Peer();
+  if (!EventsReach(form) || !peer.window->isVisible()) return;
+  const QSize size = peer.client->size();
+  if (size == peer.last_reported_size) return;
+  peer.last_reported_size = size;
+  form.Form_Resize();
+}
+
+// The top-level window: closing it with its close box unloads the window.
+class FormWindow : public QWidget {
+ public:
+  explicit FormWindow(Form& form) : form_(form) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    if (EventsReach(form_)) UnloadWith(form_, vbFormControlMenu);
+  }
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+      const Qt::WindowStates states = windowState();
+      form_.Peer().window_state =
+          states & Qt::WindowMinimized ? vbMinimized : states & Qt::WindowMaximized ? vbMaximized : vbNormal;
+    } else if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
+      ReportActivation(form_);
+    }
+  }
+
+ private:
+  Form& form_;
+};
+
+// The inner area: shows the persistent image and reports its size changes.
+class FormClient : public QWidget {
+ public:
+  FormClient(Form& form, QWidget* parent) : QWidget(parent), form_(form) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override { form_.State().PaintOn(this); }
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    ReportResize(form_);
+  }
+  void showEvent(QShowEvent* event) override {
+    QWidget::showEvent(event);
+    ReportResize(form_);
+  }
+
+ private:
+  Form& form_;
+};
+
+// Deletes unloaded windows when no nested event loop is running, so that no handler of theirs
+// is still on the call stack.
+void DeleteUnloadedWhenSafe() {
+  QTimer::singleShot(0, qApp, [] {
+    if (nested_loop_depth > 0) return;
+    std::vector<Form*> doomed;
+    doomed.swap(unloaded_forms);
+    for (Form* form : doomed) delete form;
+  });
+}
+
+void UnloadWith(Form& form, int mode) {
+  FormPeer& peer = form.Peer();
+  if (!peer.loaded) return;
+  int cancel = 0;
+  form.Form_QueryUnload(cancel, mode);
+  if (cancel != 0 || !peer.loaded) return;
+  form.Form_Unload(cancel);
+  if (cancel != 0 || !peer.loaded) return;
+  peer.loaded = false;
+  std::erase(loaded_forms, &form);
+  if (active_form == &form) active_form = nullptr;
+  peer.window->hide();
+  if (peer.modal_loop) peer.modal_loop->quit();
+  if (peer.owner_release) {
+    auto release = std::move(peer.owner_release);
+    peer.owner_release = nullptr;
+    release();
+  }
+  EndWhenNoWindowIsLeft();
+}
+
+}  // namespace
+
+NestedLoopGuard::NestedLoopGuard() { ++nested_loop_depth; }
+NestedLoopGuard::~NestedLoopGuard() {
+  if (--nested_loop_depth == 0 && !unloaded_forms.empty()) DeleteUnloadedWhenSafe();
+}
+
+void DeleteFormLater(Form* form) {
+  unloaded_forms.push_back(form);
+  DeleteUnloadedWhenSafe();
+}
+
+std::vector<Form*> LoadedForms() { return loaded_forms; }
+
+void FormPeer::ApplyWindowFlags() {
+  const bool was_visible = window->isVisible();
+  Qt::WindowFlags flags = show_in_taskbar && border_style < 4 ? Qt::Window : Qt::Tool;
+  if (border_style == vbBSNone) {
+    flags |= Qt::FramelessWindowHint;
+  } else {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (control_box) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (control_box && min_button && border_style == vbSizable) flags |= Qt::WindowMinimizeButtonHint;
+    if (control_box && max_button && border_style == vbSizable) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  window->setWindowFlags(flags);
+  const bool fixed = border_style == vbFixedSingle || border_style == vbFixedDialog ||
+                     border_style == vbFixedToolWindow;
+  if (fixed) {
+    window->setFixedSize(window->size());
+  } else {
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  if (was_visible) window->show();
+}
+
+Form::Form() : peer_(std::make_unique<FormPeer>()) {
+  auto* window = new FormWindow(*this);
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* client = new FormClient(*this, window);
+  layout->addWidget(client);
+  client->setFocusPolicy(Qt::StrongFocus);
+  peer_->window = window;
+  peer_->client = client;
+  CanvasState& canvas = State();
+  canvas.widget = client;
+  canvas.fore = [client] { return client->palette().color(QPalette::WindowText); };
+  canvas.back = [client] { return client->palette().color(QPalette::Window); };
+  window->resize(320, 240);
+  peer_->ApplyWindowFlags();
+  BridgeFormEvents(*this, client);
+}
+
+Form::~Form() {
+  peer_->dying = true;
+  peer_->loaded = false;
+  std::erase(loaded_forms, this);
+  std::erase(unloaded_forms, this);
+  if (active_form == this) active_form = nullptr;
+  delete peer_->window;  // takes every widget with it, before the controls go
+  peer_->menus.clear();
+  peer_->owned.clear();
+}
+
+FormPeer& Form::Peer() const { return *peer_; }
+void Form::SetOwnerRelease(std::function<void()> release) { peer_->owner_release = std::move(release); }
+
+void Form::Load() {
+  if (peer_->loaded || peer_->dying) return;
+  peer_->loaded = true;
+  loaded_forms.push_back(this);
+  Form_Load();
+}
+
+bool Form::Loaded() const { return peer_->loaded; }
+bool Form::IsModal() const { return peer_->modal; }
+
+void Form::Show(int style) {
+  Load();
+  if (!peer_->loaded) return;  // Form_Load unloaded it
+  QWidget* window = peer_->window;
+  const bool modal = style == vbModal;
+  if (modal && window->isVisible()) window->hide();
+  window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+  peer_->modal = modal;
+  switch (peer_->window_state) {
+    case vbMaximized: window->showMaximized(); break;
+    case vbMinimized: window->showMinimized(); break;
+    default: window->show(); break;
+  }
+  if (!Headless()) window->raise();  // the offscreen platform has no stacking order
+  window->activateWindow();
+  QWidget* focus = window->focusWidget();
+  if (!focus || focus == peer_->client) {
+    // The first control that takes the focus gets it, else the window's own background.
+    QWidget* first = peer_->client;
+    for (QWidget* w = peer_->client->nextInFocusChain(); w != peer_->client && w != window; w = w->nextInFocusChain()) {
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled() &&
+          peer_->client->isAncestorOf(w)) {
+        first = w;
+        break;
+      }
+    }
+    first->setFocus(Qt::ActiveWindowFocusReason);
+  }
+  ReportResize(*this);
+  ReportActivation(*this);
+  if (!modal) return;
+
+  QEventLoop loop;
+  peer_->modal_loop = &loop;
+  NestedLoopGuard guard;
+  if (Headless()) {
+    // Tests act on the window once it shows; one left open is closed so that no test waits.
+    QPointer<QWidget> alive(window);
+    QTimer::singleShot(0, &loop, [this, alive] {
+      if (!alive || !peer_->loaded) return;
+      RunModalShownHook(*this);
+      if (alive && peer_->loaded && peer_->window->isVisible()) Hide();
+    });
+  }
+  while (peer_->loaded && window->isVisible() && !ProgramEnding()) loop.exec();
+  peer_->modal_loop = nullptr;
+  peer_->modal = false;
+  if (!window->isVisible()) window->setWindowModality(Qt::NonModal);
+}
+
+void Form::Hide() {
+  peer_->window->hide();
+  if (active_form == this) active_form = nullptr;
+  if (peer_->modal_loop) peer_->modal_loop->quit();
+}
+
+void Form::Unload() { UnloadWith(*this, vbFormCode); }
+
+const std::string& Form::Caption() const { return peer_->caption; }
+void Form::SetCaption(const std::string& caption) {
+  peer_->caption = caption;
+  peer_->window->setWindowTitle(ToQt(caption));
+}
+int Form::BorderStyle() const { return peer_->border_style; }
+void Form::SetBorderStyle(int style) {
+  peer_->border_style = std::clamp(style, 0, 5);
+  peer_->ApplyWindowFlags();
+}
+bool Form::ControlBox() const { return peer_->control_box; }
+void Form::SetControlBox(bool shown) {
+  peer_->control_box = shown;
+  peer_->ApplyWindowFlags();
+}
+bool Form::MinButton() const { return peer_->min_button; }
+void Form::SetMinButton(bool shown) {
+  peer_->min_button = shown;
+  peer_->ApplyWindowFlags();
+}
+bool Form::MaxButton() const { return peer_->max_button; }
+void Form::SetMaxButton(bool shown) {
+  peer_->max_button = shown;
+  peer_->ApplyWindowFlags();
+}
+bool Form::ShowInTaskbar() const { return peer_->show_in_taskbar; }
+void Form::SetShowInTaskbar(bool shown) {
+  peer_->show_in_taskbar = shown;
+  peer_->ApplyWindowFlags();
+}
+int Form::WindowState() const { return peer_->window_state; }
+void Form::SetWindowState(int state) {
+  peer_->window_state = std::clamp(state, 0, 2);
+  QWidget* window = peer_->window;
+  if (!window->isVisible()) return;  // applied when shown
+  switch (peer_->window_state) {
+    case vbMaximized: window->showMaximized(); break;
+    case vbMinimized: window->showMinimized(); break;
+    default: window->showNormal(); break;
+  }
+  ReportResize(*this);
+}
+
+int Form::Left() const { return peer_->window->x() * kTwipsPerPixel; }
+int Form::Top() const { return peer_->window->y() * kTwipsPerPixel; }
+int Form::Width() const { return peer_->window->width() * kTwipsPerPixel; }
+int Form::Height() const { return peer_->window->height() * kTwipsPerPixel; }
+void Form::SetLeft(int twips) { peer_->window->move(PixelsOf(twips), peer_->window->y()); }
+void Form::SetTop(int twips) { peer_->window->move(peer_->window->x(), PixelsOf(twips)); }
+void Form::SetWidth(int twips) { Move(Left(), Top(), twips, Height()); }
+void Form::SetHeight(int twips) { Move(Left(), Top(), Width(), twips); }
+void Form::Move(int left, int top, int width, int height) {
+  QWidget* window = peer_->window;
+  window->move(PixelsOf(left), PixelsOf(top));
+  const QSize size(std::max(1, PixelsOf(width)), std::max(1, PixelsOf(height)));
+  if (window->minimumSize() == window->maximumSize()) {
+    window->setFixedSize(size);
+  } else {
+    window->resize(size);
+  }
+  ReportResize(*this);
+}
+int Form::ScaleWidth() const { return peer_->client->width(); }
+int Form::ScaleHeight() const { return peer_->client->height(); }
+
+int32_t Form::BackColor() const { return peer_->back_colour == -1 ? vbButtonFace : peer_->back_colour; }
+void Form::SetBackColor(int32_t colour) {
+  peer_->back_colour = colour;
+  ApplyColour(peer_->client, colour, false);
+  peer_->client->setAutoFillBackground(false);  // the image paints the background
+  Cls();
+}
+int32_t Form::ForeColor() const { return peer_->fore_colour == -1 ? 0 : peer_->fore_colour; }
+void Form::SetForeColor(int32_t colour) {
+  peer_->fore_colour = colour;
+  ApplyColour(peer_->client, colour, true);
+}
+bool Form::FontBold() const { return peer_->client->font().bold(); }
+void Form::SetFontBold(bool bold) {
+  QFont font = peer_->client->font();
+  font.setBold(bold);
+  peer_->client->setFont(font);
+}
+double Form::FontSize() const { return peer_->client->font().pointSizeF(); }
+void Form::SetFontSize(double points) {
+  if (points <= 0) return;
+  QFont font = peer_->client->font();
+  font.setPointSizeF(points);
+  peer_->client->setFont(font);
+}
+bool Form::Visible() const { return peer_->window->isVisible(); }
+void Form::SetVisible(bool visible) {
+  if (visible) {
+    Show(vbModeless);
+  } else {
+    Hide();
+  }
+}
+bool Form::Enabled() const { return peer_->enabled; }
+void Form::SetEnabled(bool enabled) {
+  peer_->enabled = enabled;
+  peer_->client->setEnabled(enabled);
+}
+bool Form::KeyPreview() const { return peer_->key_preview; }
+void Form::SetKeyPreview(bool on) { peer_->key_preview = on; }
+int Form::MousePointer() const { return peer_->mouse_pointer; }
+void Form::SetMousePointer(int pointer) {
+  peer_->mouse_pointer = pointer;
+  if (pointer == 0) {
+    peer_->client->unsetCursor();
+  } else {
+    peer_->client->setCursor(CursorOf(pointer));
+  }
+}
+const std::string& Form::Tag() const { return peer_->tag; }
+void Form::SetTag(const std::string& tag) { peer_->tag = tag; }
+void Form::Refresh() { RepaintNow(peer_->window); }
+void Form::SetFocus() {
+  if (!Headless()) peer_->window->raise();
+  peer_->window->activateWindow();
+  ReportActivation(*this);
+}
+
+const std::vector<Control*>& Form::Controls() const { return peer_->controls; }
+Control* Form::FindControl(const std::string& name, int index) const {
+  for (Control* control : peer_->controls) {
+    if (control->Name() == name && control->Index() == index) return control;
+  }
+  return nullptr;
+}
+
+void Form::Adopt(Control* control, int left, int top, int width, int height) {
+  peer_->owned.emplace_back(control);
+  peer_->controls.push_back(control);
+  control->Move(left, top, width, height);
+  control->Peer().widget->setVisible(control->Peer().visible);
+}
+
+void DeleteUnloadedFormsNow() {
+  std::vector<Form*> doomed;
+  doomed.swap(unloaded_forms);
+  for (Form* form : doomed) delete form;
+}

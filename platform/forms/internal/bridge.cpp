@@ -1,0 +1,218 @@
+// Turns the toolkit's input events into the game's control and window events.
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+
+#include "platform/forms/control.h"
+#include "platform/forms/form.h"
+#include "platform/forms/internal/colors.h"
+#include "platform/forms/internal/keys.h"
+#include "platform/forms/internal/peer.h"
+#include "platform/forms/internal/text_codec.h"
+
+namespace {
+
+// Raises the mouse, key and focus events of one control, or of a window's inner area when
+// `control` is null.
+class EventBridge : public QObject {
+ public:
+  EventBridge(Form& form, Control* control, bool raises_click, bool keys, bool mouse, QObject* owner)
+      : QObject(owner), form_(form), control_(control), raises_click_(raises_click), keys_(keys),
+        mouse_(mouse) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!EventsReach(form_)) return false;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+        if (mouse_) Mouse(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
+        return false;
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        if (!keys_) return false;
+        if (!control_) {
+          // Keys that a control received reach the window through the control's own bridge.
+          QWidget* focus = static_cast<QWidget*>(watched)->window()->focusWidget();
+          if (focus && focus != watched && static_cast<QWidget*>(watched)->isAncestorOf(focus)) return false;
+        }
+        return DispatchKey(form_, control_, static_cast<QKeyEvent*>(event));
+      case QEvent::FocusIn:
+        if (keys_) {
+          if (control_ && control_->GotFocus) control_->GotFocus();
+          if (!control_) form_.Form_GotFocus();
+        }
+        return false;
+      case QEvent::FocusOut:
+        if (keys_ && control_ && control_->LostFocus) control_->LostFocus();
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  void Mouse(QWidget* widget, QMouseEvent* event) {
+    const int shift = ShiftMaskOf(event->modifiers());
+    const auto x = static_cast<float>(event->position().x());
+    const auto y = static_cast<float>(event->position().y());
+    switch (event->type()) {
+      case QEvent::MouseButtonPress: {
+        const int button = ButtonMaskOf(event->button());
+        pressed_ = button;
+        if (control_) {
+          if (control_->MouseDown) control_->MouseDown(button, shift, x, y);
+        } else {
+          form_.Form_MouseDown(button, shift, x, y);
+        }
+        break;
+      }
+      case QEvent::MouseMove: {
+        const int buttons = ButtonMaskOf(event->buttons());
+        if (control_) {
+          if (control_->MouseMove) control_->MouseMove(buttons, shift, x, y);
+        } else {
+          form_.Form_MouseMove(buttons, shift, x, y);
+        }
+        break;
+      }
+      case QEvent::MouseButtonRelease: {
+        const int button = ButtonMaskOf(event->button());
+        const bool click = raises_click_ && !after_double_ && pressed_ == button &&
+                           widget->rect().contains(event->position().toPoint());
+        pressed_ = 0;
+        after_double_ = false;
+        if (control_) {
+          if (control_->MouseUp) control_->MouseUp(button, shift, x, y);
+          if (click && EventsReach(form_) && control_->Click) control_->Click();
+        } else {
+          form_.Form_MouseUp(button, shift, x, y);
+          if (click && EventsReach(form_)) form_.Form_Click();
+        }
+        break;
+      }
+      case QEvent::MouseButtonDblClick:
+        after_double_ = true;
+        pressed_ = ButtonMaskOf(event->button());
+        if (control_) {
+          if (control_->DblClick) control_->DblClick();
+        } else {
+          form_.Form_DblClick();
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  Form& form_;
+  Control* control_;
+  bool raises_click_;
+  bool keys_;
+  bool mouse_;
+  int pressed_ = 0;
+  bool after_double_ = false;
+};
+
+}  // namespace
+
+bool EventsReach(const Form& form) { return form.Peer().loaded && !form.Peer().dying; }
+
+void RepaintNow(QWidget* widget) {
+  if (widget && widget->isVisible()) widget->repaint();
+}
+
+Qt::CursorShape CursorOf(int pointer) {
+  switch (pointer) {
+    case 2: return Qt::CrossCursor;
+    case 3: return Qt::IBeamCursor;
+    case 5: return Qt::SizeAllCursor;
+    case 11: return Qt::WaitCursor;
+    case 13: return Qt::BusyCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+void BridgeEvents(Control& control, QWidget* widget, bool raises_click, QWidget* mouse_widget) {
+  Form& form = control.Parent();
+  widget->installEventFilter(new EventBridge(form, &control, raises_click, true, mouse_widget == nullptr, widget));
+  if (mouse_widget) {
+    mouse_widget->installEventFilter(new EventBridge(form, &control, raises_click, false, true, mouse_widget));
+    mouse_widget->setMouseTracking(true);
+  }
+  widget->setMouseTracking(true);
+}
+
+void BridgeFormEvents(Form& form, QWidget* client) {
+  client->installEventFilter(new EventBridge(form, nullptr, true, true, true, client));
+  client->setMouseTracking(true);
+}
+
+bool DispatchKey(Form& form, Control* control, QKeyEvent* event) {
+  const bool down = event->type() == QEvent::KeyPress;
+  const int shift = ShiftMaskOf(event->modifiers());
+  int keycode = KeyCodeOf(*event);
+  if (keycode != 0) {
+    if (control && form.KeyPreview()) {
+      if (down) {
+        form.Form_KeyDown(keycode, shift);
+      } else {
+        form.Form_KeyUp(keycode, shift);
+      }
+      if (keycode == 0 || !EventsReach(form)) return true;
+    }
+    if (control) {
+      auto& handler = down ? control->KeyDown : control->KeyUp;
+      if (handler) handler(keycode, shift);
+    } else if (down) {
+      form.Form_KeyDown(keycode, shift);
+    } else {
+      form.Form_KeyUp(keycode, shift);
+    }
+    if (keycode == 0 || !EventsReach(form)) return true;
+  }
+  if (!down || event->text().isEmpty()) return false;
+  const std::string typed = FromQt(event->text());
+  int keyascii = static_cast<unsigned char>(typed[0]);
+  if (control && form.KeyPreview()) {
+    form.Form_KeyPress(keyascii);
+    if (keyascii == 0 || !EventsReach(form)) return true;
+  }
+  if (control) {
+    if (control->KeyPress) control->KeyPress(keyascii);
+  } else {
+    form.Form_KeyPress(keyascii);
+  }
+  return keyascii == 0 || !EventsReach(form);
+}
+
+QWidget* ContainerWidget(Form& form, Control* container) {
+  if (!container) return form.Peer().client;
+  ControlPeer& peer = container->Peer();
+  return peer.content ? peer.content : peer.widget;
+}
+
+void ApplyColour(QWidget* widget, int32_t colour, bool foreground) {
+  QPalette palette = widget->palette();
+  const QPalette defaults = QApplication::palette(widget);
+  static constexpr QPalette::ColorRole kForeground[] = {QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
+  static constexpr QPalette::ColorRole kBackground[] = {QPalette::Window, QPalette::Base, QPalette::Button};
+  const auto& roles = foreground ? kForeground : kBackground;
+  for (QPalette::ColorRole role : roles) {
+    if (colour == -1) {
+      for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, role, defaults.color(group, role));
+      }
+      continue;
+    }
+    palette.setColor(QPalette::Active, role, ToQColor(colour));
+    palette.setColor(QPalette::Inactive, role, ToQColor(colour));
+    // Disabled text keeps the toolkit's grey; a disabled control keeps its background.
+    if (!foreground) palette.setColor(QPalette::Disabled, role, ToQColor(colour));
+  }
+  widget->setPalette(palette);
+  if (!foreground) widget->setAutoFillBackground(colour != -1);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Nested event loops, the test hooks' reach into them, and the deferred deletion of unloaded windows.
+
+class Form;
+
+// Counts a nested event loop (modal window, message box, DoEvents ...) while it runs.
+class NestedLoopGuard {
+ public:
+  NestedLoopGuard();
+  ~NestedLoopGuard();
+  NestedLoopGuard(const NestedLoopGuard&) = delete;
+  NestedLoopGuard& operator=(const NestedLoopGuard&) = delete;
+};
+// True when the toolkit runs without a display (tests, the demo generator): boxes never wait.
+bool Headless();
+// Runs the test hook for a modal window that has just appeared.
+void RunModalShownHook(Form& form);
+// True once the program has been told to end.
+bool ProgramEnding();
+// Ends the program when no window is loaded any more and the program's event loop runs.
+void EndWhenNoWindowIsLeft();
+// Deletes the windows unloaded so far at once (tests call it where no window code runs).
+void DeleteUnloadedFormsNow();

@@ -1,0 +1,112 @@
+#pragma once
+// The toolkit side of windows, controls and images (layer-internal; only platform/forms includes it).
+
+#include <QEventLoop>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Control;
+class Form;
+class Menu;
+class QMenuBar;
+class QKeyEvent;
+class QMouseEvent;
+
+// The toolkit side of a control.
+struct ControlPeer {
+  Form* form = nullptr;
+  Control* container = nullptr;
+  std::string name;
+  int index = -1;
+  QWidget* widget = nullptr;   // the control's widget
+  QWidget* content = nullptr;  // where contained controls go (frames and picture boxes)
+  int32_t fore_colour = -1;    // -1: the toolkit's own
+  int32_t back_colour = -1;    // -1: the toolkit's own
+  bool visible = true;         // as set by the program (the widget may be hidden with its window)
+  bool enabled = true;
+  int mouse_pointer = 0;
+  std::string tool_tip;
+  std::string tag;
+};
+
+// The persistent image of a window or picture box.
+struct CanvasState {
+  QWidget* widget = nullptr;  // the widget that shows the image
+  QImage picture;             // background picture (null without one)
+  QImage image;               // what is shown: the picture with the drawing on it
+  float current_x = 0;
+  float current_y = 0;
+  int draw_width = 1;
+  int32_t fill_colour = 0;
+  int fill_style = 1;
+  bool font_transparent = true;
+  bool auto_redraw = true;
+  std::function<QColor()> fore;  // the owner's fore colour
+  std::function<QColor()> back;  // the owner's back colour
+
+  // Makes the image at least the widget's size (keeping what is drawn) and returns it.
+  QImage& Ensure();
+  // The image wiped to the picture (or the back colour) at its present size.
+  void Wipe();
+  // Schedules a repaint of the shown widget.
+  void Changed();
+  // Paints the image onto the widget (from its paint event).
+  void PaintOn(QWidget* target) const;
+};
+
+// The toolkit side of a window.
+struct FormPeer {
+  QWidget* window = nullptr;   // the top-level window
+  QWidget* client = nullptr;   // the inner area that holds the controls and shows the image
+  QMenuBar* menu_bar = nullptr;
+  std::vector<std::unique_ptr<Control>> owned;  // every control, deleted with the window
+  std::vector<Control*> controls;
+  std::vector<std::unique_ptr<Menu>> menus;
+  std::string caption;
+  std::string tag;
+  int border_style = 2;
+  bool control_box = true;
+  bool min_button = true;
+  bool max_button = true;
+  bool show_in_taskbar = true;
+  int window_state = 0;
+  bool key_preview = false;
+  bool enabled = true;
+  int mouse_pointer = 0;
+  int32_t fore_colour = -1;
+  int32_t back_colour = -1;
+  bool loaded = false;
+  bool dying = false;         // being destroyed: no more events reach the window's code
+  bool modal = false;
+  QEventLoop* modal_loop = nullptr;
+  QSize last_reported_size;   // size of the last Form_Resize
+  std::function<void()> owner_release;
+
+  // Applies border, boxes and task bar flags to the window.
+  void ApplyWindowFlags();
+};
+
+// True when events may reach the window's code: loaded and not being destroyed.
+bool EventsReach(const Form& form);
+// Repaints the widget at once (no other event is served).
+void RepaintNow(QWidget* widget);
+// The toolkit cursor shape of a mouse pointer value.
+Qt::CursorShape CursorOf(int pointer);
+// Hands a control's toolkit widget mouse, key and focus events to its event functions.
+void BridgeEvents(Control& control, QWidget* widget, bool raises_click, QWidget* mouse_widget = nullptr);
+// Hands the window's inner area mouse and key events to the window's Form_ events.
+void BridgeFormEvents(Form& form, QWidget* client);
+// Runs the window's key preview and the control's key events for a key event; true swallows it.
+bool DispatchKey(Form& form, Control* control, QKeyEvent* event);
+// The container widget for a new control of a window.
+QWidget* ContainerWidget(Form& form, Control* container);
+// Applies a game colour as the given roles of a widget's palette (-1 restores the default).
+void ApplyColour(QWidget* widget, int32_t colour, bool foreground);

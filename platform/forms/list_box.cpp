@@ -1,0 +1,114 @@
+#include "platform/forms/list_box.h"
+
+#include <QListWidget>
+#include <QScrollBar>
+
+#include <algorithm>
+
+#include "platform/forms/form.h"
+#include "platform/forms/internal/peer.h"
+#include "platform/forms/internal/text_codec.h"
+
+namespace {
+QListWidget* Widget(const Control& control) { return static_cast<QListWidget*>(control.Peer().widget); }
+
+// Alphabetical order without regard to letter case, the same on every machine.
+bool Before(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    auto lower = [](char c) {
+      const auto u = static_cast<unsigned char>(c);
+      return u >= 'A' && u <= 'Z' ? u + 32 : u;
+    };
+    return lower(x) < lower(y);
+  });
+}
+}  // namespace
+
+ListBox::ListBox(const ControlSite& site) : Control(site) {
+  auto* list = new QListWidget(ContainerWidget(*site.form, site.container));
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setUniformItemSizes(true);
+  Peer().widget = list;
+  BridgeEvents(*this, list, false, list->viewport());
+  QObject::connect(list, &QListWidget::currentRowChanged, [this](int row) {
+    if (quiet_ || row < 0 || !EventsReach(Parent()) || !Click) return;
+    Click();
+  });
+}
+
+bool ListBox::Sorted() const { return sorted_; }
+void ListBox::SetSorted(bool sorted) { sorted_ = sorted; }
+
+void ListBox::AddItem(const std::string& text, int index) {
+  QListWidget* list = Widget(*this);
+  int at = list->count();
+  if (sorted_) {
+    at = 0;
+    while (at < list->count() && !Before(text, FromQt(list->item(at)->text()))) ++at;
+  } else if (index >= 0 && index <= list->count()) {
+    at = index;
+  }
+  quiet_ = true;
+  auto* item = new QListWidgetItem(ToQt(text));
+  item->setData(Qt::UserRole, 0);
+  list->insertItem(at, item);
+  quiet_ = false;
+  new_index_ = at;
+}
+
+void ListBox::RemoveItem(int index) {
+  QListWidget* list = Widget(*this);
+  if (index < 0 || index >= list->count()) return;
+  quiet_ = true;
+  const bool was_selected = list->currentRow() == index;
+  delete list->takeItem(index);
+  if (was_selected) list->setCurrentRow(-1);
+  quiet_ = false;
+}
+
+void ListBox::Clear() {
+  quiet_ = true;
+  Widget(*this)->clear();
+  Widget(*this)->setCurrentRow(-1);
+  quiet_ = false;
+}
+
+int ListBox::ListCount() const { return Widget(*this)->count(); }
+std::string ListBox::List(int index) const {
+  QListWidgetItem* item = Widget(*this)->item(index);
+  return item ? FromQt(item->text()) : "";
+}
+void ListBox::SetList(int index, const std::string& text) {
+  if (QListWidgetItem* item = Widget(*this)->item(index)) item->setText(ToQt(text));
+}
+int ListBox::ListIndex() const { return Widget(*this)->currentRow(); }
+void ListBox::SetListIndex(int index) {
+  QListWidget* list = Widget(*this);
+  if (index < -1 || index >= list->count()) return;
+  by_code_ = true;
+  list->setCurrentRow(index);
+  if (index >= 0) list->scrollToItem(list->item(index));
+  by_code_ = false;
+}
+std::string ListBox::Text() const {
+  QListWidgetItem* item = Widget(*this)->currentItem();
+  return item ? FromQt(item->text()) : "";
+}
+int32_t ListBox::ItemData(int index) const {
+  QListWidgetItem* item = Widget(*this)->item(index);
+  return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+void ListBox::SetItemData(int index, int32_t value) {
+  if (QListWidgetItem* item = Widget(*this)->item(index)) item->setData(Qt::UserRole, value);
+}
+int ListBox::NewIndex() const { return new_index_; }
+int ListBox::TopIndex() const {
+  QListWidget* list = Widget(*this);
+  QListWidgetItem* top = list->itemAt(2, 2);
+  return top ? list->row(top) : 0;
+}
+void ListBox::SetTopIndex(int index) {
+  QListWidget* list = Widget(*this);
+  if (QListWidgetItem* item = list->item(index)) list->scrollToItem(item, QAbstractItemView::PositionAtTop);
+}
+bool ListBox::SelectionByCode() const { return by_code_; }

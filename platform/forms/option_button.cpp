@@ -1,0 +1,35 @@
+#include "platform/forms/option_button.h"
+
+#include <QRadioButton>
+
+#include "platform/forms/form.h"
+#include "platform/forms/internal/peer.h"
+#include "platform/forms/internal/text_codec.h"
+
+OptionButton::OptionButton(const ControlSite& site) : Control(site) {
+  auto* button = new QRadioButton(ContainerWidget(*site.form, site.container));
+  Peer().widget = button;
+  BridgeEvents(*this, button, false);
+  // Becoming the chosen one raises Click, whether the person chose it or code did.
+  QObject::connect(button, &QRadioButton::toggled, [this](bool on) {
+    if (on && EventsReach(Parent()) && Click) Click();
+  });
+}
+
+const std::string& OptionButton::Caption() const { return caption_; }
+void OptionButton::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  static_cast<QRadioButton*>(Peer().widget)->setText(ToQt(caption, true));
+}
+bool OptionButton::Value() const { return static_cast<QRadioButton*>(Peer().widget)->isChecked(); }
+void OptionButton::SetValue(bool value) {
+  auto* button = static_cast<QRadioButton*>(Peer().widget);
+  if (value) {
+    button->setChecked(true);
+  } else {
+    // Clearing the chosen one leaves the group with no choice.
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+  }
+}

@@ -1,0 +1,18 @@
+#pragma once
+// An option button: one choice of a group; the buttons of one container exclude each other.
+
+#include "platform/forms/control.h"
+
+// An option button, grouped with the others of its window, frame or picture box.
+class OptionButton : public Control {
+ public:
+  explicit OptionButton(const ControlSite& site);
+
+  const std::string& Caption() const;          // the text beside the button
+  void SetCaption(const std::string& caption);  // sets the text beside the button
+  bool Value() const;                          // the chosen one of its group
+  void SetValue(bool value);                   // chooses it (raises Click) or clears it
+
+ private:
+  std::string caption_;
+};

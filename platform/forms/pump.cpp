@@ -1,0 +1,44 @@
+#include "platform/forms/pump.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QScreen>
+
+#include "platform/forms/constants.h"
+#include "platform/forms/internal/loops.h"
+#include "platform/forms/internal/peer.h"
+
+namespace {
+int screen_pointer = vbDefault;
+
+QSize ScreenPixels() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->size() : QSize(800, 600);
+}
+}  // namespace
+
+void DoEvents() {
+  NestedLoopGuard guard;
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool GetCursorPos(CursorPoint& point) {
+  const QPoint position = QCursor::pos();
+  point.x = position.x();
+  point.y = position.y();
+  return true;
+}
+
+int ScreenWidth() { return ScreenPixels().width() * kTwipsPerPixel; }
+int ScreenHeight() { return ScreenPixels().height() * kTwipsPerPixel; }
+int TwipsPerPixelX() { return kTwipsPerPixel; }
+int TwipsPerPixelY() { return kTwipsPerPixel; }
+
+void SetScreenMousePointer(int pointer) {
+  if (screen_pointer != vbDefault) QApplication::restoreOverrideCursor();
+  screen_pointer = pointer;
+  if (pointer != vbDefault) QApplication::setOverrideCursor(QCursor(CursorOf(pointer)));
+}
+
+int ScreenMousePointer() { return screen_pointer; }

@@ -1,0 +1,226 @@
+#include "platform/forms/test_hooks.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include <deque>
+
+#include "platform/forms/control.h"
+#include "platform/forms/form.h"
+#include "platform/forms/internal/colors.h"
+#include "platform/forms/internal/keys.h"
+#include "platform/forms/internal/loops.h"
+#include "platform/forms/internal/peer.h"
+#include "platform/forms/internal/test_hook_state.h"
+#include "platform/forms/internal/text_codec.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/pump.h"
+
+namespace {
+std::deque<int> msg_box_answers;
+std::deque<std::string> input_box_answers;
+std::deque<std::string> file_dialog_answers;
+std::vector<ShownBox> shown_boxes;
+std::function<void(Form&)> modal_hook;
+std::function<Menu*(Menu&)> popup_choice;
+
+template <class T>
+bool Take(std::deque<T>& queue, T& answer) {
+  if (queue.empty()) return false;
+  answer = queue.front();
+  queue.pop_front();
+  return true;
+}
+
+Screenshot FromImage(const QImage& grabbed) {
+  Screenshot shot;
+  const QImage image = grabbed.convertToFormat(QImage::Format_RGB32);
+  shot.width = image.width();
+  shot.height = image.height();
+  shot.pixels.reserve(static_cast<size_t>(shot.width) * static_cast<size_t>(shot.height));
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) shot.pixels.push_back(FromQColor(QColor(image.pixel(x, y))));
+  }
+  return shot;
+}
+
+Screenshot GrabWidget(QWidget* widget) {
+  QWidget* window = widget->window();
+  const QPoint origin = widget->mapTo(window, QPoint(0, 0));
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  QImage image;
+  if (window->isVisible() && screen) {
+    image = screen->grabWindow(window->winId(), origin.x(), origin.y(), widget->width(), widget->height()).toImage();
+  }
+  if (image.isNull()) image = widget->grab().toImage();  // not on a screen: paint it afresh
+  return FromImage(image);
+}
+
+// The widget that takes a control's mouse input (the inner area of lists and scrolled boxes).
+QWidget* MouseTarget(QWidget* widget) {
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) return area->viewport();
+  return widget;
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, int button, int buttons, float x, float y, int shift) {
+  if (!widget->isVisible()) return;  // a person cannot reach a hidden control
+  const QPointF local(x, y);
+  const QPointF global = widget->mapToGlobal(local);
+  Qt::MouseButtons held;
+  if (buttons & vbLeftButton) held |= Qt::LeftButton;
+  if (buttons & vbRightButton) held |= Qt::RightButton;
+  if (buttons & vbMiddleButton) held |= Qt::MiddleButton;
+  QMouseEvent event(type, local, global, global, type == QEvent::MouseMove ? Qt::NoButton : QtButtonOf(button), held,
+                    ModifiersOf(shift));
+  QApplication::sendEvent(widget, &event);
+}
+
+void Click(QWidget* widget, int button, float x, float y, int shift) {
+  SendMouse(widget, QEvent::MouseButtonPress, button, button, x, y, shift);
+  SendMouse(widget, QEvent::MouseButtonRelease, button, 0, x, y, shift);
+}
+
+void Key(QWidget* widget, int keycode, int shift, const QString& text) {
+  QWidget* target = widget->focusProxy() ? widget->focusProxy() : widget;
+  target->setFocus(Qt::OtherFocusReason);
+  const Qt::KeyboardModifiers modifiers =
+      ModifiersOf(shift) | (keycode >= vbKeyNumpad0 && keycode <= vbKeyDivide ? Qt::KeypadModifier : Qt::NoModifier);
+  QKeyEvent press(QEvent::KeyPress, QtKeyOf(keycode), modifiers, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, QtKeyOf(keycode), modifiers, text);
+  QApplication::sendEvent(target, &release);
+}
+
+void Key(QWidget* widget, int keycode, int shift) { Key(widget, keycode, shift, ToQt(TextOfKey(keycode, shift))); }
+}  // namespace
+
+bool TakeMsgBoxAnswer(int& answer) { return Take(msg_box_answers, answer); }
+bool TakeInputBoxAnswer(std::string& answer) { return Take(input_box_answers, answer); }
+bool TakeFileDialogAnswer(std::string& answer) { return Take(file_dialog_answers, answer); }
+void RecordShownBox(const ShownBox& box) { shown_boxes.push_back(box); }
+Menu* ChoosePopupItem(Menu& menu) { return popup_choice ? popup_choice(menu) : nullptr; }
+void RunModalShownHook(Form& form) {
+  if (modal_hook) modal_hook(form);
+}
+
+void ScriptMsgBoxAnswers(const std::vector<int>& answers) {
+  msg_box_answers.insert(msg_box_answers.end(), answers.begin(), answers.end());
+}
+void ScriptInputBoxAnswers(const std::vector<std::string>& answers) {
+  input_box_answers.insert(input_box_answers.end(), answers.begin(), answers.end());
+}
+void ScriptFileDialogAnswers(const std::vector<std::string>& answers) {
+  file_dialog_answers.insert(file_dialog_answers.end(), answers.begin(), answers.end());
+}
+const std::vector<ShownBox>& ShownBoxes() { return shown_boxes; }
+void OnModalShown(std::function<void(Form&)> hook) { modal_hook = std::move(hook); }
+void OnPopupMenu(std::function<Menu*(Menu&)> choose) { popup_choice = std::move(choose); }
+
+void ResetTestHooks() {
+  msg_box_answers.clear();
+  input_box_answers.clear();
+  file_dialog_answers.clear();
+  shown_boxes.clear();
+  modal_hook = nullptr;
+  popup_choice = nullptr;
+  for (Form* form : LoadedForms()) form->Unload();
+  DeleteUnloadedFormsNow();
+}
+
+void DeleteUnloadedForms() { DeleteUnloadedFormsNow(); }
+
+int32_t Screenshot::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return -1;
+  return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+}
+
+bool Screenshot::SavePng(const std::string& path) const {
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) image.setPixel(x, y, ToQColor(Pixel(x, y)).rgb());
+  }
+  return image.save(ToQt(path), "PNG");
+}
+
+Screenshot GrabScreen(const Form& form) { return GrabWidget(form.Peer().window); }
+Screenshot GrabScreen(const Control& control) { return GrabWidget(control.Peer().widget); }
+bool SaveScreenshot(const Form& form, const std::string& path) {
+  DoEvents();
+  return GrabScreen(form).SavePng(path);
+}
+bool SaveScreenshot(const Control& control, const std::string& path) {
+  DoEvents();
+  return GrabScreen(control).SavePng(path);
+}
+
+void ClickControl(Control& control) {
+  QWidget* target = MouseTarget(control.Peer().widget);
+  Click(target, vbLeftButton, static_cast<float>(target->width() / 2), static_cast<float>(target->height() / 2), 0);
+}
+
+void DoubleClickControl(Control& control) {
+  QWidget* target = MouseTarget(control.Peer().widget);
+  const auto x = static_cast<float>(target->width() / 2);
+  const auto y = static_cast<float>(target->height() / 2);
+  Click(target, vbLeftButton, x, y, 0);
+  SendMouse(target, QEvent::MouseButtonDblClick, vbLeftButton, vbLeftButton, x, y, 0);
+  SendMouse(target, QEvent::MouseButtonRelease, vbLeftButton, 0, x, y, 0);
+}
+
+void MouseDownOn(Control& control, int button, float x, float y, int shift) {
+  SendMouse(MouseTarget(control.Peer().widget), QEvent::MouseButtonPress, button, button, x, y, shift);
+}
+void MouseUpOn(Control& control, int button, float x, float y, int shift) {
+  SendMouse(MouseTarget(control.Peer().widget), QEvent::MouseButtonRelease, button, 0, x, y, shift);
+}
+void MouseMoveOn(Control& control, float x, float y, int buttons, int shift) {
+  SendMouse(MouseTarget(control.Peer().widget), QEvent::MouseMove, 0, buttons, x, y, shift);
+}
+void ClickOn(Control& control, int button, float x, float y, int shift) {
+  Click(MouseTarget(control.Peer().widget), button, x, y, shift);
+}
+void ClickOnForm(Form& form, int button, float x, float y, int shift) { Click(form.Peer().client, button, x, y, shift); }
+void MouseMoveOnForm(Form& form, float x, float y, int buttons, int shift) {
+  SendMouse(form.Peer().client, QEvent::MouseMove, 0, buttons, x, y, shift);
+}
+
+void SendKey(Control& control, int keycode, int shift) { Key(control.Peer().widget, keycode, shift); }
+void SendKey(Form& form, int keycode, int shift) { Key(form.Peer().client, keycode, shift); }
+
+void TypeText(Control& control, const std::string& text) {
+  for (char byte : text) {
+    const auto c = static_cast<unsigned char>(byte);
+    int keycode = 0;
+    int shift = 0;
+    if (c >= 'a' && c <= 'z') keycode = vbKeyA + (c - 'a');
+    if (c >= 'A' && c <= 'Z') {
+      keycode = vbKeyA + (c - 'A');
+      shift = vbShiftMask;
+    }
+    if (c >= '0' && c <= '9') keycode = vbKey0 + (c - '0');
+    if (c == ' ') keycode = vbKeySpace;
+    if (c == '\r') keycode = vbKeyReturn;
+    Key(control.Peer().widget, keycode, shift, ToQt(std::string(1, byte)));
+  }
+}
+
+void SelectListItem(ListBox& list, int index) {
+  auto* widget = qobject_cast<QListWidget*>(list.Peer().widget);
+  if (!widget || index < 0 || index >= widget->count()) return;
+  widget->scrollToItem(widget->item(index));
+  const QRect place = widget->visualItemRect(widget->item(index));
+  Click(widget->viewport(), vbLeftButton, static_cast<float>(place.center().x()), static_cast<float>(place.center().y()), 0);
+}
+
+void ClickCloseBox(Form& form) {
+  QCloseEvent event;
+  QApplication::sendEvent(form.Peer().window, &event);
+}
+
+void PickMenu(Menu& menu) { menu.Pick(); }

@@ -1,0 +1,87 @@
+#pragma once
+// Hooks for tests only: scripted answers to boxes, a record of what was shown, acting on modal
+// windows, screenshots and pixel reads, and input sent to controls as a person would.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Control;
+class Form;
+class ListBox;
+class Menu;
+
+// A message box, input box or file dialog as it was shown, with the answer it gave.
+struct ShownBox {
+  enum Kind { kMessage, kInput, kFileDialog };
+  Kind kind = kMessage;   // which kind of box
+  std::string prompt;     // its text (the folder, for a file dialog)
+  std::string title;      // its title
+  int buttons = 0;        // the button set and flags it was asked with
+  int answer = 0;         // a message box's answer (vbOK, vbYes ...)
+  std::string text;       // an input box's or file dialog's answer
+};
+
+// Queues answers for the next message boxes; with none left a box gives its default button.
+void ScriptMsgBoxAnswers(const std::vector<int>& answers);
+// Queues answers for the next input boxes ("" is Cancel); with none left a box gives its default text.
+void ScriptInputBoxAnswers(const std::vector<std::string>& answers);
+// Queues chosen paths for the next file-open dialogs ("" is Cancel); with none left they cancel.
+void ScriptFileDialogAnswers(const std::vector<std::string>& answers);
+// Every box shown since the last reset, in order.
+const std::vector<ShownBox>& ShownBoxes();
+// Runs `hook` on each modal window once it shows; a window still open after it is hidden.
+void OnModalShown(std::function<void(Form&)> hook);
+// Chooses the item picked when a popup menu shows (null dismisses it).
+void OnPopupMenu(std::function<Menu*(Menu&)> choose);
+// Clears scripts, records and hooks, and deletes the windows unloaded so far.
+void ResetTestHooks();
+// Deletes the windows unloaded so far (only where none of their code is running).
+void DeleteUnloadedForms();
+
+// A picture of what the screen shows, as 0x00BBGGRR pixels.
+struct Screenshot {
+  int width = 0;                 // width in pixels
+  int height = 0;                // height in pixels
+  std::vector<int32_t> pixels;   // row by row
+  int32_t Pixel(int x, int y) const;          // the colour at a pixel (-1 outside)
+  bool SavePng(const std::string& path) const;  // writes it as a PNG file
+};
+// What the screen shows of a window right now, without serving any event.
+Screenshot GrabScreen(const Form& form);
+// What the screen shows of a control right now, without serving any event.
+Screenshot GrabScreen(const Control& control);
+// Lets pending paints happen, then writes a PNG of the window; false when it cannot be written.
+bool SaveScreenshot(const Form& form, const std::string& path);
+// Lets pending paints happen, then writes a PNG of the control; false when it cannot be written.
+bool SaveScreenshot(const Control& control, const std::string& path);
+
+// Presses and releases the left button in the middle of a control, as a person clicks it.
+void ClickControl(Control& control);
+// Double-clicks the middle of a control.
+void DoubleClickControl(Control& control);
+// Presses a mouse button at a point of a control.
+void MouseDownOn(Control& control, int button, float x, float y, int shift = 0);
+// Releases a mouse button at a point of a control.
+void MouseUpOn(Control& control, int button, float x, float y, int shift = 0);
+// Moves the pointer to a point of a control with `buttons` held.
+void MouseMoveOn(Control& control, float x, float y, int buttons = 0, int shift = 0);
+// Presses and releases a mouse button at a point of a control.
+void ClickOn(Control& control, int button, float x, float y, int shift = 0);
+// Presses and releases a mouse button at a point of a window's background.
+void ClickOnForm(Form& form, int button, float x, float y, int shift = 0);
+// Moves the pointer to a point of a window's background.
+void MouseMoveOnForm(Form& form, float x, float y, int buttons = 0, int shift = 0);
+// Presses and releases a key on a control that has the focus (the window sees it first with key preview).
+void SendKey(Control& control, int keycode, int shift = 0);
+// Presses and releases a key on a window whose background has the focus.
+void SendKey(Form& form, int keycode, int shift = 0);
+// Types text into a control, one key per character.
+void TypeText(Control& control, const std::string& text);
+// Clicks a list box's entry, as a person picks it.
+void SelectListItem(ListBox& list, int index);
+// Clicks a window's close box.
+void ClickCloseBox(Form& form);
+// Picks a menu entry, as a person does from the menu bar.
+void PickMenu(Menu& menu);
