@@ -73,21 +73,20 @@ void ItemReader::ThrowPastEnd() const {
   throw DataFileError(path_, "ends before item " + std::to_string(item_number_));
 }
 
-std::string ItemReader::NextItem(bool* quoted) {
+std::string ItemReader::NextItem(bool number) {
   ++item_number_;
-  *quoted = false;
-  // Blank lines between items are passed over; after a comma the item may be empty at the line end.
+  if (AtEnd()) ThrowPastEnd();
+  // A number passes over blank lines; a text item on a blank line is empty, so names stay in step with
+  // the lines that hold them. After a comma, an item at the line end is empty either way.
   for (;;) {
     while (position_ < contents_.size() && IsBlank(contents_[position_])) ++position_;
-    if (after_comma_ || !AtLineEnd()) break;
+    if (!number || after_comma_ || !AtLineEnd()) break;
     SkipLineEnd();
   }
-  if (AtEnd() && !after_comma_) ThrowPastEnd();
   after_comma_ = false;
 
   std::string item;
   if (position_ < contents_.size() && contents_[position_] == '"') {
-    *quoted = true;
     const std::size_t close = contents_.find('"', position_ + 1);
     const std::size_t stop = close == std::string::npos ? contents_.size() : close;
     item = contents_.substr(position_ + 1, stop - position_ - 1);
@@ -113,14 +112,10 @@ std::string ItemReader::NextItem(bool* quoted) {
   return item;
 }
 
-std::string ItemReader::ReadText() {
-  bool quoted = false;
-  return NextItem(&quoted);
-}
+std::string ItemReader::ReadText() { return NextItem(false); }
 
 double ItemReader::ReadDouble() {
-  bool quoted = false;
-  std::string item = NextItem(&quoted);
+  std::string item = NextItem(true);
   std::string number = item;
   while (!number.empty() && IsBlank(number.front())) number.erase(0, 1);
   while (!number.empty() && IsBlank(number.back())) number.pop_back();
