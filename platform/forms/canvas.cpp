@@ -2,39 +2,43 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/draw/surface_qt.h"
 #include "platform/forms/internal/colors.h"
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/text_codec.h"
 
 QImage& CanvasState::Ensure() {
-  const int width = std::max({image.width(), widget ? widget->width() : 0, picture.width(), 1});
-  const int height = std::max({image.height(), widget ? widget->height() : 0, picture.height(), 1});
-  if (image.width() != width || image.height() != height) {
+  QImage& shown = SurfaceImage(image);
+  const QImage& background = SurfaceImage(picture);
+  // The image is the size of the area that shows it; what lies beyond a shrunk area is lost.
+  const int width = std::max(1, widget ? widget->width() : std::max(shown.width(), background.width()));
+  const int height = std::max(1, widget ? widget->height() : std::max(shown.height(), background.height()));
+  if (shown.width() != width || shown.height() != height) {
     QImage grown(width, height, QImage::Format_RGB32);
     grown.fill(back ? back() : QColor(Qt::black));
     QPainter painter(&grown);
-    if (!image.isNull()) {
-      painter.drawImage(0, 0, image);
-    } else if (!picture.isNull()) {
-      painter.drawImage(0, 0, picture);
+    if (!shown.isNull()) {
+      painter.drawImage(0, 0, shown);
+    } else if (!background.isNull()) {
+      painter.drawImage(0, 0, background);
     }
-    image = grown;
+    painter.end();
+    shown = grown;
   }
-  return image;
+  return shown;
 }
 
 void CanvasState::Wipe() {
-  Ensure();
-  image.fill(back ? back() : QColor(Qt::black));
-  if (!picture.isNull()) {
-    QPainter painter(&image);
-    painter.drawImage(0, 0, picture);
+  QImage& shown = Ensure();
+  shown.fill(back ? back() : QColor(Qt::black));
+  if (!picture.Empty()) {
+    QPainter painter(&shown);
+    painter.drawImage(0, 0, SurfaceImage(picture));
   }
 }
 
@@ -44,12 +48,13 @@ void CanvasState::Changed() {
 
 void CanvasState::PaintOn(QWidget* target) const {
   QPainter painter(target);
-  const QRect shown = target->rect();
-  if (image.width() < shown.width() || image.height() < shown.height()) {
-    painter.fillRect(shown, back ? back() : QColor(Qt::black));
-    if (!picture.isNull() && image.isNull()) painter.drawImage(0, 0, picture);
+  const QImage& shown = SurfaceImage(image);
+  const QRect area = target->rect();
+  if (shown.width() < area.width() || shown.height() < area.height()) {
+    painter.fillRect(area, back ? back() : QColor(Qt::black));
+    if (shown.isNull() && !picture.Empty()) painter.drawImage(0, 0, SurfaceImage(picture));
   }
-  if (!image.isNull()) painter.drawImage(0, 0, image);
+  if (!shown.isNull()) painter.drawImage(0, 0, shown);
 }
 
 namespace {
@@ -85,6 +90,13 @@ int Round(float value) { return static_cast<int>(std::lround(value)); }
 Canvas::Canvas() : state_(std::make_unique<CanvasState>()) {}
 Canvas::~Canvas() = default;
 CanvasState& Canvas::State() const { return *state_; }
+
+Surface& Canvas::Image() {
+  state_->Ensure();
+  return state_->image;
+}
+
+Surface& Canvas::PictureSurface() { return state_->picture; }
 
 void Canvas::Cls() {
   state_->Wipe();
@@ -209,36 +221,34 @@ bool Canvas::AutoRedraw() const { return state_->auto_redraw; }
 void Canvas::SetAutoRedraw(bool on) { state_->auto_redraw = on; }
 
 bool Canvas::LoadPicture(const std::string& path) {
-  QImage loaded(ToQt(path));
-  if (loaded.isNull()) return false;
-  state_->picture = loaded.convertToFormat(QImage::Format_RGB32);
-  state_->image = QImage();
+  Surface loaded;
+  if (!loaded.Load(path)) return false;
+  state_->picture = std::move(loaded);
+  state_->image = Surface();
   state_->Wipe();
   state_->Changed();
   return true;
 }
 
 void Canvas::ClearPicture() {
-  state_->picture = QImage();
+  state_->picture = Surface();
   state_->Wipe();
   state_->Changed();
 }
 
-void Canvas::FixImage() { state_->picture = state_->Ensure().copy(); }
-
-bool Canvas::SavePicture(const std::string& path) const {
-  QSaveFile file(ToQt(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (!state_->Ensure().save(&file, "BMP")) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+void Canvas::FixImage() {
+  state_->Ensure();
+  state_->picture = state_->image;
 }
 
-bool Canvas::HasPicture() const { return !state_->picture.isNull(); }
-int Canvas::PictureWidth() const { return state_->picture.width(); }
-int Canvas::PictureHeight() const { return state_->picture.height(); }
+bool Canvas::SavePicture(const std::string& path) const {
+  state_->Ensure();
+  return state_->image.SaveBmp(path);
+}
+
+bool Canvas::HasPicture() const { return !state_->picture.Empty(); }
+int Canvas::PictureWidth() const { return state_->picture.Width(); }
+int Canvas::PictureHeight() const { return state_->picture.Height(); }
 
 int32_t Canvas::Point(int x, int y) const {
   const QImage& image = state_->Ensure();

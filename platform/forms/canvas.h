@@ -5,12 +5,19 @@
 #include <memory>
 #include <string>
 
+#include "platform/draw/surface.h"
+
 struct CanvasState;
 
 // Drawing on a window or picture box. What is drawn stays when the window is covered; Cls wipes
 // the drawing back to the background picture (or the back colour). Coordinates are pixels.
 class Canvas {
  public:
+  // The drawing surface of the image, for blits and pixel work; call Refresh to show changes.
+  Surface& Image();
+  // The background picture's surface (empty without one).
+  Surface& PictureSurface();
+
   virtual ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;

@@ -6,8 +6,19 @@
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/text_codec.h"
 
+namespace {
+// Takes a click anywhere on the control, not only on its box and caption.
+class CheckWidget : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  bool hitButton(const QPoint& point) const override { return rect().contains(point); }
+};
+}  // namespace
+
 CheckBox::CheckBox(const ControlSite& site) : Control(site) {
-  auto* box = new QCheckBox(ContainerWidget(*site.form, site.container));
+  auto* box = new CheckWidget(ContainerWidget(*site.form, site.container));
   Peer().widget = box;
   BridgeEvents(*this, box, false);
   // A change of value raises Click, whether the person ticked it or code set it.

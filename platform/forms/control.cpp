@@ -109,6 +109,8 @@ void Control::ZOrder(int position) {
 void Control::Refresh() { RepaintNow(peer_->widget); }
 
 void Control::Restyle() {
+  // Controls paint their own background, whatever the colour of the window or frame they sit on.
   ApplyColour(peer_->widget, peer_->fore_colour, true);
   ApplyColour(peer_->widget, peer_->back_colour, false);
+  peer_->widget->setAutoFillBackground(true);
 }

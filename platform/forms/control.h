@@ -80,11 +80,11 @@ class Control {
   std::function<void()> LostFocus;  // lost the keyboard focus
 
   ControlPeer& Peer() const;        // the toolkit side of the control (layer-internal)
+  // Applies colours and background to the toolkit side (layer-internal; after any change of them).
+  virtual void Restyle();
 
  protected:
   explicit Control(const ControlSite& site);
-  // Applies colours and font to the toolkit side after one of them changed.
-  virtual void Restyle();
 
  private:
   std::unique_ptr<ControlPeer> peer_;

@@ -171,8 +171,9 @@ Form::Form() : peer_(std::make_unique<FormPeer>()) {
   peer_->client = client;
   CanvasState& canvas = State();
   canvas.widget = client;
-  canvas.fore = [client] { return client->palette().color(QPalette::WindowText); };
-  canvas.back = [client] { return client->palette().color(QPalette::Window); };
+  // The window's colours are its image's; its controls keep their own.
+  canvas.fore = [this] { return ToQColor(ForeColor()); };
+  canvas.back = [this] { return ToQColor(BackColor()); };
   window->resize(320, 240);
   peer_->ApplyWindowFlags();
   BridgeFormEvents(*this, client);
@@ -328,14 +329,11 @@ int Form::ScaleHeight() const { return peer_->client->height(); }
 int32_t Form::BackColor() const { return peer_->back_colour == -1 ? vbButtonFace : peer_->back_colour; }
 void Form::SetBackColor(int32_t colour) {
   peer_->back_colour = colour;
-  ApplyColour(peer_->client, colour, false);
-  peer_->client->setAutoFillBackground(false);  // the image paints the background
-  Cls();
+  Cls();  // a new back colour wipes what was drawn
 }
 int32_t Form::ForeColor() const { return peer_->fore_colour == -1 ? 0 : peer_->fore_colour; }
 void Form::SetForeColor(int32_t colour) {
   peer_->fore_colour = colour;
-  ApplyColour(peer_->client, colour, true);
 }
 bool Form::FontBold() const { return peer_->client->font().bold(); }
 void Form::SetFontBold(bool bold) {
@@ -395,6 +393,7 @@ void Form::Adopt(Control* control, int left, int top, int width, int height) {
   peer_->owned.emplace_back(control);
   peer_->controls.push_back(control);
   control->Move(left, top, width, height);
+  control->Restyle();
   control->Peer().widget->setVisible(control->Peer().visible);
 }
 

@@ -10,7 +10,6 @@ Label::Label(const ControlSite& site) : Control(site) {
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setAutoFillBackground(true);
   Peer().widget = label;
   BridgeEvents(*this, label, true);
 }

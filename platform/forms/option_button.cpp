@@ -6,8 +6,19 @@
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/text_codec.h"
 
+namespace {
+// Takes a click anywhere on the control, not only on its circle and caption.
+class OptionWidget : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  bool hitButton(const QPoint& point) const override { return rect().contains(point); }
+};
+}  // namespace
+
 OptionButton::OptionButton(const ControlSite& site) : Control(site) {
-  auto* button = new QRadioButton(ContainerWidget(*site.form, site.container));
+  auto* button = new OptionWidget(ContainerWidget(*site.form, site.container));
   Peer().widget = button;
   BridgeEvents(*this, button, false);
   // Becoming the chosen one raises Click, whether the person chose it or code did.

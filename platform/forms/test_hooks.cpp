@@ -7,6 +7,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <deque>
 
@@ -21,6 +24,9 @@
 #include "platform/forms/list_box.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/pump.h"
+#include "platform/forms/scroll_bar.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/random.h"
 
 namespace {
 std::deque<int> msg_box_answers;
@@ -62,10 +68,12 @@ Screenshot GrabWidget(QWidget* widget) {
   return FromImage(image);
 }
 
-// The widget that takes a control's mouse input (the inner area of lists and scrolled boxes).
-QWidget* MouseTarget(QWidget* widget) {
-  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) return area->viewport();
-  return widget;
+// The widget that takes a control's mouse input (the inner area of lists and picture boxes).
+QWidget* MouseTarget(const Control& control) {
+  const ControlPeer& peer = control.Peer();
+  if (peer.mouse) return peer.mouse;
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(peer.widget)) return area->viewport();
+  return peer.widget;
 }
 
 void SendMouse(QWidget* widget, QEvent::Type type, int button, int buttons, float x, float y, int shift) {
@@ -122,6 +130,11 @@ const std::vector<ShownBox>& ShownBoxes() { return shown_boxes; }
 void OnModalShown(std::function<void(Form&)> hook) { modal_hook = std::move(hook); }
 void OnPopupMenu(std::function<Menu*(Menu&)> choose) { popup_choice = std::move(choose); }
 
+void UseInstantWaitsAndSeed(uint64_t seed) {
+  SetInstantWaits(true);
+  SeedRandom(seed);
+}
+
 void ResetTestHooks() {
   msg_box_answers.clear();
   input_box_answers.clear();
@@ -160,12 +173,12 @@ bool SaveScreenshot(const Control& control, const std::string& path) {
 }
 
 void ClickControl(Control& control) {
-  QWidget* target = MouseTarget(control.Peer().widget);
+  QWidget* target = MouseTarget(control);
   Click(target, vbLeftButton, static_cast<float>(target->width() / 2), static_cast<float>(target->height() / 2), 0);
 }
 
 void DoubleClickControl(Control& control) {
-  QWidget* target = MouseTarget(control.Peer().widget);
+  QWidget* target = MouseTarget(control);
   const auto x = static_cast<float>(target->width() / 2);
   const auto y = static_cast<float>(target->height() / 2);
   Click(target, vbLeftButton, x, y, 0);
@@ -174,16 +187,16 @@ void DoubleClickControl(Control& control) {
 }
 
 void MouseDownOn(Control& control, int button, float x, float y, int shift) {
-  SendMouse(MouseTarget(control.Peer().widget), QEvent::MouseButtonPress, button, button, x, y, shift);
+  SendMouse(MouseTarget(control), QEvent::MouseButtonPress, button, button, x, y, shift);
 }
 void MouseUpOn(Control& control, int button, float x, float y, int shift) {
-  SendMouse(MouseTarget(control.Peer().widget), QEvent::MouseButtonRelease, button, 0, x, y, shift);
+  SendMouse(MouseTarget(control), QEvent::MouseButtonRelease, button, 0, x, y, shift);
 }
 void MouseMoveOn(Control& control, float x, float y, int buttons, int shift) {
-  SendMouse(MouseTarget(control.Peer().widget), QEvent::MouseMove, 0, buttons, x, y, shift);
+  SendMouse(MouseTarget(control), QEvent::MouseMove, 0, buttons, x, y, shift);
 }
 void ClickOn(Control& control, int button, float x, float y, int shift) {
-  Click(MouseTarget(control.Peer().widget), button, x, y, shift);
+  Click(MouseTarget(control), button, x, y, shift);
 }
 void ClickOnForm(Form& form, int button, float x, float y, int shift) { Click(form.Peer().client, button, x, y, shift); }
 void MouseMoveOnForm(Form& form, float x, float y, int buttons, int shift) {
@@ -216,6 +229,43 @@ void SelectListItem(ListBox& list, int index) {
   widget->scrollToItem(widget->item(index));
   const QRect place = widget->visualItemRect(widget->item(index));
   Click(widget->viewport(), vbLeftButton, static_cast<float>(place.center().x()), static_cast<float>(place.center().y()), 0);
+}
+
+namespace {
+QRect ScrollPartRect(QScrollBar* bar, QStyle::SubControl part) {
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.subControls = QStyle::SC_All;
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.singleStep = bar->singleStep();
+  option.pageStep = bar->pageStep();
+  option.upsideDown = bar->invertedAppearance();
+  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+}  // namespace
+
+void ClickScrollBar(ScrollBar& bar, ScrollBarPart part) {
+  auto* widget = static_cast<QScrollBar*>(bar.Peer().widget);
+  const QStyle::SubControl control = part == ScrollBarPart::kArrowBefore    ? QStyle::SC_ScrollBarSubLine
+                                     : part == ScrollBarPart::kTroughBefore ? QStyle::SC_ScrollBarSubPage
+                                     : part == ScrollBarPart::kTroughAfter  ? QStyle::SC_ScrollBarAddPage
+                                                                            : QStyle::SC_ScrollBarAddLine;
+  const QPoint at = ScrollPartRect(widget, control).center();
+  Click(widget, vbLeftButton, static_cast<float>(at.x()), static_cast<float>(at.y()), 0);
+}
+
+void DragScrollThumb(ScrollBar& bar, int pixels) {
+  auto* widget = static_cast<QScrollBar*>(bar.Peer().widget);
+  const QPoint from = ScrollPartRect(widget, QStyle::SC_ScrollBarSlider).center();
+  const QPoint to = widget->orientation() == Qt::Horizontal ? from + QPoint(pixels, 0) : from + QPoint(0, pixels);
+  SendMouse(widget, QEvent::MouseButtonPress, vbLeftButton, vbLeftButton, static_cast<float>(from.x()),
+            static_cast<float>(from.y()), 0);
+  SendMouse(widget, QEvent::MouseMove, 0, vbLeftButton, static_cast<float>(to.x()), static_cast<float>(to.y()), 0);
+  SendMouse(widget, QEvent::MouseButtonRelease, vbLeftButton, 0, static_cast<float>(to.x()), static_cast<float>(to.y()), 0);
 }
 
 void ClickCloseBox(Form& form) {

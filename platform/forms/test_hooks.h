@@ -11,6 +11,7 @@ class Control;
 class Form;
 class ListBox;
 class Menu;
+class ScrollBar;
 
 // A message box, input box or file dialog as it was shown, with the answer it gave.
 struct ShownBox {
@@ -35,7 +36,9 @@ const std::vector<ShownBox>& ShownBoxes();
 void OnModalShown(std::function<void(Form&)> hook);
 // Chooses the item picked when a popup menu shows (null dismisses it).
 void OnPopupMenu(std::function<Menu*(Menu&)> choose);
-// Clears scripts, records and hooks, and deletes the windows unloaded so far.
+// Makes the clock's busy waits return at once and seeds the random generator, for a repeatable run.
+void UseInstantWaitsAndSeed(uint64_t seed);
+// Clears scripts, records and hooks, unloads every window and deletes the unloaded ones.
 void ResetTestHooks();
 // Deletes the windows unloaded so far (only where none of their code is running).
 void DeleteUnloadedForms();
@@ -81,6 +84,17 @@ void SendKey(Form& form, int keycode, int shift = 0);
 void TypeText(Control& control, const std::string& text);
 // Clicks a list box's entry, as a person picks it.
 void SelectListItem(ListBox& list, int index);
+// The parts of a scroll bar a person clicks.
+enum class ScrollBarPart {
+  kArrowBefore,   // the left or top arrow
+  kTroughBefore,  // the trough between that arrow and the thumb
+  kTroughAfter,   // the trough between the thumb and the other arrow
+  kArrowAfter,    // the right or bottom arrow
+};
+// Clicks a part of a scroll bar.
+void ClickScrollBar(ScrollBar& bar, ScrollBarPart part);
+// Drags the thumb of a scroll bar by `pixels` along it (Scroll while it moves, Change when let go).
+void DragScrollThumb(ScrollBar& bar, int pixels);
 // Clicks a window's close box.
 void ClickCloseBox(Form& form);
 // Picks a menu entry, as a person does from the menu bar.

@@ -138,6 +138,7 @@ Qt::CursorShape CursorOf(int pointer) {
 
 void BridgeEvents(Control& control, QWidget* widget, bool raises_click, QWidget* mouse_widget) {
   Form& form = control.Parent();
+  control.Peer().mouse = mouse_widget ? mouse_widget : widget;
   widget->installEventFilter(new EventBridge(form, &control, raises_click, true, mouse_widget == nullptr, widget));
   if (mouse_widget) {
     mouse_widget->installEventFilter(new EventBridge(form, &control, raises_click, false, true, mouse_widget));
@@ -214,5 +215,4 @@ void ApplyColour(QWidget* widget, int32_t colour, bool foreground) {
     if (!foreground) palette.setColor(QPalette::Disabled, role, ToQColor(colour));
   }
   widget->setPalette(palette);
-  if (!foreground) widget->setAutoFillBackground(colour != -1);
 }

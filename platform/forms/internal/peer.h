@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw/surface.h"
+
 class Control;
 class Form;
 class Menu;
@@ -28,6 +30,7 @@ struct ControlPeer {
   int index = -1;
   QWidget* widget = nullptr;   // the control's widget
   QWidget* content = nullptr;  // where contained controls go (frames and picture boxes)
+  QWidget* mouse = nullptr;    // the widget that takes the control's mouse input
   int32_t fore_colour = -1;    // -1: the toolkit's own
   int32_t back_colour = -1;    // -1: the toolkit's own
   bool visible = true;         // as set by the program (the widget may be hidden with its window)
@@ -40,8 +43,8 @@ struct ControlPeer {
 // The persistent image of a window or picture box.
 struct CanvasState {
   QWidget* widget = nullptr;  // the widget that shows the image
-  QImage picture;             // background picture (null without one)
-  QImage image;               // what is shown: the picture with the drawing on it
+  Surface picture;            // background picture (empty without one)
+  Surface image;              // what is shown: the picture with the drawing on it
   float current_x = 0;
   float current_y = 0;
   int draw_width = 1;
@@ -52,7 +55,7 @@ struct CanvasState {
   std::function<QColor()> fore;  // the owner's fore colour
   std::function<QColor()> back;  // the owner's back colour
 
-  // Makes the image at least the widget's size (keeping what is drawn) and returns it.
+  // Makes the image the widget's size (keeping what is drawn at the top left) and returns it.
   QImage& Ensure();
   // The image wiped to the picture (or the back colour) at its present size.
   void Wipe();
@@ -108,5 +111,6 @@ void BridgeFormEvents(Form& form, QWidget* client);
 bool DispatchKey(Form& form, Control* control, QKeyEvent* event);
 // The container widget for a new control of a window.
 QWidget* ContainerWidget(Form& form, Control* container);
-// Applies a game colour as the given roles of a widget's palette (-1 restores the default).
+// Sets a game colour as the text or background roles of a widget's palette (-1: the toolkit's
+// default), so that the widget no longer takes those colours from its container.
 void ApplyColour(QWidget* widget, int32_t colour, bool foreground);

@@ -1,0 +1,82 @@
+#include "platform/forms/picture_box.h"
+
+#include <QFrame>
+#include <QPaintEvent>
+#include <QVBoxLayout>
+
+#include "platform/forms/form.h"
+#include "platform/forms/internal/peer.h"
+
+namespace {
+// The inner area that shows the image and holds contained controls.
+class PictureArea : public QWidget {
+ public:
+  PictureArea(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override { box_.State().PaintOn(this); }
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    if (EventsReach(box_.Parent()) && box_.Resize) box_.Resize();
+  }
+
+ private:
+  PictureBox& box_;
+};
+}  // namespace
+
+PictureBox::PictureBox(const ControlSite& site) : Control(site) {
+  auto* frame = new QFrame(ContainerWidget(*site.form, site.container));
+  auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* area = new PictureArea(*this, frame);
+  layout->addWidget(area);
+  frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  frame->setLineWidth(1);
+  area->setFocusPolicy(Qt::ClickFocus);
+  Peer().widget = frame;
+  Peer().content = area;
+  CanvasState& canvas = State();
+  canvas.widget = area;
+  canvas.fore = [area] { return area->palette().color(QPalette::WindowText); };
+  canvas.back = [area] { return area->palette().color(QPalette::Window); };
+  BridgeEvents(*this, frame, true, area);
+}
+
+bool PictureBox::LoadPicture(const std::string& path) {
+  if (!Canvas::LoadPicture(path)) return false;
+  FitToPicture();
+  return true;
+}
+
+bool PictureBox::AutoSize() const { return auto_size_; }
+void PictureBox::SetAutoSize(bool on) {
+  auto_size_ = on;
+  FitToPicture();
+}
+int PictureBox::BorderStyle() const { return border_style_; }
+void PictureBox::SetBorderStyle(int style) {
+  border_style_ = style;
+  static_cast<QFrame*>(Peer().widget)->setFrameStyle(style == 0 ? QFrame::NoFrame : (QFrame::Panel | QFrame::Sunken));
+  FitToPicture();
+}
+int PictureBox::ScaleWidth() const { return Peer().widget->contentsRect().width(); }
+int PictureBox::ScaleHeight() const { return Peer().widget->contentsRect().height(); }
+void PictureBox::Refresh() { RepaintNow(Peer().content); }
+
+void PictureBox::Restyle() {
+  Control::Restyle();
+  // A new back colour wipes what was drawn, as on the screens the windows were made for.
+  if (shown_back_ != Peer().back_colour) {
+    shown_back_ = Peer().back_colour;
+    Cls();
+  }
+}
+
+void PictureBox::FitToPicture() {
+  if (!auto_size_ || !HasPicture()) return;
+  QWidget* frame = Peer().widget;
+  const int border = frame->width() - frame->contentsRect().width();
+  Control::SetWidth(PictureWidth() + border);
+  Control::SetHeight(PictureHeight() + border);
+}

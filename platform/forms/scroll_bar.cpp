@@ -1,0 +1,69 @@
+#include "platform/forms/scroll_bar.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
+
+#include "platform/forms/form.h"
+#include "platform/forms/internal/peer.h"
+
+// The toolkit's bar always runs from its minimum at the left or top; when Max lies below Min the
+// bar holds the negated value, so that the left or top end is still Min.
+namespace {
+QScrollBar* Bar(const Control& control) { return static_cast<QScrollBar*>(control.Peer().widget); }
+}  // namespace
+
+ScrollBar::ScrollBar(const ControlSite& site, bool horizontal) : Control(site) {
+  auto* bar = new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, ContainerWidget(*site.form, site.container));
+  bar->setTracking(false);  // a drag raises Scroll while it lasts and Change when it ends
+  bar->setSingleStep(1);
+  bar->setPageStep(1);
+  Peer().widget = bar;
+  BridgeEvents(*this, bar, false);
+  ApplyRange();
+  QObject::connect(bar, &QScrollBar::valueChanged, [this] {
+    if (EventsReach(Parent()) && Change) Change();
+  });
+  QObject::connect(bar, &QScrollBar::sliderMoved, [this] {
+    if (EventsReach(Parent()) && Scroll) Scroll();
+  });
+}
+
+int ScrollBar::Min() const { return min_; }
+void ScrollBar::SetMin(int value) {
+  min_ = std::clamp(value, -32768, 32767);
+  ApplyRange();
+}
+int ScrollBar::Max() const { return max_; }
+void ScrollBar::SetMax(int value) {
+  max_ = std::clamp(value, -32768, 32767);
+  ApplyRange();
+}
+int ScrollBar::Value() const { return reversed_ ? -Bar(*this)->value() : Bar(*this)->value(); }
+void ScrollBar::SetValue(int value) {
+  const int kept = std::clamp(value, std::min(min_, max_), std::max(min_, max_));
+  Bar(*this)->setValue(reversed_ ? -kept : kept);
+}
+int ScrollBar::SmallChange() const { return Bar(*this)->singleStep(); }
+void ScrollBar::SetSmallChange(int step) { Bar(*this)->setSingleStep(std::max(1, step)); }
+int ScrollBar::LargeChange() const { return Bar(*this)->pageStep(); }
+void ScrollBar::SetLargeChange(int step) { Bar(*this)->setPageStep(std::max(1, step)); }
+
+void ScrollBar::ApplyRange() {
+  QScrollBar* bar = Bar(*this);
+  const int value = Value();
+  const int kept = std::clamp(value, std::min(min_, max_), std::max(min_, max_));
+  {
+    // The value keeps its meaning across the change of range.
+    const QSignalBlocker quiet(bar);
+    reversed_ = max_ < min_;
+    if (reversed_) {
+      bar->setRange(-min_, -max_);
+    } else {
+      bar->setRange(min_, max_);
+    }
+    bar->setValue(reversed_ ? -kept : kept);
+  }
+  // A value pulled into the new range has changed, and says so.
+  if (kept != value && EventsReach(Parent()) && Change) Change();
+}

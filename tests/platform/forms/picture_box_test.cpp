@@ -1,0 +1,142 @@
+// Picture boxes and the window's own image: what is drawn stays, Refresh shows it at once, Cls
+// wipes back to the picture, and pictures load, fix and save.
+#include <gtest/gtest.h>
+
+#include "platform/draw/blit.h"
+#include "platform/draw/surface.h"
+#include "platform/forms/form.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/test_hooks.h"
+#include "tests/support/temporary_folder.h"
+
+namespace {
+
+class MapWindow : public Form {
+ public:
+  MapWindow() {
+    Move(0, 0, 3000, 2250);
+    SetBorderStyle(vbBSNone);
+    SetBackColor(vbBlack);
+    Picture1->SetBorderStyle(0);
+    Picture1->SetBackColor(vbBlack);
+  }
+  PictureBox* Picture1 = Add<PictureBox>("Picture1", 10, 10, 100, 80);
+};
+
+class PictureBoxTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    window.Show();
+    SaveScreenshot(window, folder.File("first.png"));  // lets the first paint happen
+  }
+  void TearDown() override {
+    window.Unload();
+    ResetTestHooks();
+  }
+  // Writes a 4 x 3 blue picture with a red top-left pixel and returns its path.
+  std::string BluePicture() {
+    Surface picture(4, 3);
+    picture.Clear(vbBlue);
+    picture.SetPixel(0, 0, vbRed);
+    const std::string path = folder.File("blue.bmp");
+    EXPECT_TRUE(picture.SaveBmp(path));
+    return path;
+  }
+  TemporaryFolder folder;
+  MapWindow window;
+};
+
+TEST_F(PictureBoxTest, RefreshShowsABlitAtOnceWithoutServingEvents) {
+  Surface counter(5, 5);
+  counter.Clear(vbYellow);
+  BitBlt(window.Picture1->Image(), 20, 30, 5, 5, counter, 0, 0, SRCCOPY);
+  EXPECT_EQ(GrabScreen(*window.Picture1).Pixel(22, 32), vbBlack);  // not shown until refreshed
+  window.Picture1->Refresh();
+  EXPECT_EQ(GrabScreen(*window.Picture1).Pixel(22, 32), vbYellow);
+}
+
+TEST_F(PictureBoxTest, ShapesAndTextLandWhereTheGameDrawsThem) {
+  Canvas& picture = *window.Picture1;
+  picture.Line(0, 5, 10, 5, vbRed);  // the end point stays undrawn
+  picture.SetDrawWidth(1);
+  picture.Box(20, 20, 29, 29, vbGreen);
+  picture.SetFillStyle(0);
+  picture.SetFillColor(vbBlue);
+  picture.Circle(60, 40, 6, vbWhite);
+  picture.SetCurrentX(40);
+  picture.SetCurrentY(60);
+  window.Picture1->SetForeColor(vbYellow);
+  picture.Print("Ab", false);
+  struct Case {
+    int x, y;
+    int32_t colour;
+  };
+  const Case cases[] = {{0, 5, vbRed},    {9, 5, vbRed},    {10, 5, vbBlack},   {20, 20, vbGreen},
+                        {29, 29, vbGreen}, {25, 25, vbBlack}, {60, 40, vbBlue},   {54, 40, vbWhite},
+                        {70, 40, vbBlack}};
+  for (const Case& c : cases) EXPECT_EQ(picture.Point(c.x, c.y), c.colour) << c.x << "," << c.y;
+  EXPECT_GT(picture.CurrentX(), 40 + 5);
+  EXPECT_EQ(picture.CurrentY(), 60);
+  bool printed = false;
+  for (int x = 40; x < picture.CurrentX(); ++x) {
+    for (int y = 60; y < 60 + picture.TextHeight("Ab"); ++y) printed = printed || picture.Point(x, y) == vbYellow;
+  }
+  EXPECT_TRUE(printed);
+}
+
+TEST_F(PictureBoxTest, ClsWipesTheDrawingBackToThePictureAndFixKeepsIt) {
+  ASSERT_TRUE(window.Picture1->LoadPicture(BluePicture()));
+  PictureBox& picture = *window.Picture1;
+  EXPECT_EQ(picture.Point(0, 0), vbRed);
+  EXPECT_EQ(picture.Point(3, 2), vbBlue);
+  EXPECT_EQ(picture.Point(50, 50), vbBlack);  // beyond the picture: the back colour
+  picture.PSet(1, 1, vbGreen);
+  picture.Cls();
+  EXPECT_EQ(picture.Point(1, 1), vbBlue);
+  picture.PSet(1, 1, vbGreen);
+  picture.FixImage();
+  picture.Cls();
+  EXPECT_EQ(picture.Point(1, 1), vbGreen);
+  picture.ClearPicture();
+  EXPECT_EQ(picture.Point(1, 1), vbBlack);
+}
+
+TEST_F(PictureBoxTest, AutoSizeFitsThePictureAndSaveWritesTheImage) {
+  PictureBox& picture = *window.Picture1;
+  picture.SetAutoSize(true);
+  ASSERT_TRUE(picture.LoadPicture(BluePicture()));
+  EXPECT_EQ(picture.Width(), 4);
+  EXPECT_EQ(picture.Height(), 3);
+  picture.PSet(3, 2, vbWhite);
+  ASSERT_TRUE(picture.SavePicture(folder.File("saved.bmp")));
+  Surface saved;
+  ASSERT_TRUE(saved.Load(folder.File("saved.bmp")));
+  EXPECT_EQ(saved.Width(), 4);
+  EXPECT_EQ(saved.GetPixel(0, 0), vbRed);
+  EXPECT_EQ(saved.GetPixel(3, 2), vbWhite);
+}
+
+TEST_F(PictureBoxTest, AMissingOrBrokenPictureLeavesTheBoxAsItWas) {
+  PictureBox& picture = *window.Picture1;
+  ASSERT_TRUE(picture.LoadPicture(BluePicture()));
+  EXPECT_FALSE(picture.LoadPicture(folder.File("missing.bmp")));
+  EXPECT_FALSE(picture.LoadPicture(folder.Write("broken.bmp", "BM\x10")));
+  EXPECT_EQ(picture.PictureWidth(), 4);
+  EXPECT_EQ(picture.Point(0, 0), vbRed);
+}
+
+TEST_F(PictureBoxTest, TheWindowKeepsWhatIsDrawnOnItself) {
+  window.SetForeColor(vbWhite);
+  window.Box(0, 0, 4, 4, -1, true);
+  window.Refresh();
+  EXPECT_EQ(GrabScreen(window).Pixel(2, 2), vbWhite);
+  window.Hide();
+  window.Show();
+  SaveScreenshot(window, folder.File("again.png"));
+  EXPECT_EQ(GrabScreen(window).Pixel(2, 2), vbWhite);
+  window.Cls();
+  window.Refresh();
+  EXPECT_EQ(GrabScreen(window).Pixel(2, 2), vbBlack);
+}
+
+}  // namespace
