@@ -1,6 +1,12 @@
 #include "demo/game_folder.h"
 
+#include "demo/demo_nations.h"
+#include "demo/equipment.h"
+#include "demo/interface_pictures.h"
+#include "demo/reference_tables.h"
+#include "demo/terrain_pictures.h"
 #include "demo/start_folder.h"
+#include "demo/unit_pictures.h"
 
 #include <filesystem>
 #include <system_error>
@@ -22,6 +28,15 @@ std::string AssembleGameFolder(const std::string& sources, const std::string& ta
     fs::create_directories(fs::path(target) / folder, error);
     if (error) return target + "/" + folder + ": " + error.message();
   }
-  if (std::string failure = WriteStartFiles(sources, target); !failure.empty()) return failure;
+  for (const std::string& failure : {
+           CopyReferenceTables(sources, target),
+           WriteDemoNationsFiles(target),
+           WriteDemoEquipment(sources, target),
+           WriteTerrainPictures(target),
+           WriteUnitPictures(target),
+           WriteInterfacePictures(target),
+           WriteStartFiles(sources, target),
+       })
+    if (!failure.empty()) return failure;
   return {};
 }
