@@ -4,17 +4,16 @@
 
 const std::string& CreditsText() {
   static const std::string text =
-      "Dravex\r"
-      "\r"
       "Design and programming: the dravex project team\r"
-      "Graphics and research: the demo world's own generator\r"
-      "Quality control and bug finding: the test suites, run on every change\r"
-      "Map making and embellishment: the map editor and its demo maps\r"
-      "Tile art and map editing advice: the terrain painter of the generator\r"
-      "Community support: everyone who plays, reports and mends\r"
+      "Graphics and research: the demo world's generator\r"
+      "Quality control and bug finding: the test suites\r"
+      "Map making and embellishment: the map editor\r"
+      "Tile art and map editing advice: the terrain painter\r"
+      "Community support: all who play, report and mend\r"
       "\r"
-      "Thanks to every player who has led the armies of Alvora, Belmark,\r"
-      "Corvenia, Drusia and Estrava, and to everyone who sends a turn by e-mail.\r"
+      "Thanks to every player who has led the armies\r"
+      "of Alvora, Belmark, Corvenia, Drusia and Estrava,\r"
+      "and to all who send their turns by e-mail.\r"
       "\r"
       "Press any key to go on.";
   return text;
