@@ -290,9 +290,15 @@ void StartWindow::Label8_Click() {
   if (start_list_file.empty()) return;
   SetScreenMousePointer(vbHourglass);
   bool opened = false;
-  if (start_list_kind == "eml") opened = OpenEmailTurn();
-  else if (start_list_kind == "scn") opened = OpenScenario();
-  else if (start_list_kind == "sav") opened = OpenSavedGame();
+  try {
+    if (start_list_kind == "eml") opened = OpenEmailTurn();
+    else if (start_list_kind == "scn") opened = OpenScenario();
+    else if (start_list_kind == "sav") opened = OpenSavedGame();
+  } catch (const std::exception& error) {
+    // A file that cannot be opened is reported, and the player stays on the start window.
+    MsgBox(error.what(), vbOKOnly);
+    opened = false;
+  }
   if (!opened) {
     SetScreenMousePointer(vbDefault);
     return;
