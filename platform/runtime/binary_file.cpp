@@ -1,12 +1,12 @@
 #include "platform/runtime/binary_file.h"
 
-#include <bit>
-#include <cerrno>
-#include <cstring>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/runtime/data_file_error.h"
 

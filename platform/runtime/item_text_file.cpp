@@ -20,17 +20,26 @@ bool IsDecimalText(const std::string& text) {
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
   bool digit = false;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) { ++i; digit = true; }
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+    ++i;
+    digit = true;
+  }
   if (i < text.size() && text[i] == '.') {
     ++i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) { ++i; digit = true; }
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      digit = true;
+    }
   }
   if (!digit) return false;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     ++i;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
     bool exponent_digit = false;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) { ++i; exponent_digit = true; }
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      exponent_digit = true;
+    }
     if (!exponent_digit) return false;
   }
   return i == text.size();
@@ -40,8 +49,7 @@ bool IsDecimalText(const std::string& text) {
 
 ItemReader::ItemReader(const std::string& path) : ItemReader(path, ReadWholeFile(path)) {}
 
-ItemReader::ItemReader(const std::string& path, std::string contents)
-    : path_(path), contents_(std::move(contents)) {}
+ItemReader::ItemReader(const std::string& path, std::string contents) : path_(path), contents_(std::move(contents)) {}
 
 bool ItemReader::AtLineEnd() const { return position_ < contents_.size() && IsLineEndChar(contents_[position_]); }
 
@@ -65,21 +73,20 @@ void ItemReader::ThrowPastEnd() const {
   throw DataFileError(path_, "ends before item " + std::to_string(item_number_));
 }
 
-std::string ItemReader::NextItem(bool* quoted) {
+std::string ItemReader::NextItem(bool number) {
   ++item_number_;
-  *quoted = false;
-  // Blank lines between items are passed over; after a comma the item may be empty at the line end.
+  if (AtEnd()) ThrowPastEnd();
+  // A number passes over blank lines; a text item on a blank line is empty, so names stay in step with
+  // the lines that hold them. After a comma, an item at the line end is empty either way.
   for (;;) {
     while (position_ < contents_.size() && IsBlank(contents_[position_])) ++position_;
-    if (after_comma_ || !AtLineEnd()) break;
+    if (!number || after_comma_ || !AtLineEnd()) break;
     SkipLineEnd();
   }
-  if (AtEnd() && !after_comma_) ThrowPastEnd();
   after_comma_ = false;
 
   std::string item;
   if (position_ < contents_.size() && contents_[position_] == '"') {
-    *quoted = true;
     const std::size_t close = contents_.find('"', position_ + 1);
     const std::size_t stop = close == std::string::npos ? contents_.size() : close;
     item = contents_.substr(position_ + 1, stop - position_ - 1);
@@ -105,14 +112,10 @@ std::string ItemReader::NextItem(bool* quoted) {
   return item;
 }
 
-std::string ItemReader::ReadText() {
-  bool quoted = false;
-  return NextItem(&quoted);
-}
+std::string ItemReader::ReadText() { return NextItem(false); }
 
 double ItemReader::ReadDouble() {
-  bool quoted = false;
-  std::string item = NextItem(&quoted);
+  std::string item = NextItem(true);
   std::string number = item;
   while (!number.empty() && IsBlank(number.front())) number.erase(0, 1);
   while (!number.empty() && IsBlank(number.back())) number.pop_back();
@@ -131,8 +134,8 @@ int ItemReader::ReadNumber() {
   const double value = ReadDouble();
   const long long whole = RoundHalfEven(value);
   if (whole > std::numeric_limits<int>::max() || whole < std::numeric_limits<int>::min()) {
-    throw DataFileError(path_, "item " + std::to_string(item_number_) + " is " + PlainNumber(value) +
-                                   ", a number out of range");
+    throw DataFileError(
+        path_, "item " + std::to_string(item_number_) + " is " + PlainNumber(value) + ", a number out of range");
   }
   return static_cast<int>(whole);
 }

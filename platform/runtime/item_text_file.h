@@ -17,9 +17,11 @@ class ItemReader {
   // A reader over text already in memory, reported under the name `path`.
   ItemReader(const std::string& path, std::string contents);
 
-  // The next item as text: quoted text without its quotes, or unquoted text without surrounding blanks.
+  // The next item as text: quoted text without its quotes, or unquoted text without surrounding blanks;
+  // a blank line gives an empty item.
   std::string ReadText();
-  // The next item as a whole number (a fraction is rounded, halves to even); empty gives 0.
+  // The next item as a whole number (a fraction is rounded, halves to even); blank lines before it are
+  // passed over; an empty item (",,") gives 0.
   int ReadNumber();
   // The next item as a number, fraction kept; empty gives 0.
   double ReadDouble();
@@ -31,7 +33,7 @@ class ItemReader {
   const std::string& Path() const { return path_; }
 
  private:
-  std::string NextItem(bool* quoted);
+  std::string NextItem(bool number);
   [[noreturn]] void ThrowPastEnd() const;
   bool AtLineEnd() const;
   void SkipLineEnd();

@@ -8,11 +8,16 @@ unsigned char UpperOf(unsigned char c) {
   if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
   switch (c) {
-    case 0x9A: return 0x8A;  // s caron
-    case 0x9C: return 0x8C;  // oe
-    case 0x9E: return 0x8E;  // z caron
-    case 0xFF: return 0x9F;  // y diaeresis
-    default: return c;
+    case 0x9A:
+      return 0x8A;  // s caron
+    case 0x9C:
+      return 0x8C;  // oe
+    case 0x9E:
+      return 0x8E;  // z caron
+    case 0xFF:
+      return 0x9F;  // y diaeresis
+    default:
+      return c;
   }
 }
 
@@ -20,11 +25,16 @@ unsigned char LowerOf(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
   switch (c) {
-    case 0x8A: return 0x9A;
-    case 0x8C: return 0x9C;
-    case 0x8E: return 0x9E;
-    case 0x9F: return 0xFF;
-    default: return c;
+    case 0x8A:
+      return 0x9A;
+    case 0x8C:
+      return 0x9C;
+    case 0x8E:
+      return 0x9E;
+    case 0x9F:
+      return 0xFF;
+    default:
+      return c;
   }
 }
 
@@ -59,9 +69,9 @@ std::string LCase(const std::string& text) {
   return result;
 }
 
-std::string Left(const std::string& text, long long count) { return text.substr(0, Clamp(count, text.size())); }
+std::string FirstCharacters(const std::string& text, long long count) { return text.substr(0, Clamp(count, text.size())); }
 
-std::string Right(const std::string& text, long long count) {
+std::string LastCharacters(const std::string& text, long long count) {
   const std::size_t kept = Clamp(count, text.size());
   return text.substr(text.size() - kept);
 }
@@ -81,7 +91,7 @@ long long InStr(const std::string& text, const std::string& wanted, long long st
 }
 
 std::string WithoutLastCharacters(const std::string& text, long long count) {
-  return Left(text, static_cast<long long>(text.size()) - (count < 0 ? 0 : count));
+  return FirstCharacters(text, static_cast<long long>(text.size()) - (count < 0 ? 0 : count));
 }
 
 std::string CompanionFileName(const std::string& main_file, const std::string& extension) {

@@ -1,5 +1,6 @@
 #pragma once
-// Text helpers as the game's runtime has them: positions count from 1, lengths never overrun.
+// Text helpers as the game's runtime has them: positions count from 1, lengths never overrun. The pieces
+// from either end are FirstCharacters and LastCharacters, apart from the Left and Right edges of windows.
 
 #include <string>
 
@@ -13,9 +14,9 @@ std::string RTrim(const std::string& text);
 std::string UCase(const std::string& text);
 std::string LCase(const std::string& text);
 // The first `count` characters (all of them when the text is shorter; none when count is 0 or less).
-std::string Left(const std::string& text, long long count);
+std::string FirstCharacters(const std::string& text, long long count);
 // The last `count` characters (all of them when the text is shorter; none when count is 0 or less).
-std::string Right(const std::string& text, long long count);
+std::string LastCharacters(const std::string& text, long long count);
 // `count` characters from position `start` (counted from 1); the rest of the text when count is left out.
 std::string Mid(const std::string& text, long long start, long long count = -1);
 // The position (from 1) of `wanted` in `text` at or after `start`; 0 when it is not there or when

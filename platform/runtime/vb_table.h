@@ -49,9 +49,7 @@ class VbTable {
   const T& operator()(int i, int j, int k) const { return elements_[Offset({i, j, k}, 3)]; }
 
   // The highest index of dimension `dimension` (1, 2 or 3); -1 when the table has no such dimension.
-  int Upper(int dimension = 1) const {
-    return dimension >= 1 && dimension <= rank_ ? uppers_[dimension - 1] : -1;
-  }
+  int Upper(int dimension = 1) const { return dimension >= 1 && dimension <= rank_ ? uppers_[dimension - 1] : -1; }
   // The number of dimensions (0 for an empty or erased table).
   int Dimensions() const { return rank_; }
   // The number of elements, index 0 included.
@@ -101,7 +99,8 @@ class VbTable {
                               Describe(uppers_, rank_));
     }
     return static_cast<std::size_t>(index[0]) +
-           Extent(uppers_[0]) * (static_cast<std::size_t>(index[1]) + Extent(uppers_[1]) * static_cast<std::size_t>(index[2]));
+           Extent(uppers_[0]) *
+               (static_cast<std::size_t>(index[1]) + Extent(uppers_[1]) * static_cast<std::size_t>(index[2]));
   }
 
   std::vector<T> elements_;

@@ -23,13 +23,16 @@ std::string MessageOf(const std::function<void()>& action) {
 
 TEST(ItemReader, SplitsItemsAsTheFilesAreWritten) {
   // Quoted commas, blanks and tabs before items, inner blanks kept, CR alone, LF alone, empty items,
-  // a blank line between items, and trailing blank lines.
+  // blank lines (an empty text, passed over before a number), and trailing blank lines.
   const std::string contents =
       "\"Vel, Ostmark\",12,  Green Hills  \r\n"
       "\t-7,,\"\",3.5\r"
       "x\n"
       "\r\n"
       "\"q\" ,last,\r\n"
+      "\r\n"
+      "\r\n"
+      "5\r\n"
       "\r\n\r\n";
   ItemReader reader("data.txt", contents);
   EXPECT_EQ(reader.ReadText(), "Vel, Ostmark");
@@ -40,10 +43,12 @@ TEST(ItemReader, SplitsItemsAsTheFilesAreWritten) {
   EXPECT_EQ(reader.ReadText(), "");
   EXPECT_DOUBLE_EQ(reader.ReadDouble(), 3.5);
   EXPECT_EQ(reader.ReadText(), "x");
+  EXPECT_EQ(reader.ReadText(), "");  // the blank line
   EXPECT_EQ(reader.ReadText(), "q");
   EXPECT_EQ(reader.ReadText(), "last");
   EXPECT_FALSE(reader.AtEnd());
   EXPECT_EQ(reader.ReadText(), "");  // the item after the trailing comma
+  EXPECT_EQ(reader.ReadNumber(), 5);  // past two blank lines
   EXPECT_TRUE(reader.AtEnd());
 }
 

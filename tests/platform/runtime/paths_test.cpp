@@ -37,11 +37,16 @@ TEST_F(Paths, GamePathsFindFilesWhateverTheirLetterCase) {
   };
   for (const Case& c : cases) EXPECT_EQ(GamePath(c.game_path), c.native) << c.game_path;
   EXPECT_EQ(CheckedGamePath("\\Scenario\\dvqx\\opening.scn"), root + "/Scenario/DVQX/Opening.SCN");
+
+  // A file made after a first look is found at the next.
+  EXPECT_EQ(GamePath("\\data\\Fresh.TXT"), root + "/data/Fresh.TXT");
+  folder_.Write("data/fresh.txt", "");
+  EXPECT_EQ(GamePath("\\data\\Fresh.TXT"), root + "/data/fresh.txt");
 }
 
 TEST_F(Paths, NamesFromFilesCannotLeadOutsideTheGameFolder) {
-  const char* refused[] = {"..\\..\\etc\\passwd", "\\scenario\\..\\..\\x", "C:\\temp\\x.ini", "c:x.sav",
-                           "../x",                "a/../../b", "\\.. \\x"};
+  const char* refused[] = {
+      "..\\..\\etc\\passwd", "\\scenario\\..\\..\\x", "C:\\temp\\x.ini", "c:x.sav", "../x", "a/../../b", "\\.. \\x"};
   for (const char* name : refused) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(StaysInsideProgramFolder(name));

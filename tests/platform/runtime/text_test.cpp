@@ -5,11 +5,11 @@
 namespace {
 
 TEST(Text, PiecesNeverOverrunTheText) {
-  EXPECT_EQ(Left("Dravia", 3), "Dra");
-  EXPECT_EQ(Left("Dravia", 99), "Dravia");
-  EXPECT_EQ(Left("Dravia", -2), "");
-  EXPECT_EQ(Right("opening.scn", 3), "scn");
-  EXPECT_EQ(Right("ab", 5), "ab");
+  EXPECT_EQ(FirstCharacters("Dravia", 3), "Dra");
+  EXPECT_EQ(FirstCharacters("Dravia", 99), "Dravia");
+  EXPECT_EQ(FirstCharacters("Dravia", -2), "");
+  EXPECT_EQ(LastCharacters("opening.scn", 3), "scn");
+  EXPECT_EQ(LastCharacters("ab", 5), "ab");
   EXPECT_EQ(Mid("Kessovar", 3, 4), "ssov");
   EXPECT_EQ(Mid("Kessovar", 6), "var");
   EXPECT_EQ(Mid("Kessovar", 20, 2), "");
