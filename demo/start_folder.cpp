@@ -83,7 +83,7 @@ Surface StartPicture() {
   title.size_points = 40;
   title.bold = true;
   title.colour = RGB(120, 100, 40);
-  DrawText(picture, 560, 20, "DRAVEX", title);
+  DrawText(picture, width - 24 - TextWidth("DRAVEX", title), 20, "DRAVEX", title);
   Line(picture, 24, 96, 520, 96, RGB(90, 80, 30), 2);
   return picture;
 }

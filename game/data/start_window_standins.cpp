@@ -3,6 +3,8 @@
 #include "game/data/equipment_file.h"
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
+#include "game/data/start_window.h"
+#include "game/data/tables.h"
 
 // STAND-IN: the reference tables come with the reference data files.
 VbTable<int16_t> weapons_table;
@@ -27,3 +29,14 @@ bool InterfaceBitmapsLoaded() { return interface_bitmaps_loaded; }
 
 // STAND-IN: see LoadInterfaceBitmaps.
 void DeleteInterfaceBitmaps() { interface_bitmaps_loaded = false; }
+
+// STAND-IN: the reference data files give the real reading; until then only the purchase templates
+// and the war matrix that the rest of start-up relies on are created.
+void StartWindow::BasicArrays() {
+  new_unit.Redim(unit_field_max);
+  new_transport.Redim(unit_field_max);
+  war_matrix.Redim(nation_count, nation_count);
+}
+
+// STAND-IN: the equipment file access converts the foreign equipment file.
+void StartWindow::Create_New_Efile() {}

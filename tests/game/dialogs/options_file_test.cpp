@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/dialogs/load_options.h"
+#include "platform/forms/test_hooks.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -211,6 +213,25 @@ TEST(OptionRealText, ShortestFormWithoutALeadingZero) {
   const Case cases[] = {{1, "1"}, {1.5f, "1.5"}, {0.5f, ".5"}, {-0.25f, "-.25"}, {2, "2"},
                         {0.1f, ".1"}, {1234567.f, "1234567"}, {3.14159274f, "3.141593"}};
   for (const Case& c : cases) EXPECT_EQ(OptionRealText(c.value), c.text) << c.value;
+}
+
+TEST_F(OptionsFileTest, LoadOptionsRepairsAZeroComputerFactorAndReportsDamage) {
+  std::vector<std::string> values = DefaultValues();
+  values[13] = "0";
+  folder_.Write("opt_set.txt", FileWithValues(values));
+  ResetTestHooks();
+  LoadOptions();
+  EXPECT_FLOAT_EQ(AI_Setting, 1);
+  EXPECT_EQ(folder_.Read("opt_set.txt"), FileWithValues(DefaultValues()));
+  EXPECT_TRUE(ShownBoxes().empty()) << "a zero factor is repaired without a message";
+
+  values[13] = "1";
+  values[7] = "0";
+  folder_.Write("opt_set.txt", FileWithValues(values));
+  LoadOptions();
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_NE(ShownBoxes()[0].prompt.find("Disband_Option"), std::string::npos);
+  EXPECT_EQ(Disband_Option, 2);
 }
 
 }  // namespace
