@@ -5,21 +5,14 @@
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/tables.h"
+#include "game/data/unit_record.h"
 #include "game/dialogs/options_file.h"
 #include "platform/runtime/numbers.h"
 
-namespace {
-
-// Unit fields this file touches.
-constexpr int kNation = 7, kEquipmentNumber = 9, kFuel = 24, kAmmo = 25, kCommander = 36, kMaxFuel = 48,
-              kMaxAmmo = 49, kLoad = 55, kCarrier = 56, kTech = 62;
-
-}  // namespace
-
 void ApplyEquipmentToUnit(int16_t u) {
-  LoadEquipmentRecord(unit_table(u, kEquipmentNumber));
-  unit_table(u, kTech) = equipment_record(36);
-  const int nation = unit_table(u, kNation);
+  LoadEquipmentRecord(unit_table(u, UnitField::uRec));
+  unit_table(u, UnitField::tech) = equipment_record(36);
+  const int nation = unit_table(u, UnitField::nation);
   unit_equipment(0, u) = nation >= 0 && nation <= NationRecord.tile_id.Upper() ? NationRecord.tile_id(nation) : 0;
   unit_equipment(1, u) = equipment_record(38);
 }
@@ -30,27 +23,27 @@ void ReequipUnit(int16_t u, int16_t r) {
   // The block of equipment words lands on unit fields 31..60, among them fields that hold the unit's
   // commander, the head of its load and its carrier; those are links to other units, not equipment
   // values, so they are kept.
-  const int16_t commander = unit_table(u, kCommander), load = unit_table(u, kLoad), carrier = unit_table(u, kCarrier);
+  const int16_t commander = unit_table(u, UnitField::cmdr), load = unit_table(u, UnitField::trans2), carrier = unit_table(u, UnitField::carrier);
   const int c = equipment_record(1);
   const int last_word = c == 16 || c == 17 ? 29 : 30;
   for (int k = 1; k <= last_word; ++k) unit_table(u, 30 + k) = equipment_record(k);
-  unit_table(u, kCommander) = commander;
-  unit_table(u, kLoad) = load;
-  unit_table(u, kCarrier) = carrier;
+  unit_table(u, UnitField::cmdr) = commander;
+  unit_table(u, UnitField::trans2) = load;
+  unit_table(u, UnitField::carrier) = carrier;
   unit_equipment(23, u) = equipment_record(23);
   if (Supply_Rules == 2 || Supply_Rules == 3) {
     if (owner >= 0 && owner <= NationRecord.fuel_stock.Upper() && owner <= NationRecord.ammo_stock.Upper()) {
       int32_t& fuel_stock = NationRecord.fuel_stock(owner);
       int32_t& ammo_stock = NationRecord.ammo_stock(owner);
-      fuel_stock = ClampToInt32(int64_t{fuel_stock} + unit_table(u, kFuel));
-      ammo_stock = ClampToInt32(int64_t{ammo_stock} + unit_table(u, kAmmo));
-      const int32_t fuel = std::min<int32_t>(unit_table(u, kMaxFuel), fuel_stock);
-      const int32_t ammo = std::min<int32_t>(unit_table(u, kMaxAmmo), ammo_stock);
-      unit_table(u, kFuel) = ClampToInt16(fuel);
-      unit_table(u, kAmmo) = ClampToInt16(ammo);
+      fuel_stock = ClampToInt32(int64_t{fuel_stock} + unit_table(u, UnitField::fuel));
+      ammo_stock = ClampToInt32(int64_t{ammo_stock} + unit_table(u, UnitField::ammo));
+      const int32_t fuel = std::min<int32_t>(unit_table(u, UnitField::max_fuel), fuel_stock);
+      const int32_t ammo = std::min<int32_t>(unit_table(u, UnitField::max_ammo), ammo_stock);
+      unit_table(u, UnitField::fuel) = ClampToInt16(fuel);
+      unit_table(u, UnitField::ammo) = ClampToInt16(ammo);
       fuel_stock -= fuel;
       ammo_stock -= ammo;
     }
   }
-  if (unit_table(u, kFuel) > unit_table(u, kMaxFuel)) unit_table(u, kFuel) = unit_table(u, kMaxFuel);
+  if (unit_table(u, UnitField::fuel) > unit_table(u, UnitField::max_fuel)) unit_table(u, UnitField::fuel) = unit_table(u, UnitField::max_fuel);
 }
