@@ -2,7 +2,10 @@
 
 #include <tuple>
 
+#include "game/computer/purchase_weights.h"
 #include "game/data/equipment_file.h"
+#include "game/data/nations_file.h"
+#include "game/fire/battle_markers.h"
 #include "game/data/reference_reader.h"
 #include "game/data/tables.h"
 #include "platform/forms/message_box.h"
@@ -292,6 +295,23 @@ std::string LoadStartupReferenceTables() {
   } catch (const DataFileError& error) {
     return error.what();
   }
+  return {};
+}
+
+std::string LoadBasicArrays() {
+  new_unit.Redim(unit_field_max);
+  new_transport.Redim(unit_field_max);
+  map_markers.Redim(2, 0);
+  std::string set = "default";
+  if (std::string fault = LoadNationsFile(set); !fault.empty()) return fault;
+  if (std::string fault = LoadStartupReferenceTables(); !fault.empty()) return fault;
+  // The research and war arrays and the purchase weights are made once the class table is known, so
+  // that their class dimension is the real one.
+  NationRecord.rd_level.Redim(nation_count);
+  NationRecord.rd_points.Redim(nation_count, last_class_index, 30);
+  war_matrix.Redim(nation_count, nation_count);
+  purchase_weights.Redim(nation_count, last_class_index);
+  LoadGenericEquipmentIds();
   return {};
 }
 

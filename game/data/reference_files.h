@@ -139,6 +139,11 @@ ListColours ReadColorsFile(const std::string& path);
 
 // ---- Loaders of the game ------------------------------------------------------------------------------
 
+// Everything the start window reads at the first start, in the game's order: the purchase templates and
+// the marker list, the default set's nations (with flags, icons and generic list), the start-up tables,
+// the research and war arrays and the purchase weights. Returns "" or the message of the first fault
+// of a required file.
+std::string LoadBasicArrays();
 // Reads the start-up reference files from the class table to the armour-piercing table, in the game's
 // order, into their tables. Returns "" or the message of the first fault; on a fault the tables of that
 // file and the files after it are left as they were. Warnings that do not stop the reading are shown.

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "game/computer/purchase_weights.h"
 #include "game/data/reference_files.h"
+#include "game/fire/battle_markers.h"
 #include "game/data/tables.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/game/data/demo_files.h"
@@ -190,4 +192,29 @@ TEST(ListColours, ReadAfterTheListboxItemElseLeftAsTheyWere) {
   LoadColorsFile();
   EXPECT_EQ(listbox_back_color, 0);
   EXPECT_EQ(listbox_fore_color, 0);
+}
+
+TEST(ReferenceFiles, BasicArraysReadTheWholeDemoFolder) {
+  TempGameFolder folder;
+  for (const char* part : {"data", "default", "flags"}) {
+    std::filesystem::create_directories(folder / part);
+    std::filesystem::copy(std::filesystem::path(DemoFolder()) / part, folder / part,
+                          std::filesystem::copy_options::recursive);
+  }
+  CopyDemoFiles(folder.Path(), {"weather.txt", "flags.xy"});
+  unit_field_max = 65;
+  ResetTestHooks();
+  ASSERT_EQ(LoadBasicArrays(), "");
+  EXPECT_TRUE(ShownBoxes().empty());
+  EXPECT_EQ(new_unit.Upper(), 65);
+  EXPECT_EQ(map_markers(0, 0), 0) << "the marker list starts empty";
+  EXPECT_EQ(nation_count, 4);
+  EXPECT_EQ(war_matrix.Upper(2), 4);
+  EXPECT_EQ(NationRecord.rd_points.Upper(2), 20);
+  EXPECT_EQ(purchase_weights.Upper(2), 20);
+  EXPECT_EQ(generic_partisan, 3);
+
+  std::filesystem::remove(folder / "data/months.txt");
+  EXPECT_EQ(LoadBasicArrays(), folder / "data/months.txt not found.");
+  EraseAllGameTables();
 }
