@@ -4,8 +4,8 @@
 #include "demo/equipment.h"
 #include "demo/interface_pictures.h"
 #include "demo/reference_tables.h"
-#include "demo/terrain_pictures.h"
 #include "demo/start_folder.h"
+#include "demo/terrain_pictures.h"
 #include "demo/unit_pictures.h"
 
 #include <filesystem>
@@ -28,15 +28,12 @@ std::string AssembleGameFolder(const std::string& sources, const std::string& ta
     fs::create_directories(fs::path(target) / folder, error);
     if (error) return target + "/" + folder + ": " + error.message();
   }
-  for (const std::string& failure : {
-           CopyReferenceTables(sources, target),
-           WriteDemoNationsFiles(target),
-           WriteDemoEquipment(sources, target),
-           WriteTerrainPictures(target),
-           WriteUnitPictures(target),
-           WriteInterfacePictures(target),
-           WriteStartFiles(sources, target),
-       })
-    if (!failure.empty()) return failure;
+  if (std::string failure = WriteStartFiles(sources, target); !failure.empty()) return failure;
+  if (std::string failure = CopyReferenceTables(sources, target); !failure.empty()) return failure;
+  if (std::string failure = WriteDemoNationsFiles(target); !failure.empty()) return failure;
+  if (std::string failure = WriteDemoEquipment(sources, target); !failure.empty()) return failure;
+  if (std::string failure = WriteTerrainPictures(target); !failure.empty()) return failure;
+  if (std::string failure = WriteUnitPictures(target); !failure.empty()) return failure;
+  if (std::string failure = WriteInterfacePictures(target); !failure.empty()) return failure;
   return {};
 }

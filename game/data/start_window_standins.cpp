@@ -1,34 +1,7 @@
-// Bodies of the reference-data, picture and equipment-file services that the start window calls.
+// Bodies of the start window's reference-data and equipment-file steps not yet joined to their readers.
 
-#include "game/data/equipment_file.h"
-#include "game/data/pictures.h"
-#include "game/data/reference_files.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
-
-// STAND-IN: the reference tables come with the reference data files.
-VbTable<int16_t> weapons_table;
-// STAND-IN: the equipment buffer comes with the equipment file access.
-VbTable<int16_t> equipment_record;
-
-namespace {
-bool interface_bitmaps_loaded = false;
-}  // namespace
-
-// STAND-IN: the list colours come with the reference data files.
-void LoadColorsFile() {}
-
-// STAND-IN: the reference tables come with the reference data files.
-void FreeReferenceTables() { weapons_table.Erase(); }
-
-// STAND-IN: the pictures come with the interface and map pictures; only the once-per-run mark is kept.
-void LoadInterfaceBitmaps() { interface_bitmaps_loaded = true; }
-
-// STAND-IN: see LoadInterfaceBitmaps.
-bool InterfaceBitmapsLoaded() { return interface_bitmaps_loaded; }
-
-// STAND-IN: see LoadInterfaceBitmaps.
-void DeleteInterfaceBitmaps() { interface_bitmaps_loaded = false; }
 
 // STAND-IN: the reference data files give the real reading; until then only the purchase templates
 // and the war matrix that the rest of start-up relies on are created.
