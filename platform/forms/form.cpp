@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +53,10 @@ class FormWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     if (EventsReach(form_)) UnloadWith(form_, vbFormControlMenu);
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    form_.Peer().LayOut();
   }
   void changeEvent(QEvent* event) override {
     QWidget::changeEvent(event);
@@ -136,6 +139,14 @@ void DeleteFormLater(Form* form) {
 
 std::vector<Form*> LoadedForms() { return loaded_forms; }
 
+void FormPeer::LayOut() {
+  // Laid out by hand rather than by a layout, which would wait until the window shows: windows
+  // draw on their images in Form_Load, before they are shown.
+  const int menu_height = menu_bar ? menu_bar->sizeHint().height() : 0;
+  if (menu_bar) menu_bar->setGeometry(0, 0, window->width(), menu_height);
+  client->setGeometry(0, menu_height, window->width(), std::max(0, window->height() - menu_height));
+}
+
 void FormPeer::ApplyWindowFlags() {
   const bool was_visible = window->isVisible();
   Qt::WindowFlags flags = show_in_taskbar && border_style < 4 ? Qt::Window : Qt::Tool;
@@ -161,11 +172,7 @@ void FormPeer::ApplyWindowFlags() {
 
 Form::Form() : peer_(std::make_unique<FormPeer>()) {
   auto* window = new FormWindow(*this);
-  auto* layout = new QVBoxLayout(window);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
   auto* client = new FormClient(*this, window);
-  layout->addWidget(client);
   client->setFocusPolicy(Qt::StrongFocus);
   peer_->window = window;
   peer_->client = client;
@@ -175,6 +182,7 @@ Form::Form() : peer_(std::make_unique<FormPeer>()) {
   canvas.fore = [this] { return ToQColor(ForeColor()); };
   canvas.back = [this] { return ToQColor(BackColor()); };
   window->resize(320, 240);
+  peer_->LayOut();
   peer_->ApplyWindowFlags();
   BridgeFormEvents(*this, client);
 }
@@ -321,6 +329,7 @@ void Form::Move(int left, int top, int width, int height) {
   } else {
     window->resize(size);
   }
+  peer_->LayOut();
   ReportResize(*this);
 }
 int Form::ScaleWidth() const { return peer_->client->width(); }

@@ -1,7 +1,6 @@
 #include "platform/forms/menu.h"
 
 #include <QAction>
-#include <QBoxLayout>
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
@@ -79,7 +78,7 @@ Menu::Menu(Form& form, const std::string& name, int index, Menu* parent) : peer_
   } else {
     if (!form_peer.menu_bar) {
       form_peer.menu_bar = new QMenuBar(form_peer.window);
-      static_cast<QBoxLayout*>(form_peer.window->layout())->setMenuBar(form_peer.menu_bar);
+      form_peer.LayOut();
     }
     peer_->action = form_peer.menu_bar->addAction(QString());
   }

@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QPaintEvent>
-#include <QVBoxLayout>
 
 #include "platform/forms/form.h"
 #include "platform/forms/internal/peer.h"
@@ -27,15 +26,13 @@ class PictureArea : public QWidget {
 
 PictureBox::PictureBox(const ControlSite& site) : Control(site) {
   auto* frame = new QFrame(ContainerWidget(*site.form, site.container));
-  auto* layout = new QVBoxLayout(frame);
-  layout->setContentsMargins(0, 0, 0, 0);
   auto* area = new PictureArea(*this, frame);
-  layout->addWidget(area);
   frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   frame->setLineWidth(1);
   area->setFocusPolicy(Qt::ClickFocus);
   Peer().widget = frame;
   Peer().content = area;
+  PlaceArea();
   CanvasState& canvas = State();
   canvas.widget = area;
   canvas.fore = [area] { return area->palette().color(QPalette::WindowText); };
@@ -58,6 +55,7 @@ int PictureBox::BorderStyle() const { return border_style_; }
 void PictureBox::SetBorderStyle(int style) {
   border_style_ = style;
   static_cast<QFrame*>(Peer().widget)->setFrameStyle(style == 0 ? QFrame::NoFrame : (QFrame::Panel | QFrame::Sunken));
+  PlaceArea();
   FitToPicture();
 }
 int PictureBox::ScaleWidth() const { return Peer().widget->contentsRect().width(); }
@@ -73,10 +71,25 @@ void PictureBox::Restyle() {
   }
 }
 
+void PictureBox::SetWidth(int width) {
+  Control::SetWidth(width);
+  PlaceArea();
+}
+
+void PictureBox::SetHeight(int height) {
+  Control::SetHeight(height);
+  PlaceArea();
+}
+
+void PictureBox::PlaceArea() {
+  // Placed at once, shown or not: windows draw on picture boxes before they are shown.
+  Peer().content->setGeometry(Peer().widget->contentsRect());
+}
+
 void PictureBox::FitToPicture() {
   if (!auto_size_ || !HasPicture()) return;
   QWidget* frame = Peer().widget;
   const int border = frame->width() - frame->contentsRect().width();
-  Control::SetWidth(PictureWidth() + border);
-  Control::SetHeight(PictureHeight() + border);
+  SetWidth(PictureWidth() + border);
+  SetHeight(PictureHeight() + border);
 }

@@ -19,6 +19,8 @@ class PictureBox : public Control, public Canvas {
   int ScaleWidth() const;            // inner width in pixels
   int ScaleHeight() const;           // inner height in pixels
   void Refresh() override;           // repaints it at once, serving no other event
+  void SetWidth(int width) override;    // resizes the width (the image follows)
+  void SetHeight(int height) override;  // resizes the height (the image follows)
 
   std::function<void()> Resize;      // its size changed
 
@@ -26,6 +28,7 @@ class PictureBox : public Control, public Canvas {
   void Restyle() override;
 
  private:
+  void PlaceArea();
   void FitToPicture();
   bool auto_size_ = false;
   int border_style_ = 1;

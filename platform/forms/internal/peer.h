@@ -95,6 +95,8 @@ struct FormPeer {
 
   // Applies border, boxes and task bar flags to the window.
   void ApplyWindowFlags();
+  // Places the menu bar and the inner area in the window at once, shown or not.
+  void LayOut();
 };
 
 // True when events may reach the window's code: loaded and not being destroyed.

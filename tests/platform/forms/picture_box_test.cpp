@@ -101,6 +101,16 @@ TEST_F(PictureBoxTest, ClsWipesTheDrawingBackToThePictureAndFixKeepsIt) {
   EXPECT_EQ(picture.Point(1, 1), vbBlack);
 }
 
+TEST_F(PictureBoxTest, TheImageFollowsTheSizeEvenWhileHidden) {
+  window.Hide();
+  window.Picture1->Move(0, 0, 64, 48);
+  EXPECT_EQ(window.Picture1->Image().Width(), 64);
+  EXPECT_EQ(window.Picture1->Image().Height(), 48);
+  window.Picture1->SetBorderStyle(1);
+  EXPECT_LT(window.Picture1->ScaleWidth(), 64);
+  EXPECT_EQ(window.Picture1->Image().Width(), window.Picture1->ScaleWidth());
+}
+
 TEST_F(PictureBoxTest, AutoSizeFitsThePictureAndSaveWritesTheImage) {
   PictureBox& picture = *window.Picture1;
   picture.SetAutoSize(true);

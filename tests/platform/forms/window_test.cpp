@@ -96,6 +96,9 @@ TEST_F(WindowTest, ResizeIsReportedOnFirstShowAndOnEachChangeOfSize) {
 TEST_F(WindowTest, PlaceAndSizeAreTwipsOutsideAndPixelsInside) {
   PlainWindow window;
   window.SetBorderStyle(vbFixedSingle);
+  // Sizes hold before the window shows: windows draw on their images in Form_Load.
+  EXPECT_EQ(window.ScaleWidth(), 300);
+  EXPECT_EQ(window.Image().Width(), 300);
   window.Show();
   EXPECT_EQ(window.Left(), 600);
   EXPECT_EQ(window.Top(), 300);
