@@ -1,5 +1,13 @@
 #include "demo/game_folder.h"
 
+#include "demo/demo_nations.h"
+#include "demo/equipment.h"
+#include "demo/interface_pictures.h"
+#include "demo/reference_tables.h"
+#include "demo/start_folder.h"
+#include "demo/terrain_pictures.h"
+#include "demo/unit_pictures.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -14,12 +22,18 @@ const char* const kGameFolders[] = {
 }  // namespace
 
 std::string AssembleGameFolder(const std::string& sources, const std::string& target) {
-  (void)sources;
   namespace fs = std::filesystem;
   for (const char* folder : kGameFolders) {
     std::error_code error;
     fs::create_directories(fs::path(target) / folder, error);
     if (error) return target + "/" + folder + ": " + error.message();
   }
+  if (std::string failure = WriteStartFiles(sources, target); !failure.empty()) return failure;
+  if (std::string failure = CopyReferenceTables(sources, target); !failure.empty()) return failure;
+  if (std::string failure = WriteDemoNationsFiles(target); !failure.empty()) return failure;
+  if (std::string failure = WriteDemoEquipment(sources, target); !failure.empty()) return failure;
+  if (std::string failure = WriteTerrainPictures(target); !failure.empty()) return failure;
+  if (std::string failure = WriteUnitPictures(target); !failure.empty()) return failure;
+  if (std::string failure = WriteInterfacePictures(target); !failure.empty()) return failure;
   return {};
 }

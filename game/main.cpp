@@ -1,8 +1,9 @@
 #include <cstdio>
 
+#include "game/data/start_window.h"
 #include "platform/forms/application.h"
 
-// Starts the game: the toolkit, then its first window, then the event loop.
+// Starts the game: the toolkit, then its first window, the start window, then the event loop.
 int main(int argc, char** argv) {
   if (DisplayMissing()) {
     std::fprintf(stderr,
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   StartApplication(argc, argv, "dravex");
+  Form4->Show();
   return RunApplication();
 }

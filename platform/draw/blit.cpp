@@ -155,25 +155,32 @@ bool StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
   const int source_top = mirror_y ? sy + sh : sy, source_height = mirror_y ? -sh : sh;
 
   // Nearest pixel: destination pixel i takes source pixel i * source size / destination size.
-  std::vector<int> source_column(w);
+  // Columns that fall outside either surface are dropped once, before the rows are walked.
+  std::vector<int> destination_columns, source_columns;
+  destination_columns.reserve(w);
+  source_columns.reserve(w);
   for (int i = 0; i < w; ++i) {
     const int offset = static_cast<int>(static_cast<int64_t>(i) * source_width / w);
-    source_column[i] = mirror_x ? source_left + source_width - 1 - offset : source_left + offset;
+    const int column = x + i;
+    const int source_x = mirror_x ? source_left + source_width - 1 - offset : source_left + offset;
+    if (column < 0 || column >= destination.width()) continue;
+    if (source_x < 0 || source_x >= source.width()) continue;
+    destination_columns.push_back(column);
+    source_columns.push_back(source_x);
   }
+  const int count = static_cast<int>(destination_columns.size());
+  std::vector<QRgb> gathered(count);
   for (int j = 0; j < h; ++j) {
     const int row = y + j;
     if (row < 0 || row >= destination.height()) continue;
     const int offset = static_cast<int>(static_cast<int64_t>(j) * source_height / h);
     const int source_row = mirror_y ? source_top + source_height - 1 - offset : source_top + offset;
     if (source_row < 0 || source_row >= source.height()) continue;
-    QRgb* out = reinterpret_cast<QRgb*>(destination.scanLine(row));
     const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(source_row));
-    for (int i = 0; i < w; ++i) {
-      const int column = x + i, source_x = source_column[i];
-      if (column < 0 || column >= destination.width()) continue;
-      if (source_x < 0 || source_x >= source.width()) continue;
-      out[column] = Combine(operation, out[column], in[source_x]);
-    }
+    QRgb* out = reinterpret_cast<QRgb*>(destination.scanLine(row));
+    for (int i = 0; i < count; ++i) gathered[i] = in[source_columns[i]];
+    // The destination columns of a row are consecutive, so the row is combined in one run.
+    if (count > 0) CombineRow(operation, out + destination_columns[0], gathered.data(), count);
   }
   return true;
 }

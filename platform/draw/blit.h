@@ -17,14 +17,15 @@ constexpr uint32_t MERGEPAINT = 0xBB0226;
 constexpr uint32_t BLACKNESS = 0x42;
 
 // Copies the w x h rectangle at (sx, sy) of `src` to (x, y) of `dst` through `rop`; clipped at both
-// surfaces' edges; `src` may be `dst` (overlapping scrolls copy correctly). False for an unknown
-// raster operation or a negative size.
+// surfaces' edges; `src` may be `dst` (overlapping scrolls copy correctly); a source without a
+// picture draws as black. False for an unknown raster operation or a negative size.
 bool BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
             uint32_t rop);
 
 // Copies the sw x sh rectangle at (sx, sy) of `src` scaled onto the w x h rectangle at (x, y) of
 // `dst` through `rop`, nearest pixel. A negative sw mirrors left to right (the source rectangle then
 // runs from sx + sw up to sx, so sx is the cell's right edge); a negative sh mirrors top to bottom.
-// Clipped at both surfaces' edges. False for an unknown raster operation or a non-positive w or h.
+// Clipped at both surfaces' edges; a source without a picture draws as black. False for an unknown
+// raster operation, a non-positive w or h, or a zero sw or sh.
 bool StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
                 int sw, int sh, uint32_t rop);

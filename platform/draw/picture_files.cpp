@@ -63,7 +63,7 @@ bool Surface::LoadMonochrome(const std::string& path) {
 }
 
 bool Surface::SaveBmp(const std::string& path) const {
-  std::string& error = const_cast<Impl&>(Internal()).last_error;
+  std::string& error = Internal().last_error;
   const QImage& image = Internal().image;
   if (image.isNull()) return Fail(error, path + ": cannot save an empty picture");
   // An opaque RGB image is written as 24 bits a pixel.
@@ -71,7 +71,7 @@ bool Surface::SaveBmp(const std::string& path) const {
 }
 
 bool Surface::SaveGif(const std::string& path) const {
-  std::string& error = const_cast<Impl&>(Internal()).last_error;
+  std::string& error = Internal().last_error;
   if (Empty()) return Fail(error, path + ": cannot save an empty picture");
   const std::vector<uint8_t> bytes = EncodeGif(*this);
   return SaveAtomically(path, error, [&](QSaveFile& file) {
@@ -81,7 +81,7 @@ bool Surface::SaveGif(const std::string& path) const {
 }
 
 bool Surface::SaveJpg(const std::string& path, int quality) const {
-  std::string& error = const_cast<Impl&>(Internal()).last_error;
+  std::string& error = Internal().last_error;
   const QImage& image = Internal().image;
   if (image.isNull()) return Fail(error, path + ": cannot save an empty picture");
   return SaveAtomically(path, error, [&](QSaveFile& file) {

@@ -17,7 +17,8 @@ void Line(Surface& surface, int x1, int y1, int x2, int y2, int32_t colour, int 
   QPainter painter(&image);
   QPen pen{QColor(PixelOfColour(colour))};
   pen.setWidth(std::max(pen_width, 1));
-  pen.setCapStyle(Qt::SquareCap);
+  // A thin line includes both end pixels; a thick one ends in rounded caps, as wide pens do.
+  pen.setCapStyle(pen_width > 1 ? Qt::RoundCap : Qt::SquareCap);
   painter.setPen(pen);
   painter.drawLine(x1, y1, x2, y2);
 }

@@ -24,8 +24,10 @@ class Surface {
   // A black surface of the given size in pixels.
   Surface(int width, int height);
   ~Surface();
+  // A copy has its own picture: drawing on one leaves the other as it was.
   Surface(const Surface& other);
   Surface& operator=(const Surface& other);
+  // A move hands the picture over; the surface moved from is empty.
   Surface(Surface&& other) noexcept;
   Surface& operator=(Surface&& other) noexcept;
 
@@ -58,7 +60,7 @@ class Surface {
   bool SaveGif(const std::string& path) const;
   // Saves the picture as a .jpg of the given quality (0..100), written as SaveBmp writes.
   bool SaveJpg(const std::string& path, int quality = 90) const;
-  // Why the last Load or SaveBmp failed (empty after a success).
+  // Why the last load or save failed, naming the file (empty after a success).
   const std::string& LastError() const;
 
   // The colour (0x00BBGGRR) of a pixel, or kInvalidColour outside the surface.
@@ -72,10 +74,11 @@ class Surface {
   // green, red, 0 and 3 gives blue, green, red. The stride is bytes_per_pixel * Width(): no gap
   // between rows. Empty for another bytes_per_pixel.
   std::vector<uint8_t> GetBitmapBits(int bytes_per_pixel = 4) const;
-  // Writes bits laid out as GetBitmapBits gives them; a short buffer fills only the rows it covers.
+  // Writes bits laid out as GetBitmapBits gives them; a short buffer fills only the pixels it covers.
   // False for another bytes_per_pixel.
   bool SetBitmapBits(const std::vector<uint8_t>& bits, int bytes_per_pixel = 4);
 
+  // The toolkit's side of the surface (platform/draw/surface_qt.h).
   struct Impl;
   // The toolkit's side of the surface; for the platform layer only.
   Impl& Internal();

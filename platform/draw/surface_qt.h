@@ -7,7 +7,7 @@
 
 struct Surface::Impl {
   QImage image;  // always QImage::Format_RGB32 (0xFFRRGGBB), or null when the surface is empty
-  std::string last_error;
+  mutable std::string last_error;  // why the last load or save failed; a save is a const act
 };
 
 // The image a surface draws into (Format_RGB32); paint it into widgets or draw on it with QPainter.

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "platform/draw/ansi_text_qt.h"
 #include "platform/draw/surface.h"
 #include "platform/draw/surface_qt.h"
+#include "platform/runtime/text_encoding.h"
 
 namespace {
 
@@ -21,11 +21,15 @@ QFont FontOf(const TextStyle& style) {
   return font;
 }
 
+QString ToolkitText(const std::string& text) {
+  return QString::fromStdString(Windows1252ToUtf8(text));
+}
+
 }  // namespace
 
 int DrawText(Surface& surface, int x, int y, const std::string& text, const TextStyle& style) {
   const QFont font = FontOf(style);
-  const QString string = QStringFromAnsi(text);
+  const QString string = ToolkitText(text);
   const QFontMetrics metrics(font);
   QImage& image = SurfaceImage(surface);
   if (!image.isNull() && !string.isEmpty()) {
@@ -38,7 +42,7 @@ int DrawText(Surface& surface, int x, int y, const std::string& text, const Text
 }
 
 int TextWidth(const std::string& text, const TextStyle& style) {
-  return QFontMetrics(FontOf(style)).horizontalAdvance(QStringFromAnsi(text));
+  return QFontMetrics(FontOf(style)).horizontalAdvance(ToolkitText(text));
 }
 
 int TextHeight(const TextStyle& style) { return QFontMetrics(FontOf(style)).height(); }

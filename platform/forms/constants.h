@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/runtime/twips.h"  // kTwipsPerPixel: pixels are 15 twips
+
 // Key codes as the game's keyboard handlers receive them.
 inline constexpr int vbKeyBack = 8;        // Backspace
 inline constexpr int vbKeyTab = 9;         // Tab
@@ -103,6 +105,3 @@ inline constexpr int vbGrayed = 2;     // neither
 inline constexpr int vbLeftJustify = 0;   // left
 inline constexpr int vbRightJustify = 1;  // right
 inline constexpr int vbCenter = 2;        // centred
-
-// Pixels are 15 twips on the screens the windows were laid out for.
-inline constexpr int kTwipsPerPixel = 15;

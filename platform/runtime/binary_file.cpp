@@ -1,12 +1,12 @@
 #include "platform/runtime/binary_file.h"
 
-#include <bit>
-#include <cerrno>
-#include <cstring>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/runtime/data_file_error.h"
 
@@ -15,6 +15,10 @@ static_assert(std::endian::native == std::endian::little, "binary files assume a
 
 BinaryFile::BinaryFile(const std::string& path) : path_(path) {
   descriptor_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  // A file the player may not change (a game folder installed read-only) can still be read.
+  if (descriptor_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  }
   if (descriptor_ < 0) throw DataFileError(path, std::string("cannot be opened (") + std::strerror(errno) + ")");
 }
 

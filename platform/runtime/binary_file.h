@@ -11,15 +11,14 @@
 inline constexpr std::int64_t kCurrentPosition = 0;
 
 // The position of fixed record `record` (counted from 1) in a file of records `record_length` bytes long.
-inline std::int64_t RecordPosition(std::int64_t record, int record_length) {
-  return (record - 1) * record_length + 1;
-}
+inline std::int64_t RecordPosition(std::int64_t record, int record_length) { return (record - 1) * record_length + 1; }
 
 // A binary file open for reading and writing at byte positions counted from 1. Reads past the end give
 // zeros; writes past the end extend the file with zeros. Every write reaches the file at once.
 class BinaryFile {
  public:
-  // Opens the file at `path`, creating it empty when missing; failure throws DataFileError.
+  // Opens the file at `path`, creating it empty when missing; failure throws DataFileError. A file that
+  // may only be read is opened for reading, and a write to it throws DataFileError.
   explicit BinaryFile(const std::string& path);
   ~BinaryFile();
   BinaryFile(const BinaryFile&) = delete;
@@ -73,6 +72,8 @@ class BinaryFile {
   std::int64_t NextPosition() const { return next_position_; }
   // The file's length in bytes.
   std::int64_t Length() const;
+  // True when the next read would start beyond the last byte (the end-of-file test).
+  bool AtEnd() const { return next_position_ > Length(); }
   // The path of the file, for messages.
   const std::string& Path() const { return path_; }
 

@@ -48,8 +48,8 @@ std::int64_t FloorDivide(std::int64_t a, std::int64_t b) { return a / b - ((a % 
 struct ClockState {
   bool instant_waits = false;
   bool test_clock = false;
-  std::int64_t test_start_ms = 0;          // the test clock's date, in ms since 1970
-  std::int64_t advanced_ms = 0;            // what instant waits have added
+  std::int64_t test_start_ms = 0;  // the test clock's date, in ms since 1970
+  std::int64_t advanced_ms = 0;    // what instant waits have added
   std::chrono::steady_clock::time_point program_start = std::chrono::steady_clock::now();
 };
 
@@ -61,7 +61,8 @@ ClockState& State() {
 // Milliseconds since the program started, moved on by instant waits; one read is one step.
 std::int64_t ReadElapsedMs() {
   ClockState& state = State();
-  if (state.instant_waits) state.advanced_ms += kInstantWaitStepMs;
+  // The test clock stands still but for these steps, so it always takes them: no wait can hang on it.
+  if (state.instant_waits || state.test_clock) state.advanced_ms += kInstantWaitStepMs;
   if (state.test_clock) return state.advanced_ms;
   const auto elapsed = std::chrono::steady_clock::now() - state.program_start;
   return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() + state.advanced_ms;
@@ -85,12 +86,21 @@ std::int64_t LocalNowMs() {
 
 std::string TwoDigits(std::int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
+// A date field by the length of its pattern letters: 1 the number, 2 two digits, 3 the short name, 4 the name.
+std::string NumberOrName(std::size_t letters, int number, const std::string& name) {
+  if (letters == 1) return std::to_string(number);
+  if (letters == 2) return TwoDigits(number);
+  return letters == 3 ? name.substr(0, 3) : name;
+}
+
 }  // namespace
 
 int DateTime::Year() const { return static_cast<int>(CivilFromDays(FloorDivide(seconds_, kSecondsPerDay)).year); }
 int DateTime::Month() const { return CivilFromDays(FloorDivide(seconds_, kSecondsPerDay)).month; }
 int DateTime::Day() const { return CivilFromDays(FloorDivide(seconds_, kSecondsPerDay)).day; }
-int DateTime::Hour() const { return static_cast<int>((seconds_ - FloorDivide(seconds_, kSecondsPerDay) * kSecondsPerDay) / 3600); }
+int DateTime::Hour() const {
+  return static_cast<int>((seconds_ - FloorDivide(seconds_, kSecondsPerDay) * kSecondsPerDay) / 3600);
+}
 int DateTime::Minute() const { return static_cast<int>((seconds_ - FloorDivide(seconds_, 3600) * 3600) / 60); }
 int DateTime::Second() const { return static_cast<int>(seconds_ - FloorDivide(seconds_, 60) * 60); }
 int DateTime::Weekday() const {
@@ -101,11 +111,11 @@ int DateTime::Weekday() const {
 
 DateTime DateFromNumbers(int year, int month, int day, int hour, int minute, int second) {
   std::int64_t full_year = year;
-  if (full_year >= 0 && full_year <= 29) full_year += 2000;
-  else if (full_year >= 30 && full_year <= 99) full_year += 1900;
+  if (full_year >= 0 && full_year <= 99) full_year += full_year <= 29 ? 2000 : 1900;
   const std::int64_t months = full_year * 12 + (month - 1);
-  const std::int64_t days = DaysFromCivil(FloorDivide(months, 12), static_cast<int>(months - FloorDivide(months, 12) * 12) + 1, 1) +
-                            (day - 1);
+  const std::int64_t days =
+      DaysFromCivil(FloorDivide(months, 12), static_cast<int>(months - FloorDivide(months, 12) * 12) + 1, 1) +
+      (day - 1);
   return DateTime::FromSeconds(days * kSecondsPerDay + std::int64_t{hour} * 3600 + std::int64_t{minute} * 60 + second);
 }
 
@@ -159,17 +169,12 @@ std::string FormatDate(const DateTime& date, const std::string& pattern) {
     while (i + run < pattern.size() && std::tolower(static_cast<unsigned char>(pattern[i + run])) == c) ++run;
     switch (c) {
       case 'd':
-        if (run == 1) text += std::to_string(date.Day());
-        else if (run == 2) text += TwoDigits(date.Day());
-        else if (run == 3) text += std::string(kDayNames[date.Weekday() - 1]).substr(0, 3);
-        else text += kDayNames[date.Weekday() - 1];
+        text += NumberOrName(run, date.Day(), kDayNames[date.Weekday() - 1]);
         break;
       case 'm':
-        if (after_hour && run <= 2) text += run == 1 ? std::to_string(date.Minute()) : TwoDigits(date.Minute());
-        else if (run == 1) text += std::to_string(date.Month());
-        else if (run == 2) text += TwoDigits(date.Month());
-        else if (run == 3) text += std::string(kMonthNames[date.Month() - 1]).substr(0, 3);
-        else text += kMonthNames[date.Month() - 1];
+        // Right after an hour, "m" and "mm" are minutes.
+        text += after_hour && run <= 2 ? NumberOrName(run, date.Minute(), "")
+                                       : NumberOrName(run, date.Month(), kMonthNames[date.Month() - 1]);
         break;
       case 'y':
         text += run <= 2 ? TwoDigits(((date.Year() % 100) + 100) % 100) : std::to_string(date.Year());
@@ -187,8 +192,7 @@ std::string FormatDate(const DateTime& date, const std::string& pattern) {
         text += pattern.substr(i, run);
         break;
     }
-    if (c == 'h') after_hour = true;
-    else if (std::isalpha(static_cast<unsigned char>(c))) after_hour = false;
+    if (std::isalpha(static_cast<unsigned char>(c))) after_hour = c == 'h';
     i += run;
   }
   return text;

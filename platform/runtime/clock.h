@@ -57,7 +57,7 @@ void BusyWaitMilliseconds(std::int64_t milliseconds);
 
 // Test hook: while on, every read of the clock advances it by 50 ms, so busy waits end at once.
 void SetInstantWaits(bool on);
-// Test hook: the clock stands at `start` and moves only by the reads of instant waits.
+// Test hook: the clock stands at `start` and moves only as instant waits move it (whether they are on or not).
 void SetClockForTests(const DateTime& start);
 // Test hook: back to the machine's clock (instant waits stay as they were set).
 void UseMachineClock();

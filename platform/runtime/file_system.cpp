@@ -1,5 +1,9 @@
 #include "platform/runtime/file_system.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -8,10 +12,6 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/runtime/data_file_error.h"
 
@@ -134,8 +134,9 @@ bool NameMatchesPattern(const std::string& name, const std::string& pattern) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
+  if (!FileExists(path)) throw DataFileError(path + " not found.");
   std::ifstream in(path, std::ios::binary);
-  if (!in || !FileExists(path)) throw DataFileError(path + " not found.");
+  if (!in) throw DataFileError(path, "cannot be read");
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) throw DataFileError(path, "cannot be read");
   return bytes;
@@ -143,16 +144,7 @@ std::string ReadWholeFile(const std::string& path) {
 
 void WriteWholeFile(const std::string& path, const std::string& bytes) { SaveFileAtomically(path, bytes); }
 
-void SaveFileAtomically(const std::string& path, const std::string& bytes) {
-  AtomicSave save(path);
-  const int descriptor = ::open(save.TemporaryPath().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (descriptor < 0) throw DataFileError(path, "cannot be written (" + SystemReason() + ")");
-  const bool written = WriteAll(descriptor, bytes);
-  const std::string reason = SystemReason();
-  const bool closed = ::close(descriptor) == 0;
-  if (!written || !closed) throw DataFileError(path, "cannot be written (" + reason + ")");
-  save.Commit();
-}
+void SaveFileAtomically(const std::string& path, const std::string& bytes) { AtomicSave(path).WriteAndCommit(bytes); }
 
 void AppendToFile(const std::string& path, const std::string& bytes) {
   const int descriptor = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
@@ -173,6 +165,16 @@ AtomicSave::AtomicSave(const std::string& target) : target_(target) {
   ::fchmod(descriptor, 0666 & ~mask);
   ::close(descriptor);
   temporary_ = pattern;
+}
+
+void AtomicSave::WriteAndCommit(const std::string& bytes) {
+  const int descriptor = ::open(temporary_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (descriptor < 0) throw DataFileError(target_, "cannot be written (" + SystemReason() + ")");
+  const bool written = WriteAll(descriptor, bytes);
+  const std::string reason = SystemReason();
+  const bool closed = ::close(descriptor) == 0;
+  if (!written || !closed) throw DataFileError(target_, "cannot be written (" + reason + ")");
+  Commit();
 }
 
 AtomicSave::~AtomicSave() {

@@ -55,6 +55,8 @@ class AtomicSave {
   const std::string& Target() const { return target_; }
   // Renames the temporary file over the target; a failure throws DataFileError naming the target.
   void Commit();
+  // Writes `bytes` as the temporary file's whole contents, flushed to the disk, then commits.
+  void WriteAndCommit(const std::string& bytes);
 
  private:
   std::string target_;

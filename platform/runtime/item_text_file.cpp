@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <limits>
 
@@ -19,17 +20,26 @@ bool IsDecimalText(const std::string& text) {
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
   bool digit = false;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) { ++i; digit = true; }
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+    ++i;
+    digit = true;
+  }
   if (i < text.size() && text[i] == '.') {
     ++i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) { ++i; digit = true; }
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      digit = true;
+    }
   }
   if (!digit) return false;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     ++i;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
     bool exponent_digit = false;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) { ++i; exponent_digit = true; }
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      exponent_digit = true;
+    }
     if (!exponent_digit) return false;
   }
   return i == text.size();
@@ -39,8 +49,7 @@ bool IsDecimalText(const std::string& text) {
 
 ItemReader::ItemReader(const std::string& path) : ItemReader(path, ReadWholeFile(path)) {}
 
-ItemReader::ItemReader(const std::string& path, std::string contents)
-    : path_(path), contents_(std::move(contents)) {}
+ItemReader::ItemReader(const std::string& path, std::string contents) : path_(path), contents_(std::move(contents)) {}
 
 bool ItemReader::AtLineEnd() const { return position_ < contents_.size() && IsLineEndChar(contents_[position_]); }
 
@@ -64,21 +73,20 @@ void ItemReader::ThrowPastEnd() const {
   throw DataFileError(path_, "ends before item " + std::to_string(item_number_));
 }
 
-std::string ItemReader::NextItem(bool* quoted) {
+std::string ItemReader::NextItem(bool number) {
   ++item_number_;
-  *quoted = false;
-  // Blank lines between items are passed over; after a comma the item may be empty at the line end.
+  if (AtEnd()) ThrowPastEnd();
+  // A number passes over blank lines; a text item on a blank line is empty, so names stay in step with
+  // the lines that hold them. After a comma, an item at the line end is empty either way.
   for (;;) {
     while (position_ < contents_.size() && IsBlank(contents_[position_])) ++position_;
-    if (after_comma_ || !AtLineEnd()) break;
+    if (!number || after_comma_ || !AtLineEnd()) break;
     SkipLineEnd();
   }
-  if (AtEnd() && !after_comma_) ThrowPastEnd();
   after_comma_ = false;
 
   std::string item;
   if (position_ < contents_.size() && contents_[position_] == '"') {
-    *quoted = true;
     const std::size_t close = contents_.find('"', position_ + 1);
     const std::size_t stop = close == std::string::npos ? contents_.size() : close;
     item = contents_.substr(position_ + 1, stop - position_ - 1);
@@ -104,14 +112,10 @@ std::string ItemReader::NextItem(bool* quoted) {
   return item;
 }
 
-std::string ItemReader::ReadText() {
-  bool quoted = false;
-  return NextItem(&quoted);
-}
+std::string ItemReader::ReadText() { return NextItem(false); }
 
 double ItemReader::ReadDouble() {
-  bool quoted = false;
-  std::string item = NextItem(&quoted);
+  std::string item = NextItem(true);
   std::string number = item;
   while (!number.empty() && IsBlank(number.front())) number.erase(0, 1);
   while (!number.empty() && IsBlank(number.back())) number.pop_back();
@@ -119,7 +123,7 @@ double ItemReader::ReadDouble() {
   if (!IsDecimalText(number)) {
     throw DataFileError(path_, "item " + std::to_string(item_number_) + " is \"" + item + "\" where a number belongs");
   }
-  const double value = Val(number);
+  const double value = std::strtod(number.c_str(), nullptr);
   if (!std::isfinite(value)) {
     throw DataFileError(path_, "item " + std::to_string(item_number_) + " is \"" + item + "\", a number out of range");
   }
@@ -130,8 +134,8 @@ int ItemReader::ReadNumber() {
   const double value = ReadDouble();
   const long long whole = RoundHalfEven(value);
   if (whole > std::numeric_limits<int>::max() || whole < std::numeric_limits<int>::min()) {
-    throw DataFileError(path_, "item " + std::to_string(item_number_) + " is " + PlainNumber(value) +
-                                   ", a number out of range");
+    throw DataFileError(
+        path_, "item " + std::to_string(item_number_) + " is " + PlainNumber(value) + ", a number out of range");
   }
   return static_cast<int>(whole);
 }
@@ -151,10 +155,18 @@ WriteItem::WriteItem(double number) : text_(PlainNumber(number)), quoted_(false)
 
 std::string WriteItem::Written() const { return quoted_ ? "\"" + text_ + "\"" : text_; }
 
-ItemWriter::ItemWriter(const std::string& path, Mode mode) : path_(path), mode_(mode) {}
+ItemWriter::ItemWriter(const std::string& path, Mode mode)
+    : path_(path), mode_(mode), exceptions_at_open_(std::uncaught_exceptions()) {
+  if (mode_ == Mode::Create) {
+    save_ = std::make_unique<AtomicSave>(path_);
+  } else {
+    AppendToFile(path_, "");
+  }
+}
 
 ItemWriter::~ItemWriter() {
-  if (closed_ || std::uncaught_exceptions() > 0) return;
+  // Leaving through an exception drops the temporary file with the save, so the old file stays.
+  if (closed_ || std::uncaught_exceptions() > exceptions_at_open_) return;
   try {
     Close();
   } catch (const std::exception&) {
@@ -182,7 +194,7 @@ void ItemWriter::Close() {
   if (closed_) return;
   closed_ = true;
   if (mode_ == Mode::Create) {
-    SaveFileAtomically(path_, pending_);
+    save_->WriteAndCommit(pending_);
   } else {
     AppendToFile(path_, pending_);
   }

@@ -3,7 +3,10 @@
 
 #include <concepts>
 #include <initializer_list>
+#include <memory>
 #include <string>
+
+class AtomicSave;
 
 // Reads an item-text file whole and hands out its items and lines in order. A fault (reading past the
 // end, text where a number belongs) throws DataFileError naming the file and the item.
@@ -14,9 +17,11 @@ class ItemReader {
   // A reader over text already in memory, reported under the name `path`.
   ItemReader(const std::string& path, std::string contents);
 
-  // The next item as text: quoted text without its quotes, or unquoted text without surrounding blanks.
+  // The next item as text: quoted text without its quotes, or unquoted text without surrounding blanks;
+  // a blank line gives an empty item.
   std::string ReadText();
-  // The next item as a whole number (a fraction is rounded, halves to even); empty gives 0.
+  // The next item as a whole number (a fraction is rounded, halves to even); blank lines before it are
+  // passed over; an empty item (",,") gives 0.
   int ReadNumber();
   // The next item as a number, fraction kept; empty gives 0.
   double ReadDouble();
@@ -28,7 +33,7 @@ class ItemReader {
   const std::string& Path() const { return path_; }
 
  private:
-  std::string NextItem(bool* quoted);
+  std::string NextItem(bool number);
   [[noreturn]] void ThrowPastEnd() const;
   bool AtLineEnd() const;
   void SkipLineEnd();
@@ -60,12 +65,14 @@ class WriteItem {
 };
 
 // Writes an item-text file. A created file is written to a temporary file beside the target and renamed
-// over it on Close, so a failure loses nothing; an appended file gets its new lines at Close.
+// over it on Close, so a failure loses nothing; an appended file (created when missing) gets its new
+// lines at Close.
 class ItemWriter {
  public:
   // How the file is opened: made new (replacing an old one on Close) or added to at its end.
   enum class Mode { Create, Append };
-  // Starts writing to `path`; nothing reaches the disk before Close.
+  // Starts writing to `path`; a file that cannot be made throws DataFileError now. What is written
+  // reaches the disk at Close.
   explicit ItemWriter(const std::string& path, Mode mode = Mode::Create);
   // Closes the file as Close does; when leaving through an exception the old file is kept untouched.
   ~ItemWriter();
@@ -88,6 +95,8 @@ class ItemWriter {
  private:
   std::string path_;
   Mode mode_;
+  std::unique_ptr<AtomicSave> save_;
   std::string pending_;
   bool closed_ = false;
+  int exceptions_at_open_ = 0;
 };

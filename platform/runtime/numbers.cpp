@@ -62,7 +62,8 @@ long long DivideRounded(long long a, long long b) {
   if (remainder == 0) return quotient;
   // Compare twice the remainder with the divisor without overflowing.
   const unsigned long long twice = 2ULL * static_cast<unsigned long long>(std::llabs(remainder));
-  const unsigned long long divisor = b < 0 ? 0ULL - static_cast<unsigned long long>(b) : static_cast<unsigned long long>(b);
+  const unsigned long long divisor =
+      b < 0 ? 0ULL - static_cast<unsigned long long>(b) : static_cast<unsigned long long>(b);
   const long long away = ((a < 0) != (b < 0)) ? quotient - 1 : quotient + 1;
   if (twice > divisor) return away;
   if (twice < divisor) return quotient;
@@ -77,9 +78,13 @@ long long RoundHalfEven(double value) {
   });
 }
 
-long long Int(double value) { return ToLongLong(value, [](double v) { return std::floor(v); }); }
+long long Int(double value) {
+  return ToLongLong(value, [](double v) { return std::floor(v); });
+}
 
-long long Fix(double value) { return ToLongLong(value, [](double v) { return std::trunc(v); }); }
+long long Fix(double value) {
+  return ToLongLong(value, [](double v) { return std::trunc(v); });
+}
 
 std::int16_t ClampToInt16(long long value) {
   if (value > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
@@ -123,10 +128,16 @@ double Val(const std::string& text) {
   std::string number;
   if (i < compact.size() && (compact[i] == '-' || compact[i] == '+')) number += compact[i++];
   bool any_digit = false;
-  while (i < compact.size() && std::isdigit(static_cast<unsigned char>(compact[i]))) { number += compact[i++]; any_digit = true; }
+  while (i < compact.size() && std::isdigit(static_cast<unsigned char>(compact[i]))) {
+    number += compact[i++];
+    any_digit = true;
+  }
   if (i < compact.size() && compact[i] == '.') {
     number += compact[i++];
-    while (i < compact.size() && std::isdigit(static_cast<unsigned char>(compact[i]))) { number += compact[i++]; any_digit = true; }
+    while (i < compact.size() && std::isdigit(static_cast<unsigned char>(compact[i]))) {
+      number += compact[i++];
+      any_digit = true;
+    }
   }
   if (!any_digit) return 0.0;
   if (i < compact.size() && (compact[i] == 'E' || compact[i] == 'e' || compact[i] == 'D' || compact[i] == 'd')) {
@@ -134,7 +145,10 @@ double Val(const std::string& text) {
     std::string exponent = "e";
     if (j < compact.size() && (compact[j] == '-' || compact[j] == '+')) exponent += compact[j++];
     bool exponent_digit = false;
-    while (j < compact.size() && std::isdigit(static_cast<unsigned char>(compact[j]))) { exponent += compact[j++]; exponent_digit = true; }
+    while (j < compact.size() && std::isdigit(static_cast<unsigned char>(compact[j]))) {
+      exponent += compact[j++];
+      exponent_digit = true;
+    }
     if (exponent_digit) number += exponent;
   }
   const double value = std::strtod(number.c_str(), nullptr);

@@ -9,7 +9,9 @@ const std::string& ProgramFolder();
 void SetProgramFolder(const std::string& path);
 // A game path such as "\scenario\dvqx\x.scn" (backslashes, leading "\" or not) joined to the program
 // folder with the system's separators; each existing component is found whatever its letter case, the
-// others keep the case given (so new files can be made). A trailing "\" is kept as a trailing "/".
+// others keep the case given (so new files can be made). A trailing "\" is kept as a trailing "/". A path
+// that already begins with the program folder is taken as lying below it. Trailing blanks of a component
+// are dropped, as padded names from fixed-length fields carry them.
 std::string GamePath(const std::string& game_path);
 // As GamePath, for a name that comes from a data file or a person: a name that would lead outside the
 // program folder ("..", a drive letter, a NUL) throws DataFileError naming `source` (the file or window it

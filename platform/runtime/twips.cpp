@@ -8,7 +8,8 @@
 namespace {
 
 QScreen* PrimaryScreen() {
-  return QGuiApplication::instance() ? QGuiApplication::primaryScreen() : nullptr;
+  // Only a graphical application knows the screens.
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,8 @@
 // (a whole table is written to files raw in that order). Out-of-range indexes throw std::out_of_range.
 template <typename T>
 class VbTable {
+  static_assert(!std::is_same_v<T, bool>, "flags are int16_t tables holding -1 and 0");
+
  public:
   // An empty table (no dimensions) until it is re-dimensioned.
   VbTable() = default;
@@ -46,9 +49,7 @@ class VbTable {
   const T& operator()(int i, int j, int k) const { return elements_[Offset({i, j, k}, 3)]; }
 
   // The highest index of dimension `dimension` (1, 2 or 3); -1 when the table has no such dimension.
-  int Upper(int dimension = 1) const {
-    return dimension >= 1 && dimension <= rank_ ? uppers_[dimension - 1] : -1;
-  }
+  int Upper(int dimension = 1) const { return dimension >= 1 && dimension <= rank_ ? uppers_[dimension - 1] : -1; }
   // The number of dimensions (0 for an empty or erased table).
   int Dimensions() const { return rank_; }
   // The number of elements, index 0 included.
@@ -98,7 +99,8 @@ class VbTable {
                               Describe(uppers_, rank_));
     }
     return static_cast<std::size_t>(index[0]) +
-           Extent(uppers_[0]) * (static_cast<std::size_t>(index[1]) + Extent(uppers_[1]) * static_cast<std::size_t>(index[2]));
+           Extent(uppers_[0]) *
+               (static_cast<std::size_t>(index[1]) + Extent(uppers_[1]) * static_cast<std::size_t>(index[2]));
   }
 
   std::vector<T> elements_;

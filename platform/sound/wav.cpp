@@ -1,10 +1,11 @@
 #include "platform/sound/wav.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <system_error>
+
+#include "platform/runtime/data_file_error.h"
+#include "platform/runtime/file_system.h"
 
 namespace {
 
@@ -113,24 +114,9 @@ bool WriteWav(const std::string& path, const std::vector<int16_t>& samples, int 
   Put32(out, data_bytes);
   for (const int16_t sample : samples) Put16(out, static_cast<uint16_t>(sample));
 
-  // Written beside the target and renamed over it, so a failed write leaves the old file whole.
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
-    file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-    if (!file.flush()) {
-      file.close();
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code failure;
-  std::filesystem::rename(temporary, path, failure);
-  if (failure) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
+  try {
+    SaveFileAtomically(path, std::string(out.begin(), out.end()));
+  } catch (const DataFileError&) {
     return false;
   }
   return true;

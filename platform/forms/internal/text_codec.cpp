@@ -1,9 +1,9 @@
 #include "platform/forms/internal/text_codec.h"
 
-#include "platform/draw/ansi_text_qt.h"
+#include "platform/runtime/text_encoding.h"
 
 QString ToQt(const std::string& bytes, bool lines) {
-  if (!lines) return QStringFromAnsi(bytes);
+  if (!lines) return QString::fromStdString(Windows1252ToUtf8(bytes));
   std::string joined;
   joined.reserve(bytes.size());
   for (size_t i = 0; i < bytes.size(); ++i) {
@@ -14,7 +14,7 @@ QString ToQt(const std::string& bytes, bool lines) {
       joined.push_back(bytes[i]);
     }
   }
-  return QStringFromAnsi(joined);
+  return QString::fromStdString(Windows1252ToUtf8(joined));
 }
 
-std::string FromQt(const QString& text) { return AnsiFromQString(text); }
+std::string FromQt(const QString& text) { return Utf8ToWindows1252(text.toStdString()); }

@@ -115,7 +115,7 @@ TEST(PictureFiles, LoadsBitmapsOfEveryDepth) {
   TemporaryFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string path = folder.File("picture.bmp");
+    const std::string path = folder / "picture.bmp";
     WriteBytes(path, BmpBytes(c.bits, c.palette, c.pixels));
     Surface surface;
     ASSERT_TRUE(surface.Load(path)) << surface.LastError();
@@ -125,7 +125,7 @@ TEST(PictureFiles, LoadsBitmapsOfEveryDepth) {
 
 TEST(PictureFiles, SavedBitmapIs24BitAndLoadsBackTheSame) {
   TemporaryFolder folder;
-  const std::string path = folder.File("saved.bmp");
+  const std::string path = folder / "saved.bmp";
   WriteBytes(path, {'o', 'l', 'd'});
   const Surface picture = SurfaceFromRows({"rgbyc", "mkwrg"});
   ASSERT_TRUE(picture.SaveBmp(path)) << picture.LastError();
@@ -168,7 +168,7 @@ TEST(PictureFiles, GifKeepsUpTo256ColoursExactlyAndReducesMore) {
     Surface picture(c.width, c.height);
     for (int y = 0; y < c.height; ++y)
       for (int x = 0; x < c.width; ++x) picture.SetPixel(x, y, c.colour(x, y));
-    const std::string path = folder.File("picture.gif");
+    const std::string path = folder / "picture.gif";
     ASSERT_TRUE(picture.SaveGif(path)) << picture.LastError();
     Surface loaded;
     ASSERT_TRUE(loaded.Load(path)) << loaded.LastError();
@@ -182,7 +182,7 @@ TEST(PictureFiles, JpgLoadsBackCloseToThePicture) {
   TemporaryFolder folder;
   Surface picture(24, 16);
   FillRect(picture, 0, 0, 24, 16, RGB(200, 40, 90));
-  const std::string path = folder.File("picture.jpg");
+  const std::string path = folder / "picture.jpg";
   ASSERT_TRUE(picture.SaveJpg(path)) << picture.LastError();
   Surface loaded;
   ASSERT_TRUE(loaded.Load(path)) << loaded.LastError();
@@ -206,7 +206,7 @@ TEST(PictureFiles, BadFilesAreRefusedNamingTheFileAndKeepThePicture) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string path = folder.File(std::string(c.what) + ".bmp");
+    const std::string path = folder / (std::string(c.what) + ".bmp");
     if (!c.bytes.empty()) WriteBytes(path, c.bytes);
     Surface surface = SurfaceFromRows({"rg"});
     EXPECT_FALSE(surface.Load(path));
@@ -218,16 +218,16 @@ TEST(PictureFiles, BadFilesAreRefusedNamingTheFileAndKeepThePicture) {
 
 TEST(PictureFiles, SavingWhereNoFileCanBeWrittenFailsNamingTheFile) {
   TemporaryFolder folder;
-  const std::string path = folder.File("missing folder/picture.bmp");
+  const std::string path = folder / "missing folder/picture.bmp";
   const Surface picture = SurfaceFromRows({"r"});
   EXPECT_FALSE(picture.SaveBmp(path));
   EXPECT_EQ(picture.LastError().rfind(path, 0), 0u) << picture.LastError();
-  EXPECT_FALSE(Surface().SaveBmp(folder.File("empty.bmp")));
+  EXPECT_FALSE(Surface().SaveBmp(folder / "empty.bmp"));
 }
 
 TEST(PictureFiles, MonochromeLoadTurnsDarkToBlackAndLightToWhite) {
   TemporaryFolder folder;
-  const std::string path = folder.File("greys.bmp");
+  const std::string path = folder / "greys.bmp";
   WriteBytes(path, BmpBytes(24, {}, {{RGB(100, 100, 100), RGB(200, 200, 200), 0, RGB(255, 255, 255)}}));
   Surface surface;
   ASSERT_TRUE(surface.LoadMonochrome(path));

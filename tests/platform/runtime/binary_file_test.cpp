@@ -42,6 +42,9 @@ TEST(BinaryFile, ValuesGoAtOneBasedPositionsLittleEndian) {
   EXPECT_EQ(file.GetText16(30), "Vel");
   EXPECT_EQ(file.GetText8(), "Ka");
   EXPECT_EQ(file.NextPosition(), 38);
+  EXPECT_FALSE(file.AtEnd());
+  file.GetFixedText(kCurrentPosition, 4);
+  EXPECT_TRUE(file.AtEnd());
 }
 
 TEST(BinaryFile, PastTheEndReadsZerosAndWritesExtendWithZeros) {
@@ -80,8 +83,8 @@ TEST(BinaryFile, WholeTablesGoRawFirstIndexFastestWithElementZero) {
     file.PutTable(kCurrentPosition, names);
   }
   EXPECT_EQ(folder.Read("t.dat"), std::string("\0\0\1\0\2\0\x0A\0\x0B\0\x0C\0"
-                                               "\0\0\6\0Dravia",
-                                               22));
+                                              "\0\0\6\0Dravia",
+                                              22));
   VbTable<std::int16_t> map_back(2, 1);
   VbTable<std::string> names_back(1);
   BinaryFile file(folder / "t.dat");

@@ -27,9 +27,15 @@ TEST(FileSystem, ListingsMatchPatternsInAnyCaseAndAreSorted) {
     const char* pattern;
     bool matches;
   };
-  const Case cases[] = {{"game1.sav", "*.sav", true}, {"game1.sav", "game?.SAV", true}, {"game12.sav", "game?.sav", false},
-                        {"x", "*", true},             {"", "*", true},                  {"abc", "a*c*", true},
-                        {"abd", "a*c", false},         {"a.b", "*.*", true},             {"ab", "*.*", true}};
+  const Case cases[] = {{"game1.sav", "*.sav", true},
+                        {"game1.sav", "game?.SAV", true},
+                        {"game12.sav", "game?.sav", false},
+                        {"x", "*", true},
+                        {"", "*", true},
+                        {"abc", "a*c*", true},
+                        {"abd", "a*c", false},
+                        {"a.b", "*.*", true},
+                        {"ab", "*.*", true}};
   for (const Case& c : cases) EXPECT_EQ(NameMatchesPattern(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
 }
 

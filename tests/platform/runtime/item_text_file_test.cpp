@@ -23,13 +23,16 @@ std::string MessageOf(const std::function<void()>& action) {
 
 TEST(ItemReader, SplitsItemsAsTheFilesAreWritten) {
   // Quoted commas, blanks and tabs before items, inner blanks kept, CR alone, LF alone, empty items,
-  // a blank line between items, and trailing blank lines.
+  // blank lines (an empty text, passed over before a number), and trailing blank lines.
   const std::string contents =
       "\"Vel, Ostmark\",12,  Green Hills  \r\n"
       "\t-7,,\"\",3.5\r"
       "x\n"
       "\r\n"
       "\"q\" ,last,\r\n"
+      "\r\n"
+      "\r\n"
+      "5\r\n"
       "\r\n\r\n";
   ItemReader reader("data.txt", contents);
   EXPECT_EQ(reader.ReadText(), "Vel, Ostmark");
@@ -40,10 +43,12 @@ TEST(ItemReader, SplitsItemsAsTheFilesAreWritten) {
   EXPECT_EQ(reader.ReadText(), "");
   EXPECT_DOUBLE_EQ(reader.ReadDouble(), 3.5);
   EXPECT_EQ(reader.ReadText(), "x");
+  EXPECT_EQ(reader.ReadText(), "");  // the blank line
   EXPECT_EQ(reader.ReadText(), "q");
   EXPECT_EQ(reader.ReadText(), "last");
   EXPECT_FALSE(reader.AtEnd());
   EXPECT_EQ(reader.ReadText(), "");  // the item after the trailing comma
+  EXPECT_EQ(reader.ReadNumber(), 5);  // past two blank lines
   EXPECT_TRUE(reader.AtEnd());
 }
 
@@ -77,6 +82,7 @@ TEST(ItemReader, FaultsNameTheFileAndTheItem) {
       {"", 0, "terrain.txt: ends before item 1"},
       {"12abc", 0, "terrain.txt: item 1 is \"12abc\" where a number belongs"},
       {"1,9999999999", 1, "terrain.txt: item 2 is 9999999999, a number out of range"},
+      {"1e400", 0, "terrain.txt: item 1 is \"1e400\", a number out of range"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.contents);
@@ -131,11 +137,9 @@ TEST(ItemWriter, AFailedWriteKeepsTheOldFileAndAppendAddsAtTheEnd) {
   }
   EXPECT_EQ(folder.Read("opt_set.txt"), "old\r\n");
 
-  {
-    ItemWriter log(folder / "history/game000.log", ItemWriter::Mode::Append);
-    log.Write({"Turn 1"});
-    EXPECT_THROW(log.Close(), DataFileError);  // the history folder does not exist
-  }
+  // The history folder does not exist: the fault shows when the file is opened.
+  EXPECT_THROW(ItemWriter(folder / "history/game000.log", ItemWriter::Mode::Append), DataFileError);
+  EXPECT_THROW(ItemWriter(folder / "history/game000.sav"), DataFileError);
   for (int turn = 1; turn <= 2; ++turn) {
     ItemWriter log(path, ItemWriter::Mode::Append);
     log.Write({"Turn " + std::to_string(turn)});

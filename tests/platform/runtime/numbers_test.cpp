@@ -12,9 +12,9 @@ struct WholeCase {
 
 TEST(Numbers, DivisionCutsTowardZeroAndRoundsHalvesToEven) {
   const WholeCase cases[] = {
-      {7, 2, 3, 1, 4},    {5, 2, 2, 1, 2},     {-7, 2, -3, -1, -4}, {-5, 2, -2, -1, -2}, {7, -2, -3, 1, -4},
-      {-7, -2, 3, -1, 4}, {9, 4, 2, 1, 2},     {11, 4, 2, 3, 3},    {10, 4, 2, 2, 2},    {14, 4, 3, 2, 4},
-      {0, 3, 0, 0, 0},    {6, 3, 2, 0, 2},     {1, 3, 0, 1, 0},     {2, 3, 0, 2, 1},     {-2, 3, 0, -2, -1},
+      {7, 2, 3, 1, 4},    {5, 2, 2, 1, 2}, {-7, 2, -3, -1, -4}, {-5, 2, -2, -1, -2}, {7, -2, -3, 1, -4},
+      {-7, -2, 3, -1, 4}, {9, 4, 2, 1, 2}, {11, 4, 2, 3, 3},    {10, 4, 2, 2, 2},    {14, 4, 3, 2, 4},
+      {0, 3, 0, 0, 0},    {6, 3, 2, 0, 2}, {1, 3, 0, 1, 0},     {2, 3, 0, 2, 1},     {-2, 3, 0, -2, -1},
   };
   for (const WholeCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.a) + " / " + std::to_string(c.b));
@@ -22,6 +22,15 @@ TEST(Numbers, DivisionCutsTowardZeroAndRoundsHalvesToEven) {
     EXPECT_EQ(Mod(c.a, c.b), c.remainder);
     EXPECT_EQ(DivideRounded(c.a, c.b), c.rounded);
   }
+}
+
+TEST(Numbers, FractionalOperandsAreMadeWholeBeforeWholeNumberDivision) {
+  EXPECT_EQ(IntegerDivide(3.5, 2), 2);
+  EXPECT_EQ(IntegerDivide(2.5, 2), 1);
+  EXPECT_EQ(IntegerDivide(7, 2.5), 3);
+  EXPECT_EQ(Mod(5.5, 4), 2);
+  EXPECT_EQ(Mod(-6.5, 4.0), -2);
+  EXPECT_THROW(IntegerDivide(1.0, 0.4), std::domain_error);
 }
 
 TEST(Numbers, DivisionByZeroIsRefusedNotUndefined) {
@@ -36,9 +45,12 @@ TEST(Numbers, FractionsBecomeWholeByEachRule) {
     long long half_even, floor, fix;
   };
   const Case cases[] = {
-      {2.5, 2, 2, 2},   {3.5, 4, 3, 3},    {-2.5, -2, -3, -2}, {-3.5, -4, -4, -3}, {2.4999, 2, 2, 2},
-      {2.6, 3, 2, 2},   {-0.5, 0, -1, 0},  {0.5, 0, 0, 0},     {1.5, 2, 1, 1},     {-7.0, -7, -7, -7},
-      {0.0, 0, 0, 0},   {1e30, 9223372036854775807LL, 9223372036854775807LL, 9223372036854775807LL},
+      {2.5, 2, 2, 2},     {3.5, 4, 3, 3},
+      {-2.5, -2, -3, -2}, {-3.5, -4, -4, -3},
+      {2.4999, 2, 2, 2},  {2.6, 3, 2, 2},
+      {-0.5, 0, -1, 0},   {0.5, 0, 0, 0},
+      {1.5, 2, 1, 1},     {-7.0, -7, -7, -7},
+      {0.0, 0, 0, 0},     {1e30, 9223372036854775807LL, 9223372036854775807LL, 9223372036854775807LL},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -79,9 +91,9 @@ TEST(Numbers, ValReadsTheLeadingNumber) {
     double value;
   };
   const Case cases[] = {
-      {"12abc", 12},  {"  -3.5", -3.5}, {"", 0},       {"abc", 0},    {"+7", 7},     {"1 2 3", 123},
-      {".5", 0.5},    {"1.5e2x", 150},  {"1e", 1},     {"&H1F", 31},  {"&hff", 255}, {"12,5", 12},
-      {"-", 0},       {"\t42\r\n", 42}, {"3.", 3},     {"1e999", 0},
+      {"12abc", 12}, {"  -3.5", -3.5}, {"", 0},   {"abc", 0},   {"+7", 7},     {"1 2 3", 123},
+      {".5", 0.5},   {"1.5e2x", 150},  {"1e", 1}, {"&H1F", 31}, {"&hff", 255}, {"12,5", 12},
+      {"-", 0},      {"\t42\r\n", 42}, {"3.", 3}, {"1e999", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -96,9 +108,9 @@ TEST(Numbers, FormatPatterns) {
     const char* text;
   };
   const Case cases[] = {
-      {8, "000", "008"},     {1234, "000", "1234"}, {7, "00", "07"},        {0, "###0", "0"},
-      {42, "###0", "42"},    {12345, "###0", "12345"}, {250, "$###0", "$250"}, {0, "$####0", "$0"},
-      {3, "(00)", "(03)"},   {-5, "000", "-005"},   {-40, "$###0", "-$40"}, {0, "###", ""},
+      {8, "000", "008"},   {1234, "000", "1234"},    {7, "00", "07"},        {0, "###0", "0"},
+      {42, "###0", "42"},  {12345, "###0", "12345"}, {250, "$###0", "$250"}, {0, "$####0", "$0"},
+      {3, "(00)", "(03)"}, {-5, "000", "-005"},      {-40, "$###0", "-$40"}, {0, "###", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pattern);

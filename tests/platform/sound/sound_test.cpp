@@ -17,7 +17,7 @@ class SoundTest : public testing::Test {
   void TearDown() override { ClearSoundLog(); }
 
   std::string WriteBeep(const std::string& name) {
-    const std::string path = folder_.File(name);
+    const std::string path = folder_ / name;
     EXPECT_TRUE(WriteWav(path, {0, 1000, -1000, 32767, -32768}, 8000));
     return path;
   }
@@ -42,6 +42,7 @@ TEST_F(SoundTest, WrittenWavReadsBackSampleForSample) {
   EXPECT_EQ(sound.data, (std::vector<uint8_t>{0, 0, 0xE8, 0x03, 0x18, 0xFC, 0xFF, 0x7F, 0x00, 0x80}));
   EXPECT_EQ(sound.FrameCount(), 5);
   EXPECT_EQ(sound.DurationMilliseconds(), 1);  // 0.625 ms, rounded up
+  EXPECT_FALSE(WriteWav(folder_ / "no such folder/beep.wav", {0}, 8000));
 }
 
 TEST_F(SoundTest, LogRecordsEachPlayAndHowItWasPlayed) {
@@ -77,7 +78,7 @@ TEST_F(SoundTest, MissingOrBrokenFilesPlayNothingAndSayWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string path = folder_.File(std::string(c.what) + ".wav");
+    const std::string path = folder_ / (std::string(c.what) + ".wav");
     if (!c.bytes.empty()) WriteBytes(path, c.bytes);
     EXPECT_FALSE(PlaySound(path, true));
     EXPECT_EQ(LastSoundError().rfind(path, 0), 0u) << LastSoundError();
@@ -87,7 +88,7 @@ TEST_F(SoundTest, MissingOrBrokenFilesPlayNothingAndSayWhy) {
 }
 
 TEST_F(SoundTest, DataChunkLongerThanTheFileKeepsTheWholeFramesThatAreThere) {
-  const std::string path = folder_.File("cut.wav");
+  const std::string path = folder_ / "cut.wav";
   WriteBytes(path, std::string("RIFF\x24\x00\x00\x00WAVE", 12) +
                        std::string("fmt \x10\x00\x00\x00\x01\x00\x01\x00\x40\x1f\x00\x00"
                                    "\x80\x3e\x00\x00\x02\x00\x10\x00", 24) +

@@ -1,0 +1,25 @@
+#pragma once
+// The invented nations of the demo world, with the colours and flag designs the pictures use.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// How a nation's flag is drawn from simple shapes.
+enum class FlagDesign { kCross, kStripes, kDisc, kDiagonal };
+
+// One nation of the demo nations file (nation k is element k - 1).
+struct DemoNation {
+  std::string name;        // the name as the nations file and the flag files write it
+  uint32_t colour;         // the nation's colour (0x00BBGGRR) on counters and icons
+  uint32_t second_colour;  // the flag's second colour
+  FlagDesign flag;         // the flag's design
+};
+
+// The nations of the default set, in file order.
+const std::vector<DemoNation>& DemoNations();
+// The colour of icon colour row r: 0 neutral, then nation r.
+uint32_t IconRowColour(int row);
+
+// Writes the default set's nations\nations.txt and nations\medals.txt below `target`.
+std::string WriteDemoNationsFiles(const std::string& target);

@@ -1,0 +1,165 @@
+#include "demo/interface_pictures.h"
+
+#include <cmath>
+#include <vector>
+
+#include "demo/canvas.h"
+#include "demo/pixel_font.h"
+
+namespace {
+
+constexpr int kCellWidth = 60;
+constexpr int kCellHeight = 50;
+constexpr uint32_t kPanel = Rgb(34, 38, 46);
+constexpr uint32_t kYellow = Rgb(240, 208, 72);
+
+// The captions of the button bar's buttons 1..37, shown on their pictures.
+const char* const kButtonCaptions[] = {
+    "UNDO", "MOUNT", "EMBRK", "UPGRD", "AIR", "TRRN", "DSBD", "NAME", "E-R",  "SPPY", "R-R",  "SAVE", "NEXT",
+    "RCN",  "INFO",  "SMAP",  "VIEW",  "LOSS", "DPLY", "$",    "EM-C", "EM-S", "EM-P", "EM-R", "END",  "EXIT",
+    "HEX",  "AI-O",  "ATTK",  "DFND",  "RAIL", "PREV", "DET",  "ATT",  "REV",  "DIR",  "ART"};
+
+// One button face: raised when up, sunk when pressed; the text colour tells usable from not.
+void DrawButtonFace(Canvas& canvas, int x, int y, int width, int height, const std::string& caption, int state,
+                    int scale) {
+  const uint32_t face = state == 1 ? Shade(kPanel, -0.3) : kPanel;
+  canvas.FillRect(x, y, width, height, face);
+  const uint32_t light = Shade(kPanel, 0.35), dark = Shade(kPanel, -0.6);
+  canvas.FillRect(x, y, width, 1, state == 1 ? dark : light);
+  canvas.FillRect(x, y, 1, height, state == 1 ? dark : light);
+  canvas.FillRect(x, y + height - 1, width, 1, state == 1 ? light : dark);
+  canvas.FillRect(x + width - 1, y, 1, height, state == 1 ? light : dark);
+  const uint32_t text = state == 0 ? kYellow : state == 1 ? kWhite : Rgb(96, 98, 104);
+  const int shift = state == 1 ? 1 : 0;
+  DrawPixelTextCentred(canvas, x + shift, y + shift, width, height, caption, text, scale);
+}
+
+// A picture with its mask, cells side by side.
+struct Sheet {
+  std::string name;  // file name without ".bmp"; the mask adds "m"
+  Canvas picture;
+};
+
+Canvas DrawMarkerSheet() {
+  Canvas sheet(9 * kCellWidth, kCellHeight);
+  auto cx = [](int column) { return column * kCellWidth + kCellWidth / 2.0; };
+  const double cy = kCellHeight / 2.0;
+  // 0 destroyed hex or unit status: a red cross.
+  sheet.Line(cx(0) - 9, cy - 9, cx(0) + 9, cy + 9, Rgb(220, 40, 36), 3);
+  sheet.Line(cx(0) + 9, cy - 9, cx(0) - 9, cy + 9, Rgb(220, 40, 36), 3);
+  // 1 may fire, 2 has fired: small dots in the lower left; 3 may move, 4 has moved: triangles lower right.
+  sheet.FillEllipse(cx(1) - 14, cy + 14, 3, 3, Rgb(80, 220, 90));
+  sheet.FillEllipse(cx(2) - 14, cy + 14, 3, 3, Rgb(230, 70, 60));
+  sheet.FillPolygon({{cx(3) + 10, cy + 18}, {cx(3) + 18, cy + 18}, {cx(3) + 14, cy + 11}}, Rgb(80, 220, 90));
+  sheet.FillPolygon({{cx(4) + 10, cy + 18}, {cx(4) + 18, cy + 18}, {cx(4) + 14, cy + 11}}, Rgb(150, 150, 150));
+  // 5 primary objective: a gold frame around the flag's place.
+  sheet.Frame(5 * kCellWidth + 17, 28, 27, 20, Rgb(236, 196, 60), 2);
+  // 6 cross-hair.
+  sheet.Ellipse(cx(6), cy, 12, 12, Rgb(250, 60, 50), 1.6);
+  sheet.Line(cx(6) - 18, cy, cx(6) + 18, cy, Rgb(250, 60, 50), 1.2);
+  sheet.Line(cx(6), cy - 18, cx(6), cy + 18, Rgb(250, 60, 50), 1.2);
+  // 7 selection frame: a blue hex outline.
+  const auto hex = HexOutline(7 * kCellWidth + 1.5, 1.5, kCellWidth - 3, kCellHeight - 3, 30);
+  for (size_t i = 0; i < hex.size(); ++i)
+    sheet.Line(hex[i].first, hex[i].second, hex[(i + 1) % 6].first, hex[(i + 1) % 6].second, Rgb(70, 140, 250), 2.5);
+  // 8 oil resource: a derrick.
+  sheet.Line(cx(8) - 7, cy + 12, cx(8), cy - 14, Rgb(40, 40, 44), 2);
+  sheet.Line(cx(8) + 7, cy + 12, cx(8), cy - 14, Rgb(40, 40, 44), 2);
+  sheet.Line(cx(8) - 4, cy + 2, cx(8) + 4, cy + 2, Rgb(40, 40, 44), 1.5);
+  return sheet;
+}
+
+// Battle markers: twelve kinds, the mask of kind k above its picture.
+Canvas DrawCasualtySheet() {
+  constexpr int kKinds = 12;
+  Canvas pictures(kKinds * kCellWidth, kCellHeight);
+  for (int k = 0; k < kKinds; ++k) {
+    const double x = k * kCellWidth + kCellWidth / 2.0, y = kCellHeight / 2.0 + 6;
+    if (k < 6) {  // wrecks
+      pictures.FillPolygon({{x - 11, y + 4}, {x - 8, y - 3}, {x + 9, y - 4}, {x + 12, y + 5}}, Rgb(74, 66, 58));
+      pictures.Line(x - 2, y - 4, x + 10 - 3 * k, y - 12 + k, Rgb(58, 52, 46), 2);
+      pictures.FillEllipse(x + 4 - k, y - 9, 4, 3, Rgb(110, 100, 96));
+    } else if (k < 9) {  // craters
+      pictures.FillEllipse(x, y, 10 - k % 3, 6, Rgb(96, 78, 56));
+      pictures.FillEllipse(x, y + 1, 6 - k % 3, 3, Rgb(60, 48, 36));
+    } else {  // smoke
+      for (int i = 0; i < 4; ++i) pictures.FillEllipse(x - 6 + 4 * i, y - 4 * i, 6, 5, Shade(Rgb(150, 150, 150), -0.1 * i));
+    }
+  }
+  Canvas sheet(kKinds * kCellWidth, 2 * kCellHeight);
+  sheet.Paste(MaskOf(pictures), 0, 0);
+  sheet.Paste(pictures, 0, kCellHeight);
+  return sheet;
+}
+
+// Seven explosion frames, each a growing then fading fireball.
+Canvas DrawExplosions(bool hex) {
+  Canvas sheet(7 * kCellWidth, kCellHeight);
+  for (int frame = 0; frame < 7; ++frame) {
+    const double x = frame * kCellWidth + kCellWidth / 2.0, y = kCellHeight / 2.0;
+    const double r = frame < 4 ? 5 + 5 * frame : 20 - 2 * (frame - 4);
+    const uint32_t outer = frame < 4 ? Rgb(230, 110, 30) : Rgb(120, 110, 104);
+    for (int i = 0; i < 9; ++i) {
+      const double a = i * 0.7 + frame, d = r * 0.45 * TextureNoise(i * 9.0, frame * 5.0, hex ? 3 : 1);
+      sheet.FillEllipse(x + d * std::cos(a), y + d * std::sin(a), r * 0.55, r * 0.5, outer);
+    }
+    if (frame < 5) sheet.FillEllipse(x, y, r * 0.45, r * 0.4, Rgb(252, 220, 90));
+    if (hex && frame >= 2)
+      for (int i = 0; i < 6; ++i)
+        sheet.Line(x, y, x + (r + 6) * std::cos(i * M_PI / 3), y + (r + 6) * std::sin(i * M_PI / 3), Rgb(120, 90, 70), 1.5);
+  }
+  return sheet;
+}
+
+Canvas DrawWeather(int kind) {
+  Canvas overlay(kCellWidth, kCellHeight);
+  const auto hex = HexOutline(0, 0, kCellWidth, kCellHeight, 30);
+  for (int i = 0; i < 60; ++i) {
+    const double x = 4 + 52 * TextureNoise(i * 7.0, 3.0, 11 + kind), y = 3 + 44 * TextureNoise(5.0, i * 9.0, 17 + kind);
+    if (kind == 0) overlay.Line(x, y, x - 2, y + 5, Rgb(150, 176, 214), 1.0);
+    if (kind == 1) overlay.FillEllipse(x, y, 1.1, 1.1, Rgb(248, 248, 252));
+  }
+  if (kind == 2)
+    for (int i = 0; i < 7; ++i)
+      overlay.FillEllipse(16 + 5 * i, 20 + (i % 3) * 4, 9, 6, Shade(Rgb(220, 222, 228), -0.04 * (i % 3)));
+  // Nothing outside the hex.
+  Canvas clipped(kCellWidth, kCellHeight);
+  Canvas shape(kCellWidth, kCellHeight);
+  shape.FillPolygon(hex, kWhite);
+  for (int y = 0; y < kCellHeight; ++y)
+    for (int x = 0; x < kCellWidth; ++x)
+      if (shape.Pixel(x, y) == kWhite) clipped.SetPixel(x, y, overlay.Pixel(x, y));
+  return clipped;
+}
+
+}  // namespace
+
+std::string WriteInterfacePictures(const std::string& target) {
+  constexpr int kButtons = static_cast<int>(sizeof(kButtonCaptions) / sizeof(kButtonCaptions[0]));
+  Canvas buttons(108, 24 * kButtons);
+  for (int b = 0; b < kButtons; ++b)
+    for (int state = 0; state < 3; ++state)
+      DrawButtonFace(buttons, 36 * state, 24 * b, 36, 24, kButtonCaptions[b], state, 1);
+  Canvas help(72, 24), ok(92, 48), cancel(92, 48);
+  for (int state = 0; state < 2; ++state) {
+    DrawButtonFace(help, 36 * state, 0, 36, 24, "?", state, 2);
+    DrawButtonFace(ok, 0, 24 * state, 92, 24, "OK", state, 2);
+    DrawButtonFace(cancel, 0, 24 * state, 92, 24, "CANCEL", state, 2);
+  }
+  const std::vector<Sheet> masked = {
+      {"/bmp/fx2", DrawMarkerSheet()},  {"/bmp/x101", DrawExplosions(false)}, {"/bmp/x104", DrawExplosions(true)},
+      {"/bmp/rain", DrawWeather(0)},    {"/bmp/snow", DrawWeather(1)},        {"/bmp/cloud", DrawWeather(2)},
+  };
+  struct Picture { std::string path; Canvas picture; };
+  std::vector<Picture> pictures = {
+      {"/graphics/buttons.bmp", buttons}, {"/graphics/help.bmp", help},         {"/graphics/ok.bmp", ok},
+      {"/graphics/cancel.bmp", cancel},   {"/bmp/casualties.bmp", DrawCasualtySheet()},
+  };
+  for (const Sheet& sheet : masked) {
+    pictures.push_back({sheet.name + ".bmp", sheet.picture});
+    pictures.push_back({sheet.name + "m.bmp", MaskOf(sheet.picture)});
+  }
+  for (const Picture& entry : pictures)
+    if (!entry.picture.SaveBmp(target + entry.path)) return target + entry.path + ": could not be written";
+  return {};
+}

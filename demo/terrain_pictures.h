@@ -1,0 +1,34 @@
+#pragma once
+// The demo terrain: the tile list, the tile sheets in their seven variants, the tile-type tables,
+// the hex shapes, railway hexside pieces and contour overlays.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "demo/canvas.h"
+
+// One tile picture of the sheet: its terrain kind and the features drawn on it. The feature words
+// hold one bit per hex direction d (1 south-east ... 6 north-east), bit d - 1.
+struct DemoTile {
+  int kind;        // terrain kind of the tile
+  int roads;       // road from the centre toward each set direction
+  int rivers;      // river toward each set direction
+  int rails;       // railway toward each set direction
+  int coast;       // sea on each set side
+  int variant;     // picks another texture of the same kind
+};
+
+// Tiles a row of every tile sheet.
+inline constexpr int kTilesPerRow = 16;
+// The demo tile list, tile n at position n.
+const std::vector<DemoTile>& DemoTiles();
+// Draws the normal (light) tile sheet of 60 x 50 cells.
+Canvas DrawLightTileSheet();
+// The six seasonal sheets derived from the light sheet, as the map editor's tool derives them:
+// suffix "d", "r", "wl", "wd", "ml", "md" in that order.
+std::vector<std::pair<std::string, Canvas>> DeriveSeasonalSheets(const Canvas& light);
+
+// Writes the tile sheets, the tile-type tables (data\hexdata.txt, mapedit\tiletype.dat), hex shapes,
+// railway pieces and contours below `target`. Returns an empty string or what could not be written.
+std::string WriteTerrainPictures(const std::string& target);

@@ -1,0 +1,5 @@
+#pragma once
+// The carriers of the side to move.
+
+// Rebuilds the list of the side's carriers.
+void ListFriendlyCarriers();

@@ -1,0 +1,50 @@
+#include "game/data/common_services.h"
+
+#include "game/dialogs/options_file.h"
+#include "platform/forms/pump.h"
+#include "platform/forms/message_box.h"
+#include "platform/runtime/clock.h"
+#include "platform/sound/sound.h"
+
+namespace {
+// Every pause of the game lasts this long, whatever its caller asks for: the game has always paced its
+// animations and messages so, and the longer pauses its callers name would make play drag.
+constexpr int kPauseLengthMilliseconds = 100;
+}  // namespace
+
+void PlaySoundFile(const std::string& path, int16_t wait) {
+  if (Sound_Effects == 1) {
+    if (wait != 0) {
+      PlaySound(path, true);
+    } else {
+      PlaySound(path, false);
+      PauseMilliseconds(200);
+    }
+  }
+  DoEvents();
+}
+
+std::string TrimTrailingNullsAndSpaces(std::string& text) {
+  const size_t last_not_nul = text.find_last_not_of('\0');
+  if (last_not_nul == std::string::npos) {
+    text.clear();
+    return text;
+  }
+  text.erase(last_not_nul + 1);
+  const size_t last_not_blank = text.find_last_not_of(' ');
+  if (last_not_blank != std::string::npos) text.erase(last_not_blank + 1);
+  return text;
+}
+
+void PauseMilliseconds(int16_t milliseconds) {
+  (void)milliseconds;
+  BusyWaitMilliseconds(kPauseLengthMilliseconds);
+}
+
+void ShowNoCodeYet(int16_t, int16_t, int16_t) { MsgBox("No Code yet.", vbOKOnly); }
+
+void ShowCodeNotWritten(int16_t, int16_t) { MsgBox("Code Not Written", vbOKOnly); }
+
+void ShowCodeNotWrittenAt(int16_t, int16_t, int16_t) { MsgBox("code not written", vbOKOnly); }
+
+void HandleKeyStub() {}

@@ -1,0 +1,27 @@
+#pragma once
+// Small services that many parts of the game call: sounds, fixed-width text, short pauses and the
+// messages shown where an action has no rules yet.
+
+#include <cstdint>
+#include <string>
+
+// Plays a .wav file when sound effects are on: to its end when `wait` is not 0, else in the background
+// followed by a short pause; then lets pending window events run. A missing file plays nothing.
+void PlaySoundFile(const std::string& path, int16_t wait);
+
+// Cuts a fixed-width text after its last character that is not NUL, then after its last character
+// that is not a blank (a text of blanks only keeps them); stores the result in `text` and returns it.
+std::string TrimTrailingNullsAndSpaces(std::string& text);
+
+// A short busy wait that serves no window events. Every pause lasts a tenth of a second whatever
+// length is asked for; it also ends when the clock passes midnight.
+void PauseMilliseconds(int16_t milliseconds);
+
+// Tells the player "No Code yet." (the arguments are not used).
+void ShowNoCodeYet(int16_t unit, int16_t x, int16_t y);
+// Tells the player "Code Not Written" (the arguments are not used).
+void ShowCodeNotWritten(int16_t unit, int16_t value);
+// Tells the player "code not written" (the arguments are not used).
+void ShowCodeNotWrittenAt(int16_t unit, int16_t x, int16_t y);
+// The key handler that does nothing.
+void HandleKeyStub();

@@ -1,0 +1,35 @@
+#pragma once
+// The nations and medals files of an equipment set, and the nations in name order.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/vb_table.h"
+
+class ListBox;
+
+// Row k (from 1) of the last list filled by FillNationList = the nation of element k; element 0 is 0.
+extern VbTable<int16_t> nation_list_index;
+
+// A set's nations file: the names and tile numbers less one, element i = nation i (element 0 empty).
+struct NationsFile {
+  uint8_t count = 0;
+  std::vector<std::string> names;
+  std::vector<int16_t> tile_ids;
+};
+
+// Reads a nations file; a missing, short or malformed file (a count above 255 included) throws DataFileError.
+NationsFile ReadNationsFile(const std::string& path);
+// Reads the medal number of each of `count` nations from a medals file.
+std::vector<int16_t> ReadMedalsFile(const std::string& path, int count);
+
+// Reads the nations and medals files of `set` ("" becomes "default", also in the caller's variable),
+// re-creates the nation arrays, orders the nations by name, builds the flag strips, loads the set's
+// icons and generic list. Returns "" or the message of the fault; a fault changes no table.
+std::string LoadNationsFile(std::string& set);
+// Puts the nations in ascending order of name into NationRecord.display_order (equal names by number).
+void OrderNationsByName();
+// Fills `list` with the nations in play in name order, each with its side's name in brackets when the
+// two differ, and builds nation_list_index.
+void FillNationList(ListBox& list);

@@ -1,0 +1,96 @@
+#pragma once
+// The start window "Start": the game's first window. Its first load reads the hex geometry, the
+// interface pictures, the reference tables and the options; it lists scenarios, campaign scenarios,
+// saved games and e-mail turns, shows the chosen file's description, and opens it.
+
+#include <string>
+
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+#include "platform/forms/form_handle.h"
+#include "platform/forms/label.h"
+#include "platform/forms/list_box.h"
+
+// Kind of file listed: "scn", "sav" or "eml" ("cam" only while a campaign list is being built).
+extern std::string start_list_kind;
+// Name of the file chosen in the start window's list ("" while none is chosen).
+extern std::string start_list_file;
+
+class StartWindow : public Form {
+ public:
+  StartWindow();
+
+  // Controls.
+  ListBox* List1;      // the sorted list of file names
+  Label* Label1;       // "Optional Rules": the game options window
+  Label* Label2;       // the version caption
+  Label* Label3;       // " Messages": the message line
+  ControlArray<Label> Label4;  // the six lines of the chosen file's description
+  Label* Label5;       // "Battles": lists the battle scenarios
+  Label* Label6;       // "Campaigns": lists the scenarios of the campaign folder
+  Label* Label7;       // " Saved": lists the saved games
+  Label* Label8;       // " Open ": opens the chosen file
+  Label* Label9;       // " Quit ": ends the program
+  Label* Label10;      // " Credits ": the credits window
+  Label* Label11;      // " Email Moves": lists the e-mail turns
+  Label* Label12;      // "New Player-Help": the objectives window in its help mode
+
+  // The start-up sequence.
+  void Form_Load() override;
+  // The pointer over the background makes the command labels' text normal again.
+  void Form_MouseMove(int button, int shift, float x, float y) override;
+  // "Optional Rules": shows the game options window.
+  void Label1_Click();
+  // "Battles": lists the battle scenarios.
+  void Label5_Click();
+  // "Campaigns": lists the scenarios of the campaign folder.
+  void Label6_Click();
+  // " Saved": lists the saved games.
+  void Label7_Click();
+  // " Open ": opens the chosen file and leads to its first turn.
+  void Label8_Click();
+  // " Quit ": frees every drawing surface and table and ends the program.
+  void Label9_Click();
+  // " Credits ": shows the credits window until a key or a click closes it.
+  void Label10_Click();
+  // " Email Moves": lists the e-mail turns.
+  void Label11_Click();
+  // "New Player-Help": shows the objectives window in its help mode.
+  void Label12_Click();
+  // A pick in the list: chooses the file and shows its description.
+  void List1_Click();
+  // Clears the message line and hides the description lines.
+  void HideLabels();
+  // Fills the list with the files of start_list_kind.
+  void ListFiles();
+
+  // Reads the reference tables of the game folder at the first start.
+  void BasicArrays();
+  // Builds the equipment file of the current set from the foreign equipment file.
+  void Create_New_Efile();
+  // Reads the options file once per run (defaults when it is missing) and reports a damaged one.
+  void LoadOptions();
+  // Re-creates the equipment buffer (words 0..45) and the sides' two transport records, all zero.
+  void BuildAirNavTranArrays();
+  // Starts the scenario file of scenario_folder: its map set, order of battle and relations.
+  void Start_Scenario(const std::string& file_name);
+  // Puts the nations in name order after a game is opened.
+  void PurgeNations();
+  // Reads a saved game or e-mail turn into the game tables.
+  void LoadSavedGame(const std::string& path);
+
+ private:
+  // Makes a command label's text bold while the pointer is over it.
+  void Highlight(Label* label);
+  // Shows a text in the message line.
+  void ShowMessageLine(const std::string& text);
+  // The three ways of opening, by the kind of file chosen; false when the opening stopped.
+  bool OpenEmailTurn();
+  bool OpenScenario();
+  bool OpenSavedGame();
+  // Gives the pointer back and closes the start window, the last step of every opening.
+  void FinishOpening();
+};
+
+// The start window's one instance.
+inline FormHandle<StartWindow> Form4;

@@ -1,0 +1,84 @@
+#include "game/data/common_services.h"
+
+#include <gtest/gtest.h>
+
+#include "game/dialogs/options_file.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/sound/sound.h"
+#include "platform/sound/wav.h"
+#include "tests/support/temp_game_folder.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+TEST(TrimTrailingNullsAndSpaces, CutsPaddingOfFixedWidthFields) {
+  struct Case {
+    std::string text, trimmed;
+  };
+  const Case cases[] = {
+      {"Rifle"s + std::string(3, ' ') + std::string(12, '\0'), "Rifle"},
+      {std::string(20, '\0'), ""},
+      {"", ""},
+      {"    ", "    "},
+      {"Ab\0 Cd"s, "Ab\0 Cd"s},
+      {"Ab \0"s, "Ab"},
+      {"Ab\0 \0"s, "Ab\0"s},
+      {"  Lead", "  Lead"},
+  };
+  for (const Case& c : cases) {
+    std::string text = c.text;
+    EXPECT_EQ(TrimTrailingNullsAndSpaces(text), c.trimmed) << "[" << c.text << "]";
+    EXPECT_EQ(text, c.trimmed) << "the caller's text holds the result too";
+  }
+}
+
+TEST(PlaySoundFile, PlaysOnlyWithSoundEffectsOn) {
+  SetSoundSilentForTests(true);
+  TempGameFolder folder;
+  const std::string chime = folder / "2072.wav";
+  ASSERT_TRUE(WriteWav(chime, std::vector<int16_t>(200, 1000), 8000));
+  struct Case {
+    int16_t effects, wait;
+    bool played, synchronous;
+  };
+  const Case cases[] = {{0, 1, false, false}, {0, 0, false, false}, {1, 1, true, true},
+                        {1, 0, true, false}};
+  for (const Case& c : cases) {
+    ClearSoundLog();
+    Sound_Effects = c.effects;
+    PlaySoundFile(chime, c.wait);
+    ASSERT_EQ(SoundLog().size(), c.played ? 1u : 0u);
+    if (c.played) {
+      EXPECT_EQ(SoundLog()[0].synchronous, c.synchronous);
+    }
+  }
+  Sound_Effects = 0;
+}
+
+TEST(PlaySoundFile, AMissingFilePlaysNothingAndSaysNothing) {
+  SetSoundSilentForTests(true);
+  ResetTestHooks();
+  TempGameFolder folder;
+  ClearSoundLog();
+  Sound_Effects = 1;
+  PlaySoundFile(folder / "sounds/none.wav", 1);
+  EXPECT_TRUE(SoundLog().empty());
+  EXPECT_TRUE(ShownBoxes().empty());
+  Sound_Effects = 0;
+}
+
+TEST(PlaceholderMessages, EachShowsItsTextWithAnOkButton) {
+  ResetTestHooks();
+  ShowNoCodeYet(1, 2, 3);
+  ShowCodeNotWritten(1, 2);
+  ShowCodeNotWrittenAt(1, 2, 3);
+  const std::vector<ShownBox>& boxes = ShownBoxes();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].prompt, "No Code yet.");
+  EXPECT_EQ(boxes[1].prompt, "Code Not Written");
+  EXPECT_EQ(boxes[2].prompt, "code not written");
+  for (const ShownBox& box : boxes) EXPECT_EQ(box.buttons, 0);
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/computer/purchase_weights.h"
+#include "game/data/reference_files.h"
+#include "game/fire/battle_markers.h"
+#include "game/data/tables.h"
+#include "platform/forms/test_hooks.h"
+#include "tests/game/data/demo_files.h"
+#include "tests/support/temp_game_folder.h"
+
+namespace {
+
+const std::initializer_list<std::string> kStartupFiles = {
+    "data/classes.txt", "data/terrain.txt", "data/movecost.txt", "data/movemode.txt", "data/bigicons.txt",
+    "data/months.txt",  "data/cmbtmod.txt", "data/rd.csv",       "data/sa.csv",       "data/AP_TK.csv",
+    "weather.txt",      "flags.xy"};
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+std::string CutAfter(const std::string& text, size_t lines) {
+  size_t at = 0;
+  for (size_t i = 0; i < lines && at != std::string::npos; ++i) at = text.find('\n', at + 1);
+  return at == std::string::npos ? text : text.substr(0, at + 1);
+}
+
+}  // namespace
+
+TEST(ReferenceFiles, DemoTablesFillTheirTables) {
+  TempGameFolder folder;
+  CopyDemoFiles(folder.Path(), kStartupFiles);
+  ResetTestHooks();
+  ASSERT_EQ(LoadStartupReferenceTables(), "");
+  EXPECT_TRUE(ShownBoxes().empty());
+  EXPECT_EQ(last_class_index, 20);
+  EXPECT_EQ(class_ranges(14, 8), 2) << "a carrier's guns reach fighters at range 2";
+  EXPECT_EQ(class_ranges(0, 8), 255) << "infantry cannot fire at fighters";
+  EXPECT_EQ(terrain_names.Upper(), 19);
+  EXPECT_EQ(terrain_names(19), "Slope");
+  EXPECT_EQ(terrain_values(9, 1), 6);
+  EXPECT_EQ(terrain_los(3), 255);
+  EXPECT_EQ(move_costs.Upper(2), 9);
+  EXPECT_EQ(move_costs(0, 0, 0), 255) << "wheels cannot enter the sea";
+  EXPECT_EQ(move_costs(1, 3, 0), 1);
+  EXPECT_EQ(move_costs(1, 0, 1), 4) << "mud slows wheels on clear ground";
+  EXPECT_EQ(move_mode_names(5), "Air");
+  EXPECT_EQ(move_mode_uses_fuel(3), 0);
+  EXPECT_EQ(move_mode_uses_fuel(2), 1);
+  EXPECT_EQ(flag_offset_x, 19);
+  EXPECT_EQ(flag_offset_y, 31);
+  EXPECT_EQ(stack_slot_width, 64);
+  EXPECT_EQ(stack_slot_height, 54);
+  EXPECT_EQ(month_names(0), "");
+  EXPECT_EQ(month_names(12), "December");
+  EXPECT_EQ(weather_state_names(23), "Winter Snow");
+  EXPECT_EQ(weather_transitions(0, 2, 1), 3);
+  EXPECT_EQ(terrain_class_mods.Upper(1), 19);
+  EXPECT_EQ(terrain_class_mods.Upper(2), 20);
+  EXPECT_EQ(research_table(0, 0), 0);
+  EXPECT_EQ(research_table(0, 1), 25);
+  EXPECT_EQ(research_table(20, 14), 0);
+  EXPECT_EQ(sa_table(10, 15), 30);
+  EXPECT_EQ(ap_tk_table(2, 0), 6);
+}
+
+TEST(ReferenceFiles, MissingOptionalFilesGiveTheirDefaults) {
+  TempGameFolder folder;
+  CopyDemoFiles(folder.Path(), kStartupFiles);
+  std::filesystem::remove(folder / "flags.xy");
+  std::filesystem::remove(folder / "data/bigicons.txt");
+  ASSERT_EQ(LoadStartupReferenceTables(), "");
+  EXPECT_EQ(flag_offset_x, 20);
+  EXPECT_EQ(flag_offset_y, 30);
+  EXPECT_EQ(stack_slot_width, 60);
+  EXPECT_EQ(stack_slot_height, 50);
+}
+
+// A damaged file is reported with its name and the place of the fault, and changes no table.
+TEST(ReferenceFiles, DamagedFilesNameTheFileAndThePlace) {
+  struct Case {
+    const char* file;
+    std::function<std::string(const std::string&)> damage;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"data/classes.txt", [](const std::string& t) { return CutAfter(t, 4); }, "classes.txt: ends before item"},
+      {"data/classes.txt", [](const std::string& t) { return Replace(t, "Tank,0,0", "Tank,0,300"); },
+       "classes.txt: item 27: a range is 300, outside 0 to 255"},
+      {"data/classes.txt", [](const std::string& t) { return Replace(t, "20,Class", "300,Class"); },
+       "the highest class is 300"},
+      {"data/terrain.txt", [](const std::string& t) { return Replace(t, "Clear,0,2", "Clear,x,2"); },
+       "terrain.txt: item 13: \"x\" where the terrain effect (a number) belongs"},
+      {"data/movecost.txt", [](const std::string& t) { return CutAfter(t, 30); }, "movecost.txt: ends before item"},
+      {"data/months.txt", [](const std::string& t) { return CutAfter(t, 11); }, "months.txt: ends before item 12"},
+      {"weather.txt", [](const std::string& t) { return Replace(t, "Spring Clear,0,1", "Spring Clear,0,24"); },
+       "weather.txt: item 5: a next weather state is 24, outside 0 to 23"},
+      {"data/sa.csv", [](const std::string& t) { return CutAfter(t, 15); }, "sa.csv: ends before item"},
+      {"data/AP_TK.csv", [](const std::string& t) { return Replace(t, "2,2,1", "2,two,1"); },
+       "AP_TK.csv: item 2: \"two\""},
+      {"data/rd.csv", [](const std::string&) { return std::string(); }, "rd.csv: ends before item 1"},
+  };
+  for (const Case& c : cases) {
+    TempGameFolder folder;
+    CopyDemoFiles(folder.Path(), kStartupFiles);
+    ASSERT_EQ(LoadStartupReferenceTables(), "");
+    WriteFileText(folder / c.file, c.damage(FileText(folder / c.file)));
+    last_class_index = 99;
+    const std::string message = LoadStartupReferenceTables();
+    EXPECT_NE(message.find(c.fault), std::string::npos) << c.file << ": " << message;
+    EXPECT_EQ(last_class_index, 99) << c.file << ": a damaged file changes no table";
+  }
+}
+
+TEST(ReferenceFiles, MoveCostBlockWithoutItsHeaderIsReportedAndReadOn) {
+  TempGameFolder folder;
+  CopyDemoFiles(folder.Path(), kStartupFiles);
+  const std::string path = folder / "data/movecost.txt";
+  // A header without its "*": the message names the place and reading goes on with the block.
+  WriteFileText(path, Replace(FileText(path), "*Tracked", "Tracked"));
+  ResetTestHooks();
+  ScriptMsgBoxAnswers({});
+  EXPECT_EQ(LoadStartupReferenceTables(), "");
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_NE(ShownBoxes()[0].prompt.find("Error with Movecost.txt file."), std::string::npos);
+  EXPECT_NE(ShownBoxes()[0].prompt.find("move mode 2"), std::string::npos) << ShownBoxes()[0].prompt;
+  // A header missing altogether: the rows slip by one item and the read stops where a label meets a cost.
+  WriteFileText(path, Replace(FileText(path), "Tracked\r\n", ""));
+  ResetTestHooks();
+  const std::string message = LoadStartupReferenceTables();
+  EXPECT_NE(message.find("where a movement cost (a number) belongs"), std::string::npos) << message;
+}
+
+TEST(WeaponsTable, ColumnsFollowTheHeaderAndDescriptionsAreNotKept) {
+  TempGameFolder folder;
+  WriteFileText(folder / "default/equipment/weapons_table.csv",
+                "wpn_type,wpn_description,-1\r\n12,\"A long gun, towed\",0\r\n\r\n\r\n");
+  ResetTestHooks();
+  LoadWeaponsTable();
+  EXPECT_TRUE(ShownBoxes().empty());
+  ASSERT_EQ(weapons_table.Upper(1), 2);
+  ASSERT_EQ(weapons_table.Upper(2), 1) << "trailing blank lines add no row";
+  EXPECT_EQ(weapons_table(0, 1), 12);
+  EXPECT_EQ(weapons_table(1, 1), 0);
+  EXPECT_EQ(weapons_table(2, 1), 0);
+}
+
+TEST(WeaponsTable, DemoTableAndItsFaults) {
+  TempGameFolder folder;
+  CopyDemoFiles(folder.Path(), {"default/equipment/weapons_table.csv"});
+  ResetTestHooks();
+  LoadWeaponsTable();
+  EXPECT_TRUE(ShownBoxes().empty());
+  EXPECT_EQ(weapons_table.Upper(2), 12);
+  EXPECT_EQ(weapons_table(2, 7), 75) << "calibre of weapon 7";
+  EXPECT_EQ(weapons_table(12, 4), 8) << "APCR to-kill number of weapon 4";
+
+  // A row shorter than the header: a message naming the row; the table stays empty.
+  const std::string path = folder / "default/equipment/weapons_table.csv";
+  WriteFileText(path, "wpn_no,wpn_type,-1\r\n1,MG,0\r\n2,AT\r\n");
+  ResetTestHooks();
+  LoadWeaponsTable();
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_NE(ShownBoxes()[0].prompt.find("weapon row 2 ends after 2 of its 3 items"), std::string::npos)
+      << ShownBoxes()[0].prompt;
+  EXPECT_TRUE(weapons_table.empty());
+
+  // A missing table: the path followed by "not found !", then an empty table.
+  std::filesystem::remove(path);
+  ResetTestHooks();
+  LoadWeaponsTable();
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_EQ(ShownBoxes()[0].prompt, path + "not found !");
+  EXPECT_TRUE(weapons_table.empty());
+}
+
+TEST(ListColours, ReadAfterTheListboxItemElseLeftAsTheyWere) {
+  TempGameFolder folder;
+  listbox_back_color = listbox_fore_color = 0;
+  LoadColorsFile();  // no file: nothing changes
+  EXPECT_EQ(listbox_back_color, 0);
+  CopyDemoFiles(folder.Path(), {"graphics/colors.txt"});
+  LoadColorsFile();
+  EXPECT_EQ(listbox_back_color, 16 + 256 * 24 + 65536 * 40);
+  EXPECT_EQ(listbox_fore_color, 240 + 256 * 220 + 65536 * 120);
+  listbox_back_color = listbox_fore_color = 0;
+  WriteFileText(folder / "graphics/colors.txt", "colours,menu,1,2,3\r\n");
+  LoadColorsFile();
+  EXPECT_EQ(listbox_back_color, 0);
+  EXPECT_EQ(listbox_fore_color, 0);
+}
+
+TEST(ReferenceFiles, BasicArraysReadTheWholeDemoFolder) {
+  TempGameFolder folder;
+  for (const char* part : {"data", "default", "flags"}) {
+    std::filesystem::create_directories(folder / part);
+    std::filesystem::copy(std::filesystem::path(DemoFolder()) / part, folder / part,
+                          std::filesystem::copy_options::recursive);
+  }
+  CopyDemoFiles(folder.Path(), {"weather.txt", "flags.xy"});
+  unit_field_max = 65;
+  ResetTestHooks();
+  ASSERT_EQ(LoadBasicArrays(), "");
+  EXPECT_TRUE(ShownBoxes().empty());
+  EXPECT_EQ(new_unit.Upper(), 65);
+  EXPECT_EQ(map_markers(0, 0), 0) << "the marker list starts empty";
+  EXPECT_EQ(nation_count, 4);
+  EXPECT_EQ(war_matrix.Upper(2), 4);
+  EXPECT_EQ(NationRecord.rd_points.Upper(2), 20);
+  EXPECT_EQ(purchase_weights.Upper(2), 20);
+  EXPECT_EQ(generic_partisan, 3);
+
+  std::filesystem::remove(folder / "data/months.txt");
+  EXPECT_EQ(LoadBasicArrays(), folder / "data/months.txt not found.");
+  EraseAllGameTables();
+}

@@ -1,0 +1,387 @@
+#include "game/data/start_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "game/commands/deployment_window.h"
+#include "game/commands/main_map_window.h"
+#include "game/data/game_state.h"
+#include "game/data/hex_info_file.h"
+#include "game/data/pictures.h"
+#include "game/data/tables.h"
+#include "game/dialogs/credits_window.h"
+#include "game/dialogs/options_file.h"
+#include "game/dialogs/player_control_window.h"
+#include "platform/draw/colour.h"
+#include "platform/draw/surface.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/runtime/clock.h"
+#include "platform/sound/sound.h"
+#include "tests/support/temp_game_folder.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// An options file: the game's own key lines with the given value lines.
+std::string OptionsFile(const Lines& values) {
+  std::string text;
+  for (size_t i = 0; i < values.size(); ++i)
+    text += "\"" + OptionKeyLine(static_cast<int>(i) + 1) + "\"\r\n" + values[i] + "\r\n";
+  return text;
+}
+
+Lines DefaultOptionValues() {
+  return {"0", "2", "1", "0", "0", "1", "1", "2", "1", "0", "1", "50", "1",
+          "1", "1", "1", "1", "0", "0", "0", "0", "0", "0", "1", "0"};
+}
+
+class StartWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetTestHooks();
+    SetInstantWaits(true);
+    SetSoundSilentForTests(true);
+    DeleteInterfaceBitmaps();  // a new run: the first load reads the reference data and the options
+    campaign_flag = 0;
+    AutoSave = 0;
+    folder_.Write("scenario/velm.scn", "");
+    folder_.Write("scenario/velm.txt",
+                  "\"Crossing at Velm\"\r\n\"June 1947\"\r\n\"Battle\"\r\n\"Force the bridges.\"\r\n"
+                  "\"Hold two of them.\"\r\n");
+    folder_.Write("scenario/harrow.scn", "");
+    folder_.Write("scenario/harrow.txt", "\"Harrow Ridge\",\"October 1947\",\"Battle\"\r\n");
+  }
+  void TearDown() override {
+    ResetTestHooks();
+    SetInstantWaits(false);
+  }
+
+  StartWindow& Start() {
+    Form4->Show();
+    return *Form4;
+  }
+  static Lines ListedFiles() {
+    Lines names;
+    for (int i = 0; i < Form4->List1->ListCount(); ++i) names.push_back(Form4->List1->List(i));
+    return names;
+  }
+  // The description lines shown, in order.
+  static Lines ShownDescription() {
+    Lines lines;
+    for (int i = 0; i <= 5; ++i)
+      if (Form4->Label4[i]->Visible()) lines.push_back(Form4->Label4[i]->Caption());
+    return lines;
+  }
+
+  TempGameFolder folder_;
+};
+
+TEST_F(StartWindowTest, FirstStartShowsTheCommandsAndListsTheBattles) {
+  StartWindow& start = Start();
+  EXPECT_EQ(start.Caption(), "Start");
+  EXPECT_EQ(start.Label2->Caption(), "Dravex: v7");
+  struct Command {
+    Label* label;
+    const char* caption;
+  };
+  for (const Command& c : {Command{start.Label5, "Battles"}, {start.Label6, "Campaigns"}, {start.Label7, " Saved"},
+                           {start.Label11, " Email Moves"}, {start.Label1, "Optional Rules"},
+                           {start.Label12, "New Player-Help"}, {start.Label10, " Credits "}, {start.Label9, " Quit "}}) {
+    EXPECT_EQ(c.label->Caption(), c.caption);
+    EXPECT_TRUE(c.label->Visible()) << c.caption;
+    EXPECT_EQ(c.label->ForeColor(), vbYellow) << c.caption;
+  }
+  EXPECT_EQ(ListedFiles(), (Lines{"harrow.scn", "velm.scn"}));
+  EXPECT_FALSE(start.Label8->Visible()) << "Open waits for a pick";
+  EXPECT_FALSE(start.Label3->Visible());
+  EXPECT_TRUE(ShownDescription().empty());
+  EXPECT_EQ(unit_field_max, 65);
+  EXPECT_EQ(column_step, 45);
+}
+
+TEST_F(StartWindowTest, ASingleScenarioIsChosenAtOnce) {
+  std::remove((folder_ / "scenario/harrow.scn").c_str());
+  StartWindow& start = Start();
+  EXPECT_EQ(start.List1->ListIndex(), 0);
+  EXPECT_TRUE(start.Label8->Visible());
+  EXPECT_EQ(start_list_file, "velm.scn");
+  EXPECT_EQ(ShownDescription(), (Lines{"Crossing at Velm   June 1947   Battle", "Force the bridges.",
+                                       "Hold two of them."}));
+}
+
+TEST_F(StartWindowTest, PickingAFileShowsItsDescriptionAndOpen) {
+  StartWindow& start = Start();
+  SelectListItem(*start.List1, 0);
+  EXPECT_TRUE(start.Label8->Visible());
+  EXPECT_EQ(start_list_file, "harrow.scn");
+  EXPECT_EQ(scenario_title, "Harrow Ridge");
+  EXPECT_EQ(ShownDescription(), (Lines{"Harrow Ridge   October 1947   Battle"}));
+  SelectListItem(*start.List1, 1);
+  EXPECT_EQ(ShownDescription().size(), 3u);
+  EXPECT_EQ(scenario_title, "Crossing at Velm");
+}
+
+TEST_F(StartWindowTest, EmptyListsSayWhyAndHideOpen) {
+  struct Case {
+    Label* StartWindow::*command;
+    const char* message;
+  };
+  const Case cases[] = {{&StartWindow::Label6, "No Campaign files installed."},
+                        {&StartWindow::Label7, "No saved games found."},
+                        {&StartWindow::Label11, "No email files found."}};
+  StartWindow& start = Start();
+  for (const Case& c : cases) {
+    Form4->Label5_Click();
+    SelectListItem(*start.List1, 0);
+    ASSERT_TRUE(start.Label8->Visible());
+    ClickControl(*(start.*c.command));
+    EXPECT_TRUE(ListedFiles().empty()) << c.message;
+    EXPECT_TRUE(start.Label3->Visible()) << c.message;
+    EXPECT_EQ(start.Label3->Caption(), c.message);
+    EXPECT_FALSE(start.Label8->Visible()) << c.message;
+    EXPECT_TRUE(ShownDescription().empty()) << c.message;
+  }
+  ClickControl(*start.Label5);
+  EXPECT_EQ(start.Label3->Caption(), "") << "the battle list clears the message line";
+}
+
+TEST_F(StartWindowTest, SavedGamesAndEmailTurnsShowTheDescriptionsBesideThem) {
+  folder_.Write("sav/alvora.sav", "");
+  folder_.Write("sav/alvora.txt", "\"Alvora at turn 4\",\"Alvora\",\"turn 4\"\r\n");
+  folder_.Write("sav/belmark.eml", "");
+  folder_.Write("sav/belmark.txt", "\"Belmark to move\",\"Belmark\",\"turn 9\"\r\n");
+  StartWindow& start = Start();
+  ClickControl(*start.Label7);
+  ASSERT_EQ(ListedFiles(), (Lines{"alvora.sav"}));
+  SelectListItem(*start.List1, 0);
+  EXPECT_EQ(ShownDescription(), (Lines{"Alvora at turn 4   Alvora   turn 4"}));
+  ClickControl(*start.Label11);
+  ASSERT_EQ(ListedFiles(), (Lines{"belmark.eml"}));
+  SelectListItem(*start.List1, 0);
+  EXPECT_EQ(ShownDescription(), (Lines{"Belmark to move   Belmark   turn 9"}));
+}
+
+TEST_F(StartWindowTest, CommandsTurnBoldUnderThePointer) {
+  StartWindow& start = Start();
+  MouseMoveOn(*start.Label5, 4, 4);
+  MouseMoveOn(*start.Label9, 4, 4);
+  MouseMoveOn(*start.Label12, 4, 4);
+  EXPECT_TRUE(start.Label5->FontBold());
+  EXPECT_TRUE(start.Label9->FontBold());
+  EXPECT_FALSE(start.Label12->FontBold()) << "the help command is never highlighted";
+  MouseMoveOnForm(start, 700, 560);
+  EXPECT_FALSE(start.Label5->FontBold());
+  EXPECT_FALSE(start.Label9->FontBold());
+}
+
+TEST_F(StartWindowTest, TheBackgroundPictureFillsTheWindow) {
+  struct Case {
+    bool picture;
+    int32_t colour;
+  };
+  for (const Case& c : {Case{false, vbBlack}, Case{true, RGB(40, 90, 160)}}) {
+    if (c.picture) {
+      std::filesystem::create_directories(std::filesystem::path(folder_.Path()) / "graphics");
+      Surface picture(800, 600);
+      picture.Clear(c.colour);
+      ASSERT_TRUE(picture.SaveJpg(folder_ / "graphics/dravex.jpg"));
+    }
+    StartWindow& start = Start();
+    const Screenshot shot = GrabScreen(start);
+    const int32_t seen = shot.Pixel(700, 560);
+    EXPECT_NEAR(RedOf(seen), RedOf(c.colour), 8);
+    EXPECT_NEAR(GreenOf(seen), GreenOf(c.colour), 8);
+    EXPECT_NEAR(BlueOf(seen), BlueOf(c.colour), 8);
+    Unload(Form4);
+    DeleteUnloadedForms();
+  }
+}
+
+TEST_F(StartWindowTest, CreditsCloseOnAnyKeyOrClick) {
+  struct Case {
+    const char* how;
+    std::function<void(Form&)> close;
+  };
+  const Case cases[] = {
+      {"a modifier key alone", [](Form& f) { SendKey(f, vbKeyShift); }},
+      {"a letter", [](Form& f) { SendKey(f, vbKeyA); }},
+      {"a click on the background", [](Form& f) { ClickOnForm(f, vbRightButton, 5, 5); }},
+      {"a click on the text", [](Form&) { ClickControl(*Form23->Label1); }},
+  };
+  StartWindow& start = Start();
+  for (const Case& c : cases) {
+    std::string caption, text;
+    OnModalShown([&](Form& shown) {
+      caption = shown.Caption();
+      text = Form23->Label1->Caption();
+      c.close(shown);
+    });
+    ClickControl(*start.Label10);
+    EXPECT_EQ(caption, "Credits") << c.how;
+    EXPECT_NE(text.find("Design and programming"), std::string::npos) << c.how;
+    EXPECT_FALSE(Form23.Loaded()) << c.how;
+  }
+}
+
+TEST_F(StartWindowTest, OptionsAreReadOnceAndKeepTheirAutoSave) {
+  Lines values = DefaultOptionValues();
+  values[3] = "1";    // AutoSave on
+  values[11] = "70";  // fuel percentage
+  folder_.Write("opt_set.txt", OptionsFile(values));
+  Start();
+  EXPECT_EQ(AutoSave, 1);
+  EXPECT_EQ(Fuel_Percentage, 70);
+
+  // The start window comes back for a second game of the run: the file is not read again, the player's
+  // AutoSave stays, and the list waits for a kind of file to be chosen.
+  Unload(Form4);
+  DeleteUnloadedForms();
+  folder_.Write("opt_set.txt", OptionsFile(DefaultOptionValues()));
+  StartWindow& again = Start();
+  EXPECT_EQ(AutoSave, 1);
+  EXPECT_EQ(Fuel_Percentage, 70);
+  EXPECT_EQ(again.List1->ListCount(), 0);
+  EXPECT_EQ(again.Label2->Caption(), "Dravex: v7");
+}
+
+TEST_F(StartWindowTest, ACampaignScenarioOpensFromTheCampaignFolder) {
+  folder_.Write("scenario/dvqx/lhar.scn", "");
+  StartWindow& start = Start();
+  ClickControl(*start.Label6);
+  ASSERT_EQ(ListedFiles(), (Lines{"lhar.scn"}));
+  SelectListItem(*start.List1, 0);
+  std::string shown, folder_when_shown;
+  int16_t flag_when_shown = 0;
+  OnModalShown([&](Form& window) {
+    shown = window.Caption();
+    folder_when_shown = scenario_folder;
+    flag_when_shown = campaign_flag;
+    window.Unload();
+  });
+  ClickControl(*start.Label8);
+  EXPECT_EQ(shown, "Player Control");
+  EXPECT_EQ(folder_when_shown, "\\scenario\\dvqx\\");
+  EXPECT_EQ(flag_when_shown, -1);
+  EXPECT_FALSE(Form4.Loaded());
+  EXPECT_TRUE(Form1.Loaded());
+  EXPECT_TRUE(Form6.Loaded());
+  EXPECT_EQ(campaign_flag, -1);
+}
+
+TEST_F(StartWindowTest, TheFirstSidePlayedByAPersonDeploysFirst) {
+  struct Case {
+    int16_t computer1, computer2, computer3, side_to_deploy;
+  };
+  const Case cases[] = {{0, 0, 0, 1}, {1, 0, 1, 2}, {1, 1, 0, 3}, {1, 1, 1, 3}};
+  for (const Case& c : cases) {
+    DeleteInterfaceBitmaps();
+    StartWindow& start = Start();
+    SelectListItem(*start.List1, 1);
+    side_count = 3;
+    CreateSideArrays();
+    SideRecord.computer(1) = c.computer1;
+    SideRecord.computer(2) = c.computer2;
+    SideRecord.computer(3) = c.computer3;
+    OnModalShown([](Form& window) { window.Unload(); });
+    ClickControl(*start.Label8);
+    EXPECT_EQ(current_side, c.side_to_deploy);
+    EXPECT_TRUE(Form6.Loaded());
+    ResetTestHooks();
+  }
+}
+
+TEST_F(StartWindowTest, TheWorldScenarioWithoutItsWorldFileStops) {
+  folder_.Write("scenario/world.scn", "");
+  StartWindow& start = Start();
+  SelectListItem(*start.List1, 2);
+  ASSERT_EQ(start_list_file, "world.scn");
+  ClickControl(*start.Label8);
+  ASSERT_FALSE(ShownBoxes().empty());
+  EXPECT_EQ(ShownBoxes().back().prompt, folder_ / "world/world.dat not found.");
+  EXPECT_FALSE(Form4.Loaded());
+  EXPECT_FALSE(Form2.Loaded());
+}
+
+TEST_F(StartWindowTest, OpeningASavedGameMarksTheHexesOfSpottedUnitsSeen) {
+  folder_.Write("sav/alvora.sav", "");
+  StartWindow& start = Start();
+  ClickControl(*start.Label7);
+  SelectListItem(*start.List1, 0);
+  // The tables as the saved game leaves them: side 2 to move, played by a person.
+  side_count = 2;
+  CreateSideArrays();
+  SideRecord.computer(1) = 1;
+  nation_count = 3;
+  CreateOrderOfBattleNationArrays();
+  NationRecord.side(1) = 1;
+  NationRecord.side(2) = 2;
+  NationRecord.side(3) = 2;
+  current_side = 2;
+  unit_field_max = 65;
+  unit_count = 3;
+  CreateUnitTables();
+  struct Placed {
+    int spotted, strength, x, y;
+  };
+  const Placed units[] = {{1, 5, 2, 3}, {0, 5, 1, 1}, {11, 0, 4, 2}};
+  for (int u = 1; u <= 3; ++u) {
+    unit_table(u, UnitField::spotted) = static_cast<int16_t>(units[u - 1].spotted);
+    unit_table(u, UnitField::strength) = static_cast<int16_t>(units[u - 1].strength);
+    unit_table(u, UnitField::mapx) = static_cast<int16_t>(units[u - 1].x);
+    unit_table(u, UnitField::mapy) = static_cast<int16_t>(units[u - 1].y);
+  }
+  recon_map.Redim(1, 5, 5);
+
+  ClickControl(*start.Label8);
+  for (int layer : {0, 1}) {
+    EXPECT_EQ(recon_map(layer, 2, 3), 1) << "a spotted unit's hex, layer " << layer;
+    EXPECT_EQ(recon_map(layer, 1, 1), 0) << "an unspotted unit's hex, layer " << layer;
+    EXPECT_EQ(recon_map(layer, 4, 2), 0) << "a destroyed unit's hex, layer " << layer;
+  }
+  EXPECT_EQ(current_nation, 2) << "the lowest nation of the side to move";
+  EXPECT_EQ(unit_checked.Upper(), 3) << "a side played by a person gets its next-unit marks";
+  EXPECT_FALSE(Form4.Loaded());
+  EXPECT_TRUE(Form1.Loaded());
+  recon_map.Erase();
+  unit_checked.Erase();
+}
+
+TEST_F(StartWindowTest, OpeningAnEmailTurnPlaysItFromTheSavedGamesFolder) {
+  folder_.Write("sav/belmark.eml", "");
+  StartWindow& start = Start();
+  ClickControl(*start.Label11);
+  SelectListItem(*start.List1, 0);
+  pbem_mode = 0;
+  ClickControl(*start.Label8);
+  EXPECT_EQ(pbem_mode, -1);
+  EXPECT_EQ(pbem_file, folder_ / "sav/belmark.eml");
+  EXPECT_FALSE(Form4.Loaded());
+  pbem_mode = 0;
+}
+
+TEST_F(StartWindowTest, QuitFreesTheTablesAndEndsTheProgram) {
+  // Ending the program is for good, so it happens in a child process of its own.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        StartWindow& start = Start();
+        unit_field_max = 65;
+        unit_count = 2;
+        CreateUnitTables();
+        nation_count = 3;
+        CreateNationsFileArrays();
+        ClickControl(*start.Label9);
+        const bool freed = !Form4.Loaded() && unit_table.empty() && NationRecord.name.empty() &&
+                           new_unit.empty() && !InterfaceBitmapsLoaded();
+        std::exit(freed ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

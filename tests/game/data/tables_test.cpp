@@ -1,0 +1,191 @@
+#include "game/data/tables.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/runtime/data_file_error.h"
+
+namespace {
+
+// A unit as CountUnitsPerSide sees it.
+struct CountedUnit {
+  int16_t side, strength, clss, full_strength, core;
+};
+
+void MakeUnits(const std::vector<CountedUnit>& units, int sides) {
+  side_count = static_cast<int16_t>(sides);
+  unit_field_max = 65;
+  unit_count = static_cast<int16_t>(units.size());
+  CreateUnitTables();
+  for (size_t i = 0; i < units.size(); ++i) {
+    const int u = static_cast<int>(i) + 1;
+    unit_table(u, UnitField::side) = units[i].side;
+    unit_table(u, UnitField::strength) = units[i].strength;
+    unit_table(u, UnitField::clss) = units[i].clss;
+    unit_table(u, UnitField::full_strength) = units[i].full_strength;
+    unit_table(u, UnitField::core) = units[i].core;
+  }
+}
+
+TEST(UnitTables, CountUnitsPerSideCountsOnlyLiveLineUnits) {
+  struct Case {
+    const char* what;
+    std::vector<CountedUnit> units;
+    int core1, aux1, core2, aux2;
+  };
+  const Case cases[] = {
+      {"no units", {}, 0, 0, 0, 0},
+      {"one core and one auxiliary", {{1, 8, 0, 10, 1}, {2, 8, 0, 10, 0}}, 1, 0, 0, 1},
+      {"any non-zero core mark is core", {{1, 8, 0, 10, 5}}, 1, 0, 0, 0},
+      {"class 15 and above are not line units", {{1, 8, 15, 10, 1}, {1, 8, 20, 10, 0}}, 0, 0, 0, 0},
+      {"class 14 is", {{2, 8, 14, 10, 1}}, 0, 0, 1, 0},
+      {"full strength 4 or less is not counted", {{1, 8, 0, 4, 1}, {1, 8, 0, 5, 1}}, 1, 0, 0, 0},
+      {"a destroyed unit is not counted", {{1, 0, 0, 10, 1}, {1, -2, 0, 10, 0}}, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    MakeUnits(c.units, 2);
+    CountUnitsPerSide();
+    EXPECT_EQ(SideRecord.core_used(1), c.core1) << c.what;
+    EXPECT_EQ(SideRecord.aux_used(1), c.aux1) << c.what;
+    EXPECT_EQ(SideRecord.core_used(2), c.core2) << c.what;
+    EXPECT_EQ(SideRecord.aux_used(2), c.aux2) << c.what;
+    EXPECT_EQ(SideRecord.core_used(0), 0) << c.what;
+  }
+}
+
+TEST(UnitTables, CountUnitsPerSideStopsAtTheLargestByteInsteadOfWrapping) {
+  MakeUnits(std::vector<CountedUnit>(300, {1, 8, 0, 10, 1}), 1);
+  CountUnitsPerSide();
+  EXPECT_EQ(SideRecord.core_used(1), 255);
+}
+
+TEST(UnitTables, CreatedTablesHoldIndexZeroAndAreCleared) {
+  unit_field_max = 65;
+  unit_count = 3;
+  CreateUnitTables();
+  unit_table(2, UnitField::strength) = 7;
+  unit_equipment(75, 3) = 9;
+  unit_count = 4;
+  CreateUnitTables();
+  EXPECT_EQ(unit_table.Upper(1), 4);
+  EXPECT_EQ(unit_table.Upper(2), 65);
+  EXPECT_EQ(unit_equipment.Upper(1), 75);
+  EXPECT_EQ(unit_equipment.Upper(2), 4);
+  for (int f = 0; f <= 65; ++f) EXPECT_EQ(unit_table(0, f), 0);
+  EXPECT_EQ(unit_table(2, UnitField::strength), 0);
+  EXPECT_EQ(unit_equipment(75, 3), 0);
+}
+
+TEST(UnitTables, RecordFieldsFollowTheFileOrder) {
+  struct Case {
+    int number;
+    int16_t UnitRecord::*field;
+  };
+  const Case cases[] = {{0, &UnitRecord::next_unit},  {3, &UnitRecord::strength},
+                        {9, &UnitRecord::uRec},       {16, &UnitRecord::attack_dir1},
+                        {21, &UnitRecord::attack_dir6}, {31, &UnitRecord::clss},
+                        {45, &UnitRecord::surface_or_air}, {55, &UnitRecord::trans2},
+                        {60, &UnitRecord::passenger_type_copy}, {65, &UnitRecord::reserved65}};
+  for (const Case& c : cases) {
+    UnitRecord record;
+    record.*c.field = 1234;
+    EXPECT_EQ(record.Field(c.number), 1234) << "field " << c.number;
+  }
+  EXPECT_EQ(UnitFieldOfEquipmentWord(1), UnitField::clss);
+  EXPECT_EQ(UnitFieldOfEquipmentWord(30), UnitField::passenger_type_copy);
+  UnitRecord record;
+  EXPECT_THROW(record.Field(66), std::out_of_range);
+  EXPECT_THROW(record.Field(-1), std::out_of_range);
+}
+
+TEST(UnitTables, RecordRoundTripThroughTheUnitTable) {
+  unit_field_max = 65;
+  unit_count = 2;
+  CreateUnitTables();
+  UnitRecord written;
+  for (int f = 0; f < kUnitFieldCount; ++f) written.Field(f) = static_cast<int16_t>(f * 100 - 3000);
+  WriteUnitRecord(2, written);
+  EXPECT_EQ(unit_table(2, UnitField::mapy), 2 * 100 - 3000);
+  const UnitRecord read = ReadUnitRecord(2);
+  for (int f = 0; f < kUnitFieldCount; ++f) EXPECT_EQ(read.Field(f), written.Field(f));
+  EXPECT_EQ(ReadUnitRecord(1).strength, 0);
+}
+
+TEST(GameTableLifetime, FreeGameArraysFreesTheLargeTablesAndMayRunTwice) {
+  nation_count = 3;
+  side_count = 2;
+  map_max_x = 4;
+  map_max_y = 5;
+  unit_count = 2;
+  unit_field_max = 65;
+  CreateUnitTables();
+  CreateNationsFileArrays();
+  NationRecord.name(2) = "Belmark";
+  maze.Redim(map_max_x, map_max_y);
+  terrain_map.Redim(map_max_x, map_max_y, kTerrainLayerMax);
+  recon_map.Redim(1, map_max_x, map_max_y);
+  objectives.Redim(3, 5);
+  supply_map.Redim(map_max_x, map_max_y);
+
+  FreeGameArrays();
+  EXPECT_TRUE(unit_table.empty());
+  EXPECT_TRUE(unit_equipment.empty());
+  EXPECT_TRUE(maze.empty());
+  EXPECT_TRUE(terrain_map.empty());
+  EXPECT_TRUE(recon_map.empty());
+  EXPECT_TRUE(objectives.empty());
+  EXPECT_TRUE(NationRecord.production_points.empty());
+  // The tables a later game creates again keep their values until then.
+  EXPECT_EQ(NationRecord.name(2), "Belmark");
+  EXPECT_FALSE(supply_map.empty());
+  EXPECT_NO_THROW(FreeGameArrays());
+
+  EraseAllGameTables();
+  EXPECT_TRUE(NationRecord.name.empty());
+  EXPECT_TRUE(supply_map.empty());
+}
+
+TEST(NationTables, ProductionPointsOfTheCurrentNation) {
+  nation_count = 2;
+  CreateNationsFileArrays();
+  for (int nation : {0, 2}) {
+    current_nation = static_cast<int16_t>(nation);
+    SetNationProductionPoints(100000 + nation);
+    EXPECT_EQ(GetNationProductionPoints(), 100000 + nation);
+    SetNationProductionPoints(GetNationProductionPoints());
+    EXPECT_EQ(NationRecord.production_points(nation), 100000 + nation);
+  }
+  EXPECT_EQ(NationRecord.production_points(1), 0);
+  current_nation = 0;
+}
+
+TEST(NationTables, ANationCountPastAByteIsRefusedWithTheFileNamed) {
+  SetNationCount(255, "nations.txt");
+  EXPECT_EQ(nation_count, 255);
+  try {
+    SetNationCount(300, "/game/default/nations/nations.txt");
+    FAIL() << "300 nations were taken";
+  } catch (const DataFileError& error) {
+    EXPECT_NE(std::string(error.what()).find("/game/default/nations/nations.txt"), std::string::npos);
+    EXPECT_NE(std::string(error.what()).find("300"), std::string::npos);
+  }
+  EXPECT_EQ(nation_count, 255);
+}
+
+TEST(SideTables, TransportRecordsAreRecreatedEmpty) {
+  side_count = 2;
+  CreateSideArrays();
+  SideRecord.air_transport_record(2, 30) = 5;
+  side_count = 3;
+  CreateTransportRecords();
+  EXPECT_EQ(SideRecord.air_transport_record.Upper(1), 3);
+  EXPECT_EQ(SideRecord.naval_transport_record.Upper(2), 30);
+  for (int s = 0; s <= 3; ++s)
+    for (int k = 0; k <= 30; ++k) {
+      EXPECT_EQ(SideRecord.air_transport_record(s, k), 0);
+      EXPECT_EQ(SideRecord.naval_transport_record(s, k), 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "game/data/game_state.h"
+#include "game/data/tables.h"
+#include "game/data/tile_types.h"
+#include "tests/game/data/demo_files.h"
+#include "tests/support/temp_game_folder.h"
+
+TEST(TileTypes, DemoTileListAndTableAgree) {
+  TempGameFolder folder;
+  CopyDemoFiles(folder.Path(), {"data/hexdata.txt", "mapedit/tiletype.dat"});
+  const VbTable<uint8_t> list = ReadHexDataFile(folder / "data/hexdata.txt");
+  const VbTable<uint8_t> table = ReadTileTypeFile(folder / "mapedit/tiletype.dat");
+  ASSERT_EQ(list.Upper(), 127);
+  ASSERT_EQ(table.Upper(), 127);
+  for (int t = 0; t <= 127; ++t) EXPECT_EQ(list(t), table(t)) << "tile " << t;
+  EXPECT_EQ(list(6), 6) << "tile 6 is the first airfield";
+  EXPECT_TRUE(ReadTileTypeFile(folder / "mapedit/none.dat").empty());
+}
+
+TEST(TileTypes, FindHexDataIndexGivesTheFirstTileOfAKind) {
+  TempGameFolder folder;
+  WriteFileText(folder / "data/hexdata.txt", "5\r\n1,6,3,6,0\r\n");
+  struct Case {
+    int16_t kind, answer;
+  };
+  for (const Case& c : {Case{6, 1}, Case{0, 4}, Case{9, 9}}) {
+    dialog_answer = c.kind;
+    FindHexDataIndex();
+    EXPECT_EQ(dialog_answer, c.answer) << "kind " << c.kind;
+  }
+}
+
+TEST(TileTypes, AirfieldHexesGetAnAirfieldTile) {
+  TempGameFolder folder;
+  WriteFileText(folder / "mapedit/tiletype.dat", std::string("\x01\x06\x01\x06", 4));
+  map_max_x = 3;
+  map_max_y = 0;
+  terrain_map.Redim(3, 0, 6);
+  tile_map.Redim(3, 0);
+  const int16_t tiles[] = {0, 3, 40, -2};  // a clear tile, an airfield tile, tiles the table does not reach
+  for (int x = 0; x <= 3; ++x) {
+    terrain_map(x, 0, 0) = 6;
+    tile_map(x, 0) = tiles[x];
+  }
+  FixHexTerrainTypes();
+  EXPECT_EQ(tile_map(0, 0), 1);
+  EXPECT_EQ(tile_map(1, 0), 3) << "already an airfield tile: kept";
+  EXPECT_EQ(tile_map(2, 0), 1);
+  EXPECT_EQ(tile_map(3, 0), 1);
+  terrain_map.Erase();
+  tile_map.Erase();
+  map_max_x = map_max_y = 0;
+}
