@@ -25,7 +25,7 @@ std::vector<Form*> loaded_forms;
 Form* active_form = nullptr;
 std::vector<Form*> unloaded_forms;  // waiting to be deleted once none of their code can run
 
-int PixelsOf(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel))); }
+int PixelsOf(int twips) { return TwipsToPixels(twips); }
 
 void UnloadWith(Form& form, int mode);
 

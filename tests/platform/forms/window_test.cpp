@@ -89,7 +89,7 @@ TEST_F(WindowTest, ResizeIsReportedOnFirstShowAndOnEachChangeOfSize) {
   EXPECT_EQ(window.heard[1], "resize 400");
   EXPECT_EQ(window.heard[2], "resize " + std::to_string(window.ScaleWidth()));
   EXPECT_GT(window.ScaleWidth(), 400);  // the whole screen, less any frame the screen draws
-  EXPECT_LE(window.ScaleWidth(), ScreenWidth() / TwipsPerPixelX());
+  EXPECT_LE(window.ScaleWidth(), ScreenWidthTwips() / TwipsPerPixelX());
   EXPECT_EQ(window.Left(), 0);
 }
 
