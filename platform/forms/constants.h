@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-#include "platform/runtime/twips.h"  // kTwipsPerPixel: window places and sizes are twips
-
 #include "platform/runtime/twips.h"  // kTwipsPerPixel: pixels are 15 twips
 
 // Key codes as the game's keyboard handlers receive them.
