@@ -31,7 +31,9 @@ PictureBox::PictureBox(const ControlSite& site) : Control(site) {
   auto* area = new PictureArea(*this, frame);
   frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   frame->setLineWidth(1);
-  area->setFocusPolicy(Qt::ClickFocus);
+  // A click gives the picture box the focus, so that its keys and GotFocus reach its events.
+  area->setFocusPolicy(Qt::NoFocus);
+  frame->setFocusPolicy(Qt::ClickFocus);
   Peer().widget = frame;
   Peer().content = area;
   PlaceArea();

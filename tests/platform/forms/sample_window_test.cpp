@@ -70,6 +70,16 @@ TEST_F(SampleWindowTest, KeyPressMaySwallowOrChangeTheTypedCharacter) {
   EXPECT_EQ(window.Text1->Text(), "RA");
 }
 
+TEST_F(SampleWindowTest, AClickedPictureBoxTakesTheFocusAndItsKeys) {
+  std::vector<int> keys;
+  window.Picture1->GotFocus = [&] { window.Note("Picture1_GotFocus"); };
+  window.Picture1->KeyDown = [&](int& keycode, int) { keys.push_back(keycode); };
+  ClickOn(*window.Picture1, vbLeftButton, 100, 80);  // beyond the inner picture
+  SendKey(*window.Picture1, vbKeyDown);
+  EXPECT_EQ(window.heard, (Heard{"Picture1_GotFocus", "Form_KeyDown 40 0"}));
+  EXPECT_EQ(keys, (std::vector<int>{vbKeyDown}));
+}
+
 TEST_F(SampleWindowTest, ADisabledCheckBoxKeepsItsValueAndTakesNoClick) {
   window.Check1->SetValue(vbChecked);
   window.Check1->SetEnabled(false);
