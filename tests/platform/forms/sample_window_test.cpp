@@ -94,13 +94,17 @@ TEST_F(SampleWindowTest, ThePointerOverALabelMakesItBold) {
   EXPECT_TRUE(window.Label1->FontBold());
 }
 
-TEST_F(SampleWindowTest, ListSelectionRaisesClickAndTellsCodeFromAPerson) {
+TEST_F(SampleWindowTest, SelectionsRaiseClickAndTellCodeFromAPerson) {
+  window.Option1[2]->SetValue(true);
+  window.Option1[2]->SetValue(true);  // no change: no Click
+  ClickControl(*window.Option1[0]);
   window.List1->SetListIndex(2);
   SelectListItem(*window.List1, 0);
   window.List1->SetListIndex(0);  // no change: no Click
   window.List1->SetListIndex(-1);
   window.Combo1->SetListIndex(1);
-  EXPECT_EQ(window.heard, (Heard{"List1_Click code Mercia", "List1_Click person aldor", "Combo1_Click Rain"}));
+  EXPECT_EQ(window.heard, (Heard{"Option1_Click 2 code", "Option1_Click 0", "List1_Click code Mercia",
+                                 "List1_Click person aldor", "Combo1_Click Rain"}));
   EXPECT_EQ(window.List1->ListIndex(), -1);
 }
 
