@@ -150,16 +150,17 @@ TEST(Pictures, CounterRowsOfTheNationsInPlay) {
   // A side-specific picture, told apart by its colour.
   Surface red = Filled(320, 24, RGB(200, 0, 0));
   ASSERT_TRUE(red.SaveBmp(folder / "nationtiles/Allies_Belmark.bmp"));
-  nation_count = 5;
+  nation_count = 6;
   CreateNationsFileArrays();
   CreateOrderOfBattleNationArrays();
-  side_count = 2;
+  side_count = 3;
   CreateSideArrays();
   SideRecord.name(1) = "Axis";
   SideRecord.name(2) = "Allies";
-  const char* names[] = {"", "Alvora", "Nowhere", "Stranger", "Belmark", "Corvenia"};
-  const int sides[] = {0, 1, 1, 2, 2, 0};
-  for (int i = 1; i <= 5; ++i) {
+  SideRecord.name(3) = "Neutrals";
+  const char* names[] = {"", "Alvora", "Nowhere", "Stranger", "Belmark", "Corvenia", "Outlander"};
+  const int sides[] = {0, 1, 1, 2, 2, 0, 3};
+  for (int i = 1; i <= 6; ++i) {
     NationRecord.name(i) = names[i];
     NationRecord.side(i) = static_cast<uint8_t>(sides[i]);
   }
@@ -177,6 +178,7 @@ TEST(Pictures, CounterRowsOfTheNationsInPlay) {
   EXPECT_EQ(NationRecord.tile_id(3), 4) << "side 2 without a picture: the allies generic row";
   EXPECT_EQ(NationRecord.tile_id(4), 8);
   EXPECT_EQ(NationRecord.tile_id(5), 33) << "not in play: kept";
+  EXPECT_EQ(NationRecord.tile_id(6), 0) << "side 3 without a picture: the plain generic row";
   EXPECT_EQ(counters_dc.GetPixel(304 + 8, 12 * 8 + 6), RGB(200, 0, 0)) << "the side-specific picture";
   EXPECT_EQ(counters_dc.GetPixel(1, 12 * 6 + 1), RGB(58, 96, 168)) << "Alvora's ordinary counters";
   EXPECT_EQ(unit_equipment(0, 1), 8);
