@@ -7,6 +7,8 @@
 #include "game/data/pictures.h"
 #include "game/data/tables.h"
 #include "game/data/unit_record.h"
+#include "platform/forms/form.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/temp_game_folder.h"
@@ -41,6 +43,15 @@ Surface Filled(int width, int height, int32_t colour) {
   surface.Clear(colour);
   return surface;
 }
+
+// A window with one picture box of an icon cell's size.
+struct IconWindow : Form {
+  IconWindow() {
+    Picture1 = Add<PictureBox>("Picture1", 0, 0, 60, 50);
+    Picture1->SetBorderStyle(0);
+  }
+  PictureBox* Picture1;
+};
 
 }  // namespace
 
@@ -93,6 +104,20 @@ TEST(Pictures, IconCellDrawsMaskedOverTheMap) {
   EXPECT_EQ(map.GetPixel(2, 2), RGB(128, 128, 128)) << "outside the symbol the map shows";
   EXPECT_EQ(map.GetPixel(11, 13), RGB(236, 236, 228)) << "the symbol's frame";
   EXPECT_EQ(map.GetPixel(16, 18), RGB(58, 96, 168)) << "Alvora's blue inside the box";
+  // As the player sees it: the icon and its strength counter drawn into a picture on the screen.
+  IconWindow window;
+  window.Show();
+  Surface& picture = window.Picture1->Image();
+  picture.Clear(RGB(128, 128, 128));
+  BitBlt(picture, 0, 0, 60, 50, icons_mask_dc, x, y, SRCAND);
+  BitBlt(picture, 0, 0, 60, 50, icons_dc, x, y, SRCPAINT);
+  BitBlt(picture, 22, 37, 16, 12, counters_dc, (7 - 1) * 16, 0, SRCCOPY);
+  window.Picture1->Refresh();
+  const Screenshot shot = GrabScreen(*window.Picture1);
+  EXPECT_EQ(shot.Pixel(2, 2), RGB(128, 128, 128));
+  EXPECT_EQ(shot.Pixel(16, 18), RGB(58, 96, 168));
+  EXPECT_EQ(shot.Pixel(23, 38), RGB(160, 150, 110)) << "the counter's face";
+  window.Unload();
   // Strength 20 is the last counter of a row.
   Surface counter(16, 12);
   BitBlt(counter, 0, 0, 16, 12, counters_dc, (20 - 1) * 16, 0, SRCCOPY);
