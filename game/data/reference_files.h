@@ -27,11 +27,13 @@ extern VbTable<uint8_t> move_costs;
 extern VbTable<std::string> move_mode_names;
 // 1 = units of that move mode carry fuel.
 extern VbTable<uint8_t> move_mode_uses_fuel;
-// Offset of the nation flag inside a hex (20 and 30 without the file).
+// Offset across of the nation flag inside a hex (20 without the file).
 extern uint8_t flag_offset_x;
+// Offset down of the nation flag inside a hex (30 without the file).
 extern uint8_t flag_offset_y;
-// Size of a stack-panel slot (60 by 50 without the file).
+// Width of a stack-panel slot (60 without the file).
 extern int16_t stack_slot_width;
+// Height of a stack-panel slot (50 without the file).
 extern int16_t stack_slot_height;
 // Month names 1..12; element 0 is empty.
 extern VbTable<std::string> month_names;
@@ -49,18 +51,28 @@ extern VbTable<int16_t> sa_table;
 extern VbTable<int16_t> ap_tk_table;
 // (column, weapon row): the weapons table of the "default" set; row 0 holds no weapon.
 extern VbTable<int16_t> weapons_table;
-// Back and fore colours of the purchase window's lists (red + 256 green + 65536 blue); 0 without the file.
+// Background colour of the purchase window's lists (red + 256 green + 65536 blue); 0 without the file.
 extern int32_t listbox_back_color;
+// Text colour of the purchase window's lists.
 extern int32_t listbox_fore_color;
-// The equipment numbers of the generic list of the current set, in file order.
+// The equipment numbers of the generic list of the current set, in file order:
+// the supply depot a split or a computer opponent creates;
 extern int16_t generic_depot;
+// the second entry, which no rule reads;
 extern int16_t generic_id2;
+// the partisans that rise in occupied land;
 extern int16_t generic_partisan;
+// the rail unit;
 extern int16_t generic_rail;
+// the first object of the engineers' builds;
 extern int16_t generic_build1;
+// the second object of the engineers' builds;
 extern int16_t generic_build2;
+// the third object of the engineers' builds;
 extern int16_t generic_build3;
+// the fourth object of the engineers' builds: mines;
 extern int16_t generic_build4;
+// the ninth entry, which no rule reads.
 extern int16_t generic_id9;
 
 // ---- What each file holds, read whole before any table changes -------------------------------------
