@@ -79,30 +79,30 @@ extern int16_t generic_id9;
 
 // The class file: the highest class C and the (C + 1) x (C + 1) fire ranges.
 struct ClassFile {
-  uint8_t last_class_index = 0;
-  VbTable<uint8_t> class_ranges;
+  uint8_t last_class_index = 0;   // the highest class C
+  VbTable<uint8_t> class_ranges;  // (attacker, target) fire ranges
 };
 // The terrain file: N kinds with their names and values.
 struct TerrainFile {
-  VbTable<std::string> names;
-  VbTable<uint8_t> values;
-  VbTable<uint8_t> value3;
-  VbTable<uint8_t> los;
+  VbTable<std::string> names;  // name of each kind
+  VbTable<uint8_t> values;     // (kind, 0..1) terrain effect and greatest entrenchment
+  VbTable<uint8_t> value3;     // the fourth item of each row
+  VbTable<uint8_t> los;        // line-of-sight value of each kind
 };
 // The movement-cost file, with the warnings its reading gave (blocks without their "*" header).
 struct MoveCostFile {
-  VbTable<uint8_t> costs;
-  std::vector<std::string> warnings;
+  VbTable<uint8_t> costs;             // (terrain, mode, ground condition)
+  std::vector<std::string> warnings;  // messages to show; the reading went on after each
 };
 // The move-mode file.
 struct MoveModeFile {
-  VbTable<std::string> names;
-  VbTable<uint8_t> uses_fuel;
+  VbTable<std::string> names;  // name of each mode
+  VbTable<uint8_t> uses_fuel;  // 1 = the mode carries fuel
 };
 // The weather file.
 struct WeatherFile {
-  VbTable<std::string> names;
-  VbTable<uint8_t> transitions;
+  VbTable<std::string> names;    // name of each state
+  VbTable<uint8_t> transitions;  // (state, band, roll) next state
 };
 // The nine numbers of a set's generic equipment list, in file order.
 struct GenericEquipmentIds {
@@ -110,9 +110,9 @@ struct GenericEquipmentIds {
 };
 // The list colours of the colours file; `found` is false when it holds no "listbox" entry.
 struct ListColours {
-  bool found = false;
-  int32_t back = 0;
-  int32_t fore = 0;
+  bool found = false;  // the file holds a "listbox" entry
+  int32_t back = 0;    // background colour
+  int32_t fore = 0;    // text colour
 };
 
 // Each reader reads one file whole; a missing, short or malformed file throws DataFileError naming the
