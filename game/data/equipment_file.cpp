@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/data/common_services.h"
+#include "game/data/start_window.h"
+
 #include "platform/forms/message_box.h"
 #include "platform/runtime/binary_file.h"
 #include "platform/runtime/data_file_error.h"
@@ -39,17 +42,6 @@ std::string ReadBytesAt(const std::string& path, int64_t offset, int64_t count) 
 
 int16_t Int16At(const std::string& bytes, size_t offset) {
   return static_cast<int16_t>(static_cast<uint8_t>(bytes[offset]) | static_cast<uint8_t>(bytes[offset + 1]) << 8);
-}
-
-// STAND-IN for the common service TrimTrailingNullsAndSpaces until it lands: the text cut after its
-// last character that is not NUL, then after its last that is not a blank; all NULs give "".
-std::string TrimTrailingNullsAndSpaces(std::string& text) {
-  const auto last = text.find_last_not_of('\0');
-  if (last == std::string::npos) return text = std::string();
-  text.erase(last + 1);
-  const auto last_letter = text.find_last_not_of(' ');
-  if (last_letter != std::string::npos) text.erase(last_letter + 1);
-  return text;
 }
 
 }  // namespace
@@ -108,6 +100,8 @@ void LoadForeignEquipmentExtension(int16_t n) {
   const std::string bytes = ReadBytesAt(ForeignExtensionPath(), int64_t{kExtensionLength} * n, kExtensionLength);
   for (int k = 0; k <= 14; ++k) equipment_extension(k) = Int16At(bytes, 2 * static_cast<size_t>(k));
 }
+
+void StartWindow::Create_New_Efile() { ConvertForeignEquipmentFile(); }
 
 bool ConvertForeignEquipmentFile() {
   const std::string foreign = ForeignEquipmentPath();

@@ -14,9 +14,9 @@ extern VbTable<int16_t> nation_list_index;
 
 // A set's nations file: the names and tile numbers less one, element i = nation i (element 0 empty).
 struct NationsFile {
-  uint8_t count = 0;
-  std::vector<std::string> names;
-  std::vector<int16_t> tile_ids;
+  uint8_t count = 0;               // number of nations
+  std::vector<std::string> names;  // element i = name of nation i
+  std::vector<int16_t> tile_ids;   // element i = the tile number of nation i, less one
 };
 
 // Reads a nations file; a missing, short or malformed file (a count above 255 included) throws DataFileError.

@@ -18,6 +18,7 @@ extern std::array<Surface, 3> dark_tile_dc;
 extern Surface red_tile_dc;
 // Contour overlays and their mask, laid out like the tiles.
 extern Surface contour_dc;
+// Their mask.
 extern Surface contour_mask_dc;
 
 // ---- Hex shapes, markers and weather -----------------------------------------------------------------
@@ -26,9 +27,11 @@ extern Surface contour_mask_dc;
 extern Surface hex_mask_dc;
 // A hex outline and its (monochrome) mask.
 extern Surface hex_outline_dc;
+// Its mask, loaded as a monochrome picture.
 extern Surface hex_outline_mask_dc;
 // The marker sheet and its mask, one hex cell a column.
 extern Surface fx_dc;
+// Its mask.
 extern Surface fx_mask_dc;
 // Railway hexside pieces as a mask: direction d at x = (d - 1) x hex width.
 extern Surface hexside_mask_dc;
@@ -36,16 +39,23 @@ extern Surface hexside_mask_dc;
 extern Surface casualties_dc;
 // Seven explosion frames and their mask, frame i at x = 60 i.
 extern Surface explosion_dc;
+// Their mask.
 extern Surface explosion_mask_dc;
 // Frames of the hex explosion animation and their mask.
 extern Surface explosion2_dc;
+// Their mask.
 extern Surface explosion2_mask_dc;
-// Weather overlays and their masks, one hex cell each.
+// The rain overlay, one hex cell (the weather overlays each hold one).
 extern Surface rain_dc;
+// The rain overlay's mask.
 extern Surface rain_mask_dc;
+// The snow overlay.
 extern Surface snow_dc;
+// The snow overlay's mask.
 extern Surface snow_mask_dc;
+// The cloud overlay.
 extern Surface cloud_dc;
+// The cloud overlay's mask.
 extern Surface cloud_mask_dc;
 
 // ---- Interface pictures --------------------------------------------------------------------------------
@@ -54,19 +64,22 @@ extern Surface cloud_mask_dc;
 extern Surface buttons_dc;
 // The help button: x 0 up, 36 pressed.
 extern Surface help_button_dc;
-// The OK and cancel button pictures.
+// The OK button: at rest in rows 0..23, pressed below.
 extern Surface ok_button_dc;
+// The cancel button: at rest in rows 0..23, pressed below.
 extern Surface cancel_button_dc;
 // Medal pictures, 8 x 12 cells in one column.
 extern Surface medals_dc;
 // Unit-size symbols of the stack panel and their mask, icon cells at x 0, 60, 120, 180.
 extern Surface size_symbols_dc;
+// Their mask, black where a symbol is.
 extern Surface size_symbols_mask_dc;
 
 // ---- Equipment-set pictures ----------------------------------------------------------------------------
 
 // Unit icons of the equipment set and their mask: cell n at column n mod icons_per_row, row n \ icons_per_row.
 extern Surface icons_dc;
+// Their mask, same layout.
 extern Surface icons_mask_dc;
 // Icons a row of the icon sheet (at least 1, so that a cell can always be found).
 extern int icons_per_row;
@@ -75,7 +88,9 @@ extern int icons_per_row;
 
 // Flag strips: nation i's flag at x = 21 i (21 x 14), 20 i (20 x 13) and 9 i (9 x 9); slot 0 stays empty.
 extern Surface flag_strip_dc;
+// The medium flags, 20 x 13.
 extern Surface flag_strip02_dc;
+// The small flags, 9 x 9.
 extern Surface flag_strip03_dc;
 // Strength counters of 16 x 12, 20 a row: strength s of counter row r at ((s - 1) x 16, 12 r).
 extern Surface counters_dc;

@@ -7,6 +7,7 @@
 #include "game/data/nations_file.h"
 #include "game/fire/battle_markers.h"
 #include "game/data/reference_reader.h"
+#include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/data_file_error.h"
@@ -296,6 +297,12 @@ std::string LoadStartupReferenceTables() {
     return error.what();
   }
   return {};
+}
+
+void StartWindow::BasicArrays() {
+  // A required reference file that is missing or damaged stops the reading; the start window shows
+  // the message naming the file and the fault.
+  if (std::string fault = LoadBasicArrays(); !fault.empty()) throw DataFileError(fault);
 }
 
 std::string LoadBasicArrays() {

@@ -27,11 +27,13 @@ extern VbTable<uint8_t> move_costs;
 extern VbTable<std::string> move_mode_names;
 // 1 = units of that move mode carry fuel.
 extern VbTable<uint8_t> move_mode_uses_fuel;
-// Offset of the nation flag inside a hex (20 and 30 without the file).
+// Offset across of the nation flag inside a hex (20 without the file).
 extern uint8_t flag_offset_x;
+// Offset down of the nation flag inside a hex (30 without the file).
 extern uint8_t flag_offset_y;
-// Size of a stack-panel slot (60 by 50 without the file).
+// Width of a stack-panel slot (60 without the file).
 extern int16_t stack_slot_width;
+// Height of a stack-panel slot (50 without the file).
 extern int16_t stack_slot_height;
 // Month names 1..12; element 0 is empty.
 extern VbTable<std::string> month_names;
@@ -49,48 +51,58 @@ extern VbTable<int16_t> sa_table;
 extern VbTable<int16_t> ap_tk_table;
 // (column, weapon row): the weapons table of the "default" set; row 0 holds no weapon.
 extern VbTable<int16_t> weapons_table;
-// Back and fore colours of the purchase window's lists (red + 256 green + 65536 blue); 0 without the file.
+// Background colour of the purchase window's lists (red + 256 green + 65536 blue); 0 without the file.
 extern int32_t listbox_back_color;
+// Text colour of the purchase window's lists.
 extern int32_t listbox_fore_color;
-// The equipment numbers of the generic list of the current set, in file order.
+// The equipment numbers of the generic list of the current set, in file order:
+// the supply depot a split or a computer opponent creates;
 extern int16_t generic_depot;
+// the second entry, which no rule reads;
 extern int16_t generic_id2;
+// the partisans that rise in occupied land;
 extern int16_t generic_partisan;
+// the rail unit;
 extern int16_t generic_rail;
+// the first object of the engineers' builds;
 extern int16_t generic_build1;
+// the second object of the engineers' builds;
 extern int16_t generic_build2;
+// the third object of the engineers' builds;
 extern int16_t generic_build3;
+// the fourth object of the engineers' builds: mines;
 extern int16_t generic_build4;
+// the ninth entry, which no rule reads.
 extern int16_t generic_id9;
 
 // ---- What each file holds, read whole before any table changes -------------------------------------
 
 // The class file: the highest class C and the (C + 1) x (C + 1) fire ranges.
 struct ClassFile {
-  uint8_t last_class_index = 0;
-  VbTable<uint8_t> class_ranges;
+  uint8_t last_class_index = 0;   // the highest class C
+  VbTable<uint8_t> class_ranges;  // (attacker, target) fire ranges
 };
 // The terrain file: N kinds with their names and values.
 struct TerrainFile {
-  VbTable<std::string> names;
-  VbTable<uint8_t> values;
-  VbTable<uint8_t> value3;
-  VbTable<uint8_t> los;
+  VbTable<std::string> names;  // name of each kind
+  VbTable<uint8_t> values;     // (kind, 0..1) terrain effect and greatest entrenchment
+  VbTable<uint8_t> value3;     // the fourth item of each row
+  VbTable<uint8_t> los;        // line-of-sight value of each kind
 };
 // The movement-cost file, with the warnings its reading gave (blocks without their "*" header).
 struct MoveCostFile {
-  VbTable<uint8_t> costs;
-  std::vector<std::string> warnings;
+  VbTable<uint8_t> costs;             // (terrain, mode, ground condition)
+  std::vector<std::string> warnings;  // messages to show; the reading went on after each
 };
 // The move-mode file.
 struct MoveModeFile {
-  VbTable<std::string> names;
-  VbTable<uint8_t> uses_fuel;
+  VbTable<std::string> names;  // name of each mode
+  VbTable<uint8_t> uses_fuel;  // 1 = the mode carries fuel
 };
 // The weather file.
 struct WeatherFile {
-  VbTable<std::string> names;
-  VbTable<uint8_t> transitions;
+  VbTable<std::string> names;    // name of each state
+  VbTable<uint8_t> transitions;  // (state, band, roll) next state
 };
 // The nine numbers of a set's generic equipment list, in file order.
 struct GenericEquipmentIds {
@@ -98,9 +110,9 @@ struct GenericEquipmentIds {
 };
 // The list colours of the colours file; `found` is false when it holds no "listbox" entry.
 struct ListColours {
-  bool found = false;
-  int32_t back = 0;
-  int32_t fore = 0;
+  bool found = false;  // the file holds a "listbox" entry
+  int32_t back = 0;    // background colour
+  int32_t fore = 0;    // text colour
 };
 
 // Each reader reads one file whole; a missing, short or malformed file throws DataFileError naming the

@@ -1,7 +1,5 @@
 #include "game/data/reference_reader.h"
 
-#include <cctype>
-
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/numbers.h"
 
@@ -16,20 +14,12 @@ std::string ReferenceReader::Text() {
 }
 
 int ReferenceReader::Number(const std::string& what, int low, int high) {
-  const std::string text = reader_.ReadText();
+  // The runtime reads a number item as the game's runtime does (blank lines passed over, text where a
+  // number belongs reported); the value must then fit the table it goes into.
+  const double value = reader_.ReadDouble();
   ++items_read_;
-  // A number item is decimal text; an empty item counts as 0, as the runtime reads it.
-  const std::string trimmed = text.substr(0, text.find_last_not_of(' ') + 1);
-  std::size_t digits = 0;
-  while (digits < trimmed.size() && trimmed[digits] == ' ') ++digits;
-  if (digits < trimmed.size() && (trimmed[digits] == '-' || trimmed[digits] == '+')) ++digits;
-  bool number = true;
-  for (std::size_t i = digits; i < trimmed.size(); ++i)
-    if (!std::isdigit(static_cast<unsigned char>(trimmed[i])) && trimmed[i] != '.') number = false;
-  if (!number) Fail("\"" + text + "\" where " + what + " (a number) belongs");
-  const double value = Val(trimmed);
   if (value < low || value > high)
-    Fail(what + " is " + text + ", outside " + std::to_string(low) + " to " + std::to_string(high));
+    Fail(what + " is " + PlainNumber(value) + ", outside " + std::to_string(low) + " to " + std::to_string(high));
   return static_cast<int>(RoundHalfEven(value));
 }
 

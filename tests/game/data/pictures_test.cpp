@@ -7,6 +7,8 @@
 #include "game/data/pictures.h"
 #include "game/data/tables.h"
 #include "game/data/unit_record.h"
+#include "platform/forms/form.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/temp_game_folder.h"
@@ -41,6 +43,15 @@ Surface Filled(int width, int height, int32_t colour) {
   surface.Clear(colour);
   return surface;
 }
+
+// A window with one picture box of an icon cell's size.
+struct IconWindow : Form {
+  IconWindow() {
+    Picture1 = Add<PictureBox>("Picture1", 0, 0, 60, 50);
+    Picture1->SetBorderStyle(0);
+  }
+  PictureBox* Picture1;
+};
 
 }  // namespace
 
@@ -93,6 +104,20 @@ TEST(Pictures, IconCellDrawsMaskedOverTheMap) {
   EXPECT_EQ(map.GetPixel(2, 2), RGB(128, 128, 128)) << "outside the symbol the map shows";
   EXPECT_EQ(map.GetPixel(11, 13), RGB(236, 236, 228)) << "the symbol's frame";
   EXPECT_EQ(map.GetPixel(16, 18), RGB(58, 96, 168)) << "Alvora's blue inside the box";
+  // As the player sees it: the icon and its strength counter drawn into a picture on the screen.
+  IconWindow window;
+  window.Show();
+  Surface& picture = window.Picture1->Image();
+  picture.Clear(RGB(128, 128, 128));
+  BitBlt(picture, 0, 0, 60, 50, icons_mask_dc, x, y, SRCAND);
+  BitBlt(picture, 0, 0, 60, 50, icons_dc, x, y, SRCPAINT);
+  BitBlt(picture, 22, 37, 16, 12, counters_dc, (7 - 1) * 16, 0, SRCCOPY);
+  window.Picture1->Refresh();
+  const Screenshot shot = GrabScreen(*window.Picture1);
+  EXPECT_EQ(shot.Pixel(2, 2), RGB(128, 128, 128));
+  EXPECT_EQ(shot.Pixel(16, 18), RGB(58, 96, 168));
+  EXPECT_EQ(shot.Pixel(23, 38), RGB(160, 150, 110)) << "the counter's face";
+  window.Unload();
   // Strength 20 is the last counter of a row.
   Surface counter(16, 12);
   BitBlt(counter, 0, 0, 16, 12, counters_dc, (20 - 1) * 16, 0, SRCCOPY);
@@ -150,16 +175,17 @@ TEST(Pictures, CounterRowsOfTheNationsInPlay) {
   // A side-specific picture, told apart by its colour.
   Surface red = Filled(320, 24, RGB(200, 0, 0));
   ASSERT_TRUE(red.SaveBmp(folder / "nationtiles/Allies_Belmark.bmp"));
-  nation_count = 5;
+  nation_count = 6;
   CreateNationsFileArrays();
   CreateOrderOfBattleNationArrays();
-  side_count = 2;
+  side_count = 3;
   CreateSideArrays();
   SideRecord.name(1) = "Axis";
   SideRecord.name(2) = "Allies";
-  const char* names[] = {"", "Alvora", "Nowhere", "Stranger", "Belmark", "Corvenia"};
-  const int sides[] = {0, 1, 1, 2, 2, 0};
-  for (int i = 1; i <= 5; ++i) {
+  SideRecord.name(3) = "Neutrals";
+  const char* names[] = {"", "Alvora", "Nowhere", "Stranger", "Belmark", "Corvenia", "Outlander"};
+  const int sides[] = {0, 1, 1, 2, 2, 0, 3};
+  for (int i = 1; i <= 6; ++i) {
     NationRecord.name(i) = names[i];
     NationRecord.side(i) = static_cast<uint8_t>(sides[i]);
   }
@@ -177,6 +203,7 @@ TEST(Pictures, CounterRowsOfTheNationsInPlay) {
   EXPECT_EQ(NationRecord.tile_id(3), 4) << "side 2 without a picture: the allies generic row";
   EXPECT_EQ(NationRecord.tile_id(4), 8);
   EXPECT_EQ(NationRecord.tile_id(5), 33) << "not in play: kept";
+  EXPECT_EQ(NationRecord.tile_id(6), 0) << "side 3 without a picture: the plain generic row";
   EXPECT_EQ(counters_dc.GetPixel(304 + 8, 12 * 8 + 6), RGB(200, 0, 0)) << "the side-specific picture";
   EXPECT_EQ(counters_dc.GetPixel(1, 12 * 6 + 1), RGB(58, 96, 168)) << "Alvora's ordinary counters";
   EXPECT_EQ(unit_equipment(0, 1), 8);

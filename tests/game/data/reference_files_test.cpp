@@ -94,14 +94,14 @@ TEST(ReferenceFiles, DamagedFilesNameTheFileAndThePlace) {
       {"data/classes.txt", [](const std::string& t) { return Replace(t, "20,Class", "300,Class"); },
        "the highest class is 300"},
       {"data/terrain.txt", [](const std::string& t) { return Replace(t, "Clear,0,2", "Clear,x,2"); },
-       "terrain.txt: item 13: \"x\" where the terrain effect (a number) belongs"},
+       "terrain.txt: item 13 is \"x\" where a number belongs"},
       {"data/movecost.txt", [](const std::string& t) { return CutAfter(t, 30); }, "movecost.txt: ends before item"},
       {"data/months.txt", [](const std::string& t) { return CutAfter(t, 11); }, "months.txt: ends before item 12"},
       {"weather.txt", [](const std::string& t) { return Replace(t, "Spring Clear,0,1", "Spring Clear,0,24"); },
        "weather.txt: item 5: a next weather state is 24, outside 0 to 23"},
       {"data/sa.csv", [](const std::string& t) { return CutAfter(t, 15); }, "sa.csv: ends before item"},
       {"data/AP_TK.csv", [](const std::string& t) { return Replace(t, "2,2,1", "2,two,1"); },
-       "AP_TK.csv: item 2: \"two\""},
+       "AP_TK.csv: item 2 is \"two\""},
       {"data/rd.csv", [](const std::string&) { return std::string(); }, "rd.csv: ends before item 1"},
   };
   for (const Case& c : cases) {
@@ -132,7 +132,7 @@ TEST(ReferenceFiles, MoveCostBlockWithoutItsHeaderIsReportedAndReadOn) {
   WriteFileText(path, Replace(FileText(path), "Tracked\r\n", ""));
   ResetTestHooks();
   const std::string message = LoadStartupReferenceTables();
-  EXPECT_NE(message.find("where a movement cost (a number) belongs"), std::string::npos) << message;
+  EXPECT_NE(message.find("is \"Clear\" where a number belongs"), std::string::npos) << message;
 }
 
 TEST(WeaponsTable, ColumnsFollowTheHeaderAndDescriptionsAreNotKept) {
