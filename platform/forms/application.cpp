@@ -65,13 +65,20 @@ int RunApplication() {
 
 void EndProgram() {
   ending = true;
-  for (Form* form : LoadedForms()) form->Peer().window->hide();
-  if (application) application->exit(0);
+  for (Form* form : LoadedForms()) {
+    form->Peer().window->hide();
+    if (form->Peer().modal_loop) form->Peer().modal_loop->quit();
+  }
+  // Only the program's own loop is told to quit: the toolkit would otherwise refuse every event
+  // loop started afterwards, and a test run goes on after a window ended the program.
+  if (application && main_loop_running) application->exit(0);
 }
 
 const std::string& ProgramTitle() { return program_title; }
 
 bool ProgramEnding() { return ending; }
+
+void ForgetProgramEnding() { ending = false; }
 
 bool Headless() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 

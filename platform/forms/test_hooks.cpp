@@ -164,6 +164,7 @@ void ResetTestHooks() {
   popup_choice = nullptr;
   for (Form* form : LoadedForms()) form->Unload();
   DeleteUnloadedFormsNow();
+  ForgetProgramEnding();
 }
 
 void DeleteUnloadedForms() { DeleteUnloadedFormsNow(); }

@@ -146,6 +146,10 @@ Qt::CursorShape CursorOf(int pointer) {
 void BridgeEvents(Control& control, QWidget* widget, bool raises_click, QWidget* mouse_widget) {
   Form& form = control.Parent();
   control.Peer().mouse = mouse_widget ? mouse_widget : widget;
+  // A control's mouse events are its own: the window under it hears none of them, even when the
+  // control's widget leaves them unused.
+  widget->setAttribute(Qt::WA_NoMousePropagation);
+  if (mouse_widget) mouse_widget->setAttribute(Qt::WA_NoMousePropagation);
   widget->installEventFilter(new EventBridge(form, &control, raises_click, true, mouse_widget == nullptr, widget));
   if (mouse_widget) {
     mouse_widget->installEventFilter(new EventBridge(form, &control, raises_click, false, true, mouse_widget));

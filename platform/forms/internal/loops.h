@@ -17,6 +17,8 @@ bool Headless();
 void RunModalShownHook(Form& form);
 // True once the program has been told to end.
 bool ProgramEnding();
+// Lets a new run begin after the program was told to end (tests that end it and go on).
+void ForgetProgramEnding();
 // Ends the program when no window is loaded any more and the program's event loop runs.
 void EndWhenNoWindowIsLeft();
 // Deletes the windows unloaded so far at once (tests call it where no window code runs).

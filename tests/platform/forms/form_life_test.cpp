@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/application.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/form_handle.h"
 #include "platform/forms/label.h"
@@ -88,6 +89,14 @@ TEST_F(FormLifeTest, CodeAfterModalShowRunsWhenTheWindowHasClosed) {
   EXPECT_EQ(events, (std::vector<std::string>{"load", "activate", "shown Question modal", "ok", "after show"}));
   EXPECT_FALSE(Form13->Visible());
   EXPECT_TRUE(Form13.Loaded());
+}
+
+TEST_F(FormLifeTest, AfterTheProgramWasEndedTheNextTestsModalWindowsStillRun) {
+  EndProgram();
+  ResetTestHooks();
+  OnModalShown([](Form& shown) { ClickControl(*static_cast<QuestionWindow&>(shown).Command1); });
+  Form13->Show(vbModal);
+  EXPECT_EQ(events.back(), "ok");
 }
 
 TEST_F(FormLifeTest, AModalWindowLeftOpenByATestIsHiddenSoNoTestWaits) {

@@ -37,6 +37,7 @@ class PlainWindow : public Form {
   }
 
   CommandButton* Command1 = Add<CommandButton>("Command1", 10, 10, 60, 24);
+  Label* Label1 = Add<Label>("Label1", 10, 60, 80, 20);
   std::vector<std::pair<int, int>> keys;
   std::string typed;
   std::vector<std::string> heard;
@@ -74,6 +75,16 @@ TEST_F(WindowTest, TheBackgroundTakesClicksWithFractionalPixels) {
   window.heard.clear();
   ClickOnForm(window, vbRightButton, 100.5f, 50.25f, vbCtrlMask);
   EXPECT_EQ(window.heard, (std::vector<std::string>{"down 2 2 100.500000 50.250000", "click"}));
+}
+
+TEST_F(WindowTest, ClicksOnAControlAreTheControlsAlone) {
+  PlainWindow window;
+  window.Label1->SetCaption("Battles");
+  window.Label1->Click = [&window] { window.heard.push_back("Label1_Click"); };
+  window.Show();
+  window.heard.clear();
+  ClickControl(*window.Label1);
+  EXPECT_EQ(window.heard, (std::vector<std::string>{"Label1_Click"}));
 }
 
 TEST_F(WindowTest, ResizeIsReportedOnFirstShowAndOnEachChangeOfSize) {
