@@ -156,6 +156,28 @@ TEST(EquipmentFile, ForeignPairConvertsIntoTheGamesFiles) {
   for (int k = 31; k <= 45; ++k) EXPECT_EQ(equipment_record(k), 0) << "no extension record: zeros";
 }
 
+// Record numbers past 655, 1638 and 215 put the foreign, names and equipment offsets (50, 20 and 152
+// bytes a record) beyond 16 bits: the records there are still found at their own places.
+TEST(EquipmentFile, RecordsFarIntoTheFilesAreFoundAtTheirOwnPlaces) {
+  DemoSet folder;
+  constexpr int kRecords = 1700;
+  std::string foreign = "HD", extension;
+  for (int n = 0; n < kRecords; ++n) {
+    foreign += ForeignRecord("R" + std::to_string(n), {{2, n % 256}, {3, n / 256}});
+    extension += Int16Bytes({n, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -n});
+  }
+  WriteFileText(folder / "default/equipment/mordelix.eqp", foreign);
+  WriteFileText(folder / "default/equipment/mordelix.ext", extension);
+  ASSERT_TRUE(ConvertForeignEquipmentFile());
+  for (const int16_t n : {int16_t{216}, int16_t{656}, int16_t{1639}, int16_t{1699}}) {
+    LoadEquipmentRecord(n);
+    EXPECT_EQ(equipment_name, ("R" + std::to_string(n) + std::string(20, ' ')).substr(0, 20));
+    EXPECT_EQ(equipment_record(2) + 256 * equipment_record(3), n);
+    EXPECT_EQ(equipment_record(31), n);
+    EXPECT_EQ(equipment_record(45), -n);
+  }
+}
+
 TEST(EquipmentFile, NothingToConvertIsReportedAndTouchesNoFile) {
   for (const std::string& foreign : {std::string("none"), std::string("HD")}) {
     DemoSet folder;

@@ -70,6 +70,7 @@ TEST(NationsFile, FaultsLeaveTheNationsAsTheyWere) {
       {"default/nations/nations.txt", "300\r\n", "the number of nations is 300, outside 0 to 255"},
       {"default/nations/nations.txt", "3\r\nAlvora,7\r\nBelmark,9\r\n", "nations.txt: ends before item"},
       {"default/nations/medals.txt", "Medals\r\nAlvora,1\r\n", "medals.txt: ends before item"},
+      {"default/nations/nations.txt", "1\r\nAlvora,-32768\r\n", "a tile number is -32768, outside -32767 to 32767"},
   };
   for (const Case& c : cases) {
     DemoNationsSet folder;
