@@ -87,15 +87,28 @@ TEST(NationsFile, FaultsLeaveTheNationsAsTheyWere) {
   EXPECT_NE(LoadNationsFile(set).find("../default"), std::string::npos) << "a set may not lead out of the folder";
 }
 
-TEST(NationsFile, MissingGenericListIsReportedAndLeavesItEmpty) {
-  DemoNationsSet folder;
-  std::filesystem::remove(folder / "default/equipment/generic.eqs");
-  generic_depot = 5;
-  std::string set = "default";
-  ASSERT_EQ(LoadNationsFile(set), "");
-  ASSERT_EQ(ShownBoxes().size(), 1u);
-  EXPECT_EQ(ShownBoxes()[0].prompt, folder / "default/equipment/generic.eqs not found.");
-  EXPECT_EQ(generic_depot, 0);
+TEST(NationsFile, MissingOrDamagedGenericListIsReportedAndLeavesItEmpty) {
+  struct Case {
+    const char* text;  // nullptr: no file
+    const char* message;
+  };
+  const Case cases[] = {
+      {nullptr, "default/equipment/generic.eqs not found."},
+      {"Supply depot,26\r\nReserved,0\r\nPartisans,3\r\n", "default/equipment/generic.eqs: ends before item 7"},
+      {"Supply depot,40000\r\n", "default/equipment/generic.eqs: item 2: an equipment number is 40000"},
+  };
+  for (const Case& c : cases) {
+    DemoNationsSet folder;
+    const std::string path = folder / "default/equipment/generic.eqs";
+    if (c.text) WriteFileText(path, c.text);
+    else std::filesystem::remove(path);
+    generic_depot = 5;
+    std::string set = "default";
+    ASSERT_EQ(LoadNationsFile(set), "");
+    ASSERT_EQ(ShownBoxes().size(), 1u);
+    EXPECT_EQ(ShownBoxes()[0].prompt.rfind(folder / c.message, 0), 0u) << ShownBoxes()[0].prompt;
+    EXPECT_EQ(generic_depot, 0);
+  }
 }
 
 TEST(NationsFile, NameOrderAndTheNationList) {
