@@ -84,9 +84,11 @@ class StartWindow : public Form {
   void Highlight(Label* label);
   // Shows a text in the message line.
   void ShowMessageLine(const std::string& text);
-  // The three ways of opening, by the kind of file chosen; false when the opening stopped.
+  // Opens the chosen e-mail turn and ends its turn at once, so that the next side plays.
   bool OpenEmailTurn();
+  // Starts the chosen scenario up to its deployment; false when it stopped (a world without its file).
   bool OpenScenario();
+  // Opens the chosen saved game where it was left.
   bool OpenSavedGame();
   // Gives the pointer back and closes the start window, the last step of every opening.
   void FinishOpening();

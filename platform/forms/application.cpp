@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/forms/form.h"
@@ -16,6 +17,7 @@ QApplication* application = nullptr;
 std::string program_title = "dravex";
 bool main_loop_running = false;
 bool ending = false;
+QtMessageHandler previous_handler = nullptr;
 }  // namespace
 
 void StartApplication(int& argc, char** argv, const std::string& title) {
@@ -27,8 +29,20 @@ void StartApplication(int& argc, char** argv, const std::string& title) {
   }
 }
 
+// The offscreen platform reports every window feature it lacks (stacking, size hints); those
+// notes say nothing about the program, so they are kept out of the test output.
+static void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (previous_handler) {
+    previous_handler(type, context, message);
+  } else {
+    fprintf(stderr, "%s\n", qPrintable(message));
+  }
+}
+
 void StartHeadlessApplication(int& argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  previous_handler = qInstallMessageHandler(QuietOffscreenNotes);
   StartApplication(argc, argv, program_title);
 }
 

@@ -11,7 +11,7 @@ void StartHeadlessApplication(int& argc, char** argv);
 bool DisplayMissing();
 // Serves window events until the program ends; returns the exit code.
 int RunApplication();
-// Ends the program after the current event, as the original's End statement.
+// Ends the program: hides every window and leaves the event loops once the current event is done.
 void EndProgram();
 // The default title of message boxes (the program's name).
 const std::string& ProgramTitle();

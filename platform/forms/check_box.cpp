@@ -42,5 +42,9 @@ int CheckBox::Value() const {
 void CheckBox::SetValue(int value) {
   auto* box = static_cast<QCheckBox*>(Peer().widget);
   box->setTristate(value == vbGrayed);  // a person's click only ticks and clears
+  by_code_ = true;
   box->setCheckState(value == vbChecked ? Qt::Checked : value == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+  by_code_ = false;
 }
+
+bool CheckBox::SelectionByCode() const { return by_code_; }

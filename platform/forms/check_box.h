@@ -13,6 +13,9 @@ class CheckBox : public Control {
   int Value() const;                           // vbUnchecked, vbChecked or vbGrayed
   void SetValue(int value);                    // ticks or clears it; a change raises Click
 
+  bool SelectionByCode() const;                // true while a Click raised by SetValue runs
+
  private:
   std::string caption_;
+  bool by_code_ = false;
 };

@@ -25,14 +25,16 @@ std::vector<Form*> loaded_forms;
 Form* active_form = nullptr;
 std::vector<Form*> unloaded_forms;  // waiting to be deleted once none of their code can run
 
-int PixelsOf(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel))); }
+int PixelsOf(int twips) { return TwipsToPixels(twips); }
 
 void UnloadWith(Form& form, int mode);
 
 void ReportActivation(Form& form) {
   if (active_form == &form || !EventsReach(form)) return;
+  Form* previous = active_form;
   active_form = &form;
-  form.Form_Activate();
+  if (previous && EventsReach(*previous)) previous->Form_Deactivate();
+  if (active_form == &form) form.Form_Activate();
 }
 
 void ReportResize(Form& form) {
@@ -76,7 +78,9 @@ class FormWindow : public QWidget {
 // The inner area: shows the persistent image and reports its size changes.
 class FormClient : public QWidget {
  public:
-  FormClient(Form& form, QWidget* parent) : QWidget(parent), form_(form) {}
+  FormClient(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+    setAttribute(Qt::WA_OpaquePaintEvent);  // the image covers it all
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override { form_.State().PaintOn(this); }
@@ -402,6 +406,14 @@ void Form::Adopt(Control* control, int left, int top, int width, int height) {
   peer_->owned.emplace_back(control);
   peer_->controls.push_back(control);
   control->Move(left, top, width, height);
+  // The control's font is its own from now on: a later change of the window's font (for its
+  // printed text) or of a container's leaves it alone.
+  QWidget* widget = control->Peer().widget;
+  QFont font = widget->font();
+  font.setFamily(font.family());
+  font.setPointSizeF(font.pointSizeF());
+  font.setBold(font.bold());
+  widget->setFont(font);
   control->Restyle();
   control->Peer().widget->setVisible(control->Peer().visible);
 }

@@ -132,5 +132,5 @@ class Form : public Canvas {
   std::unique_ptr<FormPeer> peer_;
 };
 
-// Every loaded window, in load order (the original's Forms collection).
+// Every loaded window, in load order.
 std::vector<Form*> LoadedForms();

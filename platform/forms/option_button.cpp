@@ -36,7 +36,9 @@ bool OptionButton::Value() const { return static_cast<QRadioButton*>(Peer().widg
 void OptionButton::SetValue(bool value) {
   auto* button = static_cast<QRadioButton*>(Peer().widget);
   if (value) {
+    by_code_ = true;
     button->setChecked(true);
+    by_code_ = false;
   } else {
     // Clearing the chosen one leaves the group with no choice.
     button->setAutoExclusive(false);
@@ -44,3 +46,5 @@ void OptionButton::SetValue(bool value) {
     button->setAutoExclusive(true);
   }
 }
+
+bool OptionButton::SelectionByCode() const { return by_code_; }

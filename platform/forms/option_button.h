@@ -13,6 +13,9 @@ class OptionButton : public Control {
   bool Value() const;                          // the chosen one of its group
   void SetValue(bool value);                   // chooses it (raises Click) or clears it
 
+  bool SelectionByCode() const;                // true while a Click raised by SetValue runs
+
  private:
   std::string caption_;
+  bool by_code_ = false;
 };

@@ -10,7 +10,9 @@ namespace {
 // The inner area that shows the image and holds contained controls.
 class PictureArea : public QWidget {
  public:
-  PictureArea(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {}
+  PictureArea(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {
+    setAttribute(Qt::WA_OpaquePaintEvent);  // the image covers it all
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override { box_.State().PaintOn(this); }
@@ -29,7 +31,9 @@ PictureBox::PictureBox(const ControlSite& site) : Control(site) {
   auto* area = new PictureArea(*this, frame);
   frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   frame->setLineWidth(1);
-  area->setFocusPolicy(Qt::ClickFocus);
+  // A click gives the picture box the focus, so that its keys and GotFocus reach its events.
+  area->setFocusPolicy(Qt::NoFocus);
+  frame->setFocusPolicy(Qt::ClickFocus);
   Peer().widget = frame;
   Peer().content = area;
   PlaceArea();

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QScreen>
 
 #include "platform/forms/constants.h"
 #include "platform/forms/internal/loops.h"
@@ -11,10 +10,6 @@
 namespace {
 int screen_pointer = vbDefault;
 
-QSize ScreenPixels() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->size() : QSize(800, 600);
-}
 }  // namespace
 
 void DoEvents() {
@@ -30,8 +25,6 @@ bool GetCursorPos(CursorPoint& point) {
   return true;
 }
 
-int ScreenWidth() { return ScreenPixels().width() * kTwipsPerPixel; }
-int ScreenHeight() { return ScreenPixels().height() * kTwipsPerPixel; }
 int TwipsPerPixelX() { return kTwipsPerPixel; }
 int TwipsPerPixelY() { return kTwipsPerPixel; }
 

@@ -12,11 +12,7 @@ struct CursorPoint {
 void DoEvents();
 // Puts the pointer's screen position into `point`; false when it cannot be read.
 bool GetCursorPos(CursorPoint& point);
-// The screen's width in twips.
-int ScreenWidth();
-// The screen's height in twips.
-int ScreenHeight();
-// Twips in one pixel across the screen.
+// Twips in one pixel across the screen (the screen's size is ScreenWidthTwips in runtime/twips.h).
 int TwipsPerPixelX();
 // Twips in one pixel down the screen.
 int TwipsPerPixelY();

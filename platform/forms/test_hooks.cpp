@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -76,10 +77,28 @@ QWidget* MouseTarget(const Control& control) {
   return peer.widget;
 }
 
+// Makes the window of a widget the active one, as a person's click or key does.
+void Activate(QWidget* widget) {
+  QWidget* window = widget->window();
+  if (QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
+}
+
 void SendMouse(QWidget* widget, QEvent::Type type, int button, int buttons, float x, float y, int shift) {
   if (!widget->isVisible()) return;  // a person cannot reach a hidden control
+  if (type == QEvent::MouseButtonPress) {
+    // A press activates the window and gives the focus to the first control under it that takes it.
+    Activate(widget);
+    for (QWidget* taker = widget; taker; taker = taker->parentWidget()) {
+      if (taker->isEnabled() && (taker->focusPolicy() & Qt::ClickFocus)) {
+        taker->setFocus(Qt::MouseFocusReason);
+        break;
+      }
+      if (taker->isWindow()) break;
+    }
+  }
   const QPointF local(x, y);
   const QPointF global = widget->mapToGlobal(local);
+  QCursor::setPos(global.toPoint());  // the pointer is where the person moved it
   Qt::MouseButtons held;
   if (buttons & vbLeftButton) held |= Qt::LeftButton;
   if (buttons & vbRightButton) held |= Qt::RightButton;
@@ -96,6 +115,7 @@ void Click(QWidget* widget, int button, float x, float y, int shift) {
 
 void Key(QWidget* widget, int keycode, int shift, const QString& text) {
   QWidget* target = widget->focusProxy() ? widget->focusProxy() : widget;
+  Activate(target);
   target->setFocus(Qt::OtherFocusReason);
   const Qt::KeyboardModifiers modifiers =
       ModifiersOf(shift) | (keycode >= vbKeyNumpad0 && keycode <= vbKeyDivide ? Qt::KeypadModifier : Qt::NoModifier);

@@ -64,7 +64,7 @@ bool SaveScreenshot(const Control& control, const std::string& path);
 void ClickControl(Control& control);
 // Double-clicks the middle of a control.
 void DoubleClickControl(Control& control);
-// Presses a mouse button at a point of a control.
+// Presses a mouse button at a point of a control (its window becomes active, the focus moves).
 void MouseDownOn(Control& control, int button, float x, float y, int shift = 0);
 // Releases a mouse button at a point of a control.
 void MouseUpOn(Control& control, int button, float x, float y, int shift = 0);
@@ -76,9 +76,10 @@ void ClickOn(Control& control, int button, float x, float y, int shift = 0);
 void ClickOnForm(Form& form, int button, float x, float y, int shift = 0);
 // Moves the pointer to a point of a window's background.
 void MouseMoveOnForm(Form& form, float x, float y, int buttons = 0, int shift = 0);
-// Presses and releases a key on a control that has the focus (the window sees it first with key preview).
+// Gives a control the focus, then presses and releases a key on it (with key preview the window
+// sees it first).
 void SendKey(Control& control, int keycode, int shift = 0);
-// Presses and releases a key on a window whose background has the focus.
+// Gives a window's background the focus, then presses and releases a key on it.
 void SendKey(Form& form, int keycode, int shift = 0);
 // Types text into a control, one key per character.
 void TypeText(Control& control, const std::string& text);

@@ -39,7 +39,7 @@ class EventBridge : public QObject {
           QWidget* focus = static_cast<QWidget*>(watched)->window()->focusWidget();
           if (focus && focus != watched && static_cast<QWidget*>(watched)->isAncestorOf(focus)) return false;
         }
-        return DispatchKey(form_, control_, static_cast<QKeyEvent*>(event));
+        return DispatchKey(form_, control_, watched, static_cast<QKeyEvent*>(event));
       case QEvent::FocusIn:
         if (keys_) {
           if (control_ && control_->GotFocus) control_->GotFocus();
@@ -122,7 +122,14 @@ class EventBridge : public QObject {
 bool EventsReach(const Form& form) { return form.Peer().loaded && !form.Peer().dying; }
 
 void RepaintNow(QWidget* widget) {
-  if (widget && widget->isVisible()) widget->repaint();
+  if (!widget || !widget->isVisible()) return;
+  const bool opaque = widget->autoFillBackground() || widget->testAttribute(Qt::WA_OpaquePaintEvent);
+  if (!opaque && widget->parentWidget()) {
+    // What shows through a transparent control is repainted with it.
+    widget->parentWidget()->repaint(widget->geometry());
+  } else {
+    widget->repaint();
+  }
 }
 
 Qt::CursorShape CursorOf(int pointer) {
@@ -152,7 +159,9 @@ void BridgeFormEvents(Form& form, QWidget* client) {
   client->setMouseTracking(true);
 }
 
-bool DispatchKey(Form& form, Control* control, QKeyEvent* event) {
+bool DispatchKey(Form& form, Control* control, QObject* target, QKeyEvent* event) {
+  static bool retyping = false;  // a replaced character is on its way: its key events ran already
+  if (retyping) return false;
   const bool down = event->type() == QEvent::KeyPress;
   const int shift = ShiftMaskOf(event->modifiers());
   int keycode = KeyCodeOf(*event);
@@ -178,6 +187,7 @@ bool DispatchKey(Form& form, Control* control, QKeyEvent* event) {
   if (!down || event->text().isEmpty()) return false;
   const std::string typed = FromQt(event->text());
   int keyascii = static_cast<unsigned char>(typed[0]);
+  const int first = keyascii;
   if (control && form.KeyPreview()) {
     form.Form_KeyPress(keyascii);
     if (keyascii == 0 || !EventsReach(form)) return true;
@@ -187,7 +197,15 @@ bool DispatchKey(Form& form, Control* control, QKeyEvent* event) {
   } else {
     form.Form_KeyPress(keyascii);
   }
-  return keyascii == 0 || !EventsReach(form);
+  if (keyascii == 0 || !EventsReach(form)) return true;
+  if (keyascii == first) return false;
+  // The handler changed the character: the control takes the new one instead.
+  QKeyEvent replaced(QEvent::KeyPress, event->key(), event->modifiers(),
+                     ToQt(std::string(1, static_cast<char>(keyascii))));
+  retyping = true;
+  QCoreApplication::sendEvent(target, &replaced);
+  retyping = false;
+  return true;
 }
 
 QWidget* ContainerWidget(Form& form, Control* container) {

@@ -109,8 +109,9 @@ Qt::CursorShape CursorOf(int pointer);
 void BridgeEvents(Control& control, QWidget* widget, bool raises_click, QWidget* mouse_widget = nullptr);
 // Hands the window's inner area mouse and key events to the window's Form_ events.
 void BridgeFormEvents(Form& form, QWidget* client);
-// Runs the window's key preview and the control's key events for a key event; true swallows it.
-bool DispatchKey(Form& form, Control* control, QKeyEvent* event);
+// Runs the window's key preview and the control's key events for a key event sent to `target`;
+// true swallows it. A character changed by a KeyPress handler is typed in place of the first.
+bool DispatchKey(Form& form, Control* control, QObject* target, QKeyEvent* event);
 // The container widget for a new control of a window.
 QWidget* ContainerWidget(Form& form, Control* container);
 // Sets a game colour as the text or background roles of a widget's palette (-1: the toolkit's

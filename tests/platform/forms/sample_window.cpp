@@ -12,7 +12,9 @@ SampleWindow::SampleWindow() {
   for (int index : {0, 2}) {
     OptionButton* option = Add(Option1, "Option1", index, 8, 18 + index * 12, 150, 20, Frame1);
     option->SetCaption(index == 0 ? "Infantry" : "Armour");
-    option->Click = [this, index] { Note("Option1_Click " + std::to_string(index)); };
+    option->Click = [this, index] {
+      Note("Option1_Click " + std::to_string(index) + (Option1[index]->SelectionByCode() ? " code" : ""));
+    };
   }
   Label1->SetCaption("Hello\r\nworld");
   Label1->SetForeColor(vbYellow);

@@ -61,6 +61,25 @@ TEST_F(SampleWindowTest, ClicksAndTypingRaiseTheControlsEvents) {
   EXPECT_EQ(window.Text1->Text(), "ab");
 }
 
+TEST_F(SampleWindowTest, KeyPressMaySwallowOrChangeTheTypedCharacter) {
+  window.Text1->KeyPress = [](int& keyascii) {
+    if (keyascii >= 'a' && keyascii <= 'z') keyascii -= 32;  // typed in capitals
+    if (keyascii == '7') keyascii = 0;                       // no sevens
+  };
+  TypeText(*window.Text1, "r7a");
+  EXPECT_EQ(window.Text1->Text(), "RA");
+}
+
+TEST_F(SampleWindowTest, AClickedPictureBoxTakesTheFocusAndItsKeys) {
+  std::vector<int> keys;
+  window.Picture1->GotFocus = [&] { window.Note("Picture1_GotFocus"); };
+  window.Picture1->KeyDown = [&](int& keycode, int) { keys.push_back(keycode); };
+  ClickOn(*window.Picture1, vbLeftButton, 100, 80);  // beyond the inner picture
+  SendKey(*window.Picture1, vbKeyDown);
+  EXPECT_EQ(window.heard, (Heard{"Picture1_GotFocus", "Form_KeyDown 40 0"}));
+  EXPECT_EQ(keys, (std::vector<int>{vbKeyDown}));
+}
+
 TEST_F(SampleWindowTest, ADisabledCheckBoxKeepsItsValueAndTakesNoClick) {
   window.Check1->SetValue(vbChecked);
   window.Check1->SetEnabled(false);
@@ -75,13 +94,17 @@ TEST_F(SampleWindowTest, ThePointerOverALabelMakesItBold) {
   EXPECT_TRUE(window.Label1->FontBold());
 }
 
-TEST_F(SampleWindowTest, ListSelectionRaisesClickAndTellsCodeFromAPerson) {
+TEST_F(SampleWindowTest, SelectionsRaiseClickAndTellCodeFromAPerson) {
+  window.Option1[2]->SetValue(true);
+  window.Option1[2]->SetValue(true);  // no change: no Click
+  ClickControl(*window.Option1[0]);
   window.List1->SetListIndex(2);
   SelectListItem(*window.List1, 0);
   window.List1->SetListIndex(0);  // no change: no Click
   window.List1->SetListIndex(-1);
   window.Combo1->SetListIndex(1);
-  EXPECT_EQ(window.heard, (Heard{"List1_Click code Mercia", "List1_Click person aldor", "Combo1_Click Rain"}));
+  EXPECT_EQ(window.heard, (Heard{"Option1_Click 2 code", "Option1_Click 0", "List1_Click code Mercia",
+                                 "List1_Click person aldor", "Combo1_Click Rain"}));
   EXPECT_EQ(window.List1->ListIndex(), -1);
 }
 

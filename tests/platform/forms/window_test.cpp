@@ -89,7 +89,7 @@ TEST_F(WindowTest, ResizeIsReportedOnFirstShowAndOnEachChangeOfSize) {
   EXPECT_EQ(window.heard[1], "resize 400");
   EXPECT_EQ(window.heard[2], "resize " + std::to_string(window.ScaleWidth()));
   EXPECT_GT(window.ScaleWidth(), 400);  // the whole screen, less any frame the screen draws
-  EXPECT_LE(window.ScaleWidth(), ScreenWidth() / TwipsPerPixelX());
+  EXPECT_LE(window.ScaleWidth(), ScreenWidthTwips() / TwipsPerPixelX());
   EXPECT_EQ(window.Left(), 0);
 }
 
@@ -127,8 +127,19 @@ TEST_F(WindowTest, PointersFollowWindowAndControlSettings) {
   SetScreenMousePointer(vbHourglass);
   EXPECT_EQ(ScreenMousePointer(), vbHourglass);
   SetScreenMousePointer(vbDefault);
-  CursorPoint point;
-  EXPECT_TRUE(GetCursorPos(point));
+}
+
+TEST_F(WindowTest, ThePointerPositionFollowsThePersonsMouse) {
+  PlainWindow window;
+  window.Show();
+  MouseMoveOnForm(window, 10, 5);
+  CursorPoint first;
+  ASSERT_TRUE(GetCursorPos(first));
+  MouseMoveOnForm(window, 40, 25);
+  CursorPoint second;
+  ASSERT_TRUE(GetCursorPos(second));
+  EXPECT_EQ(second.x - first.x, 30);
+  EXPECT_EQ(second.y - first.y, 20);
 }
 
 }  // namespace

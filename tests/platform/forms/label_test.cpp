@@ -1,0 +1,67 @@
+// Labels: captions broken into lines, sizing themselves to their text, transparent or opaque.
+#include <gtest/gtest.h>
+
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/test_hooks.h"
+#include "tests/support/temporary_folder.h"
+
+namespace {
+
+class LabelWindow : public Form {
+ public:
+  LabelWindow() {
+    Move(0, 0, 3000, 1500);
+    SetBackColor(vbGreen);
+    Label1->SetAutoSize(true);
+  }
+  Label* Label1 = Add<Label>("Label1", 4, 4, 10, 10);
+  Label* Label2 = Add<Label>("Label2", 4, 60, 40, 20);
+};
+
+class LabelTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    window.Unload();
+    ResetTestHooks();
+  }
+  LabelWindow window;
+};
+
+TEST_F(LabelTest, CaptionsBreakAtCrOrCrLfAndAutoSizeFitsThem) {
+  Label& label = *window.Label1;
+  label.SetCaption("Short");
+  const int one_line = label.Height();
+  const int short_width = label.Width();
+  label.SetCaption("A much longer caption");
+  EXPECT_GT(label.Width(), short_width);
+  EXPECT_EQ(label.Height(), one_line);
+  label.SetCaption("Short\rShort");
+  const int two_lines = label.Height();
+  EXPECT_GT(two_lines, one_line);
+  EXPECT_EQ(label.Width(), short_width);
+  label.SetCaption("Short\r\nShort");
+  EXPECT_EQ(label.Height(), two_lines);
+  // With WordWrap the label keeps its width and grows downwards.
+  label.SetWordWrap(true);
+  label.SetWidth(short_width);
+  label.SetCaption("Short Short Short");
+  EXPECT_EQ(label.Width(), short_width);
+  EXPECT_GT(label.Height(), one_line);
+}
+
+TEST_F(LabelTest, ATransparentLabelShowsWhatIsDrawnBehindIt) {
+  Label& label = *window.Label2;
+  label.SetBackColor(vbRed);
+  window.Show();
+  EXPECT_EQ(GrabScreen(label).Pixel(38, 18), vbRed);
+  label.SetBackStyle(0);
+  TemporaryFolder folder;
+  SaveScreenshot(window, folder.File("window.png"));
+  EXPECT_EQ(GrabScreen(label).Pixel(38, 18), vbGreen);
+  window.Box(0, 0, 100, 100, vbBlue, true);
+  window.Refresh();  // shows at once, through the label
+  EXPECT_EQ(GrabScreen(label).Pixel(38, 18), vbBlue);
+}
+
+}  // namespace
