@@ -4,6 +4,7 @@
 
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
+#include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/data/unit_record.h"
 #include "game/dialogs/options_file.h"
@@ -126,7 +127,9 @@ TEST(EquipmentFile, ForeignPairConvertsIntoTheGamesFiles) {
   WriteFileText(folder / "default/equipment/mordelix.ext",
                 Int16Bytes({11, 12, 13, 14, 3, 5, 2, 4, 0, 7, 12, 0, 2, 1, 1}) + Int16Bytes({-1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                                                                               0, 0, 0, 0, 99}));
-  ASSERT_TRUE(ConvertForeignEquipmentFile());
+  // The set's generic list is read at start-up, and the missing equipment file is made first.
+  CopyDemoFiles(folder.Path(), {"default/equipment/generic.eqs"});
+  LoadGenericEquipmentIds();
   EXPECT_TRUE(ShownBoxes().empty());
   EXPECT_EQ(std::filesystem::file_size(folder / "default/equipment/dvteqp.eqp"), 3u * 152);
   EXPECT_EQ(std::filesystem::file_size(folder / "default/equipment/dvteqp.txt"), 3u * 20);
