@@ -39,7 +39,11 @@ void ScrollBar::SetMax(int value) {
   max_ = std::clamp(value, -32768, 32767);
   ApplyRange();
 }
-int ScrollBar::Value() const { return reversed_ ? -Bar(*this)->value() : Bar(*this)->value(); }
+// While the thumb is dragged the value is where the thumb is, as the Scroll handlers read it.
+int ScrollBar::Value() const {
+  const int shown = Bar(*this)->sliderPosition();
+  return reversed_ ? -shown : shown;
+}
 void ScrollBar::SetValue(int value) {
   const int kept = std::clamp(value, std::min(min_, max_), std::max(min_, max_));
   Bar(*this)->setValue(reversed_ ? -kept : kept);

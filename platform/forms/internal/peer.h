@@ -4,7 +4,6 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QObject>
-#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -20,7 +19,6 @@ class Form;
 class Menu;
 class QMenuBar;
 class QKeyEvent;
-class QMouseEvent;
 
 // The toolkit side of a control.
 struct ControlPeer {

@@ -125,6 +125,14 @@ TEST_F(SampleWindowTest, ScrollBarsMoveByArrowTroughAndCodeAndRaiseChange) {
                                  "VScroll1_Change -19"}));
 }
 
+TEST_F(SampleWindowTest, DraggingTheThumbScrollsWhileItMovesAndChangesWhenLetGo) {
+  window.HScroll1->Scroll = [this] { window.Note("HScroll1_Scroll " + std::to_string(window.HScroll1->Value())); };
+  DragScrollThumb(*window.HScroll1, 40);
+  const std::string value = std::to_string(window.HScroll1->Value());
+  EXPECT_EQ(window.heard, (Heard{"HScroll1_Scroll " + value, "HScroll1_Change " + value}));
+  EXPECT_GT(window.HScroll1->Value(), 0);
+}
+
 TEST_F(SampleWindowTest, KeyPreviewShowsKeysToTheWindowFirstAndMaySwallowThem) {
   std::vector<int> control_keys;
   window.Text1->KeyDown = [&](int& keycode, int) { control_keys.push_back(keycode); };
