@@ -41,8 +41,9 @@ std::vector<DemoEquipment> ReadEquipmentSource(const std::string& path) {
       const int field = equals == std::string::npos ? -1 : FieldNumber(pair.substr(0, equals));
       if (field < 0) throw std::runtime_error(where + "\"" + pair + "\" names no field");
       char* end = nullptr;
-      const long value = std::strtol(pair.c_str() + equals + 1, &end, 10);
-      if (*end != '\0' || value < -32768 || value > 32767)
+      const char* digits = pair.c_str() + equals + 1;
+      const long value = std::strtol(digits, &end, 10);
+      if (end == digits || *end != '\0' || value < -32768 || value > 32767)
         throw std::runtime_error(where + "\"" + pair + "\" is no 16-bit number");
       entry.record.Field(field) = static_cast<int16_t>(value);
     }

@@ -146,6 +146,15 @@ std::string WriteInterfacePictures(const std::string& target) {
     DrawButtonFace(ok, 0, 24 * state, 92, 24, "OK", state, 2);
     DrawButtonFace(cancel, 0, 24 * state, 92, 24, "CANCEL", state, 2);
   }
+  // The hangar deck's pictures: the lit slot behind a chosen aircraft, and its two buttons, each a
+  // 40 x 20 face lit at the top and at rest 30 pixels below.
+  Canvas slot(kCellWidth, kCellHeight), done(40, 50), launch(40, 50);
+  slot.FillRect(0, 0, kCellWidth, kCellHeight, Shade(kPanel, 0.25));
+  slot.Frame(0, 0, kCellWidth, kCellHeight, kYellow, 1);
+  for (int lit = 0; lit < 2; ++lit) {
+    DrawButtonFace(done, 0, lit == 1 ? 0 : 30, 40, 20, "DONE", lit == 1 ? 1 : 0, 1);
+    DrawButtonFace(launch, 0, lit == 1 ? 0 : 30, 40, 20, "LAUNCH", lit == 1 ? 1 : 0, 1);
+  }
   const std::vector<Sheet> masked = {
       {"/bmp/fx2", DrawMarkerSheet()},  {"/bmp/x101", DrawExplosions(false)}, {"/bmp/x104", DrawExplosions(true)},
       {"/bmp/rain", DrawWeather(0)},    {"/bmp/snow", DrawWeather(1)},        {"/bmp/cloud", DrawWeather(2)},
@@ -154,6 +163,7 @@ std::string WriteInterfacePictures(const std::string& target) {
   std::vector<Picture> pictures = {
       {"/graphics/buttons.bmp", buttons}, {"/graphics/help.bmp", help},         {"/graphics/ok.bmp", ok},
       {"/graphics/cancel.bmp", cancel},   {"/bmp/casualties.bmp", DrawCasualtySheet()},
+      {"/graphics/bg01.bmp", slot},       {"/graphics/donebn.bmp", done},       {"/graphics/launchbn.bmp", launch},
   };
   for (const Sheet& sheet : masked) {
     pictures.push_back({sheet.name + ".bmp", sheet.picture});

@@ -1,6 +1,6 @@
 #pragma once
 // The demo interface pictures: command buttons, the help, OK and cancel buttons, the marker sheet,
-// battle markers, explosions and the weather overlays.
+// battle markers, explosions, the weather overlays and the hangar deck's slot and buttons.
 
 #include <string>
 

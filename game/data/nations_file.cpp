@@ -22,7 +22,8 @@ NationsFile ReadNationsFile(const std::string& path) {
   nations.tile_ids.assign(nations.count + 1u, 0);
   for (int i = 1; i <= nations.count; ++i) {
     nations.names[static_cast<size_t>(i)] = file.Text();
-    nations.tile_ids[static_cast<size_t>(i)] = static_cast<int16_t>(file.Int16("a tile number") - 1);
+    // The row kept is the tile number less one, so the number must leave room below it in 16 bits.
+    nations.tile_ids[static_cast<size_t>(i)] = static_cast<int16_t>(file.Number("a tile number", -32767, 32767) - 1);
   }
   return nations;
 }

@@ -7,6 +7,7 @@
 #include "game/data/hex_info_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
+#include "game/data/unit_record.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
@@ -88,8 +89,7 @@ std::string FlagPath(const std::string& nation_name, const std::string& suffix, 
 Surface BuildFlagStrip(int cell_width, int cell_height, const std::string& suffix, const std::string& blank) {
   Surface strip(cell_width * (nation_count + 1), cell_height);
   for (int i = 1; i <= nation_count; ++i) {
-    Surface flag;
-    flag.Load(FlagPath(NationRecord.name(i), suffix, blank));
+    const Surface flag = LoadBitmapToMemoryDC(FlagPath(NationRecord.name(i), suffix, blank));
     BitBlt(strip, cell_width * i, 0, cell_width, cell_height, flag, 0, 0, SRCCOPY);
   }
   return strip;
@@ -112,7 +112,9 @@ std::string NationTilePath(int nation) {
 
 Surface LoadBitmapToMemoryDC(const std::string& path) {
   Surface surface;
-  surface.Load(path);
+  // A missing picture is not reported (whatever is drawn from it comes out black); a picture that is
+  // there but cannot be read is damaged data, and the player is told which file it is.
+  if (!surface.Load(path) && FileExists(path)) MsgBox(surface.LastError());
   return surface;
 }
 
@@ -149,7 +151,9 @@ void LoadInterfaceBitmaps() {
   };
   for (const auto& [surface, game_path] : pictures) *surface = LoadGamePicture(game_path);
   hex_outline_mask_dc = Surface();
-  hex_outline_mask_dc.LoadMonochrome(GamePath("\\bmp\\hexm.bmp"));
+  const std::string outline_mask = GamePath("\\bmp\\hexm.bmp");
+  if (!hex_outline_mask_dc.LoadMonochrome(outline_mask) && FileExists(outline_mask))
+    MsgBox(hex_outline_mask_dc.LastError());
   interface_loaded = true;
 }
 
@@ -165,9 +169,9 @@ void LoadEquipmentIcons() {
   const std::string mask = EquipmentSetPath("\\equipment\\iconsm.bmp");
   const std::string shown_set = ProgramFolder() + "/" + equipment_set + "/equipment/";
   if (icons.empty() || !FileExists(icons)) MsgBox((icons.empty() ? shown_set + "icons.bmp" : icons) + " not found.");
-  else icons_dc.Load(icons);
+  else icons_dc = LoadBitmapToMemoryDC(icons);
   if (mask.empty() || !FileExists(mask)) MsgBox((mask.empty() ? shown_set + "iconsm.bmp" : mask) + " not found.");
-  else icons_mask_dc.Load(mask);
+  else icons_mask_dc = LoadBitmapToMemoryDC(mask);
   // With no sheet, or a cell wider than the sheet, one icon a row still lets a cell be found.
   icons_per_row = icon_width > 0 ? std::max(1, icons_dc.Width() / icon_width) : 1;
 }
@@ -205,7 +209,7 @@ void LoadNationTiles() {
     }
   }
   for (int u = 1; u <= unit_count && u <= unit_equipment.Upper(2); ++u) {
-    const int nation = unit_table(u, 7);
+    const int nation = unit_table(u, UnitField::nation);
     if (nation >= 0 && nation <= nation_count) unit_equipment(0, u) = NationRecord.tile_id(nation);
   }
 }

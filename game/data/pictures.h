@@ -110,7 +110,8 @@ void LoadNationFlags();
 // Builds the counter sheet from the nations in play, sets their counter rows and copies each nation's
 // row into its units' equipment word 0.
 void LoadNationTiles();
-// A new surface holding the picture of `path`; empty when the file is missing.
+// A new surface holding the picture of `path`; empty when the file is missing (silently) or cannot be
+// read as a picture (reported).
 Surface LoadBitmapToMemoryDC(const std::string& path);
 // Deletes every drawing surface of the pictures, as the start window's Quit does.
 void DeleteInterfaceBitmaps();

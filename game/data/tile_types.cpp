@@ -3,6 +3,7 @@
 #include "game/data/game_state.h"
 #include "game/data/reference_reader.h"
 #include "game/data/tables.h"
+#include "platform/forms/message_box.h"
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
@@ -33,7 +34,8 @@ void FindHexDataIndex() {
   VbTable<uint8_t> kinds;
   try {
     kinds = ReadHexDataFile(GamePath("\\data\\hexdata.txt"));
-  } catch (const DataFileError&) {
+  } catch (const DataFileError& error) {
+    MsgBox(error.what());
     return;  // no tile is known to have the kind: the answer stays as it was
   }
   for (int t = 0; t <= kinds.Upper(); ++t)

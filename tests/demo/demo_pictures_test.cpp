@@ -57,6 +57,7 @@ TEST(DemoEquipment, SourceFaultsNameTheLine) {
       {"# comment\nRifles | colour=3\n", "line 2: \"colour=3\" names no field"},
       {"Rifles | class=x\n", "\"class=x\" is no 16-bit number"},
       {"Rifles | cost=40000\n", "\"cost=40000\" is no 16-bit number"},
+      {"Rifles | cost=\n", "\"cost=\" is no 16-bit number"},
       {"A name far longer than twenty | class=0\n", "longer than 20"},
   };
   for (const auto& [text, fault] : cases) {

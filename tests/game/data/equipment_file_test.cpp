@@ -4,6 +4,7 @@
 
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
+#include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/data/unit_record.h"
 #include "game/dialogs/options_file.h"
@@ -126,7 +127,9 @@ TEST(EquipmentFile, ForeignPairConvertsIntoTheGamesFiles) {
   WriteFileText(folder / "default/equipment/mordelix.ext",
                 Int16Bytes({11, 12, 13, 14, 3, 5, 2, 4, 0, 7, 12, 0, 2, 1, 1}) + Int16Bytes({-1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                                                                               0, 0, 0, 0, 99}));
-  ASSERT_TRUE(ConvertForeignEquipmentFile());
+  // The set's generic list is read at start-up, and the missing equipment file is made first.
+  CopyDemoFiles(folder.Path(), {"default/equipment/generic.eqs"});
+  LoadGenericEquipmentIds();
   EXPECT_TRUE(ShownBoxes().empty());
   EXPECT_EQ(std::filesystem::file_size(folder / "default/equipment/dvteqp.eqp"), 3u * 152);
   EXPECT_EQ(std::filesystem::file_size(folder / "default/equipment/dvteqp.txt"), 3u * 20);
@@ -154,6 +157,28 @@ TEST(EquipmentFile, ForeignPairConvertsIntoTheGamesFiles) {
   EXPECT_EQ(equipment_name, "Scout X" + std::string(13, ' ')) << "a name ending in a blank is kept as read";
   EXPECT_EQ(equipment_record(18), 30);
   for (int k = 31; k <= 45; ++k) EXPECT_EQ(equipment_record(k), 0) << "no extension record: zeros";
+}
+
+// Record numbers past 655, 1638 and 215 put the foreign, names and equipment offsets (50, 20 and 152
+// bytes a record) beyond 16 bits: the records there are still found at their own places.
+TEST(EquipmentFile, RecordsFarIntoTheFilesAreFoundAtTheirOwnPlaces) {
+  DemoSet folder;
+  constexpr int kRecords = 1700;
+  std::string foreign = "HD", extension;
+  for (int n = 0; n < kRecords; ++n) {
+    foreign += ForeignRecord("R" + std::to_string(n), {{2, n % 256}, {3, n / 256}});
+    extension += Int16Bytes({n, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -n});
+  }
+  WriteFileText(folder / "default/equipment/mordelix.eqp", foreign);
+  WriteFileText(folder / "default/equipment/mordelix.ext", extension);
+  ASSERT_TRUE(ConvertForeignEquipmentFile());
+  for (const int16_t n : {int16_t{216}, int16_t{656}, int16_t{1639}, int16_t{1699}}) {
+    LoadEquipmentRecord(n);
+    EXPECT_EQ(equipment_name, ("R" + std::to_string(n) + std::string(20, ' ')).substr(0, 20));
+    EXPECT_EQ(equipment_record(2) + 256 * equipment_record(3), n);
+    EXPECT_EQ(equipment_record(31), n);
+    EXPECT_EQ(equipment_record(45), -n);
+  }
 }
 
 TEST(EquipmentFile, NothingToConvertIsReportedAndTouchesNoFile) {

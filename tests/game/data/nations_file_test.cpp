@@ -70,6 +70,7 @@ TEST(NationsFile, FaultsLeaveTheNationsAsTheyWere) {
       {"default/nations/nations.txt", "300\r\n", "the number of nations is 300, outside 0 to 255"},
       {"default/nations/nations.txt", "3\r\nAlvora,7\r\nBelmark,9\r\n", "nations.txt: ends before item"},
       {"default/nations/medals.txt", "Medals\r\nAlvora,1\r\n", "medals.txt: ends before item"},
+      {"default/nations/nations.txt", "1\r\nAlvora,-32768\r\n", "a tile number is -32768, outside -32767 to 32767"},
   };
   for (const Case& c : cases) {
     DemoNationsSet folder;
@@ -86,15 +87,28 @@ TEST(NationsFile, FaultsLeaveTheNationsAsTheyWere) {
   EXPECT_NE(LoadNationsFile(set).find("../default"), std::string::npos) << "a set may not lead out of the folder";
 }
 
-TEST(NationsFile, MissingGenericListIsReportedAndLeavesItEmpty) {
-  DemoNationsSet folder;
-  std::filesystem::remove(folder / "default/equipment/generic.eqs");
-  generic_depot = 5;
-  std::string set = "default";
-  ASSERT_EQ(LoadNationsFile(set), "");
-  ASSERT_EQ(ShownBoxes().size(), 1u);
-  EXPECT_EQ(ShownBoxes()[0].prompt, folder / "default/equipment/generic.eqs not found.");
-  EXPECT_EQ(generic_depot, 0);
+TEST(NationsFile, MissingOrDamagedGenericListIsReportedAndLeavesItEmpty) {
+  struct Case {
+    const char* text;  // nullptr: no file
+    const char* message;
+  };
+  const Case cases[] = {
+      {nullptr, "default/equipment/generic.eqs not found."},
+      {"Supply depot,26\r\nReserved,0\r\nPartisans,3\r\n", "default/equipment/generic.eqs: ends before item 7"},
+      {"Supply depot,40000\r\n", "default/equipment/generic.eqs: item 2: an equipment number is 40000"},
+  };
+  for (const Case& c : cases) {
+    DemoNationsSet folder;
+    const std::string path = folder / "default/equipment/generic.eqs";
+    if (c.text) WriteFileText(path, c.text);
+    else std::filesystem::remove(path);
+    generic_depot = 5;
+    std::string set = "default";
+    ASSERT_EQ(LoadNationsFile(set), "");
+    ASSERT_EQ(ShownBoxes().size(), 1u);
+    EXPECT_EQ(ShownBoxes()[0].prompt.rfind(folder / c.message, 0), 0u) << ShownBoxes()[0].prompt;
+    EXPECT_EQ(generic_depot, 0);
+  }
 }
 
 TEST(NationsFile, NameOrderAndTheNationList) {

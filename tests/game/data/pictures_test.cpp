@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "game/data/equipment_file.h"
 #include "game/data/hex_info_file.h"
@@ -60,12 +62,18 @@ TEST(Pictures, DemoPicturesLoadIntoTheirSurfaces) {
   LoadInterfaceBitmaps();
   EXPECT_TRUE(InterfaceBitmapsLoaded());
   EXPECT_TRUE(ShownBoxes().empty());
+  // The hangar deck's pictures, loaded on demand.
+  const Surface slot = LoadBitmapToMemoryDC(folder / "graphics/bg01.bmp");
+  const Surface done = LoadBitmapToMemoryDC(folder / "graphics/donebn.bmp");
+  const Surface launch = LoadBitmapToMemoryDC(folder / "graphics/launchbn.bmp");
   struct Size {
     const char* name;
     const Surface& surface;
     int width, height;
   };
   const Size sizes[] = {
+      {"hangar slot", slot, 60, 50},             {"done button", done, 40, 50},
+      {"launch button", launch, 40, 50},
       {"light dry", light_tile_dc[0], 960, 400}, {"dark frozen", dark_tile_dc[2], 960, 400},
       {"red", red_tile_dc, 960, 400},            {"hex mask", hex_mask_dc, 60, 50},
       {"markers", fx_dc, 540, 50},               {"railway pieces", hexside_mask_dc, 360, 50},
@@ -137,6 +145,24 @@ TEST(Pictures, MissingSheetsDrawBlackWithoutAMessage) {
   EXPECT_TRUE(rain_dc.Empty());
 }
 
+// A picture that is there but cannot be read is reported by its path; the rest load as usual.
+TEST(Pictures, DamagedPicturesAreReportedByName) {
+  DemoPictures folder;
+  const char* const damaged[] = {"bmp/fx2.bmp", "bmp/hexm.bmp", "bmp/mapml.bmp", "default/equipment/icons.bmp"};
+  for (const char* file : damaged) WriteFileText(folder / file, "BM not a picture");
+  LoadInterfaceBitmaps();
+  ASSERT_EQ(ShownBoxes().size(), std::size(damaged));
+  for (const char* file : damaged) {
+    const std::string expected = folder / file + ": not a readable picture";
+    EXPECT_TRUE(std::any_of(ShownBoxes().begin(), ShownBoxes().end(),
+                            [&](const auto& box) { return box.prompt.rfind(expected, 0) == 0; }))
+        << expected;
+  }
+  EXPECT_TRUE(fx_dc.Empty());
+  EXPECT_EQ(fx_mask_dc.Width(), 540);
+  EXPECT_EQ(light_tile_dc[1].GetPixel(30, 25), RGB(0, 0, 0)) << "an unreadable sheet draws black";
+}
+
 TEST(Pictures, IconsPerRowFollowTheSheetsWidth) {
   DemoPictures folder;
   fs::create_directories(folder / "small/equipment");
@@ -175,7 +201,7 @@ TEST(Pictures, CounterRowsOfTheNationsInPlay) {
   // A side-specific picture, told apart by its colour.
   Surface red = Filled(320, 24, RGB(200, 0, 0));
   ASSERT_TRUE(red.SaveBmp(folder / "nationtiles/Allies_Belmark.bmp"));
-  nation_count = 6;
+  nation_count = 7;
   CreateNationsFileArrays();
   CreateOrderOfBattleNationArrays();
   side_count = 3;
@@ -183,9 +209,10 @@ TEST(Pictures, CounterRowsOfTheNationsInPlay) {
   SideRecord.name(1) = "Axis";
   SideRecord.name(2) = "Allies";
   SideRecord.name(3) = "Neutrals";
-  const char* names[] = {"", "Alvora", "Nowhere", "Stranger", "Belmark", "Corvenia", "Outlander"};
-  const int sides[] = {0, 1, 1, 2, 2, 0, 3};
-  for (int i = 1; i <= 6; ++i) {
+  // Nation 7's name would reach Alvora's picture from outside the folder: it counts as having none.
+  const char* names[] = {"", "Alvora", "Nowhere", "Stranger", "Belmark", "Corvenia", "Outlander", "../nationtiles/Alvora"};
+  const int sides[] = {0, 1, 1, 2, 2, 0, 3, 2};
+  for (int i = 1; i <= 7; ++i) {
     NationRecord.name(i) = names[i];
     NationRecord.side(i) = static_cast<uint8_t>(sides[i]);
   }
@@ -204,6 +231,7 @@ TEST(Pictures, CounterRowsOfTheNationsInPlay) {
   EXPECT_EQ(NationRecord.tile_id(4), 8);
   EXPECT_EQ(NationRecord.tile_id(5), 33) << "not in play: kept";
   EXPECT_EQ(NationRecord.tile_id(6), 0) << "side 3 without a picture: the plain generic row";
+  EXPECT_EQ(NationRecord.tile_id(7), 4) << "a name leading out of the folder finds no picture";
   EXPECT_EQ(counters_dc.GetPixel(304 + 8, 12 * 8 + 6), RGB(200, 0, 0)) << "the side-specific picture";
   EXPECT_EQ(counters_dc.GetPixel(1, 12 * 6 + 1), RGB(58, 96, 168)) << "Alvora's ordinary counters";
   EXPECT_EQ(unit_equipment(0, 1), 8);

@@ -103,6 +103,11 @@ TEST(ReferenceFiles, DamagedFilesNameTheFileAndThePlace) {
       {"data/AP_TK.csv", [](const std::string& t) { return Replace(t, "2,2,1", "2,two,1"); },
        "AP_TK.csv: item 2 is \"two\""},
       {"data/rd.csv", [](const std::string&) { return std::string(); }, "rd.csv: ends before item 1"},
+      {"data/movemode.txt", [](const std::string& t) { return Replace(t, "1,Half-track,1", "1,Half-track,256"); },
+       "movemode.txt: item 8: the uses-fuel flag is 256"},
+      {"data/cmbtmod.txt", [](const std::string& t) { return CutAfter(t, 5); }, "cmbtmod.txt: ends before item"},
+      {"data/bigicons.txt", [](const std::string& t) { return CutAfter(t, 2); }, "bigicons.txt: ends before item 3"},
+      {"flags.xy", [](const std::string&) { return std::string("19\r\n"); }, "flags.xy: ends before item 2"},
   };
   for (const Case& c : cases) {
     TempGameFolder folder;
@@ -192,6 +197,13 @@ TEST(ListColours, ReadAfterTheListboxItemElseLeftAsTheyWere) {
   LoadColorsFile();
   EXPECT_EQ(listbox_back_color, 0);
   EXPECT_EQ(listbox_fore_color, 0);
+  // An entry cut short is reported by name and place and changes nothing.
+  WriteFileText(folder / "graphics/colors.txt", "listbox\r\nback,1,2,3,fore,4\r\n");
+  ResetTestHooks();
+  LoadColorsFile();
+  EXPECT_EQ(listbox_back_color, 0);
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_NE(ShownBoxes()[0].prompt.find("colors.txt: ends before item 8"), std::string::npos) << ShownBoxes()[0].prompt;
 }
 
 TEST(ReferenceFiles, BasicArraysReadTheWholeDemoFolder) {

@@ -3,6 +3,7 @@
 #include "game/data/game_state.h"
 #include "game/data/tables.h"
 #include "game/data/tile_types.h"
+#include "platform/forms/test_hooks.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/temp_game_folder.h"
 
@@ -29,6 +30,14 @@ TEST(TileTypes, FindHexDataIndexGivesTheFirstTileOfAKind) {
     FindHexDataIndex();
     EXPECT_EQ(dialog_answer, c.answer) << "kind " << c.kind;
   }
+  // A list shorter than its count: reported by name and place, the answer unchanged.
+  WriteFileText(folder / "data/hexdata.txt", "5\r\n1,6\r\n");
+  ResetTestHooks();
+  dialog_answer = 6;
+  FindHexDataIndex();
+  EXPECT_EQ(dialog_answer, 6);
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_NE(ShownBoxes()[0].prompt.find("hexdata.txt: ends before item 4"), std::string::npos) << ShownBoxes()[0].prompt;
 }
 
 TEST(TileTypes, AirfieldHexesGetAnAirfieldTile) {
