@@ -9,6 +9,9 @@
 
 #include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
+#include "game/computer/city_lists.h"
+#include "game/computer/purchase_weights.h"
+#include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/pictures.h"
@@ -376,9 +379,12 @@ TEST_F(StartWindowTest, QuitFreesTheTablesAndEndsTheProgram) {
         CreateUnitTables();
         nation_count = 3;
         CreateNationsFileArrays();
+        purchase_weights.Redim(nation_count, 20);
+        own_objectives.Redim(4);
         ClickControl(*start.Label9);
         const bool freed = !Form4.Loaded() && unit_table.empty() && NationRecord.name.empty() &&
-                           new_unit.empty() && !InterfaceBitmapsLoaded();
+                           new_unit.empty() && purchase_weights.empty() && own_objectives.empty() &&
+                           equipment_record.empty() && !InterfaceBitmapsLoaded();
         std::exit(freed ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
