@@ -25,6 +25,7 @@
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
 #include "platform/sound/sound.h"
+#include "platform/sound/wav.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -251,6 +252,34 @@ TEST_F(StartWindowTest, OptionsAreReadOnceAndKeepTheirAutoSave) {
   EXPECT_EQ(Fuel_Percentage, 70);
   EXPECT_EQ(again.List1->ListCount(), 0);
   EXPECT_EQ(again.Label2->Caption(), "Dravex: v7");
+}
+
+TEST_F(StartWindowTest, EachLoadSetsTheGameKindAndPlaysTheChime) {
+  std::filesystem::create_directories(std::filesystem::path(folder_.Path()) / "sounds");
+  ASSERT_TRUE(WriteWav(folder_ / "sounds/2072.wav", std::vector<int16_t>(200, 1000), 8000));
+  struct Case {
+    int16_t campaign_flag;
+    uint8_t weather;
+    int16_t prestige, scenario_type;
+  };
+  // Without an options file the defaults hold: weather 1 and production points; a scenario started
+  // from this window forces the campaign's weather and prestige instead of marking a campaign map.
+  for (const Case& c : {Case{-1, 2, 0, 0}, Case{0, 1, 1, 1}}) {
+    DeleteInterfaceBitmaps();
+    ClearSoundLog();
+    campaign_flag = c.campaign_flag;
+    scenario_type = 0;
+    Start();
+    EXPECT_EQ(Weather_Rules, c.weather) << c.campaign_flag;
+    EXPECT_EQ(Prestige_Production, c.prestige) << c.campaign_flag;
+    EXPECT_EQ(scenario_type, c.scenario_type) << c.campaign_flag;
+    ASSERT_EQ(SoundLog().size(), 1u) << c.campaign_flag;
+    EXPECT_EQ(SoundLog()[0].path, folder_ / "sounds/2072.wav");
+    Unload(Form4);
+    DeleteUnloadedForms();
+  }
+  campaign_flag = 0;
+  scenario_type = 0;
 }
 
 TEST_F(StartWindowTest, ACampaignScenarioOpensFromTheCampaignFolder) {
