@@ -17,6 +17,8 @@
 #include "game/data/pictures.h"
 #include "game/data/tables.h"
 #include "game/dialogs/credits_window.h"
+#include "game/dialogs/game_options_window.h"
+#include "game/dialogs/objectives_window.h"
 #include "game/dialogs/options_file.h"
 #include "game/dialogs/player_control_window.h"
 #include "platform/draw/colour.h"
@@ -231,6 +233,32 @@ TEST_F(StartWindowTest, CreditsCloseOnAnyKeyOrClick) {
     EXPECT_NE(text.find("Design and programming"), std::string::npos) << c.how;
     EXPECT_FALSE(Form23.Loaded()) << c.how;
   }
+}
+
+TEST_F(StartWindowTest, OptionalRulesOpenBesideItAndTheHelpOpensModally) {
+  StartWindow& start = Start();
+  SelectListItem(*start.List1, 1);
+  ASSERT_FALSE(ShownDescription().empty());
+  std::vector<std::string> modal;
+  int16_t kind_when_shown = -1;
+  OnModalShown([&](Form& shown) {
+    modal.push_back(shown.Caption());
+    kind_when_shown = dialog_kind;
+    shown.Unload();
+  });
+
+  ClickControl(*start.Label1);
+  EXPECT_TRUE(modal.empty()) << "the game options window does not block the start window";
+  EXPECT_TRUE(Form14.Loaded() && Form14->Visible());
+  EXPECT_EQ(Form14->Caption(), "Game Options");
+  EXPECT_TRUE(ShownDescription().empty());
+  Unload(Form14);
+
+  dialog_kind = 0;
+  ClickControl(*start.Label12);
+  EXPECT_EQ(modal, (std::vector<std::string>{"Objectives"}));
+  EXPECT_EQ(kind_when_shown, 2) << "the objectives window opens in its help mode";
+  EXPECT_EQ(dialog_kind, 0);
 }
 
 TEST_F(StartWindowTest, OptionsAreReadOnceAndKeepTheirAutoSave) {
