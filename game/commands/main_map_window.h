@@ -8,6 +8,9 @@ class MainMapWindow : public Form {
  public:
   MainMapWindow();
 
+  // Closing the map ends the game: its large tables are freed and its counters go back to 0.
+  void Form_Unload(int& cancel) override;
+
   // Ends the side's turn and starts the next side, and a new turn after the last side.
   void EndTurn();
   // Gives each objective occupied by a side's ground units to that side.

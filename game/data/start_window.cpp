@@ -5,11 +5,13 @@
 #include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
 #include "game/computer/city_lists.h"
+#include "game/computer/purchase_weights.h"
 #include "game/data/carrier_lists.h"
 #include "game/data/common_services.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
+#include "game/data/nations_file.h"
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
 #include "game/data/scenario_start.h"
@@ -21,6 +23,7 @@
 #include "game/dialogs/objectives_window.h"
 #include "game/dialogs/options_file.h"
 #include "game/dialogs/player_control_window.h"
+#include "game/fire/battle_markers.h"
 #include "game/movement/line_of_sight.h"
 #include "game/movement/zones_of_control.h"
 #include "game/turns/airfield_lists.h"
@@ -392,10 +395,10 @@ void StartWindow::Label9_Click() {
   DeleteInterfaceBitmaps();
   EraseAllGameTables();
   FreeReferenceTables();
-  own_objectives.Erase();
-  hostile_objectives.Erase();
-  side_airfields.Erase();
-  equipment_record.Erase();
+  // The lists the other parts of the game keep beside the tables go too.
+  for (VbTable<int16_t>* list : {&own_objectives, &hostile_objectives, &side_airfields, &equipment_record,
+                                 &equipment_extension, &purchase_weights, &nation_list_index, &map_markers})
+    list->Erase();
   Unload();
   EndProgram();
 }

@@ -22,10 +22,30 @@ bool Before(const std::string& a, const std::string& b) {
     return lower(x) < lower(y);
   });
 }
+
+// A list whose entry is chosen only by a pick: the toolkit makes the first entry current when the
+// list takes the focus, which would read as a choice the person never made.
+class PickOnlyList : public QListWidget {
+ public:
+  PickOnlyList(QWidget* parent, bool& quiet) : QListWidget(parent), quiet_(quiet) {}
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    const bool had_current = currentRow() >= 0;
+    const bool was_quiet = quiet_;
+    quiet_ = true;
+    QListWidget::focusInEvent(event);
+    if (!had_current && currentRow() >= 0 && !currentItem()->isSelected()) setCurrentRow(-1);
+    quiet_ = was_quiet;
+  }
+
+ private:
+  bool& quiet_;
+};
 }  // namespace
 
 ListBox::ListBox(const ControlSite& site) : Control(site) {
-  auto* list = new QListWidget(ContainerWidget(*site.form, site.container));
+  auto* list = new PickOnlyList(ContainerWidget(*site.form, site.container), quiet_);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setUniformItemSizes(true);
   Peer().widget = list;

@@ -4,6 +4,7 @@
 
 #include "game/dialogs/options_file.h"
 #include "platform/forms/test_hooks.h"
+#include "platform/runtime/clock.h"
 #include "platform/sound/sound.h"
 #include "platform/sound/wav.h"
 #include "tests/support/temp_game_folder.h"
@@ -66,6 +67,21 @@ TEST(PlaySoundFile, AMissingFilePlaysNothingAndSaysNothing) {
   EXPECT_TRUE(SoundLog().empty());
   EXPECT_TRUE(ShownBoxes().empty());
   Sound_Effects = 0;
+}
+
+TEST(PauseMilliseconds, EveryPauseLastsATenthOfASecondWhateverIsAsked) {
+  // The test clock moves 50 ms at each read, so the pause's length shows as clock time, not real time.
+  SetClockForTests(DateFromNumbers(2026, 3, 14, 12, 0, 0));
+  SetInstantWaits(true);
+  for (const int16_t asked : {int16_t{75}, int16_t{2000}, int16_t{5000}, int16_t{32767}}) {
+    const int64_t before = GetTickCount();
+    PauseMilliseconds(asked);
+    const int64_t waited = GetTickCount() - before;
+    EXPECT_GE(waited, 100) << asked;
+    EXPECT_LT(waited, 400) << asked;
+  }
+  SetInstantWaits(false);
+  UseMachineClock();
 }
 
 TEST(PlaceholderMessages, EachShowsItsTextWithAnOkButton) {

@@ -9,11 +9,16 @@
 
 #include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
+#include "game/computer/city_lists.h"
+#include "game/computer/purchase_weights.h"
+#include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/pictures.h"
 #include "game/data/tables.h"
 #include "game/dialogs/credits_window.h"
+#include "game/dialogs/game_options_window.h"
+#include "game/dialogs/objectives_window.h"
 #include "game/dialogs/options_file.h"
 #include "game/dialogs/player_control_window.h"
 #include "platform/draw/colour.h"
@@ -22,6 +27,7 @@
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
 #include "platform/sound/sound.h"
+#include "platform/sound/wav.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -229,6 +235,32 @@ TEST_F(StartWindowTest, CreditsCloseOnAnyKeyOrClick) {
   }
 }
 
+TEST_F(StartWindowTest, OptionalRulesOpenBesideItAndTheHelpOpensModally) {
+  StartWindow& start = Start();
+  SelectListItem(*start.List1, 1);
+  ASSERT_FALSE(ShownDescription().empty());
+  std::vector<std::string> modal;
+  int16_t kind_when_shown = -1;
+  OnModalShown([&](Form& shown) {
+    modal.push_back(shown.Caption());
+    kind_when_shown = dialog_kind;
+    shown.Unload();
+  });
+
+  ClickControl(*start.Label1);
+  EXPECT_TRUE(modal.empty()) << "the game options window does not block the start window";
+  EXPECT_TRUE(Form14.Loaded() && Form14->Visible());
+  EXPECT_EQ(Form14->Caption(), "Game Options");
+  EXPECT_TRUE(ShownDescription().empty());
+  Unload(Form14);
+
+  dialog_kind = 0;
+  ClickControl(*start.Label12);
+  EXPECT_EQ(modal, (std::vector<std::string>{"Objectives"}));
+  EXPECT_EQ(kind_when_shown, 2) << "the objectives window opens in its help mode";
+  EXPECT_EQ(dialog_kind, 0);
+}
+
 TEST_F(StartWindowTest, OptionsAreReadOnceAndKeepTheirAutoSave) {
   Lines values = DefaultOptionValues();
   values[3] = "1";    // AutoSave on
@@ -248,6 +280,34 @@ TEST_F(StartWindowTest, OptionsAreReadOnceAndKeepTheirAutoSave) {
   EXPECT_EQ(Fuel_Percentage, 70);
   EXPECT_EQ(again.List1->ListCount(), 0);
   EXPECT_EQ(again.Label2->Caption(), "Dravex: v7");
+}
+
+TEST_F(StartWindowTest, EachLoadSetsTheGameKindAndPlaysTheChime) {
+  std::filesystem::create_directories(std::filesystem::path(folder_.Path()) / "sounds");
+  ASSERT_TRUE(WriteWav(folder_ / "sounds/2072.wav", std::vector<int16_t>(200, 1000), 8000));
+  struct Case {
+    int16_t campaign_flag;
+    uint8_t weather;
+    int16_t prestige, scenario_type;
+  };
+  // Without an options file the defaults hold: weather 1 and production points; a scenario started
+  // from this window forces the campaign's weather and prestige instead of marking a campaign map.
+  for (const Case& c : {Case{-1, 2, 0, 0}, Case{0, 1, 1, 1}}) {
+    DeleteInterfaceBitmaps();
+    ClearSoundLog();
+    campaign_flag = c.campaign_flag;
+    scenario_type = 0;
+    Start();
+    EXPECT_EQ(Weather_Rules, c.weather) << c.campaign_flag;
+    EXPECT_EQ(Prestige_Production, c.prestige) << c.campaign_flag;
+    EXPECT_EQ(scenario_type, c.scenario_type) << c.campaign_flag;
+    ASSERT_EQ(SoundLog().size(), 1u) << c.campaign_flag;
+    EXPECT_EQ(SoundLog()[0].path, folder_ / "sounds/2072.wav");
+    Unload(Form4);
+    DeleteUnloadedForms();
+  }
+  campaign_flag = 0;
+  scenario_type = 0;
 }
 
 TEST_F(StartWindowTest, ACampaignScenarioOpensFromTheCampaignFolder) {
@@ -376,9 +436,12 @@ TEST_F(StartWindowTest, QuitFreesTheTablesAndEndsTheProgram) {
         CreateUnitTables();
         nation_count = 3;
         CreateNationsFileArrays();
+        purchase_weights.Redim(nation_count, 20);
+        own_objectives.Redim(4);
         ClickControl(*start.Label9);
         const bool freed = !Form4.Loaded() && unit_table.empty() && NationRecord.name.empty() &&
-                           new_unit.empty() && !InterfaceBitmapsLoaded();
+                           new_unit.empty() && purchase_weights.empty() && own_objectives.empty() &&
+                           equipment_record.empty() && !InterfaceBitmapsLoaded();
         std::exit(freed ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");

@@ -7,6 +7,7 @@
 #include "platform/forms/combo_box.h"
 #include "platform/forms/form.h"
 #include "platform/forms/list_box.h"
+#include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
 
 namespace {
@@ -77,6 +78,18 @@ TEST_F(ListBoxTest, OnlyASelectionRaisesClickNotAddingRemovingOrClearing) {
   EXPECT_EQ(window.Combo1->ListIndex(), -1);
   window.Combo1->SetListIndex(1);
   EXPECT_EQ(window.clicks, (std::vector<int>{1, 0, 101}));
+}
+
+TEST_F(ListBoxTest, TakingTheFocusChoosesNothingUntilAPersonPicks) {
+  ListBox& list = *window.List1;
+  for (const char* name : {"one", "two", "three"}) list.AddItem(name);
+  list.SetFocus();
+  DoEvents();
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_EQ(list.Text(), "");
+  SelectListItem(list, 0);
+  EXPECT_EQ(list.ListIndex(), 0);
+  EXPECT_EQ(window.clicks, (std::vector<int>{0}));
 }
 
 }  // namespace
