@@ -152,11 +152,16 @@ void StartWindow::Form_Load() {
 
   // The reference data and the options are read once per run: the pictures mark the first start.
   if (!InterfaceBitmapsLoaded()) {
+    LoadInterfaceBitmaps();
     try {
-      LoadInterfaceBitmaps();
       BasicArrays();
     } catch (const std::exception& error) {
+      // Without its reference tables no game can be opened: say which file is at fault and end.
       MsgBox(error.what(), vbOKOnly);
+      DeleteInterfaceBitmaps();
+      Unload();
+      EndProgram();
+      return;
     }
     LoadOptions();
     LoadColorsFile();

@@ -21,6 +21,16 @@ inline void CopyDemoFiles(const std::string& folder, std::initializer_list<std::
   }
 }
 
+// Copies the demo folder's reference tables, nations and equipment set into `folder`: what the start
+// window must read before any game can be opened.
+inline void CopyDemoReferenceFiles(const std::string& folder) {
+  namespace fs = std::filesystem;
+  for (const char* tree : {"data", "default", "mapedit"})
+    fs::copy(fs::path(DemoFolder()) / tree, fs::path(folder) / tree,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  CopyDemoFiles(folder, {"flags.xy", "weather.txt", "graphics/colors.txt"});
+}
+
 // The whole text of a file.
 inline std::string FileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -28,6 +28,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/sound/sound.h"
 #include "platform/sound/wav.h"
+#include "tests/game/data/demo_files.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -56,6 +57,7 @@ class StartWindowTest : public testing::Test {
     DeleteInterfaceBitmaps();  // a new run: the first load reads the reference data and the options
     campaign_flag = 0;
     AutoSave = 0;
+    CopyDemoReferenceFiles(folder_.Path());
     folder_.Write("scenario/velm.scn", "");
     folder_.Write("scenario/velm.txt",
                   "\"Crossing at Velm\"\r\n\"June 1947\"\r\n\"Battle\"\r\n\"Force the bridges.\"\r\n"
@@ -87,6 +89,24 @@ class StartWindowTest : public testing::Test {
 
   TempGameFolder folder_;
 };
+
+TEST_F(StartWindowTest, AMissingOrDamagedReferenceTableIsNamedAndNoGameCanBeOpened) {
+  for (const char* damage : {"missing", "short"}) {
+    const std::string classes = folder_ / "data/classes.txt";
+    if (std::string(damage) == "missing") {
+      std::filesystem::remove(classes);
+    } else {
+      CopyDemoReferenceFiles(folder_.Path());
+      WriteFileText(classes, FileText(classes).substr(0, 40));
+    }
+    DeleteInterfaceBitmaps();
+    Form4->Show();
+    ASSERT_FALSE(ShownBoxes().empty()) << damage;
+    EXPECT_NE(ShownBoxes().back().prompt.find("classes.txt"), std::string::npos) << ShownBoxes().back().prompt;
+    EXPECT_FALSE(Form4.Loaded()) << damage << ": the start window closes, ending the program";
+    ResetTestHooks();
+  }
+}
 
 TEST_F(StartWindowTest, FirstStartShowsTheCommandsAndListsTheBattles) {
   StartWindow& start = Start();
