@@ -1,14 +1,8 @@
 #include <cstdio>
 
-#include "platform/forms/application.h"
-
-// Starts the map editor: the toolkit, then its first window, then the event loop.
-int main(int argc, char** argv) {
-  if (DisplayMissing()) {
-    std::fprintf(stderr,
-                 "dravex_map: no display found. Start it on a desktop, or without one as: xvfb-run ./run dravex_map\n");
-    return 1;
-  }
-  StartApplication(argc, argv, "dravex_map");
-  return RunApplication();
+// The map editor's windows come with its own subsystems; until then it says so instead of
+// starting and ending without a word.
+int main() {
+  std::fprintf(stderr, "dravex_map: the map editor has no window yet.\n");
+  return 0;
 }
