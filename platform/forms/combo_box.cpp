@@ -8,19 +8,11 @@
 #include "platform/forms/form.h"
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/text_codec.h"
+#include "platform/runtime/text.h"
 
 namespace {
 QComboBox* Widget(const Control& control) { return static_cast<QComboBox*>(control.Peer().widget); }
 
-bool Before(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    auto lower = [](char c) {
-      const auto u = static_cast<unsigned char>(c);
-      return u >= 'A' && u <= 'Z' ? u + 32 : u;
-    };
-    return lower(x) < lower(y);
-  });
-}
 }  // namespace
 
 ComboBox::ComboBox(const ControlSite& site) : Control(site) {
@@ -48,7 +40,7 @@ void ComboBox::AddItem(const std::string& text, int index) {
   int at = combo->count();
   if (sorted_) {
     at = 0;
-    while (at < combo->count() && !Before(text, FromQt(combo->itemText(at)))) ++at;
+    while (at < combo->count() && !ComesBeforeIgnoringCase(text, FromQt(combo->itemText(at)))) ++at;
   } else if (index >= 0 && index <= combo->count()) {
     at = index;
   }

@@ -8,20 +8,10 @@
 #include "platform/forms/form.h"
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/text_codec.h"
+#include "platform/runtime/text.h"
 
 namespace {
 QListWidget* Widget(const Control& control) { return static_cast<QListWidget*>(control.Peer().widget); }
-
-// Alphabetical order without regard to letter case, the same on every machine.
-bool Before(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    auto lower = [](char c) {
-      const auto u = static_cast<unsigned char>(c);
-      return u >= 'A' && u <= 'Z' ? u + 32 : u;
-    };
-    return lower(x) < lower(y);
-  });
-}
 
 // A list whose entry is chosen only by a pick: the toolkit makes the first entry current when the
 // list takes the focus, which would read as a choice the person never made.
@@ -64,7 +54,7 @@ void ListBox::AddItem(const std::string& text, int index) {
   int at = list->count();
   if (sorted_) {
     at = 0;
-    while (at < list->count() && !Before(text, FromQt(list->item(at)->text()))) ++at;
+    while (at < list->count() && !ComesBeforeIgnoringCase(text, FromQt(list->item(at)->text()))) ++at;
   } else if (index >= 0 && index <= list->count()) {
     at = index;
   }

@@ -1,4 +1,5 @@
 #include "platform/runtime/file_system.h"
+#include "platform/runtime/text.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,11 +47,7 @@ std::vector<std::string> ListEntries(const std::string& folder, const std::strin
     const std::string name = it->path().filename().string();
     if (NameMatchesPattern(name, pattern)) names.push_back(name);
   }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-      return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
-  });
+  std::sort(names.begin(), names.end(), ComesBeforeIgnoringCase);
   return names;
 }
 

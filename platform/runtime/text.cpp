@@ -1,5 +1,7 @@
 #include "platform/runtime/text.h"
 
+#include <algorithm>
+
 namespace {
 
 // Windows-1252 letters: ASCII, the Latin-1 range (but the multiplication and division signs and the
@@ -67,6 +69,12 @@ std::string LCase(const std::string& text) {
   std::string result = text;
   for (char& c : result) c = static_cast<char>(LowerOf(static_cast<unsigned char>(c)));
   return result;
+}
+
+bool ComesBeforeIgnoringCase(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return LowerOf(static_cast<unsigned char>(x)) < LowerOf(static_cast<unsigned char>(y));
+  });
 }
 
 std::string FirstCharacters(const std::string& text, long long count) { return text.substr(0, Clamp(count, text.size())); }

@@ -13,6 +13,8 @@ std::string RTrim(const std::string& text);
 // Upper and lower case of Windows-1252 text (accented letters included).
 std::string UCase(const std::string& text);
 std::string LCase(const std::string& text);
+// True when `a` comes before `b` in alphabetical order without regard to letter case (lists, listings).
+bool ComesBeforeIgnoringCase(const std::string& a, const std::string& b);
 // The first `count` characters (all of them when the text is shorter; none when count is 0 or less).
 std::string FirstCharacters(const std::string& text, long long count);
 // The last `count` characters (all of them when the text is shorter; none when count is 0 or less).
