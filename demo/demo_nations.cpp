@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "demo/canvas.h"
+#include "demo/demo_picture.h"
 
 const std::vector<DemoNation>& DemoNations() {
   static const std::vector<DemoNation> nations = {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "demo/canvas.h"
+#include "demo/demo_picture.h"
 #include "demo/pixel_font.h"
 
 namespace {
@@ -20,7 +20,7 @@ const char* const kButtonCaptions[] = {
     "HEX",  "AI-O",  "ATTK",  "DFND",  "RAIL", "PREV", "DET",  "ATT",  "REV",  "DIR",  "ART"};
 
 // One button face: raised when up, sunk when pressed; the text colour tells usable from not.
-void DrawButtonFace(Canvas& canvas, int x, int y, int width, int height, const std::string& caption, int state,
+void DrawButtonFace(DemoPicture& canvas, int x, int y, int width, int height, const std::string& caption, int state,
                     int scale) {
   const uint32_t face = state == 1 ? Shade(kPanel, -0.3) : kPanel;
   canvas.FillRect(x, y, width, height, face);
@@ -37,11 +37,11 @@ void DrawButtonFace(Canvas& canvas, int x, int y, int width, int height, const s
 // A picture with its mask, cells side by side.
 struct Sheet {
   std::string name;  // file name without ".bmp"; the mask adds "m"
-  Canvas picture;
+  DemoPicture picture;
 };
 
-Canvas DrawMarkerSheet() {
-  Canvas sheet(9 * kCellWidth, kCellHeight);
+DemoPicture DrawMarkerSheet() {
+  DemoPicture sheet(9 * kCellWidth, kCellHeight);
   auto cx = [](int column) { return column * kCellWidth + kCellWidth / 2.0; };
   const double cy = kCellHeight / 2.0;
   // 0 destroyed hex or unit status: a red cross.
@@ -70,9 +70,9 @@ Canvas DrawMarkerSheet() {
 }
 
 // Battle markers: twelve kinds, the mask of kind k above its picture.
-Canvas DrawCasualtySheet() {
+DemoPicture DrawCasualtySheet() {
   constexpr int kKinds = 12;
-  Canvas pictures(kKinds * kCellWidth, kCellHeight);
+  DemoPicture pictures(kKinds * kCellWidth, kCellHeight);
   for (int k = 0; k < kKinds; ++k) {
     const double x = k * kCellWidth + kCellWidth / 2.0, y = kCellHeight / 2.0 + 6;
     if (k < 6) {  // wrecks
@@ -86,15 +86,15 @@ Canvas DrawCasualtySheet() {
       for (int i = 0; i < 4; ++i) pictures.FillEllipse(x - 6 + 4 * i, y - 4 * i, 6, 5, Shade(Rgb(150, 150, 150), -0.1 * i));
     }
   }
-  Canvas sheet(kKinds * kCellWidth, 2 * kCellHeight);
+  DemoPicture sheet(kKinds * kCellWidth, 2 * kCellHeight);
   sheet.Paste(MaskOf(pictures), 0, 0);
   sheet.Paste(pictures, 0, kCellHeight);
   return sheet;
 }
 
 // Seven explosion frames, each a growing then fading fireball.
-Canvas DrawExplosions(bool hex) {
-  Canvas sheet(7 * kCellWidth, kCellHeight);
+DemoPicture DrawExplosions(bool hex) {
+  DemoPicture sheet(7 * kCellWidth, kCellHeight);
   for (int frame = 0; frame < 7; ++frame) {
     const double x = frame * kCellWidth + kCellWidth / 2.0, y = kCellHeight / 2.0;
     const double r = frame < 4 ? 5 + 5 * frame : 20 - 2 * (frame - 4);
@@ -111,8 +111,8 @@ Canvas DrawExplosions(bool hex) {
   return sheet;
 }
 
-Canvas DrawWeather(int kind) {
-  Canvas overlay(kCellWidth, kCellHeight);
+DemoPicture DrawWeather(int kind) {
+  DemoPicture overlay(kCellWidth, kCellHeight);
   const auto hex = HexOutline(0, 0, kCellWidth, kCellHeight, 30);
   for (int i = 0; i < 60; ++i) {
     const double x = 4 + 52 * TextureNoise(i * 7.0, 3.0, 11 + kind), y = 3 + 44 * TextureNoise(5.0, i * 9.0, 17 + kind);
@@ -123,8 +123,8 @@ Canvas DrawWeather(int kind) {
     for (int i = 0; i < 7; ++i)
       overlay.FillEllipse(16 + 5 * i, 20 + (i % 3) * 4, 9, 6, Shade(Rgb(220, 222, 228), -0.04 * (i % 3)));
   // Nothing outside the hex.
-  Canvas clipped(kCellWidth, kCellHeight);
-  Canvas shape(kCellWidth, kCellHeight);
+  DemoPicture clipped(kCellWidth, kCellHeight);
+  DemoPicture shape(kCellWidth, kCellHeight);
   shape.FillPolygon(hex, kWhite);
   for (int y = 0; y < kCellHeight; ++y)
     for (int x = 0; x < kCellWidth; ++x)
@@ -136,11 +136,11 @@ Canvas DrawWeather(int kind) {
 
 std::string WriteInterfacePictures(const std::string& target) {
   constexpr int kButtons = static_cast<int>(sizeof(kButtonCaptions) / sizeof(kButtonCaptions[0]));
-  Canvas buttons(108, 24 * kButtons);
+  DemoPicture buttons(108, 24 * kButtons);
   for (int b = 0; b < kButtons; ++b)
     for (int state = 0; state < 3; ++state)
       DrawButtonFace(buttons, 36 * state, 24 * b, 36, 24, kButtonCaptions[b], state, 1);
-  Canvas help(72, 24), ok(92, 48), cancel(92, 48);
+  DemoPicture help(72, 24), ok(92, 48), cancel(92, 48);
   for (int state = 0; state < 2; ++state) {
     DrawButtonFace(help, 36 * state, 0, 36, 24, "?", state, 2);
     DrawButtonFace(ok, 0, 24 * state, 92, 24, "OK", state, 2);
@@ -148,7 +148,7 @@ std::string WriteInterfacePictures(const std::string& target) {
   }
   // The hangar deck's pictures: the lit slot behind a chosen aircraft, and its two buttons, each a
   // 40 x 20 face lit at the top and at rest 30 pixels below.
-  Canvas slot(kCellWidth, kCellHeight), done(40, 50), launch(40, 50);
+  DemoPicture slot(kCellWidth, kCellHeight), done(40, 50), launch(40, 50);
   slot.FillRect(0, 0, kCellWidth, kCellHeight, Shade(kPanel, 0.25));
   slot.Frame(0, 0, kCellWidth, kCellHeight, kYellow, 1);
   for (int lit = 0; lit < 2; ++lit) {
@@ -159,7 +159,7 @@ std::string WriteInterfacePictures(const std::string& target) {
       {"/bmp/fx2", DrawMarkerSheet()},  {"/bmp/x101", DrawExplosions(false)}, {"/bmp/x104", DrawExplosions(true)},
       {"/bmp/rain", DrawWeather(0)},    {"/bmp/snow", DrawWeather(1)},        {"/bmp/cloud", DrawWeather(2)},
   };
-  struct Picture { std::string path; Canvas picture; };
+  struct Picture { std::string path; DemoPicture picture; };
   std::vector<Picture> pictures = {
       {"/graphics/buttons.bmp", buttons}, {"/graphics/help.bmp", help},         {"/graphics/ok.bmp", ok},
       {"/graphics/cancel.bmp", cancel},   {"/bmp/casualties.bmp", DrawCasualtySheet()},

@@ -61,7 +61,7 @@ int PixelTextWidth(const std::string& text, int scale) {
   return text.empty() ? 0 : (4 * static_cast<int>(text.size()) - 1) * scale;
 }
 
-void DrawPixelText(Canvas& canvas, int x, int y, const std::string& text, uint32_t colour, int scale) {
+void DrawPixelText(DemoPicture& canvas, int x, int y, const std::string& text, uint32_t colour, int scale) {
   for (size_t i = 0; i < text.size(); ++i) {
     const std::string glyph = Glyph(text[i]);
     for (size_t p = 0; p < glyph.size() && p < 15; ++p)
@@ -71,7 +71,7 @@ void DrawPixelText(Canvas& canvas, int x, int y, const std::string& text, uint32
   }
 }
 
-void DrawPixelTextCentred(Canvas& canvas, int x, int y, int width, int height, const std::string& text,
+void DrawPixelTextCentred(DemoPicture& canvas, int x, int y, int width, int height, const std::string& text,
                           uint32_t colour, int scale) {
   DrawPixelText(canvas, x + (width - PixelTextWidth(text, scale)) / 2, y + (height - 5 * scale) / 2, text,
                 colour, scale);

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "demo/canvas.h"
+#include "demo/demo_picture.h"
 
 // Width in pixels of `text` at `scale` (4 x scale a character, less the last gap).
 int PixelTextWidth(const std::string& text, int scale = 1);
 // Draws `text` (letters in capitals, digits, a few signs) with its top-left corner at (x, y).
-void DrawPixelText(Canvas& canvas, int x, int y, const std::string& text, uint32_t colour, int scale = 1);
+void DrawPixelText(DemoPicture& canvas, int x, int y, const std::string& text, uint32_t colour, int scale = 1);
 // Draws `text` centred in the box (x, y, width, height).
-void DrawPixelTextCentred(Canvas& canvas, int x, int y, int width, int height, const std::string& text,
+void DrawPixelTextCentred(DemoPicture& canvas, int x, int y, int width, int height, const std::string& text,
                           uint32_t colour, int scale = 1);

@@ -67,7 +67,7 @@ uint32_t GroundColour(int kind, int variant, double x, double y, int seed) {
   }
 }
 
-void DrawTrees(Canvas& cell, int seed, double density, uint32_t colour) {
+void DrawTrees(DemoPicture& cell, int seed, double density, uint32_t colour) {
   for (int i = 0; i < 40; ++i) {
     const double x = 6 + 48 * TextureNoise(i * 13.0, seed, seed + i);
     const double y = 5 + 40 * TextureNoise(seed, i * 17.0, seed + 2 * i);
@@ -77,7 +77,7 @@ void DrawTrees(Canvas& cell, int seed, double density, uint32_t colour) {
   }
 }
 
-void DrawHouses(Canvas& cell, int count, int seed) {
+void DrawHouses(DemoPicture& cell, int count, int seed) {
   for (int i = 0; i < count; ++i) {
     const int x = 10 + static_cast<int>(36 * TextureNoise(i * 11.0, seed, 5 + i));
     const int y = 8 + static_cast<int>(30 * TextureNoise(seed, i * 7.0, 9 + i));
@@ -88,7 +88,7 @@ void DrawHouses(Canvas& cell, int count, int seed) {
   }
 }
 
-void DrawFeatureLines(Canvas& cell, int bits, uint32_t colour, double pen) {
+void DrawFeatureLines(DemoPicture& cell, int bits, uint32_t colour, double pen) {
   for (int d = 1; d <= 6; ++d)
     if (bits & (1 << (d - 1))) {
       const auto [x, y] = SideMidpoint(d);
@@ -96,7 +96,7 @@ void DrawFeatureLines(Canvas& cell, int bits, uint32_t colour, double pen) {
     }
 }
 
-void DrawRails(Canvas& cell, int bits) {
+void DrawRails(DemoPicture& cell, int bits) {
   for (int d = 1; d <= 6; ++d)
     if (bits & (1 << (d - 1))) {
       const auto [x, y] = SideMidpoint(d);
@@ -110,8 +110,8 @@ void DrawRails(Canvas& cell, int bits) {
     }
 }
 
-Canvas DrawTile(const DemoTile& tile, int index) {
-  Canvas cell(kCellWidth, kCellHeight);
+DemoPicture DrawTile(const DemoTile& tile, int index) {
+  DemoPicture cell(kCellWidth, kCellHeight);
   const int seed = 31 * index + 7 * tile.variant;
   for (int y = 0; y < kCellHeight; ++y)
     for (int x = 0; x < kCellWidth; ++x)
@@ -218,18 +218,18 @@ const std::vector<DemoTile>& DemoTiles() {
   return tiles;
 }
 
-Canvas DrawLightTileSheet() {
+DemoPicture DrawLightTileSheet() {
   const auto& tiles = DemoTiles();
   const int rows = (static_cast<int>(tiles.size()) + kTilesPerRow - 1) / kTilesPerRow;
-  Canvas sheet(kTilesPerRow * kCellWidth, rows * kCellHeight);
+  DemoPicture sheet(kTilesPerRow * kCellWidth, rows * kCellHeight);
   for (size_t n = 0; n < tiles.size(); ++n)
     sheet.Paste(DrawTile(tiles[n], static_cast<int>(n)), static_cast<int>(n % kTilesPerRow) * kCellWidth,
                 static_cast<int>(n / kTilesPerRow) * kCellHeight);
   return sheet;
 }
 
-std::vector<std::pair<std::string, Canvas>> DeriveSeasonalSheets(const Canvas& light) {
-  Canvas dark = light, red = light, winter = light, mud = light;
+std::vector<std::pair<std::string, DemoPicture>> DeriveSeasonalSheets(const DemoPicture& light) {
+  DemoPicture dark = light, red = light, winter = light, mud = light;
   dark.Recolour(DarkColour);
   red.Recolour([](uint32_t c) { return Rgb(RedPart(c), 0, 0); });
   winter.Recolour([](uint32_t c) {
@@ -240,7 +240,7 @@ std::vector<std::pair<std::string, Canvas>> DeriveSeasonalSheets(const Canvas& l
       if (c == m) return DarkColour(DarkColour(c));
     return c;
   });
-  Canvas winter_dark = winter, mud_dark = mud;
+  DemoPicture winter_dark = winter, mud_dark = mud;
   winter_dark.Recolour(DarkColour);
   mud_dark.Recolour(DarkColour);
   return {{"d", dark}, {"r", red}, {"wl", winter}, {"wd", winter_dark}, {"ml", mud}, {"md", mud_dark}};
@@ -248,7 +248,7 @@ std::vector<std::pair<std::string, Canvas>> DeriveSeasonalSheets(const Canvas& l
 
 std::string WriteTerrainPictures(const std::string& target) {
   const std::string bmp = target + "/bmp/";
-  const Canvas light = DrawLightTileSheet();
+  const DemoPicture light = DrawLightTileSheet();
   if (!light.SaveBmp(bmp + "mapl.bmp")) return bmp + "mapl.bmp: could not be written";
   for (const auto& [suffix, sheet] : DeriveSeasonalSheets(light))
     if (!sheet.SaveBmp(bmp + "map" + suffix + ".bmp")) return bmp + "map" + suffix + ".bmp: could not be written";
@@ -266,7 +266,7 @@ std::string WriteTerrainPictures(const std::string& target) {
     return target + "/mapedit/tiletype.dat: could not be written";
 
   // Hex shapes: the mask black where the hex is, the outline light on black with its mask.
-  Canvas hex_mask(kCellWidth, kCellHeight), outline(kCellWidth, kCellHeight);
+  DemoPicture hex_mask(kCellWidth, kCellHeight), outline(kCellWidth, kCellHeight);
   hex_mask.FillRect(0, 0, kCellWidth, kCellHeight, kWhite);
   hex_mask.FillPolygon(HexOutline(0, 0, kCellWidth, kCellHeight, kTopEdge), kBlack);
   const auto corners = HexOutline(0.5, 0.5, kCellWidth - 1, kCellHeight - 1, kTopEdge);
@@ -276,7 +276,7 @@ std::string WriteTerrainPictures(const std::string& target) {
     outline.Line(x0, y0, x1, y1, Rgb(60, 60, 52), 1.0);
   }
   // Railway hexside pieces, a mask: dark along the side toward direction d, white elsewhere.
-  Canvas rails(6 * kCellWidth, kCellHeight);
+  DemoPicture rails(6 * kCellWidth, kCellHeight);
   rails.FillRect(0, 0, rails.Width(), rails.Height(), kWhite);
   for (int d = 1; d <= 6; ++d) {
     const auto [x, y] = SideMidpoint(d);
@@ -284,12 +284,12 @@ std::string WriteTerrainPictures(const std::string& target) {
                Rgb(40, 36, 36), 2.0);
   }
   // Contour overlays: cell c (1..15) rings the hex at a height step; cell 0 is empty.
-  Canvas contours(kTilesPerRow * kCellWidth, kCellHeight);
+  DemoPicture contours(kTilesPerRow * kCellWidth, kCellHeight);
   for (int c = 1; c < kTilesPerRow; ++c) {
     const double cx = c * kCellWidth + kCellWidth / 2.0 + (c % 3 - 1) * 6;
     contours.Ellipse(cx, kCellHeight / 2.0 + (c % 2) * 4, 8 + 1.2 * c, 6 + 0.9 * c, Rgb(150, 116, 72), 1.2);
   }
-  const std::pair<const char*, Canvas> pictures[] = {
+  const std::pair<const char*, DemoPicture> pictures[] = {
       {"blackhex.bmp", hex_mask},           {"hexp.bmp", outline},
       {"hexm.bmp", MaskOf(outline)},        {"rrm.bmp", rails},
       {"contours.bmp", contours},           {"contoursm.bmp", MaskOf(contours)},

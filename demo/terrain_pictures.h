@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "demo/canvas.h"
+#include "demo/demo_picture.h"
 
 // One tile picture of the sheet: its terrain kind and the features drawn on it. The feature words
 // hold one bit per hex direction d (1 south-east ... 6 north-east), bit d - 1.
@@ -24,10 +24,10 @@ inline constexpr int kTilesPerRow = 16;
 // The demo tile list, tile n at position n.
 const std::vector<DemoTile>& DemoTiles();
 // Draws the normal (light) tile sheet of 60 x 50 cells.
-Canvas DrawLightTileSheet();
+DemoPicture DrawLightTileSheet();
 // The six seasonal sheets derived from the light sheet, as the map editor's tool derives them:
 // suffix "d", "r", "wl", "wd", "ml", "md" in that order.
-std::vector<std::pair<std::string, Canvas>> DeriveSeasonalSheets(const Canvas& light);
+std::vector<std::pair<std::string, DemoPicture>> DeriveSeasonalSheets(const DemoPicture& light);
 
 // Writes the tile sheets, the tile-type tables (data\hexdata.txt, mapedit\tiletype.dat), hex shapes,
 // railway pieces and contours below `target`. Returns an empty string or what could not be written.

@@ -14,13 +14,13 @@ constexpr uint32_t kInk = Rgb(20, 20, 26);
 constexpr uint32_t kFrame = Rgb(236, 236, 228);
 
 // A framed box with the branch sign inside, the way map symbols are drawn.
-void UnitBox(Canvas& cell, uint32_t colour, bool heavy) {
+void UnitBox(DemoPicture& cell, uint32_t colour, bool heavy) {
   cell.FillRect(11, 13, 38, 26, kFrame);
   cell.FillRect(13, 15, 34, 22, colour);
   if (heavy) cell.Frame(15, 17, 30, 18, kInk, 1);
 }
 
-void Aircraft(Canvas& cell, uint32_t colour, double span, double length, bool twin) {
+void Aircraft(DemoPicture& cell, uint32_t colour, double span, double length, bool twin) {
   const double cx = 30, cy = 25;
   cell.FillEllipse(cx, cy, length, 3.2, colour);                                    // fuselage
   cell.FillPolygon({{cx - 3, cy - span}, {cx + 4, cy - span}, {cx + 6, cy + span}, {cx - 1, cy + span}},
@@ -34,7 +34,7 @@ void Aircraft(Canvas& cell, uint32_t colour, double span, double length, bool tw
   }
 }
 
-void Ship(Canvas& cell, uint32_t colour, double length, int turrets, bool deck, bool submarine) {
+void Ship(DemoPicture& cell, uint32_t colour, double length, int turrets, bool deck, bool submarine) {
   const double cx = 30, cy = 30;
   if (submarine) {
     cell.FillEllipse(cx, cy, length, 4, colour);
@@ -59,8 +59,8 @@ void Ship(Canvas& cell, uint32_t colour, double length, int turrets, bool deck, 
 }
 
 // Symbol kinds 0..19 (first set) and 20..39 (second set) of the icon sheet.
-Canvas DrawIcon(int symbol, uint32_t colour, bool variant) {
-  Canvas cell(kIconWidth, kIconHeight);
+DemoPicture DrawIcon(int symbol, uint32_t colour, bool variant) {
+  DemoPicture cell(kIconWidth, kIconHeight);
   const int kind = symbol % 20;
   if (symbol < 20) {
     switch (kind) {
@@ -151,8 +151,8 @@ Canvas DrawIcon(int symbol, uint32_t colour, bool variant) {
 }
 
 // A flag of `width` x `height` drawn from simple shapes.
-Canvas DrawFlag(const DemoNation& nation, int width, int height) {
-  Canvas flag(width, height);
+DemoPicture DrawFlag(const DemoNation& nation, int width, int height) {
+  DemoPicture flag(width, height);
   flag.FillRect(0, 0, width, height, nation.colour);
   const int band = std::max(1, height / 5);
   switch (nation.flag) {
@@ -174,8 +174,8 @@ Canvas DrawFlag(const DemoNation& nation, int width, int height) {
   return flag;
 }
 
-Canvas DrawBlankFlag(int width, int height) {
-  Canvas flag(width, height);
+DemoPicture DrawBlankFlag(int width, int height) {
+  DemoPicture flag(width, height);
   flag.FillRect(0, 0, width, height, Rgb(200, 200, 196));
   flag.Frame(0, 0, width, height, Rgb(60, 60, 60), 1);
   return flag;
@@ -183,8 +183,8 @@ Canvas DrawBlankFlag(int width, int height) {
 
 }  // namespace
 
-Canvas DrawIconSheet() {
-  Canvas sheet(kIconsPerRow * kIconWidth, kIconRows * kIconHeight);
+DemoPicture DrawIconSheet() {
+  DemoPicture sheet(kIconsPerRow * kIconWidth, kIconRows * kIconHeight);
   for (int row = 0; row < kIconRows; ++row)
     for (int column = 0; column < kIconsPerRow; ++column) {
       // Rows 0-4 hold the first symbol set in the five colours, rows 5-9 the second set; further rows
@@ -195,8 +195,8 @@ Canvas DrawIconSheet() {
   return sheet;
 }
 
-Canvas DrawCounterRows(uint32_t colour, uint32_t digits, uint32_t core_colour, uint32_t core_digits) {
-  Canvas rows(320, 24);
+DemoPicture DrawCounterRows(uint32_t colour, uint32_t digits, uint32_t core_colour, uint32_t core_digits) {
+  DemoPicture rows(320, 24);
   for (int row = 0; row < 2; ++row)
     for (int strength = 1; strength <= 20; ++strength) {
       const int x = (strength - 1) * 16, y = row * 12;
@@ -208,8 +208,8 @@ Canvas DrawCounterRows(uint32_t colour, uint32_t digits, uint32_t core_colour, u
 }
 
 std::string WriteUnitPictures(const std::string& target) {
-  const Canvas icons = DrawIconSheet();
-  Canvas size_symbols(4 * kIconWidth, kIconHeight);
+  const DemoPicture icons = DrawIconSheet();
+  DemoPicture size_symbols(4 * kIconWidth, kIconHeight);
   for (int s = 0; s < 4; ++s) {  // squad dot, two dots, one bar, two bars, centred above the box
     const int cx = s * kIconWidth + kIconWidth / 2;
     if (s == 0) size_symbols.FillEllipse(cx, 9, 2, 2, kFrame);
@@ -217,7 +217,7 @@ std::string WriteUnitPictures(const std::string& target) {
     if (s == 2) size_symbols.FillRect(cx - 1, 5, 2, 7, kFrame);
     if (s == 3) { size_symbols.FillRect(cx - 4, 5, 2, 7, kFrame); size_symbols.FillRect(cx + 2, 5, 2, 7, kFrame); }
   }
-  Canvas factors(320, 72), medals(8, 12 * 6);
+  DemoPicture factors(320, 72), medals(8, 12 * 6);
   factors.Paste(DrawCounterRows(Rgb(160, 150, 110), kWhite, Rgb(120, 110, 80), Rgb(250, 220, 90)), 0, 0);
   factors.Paste(DrawCounterRows(Rgb(70, 72, 78), kWhite, Rgb(40, 42, 48), Rgb(250, 220, 90)), 0, 24);
   factors.Paste(DrawCounterRows(Rgb(100, 116, 70), kWhite, Rgb(70, 84, 46), Rgb(250, 220, 90)), 0, 48);
@@ -229,7 +229,7 @@ std::string WriteUnitPictures(const std::string& target) {
     medals.FillRect(3, 12 * row, 2, 5, Shade(ribbon, 0.5));
     medals.FillEllipse(4, 12 * row + 8, 3, 3, row % 2 ? Rgb(222, 184, 64) : Rgb(196, 196, 204));
   }
-  struct Picture { std::string path; Canvas picture; };
+  struct Picture { std::string path; DemoPicture picture; };
   std::vector<Picture> pictures = {
       {"/default/equipment/icons.bmp", icons},
       {"/default/equipment/iconsm.bmp", MaskOf(icons)},

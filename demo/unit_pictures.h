@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "demo/canvas.h"
+#include "demo/demo_picture.h"
 
 // Icons a row of the demo icon sheet, and its rows.
 inline constexpr int kIconsPerRow = 20;
 inline constexpr int kIconRows = 24;
 // The icon sheet: cell n at column n mod 20, row n \ 20, 60 x 50 each, black around each symbol.
-Canvas DrawIconSheet();
+DemoPicture DrawIconSheet();
 // One nation-tile picture: 20 strength counters of 16 x 12 in two rows (ordinary, then core units).
-Canvas DrawCounterRows(uint32_t colour, uint32_t digits, uint32_t core_colour, uint32_t core_digits);
+DemoPicture DrawCounterRows(uint32_t colour, uint32_t digits, uint32_t core_colour, uint32_t core_digits);
 
 // Writes every unit picture below `target`. Returns an empty string or what could not be written.
 std::string WriteUnitPictures(const std::string& target);

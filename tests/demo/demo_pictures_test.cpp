@@ -4,7 +4,7 @@
 
 #include "tests/support/temporary_folder.h"
 
-#include "demo/canvas.h"
+#include "demo/demo_picture.h"
 #include "demo/equipment.h"
 #include "demo/terrain_pictures.h"
 
@@ -25,7 +25,7 @@ TEST(DemoPictures, SeasonalSheetsFollowTheColourRules) {
       {Rgb(195, 195, 119), "ml", Rgb(195, 195, 119)}, {Rgb(179, 179, 115), "wl", Rgb(179, 179, 115)},
   };
   for (const Case& c : cases) {
-    Canvas light(1, 1);
+    DemoPicture light(1, 1);
     light.SetPixel(0, 0, c.light);
     for (const auto& [suffix, sheet] : DeriveSeasonalSheets(light))
       if (suffix == c.variant) {
@@ -36,10 +36,10 @@ TEST(DemoPictures, SeasonalSheetsFollowTheColourRules) {
 
 // The light sheet is mostly made of the colours the winter and mud rules change, so the seasons show.
 TEST(DemoPictures, ClearTilesChangeWithTheSeasons) {
-  const Canvas light = DrawLightTileSheet();
+  const DemoPicture light = DrawLightTileSheet();
   const auto seasons = DeriveSeasonalSheets(light);
-  const Canvas& winter = seasons[2].second;
-  const Canvas& mud = seasons[4].second;
+  const DemoPicture& winter = seasons[2].second;
+  const DemoPicture& mud = seasons[4].second;
   const int x = 60 + 30, y = 25;  // the middle of tile 1, clear ground
   EXPECT_NE(winter.Pixel(x, y), light.Pixel(x, y));
   int changed_by_mud = 0;

@@ -1,37 +1,37 @@
-#include "demo/canvas.h"
+#include "demo/demo_picture.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/draw/surface.h"
 
-Canvas::Canvas(int width, int height)
+DemoPicture::DemoPicture(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width * height), kBlack) {}
 
-uint32_t Canvas::Pixel(int x, int y) const {
+uint32_t DemoPicture::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return kBlack;
   return pixels_[static_cast<size_t>(y * width_ + x)];
 }
 
-void Canvas::SetPixel(int x, int y, uint32_t colour) {
+void DemoPicture::SetPixel(int x, int y, uint32_t colour) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[static_cast<size_t>(y * width_ + x)] = colour;
 }
 
-void Canvas::FillRect(int x, int y, int width, int height, uint32_t colour) {
+void DemoPicture::FillRect(int x, int y, int width, int height, uint32_t colour) {
   for (int row = std::max(0, y); row < std::min(height_, y + height); ++row)
     for (int column = std::max(0, x); column < std::min(width_, x + width); ++column)
       pixels_[static_cast<size_t>(row * width_ + column)] = colour;
 }
 
-void Canvas::Frame(int x, int y, int width, int height, uint32_t colour, int pen) {
+void DemoPicture::Frame(int x, int y, int width, int height, uint32_t colour, int pen) {
   FillRect(x, y, width, pen, colour);
   FillRect(x, y + height - pen, width, pen, colour);
   FillRect(x, y, pen, height, colour);
   FillRect(x + width - pen, y, pen, height, colour);
 }
 
-void Canvas::FillPolygon(const std::vector<CanvasPoint>& points, uint32_t colour) {
+void DemoPicture::FillPolygon(const std::vector<CanvasPoint>& points, uint32_t colour) {
   if (points.size() < 3) return;
   for (int row = 0; row < height_; ++row) {
     const double y = row + 0.5;
@@ -50,7 +50,7 @@ void Canvas::FillPolygon(const std::vector<CanvasPoint>& points, uint32_t colour
   }
 }
 
-void Canvas::Line(double x0, double y0, double x1, double y1, uint32_t colour, double pen) {
+void DemoPicture::Line(double x0, double y0, double x1, double y1, uint32_t colour, double pen) {
   const double half = pen / 2.0;
   const int left = static_cast<int>(std::floor(std::min(x0, x1) - half));
   const int right = static_cast<int>(std::ceil(std::max(x0, x1) + half));
@@ -68,7 +68,7 @@ void Canvas::Line(double x0, double y0, double x1, double y1, uint32_t colour, d
     }
 }
 
-void Canvas::FillEllipse(double cx, double cy, double rx, double ry, uint32_t colour) {
+void DemoPicture::FillEllipse(double cx, double cy, double rx, double ry, uint32_t colour) {
   for (int row = static_cast<int>(cy - ry) - 1; row <= static_cast<int>(cy + ry) + 1; ++row)
     for (int column = static_cast<int>(cx - rx) - 1; column <= static_cast<int>(cx + rx) + 1; ++column) {
       const double ex = (column + 0.5 - cx) / rx, ey = (row + 0.5 - cy) / ry;
@@ -76,7 +76,7 @@ void Canvas::FillEllipse(double cx, double cy, double rx, double ry, uint32_t co
     }
 }
 
-void Canvas::Ellipse(double cx, double cy, double rx, double ry, uint32_t colour, double pen) {
+void DemoPicture::Ellipse(double cx, double cy, double rx, double ry, uint32_t colour, double pen) {
   for (int row = static_cast<int>(cy - ry - pen) - 1; row <= static_cast<int>(cy + ry + pen) + 1; ++row)
     for (int column = static_cast<int>(cx - rx - pen) - 1; column <= static_cast<int>(cx + rx + pen) + 1;
          ++column) {
@@ -88,19 +88,19 @@ void Canvas::Ellipse(double cx, double cy, double rx, double ry, uint32_t colour
     }
 }
 
-void Canvas::Paste(const Canvas& source, int x, int y) {
+void DemoPicture::Paste(const DemoPicture& source, int x, int y) {
   for (int row = 0; row < source.height_; ++row)
     for (int column = 0; column < source.width_; ++column)
       SetPixel(x + column, y + row, source.Pixel(column, row));
 }
 
-void Canvas::PasteOver(const Canvas& source, int x, int y, uint32_t transparent) {
+void DemoPicture::PasteOver(const DemoPicture& source, int x, int y, uint32_t transparent) {
   for (int row = 0; row < source.height_; ++row)
     for (int column = 0; column < source.width_; ++column)
       if (source.Pixel(column, row) != transparent) SetPixel(x + column, y + row, source.Pixel(column, row));
 }
 
-bool Canvas::SaveBmp(const std::string& path) const {
+bool DemoPicture::SaveBmp(const std::string& path) const {
   std::vector<uint8_t> bits;
   bits.reserve(pixels_.size() * 3);
   for (uint32_t pixel : pixels_) {  // blue, green, red, rows from the top
@@ -137,8 +137,8 @@ uint32_t Shade(uint32_t colour, double amount) {
   return Rgb(part(RedPart(colour)), part(GreenPart(colour)), part(BluePart(colour)));
 }
 
-Canvas MaskOf(const Canvas& picture, uint32_t background) {
-  Canvas mask(picture.Width(), picture.Height());
+DemoPicture MaskOf(const DemoPicture& picture, uint32_t background) {
+  DemoPicture mask(picture.Width(), picture.Height());
   for (int row = 0; row < picture.Height(); ++row)
     for (int column = 0; column < picture.Width(); ++column)
       mask.SetPixel(column, row, picture.Pixel(column, row) == background ? kWhite : kBlack);

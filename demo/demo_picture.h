@@ -24,9 +24,9 @@ inline constexpr uint32_t kWhite = Rgb(255, 255, 255);
 using CanvasPoint = std::pair<double, double>;
 
 // A picture of `width` x `height` pixels, black at first.
-class Canvas {
+class DemoPicture {
  public:
-  Canvas(int width, int height);
+  DemoPicture(int width, int height);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -48,9 +48,9 @@ class Canvas {
   // Draws an ellipse's outline `pen` pixels wide.
   void Ellipse(double cx, double cy, double rx, double ry, uint32_t colour, double pen = 1.0);
   // Copies `source` with its top-left corner at (x, y) (clipped).
-  void Paste(const Canvas& source, int x, int y);
+  void Paste(const DemoPicture& source, int x, int y);
   // Copies only the pixels of `source` that are not `transparent`.
-  void PasteOver(const Canvas& source, int x, int y, uint32_t transparent);
+  void PasteOver(const DemoPicture& source, int x, int y, uint32_t transparent);
   // Replaces every pixel by `rule`(its colour).
   template <typename Rule>
   void Recolour(Rule rule) {
@@ -71,6 +71,6 @@ double TextureNoise(double x, double y, int seed);
 // `colour` lightened (amount > 0) or darkened (amount < 0) by a fraction -1..1 of the way to white or black.
 uint32_t Shade(uint32_t colour, double amount);
 // The mask of a picture: black where the picture differs from `background`, white elsewhere.
-Canvas MaskOf(const Canvas& picture, uint32_t background = kBlack);
+DemoPicture MaskOf(const DemoPicture& picture, uint32_t background = kBlack);
 // The outline of the flat-topped hex cell `width` x `height` with a top edge `top` long, at (x, y).
 std::vector<CanvasPoint> HexOutline(double x, double y, double width, double height, double top);
