@@ -31,6 +31,16 @@ inline void CopyDemoReferenceFiles(const std::string& folder) {
   CopyDemoFiles(folder, {"flags.xy", "weather.txt", "graphics/colors.txt"});
 }
 
+// Copies what opening a demo battle reads beyond the reference files: the scenario folders with their
+// map set, and the flags and counter tiles of the nations.
+inline void CopyDemoBattleFiles(const std::string& folder) {
+  namespace fs = std::filesystem;
+  CopyDemoReferenceFiles(folder);
+  for (const char* tree : {"scenario", "flags", "nationtiles"})
+    fs::copy(fs::path(DemoFolder()) / tree, fs::path(folder) / tree,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 // The whole text of a file.
 inline std::string FileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -220,8 +220,8 @@ TEST(ReferenceFiles, BasicArraysReadTheWholeDemoFolder) {
   EXPECT_TRUE(ShownBoxes().empty());
   EXPECT_EQ(new_unit.Upper(), 65);
   EXPECT_EQ(map_markers(0, 0), 0) << "the marker list starts empty";
-  EXPECT_EQ(nation_count, 4);
-  EXPECT_EQ(war_matrix.Upper(2), 4);
+  EXPECT_EQ(nation_count, 5);
+  EXPECT_EQ(war_matrix.Upper(2), 5);
   EXPECT_EQ(NationRecord.rd_points.Upper(2), 20);
   EXPECT_EQ(purchase_weights.Upper(2), 20);
   EXPECT_EQ(generic_partisan, 3);
