@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 #include "game/data/carrier_lists.h"
 #include "game/data/common_services.h"
@@ -175,6 +177,19 @@ void ApplyOrderOfBattle(const OrderOfBattle& oob) {
 
   unit_count = static_cast<int16_t>(oob.units.size());
   CreateUnitTables();
+  // Many units share an equipment record: each record is read from the equipment file once, and the
+  // later units of its type take the same words and name.
+  std::map<int16_t, std::pair<VbTable<int16_t>, std::string>> records_read;
+  auto LoadEquipment = [&records_read](int16_t record) {
+    const auto found = records_read.find(record);
+    if (found != records_read.end()) {
+      equipment_record = found->second.first;
+      equipment_name = found->second.second;
+      return;
+    }
+    LoadEquipmentRecord(record);
+    records_read.emplace(record, std::make_pair(equipment_record, equipment_name));
+  };
   for (int16_t a = 1; a <= unit_count; ++a) {
     const OrderOfBattleUnit& item = oob.units[static_cast<size_t>(a - 1)];
     const std::string name = (item.name + std::string(kNameLength, ' ')).substr(0, kNameLength);
@@ -189,7 +204,7 @@ void ApplyOrderOfBattle(const OrderOfBattle& oob) {
     unit_table(a, UnitField::nation) = item.nation;
     unit_table(a, UnitField::spotted) = 0;
     unit_table(a, UnitField::uRec) = item.uRec;
-    LoadEquipmentRecord(item.uRec);
+    LoadEquipment(item.uRec);
     for (int w = 1; w <= kEquipmentWordMax; ++w) unit_equipment(w, a) = equipment_record(w);
     if (name.find_first_not_of(' ') == std::string::npos) {
       std::string equipment = equipment_name;
