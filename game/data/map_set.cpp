@@ -222,7 +222,7 @@ void StartWindow::load_map() {
   ApplyMapSet(map);
 }
 
-void StartWindow::ObjectiveTable() {
+void BuildObjectiveTable() {
   VbTable<int16_t> value(nation_count);
   if (map_version > 544) {
     airfield_count = 0;
@@ -283,6 +283,8 @@ void StartWindow::ObjectiveTable() {
     if (total > 0) NationRecord.production_factor(i) /= static_cast<float>(total);
   }
 }
+
+void StartWindow::ObjectiveTable() { BuildObjectiveTable(); }
 
 std::string LookUpHexName(int16_t x, int16_t y) {
   if (!IsFileNumberOpen(kHexNameIndexFileNumber) || !IsFileNumberOpen(kHexNameFileNumber)) return {};

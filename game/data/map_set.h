@@ -44,6 +44,11 @@ MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int na
 // the elevation; opens its hex-name files as files 11 and 12.
 void ApplyMapSet(MapSet& map);
 
+// Completes the objective table (owner sides, or the whole table from the control grid for maps of
+// version 544 and below) and the airfield table, counts each side's objectives, and in a production game
+// divides each nation's production factor by the value of its home cities and ports (the start
+// window's ObjectiveTable).
+void BuildObjectiveTable();
 // The 20-character name of hex (x, y) from the open hex-name files, blanks included; "" when it has none.
 std::string LookUpHexName(int16_t x, int16_t y);
 // Reads the map file's terrain layers again into `original_terrain_map`, for the bomb-repair pass.

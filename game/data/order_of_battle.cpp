@@ -150,7 +150,7 @@ void ApplyOrderOfBattle(const OrderOfBattle& oob) {
   if (equipment_set.empty()) equipment_set = "default";
   int edge_x = 0, edge_y = 0;
   DrawEdgeHex(edge_x, edge_y);
-  if (!FileExists(EquipmentFilePath()) && FileExists(ForeignEquipmentPath())) Form4->Create_New_Efile();
+  if (!FileExists(EquipmentFilePath()) && FileExists(ForeignEquipmentPath())) ConvertForeignEquipmentFile();
   if (!FileExists(EquipmentFilePath()))
     WarnIfFileMissing(EquipmentFilePath().empty() ? "\\" + EquipmentSetName() + "\\equipment\\dvteqp.eqp"
                                                   : EquipmentFilePath());
@@ -279,7 +279,7 @@ void ApplyOrderOfBattle(const OrderOfBattle& oob) {
   }
 
   cur_unit = 0;
-  Form4->BuildAirNavTranArrays();
+  BuildAirNavTranArrays();
   for (int s = 0; s <= side_count; ++s) {
     SideRecord.air_transport_used(s) = 0;
     SideRecord.naval_transport_used(s) = 0;

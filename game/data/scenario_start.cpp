@@ -11,6 +11,7 @@
 #include "game/data/order_of_battle.h"
 #include "game/data/reference_files.h"
 #include "game/data/scenario_file.h"
+#include "game/data/side_files.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
@@ -150,12 +151,12 @@ bool StartWindow::Start_Scenario(const std::string& file_name) {
   BuildHexPixelTable();
   supply_map.Redim(map_max_x, map_max_y);
   obj_status.Redim(objective_count);
-  BombFile();
+  CreateBombDamageFile();
   ShowMessageLine("Creating Bomb Damage File");
   load_nMod();
   ListSideAirfields();
   ListFriendlyCarriers();
-  if (world_sectors == 1) ObjectiveTable();
+  if (world_sectors == 1) BuildObjectiveTable();
   obj_pss.Redim(objective_count);
   Label3->SetVisible(false);
   turn = 0;

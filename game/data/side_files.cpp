@@ -60,14 +60,14 @@ void WriteBombDamage(int16_t x, int16_t y, uint8_t value) {
   BinaryFileNumber(kBombDamageFileNumber).PutByte(offset + 1, value);
 }
 
-void StartWindow::BombFile() {
+void CreateBombDamageFile() {
   CloseFile(kBombDamageFileNumber);
   const std::string path = GamePath("\\bomb.dat");
   if (FileExists(path)) DeleteFile(path);
   OpenFileForBinary(kBombDamageFileNumber, path);
 }
 
-void StartWindow::BuildWeatherFile() {
+void CreateWeatherFile() {
   CloseFile(kWeatherFileNumber);
   const std::string path = GamePath("\\weather.dat");
   if (FileExists(path)) DeleteFile(path);
@@ -75,3 +75,7 @@ void StartWindow::BuildWeatherFile() {
   const int64_t hexes = (int64_t{map_max_x} + 1) * (int64_t{map_max_y} + 1);
   BinaryFileNumber(kWeatherFileNumber).PutBytes(1, std::string(static_cast<size_t>(hexes), '\0'));
 }
+
+void StartWindow::BombFile() { CreateBombDamageFile(); }
+
+void StartWindow::BuildWeatherFile() { CreateWeatherFile(); }

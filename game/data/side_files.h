@@ -18,6 +18,12 @@ int64_t BombDamageOffset(int x, int y);
 // Opens the program folder's "\unitnames.dat" as file 16 for the game, creating it when missing; its
 // old records are not cleared.
 void OpenUnitNameFile();
+// Deletes the program folder's "\bomb.dat" and opens it anew, empty, as file 15 for the game (the start
+// window's BombFile).
+void CreateBombDamageFile();
+// Deletes the program folder's "\weather.dat" and makes it anew as file 13, left open, with a zero byte
+// for every hex of the map (the start window's BuildWeatherFile).
+void CreateWeatherFile();
 // The 20-character name of unit u, blanks included (blanks beyond the end of the file); "" for unit 0.
 std::string ReadUnitName(int16_t u);
 // Writes the first 20 characters of the text, blank-padded, into unit u's record; unit 0 writes nothing.

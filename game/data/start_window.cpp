@@ -415,7 +415,4 @@ void StartWindow::Label9_Click() {
 
 void StartWindow::LoadOptions() { ::LoadOptions(); }
 
-void StartWindow::BuildAirNavTranArrays() {
-  equipment_record.Redim(45);
-  CreateTransportRecords();
-}
+void StartWindow::BuildAirNavTranArrays() { ::BuildAirNavTranArrays(); }

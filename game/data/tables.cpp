@@ -2,6 +2,7 @@
 
 #include "game/computer/city_lists.h"
 #include "game/computer/purchase_weights.h"
+#include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/reference_files.h"
 #include "platform/runtime/data_file_error.h"
@@ -241,4 +242,9 @@ void CreateSideArrays() {
 void CreateTransportRecords() {
   SideRecord.air_transport_record.Redim(side_count, 30);
   SideRecord.naval_transport_record.Redim(side_count, 30);
+}
+
+void BuildAirNavTranArrays() {
+  equipment_record.Redim(45);
+  CreateTransportRecords();
 }

@@ -173,6 +173,9 @@ extern SideTables SideRecord;
 void CreateSideArrays();
 // Re-creates the two transport records (0..side_count, 0..30) all zero.
 void CreateTransportRecords();
+// Re-creates the shared equipment buffer (words 0..45) and the two transport records, all zero (the
+// start window's BuildAirNavTranArrays).
+void BuildAirNavTranArrays();
 
 // ---- Nation-by-nation matrices (both indexes 0..nation_count) -------------------------------------
 
