@@ -106,7 +106,9 @@ void CheckGrids(const MapSet& map, int nations, int terrain_kinds) {
 
 std::string MapSetFolder(const std::string& folder, const std::string& map_file) {
   if (FileExists(GamePath(folder + MapBase(map_file) + "ndx"))) return folder;
-  return folder == "\\scenario\\" ? "\\scenario\\dvqx\\" : "\\scenario\\";
+  const std::string other = folder == "\\scenario\\" ? "\\scenario\\dvqx\\" : "\\scenario\\";
+  // A set missing from both folders is reported where it was first looked for.
+  return FileExists(GamePath(other + MapBase(map_file) + "ndx")) ? other : folder;
 }
 
 MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int nations, int terrain_kinds) {

@@ -31,7 +31,8 @@ struct MapSet {
 };
 
 // The scenario folder in which the map set of `map_file` is looked up: `folder` when its name index
-// is there, else the other scenario folder ("\scenario\" and "\scenario\dvqx\" stand in for each other).
+// is there, else the other scenario folder ("\scenario\" and "\scenario\dvqx\" stand in for each other)
+// when it is there.
 std::string MapSetFolder(const std::string& folder, const std::string& map_file);
 // Reads the map set of `map_file` in `folder`. A missing map or name file, a file too short for what it
 // announces, a terrain kind beyond the `terrain_kinds` kinds of the terrain table, or a controller,

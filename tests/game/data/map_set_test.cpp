@@ -178,6 +178,9 @@ TEST_F(MapSetTest, ACampaignMapIsFoundInTheOtherScenarioFolder) {
   Write(ClearMap(2, 2));
   EXPECT_EQ(MapSetFolder("\\scenario\\", "test.map"), "\\scenario\\");
   EXPECT_EQ(MapSetFolder("\\scenario\\dvqx\\", "test.map"), "\\scenario\\");
+  EXPECT_EQ(MapSetFolder("\\scenario\\", "other.map"), "\\scenario\\") << "missing from both folders";
+  std::filesystem::create_directories(folder_ / "scenario/dvqx");
+  folder_.Write("scenario/dvqx/other.ndx", "");
   EXPECT_EQ(MapSetFolder("\\scenario\\", "other.map"), "\\scenario\\dvqx\\");
 }
 

@@ -46,6 +46,7 @@ class DemoBattle : public testing::Test {
     SetInstantWaits(false);
     scenario_folder = "\\scenario\\";
     scenario_home_folder.clear();
+    unit_count = objective_count = airfield_count = side_count = 0;
   }
   // Starts a scenario; every message it shows fails the test.
   void Start(const std::string& name) {
@@ -214,6 +215,193 @@ TEST_F(DemoBattle, TheLargeBenchmarkScenarioOpens) {
       for (int y = 0; y <= map_max_y && !found; ++y) found = terrain_map(x, y, 0) == kind;
     EXPECT_TRUE(found) << "terrain kind " << kind;
   }
+}
+
+TEST_F(DemoBattle, EachUnitStartsWithTheValuesItsLineAndEquipmentGive) {
+  auto unit = [](const std::string& name, const std::string& x, const std::string& y, int strength, int side,
+                 int equipment, int clss, int trans1 = 0) {
+    DemoScenarioUnit u;
+    u.name = name;
+    u.mapx = x;
+    u.mapy = y;
+    u.strength = strength;
+    u.side = side;
+    u.nation = side;
+    u.equipment = equipment;
+    u.clss = clss;
+    u.trans1 = trans1;
+    return u;
+  };
+  // Equipment: 1 rifles, 30 the first engineering build, 29 a commander, 6 light tanks, 15 fighters,
+  // 9 scout cars (50 fuel, 6 ammunition), 22 trucks (60 fuel, none).
+  DemoScenario battle = SmallBattle(folder_.Path(), "edge", "velmarch.map",
+                                    {unit("Strength 3", "8", "8", 3, 1, 1, 0), unit("Strength 2", "8", "8", 2, 1, 1, 0),
+                                     unit("Bridge 1", "8", "8", 1, 1, 30, 7), unit("Bridge 5", "8", "8", 5, 1, 30, 7),
+                                     unit("Commander", "8", "8", 4, 1, 29, 20), unit("Made leader", "8", "8", 4, 1, 1, 20),
+                                     unit("", "8", "8", 6, 1, 6, 1), unit("Fighters", "8", "8", 6, 1, 15, 8, 7),
+                                     unit("Edge A", "?", "?", 5, 1, 1, 0), unit("Edge B", "?", "?", 5, 1, 1, 0),
+                                     unit("Edge column", "?", "5", 5, 1, 1, 0), unit("Scouts", "15", "9", 5, 2, 9, 2),
+                                     unit("Trucks", "15", "9", 5, 2, 22, 15)});
+  battle.day = 5;
+  battle.month = 4;
+  battle.year = 1944;
+  ASSERT_EQ(WriteDemoScenario(battle), "");
+  Start("edge.scn");
+  struct Fact {
+    const char* what;
+    long long actual, expected;
+  };
+  const Fact facts[] = {
+      {"strength 3 gives full strength 8", unit_table(1, UnitField::full_strength), 8},
+      {"strength 2 gives 3", unit_table(2, UnitField::full_strength), 3},
+      {"a build of strength 1 gives 1", unit_table(3, UnitField::full_strength), 1},
+      {"a build of strength 5 gives 8", unit_table(4, UnitField::full_strength), 8},
+      {"a commander's full strength is its strength", unit_table(5, UnitField::full_strength), 4},
+      {"a leader made from rifles keeps the strength rule", unit_table(6, UnitField::full_strength), 8},
+      {"its class is the line's", unit_table(6, UnitField::clss), 20},
+      {"it fires nothing", unit_equipment(3, 6), 0},
+      {"it has a radio", unit_equipment(24, 6), 1},
+      {"its copy keeps the rifles' class", unit_equipment(1, 6), 0},
+      {"an aircraft rides on nothing", unit_table(8, UnitField::trans1), 0},
+      {"the two \"?\" units share a column", unit_table(9, UnitField::mapx), unit_table(10, UnitField::mapx)},
+      {"and a row", unit_table(9, UnitField::mapy), unit_table(10, UnitField::mapy)},
+      {"a \"?\" column keeps its row", unit_table(11, UnitField::mapy), 5},
+      {"side 2's fuel: half of 50 and of 60", NationRecord.fuel_stock(2), 55},
+      {"side 2's ammunition", NationRecord.ammo_stock(2), 6},
+      {"start day", current_datetime.Day(), 5},
+      {"start month", current_datetime.Month(), 4},
+      {"start year", current_datetime.Year(), 1944},
+      {"at six in the morning", current_datetime.Hour(), 6},
+      {"every unit waits off the map", unit_table(13, UnitField::status), -2},
+  };
+  for (const Fact& fact : facts) EXPECT_EQ(fact.actual, fact.expected) << fact.what;
+  EXPECT_EQ(ReadUnitName(7), "Ranger Light Tank   ");
+}
+
+// A damage done to the copy of the demo battles, and what the message must say of it.
+struct Damage {
+  const char* what;
+  const char* scenario;                           // the scenario started
+  std::function<void(TempGameFolder&)> damage;     // changes the copy
+  std::vector<std::string> message;                // texts the message must hold
+};
+
+// Replaces the first `from` of a file of the copy by `to`.
+void Replace(TempGameFolder& folder, const std::string& file, const std::string& from, const std::string& to) {
+  std::string text = folder.Read(file);
+  const size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from << " in " << file;
+  folder.Write(file, text.replace(at, from.size(), to));
+}
+// Sets one byte of a file of the copy.
+void SetByte(TempGameFolder& folder, const std::string& file, size_t offset, int value) {
+  std::string bytes = folder.Read(file);
+  bytes[offset] = static_cast<char>(value);
+  folder.Write(file, bytes);
+}
+void Truncate(TempGameFolder& folder, const std::string& file, size_t length) {
+  folder.Write(file, folder.Read(file).substr(0, length));
+}
+
+// The Velmarch map: 24 x 18 hexes, 10 objectives; where its items lie.
+constexpr size_t kHexes = 24 * 18;
+constexpr size_t kControl = 14 + 9 * kHexes;
+constexpr size_t kObjectiveTable = 14 + 15 * kHexes + 2;
+
+TEST_F(DemoBattle, ADamagedFileIsNamedAndLeavesTheLastGameAsItWas) {
+  const std::string map = "scenario/velmarch.map", oob = "scenario/salt_coast.oob", scn = "scenario/salt_coast.scn";
+  const Damage damages[] = {
+      {"a scenario file of five items", "salt_coast.scn",
+       [&](TempGameFolder& f) { Truncate(f, scn, 60); }, {"salt_coast.scn", "ends before item"}},
+      {"a map name that climbs out", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, scn, "\"velmarch.map\"", "\"..\\..\\velmarch.map\""); },
+       {"salt_coast.scn", "leads outside the game folder"}},
+      {"an absolute map path", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, scn, "\"velmarch.map\"", "\"/etc/velmarch.map\""); },
+       {"salt_coast.scn", "leads outside the game folder"}},
+      {"an order of battle on a drive", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, scn, "\"salt_coast.oob\"", "\"C:\\salt_coast.oob\""); },
+       {"salt_coast.scn", "leads outside the game folder"}},
+      {"an equipment set that climbs out", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, scn, "\"default\"", "\"..\\default\""); },
+       {"salt_coast.scn", "leads outside the game folder"}},
+      {"an equipment set that is not there", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, scn, "\"default\"", "\"nowhere\""); }, {"nations.txt not found."}},
+      {"a missing order of battle", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, scn, "\"salt_coast.oob\"", "\"gone.oob\""); }, {"gone.oob not found."}},
+      {"a missing hex-name index", "salt_coast.scn",
+       [&](TempGameFolder& f) { std::filesystem::remove(f / "scenario/velmarch.ndx"); }, {"velmarch.ndx not found."}},
+      {"a short map file", "salt_coast.scn", [&](TempGameFolder& f) { Truncate(f, map, 3000); },
+       {"velmarch.map", "ends at byte 3000"}},
+      {"a controller beyond the nations", "salt_coast.scn",
+       [&](TempGameFolder& f) { SetByte(f, map, kControl + 10 * 24 + 10, 9); },
+       {"velmarch.map", "controller of hex (10, 10) is nation 9", "5 nations"}},
+      {"an objective's home nation beyond the nations", "salt_coast.scn",
+       [&](TempGameFolder& f) { SetByte(f, map, kObjectiveTable + 2 * (4 * 11 + 1), 12); },
+       {"velmarch.map", "home nation of objective 1 is nation 12"}},
+      {"a terrain kind the terrain table lacks", "salt_coast.scn", [&](TempGameFolder& f) { SetByte(f, map, 14, 40); },
+       {"velmarch.map", "terrain kind 40"}},
+      {"a short elevation file", "salt_coast.scn", [&](TempGameFolder& f) { Truncate(f, "scenario/velmarch.lev", 100); },
+       {"velmarch.lev", "ends at byte 100"}},
+      {"a short order of battle", "salt_coast.scn",
+       [&](TempGameFolder& f) { Truncate(f, oob, f.Read(oob).size() / 2); }, {"salt_coast.oob", "ends before item"}},
+      {"more units counted than listed", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, oob, "\r\n33\r\n", "\r\n34\r\n"); }, {"salt_coast.oob"}},
+      {"a nation line beyond the nations", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, oob, "5,\"Estrava\"", "7,\"Estrava\""); },
+       {"salt_coast.oob", "a nation number is 7, outside 1 to 5"}},
+      {"a unit of a nation beyond the nations", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, oob, "4,0,1,5,28,", "4,0,1,9,28,"); },
+       {"salt_coast.oob", "a unit's nation is 9, outside 1 to 5"}},
+      {"a unit of a side beyond the sides", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, oob, "4,0,1,5,28,", "4,0,3,5,28,"); },
+       {"salt_coast.oob", "a unit's side is 3, outside 1 to 2"}},
+      {"a unit off the map", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, oob, "\"Expedition Staff\",5,13", "\"Expedition Staff\",40,13"); },
+       {"salt_coast.oob", "the column of unit 1 is 40"}},
+      {"a commander that is no unit", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, oob, "110,-1,0,0,1,20", "110,-1,0,0,99,20"); },
+       {"salt_coast.oob", "a unit's commander is 99"}},
+      {"a thirteenth month", "salt_coast.scn", [&](TempGameFolder& f) { Replace(f, oob, "12,3,1948", "12,13,1948"); },
+       {"salt_coast.oob", "the start month is 13"}},
+      {"words where a number belongs", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, oob, "Turns\r\n14", "Turns\r\nfourteen"); },
+       {"salt_coast.oob", "\"fourteen\" where a number belongs"}},
+      {"a home code of a nation beyond the nations", "salt_coast.scn",
+       [&](TempGameFolder& f) { f.Write("scenario/salt_coast.hcd", "1,\"codes\"\r\n9,\"x\",1\r\n"); },
+       {"salt_coast.hcd", "a nation number is 9"}},
+      {"a short relations file", "estrava_campaign1.scn",
+       [&](TempGameFolder& f) { Truncate(f, "scenario/dvqx/estrava_campaign1.pol", 20); },
+       {"estrava_campaign1.pol", "20 bytes"}},
+      {"no scenario file at all", "nothing.scn", [](TempGameFolder&) {}, {"File Not found"}},
+  };
+  // Only the scenario folders are damaged; each case starts from a fresh copy of them.
+  auto restore = [&] {
+    std::filesystem::remove_all(folder_ / "scenario");
+    std::filesystem::copy(std::filesystem::path(DemoFolder()) / "scenario", folder_ / "scenario",
+                          std::filesystem::copy_options::recursive);
+  };
+  Start("velm_crossing.scn");
+  for (const Damage& d : damages) {
+    restore();
+    d.damage(folder_);
+    const size_t before = ShownBoxes().size();
+    EXPECT_FALSE(Form4->Start_Scenario(d.scenario)) << d.what;
+    ASSERT_EQ(ShownBoxes().size(), before + 1) << d.what;
+    for (const std::string& text : d.message)
+      EXPECT_NE(ShownBoxes().back().prompt.find(text), std::string::npos)
+          << d.what << ": \"" << text << "\" not in: " << ShownBoxes().back().prompt;
+    // The game read last is still whole.
+    EXPECT_EQ(unit_count, 14) << d.what;
+    EXPECT_EQ(SideRecord.name(1), "Alvora") << d.what;
+    EXPECT_EQ(map_max_x, 23) << d.what;
+    EXPECT_EQ(LookUpHexName(11, 9), "Velm                ") << d.what;
+    EXPECT_EQ(scenario_type, 0) << d.what;
+  }
+  // Once the files are whole again the next start works.
+  restore();
+  Start("salt_coast.scn");
+  EXPECT_EQ(unit_count, 33);
 }
 
 }  // namespace
