@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/computer/purchase_weights.h"
 #include "game/data/equipment_file.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/nations_file.h"
@@ -44,9 +45,16 @@ struct ListWindow : Form {
 
 TEST(NationsFile, DemoSetLoadsNationsMedalsFlagsIconsAndGenericList) {
   DemoNationsSet folder;
+  // A previous set of two nations left its purchase weights behind.
+  last_class_index = 20;
+  purchase_weights.Redim(2, 20);
+  purchase_weights(1, 3) = 7;
   std::string set;
   ASSERT_EQ(LoadNationsFile(set), "");
   EXPECT_EQ(set, "default") << "an empty set becomes the default one in the caller's variable";
+  EXPECT_EQ(purchase_weights.Upper(1), 5) << "the weights are made anew for the set's nations";
+  EXPECT_EQ(purchase_weights.Upper(2), 20);
+  EXPECT_EQ(purchase_weights(1, 3), 0) << "no weight of the last set survives";
   EXPECT_TRUE(ShownBoxes().empty());
   ASSERT_EQ(nation_count, 5);
   EXPECT_EQ(NationRecord.name(3), "Corvenia");

@@ -191,6 +191,21 @@ TEST_F(DemoBattle, EveryDemoBattleOpensAndTheNextReplacesIt) {
   EXPECT_EQ(unit_count, 33);
 }
 
+TEST_F(DemoBattle, ABattleIsFoughtWithItsOwnRulesWhateverTheOptionsSay) {
+  Supply_Rules = 3;
+  Weather_Rules = 1;
+  aiWar = 1;
+  Partisans = 1;
+  Prestige_Production = 1;
+  Start("salt_coast.scn");
+  EXPECT_EQ(Supply_Rules, 2);
+  EXPECT_EQ(Weather_Rules, 2);
+  EXPECT_EQ(aiWar, 0);
+  EXPECT_EQ(Partisans, 0);
+  EXPECT_EQ(Prestige_Production, 0);
+  EXPECT_EQ(weather_map.Upper(1), 23) << "a battle keeps a weather grid all the same";
+}
+
 TEST_F(DemoBattle, SpecialRulesStopAtMinusOne) {
   Start("salt_coast.scn");
   folder_.Write("scenario/salt_coast.spr", "2,1,-1,1\r\n");
