@@ -10,36 +10,12 @@
 
 #include "demo/demo_nations.h"
 #include "demo/equipment.h"
+#include "demo/source_lines.h"
 
 namespace {
 
 // The letters of a map source's terrain grid, terrain kind k at position k.
 constexpr const char kTerrainLetters[] = "~.r^hCAsF#WkMdPb,Rv/";
-
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
-}
-
-// The lines of a source with their numbers, comments and blank lines left out.
-struct SourceLine {
-  int number;
-  std::string text;
-};
-
-std::vector<SourceLine> ReadSourceLines(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error(path + " not found.");
-  std::vector<SourceLine> lines;
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    const std::string text = Trim(line);
-    if (!text.empty() && text[0] != '#') lines.push_back({number, text});
-  }
-  return lines;
-}
 
 // Reports a fault of a source line.
 [[noreturn]] void Fail(const std::string& path, const SourceLine& line, const std::string& fault) {
@@ -64,7 +40,7 @@ double Decimal(const std::string& path, const SourceLine& line, const std::strin
 std::pair<std::string, std::string> KeyAndRest(const std::string& text) {
   const auto space = text.find(' ');
   if (space == std::string::npos) return {text, ""};
-  return {text.substr(0, space), Trim(text.substr(space + 1))};
+  return {text.substr(0, space), TrimSource(text.substr(space + 1))};
 }
 
 std::vector<std::string> Words(const std::string& text) {
@@ -194,7 +170,7 @@ DemoScenario ReadScenarioSource(const std::string& path, const std::string& equi
     if (in_units) {
       std::vector<std::string> cells;
       std::istringstream row(line.text);
-      for (std::string cell; std::getline(row, cell, '|');) cells.push_back(Trim(cell));
+      for (std::string cell; std::getline(row, cell, '|');) cells.push_back(TrimSource(cell));
       if (line.text.back() == '|') cells.push_back("");
       if (cells.size() != 14) Fail(path, line, "a unit row has 14 cells, not " + std::to_string(cells.size()));
       DemoScenarioUnit u;

@@ -8,6 +8,15 @@
 #include <iterator>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "game/data/equipment_file.h"
+#include "game/data/pictures.h"
+#include "game/data/start_window.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/runtime/clock.h"
+#include "platform/sound/sound.h"
+
 // The demo game folder that the build assembles.
 inline std::string DemoFolder() { return DRAVEX_GAME_FOLDER; }
 
@@ -51,4 +60,16 @@ inline std::string FileText(const std::string& path) {
 inline void WriteFileText(const std::string& path, const std::string& text) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+// Shows the start window as at the first start of a run on the program folder (reference tables,
+// pictures and options read), with instant waits and no sound; every message it shows fails the test.
+inline void ShowStartWindowAtFirstStart() {
+  ResetTestHooks();
+  SetInstantWaits(true);
+  SetSoundSilentForTests(true);
+  DeleteInterfaceBitmaps();
+  equipment_set = "";
+  Form4->Show();
+  for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message at start-up: " << box.prompt;
 }

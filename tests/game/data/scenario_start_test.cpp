@@ -30,13 +30,7 @@ class DemoBattle : public testing::Test {
  protected:
   void SetUp() override {
     CopyDemoBattleFiles(folder_.Path());
-    ResetTestHooks();
-    SetInstantWaits(true);
-    SetSoundSilentForTests(true);
-    DeleteInterfaceBitmaps();
-    equipment_set = "";
-    Form4->Show();
-    for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message at start-up: " << box.prompt;
+    ShowStartWindowAtFirstStart();
   }
   void TearDown() override {
     ResetTestHooks();

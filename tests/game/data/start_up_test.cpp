@@ -16,13 +16,7 @@
 TEST(StartUp, DemoFolderStartsWithEveryTableAndPicture) {
   const std::string previous = ProgramFolder();
   SetProgramFolder(DemoFolder());
-  ResetTestHooks();
-  SetInstantWaits(true);
-  SetSoundSilentForTests(true);
-  DeleteInterfaceBitmaps();
-  equipment_set = "";
-  Form4->Show();
-  for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message at start-up: " << box.prompt;
+  ShowStartWindowAtFirstStart();
   EXPECT_TRUE(InterfaceBitmapsLoaded());
   EXPECT_EQ(nation_count, 5);
   EXPECT_EQ(last_class_index, 20);
