@@ -114,9 +114,11 @@ bool RepairNationOfOrigin(EquipmentRecord& record, int16_t nation_count) {
   return true;
 }
 
+std::string TrimmedNameSlot(std::string name) { return NameSlot(TrimTrailingNullsAndSpaces(name)); }
+
 bool RepairNameSlot(std::string& name) {
   if (name.empty() || name.back() != '\0') return false;
-  name = NameSlot(TrimTrailingNullsAndSpaces(name));
+  name = TrimmedNameSlot(name);
   return true;
 }
 

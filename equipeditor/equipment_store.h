@@ -64,6 +64,9 @@ bool WriteStoredName(int16_t n, const std::string& name);
 // Writes only the fields of record n, under the same rules.
 bool WriteStoredFields(int16_t n, const EquipmentRecord& record);
 
+// A name made fit for its slot: trailing NULs and blanks trimmed, then blank-filled or cut to 20
+// characters.
+std::string TrimmedNameSlot(std::string name);
 // The nation clamp of a read: a nation number above the loaded nation count becomes 0 (any).
 void ClampNations(EquipmentRecord& record, int16_t nation_count);
 // The origin repair of the unit-list fill: a record whose nation of origin is unset (0) and whose nation

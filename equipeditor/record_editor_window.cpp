@@ -1,6 +1,5 @@
 #include "equipeditor/record_editor_window.h"
 
-#include "editorcommon/name_helpers.h"
 #include "equipeditor/equipment_store.h"
 #include "equipeditor/nations_file.h"
 #include "equipeditor/unit_list_window.h"
@@ -153,9 +152,9 @@ void RecordEditorWindow::read_unit(int16_t n) {
 // STAND-IN: the record editor window's save, without the engineer check boxes, the nation lists and the
 // fuel default (fields 35, 44 and 45 keep the buffer's values), which come with that window's own work.
 void RecordEditorWindow::write_unit(int16_t n) {
-  std::string name = Text1[0]->Text();
+  const std::string name = Text1[0]->Text();
   if (!name.empty()) {
-    eqp_record_name = (TrimTrailingNullsAndSpaces(name) + std::string(kNameLength, ' ')).substr(0, kNameLength);
+    eqp_record_name = TrimmedNameSlot(name);
     if (!WriteStoredName(n, eqp_record_name)) return;
     if (Form4->List1->ListCount() > n) Form4->List1->SetList(n, eqp_record_name);
   }

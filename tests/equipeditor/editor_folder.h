@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "equipeditor/efile_open.h"
+#include "equipeditor/missing_file_warning.h"
 #include "equipeditor/equipment_store.h"
 #include "equipeditor/nations_file.h"
 #include "equipeditor/weapons_table.h"
