@@ -45,7 +45,9 @@ TEST(PixelBuffer, PaddedRowsAreReadAndWrittenAtTheirStride) {
   std::vector<uint8_t> written = RowsFromPixels(pixels, 12);
   ASSERT_EQ(written.size(), rows.size());
   for (size_t i = 0; i < rows.size(); ++i) {
-    if (i % 12 < 9) EXPECT_EQ(written[i], rows[i]) << i;
+    if (i % 12 < 9) {
+      EXPECT_EQ(written[i], rows[i]) << i;
+    }
   }
 
   // Bits cut short fill only the rows they hold whole.
