@@ -1,5 +1,7 @@
 #include "mapeditor/tools/colour_operations.h"
 
+#include <array>
+
 int16_t colour_divisor = 4;
 
 int16_t EffectiveColourDivisor(int16_t& divisor) {
@@ -18,9 +20,13 @@ void KeepStrongestChannelRule(PixelBuffer& pixels) {
 
 void ReduceColoursRule(PixelBuffer& pixels, int divisor) {
   if (divisor == 0) return;
-  ForEachPixelColour(pixels, [divisor](uint8_t& red, uint8_t& green, uint8_t& blue) {
-    for (uint8_t* channel : {&red, &green, &blue})
-      *channel = static_cast<uint8_t>(*channel / divisor * divisor);
+  // One division per channel value instead of one per channel of every pixel.
+  std::array<uint8_t, 256> reduced;
+  for (int v = 0; v < 256; ++v) reduced[v] = static_cast<uint8_t>(v / divisor * divisor);
+  ForEachPixelColour(pixels, [&reduced](uint8_t& red, uint8_t& green, uint8_t& blue) {
+    red = reduced[red];
+    green = reduced[green];
+    blue = reduced[blue];
   });
 }
 

@@ -32,15 +32,18 @@ void ClampToByte(int32_t& value) {
 
 // A bitmap's rows may be longer than their pixels (rows padded to a word, as 24-bit bitmaps of odd
 // width are): each row is taken at its own stride, so no row runs into the next one's place.
-PixelBuffer PixelsFromRows(const std::vector<uint8_t>& rows, const BitmapDescription& description) {
+PixelBuffer PixelsFromRows(std::vector<uint8_t> rows, const BitmapDescription& description) {
   PixelBuffer pixels;
-  pixels.ReDim(description.bits_per_pixel / 8, description.width, description.height);
+  pixels.channels = std::max(0, description.bits_per_pixel / 8);
+  pixels.width = std::max(0, description.width);
+  pixels.height = std::max(0, description.height);
   const size_t row_pixels = static_cast<size_t>(pixels.channels) * pixels.width;
   const size_t stride = std::max<size_t>(row_pixels, std::max(0, description.width_bytes));
-  if (stride == row_pixels && rows.size() == pixels.bytes.size()) {
-    pixels.bytes = rows;
+  if (stride == row_pixels && rows.size() == row_pixels * pixels.height) {
+    pixels.bytes = std::move(rows);  // rows without padding are the buffer as they stand
     return pixels;
   }
+  pixels.ReDim(pixels.channels, pixels.width, pixels.height);
   for (int y = 0; y < pixels.height && y * stride + row_pixels <= rows.size(); ++y)
     std::memcpy(pixels.bytes.data() + y * row_pixels, rows.data() + y * stride, row_pixels);
   return pixels;
@@ -57,14 +60,35 @@ std::vector<uint8_t> RowsFromPixels(const PixelBuffer& pixels, int row_bytes) {
 }
 
 PixelBuffer ReadSurfacePixels(const Surface& surface) {
+  PixelBuffer pixels;
+  ReadSurfacePixels(surface, pixels);
+  return pixels;
+}
+
+void ReadSurfacePixels(const Surface& surface, PixelBuffer& pixels) {
   const BitmapDescription description = surface.Description();
-  return PixelsFromRows(surface.GetBitmapBits(description.bits_per_pixel / 8), description);
+  const int channels = description.bits_per_pixel / 8;
+  if (description.width_bytes > channels * description.width) {
+    pixels = PixelsFromRows(surface.GetBitmapBits(channels), description);
+    return;
+  }
+  // Rows without padding are the buffer's layout: the bits go straight into its storage.
+  surface.GetBitmapBits(pixels.bytes, channels);
+  pixels.channels = channels;
+  pixels.width = description.width;
+  pixels.height = description.height;
+  if (pixels.bytes.size() != static_cast<size_t>(channels) * description.width * description.height)
+    pixels.ReDim(channels, description.width, description.height);
 }
 
 void WriteSurfacePixels(const PixelBuffer& pixels, Surface& surface) {
   const BitmapDescription description = surface.Description();
   if (pixels.width == description.width && pixels.channels == description.bits_per_pixel / 8) {
-    surface.SetBitmapBits(RowsFromPixels(pixels, description.width_bytes), pixels.channels);
+    if (description.width_bytes <= pixels.channels * pixels.width) {
+      surface.SetBitmapBits(pixels.bytes, pixels.channels);
+    } else {
+      surface.SetBitmapBits(RowsFromPixels(pixels, description.width_bytes), pixels.channels);
+    }
     return;
   }
   // A buffer of another shape (a picture replaced since it was read): its pixels go where they lie.

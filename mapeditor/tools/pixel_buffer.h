@@ -64,10 +64,12 @@ void ClampToByte(int32_t& value);
 
 // The pixels of a bitmap's bits, which hold `description.width_bytes` bytes a row (the stride, at
 // least bits per pixel / 8 times the width); a short `rows` fills only the whole rows it holds.
-PixelBuffer PixelsFromRows(const std::vector<uint8_t>& rows, const BitmapDescription& description);
+PixelBuffer PixelsFromRows(std::vector<uint8_t> rows, const BitmapDescription& description);
 // The bits of a bitmap of `row_bytes` bytes a row holding the buffer's pixels (padding bytes 0).
 std::vector<uint8_t> RowsFromPixels(const PixelBuffer& pixels, int row_bytes);
 // Reads the bits of a picture's bitmap, at the bytes per pixel of its bitmap description.
 PixelBuffer ReadSurfacePixels(const Surface& surface);
+// The same into `pixels`, re-created at the picture's bounds, reusing its storage.
+void ReadSurfacePixels(const Surface& surface, PixelBuffer& pixels);
 // Writes the buffer into a picture's bitmap in one block (a buffer of another size fills what it covers).
 void WriteSurfacePixels(const PixelBuffer& pixels, Surface& surface);

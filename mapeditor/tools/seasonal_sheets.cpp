@@ -20,10 +20,6 @@ void ThroughTable(const ShadeTable& table, uint8_t& red, uint8_t& green, uint8_t
   blue = static_cast<uint8_t>(table[blue]);
 }
 
-bool IsColour(uint8_t red, uint8_t green, uint8_t blue, int32_t colour) {
-  return red == RedOf(colour) && green == GreenOf(colour) && blue == BlueOf(colour);
-}
-
 }  // namespace
 
 ShadeTables MakeShadeTables(const std::function<void(int32_t&)>& clamp) {
@@ -57,14 +53,15 @@ void KeepRedOnly(PixelBuffer& pixels, const ShadeTables&) {
 
 void WhitenWinterColour(PixelBuffer& pixels, const ShadeTables& tables) {
   ForEachPixelColour(pixels, [&](uint8_t& red, uint8_t& green, uint8_t& blue) {
-    if (IsColour(red, green, blue, kWinterColour)) ThroughTable(tables.bright, red, green, blue);
+    if (RGB(red, green, blue) == kWinterColour) ThroughTable(tables.bright, red, green, blue);
   });
 }
 
 void DarkenMudColours(PixelBuffer& pixels, const ShadeTables& tables) {
   ForEachPixelColour(pixels, [&](uint8_t& red, uint8_t& green, uint8_t& blue) {
+    const int32_t colour = RGB(red, green, blue);
     for (const int32_t mud : kMudColours) {
-      if (!IsColour(red, green, blue, mud)) continue;
+      if (colour != mud) continue;
       ThroughTable(tables.dark, red, green, blue);
       ThroughTable(tables.dark, red, green, blue);
       break;  // a darkened pixel is none of the mud colours
@@ -84,10 +81,11 @@ const std::array<SeasonalVariant, 6>& SeasonalVariants() {
   return variants;
 }
 
-bool DeriveSeasonalVariants(const PixelBuffer& light, const ShadeTables& tables, PixelBuffer& work,
+bool DeriveSeasonalVariants(const std::function<void(PixelBuffer&)>& read_light, const ShadeTables& tables,
+                            PixelBuffer& work,
                             const std::function<bool(const SeasonalVariant&, const PixelBuffer&)>& write) {
   for (const SeasonalVariant& variant : SeasonalVariants()) {
-    if (!variant.from_previous) work = light;
+    if (!variant.from_previous) read_light(work);
     variant.rule(work, tables);
     if (!write(variant, work)) return false;
   }

@@ -54,9 +54,12 @@ struct SeasonalVariant {
 // The six variants in the order they are made and written: d, r, wl, wd, ml, md.
 const std::array<SeasonalVariant, 6>& SeasonalVariants();
 
-// Makes the six variants of `light` in order and hands each to `write` with its variant; stops at
-// the first `write` that returns false. Afterwards `work` holds the last variant made.
-bool DeriveSeasonalVariants(const PixelBuffer& light, const ShadeTables& tables, PixelBuffer& work,
+// Makes the six variants in order and hands each to `write` with its variant; stops at the first
+// `write` that returns false. A variant that starts afresh has `read_light` put the normal sheet into
+// `work`; the others start from what the previous one left there, as `work` holds the last variant
+// made at the end.
+bool DeriveSeasonalVariants(const std::function<void(PixelBuffer&)>& read_light, const ShadeTables& tables,
+                            PixelBuffer& work,
                             const std::function<bool(const SeasonalVariant&, const PixelBuffer&)>& write);
 
 // The names of the six variants' files for the normal sheet at `picture_path`: its name less its

@@ -11,7 +11,7 @@ namespace {
 std::map<std::string, PixelBuffer> VariantsOf(const PixelBuffer& light) {
   std::map<std::string, PixelBuffer> made;
   PixelBuffer work;
-  DeriveSeasonalVariants(light, MakeShadeTables(), work, [&](const SeasonalVariant& v, const PixelBuffer& p) {
+  DeriveSeasonalVariants([&](PixelBuffer& p) { p = light; }, MakeShadeTables(), work, [&](const SeasonalVariant& v, const PixelBuffer& p) {
     made[v.suffix] = p;
     return true;
   });
@@ -107,7 +107,8 @@ TEST(SeasonalSheets, OutputsAreNamedFromTheNormalSheetLessItsLetter) {
 TEST(SeasonalSheets, AFailedWriteStopsThePass) {
   PixelBuffer work;
   std::vector<std::string> written;
-  const bool done = DeriveSeasonalVariants(PixelsOf({{RGB(1, 2, 3)}}), MakeShadeTables(), work,
+  const PixelBuffer light = PixelsOf({{RGB(1, 2, 3)}});
+  const bool done = DeriveSeasonalVariants([&](PixelBuffer& p) { p = light; }, MakeShadeTables(), work,
                                            [&](const SeasonalVariant& v, const PixelBuffer&) {
                                              written.push_back(v.suffix);
                                              return written.size() < 3;
