@@ -9,6 +9,7 @@
 #include "game/data/map_set.h"
 #include "game/data/pictures.h"
 #include "game/data/scenario_file.h"
+#include "game/data/scenario_start.h"
 #include "game/data/side_files.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
@@ -198,6 +199,30 @@ TEST_F(DemoBattle, ABattleIsFoughtWithItsOwnRulesWhateverTheOptionsSay) {
   EXPECT_EQ(Partisans, 0);
   EXPECT_EQ(Prestige_Production, 0);
   EXPECT_EQ(weather_map.Upper(1), 23) << "a battle keeps a weather grid all the same";
+}
+
+TEST_F(DemoBattle, GroundUnitsAtSeaTakeTheirSidesTransportTypeWhenABattleOpens) {
+  Start("salt_coast.scn");
+  const int marines = Unit("3rd Marine Rifles"), freighter = Unit("Transport Vess"), rifles = Unit("1st Estravan");
+  // The transport records are empty when a battle opens: a ground unit at sea takes none.
+  unit_table(marines, UnitField::trans2) = 4;
+  const size_t shown = ShownBoxes().size();
+  AssignTransportsOnOpen();
+  EXPECT_EQ(unit_table(marines, UnitField::trans2), 0);
+  EXPECT_EQ(unit_table(freighter, UnitField::trans2), marines) << "a ship is no ground unit";
+  EXPECT_EQ(ShownBoxes().size(), shown);
+  // With a naval transport type for side 1 the marines take it, on land the rifles do not.
+  SideRecord.naval_transport_record(1, 0) = 25;
+  unit_table(marines, UnitField::moved) = 1;
+  const size_t before = ShownBoxes().size();
+  current_side = 2;
+  AssignTransportsOnOpen();
+  EXPECT_EQ(unit_table(marines, UnitField::trans2), 25);
+  EXPECT_EQ(unit_table(marines, UnitField::moved), 0);
+  EXPECT_EQ(unit_table(rifles, UnitField::trans2), 0);
+  ASSERT_EQ(ShownBoxes().size(), before + 1);
+  EXPECT_EQ(ShownBoxes().back().prompt, "code not written");
+  EXPECT_EQ(current_side, 2) << "the side to move is given back";
 }
 
 TEST_F(DemoBattle, SpecialRulesStopAtMinusOne) {
