@@ -214,6 +214,9 @@ TEST_F(DemoBattle, GroundUnitsAtSeaTakeTheirSidesTransportTypeWhenABattleOpens) 
   // With a naval transport type for side 1 the marines take it, on land the rifles do not.
   SideRecord.naval_transport_record(1, 0) = 25;
   unit_table(marines, UnitField::moved) = 1;
+  // The reinforcements' edge hex is drawn at random and may lie at sea: put them ashore.
+  unit_table(Unit("Estravan Reserve"), UnitField::mapx) = 8;
+  unit_table(Unit("Estravan Reserve"), UnitField::mapy) = 8;
   const size_t before = ShownBoxes().size();
   current_side = 2;
   AssignTransportsOnOpen();
