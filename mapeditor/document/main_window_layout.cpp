@@ -42,40 +42,34 @@ MapEditorWindow::MapEditorWindow() {
   Picture5->SetBackColor(vbBlack);
   Picture5->SetVisible(false);
 
-  Command1 = Add<CommandButton>("Command1", 0, 0, 80, kRowHeight);
-  Command1->SetCaption("Block Fill");
-  Command3 = Add<CommandButton>("Command3", 0, 0, 80, kRowHeight);
-  Command3->SetCaption("Map Tiles");
-  Command5 = Add<CommandButton>("Command5", 0, 0, 110, kRowHeight);
-  Command5->SetCaption("clear hex sides");
-  Command6 = Add<CommandButton>("Command6", 0, 0, 170, kRowHeight);
-  Command6->SetCaption("deployment hexes on/off");
-  Command2 = Add<CommandButton>("Command2", 0, 0, 100, kRowHeight);
-  Command2->SetCaption("AutoTile Off");
-  Label3 = Add<Label>("Label3", 0, 0, 240, kRowHeight);
-  Label3->SetCaption("Progress");
-
-  Label1 = Add<Label>("Label1", 0, 0, 80, kLabelHeight);
-  Label1->SetCaption("Roads");
-  Label2 = Add<Label>("Label2", 0, 0, 80, kLabelHeight);
-  Label2->SetCaption("Rail Roads");
+  const auto button = [this](const char* name, int width, const char* caption) {
+    CommandButton* added = Add<CommandButton>(name, 0, 0, width, kRowHeight);
+    added->SetCaption(caption);
+    return added;
+  };
+  const auto label = [this](const char* name, int width, int height, const char* caption) {
+    Label* added = Add<Label>(name, 0, 0, width, height);
+    added->SetCaption(caption);
+    return added;
+  };
+  Command1 = button("Command1", 80, "Block Fill");
+  Command3 = button("Command3", 80, "Map Tiles");
+  Command5 = button("Command5", 110, "clear hex sides");
+  Command6 = button("Command6", 170, "deployment hexes on/off");
+  Command2 = button("Command2", 100, "AutoTile Off");
+  Label3 = label("Label3", 240, kRowHeight, "Progress");
+  Label1 = label("Label1", 80, kLabelHeight, "Roads");
+  Label2 = label("Label2", 80, kLabelHeight, "Rail Roads");
   Text2 = Add<TextBox>("Text2", 0, 0, 160, kBoxHeight);
-  Label4 = Add<Label>("Label4", 0, 0, 160, kLabelHeight);
-  Label4->SetCaption("Hex Name");
-  Command4 = Add<CommandButton>("Command4", 0, 0, 70, kRowHeight);
-  Command4->SetCaption("Rename");
-  Command7 = Add<CommandButton>("Command7", 0, 0, 70, kRowHeight);
-  Command7->SetCaption("Clear");
+  Label4 = label("Label4", 160, kLabelHeight, "Hex Name");
+  Command4 = button("Command4", 70, "Rename");
+  Command7 = button("Command7", 70, "Clear");
   for (int index = 0; index <= 2; ++index) Add(Text3, "Text3", index, 0, 0, 60, kBoxHeight);
-  Command8 = Add<CommandButton>("Command8", 0, 0, 70, kRowHeight);
-  Command8->SetCaption("Convert");
-  Label5 = Add<Label>("Label5", 0, 0, 60, kLabelHeight);
-  Label5->SetCaption("Divisor");
-  Label6 = Add<Label>("Label6", 0, 0, 70, kLabelHeight);
-  Label6->SetCaption("Elevation");
+  Command8 = button("Command8", 70, "Convert");
+  Label5 = label("Label5", 60, kLabelHeight, "Divisor");
+  Label6 = label("Label6", 70, kLabelHeight, "Elevation");
   Text4 = Add<TextBox>("Text4", 0, 0, 60, kBoxHeight);
-  Command9 = Add<CommandButton>("Command9", 0, 0, 100, kRowHeight);
-  Command9->SetCaption("Set Elev OFF");
+  Command9 = button("Command9", 100, "Set Elev OFF");
 
   AddMenus();
   menu_file_new->Click = [this] { menu_file_new_Click(); };

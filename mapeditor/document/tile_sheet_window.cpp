@@ -24,8 +24,22 @@ int TileSheetWindow::sheet_columns_ = 0;
 int TileSheetWindow::sheet_rows_ = 0;
 
 namespace {
+
 constexpr int kScrollBarThickness = 17;
 constexpr int kRowsShown = 5;  // rows of tiles the window opens with
+
+// A key that links a tile window links it and shows it, or unlinks it when it was linked (the window
+// stays open, no longer following the sheet).
+template <class W>
+void ToggleLink(uint8_t& linked, FormHandle<W>& window, int style) {
+  if (linked == 0) {
+    linked = 1;
+    window->Show(style);
+  } else {
+    linked = 0;
+  }
+}
+
 }  // namespace
 
 TileSheetWindow::TileSheetWindow() {
@@ -172,34 +186,10 @@ void TileSheetWindow::mPatterns_Click() {
 
 void TileSheetWindow::Form_KeyDown(int& keycode, int) {
   switch (keycode) {
-    case vbKeyF1:
-      Form12->Show();
-      break;
-    case vbKeyF1 + 1:
-      if (tile_terrain_linked == 0) {
-        tile_terrain_linked = 1;
-        Form14->Show();
-      } else {
-        tile_terrain_linked = 0;
-      }
-      break;
-    case vbKeyF1 + 2:
-      if (road_connections_linked == 0) {
-        road_connections_linked = 1;
-        Form11->Show(vbModal);
-      } else {
-        road_connections_linked = 0;
-      }
-      break;
-    case vbKeyF1 + 3:
-      if (tile_patterns_linked == 0) {
-        tile_patterns_linked = 1;
-        Form13->Show();
-      } else {
-        tile_patterns_linked = 0;
-      }
-      break;
-    default:
-      break;
+    case vbKeyF1: Form12->Show(); break;
+    case vbKeyF1 + 1: ToggleLink(tile_terrain_linked, Form14, vbModeless); break;
+    case vbKeyF1 + 2: ToggleLink(road_connections_linked, Form11, vbModal); break;
+    case vbKeyF1 + 3: ToggleLink(tile_patterns_linked, Form13, vbModeless); break;
+    default: break;
   }
 }
