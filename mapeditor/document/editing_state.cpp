@@ -30,8 +30,6 @@ int16_t chosen_objective_kind = 0;
 int16_t control_area_mode = 0;
 int16_t section_width = 75;
 int16_t section_height = 75;
-int16_t colour_divisor = 4;
-int16_t bitmap_convert_on = 0;
 int16_t jump_map_open = 0;
 int32_t view_box_colour = 0;
 
@@ -48,7 +46,5 @@ void ResetEditingState() {
   grid_width = grid_height = 15;
   chosen_controller = chosen_original_owner = chosen_objective_kind = control_area_mode = 0;
   section_width = section_height = 75;
-  colour_divisor = 4;
-  bitmap_convert_on = 0;
   view_box_colour = 0;
 }

@@ -51,10 +51,6 @@ extern int16_t control_area_mode;
 // Size in hexes of the map section picture.
 extern int16_t section_width;
 extern int16_t section_height;
-// Divisor of the bitmap utility's colour reduction.
-extern int16_t colour_divisor;
-// The bitmap utility's map-edit mode.
-extern int16_t bitmap_convert_on;
 // -1 while the jump map window is open.
 extern int16_t jump_map_open;
 // Colour of the view box on the jump map (0 black or 0xFFFFFF white).

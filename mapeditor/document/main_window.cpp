@@ -12,6 +12,8 @@
 #include "mapeditor/document/new_map.h"
 #include "mapeditor/document/tile_sheet_window.h"
 #include "mapeditor/document/view_layout.h"
+#include "mapeditor/tools/bitmap_utility_state.h"
+#include "mapeditor/tools/colour_operations.h"
 #include "mapeditor/tools/nations_set.h"
 #include "platform/forms/application.h"
 #include "platform/forms/constants.h"

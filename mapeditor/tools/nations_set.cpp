@@ -1,9 +1,8 @@
 #include "mapeditor/tools/nations_set.h"
 
 #include <algorithm>
-#include <numeric>
-#include <vector>
 
+#include "editorcommon/name_helpers.h"
 #include "platform/draw/blit.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/data_file_error.h"
@@ -40,13 +39,7 @@ void LoadNationsSet() {
   } catch (const DataFileError& error) {
     MsgBox(error.what(), vbOKOnly);
   }
-  ed_nation_order.Redim(ed_nation_count);
-  std::vector<int16_t> order(static_cast<size_t>(ed_nation_count));
-  std::iota(order.begin(), order.end(), int16_t{1});
-  std::stable_sort(order.begin(), order.end(), [](int16_t a, int16_t b) {
-    return ComesBeforeIgnoringCase(ed_nation_names(a), ed_nation_names(b));
-  });
-  for (size_t i = 0; i < order.size(); ++i) ed_nation_order(static_cast<int>(i) + 1) = order[i];
+  OrderNationsByName(ed_nation_count, ed_nation_names, ed_nation_order);
 }
 
 // STAND-IN: the flag strips come with the nation tools; this makes strips of the right size with each

@@ -9,7 +9,6 @@
 #include <string>
 
 // The demo game folder that the build assembles.
-// (The suites that use these helpers define DRAVEX_GAME_FOLDER.)
 inline std::string DemoFolder() { return DRAVEX_GAME_FOLDER; }
 
 // Copies the demo files (paths relative to the game folder, with "/") into `folder`.

@@ -1,4 +1,4 @@
 #pragma once
-// The demo folder helpers moved to tests/support, where every suite finds them.
+// The demo game folder's files for the game's suites (shared with the other suites in tests/support).
 
 #include "tests/support/demo_files.h"
