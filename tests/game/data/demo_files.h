@@ -16,11 +16,21 @@
 #include "tests/support/demo_files.h"
 
 // Copies what opening a demo battle reads beyond the reference files: the scenario folders with their
-// map set, and the flags and counter tiles of the nations.
+// map set, the flags and counter tiles of the nations, and the map window's button tool tips.
 inline void CopyDemoBattleFiles(const std::string& folder) {
   namespace fs = std::filesystem;
   CopyDemoReferenceFiles(folder);
   for (const char* tree : {"scenario", "flags", "nationtiles"})
+    fs::copy(fs::path(DemoFolder()) / tree, fs::path(folder) / tree,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  CopyDemoFiles(folder, {"dvtlabel.txt"});
+}
+
+// Copies the demo folder's interface and map pictures (tile sheets, markers, buttons), for tests that
+// look at what the windows draw.
+inline void CopyDemoPictures(const std::string& folder) {
+  namespace fs = std::filesystem;
+  for (const char* tree : {"bmp", "graphics", "icons"})
     fs::copy(fs::path(DemoFolder()) / tree, fs::path(folder) / tree,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
