@@ -70,12 +70,16 @@ Rectangle ClipToSurface(Rectangle r, int width, int height) {
   return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
-// A surface without a picture draws as black, whatever the operation makes of black.
+// A surface without a picture draws as black, whatever the operation makes of black: a copy or an AND
+// leaves black, a paint changes nothing, a merge paint leaves white.
 void CombineWithBlack(QImage& destination, Rectangle r, RasterOperation operation) {
+  if (operation == RasterOperation::kPaint) return;
+  // Apart from a paint, the result does not depend on what was there.
+  const QRgb fill = Combine(operation, kBlackPixel, kBlackPixel);
   r = ClipToSurface(r, destination.width(), destination.height());
   for (int row = r.y; row < r.y + r.h; ++row) {
     QRgb* pixels = reinterpret_cast<QRgb*>(destination.scanLine(row)) + r.x;
-    for (int i = 0; i < r.w; ++i) pixels[i] = Combine(operation, pixels[i], kBlackPixel);
+    std::fill(pixels, pixels + r.w, fill);
   }
 }
 

@@ -129,6 +129,13 @@ void UnloadWith(Form& form, int mode) {
   EndWhenNoWindowIsLeft();
 }
 
+// Maximises a window. Without a window manager (a bare X server) nothing would maximise it, so it is
+// first given the whole of its screen's working area.
+void ShowMaximized(QWidget* window) {
+  if (const QScreen* screen = window->screen()) window->setGeometry(screen->availableGeometry());
+  window->showMaximized();
+}
+
 }  // namespace
 
 NestedLoopGuard::NestedLoopGuard() { ++nested_loop_depth; }
@@ -224,7 +231,7 @@ void Form::Show(int style) {
   window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   peer_->modal = modal;
   switch (peer_->window_state) {
-    case vbMaximized: window->showMaximized(); break;
+    case vbMaximized: ShowMaximized(window); break;
     case vbMinimized: window->showMinimized(); break;
     default: window->show(); break;
   }
@@ -309,7 +316,7 @@ void Form::SetWindowState(int state) {
   QWidget* window = peer_->window;
   if (!window->isVisible()) return;  // applied when shown
   switch (peer_->window_state) {
-    case vbMaximized: window->showMaximized(); break;
+    case vbMaximized: ShowMaximized(window); break;
     case vbMinimized: window->showMinimized(); break;
     default: window->showNormal(); break;
   }
