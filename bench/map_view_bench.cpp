@@ -53,35 +53,24 @@ void FullRedrawToThePicture(benchmark::State& state) {
 }
 BENCHMARK(FullRedrawToThePicture)->Unit(benchmark::kMillisecond);
 
-// One column: the buffer shifted and the new column drawn, then copied to the picture; right and left
-// in turn, so the view stays where it is.
-void OneColumnScroll(benchmark::State& state) {
+// One column or row: the buffer shifted and the new column or row drawn, then copied to the picture;
+// forward and back in turn, so the view stays where it is.
+void ScrollBackAndForth(benchmark::State& state, bool horizontal) {
   if (!ShowLargeMapView()) return state.SkipWithError("the large scenario did not start");
   Form1->RedrawBuffers();
-  bool right = true;
+  int16_t& first = horizontal ? view_left : view_top;
+  bool forward = true;
   for (auto _ : state) {
-    view_left = static_cast<int16_t>(view_left + (right ? 1 : -1));
-    if (right) Form1->ScrollRight();
-    else Form1->ScrollLeft();
+    first = static_cast<int16_t>(first + (forward ? 1 : -1));
+    if (horizontal) forward ? Form1->ScrollRight() : Form1->ScrollLeft();
+    else forward ? Form1->ScrollDown() : Form1->ScrollUp();
     Form1->BlitPic1();
-    right = !right;
+    forward = !forward;
   }
 }
+void OneColumnScroll(benchmark::State& state) { ScrollBackAndForth(state, true); }
 BENCHMARK(OneColumnScroll)->Unit(benchmark::kMicrosecond);
-
-// One row, down and up in turn.
-void OneRowScroll(benchmark::State& state) {
-  if (!ShowLargeMapView()) return state.SkipWithError("the large scenario did not start");
-  Form1->RedrawBuffers();
-  bool down = true;
-  for (auto _ : state) {
-    view_top = static_cast<int16_t>(view_top + (down ? 1 : -1));
-    if (down) Form1->ScrollDown();
-    else Form1->ScrollUp();
-    Form1->BlitPic1();
-    down = !down;
-  }
-}
+void OneRowScroll(benchmark::State& state) { ScrollBackAndForth(state, false); }
 BENCHMARK(OneRowScroll)->Unit(benchmark::kMicrosecond);
 
 // A pixel of every hex turned into its hex and back, over the whole map.

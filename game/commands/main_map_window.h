@@ -133,6 +133,8 @@ class MainMapWindow : public Form {
   void LoadButtonToolTips();
   // Draws a button's picture on the window surface at the button's place.
   void DrawButtonPicture(int button, const Surface& sheet, int sx, int sy);
+  // The view follows a map scroll bar's new value: a one-step scroll, a full redraw, or (held) nothing.
+  void FollowScrollBar(bool horizontal);
   // Moves a scroll bar one step toward its minimum (-1) or maximum (+1), within its range.
   static void StepScrollBar(ScrollBar& bar, int step);
   // Wraps the loaded window of a sectored world map when a map scroll bar reaches an end.

@@ -38,37 +38,27 @@ int16_t WrapSectorColumn(int column) {
 
 }  // namespace
 
-void MainMapWindow::HScroll1_Change() {
-  const int64_t start = GetTickCount();
-  const int16_t value = static_cast<int16_t>(HScroll1->Value());
-  if (scroll_hold == -1) {
-    view_left = value;
-  } else {
-    const int16_t moved = static_cast<int16_t>(view_left - value);
-    view_left = value;
-    if (moved == -1) ScrollRight();
-    else if (moved == 1) ScrollLeft();
-    else if (std::abs(moved) > 1) RedrawBuffers();
-    BlitPic1();
-  }
-  if (world_wraps == -1) WrapWorldWindow(true);
-  PaceScroll(start);
-}
+void MainMapWindow::HScroll1_Change() { FollowScrollBar(true); }
 
-void MainMapWindow::VScroll1_Change() {
+void MainMapWindow::VScroll1_Change() { FollowScrollBar(false); }
+
+void MainMapWindow::FollowScrollBar(bool horizontal) {
   const int64_t start = GetTickCount();
-  const int16_t value = static_cast<int16_t>(VScroll1->Value());
+  int16_t& first = horizontal ? view_left : view_top;
+  const ScrollBar& bar = horizontal ? static_cast<ScrollBar&>(*HScroll1) : *VScroll1;
+  const int16_t value = static_cast<int16_t>(bar.Value());
   if (scroll_hold == -1) {
-    view_top = value;
+    first = value;
   } else {
-    const int16_t moved = static_cast<int16_t>(view_top - value);
-    view_top = value;
-    if (moved == -1) ScrollDown();
-    else if (moved == 1) ScrollUp();
+    // One step shifts the buffer; more redraw it whole.
+    const int16_t moved = static_cast<int16_t>(first - value);
+    first = value;
+    if (moved == -1) horizontal ? ScrollRight() : ScrollDown();
+    else if (moved == 1) horizontal ? ScrollLeft() : ScrollUp();
     else if (std::abs(moved) > 1) RedrawBuffers();
     BlitPic1();
   }
-  if (world_wraps == -1) WrapWorldWindow(false);
+  if (world_wraps == -1) WrapWorldWindow(horizontal);
   PaceScroll(start);
 }
 

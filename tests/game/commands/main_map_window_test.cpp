@@ -48,23 +48,8 @@ class DemoMapWindow : public testing::Test {
     for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message: " << box.prompt;
   }
   void TearDown() override {
-    ResetTestHooks();
-    CloseAllFiles();
-    DeleteInterfaceBitmaps();
-    DeleteBackBuffers();
-    EraseAllGameTables();
-    SetInstantWaits(false);
-    scenario_folder = "\\scenario\\";
-    scenario_home_folder.clear();
-    unit_count = objective_count = airfield_count = side_count = 0;
+    EndDemoGame();
     terrain_only = 0;
-  }
-  // The unit whose name begins with `name`.
-  static int Unit(const std::string& name) {
-    for (int16_t u = 1; u <= unit_count; ++u)
-      if (ReadUnitName(u).rfind(name, 0) == 0) return u;
-    ADD_FAILURE() << "no unit " << name;
-    return 0;
   }
   // Brings hex (x, y) into the middle of the view and redraws; returns where its cell lies on the
   // map picture.
@@ -193,7 +178,7 @@ TEST_F(DemoMapWindow, TheDemoBattleIsDrawnHexByHex) {
     return -1;
   };
   // A ship's silhouette tells its facing (the branch signs of land units read the same both ways).
-  const int cruiser = Unit("ESS Bulwark");
+  const int cruiser = UnitNamed("ESS Bulwark");
   ASSERT_EQ(unit_table(cruiser, UnitField::facing), 1);
   int ox = 0, oy = 0;
   const int32_t mirrored = icon_pixel(cruiser, true, ox, oy);
@@ -205,7 +190,7 @@ TEST_F(DemoMapWindow, TheDemoBattleIsDrawnHexByHex) {
   EXPECT_EQ(Shot().Pixel(cx + 22 + 8, cy + 37 + 6), counters_dc.GetPixel(16 * (strength - 1) + 8, 12 * row + 6));
 
   // The enemy submarine is hidden until spotted; then its icon faces the other way.
-  const int submarine = Unit("BS Eel");
+  const int submarine = UnitNamed("BS Eel");
   ASSERT_EQ(unit_table(submarine, UnitField::facing), 0);
   const int32_t plain = icon_pixel(submarine, false, ox, oy);
   auto [sx, sy] = ShowHex(unit_table(submarine, UnitField::mapx), unit_table(submarine, UnitField::mapy));

@@ -8,10 +8,15 @@
 #include <gtest/gtest.h>
 
 #include "game/data/equipment_file.h"
+#include "game/data/game_state.h"
 #include "game/data/pictures.h"
+#include "game/data/side_files.h"
 #include "game/data/start_window.h"
+#include "game/data/tables.h"
+#include "game/mapview/map_view.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/file_numbers.h"
 #include "platform/sound/sound.h"
 #include "tests/support/demo_files.h"
 
@@ -45,4 +50,26 @@ inline void ShowStartWindowAtFirstStart() {
   equipment_set = "";
   Form4->Show();
   for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message at start-up: " << box.prompt;
+}
+
+// Ends a demo game opened by a test, leaving nothing for the next: its windows, files, pictures, back
+// buffers, tables and counters go, and the clock runs as the machine's again.
+inline void EndDemoGame() {
+  ResetTestHooks();
+  CloseAllFiles();
+  DeleteInterfaceBitmaps();
+  DeleteBackBuffers();
+  EraseAllGameTables();
+  SetInstantWaits(false);
+  scenario_folder = "\\scenario\\";
+  scenario_home_folder.clear();
+  unit_count = objective_count = airfield_count = side_count = 0;
+}
+
+// The unit of the open game whose name begins with `name`; a missing one fails the test and gives 0.
+inline int UnitNamed(const std::string& name) {
+  for (int16_t u = 1; u <= unit_count; ++u)
+    if (ReadUnitName(u).rfind(name, 0) == 0) return u;
+  ADD_FAILURE() << "no unit " << name;
+  return 0;
 }
