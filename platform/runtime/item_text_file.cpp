@@ -15,36 +15,6 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEndChar(char c) { return c == '\r' || c == '\n'; }
 
-// A number item: an optional sign, digits with an optional fraction, an optional exponent.
-bool IsDecimalText(const std::string& text) {
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  bool digit = false;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-    ++i;
-    digit = true;
-  }
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-      ++i;
-      digit = true;
-    }
-  }
-  if (!digit) return false;
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-    bool exponent_digit = false;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-      ++i;
-      exponent_digit = true;
-    }
-    if (!exponent_digit) return false;
-  }
-  return i == text.size();
-}
-
 }  // namespace
 
 ItemReader::ItemReader(const std::string& path) : ItemReader(path, ReadWholeFile(path)) {}
@@ -120,7 +90,7 @@ double ItemReader::ReadDouble() {
   while (!number.empty() && IsBlank(number.front())) number.erase(0, 1);
   while (!number.empty() && IsBlank(number.back())) number.pop_back();
   if (number.empty()) return 0.0;
-  if (!IsDecimalText(number)) {
+  if (!IsNumberText(number)) {
     throw DataFileError(path_, "item " + std::to_string(item_number_) + " is \"" + item + "\" where a number belongs");
   }
   const double value = std::strtod(number.c_str(), nullptr);
