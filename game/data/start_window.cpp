@@ -160,7 +160,7 @@ void StartWindow::Form_Load() {
       MsgBox(error.what(), vbOKOnly);
       DeleteInterfaceBitmaps();
       Unload();
-      EndProgram();
+      EndProgram(1);
       return;
     }
     LoadOptions();

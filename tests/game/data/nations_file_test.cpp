@@ -88,6 +88,17 @@ TEST(NationsFile, FaultsLeaveTheNationsAsTheyWere) {
   EXPECT_NE(LoadNationsFile(set).find("../default"), std::string::npos) << "a set may not lead out of the folder";
 }
 
+// Loading a set at start-up tells of an empty equipment file, which would otherwise equip every unit
+// with zeros without a word.
+TEST(NationsFile, LoadingASetTellsOfAnEmptyEquipmentFile) {
+  DemoNationsSet folder;
+  WriteFileText(folder / "default/equipment/dvteqp.eqp", "");
+  std::string set = "default";
+  ASSERT_EQ(LoadNationsFile(set), "");
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_EQ(ShownBoxes()[0].prompt, folder / "default/equipment/dvteqp.eqp is empty: it holds no equipment record.");
+}
+
 TEST(NationsFile, MissingOrDamagedGenericListIsReportedAndLeavesItEmpty) {
   struct Case {
     const char* text;  // nullptr: no file

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/dialogs/load_options.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/support/temp_game_folder.h"
 
@@ -243,6 +244,18 @@ TEST_F(OptionsFileTest, LoadOptionsRepairsAZeroComputerFactorAndReportsDamage) {
   ASSERT_EQ(ShownBoxes().size(), 1u);
   EXPECT_NE(ShownBoxes()[0].prompt.find("Disband_Option"), std::string::npos);
   EXPECT_EQ(Disband_Option, 2);
+}
+
+// A file whose every value is damaged gives one box that still fits the screen, with its OK button.
+TEST_F(OptionsFileTest, ManyFaultsShowAScreenfulAndSayHowManyMore) {
+  folder_.Write("opt_set.txt", FileWithValues(std::vector<std::string>(kOptionCount, "a value the game cannot read")));
+  ResetTestHooks();
+  LoadOptions();
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  const std::string& prompt = ShownBoxes()[0].prompt;
+  EXPECT_LE(MessageBoxLinesOf(prompt), MessageBoxLinesOnScreen());
+  EXPECT_NE(prompt.find("line 2 (Show_unspotted)"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find(" more faults."), std::string::npos) << prompt;
 }
 
 }  // namespace
