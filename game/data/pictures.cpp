@@ -9,6 +9,7 @@
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/data/unit_record.h"
+#include "platform/forms/canvas.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
@@ -131,6 +132,10 @@ Surface LoadBitmapToMemoryDC(const std::string& path) {
   // there but cannot be read is damaged data, and the player is told which file it is.
   if (!surface.Load(path) && FileExists(path)) MsgBox(surface.LastError());
   return surface;
+}
+
+void LoadBackgroundPicture(Canvas& canvas, const std::string& path) {
+  if (!canvas.LoadPicture(path) && FileExists(path)) MsgBox(canvas.PictureError());
 }
 
 void LoadInterfaceBitmaps() {

@@ -245,6 +245,20 @@ TEST_F(StartWindowTest, TheBackgroundPictureFillsTheWindow) {
   }
 }
 
+// A background picture cut short is named, and the window stays black rather than half-drawn.
+TEST_F(StartWindowTest, ADamagedBackgroundPictureIsNamedAndLeavesTheWindowBlack) {
+  std::filesystem::create_directories(std::filesystem::path(folder_.Path()) / "graphics");
+  Surface picture(800, 600);
+  picture.Clear(RGB(40, 90, 160));
+  const std::string path = folder_ / "graphics/dravex.jpg";
+  ASSERT_TRUE(picture.SaveJpg(path));
+  WriteFileText(path, FileText(path).substr(0, 600));
+  StartWindow& start = Start();
+  ASSERT_FALSE(ShownBoxes().empty());
+  EXPECT_EQ(ShownBoxes()[0].prompt, path + ": not a readable picture: it is cut short.");
+  EXPECT_EQ(GrabScreen(start).Pixel(700, 560), vbBlack);
+}
+
 TEST_F(StartWindowTest, CreditsCloseOnAnyKeyOrClick) {
   struct Case {
     const char* how;
