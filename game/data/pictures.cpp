@@ -69,7 +69,7 @@ void LoadTileSheets() {
   // A missing sheet holds no picture, so what is drawn from it comes out black: it is given a black
   // picture of the normal sheet's size, which draws just that.
   const Surface& normal = light_tile_dc[0];
-  auto blacken_if_missing = [&normal](Surface& sheet) {
+  auto blacken_if_missing = [&](Surface& sheet) {
     if (sheet.Empty() && !normal.Empty()) sheet.Create(normal.Width(), normal.Height());
   };
   for (Surface& sheet : light_tile_dc) blacken_if_missing(sheet);
