@@ -1,6 +1,7 @@
-// The reference tables under any bytes, one target per file (the target's name picks the reader): a
-// reader either fills its tables or refuses the file with a message naming it, never a crash, a table
-// index out of bounds, or a hang.
+// The item-text files that one reader reads whole, one target per file (the target's name picks the
+// reader): the reference tables, a scenario's description, its scenario file and companions and its
+// order of battle. A reader either fills its tables or refuses the file with a message naming it, never
+// a crash, a table index out of bounds, or a hang.
 
 #include <functional>
 #include <map>
@@ -8,16 +9,20 @@
 
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
+#include "game/data/order_of_battle.h"
 #include "game/data/reference_files.h"
+#include "game/data/scenario_file.h"
 #include "game/data/start_files.h"
 #include "platform/runtime/data_file_error.h"
 #include "tests/fuzz/fuzz_input.h"
 
 namespace {
 
-// Terrain kinds and the highest class of the demo tables, which the readers of dependent tables take.
+// Terrain kinds, the highest class and the nations of the demo tables, which the readers of dependent
+// tables take.
 constexpr int kTerrainCount = 20;
 constexpr int kLastClass = 20;
+constexpr int kNations = 4;
 
 struct Reader {
   const char* file;                                   // where the game reads it, below the program folder
@@ -52,6 +57,14 @@ const std::map<std::string, Reader>& Readers() {
        {"scenario/fuzz.txt", [](const std::string&) {
          scenario_folder = "\\scenario\\";
          return ReadFileDescription("scn", "fuzz.scn").fault;
+       }}},
+      {"scenario", {"scenario/fuzz.scn", [](const std::string& p) { ReadScenarioFile(p); return std::string(); }}},
+      {"home_codes", {"scenario/fuzz.hcd", [](const std::string& p) { ReadHomeCodeFile(p, kNations); return std::string(); }}},
+      {"relations", {"scenario/fuzz.spr", [](const std::string& p) { ReadRelationsFile(p, kNations); return std::string(); }}},
+      {"order_of_battle",
+       {"scenario/fuzz.oob", [](const std::string& p) {
+         ReadOrderOfBattleFile(p, {kNations, kLastClass, true, 299, 299});
+         return std::string();
        }}},
   };
   return readers;
