@@ -284,8 +284,10 @@ void BitmapUtilityWindow::CreateSeasonalMaps_Click() {
   const ShadeTables tables = MakeShadeTables([this](int32_t& v) { ByteMe(v); });
   Surface& scratch = CopyShownPictureToScratch();
   size_t index = 0;
+  // The picture shown is read once; each variant that starts afresh starts from a copy of it.
+  const PixelBuffer light = ReadSurfacePixels(Picture2->Image());
   DeriveSeasonalVariants(
-      [this](PixelBuffer& pixels) { ReadSurfacePixels(Picture2->Image(), pixels); }, tables, pixel_bits,
+      [&light](PixelBuffer& pixels) { pixels = light; }, tables, pixel_bits,
       [&](const SeasonalVariant&, const PixelBuffer& variant) {
         const std::string& path = outputs[index++];
         SetCaption("Creating " + path);
