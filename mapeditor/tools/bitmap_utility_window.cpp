@@ -167,11 +167,11 @@ void BitmapUtilityWindow::LoadBitmap_Click() {
   ShowEditorFileDialogForPicture(*this);
   if (bitmap_path.empty()) return;
   SetCaption(bitmap_path);
-  Picture2->SetVisible(true);
   if (!Picture2->LoadPicture(chosen_file_path)) {
     MsgBox(chosen_file_path + " could not be read as a picture.", vbOKOnly + vbExclamation);
     return;
   }
+  Picture2->SetVisible(true);
   picture_shown_path_ = chosen_file_path;
   Picture2->Move(0, 0, Picture2->Width(), Picture2->Height());
   SetScrollRanges();
@@ -239,7 +239,8 @@ void BitmapUtilityWindow::Picture2_MouseDown(int button, int shift, float x, flo
     return;
   }
   // STAND-IN: the colour conversion click comes with the bitmap-to-map conversion, which cannot be
-  // started yet. The main map's redraw that ends the click comes with the map drawing.
+  // started yet.
+  Form1->RedrawBuffers();
 }
 
 void BitmapUtilityWindow::Picture2_MouseMove(int button, int shift, float x, float y) {

@@ -335,3 +335,13 @@ TEST_F(BitmapUtilityTest, TheFileFormNamesTheSheetsFromTheWholeFileName) {
   EXPECT_TRUE(Form1->Label3->Visible());
   EXPECT_EQ(Form1->Label3->Caption(), "Creating Unhighlighted Mud map");
 }
+
+// A file that is no picture is named in a message, and nothing is shown.
+TEST_F(BitmapUtilityTest, AFileThatIsNoPictureIsNamed) {
+  BitmapUtilityWindow& window = Open();
+  const std::string path = folder_.Write("pictures/broken.bmp", "BM not a picture");
+  LoadThroughMenu(window, path);
+  EXPECT_EQ(Prompts().back(), path + " could not be read as a picture.");
+  EXPECT_FALSE(window.Picture2->Visible());
+  EXPECT_EQ(window.PictureShownPath(), "");
+}
