@@ -129,10 +129,11 @@ void UnloadWith(Form& form, int mode) {
   EndWhenNoWindowIsLeft();
 }
 
-// Maximises a window. Without a window manager (a bare X server) nothing would maximise it, so it is
-// first given the whole of its screen's working area.
+// Maximises a window. Without a window manager (a bare X server) nothing would maximise it, so a
+// window without a frame, whose size is then its screen's working area exactly, is first given that.
 void ShowMaximized(QWidget* window) {
-  if (const QScreen* screen = window->screen()) window->setGeometry(screen->availableGeometry());
+  const QScreen* screen = window->screen();
+  if (screen && (window->windowFlags() & Qt::FramelessWindowHint)) window->setGeometry(screen->availableGeometry());
   window->showMaximized();
 }
 

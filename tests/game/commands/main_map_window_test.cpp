@@ -15,6 +15,7 @@
 #include "game/data/side_files.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
+#include "game/data/world_map.h"
 #include "game/mapview/map_view.h"
 #include "game/turns/waiting_units.h"
 #include "platform/forms/pump.h"
@@ -291,6 +292,34 @@ TEST_F(DemoMapWindow, ThePointerAtTheScreenEdgeScrolls) {
   // Over the map itself nothing scrolls.
   MouseMoveOnForm(window, 300, 300);
   EXPECT_EQ(view_left, left - 3);
+}
+
+// On a sectored world map the horizontal bar's ends move the window two sectors round the world, and
+// the value the bar is given stays within its range whatever the sector's size; north-south the
+// window stops at the world's edge.
+TEST_F(DemoMapWindow, WorldWrapKeepsTheBarsWithinTheirRange) {
+  MainMapWindow& window = *Form1;
+  world_sector_max_col = 3;
+  world_sector_max_row = 2;
+  sector_col = 3;
+  sector_row = 0;
+  sector_width = 200;  // more columns than the loaded map: the wrapped value would pass the bar's end
+  sector_height = 17;
+  world_wraps = -1;
+  window.HScroll1->SetValue(window.HScroll1->Max());
+  EXPECT_EQ(sector_col, 1) << "3 + 2 wraps round four sector columns";
+  EXPECT_GE(window.HScroll1->Value(), window.HScroll1->Min());
+  EXPECT_LE(window.HScroll1->Value(), window.HScroll1->Max());
+  EXPECT_EQ(view_left, window.HScroll1->Value());
+  window.HScroll1->SetValue(window.HScroll1->Min());
+  EXPECT_EQ(sector_col, 3) << "1 - 2 wraps to the last sector column";
+  EXPECT_GE(window.HScroll1->Value(), window.HScroll1->Min());
+  EXPECT_LE(window.HScroll1->Value(), window.HScroll1->Max());
+  window.VScroll1->SetValue(window.VScroll1->Max());
+  EXPECT_EQ(sector_row, 0) << "the window already reaches the world's southern edge";
+  EXPECT_EQ(world_wraps, -1);
+  world_wraps = 0;
+  world_sector_max_col = world_sector_max_row = sector_col = sector_row = sector_width = sector_height = 0;
 }
 
 // Closing the map window closes the game's files, deletes its own scratch files only and frees the
