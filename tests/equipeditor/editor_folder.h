@@ -59,11 +59,12 @@ class EditorFolder : public TempGameFolder {
   }
 
   // Writes the pair at "equipment/test" and opens it in the shown main window, as File Open does
-  // (the nations stay as loaded); returns the e-file's path.
+  // (the nations stay as loaded), with the unit list shown; returns the e-file's path.
   std::string OpenInWindow(const std::vector<PairRecord>& records) const {
     const std::string path = WritePair("equipment/test", records);
     Form1->Show();
     Form1->open_eqp();
+    PickMenu(*Form1->mListUnits);
     return path;
   }
   // The e-file and the names file of the pair that OpenInWindow opened.
