@@ -7,7 +7,7 @@
 ClassFilterWindow::ClassFilterWindow() {
   SetCaption("Unit Class Filter");
   SetBorderStyle(vbFixedDialog);
-  Move(15 * 300, 15 * 120, 15 * 236, 15 * 420);
+  Move(15 * 300, 15 * 120, 15 * 236, 15 * 404);
   Label1 = Add<Label>("Label1", 8, 8, 210, 18);
   Label1->SetCaption("Current Class Filter");
   Text1 = Add<TextBox>("Text1", 8, 28, 210, 22);
