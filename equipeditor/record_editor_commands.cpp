@@ -134,7 +134,9 @@ void RecordEditorWindow::mListUnits_Click() {
   Form4->SetWindowState(vbNormal);
 }
 
-void RecordEditorWindow::OpenFile_Click() {
+void RecordEditorWindow::OpenFile_Click() { ShowOpenEqpDialog(); }
+
+void RecordEditorWindow::ShowOpenEqpDialog() {
   wanted_file_kind = ".eqp";
   Form5->Show();
 }

@@ -191,6 +191,8 @@ class RecordEditorWindow : public Form {
   void NewIconNumber();     // key F10
 
  private:
+  // What "Open Equipment File" does: the File Open dialog for ".eqp", beside the main window.
+  void ShowOpenEqpDialog();
   // Enables or disables the six record buttons.
   void EnableRecordButtons(bool enabled);
   // What the window shows, as a save reads it.

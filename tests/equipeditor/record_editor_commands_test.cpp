@@ -170,7 +170,10 @@ TEST(RecordEditorCommands, FunctionKeysActAsTheirButtons) {
   SendKey(*Form1->Text1[40], vbKeyF1);
   EXPECT_EQ(ShownSince(mark).records, std::vector<int>{1});
   Retype(*Form1->Text1[60], "42");
+  bool write_focused = false;
+  Form1->Command3->GotFocus = [&] { write_focused = true; };
   SendKey(*Form1->Text1[60], vbKeyF5);
+  EXPECT_TRUE(write_focused) << "the focus moves to \"Write (F5)\"";
   EXPECT_EQ(FieldOf(folder.Efile(), 1, 60), 42);
   EXPECT_EQ(Form1->Text1[60]->Text(), " 42") << "the saved record shows again";
 }
@@ -285,8 +288,11 @@ TEST(RecordEditorCommands, PasteRefusesAnEmptyOrShortCopy) {
   for (const auto& c : cases) {
     EditorFolder folder;
     folder.OpenInWindow(kThree);
+    const std::string efile = folder.Efile();
     if (c.file) folder.Write("eqprec.tmp", *c.file);
     PickMenu(*Form1->Edit_Paste);
+    ClickControl(*Form1->Command3);  // a save after the refused paste saves the record as shown
+    EXPECT_EQ(folder.Efile(), efile) << c.what;
     ASSERT_EQ(Messages().size(), 1u) << c.what;
     EXPECT_NE(Messages()[0].find(c.message), std::string::npos) << Messages()[0];
     EXPECT_EQ(Form1->Text1[0]->Text(), Slot("Alpha")) << c.what;
