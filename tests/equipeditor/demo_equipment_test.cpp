@@ -73,7 +73,7 @@ TEST(DemoEquipment, ANewUserBrowsesEditsAndFindsTheChange) {
   SelectListItem(*Form5->List1, 0);
   ClickControl(*Form5->Command1);
   EXPECT_EQ(Form1->Caption(), folder / "default/equipment/dvteqp.eqp");
-  EXPECT_EQ(eqp_nation_count, 4);
+  EXPECT_EQ(eqp_nation_count, 5);
   ASSERT_TRUE(Form1->Command1->Enabled());
 
   for (int n = 1; n <= last_record + 1; ++n) ClickControl(*Form1->Command1);
