@@ -298,7 +298,7 @@ void MainMapWindow::Form_Resize() {
 }
 
 void MainMapWindow::Form_Unload(int&) {
-  // STAND-IN: the fire-results window is unloaded here once the fire issue builds it.
+  // STAND-IN: the fire-results window of the options and reports is unloaded here once it exists.
   DeleteFile(GamePath("\\map1.bmp"));
   CloseFile(kHexNameIndexFileNumber);
   CloseFile(kHexNameFileNumber);
@@ -322,7 +322,7 @@ void MainMapWindow::Form_Unload(int&) {
 }
 
 void MainMapWindow::Form_KeyDown(int& keycode, int) {
-  // STAND-IN: the keyboard commands come with the keys issue; the arrow keys scroll the map now.
+  // STAND-IN: the map command interface gives the other keyboard commands; the arrow keys scroll now.
   switch (keycode) {
     case vbKeyLeft: StepScrollBar(*HScroll1, -1); break;
     case vbKeyRight: StepScrollBar(*HScroll1, 1); break;
@@ -337,7 +337,7 @@ void MainMapWindow::StepScrollBar(ScrollBar& bar, int step) {
 }
 
 void MainMapWindow::ButtonStatus() {
-  // STAND-IN: the button states come with the window-shell issue; until then the buttons keep their
+  // STAND-IN: the map command interface computes the button states; until then the buttons keep their
   // first states and are drawn by them, as usable (x 0) or not (x 72).
   for (int k = 1; k < kCommandButtonCount; ++k)
     DrawButtonPicture(k, buttons_dc, button_enabled.empty() || button_enabled(k) == -1 ? 0 : 2 * kButtonWidth,
@@ -346,7 +346,7 @@ void MainMapWindow::ButtonStatus() {
   Refresh();
 }
 
-// STAND-IN: the read-out of the hex under the mouse comes with a later issue.
+// STAND-IN: the map command interface shows the read-out of the hex under the mouse.
 void MainMapWindow::picture1_MouseMove(int, int, float, float) {}
 
 // STAND-IN: the turn sequence ends the turn.

@@ -354,8 +354,8 @@ void DrawStatusMark(Surface& target, int16_t x, int16_t y, int px, int py) {
 }  // namespace
 
 uint8_t SightOfHex(int layer, int16_t x, int16_t y) {
-  // STAND-IN: lines of sight come with the sight issue, which reads recon_map(layer, x, y) here;
-  // until then the side to move sees every hex.
+  // STAND-IN: movement and sight build the sight grid, read here as recon_map(layer, x, y); until
+  // then the side to move sees every hex.
   (void)layer;
   (void)x;
   (void)y;

@@ -66,7 +66,8 @@ int VerticalScrollMax() { return std::max(map_max_y - view_rows, 1); }
 
 HexRange VisibleHexRange() {
   // One row above the first visible row is enough: a hex two rows up ends above the part of the
-  // buffer the picture shows, units and flags included (see the closing note on the redraw rows).
+  // buffer the picture shows (its cell ends at buffer row 0 or half a row, the picture starts a whole
+  // row down), units and flags included.
   HexRange range;
   range.first_column = std::max(view_left - 1, 0);
   range.last_column = std::min(view_left + view_columns + 1, static_cast<int>(map_max_x));

@@ -4,5 +4,6 @@
 
 int16_t hex_outlines_on = 0;
 
-// STAND-IN: the markers issue burns the outlines into the tile sheets; until then the sheets stay clean.
+// STAND-IN: the map view's markers burn the outlines into the tile sheets; until then the sheets stay
+// clean.
 void MainMapWindow::ShowHexOutlines() {}

@@ -2,6 +2,6 @@
 
 #include "game/commands/main_map_window.h"
 
-// STAND-IN: the strategic map issue loads the map's overview picture into Picture2 and sets the pixels
+// STAND-IN: the map view's strategic map loads the map's overview picture into Picture2 and sets the pixels
 // per hex; until then the strategic picture stays empty.
 void MainMapWindow::LoadStrategicMap() {}

@@ -4,7 +4,7 @@
 #include "game/movement/hex_neighbours.h"
 #include "game/turns/airfield_lists.h"
 
-// STAND-IN: the hex queries of the sight and reach issue replace this; until then a plain scan of the
+// STAND-IN: movement and sight answer this with their hex queries; until then a plain scan of the
 // side's airfields, the first of equals winning.
 int16_t NearestOwnAirfield(int16_t x, int16_t y, int16_t& airfield) {
   airfield = 0;
@@ -22,7 +22,7 @@ int16_t NearestOwnAirfield(int16_t x, int16_t y, int16_t& airfield) {
   return static_cast<int16_t>(best);
 }
 
-// STAND-IN: carrier decks come with the carrier issue; until then no carrier has room.
+// STAND-IN: movement and sight keep the carrier decks; until then no carrier has room.
 int16_t NearestCarrierWithRoom(int16_t, int16_t, int16_t, int16_t& carrier) {
   carrier = 0;
   return 1000;
