@@ -87,11 +87,13 @@ PlayerControlWindow::PlayerControlWindow() {
     const Group& group = groups[g];
     Frame* frame = Add(Frame3, "Frame3", g, 8, Pixels(group.top), frame_width, Pixels(group.height), Frame1);
     frame->SetCaption(group.title);
-    Label* line = Add(Frame3Line, "Frame3Line", g, 8, 18, frame_width - 16, 16, frame);
+    // The line may take two rows of its small print.
+    Label* line = Add(Frame3Line, "Frame3Line", g, 6, 16, frame_width - 12, 26, frame);
+    line->SetFontSize(7);
     line->SetCaption(group.line);
     line->SetBackStyle(0);
     for (int i = 0; i < static_cast<int>(group.captions.size()); ++i) {
-      OptionButton* option = Add(*group.options, group.option_name, i, 16, 40 + 20 * i, frame_width - 32, 18, frame);
+      OptionButton* option = Add(*group.options, group.option_name, i, 16, 42 + 18 * i, frame_width - 32, 18, frame);
       option->SetCaption(group.captions[i]);
     }
   }
