@@ -32,7 +32,11 @@ std::vector<DemoEquipment> ReadEquipmentSource(const std::string& path) {
     if (Trim(line).empty() || Trim(line)[0] == '#') continue;
     const auto bar = line.find('|');
     if (bar == std::string::npos) throw std::runtime_error(where + "no \"|\" after the name");
-    DemoEquipment entry{Trim(line.substr(0, bar)), EquipmentRecord{}};
+    DemoEquipment entry{Trim(line.substr(0, bar)), ' ', EquipmentRecord{}};
+    if (entry.name.size() >= 2 && entry.name.compare(entry.name.size() - 2, 2, "\\0") == 0) {
+      entry.name.resize(entry.name.size() - 2);
+      entry.padding = '\0';
+    }
     if (entry.name.size() > 20) throw std::runtime_error(where + "name longer than 20 characters");
     std::istringstream pairs(line.substr(bar + 1));
     std::string pair;
@@ -65,7 +69,7 @@ std::string WriteDemoEquipment(const std::string& sources, const std::string& ta
   for (const DemoEquipment& entry : table) {
     const auto bytes = entry.record.ToBytes();
     records.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    names << (entry.name + std::string(20 - entry.name.size(), ' '));
+    names << (entry.name + std::string(20 - entry.name.size(), entry.padding));
   }
   if (!records || !names) return folder + "dvteqp.eqp: could not be written";
   return {};

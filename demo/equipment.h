@@ -9,6 +9,7 @@
 // One unit type of the source table: its name and its record.
 struct DemoEquipment {
   std::string name;        // at most 20 characters
+  char padding = ' ';      // what fills the name's slot up to 20 bytes: blanks, or NULs for "\0" names
   EquipmentRecord record;  // fields not named in the source are 0
 };
 

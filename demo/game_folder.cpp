@@ -3,6 +3,7 @@
 #include "demo/demo_nations.h"
 #include "demo/equipment.h"
 #include "demo/interface_pictures.h"
+#include "demo/map_editor_tables.h"
 #include "demo/reference_tables.h"
 #include "demo/start_folder.h"
 #include "demo/terrain_pictures.h"
@@ -33,6 +34,7 @@ std::string AssembleGameFolder(const std::string& sources, const std::string& ta
   if (std::string failure = WriteDemoNationsFiles(target); !failure.empty()) return failure;
   if (std::string failure = WriteDemoEquipment(sources, target); !failure.empty()) return failure;
   if (std::string failure = WriteTerrainPictures(target); !failure.empty()) return failure;
+  if (std::string failure = WriteMapEditorTables(target); !failure.empty()) return failure;
   if (std::string failure = WriteUnitPictures(target); !failure.empty()) return failure;
   if (std::string failure = WriteInterfacePictures(target); !failure.empty()) return failure;
   return {};

@@ -283,6 +283,18 @@ std::string WriteTerrainPictures(const std::string& target) {
     rails.Line((d - 1) * kCellWidth + kCellWidth / 2.0, kCellHeight / 2.0, (d - 1) * kCellWidth + x, y,
                Rgb(40, 36, 36), 2.0);
   }
+  // The map editor's hexside pieces: piece d (HexDirection 1..6, at x = (d - 1) x 60) is the road or
+  // railway from the hex centre toward side d, black outside it. The railway pieces follow the lines of
+  // the railway mask above, which serves as their mask.
+  DemoPicture road_pieces(6 * kCellWidth, kCellHeight), rail_pieces(6 * kCellWidth, kCellHeight);
+  for (int d = 1; d <= 6; ++d) {
+    DemoPicture road(kCellWidth, kCellHeight);
+    DrawFeatureLines(road, 1 << (d - 1), Rgb(128, 104, 76), 3.2);
+    road_pieces.Paste(road, (d - 1) * kCellWidth, 0);
+    const auto [x, y] = SideMidpoint(d);
+    rail_pieces.Line((d - 1) * kCellWidth + kCellWidth / 2.0, kCellHeight / 2.0, (d - 1) * kCellWidth + x, y,
+                     Rgb(70, 64, 66), 2.0);
+  }
   // Contour overlays: cell c (1..15) rings the hex at a height step; cell 0 is empty.
   DemoPicture contours(kTilesPerRow * kCellWidth, kCellHeight);
   for (int c = 1; c < kTilesPerRow; ++c) {
@@ -292,6 +304,8 @@ std::string WriteTerrainPictures(const std::string& target) {
   const std::pair<const char*, DemoPicture> pictures[] = {
       {"blackhex.bmp", hex_mask},           {"hexp.bmp", outline},
       {"hexm.bmp", MaskOf(outline)},        {"rrm.bmp", rails},
+      {"roads.bmp", road_pieces},           {"roadsm.bmp", MaskOf(road_pieces)},
+      {"rr.bmp", rail_pieces},
       {"contours.bmp", contours},           {"contoursm.bmp", MaskOf(contours)},
   };
   for (const auto& [name, picture] : pictures)

@@ -30,5 +30,5 @@ DemoPicture DrawLightTileSheet();
 std::vector<std::pair<std::string, DemoPicture>> DeriveSeasonalSheets(const DemoPicture& light);
 
 // Writes the tile sheets, the tile-type tables (data\hexdata.txt, mapedit\tiletype.dat), hex shapes,
-// railway pieces and contours below `target`. Returns an empty string or what could not be written.
+// road and railway pieces and contours below `target`. Returns an empty string or what could not be written.
 std::string WriteTerrainPictures(const std::string& target);

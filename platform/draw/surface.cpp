@@ -100,7 +100,15 @@ void Surface::Clear(int32_t colour) {
 
 std::vector<uint8_t> Surface::GetBitmapBits(int bytes_per_pixel) const {
   std::vector<uint8_t> bits;
-  if (bytes_per_pixel != 3 && bytes_per_pixel != 4) return bits;
+  GetBitmapBits(bits, bytes_per_pixel);
+  return bits;
+}
+
+void Surface::GetBitmapBits(std::vector<uint8_t>& bits, int bytes_per_pixel) const {
+  if (bytes_per_pixel != 3 && bytes_per_pixel != 4) {
+    bits.clear();
+    return;
+  }
   const QImage& image = Internal().image;
   const int width = image.width();
   bits.resize(static_cast<size_t>(bytes_per_pixel) * width * image.height());
@@ -114,7 +122,6 @@ std::vector<uint8_t> Surface::GetBitmapBits(int bytes_per_pixel) const {
       if (bytes_per_pixel == 4) *out++ = 0;
     }
   }
-  return bits;
 }
 
 bool Surface::SetBitmapBits(const std::vector<uint8_t>& bits, int bytes_per_pixel) {
@@ -122,12 +129,13 @@ bool Surface::SetBitmapBits(const std::vector<uint8_t>& bits, int bytes_per_pixe
   QImage& image = Internal().image;
   const size_t pixels = bits.size() / bytes_per_pixel;
   const int width = image.width();
+  if (width <= 0) return true;
   const uint8_t* in = bits.data();
-  for (size_t index = 0; width > 0 && index < pixels; ++index) {
-    const int y = static_cast<int>(index / width);
-    if (y >= image.height()) break;
-    reinterpret_cast<QRgb*>(image.scanLine(y))[index % width] = qRgb(in[2], in[1], in[0]);
-    in += bytes_per_pixel;
+  // Row by row, so a whole picture written back costs no division per pixel.
+  for (int y = 0; y < image.height() && static_cast<size_t>(y) * width < pixels; ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const int count = static_cast<int>(std::min<size_t>(width, pixels - static_cast<size_t>(y) * width));
+    for (int x = 0; x < count; ++x, in += bytes_per_pixel) row[x] = qRgb(in[2], in[1], in[0]);
   }
   return true;
 }

@@ -74,6 +74,9 @@ class Surface {
   // green, red, 0 and 3 gives blue, green, red. The stride is bytes_per_pixel * Width(): no gap
   // between rows. Empty for another bytes_per_pixel.
   std::vector<uint8_t> GetBitmapBits(int bytes_per_pixel = 4) const;
+  // The same bits into `bits`, reusing its storage (a large picture read again and again costs no
+  // fresh memory); `bits` is emptied for another bytes_per_pixel.
+  void GetBitmapBits(std::vector<uint8_t>& bits, int bytes_per_pixel) const;
   // Writes bits laid out as GetBitmapBits gives them; a short buffer fills only the pixels it covers.
   // False for another bytes_per_pixel.
   bool SetBitmapBits(const std::vector<uint8_t>& bits, int bytes_per_pixel = 4);

@@ -22,11 +22,9 @@ QImage& CanvasState::Ensure() {
     QImage grown(width, height, QImage::Format_RGB32);
     grown.fill(back ? back() : QColor(Qt::black));
     QPainter painter(&grown);
-    if (!shown.isNull()) {
-      painter.drawImage(0, 0, shown);
-    } else if (!background.isNull()) {
-      painter.drawImage(0, 0, background);
-    }
+    // Area the image did not cover yet shows the background picture; what was drawn stays on top.
+    if (!background.isNull()) painter.drawImage(0, 0, background);
+    if (!shown.isNull()) painter.drawImage(0, 0, shown);
     painter.end();
     shown = grown;
   }

@@ -18,6 +18,8 @@ class PictureArea : public QWidget {
   void paintEvent(QPaintEvent*) override { box_.State().PaintOn(this); }
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
+    // The image follows the area at once, so a box grown to its picture shows all of it.
+    box_.State().Ensure();
     if (EventsReach(box_.Parent()) && box_.Resize) box_.Resize();
   }
 

@@ -124,6 +124,19 @@ std::string GamePath(const std::string& given_path) {
   return text;
 }
 
+std::string PathInAnyCase(const std::string& path) {
+  if (path.empty() || path[0] != '/') return GamePath(path);
+  fs::path result = "/";
+  bool searching = true;
+  for (const std::string& part : Components(path)) {
+    const std::string name = searching && part != ".." ? FindEntry(result, part) : part;
+    std::error_code error;
+    searching = searching && fs::is_directory(result / name, error);
+    result /= name;
+  }
+  return result.string();
+}
+
 bool StaysInsideProgramFolder(const std::string& given_path) {
   const std::string game_path = RelativeToProgramFolder(given_path);
   if (game_path.find('\0') != std::string::npos || game_path.find(':') != std::string::npos) return false;

@@ -13,6 +13,10 @@ void SetProgramFolder(const std::string& path);
 // that already begins with the program folder is taken as lying below it. Trailing blanks of a component
 // are dropped, as padded names from fixed-length fields carry them.
 std::string GamePath(const std::string& game_path);
+// A path outside the game folder's joining rules (an absolute path the person chose, such as another
+// equipment set's folder) with each existing component found whatever its letter case; any other path
+// ("\default\x.txt", "nations\nations.txt") is a game path (GamePath).
+std::string PathInAnyCase(const std::string& path);
 // As GamePath, for a name that comes from a data file or a person: a name that would lead outside the
 // program folder ("..", a drive letter, a NUL) throws DataFileError naming `source` (the file or window it
 // came from) and the name.

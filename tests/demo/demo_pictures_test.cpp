@@ -69,9 +69,12 @@ TEST(DemoEquipment, SourceFaultsNameTheLine) {
       EXPECT_NE(std::string(error.what()).find(fault), std::string::npos) << error.what();
     }
   }
-  std::ofstream(path) << "Rifles | class=0 cost=40 img1=20\n\nTruck | class=15\n";
+  std::ofstream(path) << "Rifles | class=0 cost=40 img1=20\n\nTruck\\0 | class=15\n";
   const auto table = ReadEquipmentSource(path);
   ASSERT_EQ(table.size(), 2u);
   EXPECT_EQ(table[0].record.cost, 40);
+  EXPECT_EQ(table[0].padding, ' ');
   EXPECT_EQ(table[1].record.class_, 15);
+  EXPECT_EQ(table[1].name, "Truck") << "the NUL-padding mark is no part of the name";
+  EXPECT_EQ(table[1].padding, '\0');
 }

@@ -4,6 +4,7 @@
 
 #include "demo/game_folder.h"
 #include "platform/draw/surface.h"
+#include "platform/runtime/item_text_file.h"
 #include "platform/sound/wav.h"
 #include "tests/support/temporary_folder.h"
 
@@ -35,4 +36,27 @@ TEST(GameFolder, HoldsTheStartWindowsFiles) {
   for (const char* file : {"opt_set.txt", "data/hex_info.txt", "scenario/velm_crossing.scn",
                            "scenario/velm_crossing.txt", "scenario/dvqx/estrava_campaign1.txt"})
     EXPECT_TRUE(fs::is_regular_file(fs::path(target.Path()) / file)) << file;
+}
+
+// The equipment editor's reference files, and the two names-file slots its tests lean on: a record
+// marked "Delete" and a name padded with NULs instead of blanks.
+TEST(GameFolder, HoldsTheEquipmentEditorsFiles) {
+  TemporaryFolder target;
+  ASSERT_EQ(AssembleGameFolder(DRAVEX_DEMO_SOURCES, target.Path()), "");
+  for (const char* file : {"eqp_edit.txt", "data/classnames.txt", "default/equipment/weapons_table.csv",
+                           "default/nations/nations.txt"})
+    EXPECT_TRUE(fs::is_regular_file(fs::path(target.Path()) / file)) << file;
+  const auto items = [&](const char* file) {
+    ItemReader reader(target / file);
+    int count = 0;
+    for (; !reader.AtEnd(); ++count) reader.ReadText();
+    return count;
+  };
+  EXPECT_EQ(items("eqp_edit.txt"), 31) << "a tool tip for each of the boxes 0..30";
+  EXPECT_EQ(items("data/classnames.txt"), 21) << "a name for each class 0..20 of the demo equipment";
+  const std::string names = target.Read("default/equipment/dvteqp.txt");
+  const size_t count = target.Read("default/equipment/dvteqp.eqp").size() / 152;
+  ASSERT_EQ(names.size(), 20 * count);
+  EXPECT_EQ(names.substr(20 * (count - 2), 20), "Delete" + std::string(14, ' '));
+  EXPECT_EQ(names.substr(20 * (count - 1), 20), "Hornet Scout Car" + std::string(4, '\0'));
 }

@@ -7,67 +7,12 @@
 #include "platform/draw/shapes.h"
 #include "platform/draw/surface.h"
 #include "tests/platform/draw/pixel_rows.h"
+#include "tests/support/bitmap_file_bytes.h"
 #include "tests/support/temporary_folder.h"
 
 using Rows = std::vector<std::string>;
 
 namespace {
-
-void Put16(std::vector<uint8_t>& out, int value) {
-  out.push_back(static_cast<uint8_t>(value));
-  out.push_back(static_cast<uint8_t>(value >> 8));
-}
-void Put32(std::vector<uint8_t>& out, int value) {
-  Put16(out, value & 0xFFFF);
-  Put16(out, (value >> 16) & 0xFFFF);
-}
-
-// A .bmp file built byte by byte. `pixels` are rows from the top: palette indexes for 1 and 8 bits,
-// colours (0x00BBGGRR) for 24 and 32 bits.
-std::vector<uint8_t> BmpBytes(int bits, const std::vector<int32_t>& palette,
-                              const std::vector<std::vector<int>>& pixels) {
-  const int width = static_cast<int>(pixels[0].size()), height = static_cast<int>(pixels.size());
-  const int stride = (width * bits + 31) / 32 * 4;
-  const int offset = 14 + 40 + 4 * static_cast<int>(palette.size());
-  std::vector<uint8_t> out = {'B', 'M'};
-  Put32(out, offset + stride * height);
-  Put32(out, 0);
-  Put32(out, offset);
-  Put32(out, 40);
-  Put32(out, width);
-  Put32(out, height);  // positive: rows stored from the bottom up
-  Put16(out, 1);
-  Put16(out, bits);
-  Put32(out, 0);
-  Put32(out, stride * height);
-  Put32(out, 2835);
-  Put32(out, 2835);
-  Put32(out, static_cast<int>(palette.size()));
-  Put32(out, 0);
-  for (const int32_t colour : palette) {
-    out.insert(out.end(), {static_cast<uint8_t>(BlueOf(colour)),
-                           static_cast<uint8_t>(GreenOf(colour)),
-                           static_cast<uint8_t>(RedOf(colour)), 0});
-  }
-  for (int y = height - 1; y >= 0; --y) {
-    std::vector<uint8_t> row(stride, 0);
-    for (int x = 0; x < width; ++x) {
-      const int value = pixels[y][x];
-      if (bits == 1) {
-        if (value) row[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
-      } else if (bits == 8) {
-        row[x] = static_cast<uint8_t>(value);
-      } else {
-        uint8_t* pixel = &row[x * bits / 8];
-        pixel[0] = static_cast<uint8_t>(BlueOf(value));
-        pixel[1] = static_cast<uint8_t>(GreenOf(value));
-        pixel[2] = static_cast<uint8_t>(RedOf(value));
-      }
-    }
-    out.insert(out.end(), row.begin(), row.end());
-  }
-  return out;
-}
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream file(path, std::ios::binary);

@@ -149,4 +149,18 @@ TEST_F(PictureBoxTest, TheWindowKeepsWhatIsDrawnOnItself) {
   EXPECT_EQ(GrabScreen(window).Pixel(2, 2), vbBlack);
 }
 
+// A box that sizes itself to a picture larger than it was shows the whole picture at once.
+TEST_F(PictureBoxTest, ABoxGrownToItsPictureShowsAllOfIt) {
+  Surface picture(150, 120);
+  picture.Clear(vbGreen);
+  const std::string path = folder.File("large.bmp");
+  ASSERT_TRUE(picture.SaveBmp(path));
+  window.Picture1->SetAutoSize(true);
+  ASSERT_TRUE(window.Picture1->LoadPicture(path));
+  EXPECT_EQ(window.Picture1->Width(), 150);
+  window.Picture1->Refresh();
+  EXPECT_EQ(GrabScreen(*window.Picture1).Pixel(140, 110), vbGreen);
+  EXPECT_EQ(GrabScreen(*window.Picture1).Pixel(50, 50), vbGreen);
+}
+
 }  // namespace

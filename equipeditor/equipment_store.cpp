@@ -1,0 +1,156 @@
+#include "equipeditor/equipment_store.h"
+
+#include <algorithm>
+
+#include "editorcommon/name_helpers.h"
+#include "platform/forms/message_box.h"
+#include "platform/runtime/binary_file.h"
+#include "platform/runtime/data_file_error.h"
+#include "platform/runtime/file_numbers.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/text.h"
+
+std::string efile_path;
+std::string efile_names_path;
+int32_t record_length = EquipmentRecord::kByteSize;
+int16_t last_record = 0;
+int16_t current_record = 0;
+EquipmentRecord eqp_record{};
+std::string eqp_record_name;
+
+namespace {
+
+// Positions are 64-bit: a record number times 152 leaves the 16-bit range from record 216 on.
+int64_t RecordPosition(int16_t n) { return int64_t{n} * record_length + 1; }
+int64_t NamePosition(int16_t n) { return int64_t{n} * kNameLength + 1; }
+
+// Whether record n may be written; reports the reason when it may not.
+bool MayWrite(int16_t n) {
+  if (!EquipmentPairOpen()) {
+    MsgBox("No equipment file is open.");
+    return false;
+  }
+  const int next = last_record + 1;
+  if (n < 0 || n > next || n > kHighestRecordNumber) {
+    MsgBox(efile_path + ": record" + Str(n) + " cannot be written; the file ends at record" + Str(last_record) +
+           ", so the next record is" + Str(next) + ".");
+    return false;
+  }
+  return true;
+}
+
+std::string NameSlot(const std::string& name) { return (name + std::string(kNameLength, ' ')).substr(0, kNameLength); }
+
+// Writes name slot n and record n, either of them left out when null.
+bool WriteSlots(int16_t n, const std::string* name, const EquipmentRecord* record) {
+  if (!MayWrite(n)) return false;
+  try {
+    if (name) BinaryFileNumber(kNamesFileNumber).PutBytes(NamePosition(n), NameSlot(*name));
+    if (record) BinaryFileNumber(kEfileNumber).PutBytes(RecordPosition(n), record->ToBytes());
+  } catch (const DataFileError& error) {
+    MsgBox(error.what());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string NamesFilePathOf(const std::string& efile) { return CompanionFileName(efile, "txt"); }
+
+int64_t RecordCountOfLength(int64_t length) { return length / EquipmentRecord::kByteSize; }
+
+bool EquipmentPairOpen() { return IsFileNumberOpen(kEfileNumber) && IsFileNumberOpen(kNamesFileNumber); }
+
+bool OpenEquipmentPair() {
+  CloseFile(kEfileNumber);
+  CloseFile(kNamesFileNumber);
+  efile_names_path = NamesFilePathOf(efile_path);
+  record_length = EquipmentRecord::kByteSize;
+  eqp_record = EquipmentRecord{};
+  last_record = -1;
+  try {
+    OpenFileForBinary(kNamesFileNumber, efile_names_path);
+    OpenFileForBinary(kEfileNumber, efile_path);
+  } catch (const DataFileError& error) {
+    CloseFile(kEfileNumber);
+    CloseFile(kNamesFileNumber);
+    MsgBox(std::string(error.what()) + "\r(the equipment file could not be opened)");
+    return false;
+  }
+  const int64_t count = RecordCountOfLength(BinaryFileNumber(kEfileNumber).Length());
+  if (count > kHighestRecordNumber + 1) {
+    MsgBox(efile_path + ": holds " + PlainNumber(count) + " records; the editor works on the first" +
+           Str(kHighestRecordNumber + 1) + ".");
+  }
+  last_record = static_cast<int16_t>(std::min<int64_t>(count, kHighestRecordNumber + 1) - 1);
+  return true;
+}
+
+StoredRecord ReadStoredRecord(int16_t n) {
+  if (!EquipmentPairOpen() || n < 0) return {std::string(kNameLength, ' '), EquipmentRecord{}};
+  return {BinaryFileNumber(kNamesFileNumber).GetBytes(NamePosition(n), kNameLength),
+          EquipmentRecord::FromBytes(BinaryFileNumber(kEfileNumber).GetBytes(RecordPosition(n), record_length))};
+}
+
+bool WriteStoredRecord(int16_t n, const std::string& name, const EquipmentRecord& record) {
+  return WriteSlots(n, &name, &record);
+}
+
+bool WriteStoredName(int16_t n, const std::string& name) { return WriteSlots(n, &name, nullptr); }
+
+bool WriteStoredFields(int16_t n, const EquipmentRecord& record) { return WriteSlots(n, nullptr, &record); }
+
+void ClampNations(EquipmentRecord& record, int16_t nation_count) {
+  if (record.N1 > nation_count) record.N1 = 0;
+  if (record.N2 > nation_count) record.N2 = 0;
+}
+
+bool RepairNationOfOrigin(EquipmentRecord& record, int16_t nation_count) {
+  // Judged on the stored numbers, not the clamped ones: an origin beyond the loaded nations file is
+  // kept, since a file opened with another set's (or the default) nations file must not lose it.
+  if (record.N2 != 0 || record.N1 < 1 || record.N1 > nation_count) return false;
+  record.N2 = record.N1;
+  return true;
+}
+
+std::string TrimmedNameSlot(std::string name) { return NameSlot(TrimTrailingNullsAndSpaces(name)); }
+
+bool RepairNameSlot(std::string& name) {
+  if (name.empty() || name.back() != '\0') return false;
+  name = TrimmedNameSlot(name);
+  return true;
+}
+
+std::vector<std::string> ListNamesWithRepairs(int16_t nation_count) {
+  std::vector<std::string> rows;
+  if (!EquipmentPairOpen()) return rows;
+  bool writable = true;  // after one refused write the others are not tried, so one message is shown
+  for (int k = 0; k <= last_record; ++k) {
+    const auto n = static_cast<int16_t>(k);
+    StoredRecord stored = ReadStoredRecord(n);
+    if (writable && RepairNationOfOrigin(stored.record, nation_count)) {
+      writable = WriteStoredFields(n, stored.record);
+    }
+    if (writable && RepairNameSlot(stored.name)) writable = WriteStoredName(n, stored.name);
+    rows.push_back(stored.name);
+  }
+  return rows;
+}
+
+bool IsDeletionMark(const std::string& name) {
+  std::string trimmed = name;
+  return TrimTrailingNullsAndSpaces(trimmed) == kDeletionMark;
+}
+
+PackedCopy BuildPackedCopy() {
+  PackedCopy copy;
+  if (!EquipmentPairOpen()) return copy;
+  for (int k = 0; k <= last_record; ++k) {
+    const StoredRecord stored = ReadStoredRecord(static_cast<int16_t>(k));
+    if (IsDeletionMark(stored.name)) continue;
+    copy.records += stored.record.ToBytes();
+    copy.names += stored.name;
+  }
+  return copy;
+}

@@ -1,0 +1,24 @@
+#include "mapeditor/document/view_layout.h"
+
+#include <algorithm>
+
+#include "mapeditor/document/main_window.h"
+#include "mapeditor/document/map_document.h"
+
+int32_t ed_view_left = 0;
+int32_t ed_view_top = 0;
+int16_t ed_view_columns = 0;
+int16_t ed_view_rows = 0;
+int32_t ed_view_width_px = 0;
+int32_t ed_view_height_px = 0;
+int16_t scroll_max_col = 0;
+int16_t scroll_max_row = 0;
+int16_t scroll_redraw_off = 0;
+
+void UpdateScrollLimits() {
+  scroll_max_col = static_cast<int16_t>(ed_map_max_x - ed_view_columns);
+  scroll_max_row = static_cast<int16_t>(ed_map_max_y - ed_view_rows);
+  // A negative maximum would turn the bar round; a map narrower than the view stays at its start.
+  Form1->HScroll1->SetMax(std::max<int>(0, scroll_max_col));
+  Form1->VScroll1->SetMax(std::max<int>(0, scroll_max_row));
+}

@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "equipeditor/record_editor_window.h"
+#include "equipeditor/unit_list_window.h"
+#include "platform/forms/message_box.h"
+#include "tests/equipeditor/editor_folder.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+// The rows of the unit list.
+std::vector<std::string> ListRows() {
+  std::vector<std::string> rows;
+  for (int i = 0; i < Form4->List1->ListCount(); ++i) rows.push_back(Form4->List1->List(i));
+  return rows;
+}
+
+// The texts of the message boxes shown so far.
+std::vector<std::string> Messages() {
+  std::vector<std::string> texts;
+  for (const ShownBox& box : ShownBoxes()) texts.push_back(box.prompt);
+  return texts;
+}
+
+// A padded name slot.
+std::string Slot(const std::string& name) { return (name + std::string(20, ' ')).substr(0, 20); }
+
+// Three plain records whose fields tell them apart.
+const std::vector<PairRecord> kThree = {
+    {"Alpha", {{0, 9}, {1, 0}, {17, 3}}},
+    {"Bravo", {{1, 1}, {17, 6}, {75, -1}}},
+    {"Charlie", {{1, 2}, {17, 8}, {22, 32767}, {23, -32768}}},
+};
+
+}  // namespace
+
+// The record count is the whole 152-byte records the file holds: a trailing part stays in the file
+// untouched, and an empty or new file has no record at all.
+TEST(EquipmentStore, OpensFilesOfEveryLength) {
+  const struct {
+    const char* what;
+    std::string efile;
+    int last;
+  } cases[] = {
+      {"empty", "", -1},
+      {"one record and a part", EfileBytes({{"A", {{1, 4}}}}) + std::string(148, '\x05'), 0},
+      {"three records", EfileBytes(kThree), 2},
+  };
+  for (const auto& c : cases) {
+    EditorFolder folder;
+    const std::string path = folder.WritePair("equipment/test", c.efile, NamesBytes(kThree));
+    Form1->open_eqp();
+    EXPECT_EQ(last_record, c.last) << c.what;
+    EXPECT_EQ(Form4->List1->ListCount(), c.last + 1) << c.what;
+    EXPECT_EQ(Form1->Caption(), path) << c.what;
+    EXPECT_EQ(folder.Read("equipment/test.eqp"), c.efile) << c.what << ": opening changes nothing";
+    EXPECT_EQ(folder.Read("equipment/test.txt"), NamesBytes(kThree)) << c.what;
+    EXPECT_TRUE(Form1->Command1->Enabled()) << c.what << ": the record buttons work once a file is open";
+  }
+}
+
+TEST(EquipmentStore, OpeningAMissingPairCreatesItEmpty) {
+  EditorFolder folder;
+  std::filesystem::create_directories(folder / "equipment");
+  efile_path = folder / "equipment/new.eqp";
+  Form1->open_eqp();
+  EXPECT_EQ(last_record, -1);
+  EXPECT_EQ(efile_names_path, folder / "equipment/new.txt");
+  EXPECT_TRUE(folder.Exists("equipment/new.eqp"));
+  EXPECT_TRUE(folder.Exists("equipment/new.txt"));
+  EXPECT_EQ(Form1->Text1[0]->Text(), std::string(20, '\0')) << "record 0 of an empty file shows as zeros";
+  EXPECT_EQ(Form1->Text1[17]->Text(), " 0");
+}
+
+TEST(EquipmentStore, APairThatCannotBeOpenedIsNamed) {
+  EditorFolder folder;
+  efile_path = folder / "no such folder/x.eqp";
+  Form1->open_eqp();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("no such folder"), std::string::npos) << Messages()[0];
+  EXPECT_EQ(last_record, -1);
+  EXPECT_FALSE(EquipmentPairOpen());
+  EXPECT_FALSE(Form1->write_record(0));
+}
+
+// Records are read by number; what lies beyond the end reads as zeros and NULs. Positions are 64-bit,
+// so records far beyond the 16-bit byte range are found where they are.
+TEST(EquipmentStore, ReadsRecordsByNumber) {
+  EditorFolder folder;
+  std::vector<PairRecord> records(301);
+  records[0] = kThree[0];
+  records[2] = kThree[2];
+  records[300] = {"Far Away", {{5, 77}, {75, 12}}};
+  folder.WritePair("equipment/test", records);
+  Form1->open_eqp();
+  ASSERT_EQ(last_record, 300);
+  const struct {
+    int16_t n;
+    std::string name;
+    int field, value;
+  } cases[] = {
+      {0, Slot("Alpha"), 0, 9},          {2, Slot("Charlie"), 22, 32767},
+      {2, Slot("Charlie"), 23, -32768},  {300, Slot("Far Away"), 5, 77},
+      {300, Slot("Far Away"), 75, 12},   {301, std::string(20, '\0'), 17, 0},
+      {1000, std::string(20, '\0'), 1, 0},
+  };
+  for (const auto& c : cases) {
+    Form1->Just_Read(c.n);
+    EXPECT_EQ(eqp_record_name, c.name) << "record " << c.n;
+    EXPECT_EQ(eqp_record.Field(c.field), c.value) << "record " << c.n << " field " << c.field;
+  }
+}
+
+// The clamp hides nation numbers beyond the loaded nations in the buffer only.
+TEST(EquipmentStore, ReadClampsNationsInTheBufferOnly) {
+  EditorFolder folder;
+  folder.WritePair("equipment/test", {{"Tank", {{44, 7}, {45, 3}}}, {"Car", {{44, 2}, {45, 9}}}});
+  Form1->open_eqp();
+  EditorFolder::UseNations(4);
+  const std::string before = folder.Read("equipment/test.eqp");
+  Form1->Just_Read(0);
+  EXPECT_EQ(eqp_record.N1, 0);
+  EXPECT_EQ(eqp_record.N2, 3);
+  Form1->Just_Read(1);
+  EXPECT_EQ(eqp_record.N1, 2);
+  EXPECT_EQ(eqp_record.N2, 0);
+  EXPECT_EQ(folder.Read("equipment/test.eqp"), before);
+}
+
+// A record is written in place, or appended as the next number; a number further on would leave a gap
+// of records without names, so it is refused with a message naming the file.
+TEST(EquipmentStore, WritesInPlaceAndAppendsButLeavesNoGap) {
+  EditorFolder folder;
+  const std::string path = folder.WritePair("equipment/test", kThree);
+  Form1->open_eqp();
+  Form1->Just_Read(0);
+  eqp_record.move_rate = 11;
+  eqp_record_name = Slot("Alpha Two");
+  ASSERT_TRUE(Form1->write_record(1));
+  std::string efile = folder.Read("equipment/test.eqp");
+  std::string names = folder.Read("equipment/test.txt");
+  EXPECT_EQ(efile.size(), 3u * 152);
+  EXPECT_EQ(FieldOf(efile, 1, 17), 11);
+  EXPECT_EQ(FieldOf(efile, 1, 0), 9) << "the whole buffer is written, field 0 included";
+  EXPECT_EQ(SlotOf(names, 1), Slot("Alpha Two"));
+  EXPECT_EQ(efile.substr(0, 152), EfileBytes(kThree).substr(0, 152)) << "other records stay";
+  EXPECT_EQ(efile.substr(304), EfileBytes(kThree).substr(304));
+
+  ASSERT_TRUE(Form1->write_record(3)) << "the record after the last one is an append";
+  efile = folder.Read("equipment/test.eqp");
+  EXPECT_EQ(efile.size(), 4u * 152);
+  EXPECT_EQ(folder.Read("equipment/test.txt").size(), 4u * 20);
+  EXPECT_EQ(last_record, 2) << "the caller that appends raises last_record";
+
+  for (int16_t n : {int16_t{4}, int16_t{-1}}) {
+    EXPECT_FALSE(Form1->write_record(n)) << n;
+  }
+  EXPECT_EQ(folder.Read("equipment/test.eqp"), efile);
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[0], path + ": record 4 cannot be written; the file ends at record 2, so the next record is 3.");
+}
+
+// The list fill writes back its two repairs at once, and only where they are meant: an unset origin
+// takes the nation that fields the equipment, and a name slot ending in NUL is blank-filled. An origin
+// beyond the loaded nations is kept (the nations file loaded may not be the set's own).
+TEST(EquipmentStore, ListFillRepairsOriginsAndNames) {
+  EditorFolder folder;
+  const struct {
+    const char* what;
+    PairRecord record;
+    int origin_after;
+    std::string slot_after;
+  } cases[] = {
+      {"unset origin", {"Rifles", {{44, 3}, {45, 0}}}, 3, Slot("Rifles")},
+      {"origin beyond the nations", {"Lancers", {{44, 3}, {45, 12}}}, 12, Slot("Lancers")},
+      {"nation beyond the nations", {"Cruiser", {{44, 12}, {45, 0}}}, 0, Slot("Cruiser")},
+      {"any nation", {"Truck", {{44, 0}, {45, 0}}}, 0, Slot("Truck")},
+      {"name padded with NULs", {"Tiger" + std::string(15, '\0'), {}}, 0, Slot("Tiger")},
+      {"name padded with blanks", {"Panther", {}}, 0, Slot("Panther")},
+      {"name of NULs only", {std::string(20, '\0'), {}}, 0, std::string(20, '\0')},
+      {"NUL, then blanks", {"AB\0"s + std::string(17, ' '), {}}, 0, "AB\0"s + std::string(17, ' ')},
+  };
+  std::vector<PairRecord> records;
+  for (const auto& c : cases) records.push_back(c.record);
+  folder.WritePair("equipment/test", records);
+  EditorFolder::UseNations(10);
+  Form1->open_eqp();
+  const std::string efile = folder.Read("equipment/test.eqp");
+  const std::string names = folder.Read("equipment/test.txt");
+  for (size_t n = 0; n < std::size(cases); ++n) {
+    const auto& c = cases[n];
+    const int k = static_cast<int>(n);
+    EXPECT_EQ(FieldOf(efile, k, 45), c.origin_after) << c.what;
+    EXPECT_EQ(FieldOf(efile, k, 44), c.record.fields.count(44) ? c.record.fields.at(44) : 0) << c.what;
+    EXPECT_EQ(SlotOf(names, k), c.slot_after) << c.what;
+    EXPECT_EQ(ListRows()[n], c.slot_after) << c.what;
+  }
+}
+
+// The fill leaves the buffer on the shown record, so a save after it writes that record and no mix.
+TEST(EquipmentStore, ListFillKeepsTheShownRecordInTheBuffer) {
+  EditorFolder folder;
+  folder.WritePair("equipment/test", kThree);
+  Form1->open_eqp();
+  current_record = 1;
+  Form1->read_unit(1);
+  Form1->load_List1();
+  EXPECT_EQ(current_record, 1);
+  EXPECT_EQ(eqp_record_name, Slot("Bravo"));
+  EXPECT_EQ(eqp_record.reserved75, -1);
+  Form1->write_unit(1);
+  EXPECT_EQ(folder.Read("equipment/test.eqp"), EfileBytes(kThree)) << "saving the shown record changes nothing";
+  EXPECT_EQ(folder.Read("equipment/test.txt"), NamesBytes(kThree));
+}
+
+TEST(EquipmentStore, DeleteMarksTheShownRecordUnderItsNumber) {
+  EditorFolder folder;
+  folder.WritePair("equipment/test", kThree);
+  Form1->open_eqp();
+  Form1->Show();
+  current_record = 1;
+  Form1->read_unit(1);
+  ClickControl(*Form1->Command11);
+  const std::string names = folder.Read("equipment/test.txt");
+  EXPECT_EQ(SlotOf(names, 1), "Delete" + std::string(14, ' '));
+  EXPECT_EQ(SlotOf(names, 2), Slot("Charlie"));
+  EXPECT_EQ(folder.Read("equipment/test.eqp"), EfileBytes(kThree)) << "the record keeps its number and values";
+  EXPECT_EQ(ListRows()[1], "Delete" + std::string(14, ' '));
+  EXPECT_EQ(last_record, 2);
+}
+
+// The packed copy drops exactly the deletion mark and numbers the rest from 0 in file order; the open
+// file is left as it was and the editor goes on with it.
+TEST(EquipmentStore, PackDropsOnlyTheDeletionMark) {
+  EditorFolder folder;
+  const std::vector<PairRecord> records = {
+      {"Alpha", {{17, 1}}},
+      {"Bravo", {{17, 2}}},
+      {"Delete", {{17, 3}}},
+      {"Charlie", {{17, 4}}},
+      {"Deleted tank", {{17, 5}}},
+      {"Delete" + std::string(14, '\0'), {{17, 6}}},
+      {"delete", {{17, 7}}},
+  };
+  folder.WritePair("equipment/test", records);
+  Form1->open_eqp();
+  current_record = 3;
+  Form1->read_unit(3);
+  PickMenu(*Form1->mPack);
+
+  const std::string packed = folder.Read("new.eqp");
+  const std::string packed_names = folder.Read("new.txt");
+  ASSERT_EQ(packed.size(), 5u * 152);
+  ASSERT_EQ(packed_names.size(), 5u * 20);
+  const std::pair<std::string, int> expected[] = {
+      {"Alpha", 1}, {"Bravo", 2}, {"Charlie", 4}, {"Deleted tank", 5}, {"delete", 7}};
+  for (int n = 0; n < 5; ++n) {
+    EXPECT_EQ(SlotOf(packed_names, n), Slot(expected[n].first)) << n;
+    EXPECT_EQ(FieldOf(packed, n, 17), expected[n].second) << n;
+  }
+  EXPECT_EQ(Messages(), std::vector<std::string>{folder / "new.eqp" + "\r created."});
+  EXPECT_EQ(folder.Read("equipment/test.eqp"), EfileBytes(records));
+  EXPECT_EQ(last_record, 6);
+  EXPECT_EQ(ListRows().size(), 7u);
+  EXPECT_EQ(eqp_record_name, Slot("Charlie")) << "the buffer still holds the shown record";
+}
+
+TEST(EquipmentStore, PackOfMarkedRecordsOnlyGivesEmptyFiles) {
+  EditorFolder folder;
+  folder.WritePair("equipment/test", {{"Delete", {{1, 1}}}, {"Delete", {{1, 2}}}});
+  Form1->open_eqp();
+  Form1->PackFile();
+  EXPECT_TRUE(folder.Exists("new.eqp"));
+  EXPECT_EQ(folder.Read("new.eqp"), "");
+  EXPECT_EQ(folder.Read("new.txt"), "");
+}
+
+// A packed copy from before is replaced only when the person agrees.
+TEST(EquipmentStore, PackAsksBeforeReplacingAnEarlierCopy) {
+  for (const int answer : {vbNo, vbYes}) {
+    EditorFolder folder;
+    folder.WritePair("equipment/test", kThree);
+    folder.Write("new.eqp", "old copy");
+    folder.Write("new.txt", "old names");
+    Form1->open_eqp();
+    ScriptMsgBoxAnswers({answer, vbYes});
+    Form1->PackFile();
+    ASSERT_FALSE(ShownBoxes().empty());
+    EXPECT_EQ(ShownBoxes()[0].prompt, folder / "new.eqp" + " exists.\rReplace it with the new packed copy?");
+    EXPECT_EQ(ShownBoxes()[0].buttons & 7, vbYesNo);
+    if (answer == vbNo) {
+      EXPECT_EQ(folder.Read("new.eqp"), "old copy");
+      EXPECT_EQ(folder.Read("new.txt"), "old names");
+      EXPECT_EQ(ShownBoxes().size(), 1u);
+    } else {
+      EXPECT_EQ(folder.Read("new.eqp"), EfileBytes(kThree));
+      EXPECT_EQ(folder.Read("new.txt"), NamesBytes(kThree));
+    }
+  }
+}
+
+TEST(EquipmentStore, NothingIsWrittenBeforeAFileIsOpen) {
+  EditorFolder folder;
+  Form1->Just_Read(3);
+  EXPECT_EQ(eqp_record_name, std::string(20, ' '));
+  EXPECT_EQ(eqp_record, EquipmentRecord{});
+  EXPECT_FALSE(Form1->write_record(0));
+  Form1->PackFile();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"No equipment file is open.", "No equipment file is open."}));
+  EXPECT_FALSE(folder.Exists("new.eqp"));
+}
+
+// Record numbers are 16-bit: a larger file is worked on up to its record 32766, and told so.
+TEST(EquipmentStore, AFileBeyondTheRecordNumbersIsCutAtTheLastNumber) {
+  EditorFolder folder;
+  folder.WritePair("equipment/big", "", "");
+  std::filesystem::resize_file(folder / "equipment/big.eqp", 32768u * 152);
+  std::filesystem::resize_file(folder / "equipment/big.txt", 32768u * 20);
+  Form1->open_eqp();
+  EXPECT_EQ(last_record, 32766);
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_NE(Messages()[0].find("holds 32768 records"), std::string::npos) << Messages()[0];
+  EXPECT_FALSE(Form1->write_record(32767));
+}

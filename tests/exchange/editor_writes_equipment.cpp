@@ -1,0 +1,130 @@
+// Writes an equipment pair the way the equipment editor writes it, for the game's suite to read with the
+// game's own reader: the two programs agree on the file only if the game reads back what the editor
+// meant to write. Beside the pair it writes "expected.txt", a listing of those intended records
+// (one a line: file|record|name|field 0,...,field 75), taken from what the writer asked for and not from
+// reading the files back.
+//
+// Usage: editor_exchange_writer <folder>  (the folder becomes the editor's program folder)
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "equipeditor/efile_open.h"
+#include "equipeditor/equipment_store.h"
+#include "equipeditor/nations_file.h"
+#include "equipeditor/record_editor_window.h"
+#include "platform/forms/application.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/runtime/paths.h"
+
+namespace {
+
+struct Intended {
+  std::string name;  // the 20-character slot the game should read
+  EquipmentRecord record;
+};
+
+std::string Slot(const std::string& name) { return (name + std::string(kNameLength, ' ')).substr(0, kNameLength); }
+
+// A record whose every field differs from the others and from the same field of other records.
+EquipmentRecord Distinct(int seed) {
+  EquipmentRecord record{};
+  for (int k = 0; k < EquipmentRecord::kFieldCount; ++k) record.Field(k) = static_cast<int16_t>(seed * 100 + k - 40);
+  return record;
+}
+
+void Append(const std::string& name, const EquipmentRecord& record) {
+  eqp_record = record;
+  eqp_record_name = name;
+  ++last_record;
+  Form1->write_record(last_record);
+}
+
+void List(std::ofstream& out, const char* file, const std::vector<Intended>& records) {
+  for (size_t n = 0; n < records.size(); ++n) {
+    out << file << '|' << n << '|' << records[n].name << '|';
+    for (int k = 0; k < EquipmentRecord::kFieldCount; ++k) out << (k ? "," : "") << records[n].record.Field(k);
+    out << '\n';
+  }
+}
+
+int Fail(const std::string& what) {
+  std::fprintf(stderr, "editor_exchange_writer: %s\n", what.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return Fail("usage: editor_exchange_writer <folder>");
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::absolute(argv[1]);
+  std::error_code error;
+  fs::remove_all(folder, error);
+  fs::create_directories(folder / "default/equipment", error);
+  fs::create_directories(folder / "default/nations", error);
+  if (error) return Fail(folder.string() + ": " + error.message());
+  std::ofstream(folder / "default/nations/nations.txt", std::ios::binary) << "4\r\nAlvora,5\r\nBelmark,7\r\nCorvenia,9\r\nDrusia,11\r\n";
+  std::ofstream(folder / "default/equipment/weapons_table.csv", std::ios::binary) << "no,wpn_type,-1\r\n1,8mm MG,0\r\n";
+
+  StartHeadlessApplication(argc, argv);
+  SetProgramFolder(folder.string());
+
+  // The pair is created by opening it, as the editor does with a name that does not exist yet.
+  OpenEquipmentFileWithNations((folder / "default/equipment/dvteqp.eqp").string());
+  if (last_record != -1) return Fail("the new pair is not empty");
+
+  std::vector<Intended> records;
+  EquipmentRecord extremes{};
+  for (int k = 0; k < EquipmentRecord::kFieldCount; ++k) extremes.Field(k) = static_cast<int16_t>(k % 2 ? 32767 : -32768);
+  records.push_back({Slot("Ridge Rifles"), Distinct(1)});
+  records.push_back({Slot("Twenty letters long!"), extremes});
+  records.push_back({Slot("Marsh Tank"), Distinct(3)});
+  // Fielded by nation 2 with no origin: the list fill gives it origin 2.
+  EquipmentRecord fielded = Distinct(4);
+  fielded.N1 = 2;
+  fielded.N2 = 0;
+  records.push_back({Slot("Belmark Sappers"), fielded});
+  // Written padded with NULs, as older tools did: the list fill blank-fills the slot.
+  records.push_back({Slot("Old Gun"), Distinct(5)});
+  records.push_back({Slot("Retired Car"), Distinct(6)});
+  for (const Intended& intended : records) Append(intended.name, intended.record);
+  eqp_record = records[4].record;
+  eqp_record_name = "Old Gun" + std::string(13, '\0');
+  Form1->write_record(4);
+
+  // Record 2 rewritten in place.
+  records[2].record = Distinct(7);
+  records[2].name = Slot("Marsh Tank II");
+  eqp_record = records[2].record;
+  eqp_record_name = records[2].name;
+  Form1->write_record(2);
+
+  // Opening again fills the unit list with its repairs.
+  Form1->open_eqp();
+  records[3].record.N2 = 2;
+  // Record 5 is marked deleted from the window.
+  current_record = 5;
+  Form1->read_unit(5);
+  Form1->Command11_Click();
+  records[5].name = Slot("Delete");
+
+  Form1->PackFile();
+  std::vector<Intended> packed(records.begin(), records.end() - 1);
+
+  std::ofstream listing(folder / "expected.txt", std::ios::binary);
+  List(listing, "dvteqp", records);
+  List(listing, "new", packed);
+  listing.close();
+  if (!listing) return Fail((folder / "expected.txt").string() + ": could not be written");
+
+  // The only box expected is the pack's report.
+  const auto& boxes = ShownBoxes();
+  if (boxes.size() != 1 || boxes[0].prompt.find(" created.") == std::string::npos) {
+    return Fail("unexpected messages, the first: " + (boxes.empty() ? std::string("none") : boxes[0].prompt));
+  }
+  return 0;
+}
