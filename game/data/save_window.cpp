@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "game/data/game_state.h"
-#include "game/data/start_window.h"
+#include "game/data/scenario_file.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/file_system.h"
@@ -35,7 +35,7 @@ void SaveWindow::Form_Load() {
   LoadPicture(GamePath("\\graphics\\312x213.gif"));
   Label5->SetCaption("Log History File ?");
   // The first free name of the scenario's logs: its file name without extension and a counter.
-  std::string base = start_list_file.size() > 4 ? start_list_file.substr(0, start_list_file.size() - 4) : "";
+  const std::string base = scenario_file.size() > 4 ? scenario_file.substr(0, scenario_file.size() - 4) : "";
   for (int counter = 0; counter < 1000; ++counter) {
     const std::string digits = std::to_string(counter);
     const std::string name = base + std::string(3 - digits.size(), '0') + digits;

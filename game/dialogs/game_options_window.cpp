@@ -3,9 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "game/data/carrier_lists.h"
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
 #include "game/data/tables.h"
+#include "game/dialogs/naval_transport_rule.h"
 #include "game/dialogs/options_file.h"
 #include "game/turns/weather_phase.h"
 #include "platform/draw/colour.h"
@@ -357,6 +359,25 @@ void GameOptionsWindow::Form_MouseMove(int, int, float x, float y) {
 }
 
 void GameOptionsWindow::Form_Unload(int&) {
+  auto tell = [this](const std::string& text) {
+    Label2->SetCaption(text);
+    Label2->SetVisible(true);
+    Label2->Refresh();
+  };
+  // Before the first turn the naval tables are built when the game starts; only a game under way
+  // needs them rebuilt for the new naval and air rules.
+  if (turn > 0 && Naval_Air_Rules != naval_air_rules_at_open) {
+    tell("Re-Loading Naval Transport units from File. Please wait.");
+    RefreshNavalMoveValues();
+  }
+  if (Naval_Transport != naval_transport_at_open) {
+    if (naval_transport_at_open == 1 && Naval_Transport == 0) {
+      tell("Changing Naval Naval Transport units. Please wait.");
+      ReturnNavalTransportsToPools();
+    } else if (naval_transport_at_open == 0 && Naval_Transport == 1) {
+      ClearNavalTransportCounts();
+    }
+  }
   if (Naval_Speed_Multiplier <= 0) Naval_Speed_Multiplier = 1;
 }
 

@@ -7,11 +7,13 @@
 #include <sstream>
 
 #include "game/data/game_state.h"
+#include "game/data/hex_stacks.h"
 #include "game/data/tables.h"
 #include "game/dialogs/options_file.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
+#include "tests/support/game_world.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -324,6 +326,86 @@ TEST_F(GameOptionsWindowTest, SavingRebuildsTheWeatherGridOnlyWhenSwitchedToIt) 
   EXPECT_EQ(weather_map(1, 1), 77);
   terrain_map.Erase();
   weather_map.Erase();
+}
+
+// A game under way with transport ships of two sides: nation 1 on side 1, nation 2 on side 2.
+class NavalTransportChange : public GameOptionsWindowTest {
+ protected:
+  void SetUp() override {
+    GameOptionsWindowTest::SetUp();
+    turn = 3;
+    MakeSmallWorld(6, 6,
+                   {{0, 5, 1, 1, 17}, {0, 5, 1, 1, 17}, {0, 8, 1, 1, 0}, {0, 5, 2, 2, 17}, {0, 0, 2, 2, 17},
+                    {0, 5, 2, 2, 1}});
+    NationRecord.side(2) = 2;
+    // Ship 1 carries the infantry of unit 3; ship 2 and ship 4 are empty; ship 5 was sunk.
+    PlaceUnitInHex(1, 1, 1);
+    PlaceUnitInHex(1, 1, 2);
+    PlaceUnitInHex(4, 4, 4);
+    PlaceUnitInHex(4, 4, 6);
+    unit_table(1, UnitField::trans1) = 3;
+    SideRecord.naval_transport_owned(1) = 7;
+    SideRecord.naval_transport_used(1) = 5;
+  }
+  void TearDown() override {
+    EraseAllGameTables();
+    unit_count = side_count = 0;
+    GameOptionsWindowTest::TearDown();
+  }
+  // Opens the window, clicks a choice and closes the window.
+  void ChangeInWindow(const std::function<Label*(GameOptionsWindow&)>& choice) {
+    ClickControl(*choice(Open()));
+    Unload(Form14);
+  }
+};
+
+TEST_F(NavalTransportChange, BackToTheSidesPoolsEmptyShipsLeaveTheMapAndEachShipCountsOnce) {
+  Naval_Transport = 1;
+  ChangeInWindow([](GameOptionsWindow& w) { return w.Label13; });
+  EXPECT_EQ(Naval_Transport, 0);
+  EXPECT_EQ(unit_table(1, UnitField::strength), 5) << "a loaded ship stays";
+  EXPECT_EQ(ChainFrom(ground_stack(1, 1)), (std::vector<int>{1}));
+  EXPECT_EQ(unit_table(2, UnitField::strength), 0) << "an empty ship joins its side's pool";
+  EXPECT_EQ(ChainFrom(ground_stack(4, 4)), (std::vector<int>{6}));
+  EXPECT_EQ(unit_table(4, UnitField::strength), 0);
+  struct Count {
+    int side, owned, used;
+  };
+  for (const Count& c : {Count{1, 2, 1}, Count{2, 1, 0}}) {
+    EXPECT_EQ(SideRecord.naval_transport_owned(c.side), c.owned) << "side " << c.side;
+    EXPECT_EQ(SideRecord.naval_transport_used(c.side), c.used) << "side " << c.side;
+  }
+}
+
+TEST_F(NavalTransportChange, ShipsThatStayOnTheMapLeaveNoPools) {
+  Naval_Transport = 0;
+  ChangeInWindow([](GameOptionsWindow& w) { return w.Label14; });
+  EXPECT_EQ(SideRecord.naval_transport_owned(1), 0);
+  EXPECT_EQ(SideRecord.naval_transport_used(1), 0);
+  EXPECT_EQ(ChainFrom(ground_stack(1, 1)), (std::vector<int>{2, 1})) << "the ships stay where they are";
+  // Opened and closed without a change, the window leaves the pools alone.
+  SideRecord.naval_transport_owned(1) = 4;
+  Open();
+  Unload(Form14);
+  EXPECT_EQ(SideRecord.naval_transport_owned(1), 4);
+}
+
+TEST_F(NavalTransportChange, NewNavalRulesDuringAGameGiveTheShipsTheirMoveRatesAgain) {
+  unit_table(2, UnitField::move_mode) = 6;
+  unit_table(2, UnitField::side) = 1;
+  SideRecord.naval_transport_record(1, 17) = 12;
+  struct Case {
+    int16_t turn;
+    int expected_rate;
+  };
+  for (const Case& c : {Case{0, 3}, Case{3, 12}}) {
+    turn = c.turn;
+    unit_table(2, UnitField::move_rate) = 3;
+    Naval_Air_Rules = 0;
+    ChangeInWindow([](GameOptionsWindow& w) { return w.Label22[2]; });
+    EXPECT_EQ(Naval_Air_Rules, 1);
+    EXPECT_EQ(unit_table(2, UnitField::move_rate), c.expected_rate) << "turn " << c.turn;
+  }
 }
 
 }  // namespace

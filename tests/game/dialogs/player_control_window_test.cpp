@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/data/game_state.h"
+#include "game/commands/deployment_window.h"
 #include "game/data/save_window.h"
+#include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/dialogs/player_control.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
+#include "tests/game/data/demo_files.h"
+#include "tests/support/game_world.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -26,11 +31,7 @@ struct NationSpec {
 
 // The side and nation tables of a game with the given sides (name and who plays it) and nations.
 void MakeGame(const std::vector<std::pair<const char*, int16_t>>& sides, const std::vector<NationSpec>& nations) {
-  side_count = static_cast<int16_t>(sides.size());
-  nation_count = static_cast<uint8_t>(nations.size());
-  CreateSideArrays();
-  CreateNationsFileArrays();
-  CreateOrderOfBattleNationArrays();
+  MakeSmallWorld(1, 1, {}, static_cast<int>(nations.size()), static_cast<int>(sides.size()));
   SideRecord.name(0) = "N-A";
   for (size_t s = 0; s < sides.size(); ++s) {
     SideRecord.name(static_cast<int>(s) + 1) = sides[s].first;
@@ -312,6 +313,91 @@ TEST(PlayerControlRules, WithNoCoalitionChosenTheSideChoiceTakesTheNationsNotInP
   EXPECT_EQ(FlagsOf(2), (std::vector<int>{1, 1, 1, 1}));
   EXPECT_EQ(FlagsOf(1), (std::vector<int>{0, 0, 0, 0}));
   EraseAllGameTables();
+}
+
+// The player control window as it shows when a demo battle opens from the start window.
+class PlayerControlOfADemoBattle : public testing::Test {
+ protected:
+  void SetUp() override {
+    CopyDemoBattleFiles(folder_.Path());
+    ShowStartWindowAtFirstStart();
+  }
+  void TearDown() override {
+    EndDemoGame();
+    pbem_mode = 0;
+  }
+  // Opens a battle of the start window's list as a person does; `choose` acts on the player control
+  // window while it is shown, and must close it.
+  void OpenBattle(const std::string& name, const std::function<void(PlayerControlWindow&)>& choose) {
+    StartWindow& start = *Form4;
+    for (int i = 0; i < start.List1->ListCount(); ++i)
+      if (start.List1->List(i) == name) SelectListItem(*start.List1, i);
+    ASSERT_EQ(start_list_file, name);
+    bool shown = false;
+    OnModalShown([&](Form& window) {
+      if (window.Caption() != "A I Options") return;
+      shown = true;
+      choose(static_cast<PlayerControlWindow&>(window));
+    });
+    ClickControl(*start.Label8);
+    ASSERT_TRUE(shown) << name;
+    EXPECT_FALSE(Form2.Loaded()) << "closed before the map window opens";
+  }
+  TempGameFolder folder_;
+};
+
+TEST_F(PlayerControlOfADemoBattle, TheSidesAndNationsGoWhereThePlayerSendsThem) {
+  // The Salt Coast: the Estravan Expedition (Alvora, Estrava) against Belmark's Coast Command
+  // (Belmark, Drusia); Corvenia stands aside. The scenario gives side 1 to a person.
+  OpenBattle("salt_coast.scn", [](PlayerControlWindow& w) {
+    EXPECT_EQ(RowsOf(*w.List1), (Rows{"Estravan Expedition H", "Belmark Coast Command AI"}));
+    EXPECT_EQ(RowsOf(*w.List2), (Rows{"Alvora H", "Estrava H"}));
+    EXPECT_EQ(w.Frame1->Caption(), "Alvora");
+    EXPECT_TRUE(w.Label5->Visible());
+    // Coast Command to a person; in the Expedition, Estrava to the computer and Alvora's auxiliaries
+    // moved by the computer.
+    SelectListItem(*w.List1, 1);
+    EXPECT_EQ(RowsOf(*w.List2), (Rows{"Belmark AI", "Drusia AI"}));
+    ClickControl(*w.Label2[0]);
+    EXPECT_EQ(RowsOf(*w.List1), (Rows{"Estravan Expedition H", "Belmark Coast Command H"}));
+    SelectListItem(*w.List1, 0);
+    SelectListItem(*w.List2, 1);
+    ASSERT_EQ(w.Frame1->Caption(), "Estrava");
+    ClickControl(*w.Label3[1]);
+    SelectListItem(*w.List2, 0);
+    ASSERT_EQ(w.Frame1->Caption(), "Alvora");
+    ClickControl(*w.Option3[2]);
+    EXPECT_EQ(RowsOf(*w.List2), (Rows{"Alvora H", "Estrava AI"}));
+    ClickControl(*w.Label4);
+  });
+  const int alvora = 1, belmark = 2, corvenia = 3, drusia = 4, estrava = 5;
+  EXPECT_EQ(SideRecord.computer(1), 0);
+  EXPECT_EQ(SideRecord.computer(2), 0);
+  EXPECT_EQ(FlagsOf(alvora), (std::vector<int>{1, 0, 0, 2}));
+  EXPECT_EQ(FlagsOf(estrava), (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_EQ(FlagsOf(belmark), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(FlagsOf(drusia), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(NationRecord.side(corvenia), 0);
+  EXPECT_EQ(current_side, 1) << "the first side a person plays deploys first";
+  EXPECT_TRUE(Form6.Loaded());
+  EXPECT_EQ(pbem_mode, 0);
+}
+
+TEST_F(PlayerControlOfADemoBattle, ABattleWatchedWhollyStartsWithTheLastSide) {
+  OpenBattle("velm_crossing.scn", [](PlayerControlWindow& w) {
+    for (int row = 0; row < w.List1->ListCount(); ++row) {
+      SelectListItem(*w.List1, row);
+      ClickControl(*w.Label2[1]);
+    }
+    ClickControl(*w.Label5);
+  });
+  for (int side = 1; side <= side_count; ++side) EXPECT_EQ(SideRecord.computer(side), 1) << side;
+  for (int n = 1; n <= nation_count; ++n) {
+    if (NationRecord.side(n) == 0) continue;
+    EXPECT_GT(NationRecord.ai_posture(n), 0) << n;
+  }
+  EXPECT_EQ(current_side, side_count);
+  EXPECT_EQ(pbem_mode, -1);
 }
 
 }  // namespace
