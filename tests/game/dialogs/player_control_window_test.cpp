@@ -321,6 +321,7 @@ class PlayerControlOfADemoBattle : public testing::Test {
   void SetUp() override {
     CopyDemoBattleFiles(folder_.Path());
     ShowStartWindowAtFirstStart();
+    current_nation = 0;  // as at the first game of a run
   }
   void TearDown() override {
     EndDemoGame();
@@ -351,8 +352,9 @@ TEST_F(PlayerControlOfADemoBattle, TheSidesAndNationsGoWhereThePlayerSendsThem) 
   // (Belmark, Drusia); Corvenia stands aside. The scenario gives side 1 to a person.
   OpenBattle("salt_coast.scn", [](PlayerControlWindow& w) {
     EXPECT_EQ(RowsOf(*w.List1), (Rows{"Estravan Expedition H", "Belmark Coast Command AI"}));
-    EXPECT_EQ(RowsOf(*w.List2), (Rows{"Alvora H", "Estrava H"}));
-    EXPECT_EQ(w.Frame1->Caption(), "Alvora");
+    // No nation has moved yet in this run, so no coalition is chosen: every nation in play is listed.
+    EXPECT_EQ(w.List1->ListIndex(), -1);
+    EXPECT_EQ(RowsOf(*w.List2), (Rows{"Alvora H", "Belmark AI", "Drusia AI", "Estrava H"}));
     EXPECT_TRUE(w.Label5->Visible());
     // Coast Command to a person; in the Expedition, Estrava to the computer and Alvora's auxiliaries
     // moved by the computer.
