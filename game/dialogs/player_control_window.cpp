@@ -110,9 +110,9 @@ PlayerControlWindow::PlayerControlWindow() {
   List2->Click = [this] { List2_Click(); };
   for (int i = 0; i <= 1; ++i) Label2[i]->Click = [this, i] { Label2_Click(i); };
   for (int i = 0; i <= 2; ++i) Label3[i]->Click = [this, i] { Label3_Click(i); };
-  for (const auto& [i, option] : Option1) option->Click = [this, i] { Option1_Click(i); };
-  for (const auto& [i, option] : Option2) option->Click = [this, i] { Option2_Click(i); };
-  for (const auto& [i, option] : Option3) option->Click = [this, i] { Option3_Click(i); };
+  for (int i = 0; i <= 1; ++i) Option1[i]->Click = [this, i] { Option1_Click(i); };
+  for (int i = 0; i <= 1; ++i) Option2[i]->Click = [this, i] { Option2_Click(i); };
+  for (int i = 0; i <= 2; ++i) Option3[i]->Click = [this, i] { Option3_Click(i); };
   Label4->Click = [this] { Label4_Click(); };
   Label5->Click = [this] { Label5_Click(); };
   Label6->Click = [this] { Label6_Click(); };
