@@ -52,8 +52,8 @@ inline void ShowStartWindowAtFirstStart() {
   for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message at start-up: " << box.prompt;
 }
 
-// Ends a demo game opened by a test, leaving nothing for the next: its windows, files, pictures, back
-// buffers, tables and counters go, and the clock runs as the machine's again.
+// Leaves nothing of a game a test opened for the next test: its windows, open files, pictures, back
+// buffers, tables, counters and folders go, and waits take their time again.
 inline void EndDemoGame() {
   ResetTestHooks();
   CloseAllFiles();
