@@ -165,13 +165,17 @@ AtomicSave::AtomicSave(const std::string& target) : target_(target) {
 }
 
 void AtomicSave::WriteAndCommit(const std::string& bytes) {
+  Write(bytes);
+  Commit();
+}
+
+void AtomicSave::Write(const std::string& bytes) {
   const int descriptor = ::open(temporary_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (descriptor < 0) throw DataFileError(target_, "cannot be written (" + SystemReason() + ")");
   const bool written = WriteAll(descriptor, bytes);
   const std::string reason = SystemReason();
   const bool closed = ::close(descriptor) == 0;
   if (!written || !closed) throw DataFileError(target_, "cannot be written (" + reason + ")");
-  Commit();
 }
 
 AtomicSave::~AtomicSave() {

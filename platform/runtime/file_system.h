@@ -53,6 +53,9 @@ class AtomicSave {
   const std::string& TemporaryPath() const { return temporary_; }
   // The file the save replaces.
   const std::string& Target() const { return target_; }
+  // Writes `bytes` as the temporary file's whole contents, flushed to the disk, without committing;
+  // a failure throws DataFileError naming the target.
+  void Write(const std::string& bytes);
   // Renames the temporary file over the target; a failure throws DataFileError naming the target.
   void Commit();
   // Writes `bytes` as the temporary file's whole contents, flushed to the disk, then commits.
