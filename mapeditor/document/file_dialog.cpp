@@ -103,10 +103,14 @@ FileDialogWindow::FileDialogWindow() {
   Command3->Click = [this] { Command3_Click(); };
 }
 
-void FileDialogWindow::Form_Load() { Dir1->SetPath(ProgramFolder()); }
+void FileDialogWindow::Form_Load() {
+  // The folder last used (the folder list's own change keeps it), else the program folder.
+  Dir1->SetPath(file_dialog_folder.empty() || !FolderExists(file_dialog_folder) ? ProgramFolder() : file_dialog_folder);
+}
 
 void FileDialogWindow::Form_Activate() {
-  if (file_dialog_folder.empty()) file_dialog_folder = Dir1->Path();
+  // The folder last used, unless it has gone since.
+  if (file_dialog_folder.empty() || !FolderExists(file_dialog_folder)) file_dialog_folder = Dir1->Path();
   Dir1->SetPath(file_dialog_folder);
   FillFileList();
   Command2->SetEnabled(file_dialog_mode == 3);

@@ -28,7 +28,7 @@ class FileDialogWindow : public Form {
   CommandButton* Command2;  // "Save", enabled in mode 3 only
   CommandButton* Command3;  // "Cancel"
 
-  // The folder list starts in the program folder.
+  // The folder list starts in the folder last used, at first in the program folder.
   void Form_Load() override;
   // Shows the folder last used and its files; in mode 3 enables "Save" and puts the map's name in the box.
   void Form_Activate() override;

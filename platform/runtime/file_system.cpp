@@ -153,6 +153,8 @@ void AppendToFile(const std::string& path, const std::string& bytes) {
 }
 
 AtomicSave::AtomicSave(const std::string& target) : target_(target) {
+  // A folder in the file's place could not be replaced at the end: say so before anything is written.
+  if (FolderExists(target)) throw DataFileError(target, "cannot be written (a folder of that name is in its place)");
   std::string pattern = target + ".tmp-XXXXXX";
   const int descriptor = ::mkstemp(pattern.data());
   if (descriptor < 0) throw DataFileError(target, "cannot be written (" + SystemReason() + ")");

@@ -42,7 +42,8 @@ void AppendToFile(const std::string& path, const std::string& bytes);
 // without a commit, the temporary file is removed and the target is untouched.
 class AtomicSave {
  public:
-  // Prepares a save of `target`, choosing a temporary name beside it.
+  // Prepares a save of `target`, choosing a temporary name beside it; a folder in the target's place
+  // throws DataFileError at once, as the rename at the end could not replace it.
   explicit AtomicSave(const std::string& target);
   // Removes the temporary file when the save was not committed.
   ~AtomicSave();
