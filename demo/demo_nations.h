@@ -18,7 +18,12 @@ struct DemoNation {
 
 // The nations of the default set, in file order.
 const std::vector<DemoNation>& DemoNations();
-// The colour of icon colour row r: 0 neutral, then nation r.
+// The number nation n (from 1) has in the nations file and the orders of battle as its counter tile:
+// the nations' own rows follow the three generic rows, two counter rows (ordinary and core) each.
+int DemoNationTile(int nation);
+// The nation number (from 1) of a demo nation's name; 0 when no nation has it.
+int DemoNationNumber(const std::string& name);
+// The colour of icon colour row r: 0 neutral, then nation r; the rows repeat every five.
 uint32_t IconRowColour(int row);
 
 // Writes the default set's nations\nations.txt and nations\medals.txt below `target`.

@@ -5,14 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace {
+#include "demo/source_lines.h"
 
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
-}
+namespace {
 
 int FieldNumber(const std::string& name) {
   for (int k = 0; k < EquipmentRecord::kFieldCount; ++k)
@@ -29,10 +24,10 @@ std::vector<DemoEquipment> ReadEquipmentSource(const std::string& path) {
   std::string line;
   for (int line_number = 1; std::getline(in, line); ++line_number) {
     const std::string where = path + ", line " + std::to_string(line_number) + ": ";
-    if (Trim(line).empty() || Trim(line)[0] == '#') continue;
+    if (TrimSource(line).empty() || TrimSource(line)[0] == '#') continue;
     const auto bar = line.find('|');
     if (bar == std::string::npos) throw std::runtime_error(where + "no \"|\" after the name");
-    DemoEquipment entry{Trim(line.substr(0, bar)), ' ', EquipmentRecord{}};
+    DemoEquipment entry{TrimSource(line.substr(0, bar)), ' ', EquipmentRecord{}};
     if (entry.name.size() >= 2 && entry.name.compare(entry.name.size() - 2, 2, "\\0") == 0) {
       entry.name.resize(entry.name.size() - 2);
       entry.padding = '\0';

@@ -1,5 +1,6 @@
 #include "demo/game_folder.h"
 
+#include "demo/demo_battles.h"
 #include "demo/demo_nations.h"
 #include "demo/equipment.h"
 #include "demo/interface_pictures.h"
@@ -33,6 +34,7 @@ std::string AssembleGameFolder(const std::string& sources, const std::string& ta
   if (std::string failure = CopyReferenceTables(sources, target); !failure.empty()) return failure;
   if (std::string failure = WriteDemoNationsFiles(target); !failure.empty()) return failure;
   if (std::string failure = WriteDemoEquipment(sources, target); !failure.empty()) return failure;
+  if (std::string failure = WriteDemoBattles(sources, target); !failure.empty()) return failure;
   if (std::string failure = WriteTerrainPictures(target); !failure.empty()) return failure;
   if (std::string failure = WriteMapEditorTables(target); !failure.empty()) return failure;
   if (std::string failure = WriteUnitPictures(target); !failure.empty()) return failure;

@@ -117,15 +117,13 @@ std::vector<int16_t> Chime(int rate) {
 // An item-text line holding one quoted item.
 std::string Quoted(const std::string& text) { return "\"" + text + "\"\r\n"; }
 
-// Writes the listed scenarios and their descriptions. The scenario files themselves are written
-// empty here; what they hold comes with the scenario files' own generator.
-void WriteScenarios(const std::string& sources, const std::string& target) {
+// Writes the descriptions of the listed scenarios (the scenario files come from their own sources).
+void WriteScenarioDescriptions(const std::string& sources, const std::string& target) {
   std::vector<std::string> lines;
   ReadSourceLines(sources + "/start/descriptions.txt", &lines);
   std::string scenario, description;
   auto finish = [&] {
     if (scenario.empty()) return;
-    if (!FileExists(target + "/" + scenario)) WriteWholeFile(target + "/" + scenario, "");
     WriteWholeFile(target + "/" + scenario.substr(0, scenario.size() - 3) + "txt", description);
     scenario.clear();
     description.clear();
@@ -149,7 +147,7 @@ std::string WriteStartFiles(const std::string& sources, const std::string& targe
   try {
     WriteWholeFile(target + "/opt_set.txt", ReadSourceLines(sources + "/start/opt_set.txt"));
     WriteWholeFile(target + "/data/hex_info.txt", ReadSourceLines(sources + "/start/hex_info.txt"));
-    WriteScenarios(sources, target);
+    WriteScenarioDescriptions(sources, target);
     if (!StartPicture().SaveJpg(target + "/graphics/dravex.jpg")) return "graphics/dravex.jpg";
     if (!HelpPicture().SaveGif(target + "/graphics/720x520.gif")) return "graphics/720x520.gif";
     const int rate = 22050;

@@ -1,6 +1,6 @@
 #pragma once
 // The files the game's start window reads: its picture, the help window's picture, the start-up sound,
-// the hex geometry, the default options and the scenarios it lists with their descriptions.
+// the hex geometry, the default options and the descriptions of the scenarios it lists.
 
 #include <string>
 

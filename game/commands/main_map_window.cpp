@@ -2,6 +2,7 @@
 
 #include "game/data/game_state.h"
 #include "game/data/tables.h"
+#include "platform/runtime/file_numbers.h"
 
 // STAND-IN: the map command interface builds the window with its map, panels and button bar; until
 // then an empty window stands where the map will be.
@@ -11,9 +12,12 @@ MainMapWindow::MainMapWindow() {
   SetBackColor(vbBlack);
 }
 
-// STAND-IN: the map command interface also closes the per-game files, deletes the game's scratch
-// files and resets the world-window counters here; the tables and the game's counters are freed now.
+// STAND-IN: the map command interface also deletes the game's scratch files and resets the
+// world-window counters here; the files kept open for the game are closed, and the tables and the
+// game's counters freed, now.
 void MainMapWindow::Form_Unload(int&) {
+  for (int number : {kHexNameIndexFileNumber, kHexNameFileNumber, kBombDamageFileNumber, kUnitNameFileNumber})
+    CloseFile(number);
   FreeGameArrays();
   unit_count = 0;
   cur_unit = 0;

@@ -3,3 +3,5 @@
 
 // Rebuilds the list of the side's carriers.
 void ListFriendlyCarriers();
+// Rebuilds the carrier deck table from the unit table, every deck empty.
+void BuildCarrierList();

@@ -13,8 +13,17 @@ int16_t depot_fuel_max = 0;
 int16_t stack_limit = 0;
 int16_t show_los_blocking = 0;
 int16_t show_hex_names = 0;
+int16_t cur_layer_air = 0;
+int16_t oob_loaded = 0;
+int16_t new_unit_pending = 0;
+
+int16_t weather = 0;
+int16_t ground_condition = 0;
+int16_t weather_zone = 0;
+int16_t politics = 0;
 
 std::string scenario_folder;
+std::string scenario_home_folder;
 std::string scenario_title;
 int16_t campaign_flag = 0;
 int16_t pbem_mode = 0;

@@ -31,9 +31,28 @@ extern int16_t stack_limit;
 extern int16_t show_los_blocking;
 // -1 prints hex names on the map.
 extern int16_t show_hex_names;
+// Layer of the current pick or move: -1 the air stack, 0 the ground stack.
+extern int16_t cur_layer_air;
+// -1 while an order of battle has been read into the tables.
+extern int16_t oob_loaded;
+// 1 while a bought unit waits to be placed.
+extern int16_t new_unit_pending;
+
+// The weather of the map (`WeatherCode`: 0 clear, 1 overcast, 2 rain, 3 snow).
+extern int16_t weather;
+// The ground of the map (`GroundCondition`: 0 dry, 1 muddy, 2 frozen).
+extern int16_t ground_condition;
+// The climate the weather follows (`WeatherZone`: 0 desert, 1 moderate, 2 arctic, 3 tropical).
+extern int16_t weather_zone;
+// -1 when nations make war and peace by their relations; 0 when the sides are fixed enemies.
+extern int16_t politics;
 
 // "\scenario\" or "\scenario\dvqx\": the folder of the scenario being listed or opened.
 extern std::string scenario_folder;
+// The folder, below the program folder, where the scenario file being played was found; its own
+// companion files (description, relations, home codes, special rules) lie beside it. "" until a scenario
+// starts, and then scenario_folder stands in for it.
+extern std::string scenario_home_folder;
 // Title of the chosen scenario, from its description file.
 extern std::string scenario_title;
 // -1 while a scenario opened from the start window starts and its deployment runs.

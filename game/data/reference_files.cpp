@@ -97,18 +97,24 @@ MoveCostFile ReadMoveCostFile(const std::string& path, int terrain_count) {
   const int m = Count(file, "the number of move modes", 256);
   MoveCostFile result;
   result.costs.Redim(terrain_count - 1, m - 1, 2);
-  for (int mode = 0; mode < m; ++mode) {
-    const std::string header = file.Text();
-    // A block without its "*" header is reported and read on as the original reads it: should the
-    // rows then run short, the reader stops at the end with the place of the fault.
-    if (header.empty() || header[0] != '*')
-      result.warnings.push_back("Error with Movecost.txt file. " + file.Path() + ": item " +
-                                std::to_string(file.ItemsRead()) + " (\"" + header + "\") should begin the block of move mode " +
-                                std::to_string(mode) + " with \"*\".");
-    for (int t = 0; t < terrain_count; ++t) {
-      file.SkipLabel();
-      for (int condition = 0; condition < 3; ++condition) result.costs(t, mode, condition) = file.Byte("a movement cost");
+  try {
+    for (int mode = 0; mode < m; ++mode) {
+      const std::string header = file.Text();
+      // A block without its "*" header is reported and read on as the original reads it.
+      if (header.empty() || header[0] != '*')
+        result.warnings.push_back("Error with Movecost.txt file. " + file.Path() + ": item " +
+                                  std::to_string(file.ItemsRead()) + " (\"" + header +
+                                  "\") should begin the block of move mode " + std::to_string(mode) + " with \"*\".");
+      for (int t = 0; t < terrain_count; ++t) {
+        file.SkipLabel();
+        for (int condition = 0; condition < 3; ++condition) result.costs(t, mode, condition) = file.Byte("a movement cost");
+      }
     }
+  } catch (const DataFileError& error) {
+    // A missing header usually puts the rows after it out of step; the header's own message says where
+    // the fault began, so it comes first.
+    if (result.warnings.empty()) throw;
+    throw DataFileError(result.warnings.front() + "\n" + error.what());
   }
   return result;
 }

@@ -1,5 +1,7 @@
 #include "game/data/reference_reader.h"
 
+#include <cmath>
+
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/numbers.h"
 
@@ -21,6 +23,13 @@ int ReferenceReader::Number(const std::string& what, int low, int high) {
   if (value < low || value > high)
     Fail(what + " is " + PlainNumber(value) + ", outside " + std::to_string(low) + " to " + std::to_string(high));
   return static_cast<int>(RoundHalfEven(value));
+}
+
+double ReferenceReader::Real(const std::string& what) {
+  const double value = reader_.ReadDouble();
+  ++items_read_;
+  if (!std::isfinite(value) || std::fabs(value) > 3.0e38) Fail(what + " is no number the game can hold");
+  return value;
 }
 
 uint8_t ReferenceReader::Byte(const std::string& what) { return static_cast<uint8_t>(Number(what, 0, 255)); }

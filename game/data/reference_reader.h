@@ -23,6 +23,8 @@ class ReferenceReader {
   int16_t Int16(const std::string& what);
   // Reads a number item within low..high.
   int Number(const std::string& what, int low, int high);
+  // Reads a number item with its fraction (a decimal such as a production factor).
+  double Real(const std::string& what);
   // Reads an item as its leading number (0 when it holds none), kept within 16 bits.
   int16_t LeadingNumber();
   // True when nothing but blanks and line ends is left.

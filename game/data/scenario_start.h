@@ -1,5 +1,5 @@
 #pragma once
 // Starting a scenario: the transports given to the units of a battle scenario when it opens.
 
-// Puts the units that a battle scenario's order of battle carries aboard their transports.
+// Puts the units of a battle scenario that stand at sea aboard their side's transport type.
 void AssignTransportsOnOpen();

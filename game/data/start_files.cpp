@@ -38,7 +38,9 @@ FileDescription ReadFileDescription(const std::string& kind, const std::string& 
   description.found = true;
   try {
     ItemReader reader(path);
-    // A short file shows what it holds: the title line takes whatever of its three items are there.
+    // A short file shows what it holds: the title line takes whatever of its three items are there,
+    // and an empty file shows no line at all.
+    if (reader.AtEnd()) return description;
     std::string items[3];
     for (std::string& item : items)
       if (!reader.AtEnd()) item = reader.ReadText();

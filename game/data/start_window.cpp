@@ -340,8 +340,13 @@ bool StartWindow::OpenScenario() {
       return false;
     }
   }
+  const int16_t previous_campaign_flag = campaign_flag;
   campaign_flag = -1;
-  Start_Scenario(start_list_file);
+  if (!Start_Scenario(start_list_file)) {
+    // The message has been shown; the start window stays, ready for another choice.
+    campaign_flag = previous_campaign_flag;
+    return false;
+  }
   dialog_kind = 0;
   Form2->Show(vbModal);
   Form1->Show();
@@ -410,7 +415,4 @@ void StartWindow::Label9_Click() {
 
 void StartWindow::LoadOptions() { ::LoadOptions(); }
 
-void StartWindow::BuildAirNavTranArrays() {
-  equipment_record.Redim(45);
-  CreateTransportRecords();
-}
+void StartWindow::BuildAirNavTranArrays() { ::BuildAirNavTranArrays(); }

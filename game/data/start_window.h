@@ -72,10 +72,25 @@ class StartWindow : public Form {
   void LoadOptions();
   // Re-creates the equipment buffer (words 0..45) and the sides' two transport records, all zero.
   void BuildAirNavTranArrays();
-  // Starts the scenario file of scenario_folder: its map set, order of battle and relations.
-  void Start_Scenario(const std::string& file_name);
+  // Starts the scenario file of scenario_folder (or of the campaign folder): its nations, map set, order
+  // of battle, relations and objectives. Every file is read and checked before any table changes; a
+  // missing scenario ("File Not found") or a damaged file is shown and gives false.
+  bool Start_Scenario(const std::string& file_name);
+  // Relations, wars and alliances between the nations, from the scenario's relations file or its sides.
+  void load_nMod();
   // Puts the nations in name order after a game is opened.
   void PurgeNations();
+  // Makes "\bomb.dat" anew, empty, and keeps it open as file 15 for the game.
+  void BombFile();
+  // Makes "\weather.dat" anew with a zero byte for every hex and keeps it open as file 13.
+  void BuildWeatherFile();
+  // Reads the map set of map_file into the map tables; a fault throws DataFileError and changes nothing.
+  void load_map();
+  // Completes the objective and airfield tables and turns production figures into factors per objective.
+  void ObjectiveTable();
+  // Reads the order of battle oob_file into the side, nation and unit tables; a fault throws
+  // DataFileError and changes nothing.
+  void load_ob();
   // Reads a saved game or e-mail turn into the game tables.
   void LoadSavedGame(const std::string& path);
 
@@ -86,7 +101,8 @@ class StartWindow : public Form {
   void ShowMessageLine(const std::string& text);
   // Opens the chosen e-mail turn and ends its turn at once, so that the next side plays.
   bool OpenEmailTurn();
-  // Starts the chosen scenario up to its deployment; false when it stopped (a world without its file).
+  // Starts the chosen scenario up to its deployment; false when it stopped (a world without its file, a
+  // scenario that could not be read).
   bool OpenScenario();
   // Opens the chosen saved game where it was left.
   bool OpenSavedGame();

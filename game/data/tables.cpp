@@ -1,6 +1,9 @@
 #include "game/data/tables.h"
 
 #include "game/computer/city_lists.h"
+#include "game/computer/purchase_weights.h"
+#include "game/data/equipment_file.h"
+#include "game/data/game_state.h"
 #include "game/data/reference_files.h"
 #include "platform/runtime/data_file_error.h"
 
@@ -164,6 +167,7 @@ void CreateNationsFileArrays() {
   NationRecord.spare_pair.Redim(n, 1);
   treaty_until_turn.Redim(n, n);
   reparations.Redim(n, n, 1);
+  purchase_weights.Redim(n, last_class_index);
 }
 
 void CreateOrderOfBattleNationArrays() {
@@ -172,8 +176,10 @@ void CreateOrderOfBattleNationArrays() {
   NationRecord.tile_id.Redim(n);
   NationRecord.production_factor.Redim(n);
   NationRecord.production.Redim(n);
-  NationRecord.fuel_stock.Redim(n);
-  NationRecord.ammo_stock.Redim(n);
+  // A battle keeps its fuel and ammunition stocks per side, in the same arrays.
+  const int stocks = scenario_type == 0 ? side_count : n;
+  NationRecord.fuel_stock.Redim(stocks);
+  NationRecord.ammo_stock.Redim(stocks);
   NationRecord.victory_points.Redim(n);
   NationRecord.production_points.Redim(n);
   NationRecord.rail_points.Redim(n);
@@ -218,10 +224,14 @@ void CreateSideArrays() {
   SideRecord.income_total.Redim(s);
   SideRecord.factors_lost.Redim(s, kLossClassMax);
   SideRecord.units_lost.Redim(s, kLossClassMax);
-  SideRecord.aux_used.Redim(s);
-  SideRecord.core_used.Redim(s);
+  // Only battles count their units in play here; other games count them when purchases open.
+  if (scenario_type == 0) {
+    SideRecord.aux_used.Redim(s);
+    SideRecord.core_used.Redim(s);
+  }
   CreateTransportRecords();
   SideRecord.name.Redim(s);
+  SideRecord.name(0) = "N-A";
   SideRecord.spare_table.Redim(s, 6);
   SideRecord.air_transport_owned.Redim(s);
   SideRecord.air_transport_used.Redim(s);
@@ -232,4 +242,9 @@ void CreateSideArrays() {
 void CreateTransportRecords() {
   SideRecord.air_transport_record.Redim(side_count, 30);
   SideRecord.naval_transport_record.Redim(side_count, 30);
+}
+
+void BuildAirNavTranArrays() {
+  equipment_record.Redim(45);
+  CreateTransportRecords();
 }

@@ -128,10 +128,11 @@ struct NationTables {
 extern NationTables NationRecord;
 
 // Creates, all zero for nation_count, the nation arrays that reading a nations file creates,
-// with `treaty_until_turn` and `reparations`.
+// with `treaty_until_turn`, `reparations` and the purchase weights (nation, class).
 void CreateNationsFileArrays();
 // Creates, all zero for nation_count, the nation arrays that reading an order of battle creates,
-// with `war_matrix` and `alliance_matrix`.
+// with `war_matrix` and `alliance_matrix`; in a battle (scenario_type 0) the fuel and ammunition stocks
+// are per side, 0..side_count.
 void CreateOrderOfBattleNationArrays();
 
 // Purchase points of current_nation.
@@ -167,10 +168,14 @@ struct SideTables {
 // The per-side arrays: `SideRecord.computer(s)`.
 extern SideTables SideRecord;
 
-// Creates every per-side array for side_count, all zero.
+// Creates every per-side array for side_count, all zero, the side names with element 0 "N-A"; the
+// counts of units in play only in a battle (scenario_type 0).
 void CreateSideArrays();
 // Re-creates the two transport records (0..side_count, 0..30) all zero.
 void CreateTransportRecords();
+// Re-creates the shared equipment buffer (words 0..45) and the two transport records, all zero (the
+// start window's BuildAirNavTranArrays).
+void BuildAirNavTranArrays();
 
 // ---- Nation-by-nation matrices (both indexes 0..nation_count) -------------------------------------
 

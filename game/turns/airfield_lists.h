@@ -10,5 +10,8 @@ extern VbTable<int16_t> side_airfields;
 
 // Rebuilds `side_airfields` for current_side.
 void ListSideAirfields();
+// Rebuilds `airfields` and airfield_count from the airfield hexes (terrain kind 6), column by column,
+// each row holding the side of the hex's controller, the hex and 3 turns held.
+void BuildAirfieldTable();
 // Gives each airfield the side of its hex's controller.
 void RefreshAirfieldOwners();

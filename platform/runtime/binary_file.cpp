@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -114,6 +115,14 @@ void BinaryFile::PutBytes(std::int64_t position, const std::string& bytes) {
 }
 
 std::string BinaryFile::GetFixedText(std::int64_t position, int length) { return GetBytes(position, length); }
+
+std::string BinaryFile::GetPaddedText(std::int64_t position, int length) {
+  const std::int64_t start = Resolve(position);
+  std::string text = GetBytes(start, length);
+  const std::int64_t present = std::max<std::int64_t>(0, Length() - (start - 1));
+  for (std::int64_t i = present; i < length; ++i) text[static_cast<std::size_t>(i)] = ' ';
+  return text;
+}
 
 void BinaryFile::PutFixedText(std::int64_t position, const std::string& text, int length) {
   if (length < 0) length = 0;

@@ -42,6 +42,9 @@ class BinaryFile {
   // A fixed-length text of `length` bytes (blank-padded on writing, cut when longer; read as it stands).
   std::string GetFixedText(std::int64_t position, int length);
   void PutFixedText(std::int64_t position, const std::string& text, int length);
+  // A fixed-length text of `length` bytes whose part beyond the end of the file reads as blanks, as a
+  // blank-padded text read over the end keeps its blanks.
+  std::string GetPaddedText(std::int64_t position, int length);
   // A text preceded by its 16-bit length (texts inside tables); longer texts are cut at 65535 bytes.
   std::string GetText16(std::int64_t position = kCurrentPosition);
   void PutText16(std::int64_t position, const std::string& text);

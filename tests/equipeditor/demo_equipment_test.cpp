@@ -27,9 +27,10 @@ TEST(DemoEquipment, OpensWithItsNationsAndFillsTheUnitList) {
   OpenEquipmentFileWithNations(folder / "default/equipment/dvteqp.eqp");
   EXPECT_TRUE(ShownBoxes().empty());
   EXPECT_EQ(Form1->Caption(), folder / "default/equipment/dvteqp.eqp");
-  EXPECT_EQ(eqp_nation_count, 4);
+  EXPECT_EQ(eqp_nation_count, 5);
   EXPECT_EQ(Form1->List1->List(1), "Alvora( 1)");
   EXPECT_EQ(Form1->List1->List(4), "Drusia( 4)");
+  EXPECT_EQ(Form1->List1->List(5), "Estrava( 5)");
 
   const int count = static_cast<int>(efile_before.size() / 152);
   ASSERT_EQ(last_record, count - 1);

@@ -61,7 +61,7 @@ TEST_F(MapEditorDemoFolderTest, TheEditorStartsWithoutRebuildingTheTileTable) {
   EXPECT_EQ(ShownBoxes()[0].prompt, "Building Random table files");
   EXPECT_EQ(static_cast<int64_t>(max_tile) + 1, std::filesystem::file_size(folder_ / "mapedit/tiletype.dat"));
   EXPECT_EQ(ed_terrain_max, 19);
-  EXPECT_EQ(ed_nation_count, 4);
+  EXPECT_EQ(ed_nation_count, 5);
   // The fresh map is clear ground.
   std::set<int> kinds;
   for (int x = 0; x <= ed_map_max_x; ++x)

@@ -1,4 +1,38 @@
 #pragma once
-// The demo game folder's files for the game's suites (shared with the other suites in tests/support).
+// The demo game folder's files for the game's suites (shared with the other suites in tests/support),
+// and the start window's first start on them.
 
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/data/equipment_file.h"
+#include "game/data/pictures.h"
+#include "game/data/start_window.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/runtime/clock.h"
+#include "platform/sound/sound.h"
 #include "tests/support/demo_files.h"
+
+// Copies what opening a demo battle reads beyond the reference files: the scenario folders with their
+// map set, and the flags and counter tiles of the nations.
+inline void CopyDemoBattleFiles(const std::string& folder) {
+  namespace fs = std::filesystem;
+  CopyDemoReferenceFiles(folder);
+  for (const char* tree : {"scenario", "flags", "nationtiles"})
+    fs::copy(fs::path(DemoFolder()) / tree, fs::path(folder) / tree,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+// Shows the start window as at the first start of a run on the program folder (reference tables,
+// pictures and options read), with instant waits and no sound; every message it shows fails the test.
+inline void ShowStartWindowAtFirstStart() {
+  ResetTestHooks();
+  SetInstantWaits(true);
+  SetSoundSilentForTests(true);
+  DeleteInterfaceBitmaps();
+  equipment_set = "";
+  Form4->Show();
+  for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message at start-up: " << box.prompt;
+}

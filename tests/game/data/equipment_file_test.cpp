@@ -226,9 +226,10 @@ TEST(EquipmentFile, ReequippingKeepsLinksAndSettlesSupplies) {
   unit_field_max = 65;
   CreateUnitTables();
   nation_count = 2;
+  side_count = 2;
+  scenario_type = 0;  // a battle: the stocks are the sides'
   CreateNationsFileArrays();
   CreateOrderOfBattleNationArrays();
-  scenario_type = 0;
   current_side = 1;
 
   struct Case {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/computer/purchase_weights.h"
 #include "game/data/equipment_file.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/nations_file.h"
@@ -21,7 +22,8 @@ struct DemoNationsSet : TempGameFolder {
                            "default/equipment/iconsm.bmp", "flags/Alvora.bmp", "flags/Alvora02.bmp",
                            "flags/Alvora03.bmp", "flags/Belmark.bmp", "flags/Belmark02.bmp", "flags/Belmark03.bmp",
                            "flags/Corvenia.bmp", "flags/Corvenia02.bmp", "flags/Corvenia03.bmp", "flags/Drusia.bmp",
-                           "flags/Drusia02.bmp", "flags/Drusia03.bmp"});
+                           "flags/Drusia02.bmp", "flags/Drusia03.bmp", "flags/Estrava.bmp", "flags/Estrava02.bmp",
+                           "flags/Estrava03.bmp"});
     equipment_set = "";
     icon_width = 60;
     ResetTestHooks();
@@ -43,17 +45,24 @@ struct ListWindow : Form {
 
 TEST(NationsFile, DemoSetLoadsNationsMedalsFlagsIconsAndGenericList) {
   DemoNationsSet folder;
+  // A previous set of two nations left its purchase weights behind.
+  last_class_index = 20;
+  purchase_weights.Redim(2, 20);
+  purchase_weights(1, 3) = 7;
   std::string set;
   ASSERT_EQ(LoadNationsFile(set), "");
   EXPECT_EQ(set, "default") << "an empty set becomes the default one in the caller's variable";
+  EXPECT_EQ(purchase_weights.Upper(1), 5) << "the weights are made anew for the set's nations";
+  EXPECT_EQ(purchase_weights.Upper(2), 20);
+  EXPECT_EQ(purchase_weights(1, 3), 0) << "no weight of the last set survives";
   EXPECT_TRUE(ShownBoxes().empty());
-  ASSERT_EQ(nation_count, 4);
+  ASSERT_EQ(nation_count, 5);
   EXPECT_EQ(NationRecord.name(3), "Corvenia");
   EXPECT_EQ(NationRecord.tile_id(1), 6);
   EXPECT_EQ(NationRecord.tile_id(4), 12);
   EXPECT_EQ(NationRecord.medal_value(4), 4);
   EXPECT_EQ(NationRecord.display_order(1), 1);
-  EXPECT_EQ(flag_strip_dc.Width(), 21 * 5);
+  EXPECT_EQ(flag_strip_dc.Width(), 21 * 6);
   EXPECT_EQ(icons_per_row, 20);
   EXPECT_EQ(generic_depot, 26);
   EXPECT_EQ(generic_rail, 27);
@@ -79,7 +88,7 @@ TEST(NationsFile, FaultsLeaveTheNationsAsTheyWere) {
     WriteFileText(folder / c.file, c.text);
     const std::string message = LoadNationsFile(set);
     EXPECT_NE(message.find(c.fault), std::string::npos) << message;
-    EXPECT_EQ(nation_count, 4);
+    EXPECT_EQ(nation_count, 5);
     EXPECT_EQ(NationRecord.name(4), "Drusia");
   }
   DemoNationsSet folder;

@@ -133,10 +133,13 @@ TEST(ReferenceFiles, MoveCostBlockWithoutItsHeaderIsReportedAndReadOn) {
   ASSERT_EQ(ShownBoxes().size(), 1u);
   EXPECT_NE(ShownBoxes()[0].prompt.find("Error with Movecost.txt file."), std::string::npos);
   EXPECT_NE(ShownBoxes()[0].prompt.find("move mode 2"), std::string::npos) << ShownBoxes()[0].prompt;
-  // A header missing altogether: the rows slip by one item and the read stops where a label meets a cost.
+  // A header missing altogether: the rows slip by one item and the read stops where a label meets a
+  // cost; the header's own message comes first, saying where the fault began.
   WriteFileText(path, Replace(FileText(path), "Tracked\r\n", ""));
   ResetTestHooks();
   const std::string message = LoadStartupReferenceTables();
+  EXPECT_EQ(message.rfind("Error with Movecost.txt file.", 0), 0u) << message;
+  EXPECT_NE(message.find("move mode 2"), std::string::npos) << message;
   EXPECT_NE(message.find("is \"Clear\" where a number belongs"), std::string::npos) << message;
 }
 
@@ -220,8 +223,8 @@ TEST(ReferenceFiles, BasicArraysReadTheWholeDemoFolder) {
   EXPECT_TRUE(ShownBoxes().empty());
   EXPECT_EQ(new_unit.Upper(), 65);
   EXPECT_EQ(map_markers(0, 0), 0) << "the marker list starts empty";
-  EXPECT_EQ(nation_count, 4);
-  EXPECT_EQ(war_matrix.Upper(2), 4);
+  EXPECT_EQ(nation_count, 5);
+  EXPECT_EQ(war_matrix.Upper(2), 5);
   EXPECT_EQ(NationRecord.rd_points.Upper(2), 20);
   EXPECT_EQ(purchase_weights.Upper(2), 20);
   EXPECT_EQ(generic_partisan, 3);

@@ -16,20 +16,14 @@
 TEST(StartUp, DemoFolderStartsWithEveryTableAndPicture) {
   const std::string previous = ProgramFolder();
   SetProgramFolder(DemoFolder());
-  ResetTestHooks();
-  SetInstantWaits(true);
-  SetSoundSilentForTests(true);
-  DeleteInterfaceBitmaps();
-  equipment_set = "";
-  Form4->Show();
-  for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message at start-up: " << box.prompt;
+  ShowStartWindowAtFirstStart();
   EXPECT_TRUE(InterfaceBitmapsLoaded());
-  EXPECT_EQ(nation_count, 4);
+  EXPECT_EQ(nation_count, 5);
   EXPECT_EQ(last_class_index, 20);
   EXPECT_EQ(terrain_names(14), "Port");
   EXPECT_EQ(generic_depot, 26);
   EXPECT_EQ(listbox_fore_color, 240 + 256 * 220 + 65536 * 120);
-  EXPECT_EQ(flag_strip_dc.Width(), 21 * 5);
+  EXPECT_EQ(flag_strip_dc.Width(), 21 * 6);
   EXPECT_EQ(icons_per_row, 20);
   EXPECT_EQ(buttons_dc.Height(), 24 * 37);
   Unload(Form4);

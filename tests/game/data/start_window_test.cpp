@@ -26,6 +26,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/file_numbers.h"
 #include "platform/sound/sound.h"
 #include "platform/sound/wav.h"
 #include "tests/game/data/demo_files.h"
@@ -68,6 +69,10 @@ class StartWindowTest : public testing::Test {
   void TearDown() override {
     ResetTestHooks();
     SetInstantWaits(false);
+    // A game opened by a test leaves nothing for the next: its tables, counters and open files go.
+    CloseAllFiles();
+    EraseAllGameTables();
+    unit_count = objective_count = airfield_count = side_count = 0;
   }
 
   StartWindow& Start() {
@@ -78,6 +83,12 @@ class StartWindowTest : public testing::Test {
     Lines names;
     for (int i = 0; i < Form4->List1->ListCount(); ++i) names.push_back(Form4->List1->List(i));
     return names;
+  }
+  // Chooses the listed file `name` as a person clicks it.
+  static void SelectFile(const std::string& name) {
+    for (int i = 0; i < Form4->List1->ListCount(); ++i)
+      if (Form4->List1->List(i) == name) SelectListItem(*Form4->List1, i);
+    ASSERT_EQ(start_list_file, name);
   }
   // The description lines shown, in order.
   static Lines ShownDescription() {
@@ -151,6 +162,11 @@ TEST_F(StartWindowTest, PickingAFileShowsItsDescriptionAndOpen) {
   SelectListItem(*start.List1, 1);
   EXPECT_EQ(ShownDescription().size(), 3u);
   EXPECT_EQ(scenario_title, "Crossing at Velm");
+  // An empty description shows no line at all; the file can still be opened.
+  folder_.Write("scenario/harrow.txt", "");
+  SelectListItem(*start.List1, 0);
+  EXPECT_TRUE(ShownDescription().empty());
+  EXPECT_TRUE(start.Label8->Visible());
 }
 
 TEST_F(StartWindowTest, EmptyListsSayWhyAndHideOpen) {
@@ -331,16 +347,16 @@ TEST_F(StartWindowTest, EachLoadSetsTheGameKindAndPlaysTheChime) {
 }
 
 TEST_F(StartWindowTest, ACampaignScenarioOpensFromTheCampaignFolder) {
-  folder_.Write("scenario/dvqx/lhar.scn", "");
+  CopyDemoBattleFiles(folder_.Path());
   StartWindow& start = Start();
   ClickControl(*start.Label6);
-  ASSERT_EQ(ListedFiles(), (Lines{"lhar.scn"}));
+  ASSERT_EQ(ListedFiles(), (Lines{"estrava_campaign1.scn"}));
   SelectListItem(*start.List1, 0);
   std::string shown, folder_when_shown;
   int16_t flag_when_shown = 0;
   OnModalShown([&](Form& window) {
     shown = window.Caption();
-    folder_when_shown = scenario_folder;
+    folder_when_shown = scenario_home_folder;
     flag_when_shown = campaign_flag;
     window.Unload();
   });
@@ -348,6 +364,7 @@ TEST_F(StartWindowTest, ACampaignScenarioOpensFromTheCampaignFolder) {
   EXPECT_EQ(shown, "Player Control");
   EXPECT_EQ(folder_when_shown, "\\scenario\\dvqx\\");
   EXPECT_EQ(flag_when_shown, -1);
+  EXPECT_EQ(unit_count, 33);
   EXPECT_FALSE(Form4.Loaded());
   EXPECT_TRUE(Form1.Loaded());
   EXPECT_TRUE(Form6.Loaded());
@@ -355,25 +372,57 @@ TEST_F(StartWindowTest, ACampaignScenarioOpensFromTheCampaignFolder) {
 }
 
 TEST_F(StartWindowTest, TheFirstSidePlayedByAPersonDeploysFirst) {
+  CopyDemoBattleFiles(folder_.Path());
   struct Case {
-    int16_t computer1, computer2, computer3, side_to_deploy;
+    int16_t computer1, computer2, side_to_deploy;
   };
-  const Case cases[] = {{0, 0, 0, 1}, {1, 0, 1, 2}, {1, 1, 0, 3}, {1, 1, 1, 3}};
+  const Case cases[] = {{0, 0, 1}, {1, 0, 2}, {0, 1, 1}, {1, 1, 2}};
   for (const Case& c : cases) {
     DeleteInterfaceBitmaps();
     StartWindow& start = Start();
-    SelectListItem(*start.List1, 1);
-    side_count = 3;
-    CreateSideArrays();
-    SideRecord.computer(1) = c.computer1;
-    SideRecord.computer(2) = c.computer2;
-    SideRecord.computer(3) = c.computer3;
-    OnModalShown([](Form& window) { window.Unload(); });
+    SelectFile("salt_coast.scn");
+    // The players are chosen in the player control window.
+    OnModalShown([&](Form& window) {
+      SideRecord.computer(1) = c.computer1;
+      SideRecord.computer(2) = c.computer2;
+      window.Unload();
+    });
     ClickControl(*start.Label8);
     EXPECT_EQ(current_side, c.side_to_deploy);
     EXPECT_TRUE(Form6.Loaded());
     ResetTestHooks();
   }
+}
+
+TEST_F(StartWindowTest, AScenarioThatCannotBeReadLeavesTheStartWindowReadyForAnother) {
+  CopyDemoBattleFiles(folder_.Path());
+  folder_.Write("scenario/salt_coast.oob", FileText(folder_ / "scenario/salt_coast.oob").substr(0, 500));
+  StartWindow& start = Start();
+  SelectFile("salt_coast.scn");
+  bool player_control_shown = false;
+  OnModalShown([&](Form& window) {
+    player_control_shown = true;
+    window.Unload();
+  });
+  ClickControl(*start.Label8);
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_NE(ShownBoxes().back().prompt.find("salt_coast.oob"), std::string::npos) << ShownBoxes().back().prompt;
+  EXPECT_FALSE(player_control_shown);
+  EXPECT_TRUE(Form4.Loaded()) << "the start window stays";
+  EXPECT_FALSE(Form1.Loaded());
+  EXPECT_EQ(campaign_flag, 0);
+
+  // The next Open of a sound scenario leads on to the deployment, with the computer's side arrived.
+  SelectFile("velm_crossing.scn");
+  ClickControl(*start.Label8);
+  EXPECT_TRUE(player_control_shown);
+  EXPECT_FALSE(Form4.Loaded());
+  EXPECT_TRUE(Form1.Loaded());
+  EXPECT_TRUE(Form6.Loaded());
+  EXPECT_EQ(unit_count, 14);
+  for (int u = 1; u <= unit_count; ++u)
+    EXPECT_EQ(unit_table(u, UnitField::status), unit_table(u, UnitField::side) == 2 && unit_table(u, UnitField::EnterTurn) <= 0 ? 0 : -2) << u;
+  EXPECT_EQ(ground_stack(12, 9), 10) << "the 1st Grenadiers hold the Velm bridgehead";
 }
 
 TEST_F(StartWindowTest, TheWorldScenarioWithoutItsWorldFileStops) {

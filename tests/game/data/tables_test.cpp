@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "game/data/game_state.h"
 #include "platform/runtime/data_file_error.h"
 
 namespace {
@@ -186,6 +187,33 @@ TEST(SideTables, TransportRecordsAreRecreatedEmpty) {
       EXPECT_EQ(SideRecord.air_transport_record(s, k), 0);
       EXPECT_EQ(SideRecord.naval_transport_record(s, k), 0);
     }
+}
+
+TEST(SideTables, ABattleKeepsItsStocksAndUnitCountsPerSide) {
+  struct Case {
+    int16_t type;
+    int stock_upper;        // fuel and ammunition stocks run 0 to this
+    bool counts_made;       // the counts of units in play are made anew
+  };
+  // Two sides and eight nations.
+  for (const Case& c : {Case{0, 2, true}, Case{1, 8, false}}) {
+    EraseAllGameTables();
+    scenario_type = c.type;
+    side_count = 2;
+    nation_count = 8;
+    CreateSideArrays();
+    CreateOrderOfBattleNationArrays();
+    EXPECT_EQ(NationRecord.fuel_stock.Upper(), c.stock_upper) << c.type;
+    EXPECT_EQ(NationRecord.ammo_stock.Upper(), c.stock_upper) << c.type;
+    EXPECT_EQ(SideRecord.core_used.Upper(), c.counts_made ? 2 : -1) << c.type;
+    EXPECT_EQ(SideRecord.aux_used.Upper(), c.counts_made ? 2 : -1) << c.type;
+    EXPECT_EQ(SideRecord.name(0), "N-A") << c.type;
+    EXPECT_EQ(SideRecord.name(2), "") << c.type;
+  }
+  scenario_type = 0;
+  side_count = 0;
+  nation_count = 0;
+  EraseAllGameTables();
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// The large scenario every benchmark shares: a 300 x 300 map with every terrain kind, roads, rivers
+// and railways, and 3000 units of two sides and four nations, written as a real map set and order of
+// battle into a game folder assembled from the demo sources, so that a benchmark times the game's own
+// code on it. Everything is generated from fixed seeds: every run sees the same scenario.
+//
+// A benchmark that needs the scenario in the game tables calls StartLargeScenario() in its set-up.
+
+#include <string>
+
+// Size of the large scenario.
+inline constexpr int kLargeMapColumns = 300;
+inline constexpr int kLargeMapRows = 300;
+inline constexpr int kLargeUnitCount = 3000;
+// Its scenario file, in the game folder's "\scenario\" folder.
+inline constexpr const char* kLargeScenarioFile = "large.scn";
+
+// Writes the large scenario (large.scn, large.oob and the map set large.map with its companions) into
+// the "\scenario\" folder of the game folder `game_folder`; returns "" or what could not be written.
+std::string WriteLargeScenario(const std::string& game_folder);
+// A game folder holding the demo data and the large scenario, made in a temporary folder on the first
+// call and removed when the program ends; the game's program folder points at it from then on. A
+// failure to make it ends the program with the reason.
+const std::string& LargeScenarioFolder();
+// Opens the large scenario as the start window's Open does up to the deployment (the start window is
+// loaded first, with the clock's waits made instant and sounds silent); false when it could not start.
+bool StartLargeScenario();

@@ -1,0 +1,289 @@
+#include "demo/demo_battles.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include "demo/demo_nations.h"
+#include "demo/equipment.h"
+#include "demo/source_lines.h"
+
+namespace {
+
+// The letters of a map source's terrain grid, terrain kind k at position k.
+constexpr const char kTerrainLetters[] = "~.r^hCAsF#WkMdPb,Rv/";
+
+// Reports a fault of a source line.
+[[noreturn]] void Fail(const std::string& path, const SourceLine& line, const std::string& fault) {
+  throw std::runtime_error(path + ", line " + std::to_string(line.number) + ": " + fault);
+}
+
+int Number(const std::string& path, const SourceLine& line, const std::string& text) {
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0') Fail(path, line, "\"" + text + "\" is no number");
+  return static_cast<int>(value);
+}
+
+double Decimal(const std::string& path, const SourceLine& line, const std::string& text) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0') Fail(path, line, "\"" + text + "\" is no number");
+  return value;
+}
+
+// The key of a line and the rest of it.
+std::pair<std::string, std::string> KeyAndRest(const std::string& text) {
+  const auto space = text.find(' ');
+  if (space == std::string::npos) return {text, ""};
+  return {text.substr(0, space), TrimSource(text.substr(space + 1))};
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// A hex written "x,y", checked to lie on the map.
+std::pair<int, int> HexOf(const std::string& path, const SourceLine& line, const std::string& text, const DemoMap& map) {
+  const auto comma = text.find(',');
+  if (comma == std::string::npos) Fail(path, line, "\"" + text + "\" is no hex \"x,y\"");
+  const int x = Number(path, line, text.substr(0, comma)), y = Number(path, line, text.substr(comma + 1));
+  if (x < 0 || y < 0 || x > map.max_x || y > map.max_y) Fail(path, line, "hex " + text + " lies off the map");
+  return {x, y};
+}
+
+int NationOf(const std::string& path, const SourceLine& line, const std::string& name) {
+  const int nation = DemoNationNumber(name);
+  if (nation == 0) Fail(path, line, "\"" + name + "\" names no nation of the demo world");
+  return nation;
+}
+
+// Reads a grid of one character a hex into the plane `plane` of `values` by `decode`.
+template <typename Decode>
+size_t ReadGrid(const std::string& path, const std::vector<SourceLine>& lines, size_t at, const DemoMap& map,
+                Decode decode) {
+  for (int y = 0; y <= map.max_y; ++y, ++at) {
+    if (at >= lines.size()) throw std::runtime_error(path + ": the grid ends after " + std::to_string(y) + " rows");
+    const SourceLine& line = lines[at];
+    if (static_cast<int>(line.text.size()) != map.max_x + 1)
+      Fail(path, line, "a grid row of " + std::to_string(line.text.size()) + " hexes, not " + std::to_string(map.max_x + 1));
+    for (int x = 0; x <= map.max_x; ++x)
+      if (!decode(x, y, line.text[static_cast<size_t>(x)])) Fail(path, line, std::string("'") + line.text[static_cast<size_t>(x)] + "' means nothing here");
+  }
+  return at;
+}
+
+}  // namespace
+
+DemoMap ReadMapSource(const std::string& path) {
+  const std::vector<SourceLine> lines = ReadSourceLines(path);
+  DemoMap map;
+  bool sized = false;
+  for (size_t at = 0; at < lines.size();) {
+    const SourceLine& line = lines[at];
+    const auto [key, rest] = KeyAndRest(line.text);
+    const std::vector<std::string> words = Words(rest);
+    ++at;
+    if (key == "file") continue;  // read by WriteDemoBattles
+    if (key == "size") {
+      if (words.size() != 2) Fail(path, line, "size takes columns and rows");
+      map = NewDemoMap(Number(path, line, words[0]), Number(path, line, words[1]));
+      sized = true;
+      continue;
+    }
+    if (!sized) Fail(path, line, "the map's size must come first");
+    if (key == "terrain") {
+      at = ReadGrid(path, lines, at, map, [&](int x, int y, char c) {
+        const char* found = std::strchr(kTerrainLetters, c);
+        if (!found || c == '\0') return false;
+        map.Kind(x, y) = static_cast<uint8_t>(found - kTerrainLetters);
+        return true;
+      });
+    } else if (key == "control") {
+      at = ReadGrid(path, lines, at, map, [&](int x, int y, char c) {
+        if (c != '.' && (c < '1' || c > '9')) return false;
+        map.Controller(x, y) = static_cast<uint8_t>(c == '.' ? 0 : c - '0');
+        return true;
+      });
+    } else if (key == "elevation") {
+      at = ReadGrid(path, lines, at, map, [&](int x, int y, char c) {
+        if (c != '.' && (c < '0' || c > '9')) return false;
+        map.elevation[static_cast<size_t>(map.Hex(x, y))] = static_cast<uint8_t>(127 + (c == '.' ? 0 : c - '0'));
+        return true;
+      });
+    } else if (key == "road" || key == "rail") {
+      for (size_t i = 1; i < words.size(); ++i) {
+        const auto [x, y] = HexOf(path, line, words[i - 1], map);
+        const auto [nx, ny] = HexOf(path, line, words[i], map);
+        if (!LinkHexes(map, x, y, nx, ny, key == "road" ? kRoadLink : kRailLink))
+          Fail(path, line, words[i - 1] + " and " + words[i] + " are no neighbours");
+      }
+    } else if (key == "objective") {
+      if (words.size() < 2) Fail(path, line, "an objective takes its kind and hexes");
+      for (size_t i = 1; i < words.size(); ++i) {
+        const auto [x, y] = HexOf(path, line, words[i], map);
+        map.ObjectiveKind(x, y) = static_cast<uint8_t>(Number(path, line, words[0]));
+        map.home_nation[static_cast<size_t>(map.Hex(x, y))] = map.Controller(x, y);
+      }
+    } else if (key == "deploy") {
+      if (words.size() < 2) Fail(path, line, "a deployment takes its nation and hexes");
+      const int nation = NationOf(path, line, words[0]);
+      for (size_t i = 1; i < words.size(); ++i) {
+        const auto [x, y] = HexOf(path, line, words[i], map);
+        map.deployment[static_cast<size_t>(map.Hex(x, y))] = static_cast<int16_t>(nation);
+      }
+    } else if (key == "name") {
+      const auto [hex, name] = KeyAndRest(rest);
+      const auto [x, y] = HexOf(path, line, hex, map);
+      if (name.empty() || name.size() > 20) Fail(path, line, "a hex name has 1 to 20 characters");
+      map.names.emplace_back(map.Hex(x, y), name);
+    } else {
+      Fail(path, line, "\"" + key + "\" is no key of a map source");
+    }
+  }
+  if (!sized) throw std::runtime_error(path + ": no size");
+  ChooseTiles(map);
+  NumberLandMasses(map);
+  return map;
+}
+
+DemoScenario ReadScenarioSource(const std::string& path, const std::string& equipment, const std::string& target) {
+  const std::vector<SourceLine> lines = ReadSourceLines(path);
+  const std::vector<DemoEquipment> types = ReadEquipmentSource(equipment);
+  DemoScenario s;
+  s.relation_nations = static_cast<int>(DemoNations().size());
+  std::map<std::string, int> labels;  // unit label -> unit number
+  struct Links {
+    SourceLine line;
+    std::string partner, load, commander;
+  };
+  std::vector<Links> links;
+  bool in_units = false;
+  for (const SourceLine& line : lines) {
+    if (in_units) {
+      std::vector<std::string> cells;
+      std::istringstream row(line.text);
+      for (std::string cell; std::getline(row, cell, '|');) cells.push_back(TrimSource(cell));
+      if (line.text.back() == '|') cells.push_back("");
+      if (cells.size() != 14) Fail(path, line, "a unit row has 14 cells, not " + std::to_string(cells.size()));
+      DemoScenarioUnit u;
+      if (!labels.emplace(cells[0], static_cast<int>(s.units.size()) + 1).second) Fail(path, line, "label used twice");
+      u.name = cells[1];
+      if (u.name.size() > 20) Fail(path, line, "a unit name has at most 20 characters");
+      const auto comma = cells[2].find(',');
+      if (comma == std::string::npos) Fail(path, line, "\"" + cells[2] + "\" is no hex");
+      u.mapx = cells[2].substr(0, comma);
+      u.mapy = cells[2].substr(comma + 1);
+      for (const std::string& coordinate : {u.mapx, u.mapy})
+        if (coordinate != "?") Number(path, line, coordinate);
+      u.strength = Number(path, line, cells[3]);
+      u.entrenchment = Number(path, line, cells[4]);
+      u.side = Number(path, line, cells[5]);
+      u.nation = NationOf(path, line, cells[6]);
+      u.equipment = -1;
+      for (size_t k = 0; k < types.size(); ++k)
+        if (types[k].name == cells[7]) u.equipment = static_cast<int>(k);
+      if (u.equipment < 0) Fail(path, line, "\"" + cells[7] + "\" names no equipment");
+      u.exp = Number(path, line, cells[8]);
+      u.enter_turn = Number(path, line, cells[9]);
+      u.clss = cells[13].empty() ? types[static_cast<size_t>(u.equipment)].record.Field(1) : Number(path, line, cells[13]);
+      links.push_back({line, cells[10], cells[11], cells[12]});
+      s.units.push_back(u);
+      continue;
+    }
+    const auto [key, rest] = KeyAndRest(line.text);
+    const std::vector<std::string> words = Words(rest);
+    if (key == "scenario") s.scenario_path = target + "/scenario/" + rest;
+    else if (key == "map") s.map_file = rest;
+    else if (key == "picture") s.picture_file = rest;
+    else if (key == "oob") s.oob_file = rest;
+    else if (key == "weather") s.weather = rest;
+    else if (key == "ground") s.ground = rest;
+    else if (key == "zone") s.zone = rest;
+    else if (key == "politics") s.politics = rest == "true";
+    else if (key == "type") s.type = Number(path, line, rest);
+    else if (key == "set") s.equipment_set = rest;
+    else if (key == "turns") s.turns = Number(path, line, rest);
+    else if (key == "turn_length") s.turn_length = Decimal(path, line, rest);
+    else if (key == "first_turn") s.first_turn_multiplier = Decimal(path, line, rest);
+    else if (key == "side") s.sides.push_back(rest);
+    else if (key == "rule") s.rules.push_back(Number(path, line, rest));
+    else if (key == "units") in_units = true;
+    else if (key == "copy_of") {
+      // A copy plays another scenario's order of battle, which the map's folder already holds.
+      const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+      const DemoScenario original = ReadScenarioSource(folder + rest + ".txt", equipment, target);
+      s.oob_file = original.oob_file;
+      s.write_oob = false;
+      s.sides = original.sides;
+      s.nations = original.nations;
+      s.units = original.units;
+    } else if (key == "date") {
+      if (words.size() != 3) Fail(path, line, "a date is day month year");
+      s.day = Number(path, line, words[0]);
+      s.month = Number(path, line, words[1]);
+      s.year = Number(path, line, words[2]);
+    } else if (key == "nation") {
+      if (words.size() != 3) Fail(path, line, "a nation line is its name, production and side");
+      const int nation = NationOf(path, line, words[0]);
+      s.nations.push_back({nation, words[0], Decimal(path, line, words[1]), Number(path, line, words[2]), DemoNationTile(nation)});
+    } else if (key == "homecode") {
+      if (words.size() != 2) Fail(path, line, "a home code is a nation and the nation whose code it takes");
+      s.home_codes.emplace_back(NationOf(path, line, words[0]), NationOf(path, line, words[1]));
+    } else if (key == "relation") {
+      if (words.size() != 3) Fail(path, line, "a relation is two nations and a value");
+      if (s.relations.empty())
+        s.relations.assign(static_cast<size_t>(s.relation_nations) + 1, std::vector<int>(static_cast<size_t>(s.relation_nations) + 1, 0));
+      const int a = NationOf(path, line, words[0]), b = NationOf(path, line, words[1]);
+      const int value = Number(path, line, words[2]);
+      s.relations[static_cast<size_t>(a)][static_cast<size_t>(b)] = value;
+      s.relations[static_cast<size_t>(b)][static_cast<size_t>(a)] = value;
+    } else {
+      Fail(path, line, "\"" + key + "\" is no key of a scenario source");
+    }
+  }
+  for (size_t i = 0; i < links.size(); ++i) {
+    auto unit_of = [&](const std::string& label) {
+      if (label.empty() || label == "-") return 0;
+      const auto found = labels.find(label);
+      if (found == labels.end()) Fail(path, links[i].line, "\"" + label + "\" labels no unit");
+      return found->second;
+    };
+    s.units[i].trans1 = unit_of(links[i].partner);
+    s.units[i].trans2 = unit_of(links[i].load);
+    s.units[i].cmdr = unit_of(links[i].commander);
+  }
+  if (s.scenario_path.empty()) throw std::runtime_error(path + ": no scenario file named");
+  return s;
+}
+
+std::string WriteDemoBattles(const std::string& sources, const std::string& target) {
+  namespace fs = std::filesystem;
+  try {
+    const std::vector<uint32_t> colours = ReadTerrainColours(sources + "/reference/data/terrain.txt");
+    for (const auto& entry : fs::directory_iterator(sources + "/maps")) {
+      const std::string path = entry.path().string();
+      std::string file;
+      for (const SourceLine& line : ReadSourceLines(path))
+        if (KeyAndRest(line.text).first == "file") file = KeyAndRest(line.text).second;
+      if (file.empty()) return path + ": no map file named";
+      if (std::string failure = WriteDemoMapSet(ReadMapSource(path), target + "/scenario/" + file, colours);
+          !failure.empty())
+        return failure;
+    }
+    for (const auto& entry : fs::directory_iterator(sources + "/scenarios")) {
+      const DemoScenario scenario = ReadScenarioSource(entry.path().string(), sources + "/equipment.txt", target);
+      if (std::string failure = WriteDemoScenario(scenario); !failure.empty()) return failure;
+    }
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return {};
+}

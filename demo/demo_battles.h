@@ -1,0 +1,19 @@
+#pragma once
+// The demo world's battles: their map set and their scenarios, read from the readable sources in
+// sources/maps and sources/scenarios and written into the game folder's scenario folders.
+
+#include <string>
+
+#include "demo/hex_map.h"
+#include "demo/scenario_writer.h"
+
+// Reads a map source (a grid of terrain letters, control and elevation grids, road and railway routes,
+// objectives, deployment hexes and hex names); throws std::runtime_error naming the file and line.
+DemoMap ReadMapSource(const std::string& path);
+// Reads a scenario source (the scenario's settings, sides, nations and a table of units) against the
+// equipment source `equipment`; `target` is the game folder the scenario is written into. Throws
+// std::runtime_error naming the file and line.
+DemoScenario ReadScenarioSource(const std::string& path, const std::string& equipment, const std::string& target);
+// Writes every map of sources/maps into target/scenario and every scenario of sources/scenarios where
+// its source says; returns "" or a message naming what went wrong.
+std::string WriteDemoBattles(const std::string& sources, const std::string& target);

@@ -1,0 +1,129 @@
+#include "game/data/hex_stacks.h"
+
+#include "game/data/game_state.h"
+#include "game/data/tables.h"
+#include "game/data/world_map.h"
+#include "platform/runtime/numbers.h"
+
+namespace {
+
+// The head of the chain of unit u's layer at its own hex, or nullptr when the unit lies in no hex chain
+// (another layer, or a position outside the map).
+int16_t* HexChainHead(int16_t u, int x, int y) {
+  const int layer = unit_table(u, UnitField::surface_or_air);
+  VbTable<int16_t>* stack = layer == 0 ? &ground_stack : layer == 1 ? &air_stack : nullptr;
+  if (!stack || x < 0 || y < 0 || x > stack->Upper(1) || y > stack->Upper(2)) return nullptr;
+  return &(*stack)(x, y);
+}
+
+// The member after u in its chain; a link that names no unit ends the chain, so a damaged link read
+// from a file can never lead outside the unit table.
+int16_t NextMember(int16_t u) {
+  const int16_t next = unit_table(u, UnitField::next_unit);
+  return next > 0 && next <= unit_table.Upper(1) ? next : 0;
+}
+
+// Removes u from the chain whose head is `head`. The walk stops after as many steps as there are units,
+// so a chain that loops back on itself cannot hold the game.
+void RemoveFromChain(int16_t& head, int16_t u) {
+  if (head == u) {
+    head = NextMember(u);
+    return;
+  }
+  int16_t member = head > 0 && head <= unit_table.Upper(1) ? head : 0;
+  for (int steps = 0; member != 0 && steps <= unit_table.Upper(1); ++steps) {
+    const int16_t next = NextMember(member);
+    if (next == u) {
+      unit_table(member, UnitField::next_unit) = unit_table(u, UnitField::next_unit);
+      return;
+    }
+    member = next;
+  }
+}
+
+// Calls visit(member) for each member of the chain beginning at `head`; a false from visit stops the walk.
+template <typename Visit>
+void WalkChain(int16_t head, Visit visit) {
+  int16_t member = head > 0 && head <= unit_table.Upper(1) ? head : 0;
+  for (int steps = 0; member != 0 && steps <= unit_table.Upper(1); ++steps) {
+    if (!visit(member)) return;
+    member = NextMember(member);
+  }
+}
+
+}  // namespace
+
+void PlaceUnitInHex(int16_t x, int16_t y, int16_t u) {
+  if (int16_t* head = HexChainHead(u, x, y)) {
+    unit_table(u, UnitField::next_unit) = *head;
+    *head = u;
+  }
+  unit_table(u, UnitField::mapx) = x;
+  unit_table(u, UnitField::mapy) = y;
+  unit_table(u, UnitField::status) = 0;
+}
+
+void UnlinkUnitFromHex(int16_t u) {
+  if (int16_t* head = HexChainHead(u, unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy)))
+    RemoveFromChain(*head, u);
+  unit_table(u, UnitField::next_unit) = 0;
+}
+
+void UnlinkPassenger(int16_t u) {
+  const int16_t vehicle = unit_table(u, UnitField::mounted_on);
+  if (vehicle > 0 && vehicle <= unit_table.Upper(1)) {
+    int16_t& head = unit_table(vehicle, UnitField::trans2);
+    if (head != 0) RemoveFromChain(head, u);
+  }
+  unit_table(u, UnitField::next_unit) = 0;
+}
+
+int16_t CanJoinGroundStack(int16_t x, int16_t y) {
+  int sum = 0;
+  bool allied = true;
+  WalkChain(ground_stack(x, y), [&](int16_t v) {
+    if (alliance_matrix(unit_table(v, UnitField::nation), current_nation) != 1) {
+      allied = false;
+      return false;
+    }
+    if (v != cur_unit) sum += unit_table(v, UnitField::strength);
+    return true;
+  });
+  if (!allied) return 0;
+  return unit_table(cur_unit, UnitField::strength) + sum <= stack_limit ? 1 : 0;
+}
+
+void SumStackStrengthInHex(int16_t& x, int16_t& y, int& sum) {
+  sum = 0;
+  const int16_t head = cur_layer_air == -1 ? air_stack(x, y) : ground_stack(x, y);
+  WalkChain(head, [&](int16_t v) {
+    if (unit_table(v, UnitField::clss) < 18) sum += unit_table(v, UnitField::strength);
+    return true;
+  });
+}
+
+void SumPassengerStrength(int16_t v, int& sum, int16_t& leader) {
+  sum = 0;
+  leader = 0;
+  WalkChain(unit_table(v, UnitField::trans2), [&](int16_t rider) {
+    sum += unit_table(rider, UnitField::strength);
+    if (unit_table(rider, UnitField::clss) == 20) leader = 1;
+    return true;
+  });
+}
+
+void ShiftUnitsByOffset() {
+  const int world_columns = (world_sector_max_col + 1) * sector_width;
+  const int dx = loaded_sector_col * sector_width;
+  const int dy = loaded_sector_row * sector_height;
+  for (int u = 1; u <= unit_count; ++u) {
+    if (unit_table(u, UnitField::EnterTurn) > turn || unit_table(u, UnitField::strength) <= 0 ||
+        unit_table(u, UnitField::status) < 0)
+      continue;
+    int x = unit_table(u, UnitField::mapx) + dx;
+    if (x > world_columns) x -= world_columns;
+    unit_table(u, UnitField::mapx) = ClampToInt16(x);
+    unit_table(u, UnitField::mapy) = ClampToInt16(unit_table(u, UnitField::mapy) + dy);
+    unit_table(u, UnitField::status) = -2;
+  }
+}

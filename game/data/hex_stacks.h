@@ -1,0 +1,33 @@
+#pragma once
+// The hex stacks: each hex's ground chain and air chain of units, and each vehicle's chain of the units
+// it carries. Every part of the game links units into and out of these chains through the operations
+// here, and takes the sums over them from here.
+//
+// A chain's head is `ground_stack(x, y)`, `air_stack(x, y)` or a vehicle's `UnitRecord.trans2`; it goes
+// on through each member's `UnitRecord.next_unit` and ends at 0. The unit linked last comes first: it is
+// the one the map shows on top and a click picks.
+
+#include <cstdint>
+
+// Links unit u at the front of the chain of its layer (`UnitRecord.surface_or_air`: 0 ground, 1 air; no
+// chain for any other layer) at (x, y), and puts it there: its column, row and status 0 (on the map).
+void PlaceUnitInHex(int16_t x, int16_t y, int16_t u);
+// Takes unit u out of the chain of its layer at its own column and row and clears its link; its
+// position and status stay. A unit missing from that chain leaves the chain as it is.
+void UnlinkUnitFromHex(int16_t u);
+// Takes unit u out of the passenger chain of the vehicle in its `UnitRecord.mounted_on` and clears its
+// link; its vehicle and status stay.
+void UnlinkPassenger(int16_t u);
+
+// 1 when cur_unit may join the ground stack of (x, y): every unit there allied with current_nation, and
+// their strength with cur_unit's own within stack_limit; else 0.
+int16_t CanJoinGroundStack(int16_t x, int16_t y);
+// sum := the strength of the units below class 18 (no depots, trains, leaders or headquarters) in the air
+// stack of (x, y) when cur_layer_air is -1, else in its ground stack.
+void SumStackStrengthInHex(int16_t& x, int16_t& y, int& sum);
+// sum := the strength of the units vehicle v carries; leader := 1 when one of them is of class 20.
+void SumPassengerStrength(int16_t v, int& sum, int16_t& leader);
+
+// Before another world window is loaded: the units on the map of the loaded window go back to world
+// coordinates (columns wrapping round the world) and off the map. The hex chains are left to the loader.
+void ShiftUnitsByOffset();

@@ -1,0 +1,25 @@
+#include "game/data/world_map.h"
+
+#include "platform/runtime/data_file_error.h"
+#include "platform/runtime/paths.h"
+
+int16_t world_sector_max_col = 0;
+int16_t world_sector_max_row = 0;
+int16_t sector_width = 0;
+int16_t sector_height = 0;
+int16_t world_max_x = 0;
+int16_t world_max_y = 0;
+int16_t world_sectors = 0;
+int16_t sector_col = 0;
+int16_t sector_row = 0;
+int16_t loaded_sector_col = 0;
+int16_t loaded_sector_row = 0;
+
+// STAND-IN: the world map reads world.dat and builds its windows from the sector maps. Until then a
+// world game stops here with a message, before any window's tables are touched.
+void LoadWorldMapHeader() {
+  throw DataFileError(GamePath("\\world\\world.dat"), "world games cannot be opened yet");
+}
+
+// STAND-IN: the world map loads a window of sectors; nothing is loaded until then.
+void LoadWorldSector() {}

@@ -1,0 +1,33 @@
+#pragma once
+// The world map of a world game (scenario type 2): a grid of sector maps of which the game holds a
+// window of 3 by 3 sectors in its ordinary map tables.
+
+#include <cstdint>
+
+// Highest sector column of the world.
+extern int16_t world_sector_max_col;
+// Highest sector row of the world.
+extern int16_t world_sector_max_row;
+// Highest column index inside one sector map.
+extern int16_t sector_width;
+// Highest row index inside one sector map.
+extern int16_t sector_height;
+// Highest world column: world columns run 1 to it.
+extern int16_t world_max_x;
+// Highest world row: world rows run 1 to it.
+extern int16_t world_max_y;
+// 1 in a game of one map; above 1 marks a sectored world; -1 while its windows are being built.
+extern int16_t world_sectors;
+// First sector column of the window to load.
+extern int16_t sector_col;
+// First sector row of the window to load.
+extern int16_t sector_row;
+// First sector column of the window loaded.
+extern int16_t loaded_sector_col;
+// First sector row of the window loaded.
+extern int16_t loaded_sector_row;
+
+// Reads the world description and sizes the world; a fault throws DataFileError.
+void LoadWorldMapHeader();
+// Loads the window (sector_col, sector_row) into the map tables; a fault throws DataFileError.
+void LoadWorldSector();

@@ -1,0 +1,444 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "bench/large_scenario.h"
+#include "game/data/equipment_file.h"
+#include "game/data/game_state.h"
+#include "game/data/map_set.h"
+#include "game/data/pictures.h"
+#include "game/data/scenario_file.h"
+#include "game/data/scenario_start.h"
+#include "game/data/side_files.h"
+#include "game/data/start_window.h"
+#include "game/data/tables.h"
+#include "game/dialogs/options_file.h"
+#include "game/turns/game_date.h"
+#include "game/turns/waiting_units.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/file_numbers.h"
+#include "platform/sound/sound.h"
+#include "tests/game/data/demo_files.h"
+#include "tests/support/game_world.h"
+#include "tests/support/temp_game_folder.h"
+
+namespace {
+
+// A copy of the demo folder's battles with the start window loaded on it, as a player starts the game.
+class DemoBattle : public testing::Test {
+ protected:
+  void SetUp() override {
+    CopyDemoBattleFiles(folder_.Path());
+    ShowStartWindowAtFirstStart();
+  }
+  void TearDown() override {
+    ResetTestHooks();
+    CloseAllFiles();
+    DeleteInterfaceBitmaps();
+    EraseAllGameTables();
+    SetInstantWaits(false);
+    scenario_folder = "\\scenario\\";
+    scenario_home_folder.clear();
+    unit_count = objective_count = airfield_count = side_count = 0;
+  }
+  // Starts a scenario; every message it shows fails the test.
+  void Start(const std::string& name) {
+    const size_t before = ShownBoxes().size();
+    ASSERT_TRUE(Form4->Start_Scenario(name)) << name;
+    for (size_t i = before; i < ShownBoxes().size(); ++i) ADD_FAILURE() << name << ": " << ShownBoxes()[i].prompt;
+  }
+  // The unit whose name begins with `name`.
+  static int Unit(const std::string& name) {
+    for (int16_t u = 1; u <= unit_count; ++u)
+      if (ReadUnitName(u).rfind(name, 0) == 0) return u;
+    ADD_FAILURE() << "no unit " << name;
+    return 0;
+  }
+  // The objective row at hex (x, y).
+  static int ObjectiveAt(int x, int y) {
+    for (int k = 1; k <= objective_count; ++k)
+      if (objectives(k, ObjectiveField::x) == x && objectives(k, ObjectiveField::y) == y) return k;
+    ADD_FAILURE() << "no objective at " << x << "," << y;
+    return 0;
+  }
+  TempGameFolder folder_;
+};
+
+TEST_F(DemoBattle, TheSaltCoastOpensWithItsSidesNationsUnitsAndMap) {
+  Start("salt_coast.scn");
+  const int marines = Unit("3rd Marine Rifles"), freighter = Unit("Transport Vess"), lancers = Unit("Alvoran Lancer");
+  const int staff = Unit("Expedition Staff"), marr = Unit("Colonel Ilse Marr"), rifles = Unit("1st Estravan");
+  const int trucks = Unit("Expedition Trucks"), riders = Unit("2nd Estravan"), fighters = Unit("Meridian Air");
+  const int reserve = Unit("Estravan Reserve"), depot = Unit("Beachhead Depot"), guns = Unit("Alvoran Field Guns");
+  const int korrin = ObjectiveAt(6, 9);
+  struct Fact {
+    const char* what;
+    long long actual, expected;
+  };
+  const Fact facts[] = {
+      {"units", unit_count, 33},
+      {"sides", side_count, 2},
+      {"nations of the set", nation_count, 5},
+      {"the marines' column", unit_table(marines, UnitField::mapx), 3},
+      {"the marines' row", unit_table(marines, UnitField::mapy), 9},
+      {"the marines wait off the map", unit_table(marines, UnitField::status), -2},
+      {"the freighter's load", unit_table(freighter, UnitField::trans2), marines},
+      {"the trucks' rider", unit_table(trucks, UnitField::trans1), riders},
+      {"the riders' trucks", unit_table(riders, UnitField::trans1), trucks},
+      {"the chain: rifles under Marr", unit_table(rifles, UnitField::cmdr), marr},
+      {"the chain: Marr under the staff", unit_table(marr, UnitField::cmdr), staff},
+      {"the lancers' equipment", unit_table(lancers, UnitField::uRec), 7},
+      {"their copy's soft attack", unit_equipment(2, lancers), 4},
+      {"their copy's spotting, set for every unit", unit_equipment(14, lancers), 24},
+      {"their class", unit_table(lancers, UnitField::clss), 1},
+      {"their fuel: tracked units carry it", unit_table(lancers, UnitField::fuel), 45},
+      {"their facing on side 1", unit_table(lancers, UnitField::facing), 1},
+      {"a side-2 unit's facing", unit_table(Unit("Korrin Grenadiers"), UnitField::facing), 0},
+      {"a headquarters' full strength is its strength", unit_table(staff, UnitField::full_strength), 4},
+      {"strength 10 gives full strength 20", unit_table(rifles, UnitField::full_strength), 20},
+      {"strength 6 gives 8", unit_table(guns, UnitField::full_strength), 8},
+      {"strength 1 gives 1", unit_table(depot, UnitField::full_strength), 1},
+      {"the fighters fly", unit_table(fighters, UnitField::surface_or_air), 1},
+      {"the reserve arrives on turn 3", unit_table(reserve, UnitField::EnterTurn), 3},
+      {"Corvenia stands aside", NationRecord.side(3), 0},
+      {"Estrava at war with Belmark", war_matrix(5, 2), 1},
+      {"Alvora at war with Drusia", war_matrix(1, 4), 1},
+      {"Estrava allied with Alvora", alliance_matrix(5, 1), 1},
+      {"Belmark allied with Drusia", alliance_matrix(2, 4), 1},
+      {"Corvenia at war with nobody", war_matrix(3, 2), 0},
+      {"Estrava's home code is Alvora's", NationRecord.home_code(5), 1},
+      {"objectives", objective_count, 10},
+      {"Korrin's owner", objectives(korrin, ObjectiveField::owner), 2},
+      {"Korrin's owner's side", objectives(korrin, ObjectiveField::owner_side), 2},
+      {"objectives held by side 1", SideRecord.objectives_held(1), 2},
+      {"objectives held by side 2", SideRecord.objectives_held(2), 7},
+      {"airfields", airfield_count, 2},
+      {"an Estravan deployment hex", control_map(1, 7, 0), 5},
+      {"marked for deployment", control_map(1, 7, 1), 9},
+      {"the map's last column", map_max_x, 23},
+      {"the map's last row", map_max_y, 17},
+      {"last turn", last_turn, 14},
+      {"start day", day, 12},
+      {"start hour", current_datetime.Hour(), 6},
+      {"start month", current_datetime.Month(), 3},
+      {"stocks by side in a battle", NationRecord.fuel_stock.Upper(), 2},
+      {"politics off in a battle", politics, 0},
+      {"side pools in a battle", Prestige_Production, 0},
+      {"the side to move", current_side, 1},
+  };
+  for (const Fact& fact : facts) EXPECT_EQ(fact.actual, fact.expected) << fact.what;
+  EXPECT_EQ(SideRecord.name(0), "N-A");
+  EXPECT_EQ(SideRecord.name(2), "Belmark Coast Command");
+  EXPECT_EQ(ReadUnitName(31), "Scout Car           ") << "a unit without a name takes its equipment's";
+  EXPECT_EQ(LookUpHexName(6, 9), "Korrin              ");
+  const int x = unit_table(reserve, UnitField::mapx), y = unit_table(reserve, UnitField::mapy);
+  EXPECT_TRUE(x == 0 || y == 0 || x == map_max_x || y == map_max_y) << x << "," << y << " is no edge hex";
+  EXPECT_TRUE(IsFileNumberOpen(kBombDamageFileNumber) && IsFileNumberOpen(kUnitNameFileNumber));
+  EXPECT_TRUE(IsFileNumberOpen(kHexNameIndexFileNumber) && IsFileNumberOpen(kHexNameFileNumber));
+  EXPECT_EQ(folder_.Read("bomb.dat"), "");
+
+  // The arrivals put every unit whose turn has come into its hex: ground and air apart, the unit placed
+  // last on top.
+  PlaceWaitingUnits(2);
+  EXPECT_EQ(ChainFrom(ground_stack(9, 12)), (std::vector<int>{Unit("Kestrel Field Flak")}));
+  EXPECT_EQ(ChainFrom(air_stack(9, 12)), (std::vector<int>{Unit("Harrier Squadron"), Unit("Belmark Fighters")}));
+  EXPECT_EQ(ChainFrom(ground_stack(6, 9)), (std::vector<int>{Unit("Korrin Grenadiers"), Unit("Coast Command")}));
+  EXPECT_EQ(ChainFrom(air_stack(1, 10)), (std::vector<int>{fighters})) << "the air group above its carrier";
+  EXPECT_EQ(unit_table(reserve, UnitField::status), -2) << "not arrived yet";
+}
+
+TEST_F(DemoBattle, TheCampaignCopyTakesItsCompanionsFromItsOwnFolder) {
+  ClickControl(*Form4->Label6);
+  SelectListItem(*Form4->List1, 0);
+  ASSERT_EQ(start_list_file, "estrava_campaign1.scn");
+  Start("estrava_campaign1.scn");
+  EXPECT_EQ(scenario_home_folder, "\\scenario\\dvqx\\");
+  EXPECT_EQ(scenario_folder, "\\scenario\\") << "its map set lies beside the battles";
+  EXPECT_EQ(unit_count, 33) << "the Salt Coast's order of battle, found with the map";
+  EXPECT_EQ(scenario_type, 1);
+  EXPECT_EQ(Prestige_Production, 1);
+  EXPECT_EQ(politics, -1);
+  EXPECT_EQ(NationRecord.fuel_stock.Upper(), 5) << "stocks by nation";
+  EXPECT_EQ(relations(3, 2), 20) << "the relations file beside the campaign scenario";
+  EXPECT_EQ(war_matrix(2, 5), 1) << "a relation of -100 is war";
+  EXPECT_EQ(war_matrix(4, 1), 1);
+  EXPECT_EQ(war_matrix(3, 2), 0) << "20 is neither war nor alliance";
+  EXPECT_EQ(alliance_matrix(1, 5), 1);
+  EXPECT_EQ(scenario_title, "Estrava Rising");
+  // The special rules beside it keep side 2 from firing in the first turn.
+  ApplyScenarioSprFile();
+  EXPECT_EQ(unit_table(Unit("Korrin Grenadiers"), UnitField::fired), 6);
+  EXPECT_EQ(unit_table(Unit("1st Estravan"), UnitField::fired), 0);
+}
+
+TEST_F(DemoBattle, EveryDemoBattleOpensAndTheNextReplacesIt) {
+  Start("velm_crossing.scn");
+  EXPECT_EQ(unit_count, 14);
+  EXPECT_EQ(side_count, 2);
+  Start("harrow_ridge.scn");
+  EXPECT_EQ(unit_count, 11);
+  EXPECT_EQ(weather, 2) << "rain";
+  EXPECT_EQ(ground_condition, 1) << "mud";
+  EXPECT_EQ(unit_table(Unit("Drusian Second Wave"), UnitField::mapy), 17) << "a \"?\" column keeps its own row";
+  Start("salt_coast.scn");
+  EXPECT_EQ(unit_count, 33);
+}
+
+TEST_F(DemoBattle, ABattleIsFoughtWithItsOwnRulesWhateverTheOptionsSay) {
+  Supply_Rules = 3;
+  Weather_Rules = 1;
+  aiWar = 1;
+  Partisans = 1;
+  Prestige_Production = 1;
+  Start("salt_coast.scn");
+  EXPECT_EQ(Supply_Rules, 2);
+  EXPECT_EQ(Weather_Rules, 2);
+  EXPECT_EQ(aiWar, 0);
+  EXPECT_EQ(Partisans, 0);
+  EXPECT_EQ(Prestige_Production, 0);
+  EXPECT_EQ(weather_map.Upper(1), 23) << "a battle keeps a weather grid all the same";
+}
+
+TEST_F(DemoBattle, GroundUnitsAtSeaTakeTheirSidesTransportTypeWhenABattleOpens) {
+  Start("salt_coast.scn");
+  const int marines = Unit("3rd Marine Rifles"), freighter = Unit("Transport Vess"), rifles = Unit("1st Estravan");
+  // The transport records are empty when a battle opens: a ground unit at sea takes none.
+  unit_table(marines, UnitField::trans2) = 4;
+  const size_t shown = ShownBoxes().size();
+  AssignTransportsOnOpen();
+  EXPECT_EQ(unit_table(marines, UnitField::trans2), 0);
+  EXPECT_EQ(unit_table(freighter, UnitField::trans2), marines) << "a ship is no ground unit";
+  EXPECT_EQ(ShownBoxes().size(), shown);
+  // With a naval transport type for side 1 the marines take it, on land the rifles do not.
+  SideRecord.naval_transport_record(1, 0) = 25;
+  unit_table(marines, UnitField::moved) = 1;
+  // The reinforcements' edge hex is drawn at random and may lie at sea: put them ashore.
+  unit_table(Unit("Estravan Reserve"), UnitField::mapx) = 8;
+  unit_table(Unit("Estravan Reserve"), UnitField::mapy) = 8;
+  const size_t before = ShownBoxes().size();
+  current_side = 2;
+  AssignTransportsOnOpen();
+  EXPECT_EQ(unit_table(marines, UnitField::trans2), 25);
+  EXPECT_EQ(unit_table(marines, UnitField::moved), 0);
+  EXPECT_EQ(unit_table(rifles, UnitField::trans2), 0);
+  ASSERT_EQ(ShownBoxes().size(), before + 1);
+  EXPECT_EQ(ShownBoxes().back().prompt, "code not written");
+  EXPECT_EQ(current_side, 2) << "the side to move is given back";
+}
+
+TEST_F(DemoBattle, SpecialRulesStopAtMinusOne) {
+  Start("salt_coast.scn");
+  folder_.Write("scenario/salt_coast.spr", "2,1,-1,1\r\n");
+  ApplyScenarioSprFile();
+  int held = 0;
+  for (int u = 1; u <= unit_count; ++u) {
+    const int expected = unit_table(u, UnitField::side) != 1 ? 6 : 0;
+    EXPECT_EQ(unit_table(u, UnitField::fired), expected) << u;
+    held += expected == 6;
+  }
+  EXPECT_EQ(held, 16);
+}
+
+TEST_F(DemoBattle, TheLargeBenchmarkScenarioOpens) {
+  ASSERT_EQ(WriteLargeScenario(folder_.Path()), "");
+  Start("large.scn");
+  EXPECT_EQ(unit_count, 3000);
+  EXPECT_EQ(map_max_x, 299);
+  for (int kind = 0; kind < 20; ++kind) {
+    bool found = false;
+    for (int x = 0; x <= map_max_x && !found; ++x)
+      for (int y = 0; y <= map_max_y && !found; ++y) found = terrain_map(x, y, 0) == kind;
+    EXPECT_TRUE(found) << "terrain kind " << kind;
+  }
+}
+
+TEST_F(DemoBattle, EachUnitStartsWithTheValuesItsLineAndEquipmentGive) {
+  auto unit = [](const std::string& name, const std::string& x, const std::string& y, int strength, int side,
+                 int equipment, int clss, int trans1 = 0) {
+    DemoScenarioUnit u;
+    u.name = name;
+    u.mapx = x;
+    u.mapy = y;
+    u.strength = strength;
+    u.side = side;
+    u.nation = side;
+    u.equipment = equipment;
+    u.clss = clss;
+    u.trans1 = trans1;
+    return u;
+  };
+  // Equipment: 1 rifles, 30 the first engineering build, 29 a commander, 6 light tanks, 15 fighters,
+  // 9 scout cars (50 fuel, 6 ammunition), 22 trucks (60 fuel, none).
+  DemoScenario battle = SmallBattle(folder_.Path(), "edge", "velmarch.map",
+                                    {unit("Strength 3", "8", "8", 3, 1, 1, 0), unit("Strength 2", "8", "8", 2, 1, 1, 0),
+                                     unit("Bridge 1", "8", "8", 1, 1, 30, 7), unit("Bridge 5", "8", "8", 5, 1, 30, 7),
+                                     unit("Commander", "8", "8", 4, 1, 29, 20), unit("Made leader", "8", "8", 4, 1, 1, 20),
+                                     unit("", "8", "8", 6, 1, 6, 1), unit("Fighters", "8", "8", 6, 1, 15, 8, 7),
+                                     unit("Edge A", "?", "?", 5, 1, 1, 0), unit("Edge B", "?", "?", 5, 1, 1, 0),
+                                     unit("Edge column", "?", "5", 5, 1, 1, 0), unit("Scouts", "15", "9", 5, 2, 9, 2),
+                                     unit("Trucks", "15", "9", 5, 2, 22, 15)});
+  battle.day = 5;
+  battle.month = 4;
+  battle.year = 1944;
+  ASSERT_EQ(WriteDemoScenario(battle), "");
+  Start("edge.scn");
+  struct Fact {
+    const char* what;
+    long long actual, expected;
+  };
+  const Fact facts[] = {
+      {"strength 3 gives full strength 8", unit_table(1, UnitField::full_strength), 8},
+      {"strength 2 gives 3", unit_table(2, UnitField::full_strength), 3},
+      {"a build of strength 1 gives 1", unit_table(3, UnitField::full_strength), 1},
+      {"a build of strength 5 gives 8", unit_table(4, UnitField::full_strength), 8},
+      {"a commander's full strength is its strength", unit_table(5, UnitField::full_strength), 4},
+      {"a leader made from rifles keeps the strength rule", unit_table(6, UnitField::full_strength), 8},
+      {"its class is the line's", unit_table(6, UnitField::clss), 20},
+      {"it fires nothing", unit_equipment(3, 6), 0},
+      {"it has a radio", unit_equipment(24, 6), 1},
+      {"its copy keeps the rifles' class", unit_equipment(1, 6), 0},
+      {"an aircraft rides on nothing", unit_table(8, UnitField::trans1), 0},
+      {"the two \"?\" units share a column", unit_table(9, UnitField::mapx), unit_table(10, UnitField::mapx)},
+      {"and a row", unit_table(9, UnitField::mapy), unit_table(10, UnitField::mapy)},
+      {"a \"?\" column keeps its row", unit_table(11, UnitField::mapy), 5},
+      {"side 2's fuel: half of 50 and of 60", NationRecord.fuel_stock(2), 55},
+      {"side 2's ammunition", NationRecord.ammo_stock(2), 6},
+      {"start day", current_datetime.Day(), 5},
+      {"start month", current_datetime.Month(), 4},
+      {"start year", current_datetime.Year(), 1944},
+      {"at six in the morning", current_datetime.Hour(), 6},
+      {"every unit waits off the map", unit_table(13, UnitField::status), -2},
+  };
+  for (const Fact& fact : facts) EXPECT_EQ(fact.actual, fact.expected) << fact.what;
+  EXPECT_EQ(ReadUnitName(7), "Ranger Light Tank   ");
+}
+
+// A damage done to the copy of the demo battles, and what the message must say of it.
+struct Damage {
+  const char* what;
+  const char* scenario;                           // the scenario started
+  std::function<void(TempGameFolder&)> damage;     // changes the copy
+  std::vector<std::string> message;                // texts the message must hold
+};
+
+// Replaces the first `from` of a file of the copy by `to`.
+void Replace(TempGameFolder& folder, const std::string& file, const std::string& from, const std::string& to) {
+  std::string text = folder.Read(file);
+  const size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from << " in " << file;
+  folder.Write(file, text.replace(at, from.size(), to));
+}
+// Sets one byte of a file of the copy.
+void SetByte(TempGameFolder& folder, const std::string& file, size_t offset, int value) {
+  std::string bytes = folder.Read(file);
+  bytes[offset] = static_cast<char>(value);
+  folder.Write(file, bytes);
+}
+void Truncate(TempGameFolder& folder, const std::string& file, size_t length) {
+  folder.Write(file, folder.Read(file).substr(0, length));
+}
+
+// The Velmarch map: 24 x 18 hexes, 10 objectives; where its items lie.
+constexpr size_t kHexes = 24 * 18;
+constexpr size_t kControl = 14 + 9 * kHexes;
+constexpr size_t kObjectiveTable = 14 + 15 * kHexes + 2;
+
+TEST_F(DemoBattle, ADamagedFileIsNamedAndLeavesTheLastGameAsItWas) {
+  const std::string map = "scenario/velmarch.map", oob = "scenario/salt_coast.oob", scn = "scenario/salt_coast.scn";
+  const Damage damages[] = {
+      {"a scenario file of five items", "salt_coast.scn",
+       [&](TempGameFolder& f) { Truncate(f, scn, 60); }, {"salt_coast.scn", "ends before item"}},
+      {"a map name that climbs out", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, scn, "\"velmarch.map\"", "\"..\\..\\velmarch.map\""); },
+       {"salt_coast.scn", "leads outside the game folder"}},
+      {"an absolute map path", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, scn, "\"velmarch.map\"", "\"/etc/velmarch.map\""); },
+       {"salt_coast.scn", "leads outside the game folder"}},
+      {"an order of battle on a drive", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, scn, "\"salt_coast.oob\"", "\"C:\\salt_coast.oob\""); },
+       {"salt_coast.scn", "leads outside the game folder"}},
+      {"an equipment set that climbs out", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, scn, "\"default\"", "\"..\\default\""); },
+       {"salt_coast.scn", "leads outside the game folder"}},
+      {"an equipment set that is not there", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, scn, "\"default\"", "\"nowhere\""); }, {"nations.txt not found."}},
+      {"a missing order of battle", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, scn, "\"salt_coast.oob\"", "\"gone.oob\""); }, {"gone.oob not found."}},
+      {"a missing hex-name index", "salt_coast.scn",
+       [&](TempGameFolder& f) { std::filesystem::remove(f / "scenario/velmarch.ndx"); }, {"velmarch.ndx not found."}},
+      {"a short map file", "salt_coast.scn", [&](TempGameFolder& f) { Truncate(f, map, 3000); },
+       {"velmarch.map", "ends at byte 3000"}},
+      {"a controller beyond the nations", "salt_coast.scn",
+       [&](TempGameFolder& f) { SetByte(f, map, kControl + 10 * 24 + 10, 9); },
+       {"velmarch.map", "controller of hex (10, 10) is nation 9", "5 nations"}},
+      {"an objective's home nation beyond the nations", "salt_coast.scn",
+       [&](TempGameFolder& f) { SetByte(f, map, kObjectiveTable + 2 * (4 * 11 + 1), 12); },
+       {"velmarch.map", "home nation of objective 1 is nation 12"}},
+      {"a terrain kind the terrain table lacks", "salt_coast.scn", [&](TempGameFolder& f) { SetByte(f, map, 14, 40); },
+       {"velmarch.map", "terrain kind 40"}},
+      {"a short elevation file", "salt_coast.scn", [&](TempGameFolder& f) { Truncate(f, "scenario/velmarch.lev", 100); },
+       {"velmarch.lev", "ends at byte 100"}},
+      {"a short order of battle", "salt_coast.scn",
+       [&](TempGameFolder& f) { Truncate(f, oob, f.Read(oob).size() / 2); }, {"salt_coast.oob", "ends before item"}},
+      {"more units counted than listed", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, oob, "\r\n33\r\n", "\r\n34\r\n"); }, {"salt_coast.oob"}},
+      {"a nation line beyond the nations", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, oob, "5,\"Estrava\"", "7,\"Estrava\""); },
+       {"salt_coast.oob", "a nation number is 7, outside 1 to 5"}},
+      {"a unit of a nation beyond the nations", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, oob, "4,0,1,5,28,", "4,0,1,9,28,"); },
+       {"salt_coast.oob", "a unit's nation is 9, outside 1 to 5"}},
+      {"a unit of a side beyond the sides", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, oob, "4,0,1,5,28,", "4,0,3,5,28,"); },
+       {"salt_coast.oob", "a unit's side is 3, outside 1 to 2"}},
+      {"a unit off the map", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, oob, "\"Expedition Staff\",5,13", "\"Expedition Staff\",40,13"); },
+       {"salt_coast.oob", "the column of unit 1 is 40"}},
+      {"a commander that is no unit", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, oob, "110,-1,0,0,1,20", "110,-1,0,0,99,20"); },
+       {"salt_coast.oob", "a unit's commander is 99"}},
+      {"a thirteenth month", "salt_coast.scn", [&](TempGameFolder& f) { Replace(f, oob, "12,3,1948", "12,13,1948"); },
+       {"salt_coast.oob", "the start month is 13"}},
+      {"words where a number belongs", "salt_coast.scn",
+       [&](TempGameFolder& f) { Replace(f, oob, "Turns\r\n14", "Turns\r\nfourteen"); },
+       {"salt_coast.oob", "\"fourteen\" where a number belongs"}},
+      {"a home code of a nation beyond the nations", "salt_coast.scn",
+       [&](TempGameFolder& f) { f.Write("scenario/salt_coast.hcd", "1,\"codes\"\r\n9,\"x\",1\r\n"); },
+       {"salt_coast.hcd", "a nation number is 9"}},
+      {"a short relations file", "estrava_campaign1.scn",
+       [&](TempGameFolder& f) { Truncate(f, "scenario/dvqx/estrava_campaign1.pol", 20); },
+       {"estrava_campaign1.pol", "20 bytes"}},
+      {"no scenario file at all", "nothing.scn", [](TempGameFolder&) {}, {"File Not found"}},
+  };
+  // Only the scenario folders are damaged; each case starts from a fresh copy of them.
+  auto restore = [&] {
+    std::filesystem::remove_all(folder_ / "scenario");
+    std::filesystem::copy(std::filesystem::path(DemoFolder()) / "scenario", folder_ / "scenario",
+                          std::filesystem::copy_options::recursive);
+  };
+  Start("velm_crossing.scn");
+  for (const Damage& d : damages) {
+    restore();
+    d.damage(folder_);
+    const size_t before = ShownBoxes().size();
+    EXPECT_FALSE(Form4->Start_Scenario(d.scenario)) << d.what;
+    ASSERT_EQ(ShownBoxes().size(), before + 1) << d.what;
+    for (const std::string& text : d.message)
+      EXPECT_NE(ShownBoxes().back().prompt.find(text), std::string::npos)
+          << d.what << ": \"" << text << "\" not in: " << ShownBoxes().back().prompt;
+    // The game read last is still whole.
+    EXPECT_EQ(unit_count, 14) << d.what;
+    EXPECT_EQ(SideRecord.name(1), "Alvora") << d.what;
+    EXPECT_EQ(map_max_x, 23) << d.what;
+    EXPECT_EQ(LookUpHexName(11, 9), "Velm                ") << d.what;
+    EXPECT_EQ(scenario_type, 0) << d.what;
+  }
+  // Once the files are whole again the next start works.
+  restore();
+  Start("salt_coast.scn");
+  EXPECT_EQ(unit_count, 33);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#pragma once
+// Small worlds in the game's tables for the game's tests: a map of a few hexes with its grids, a few
+// units, nations and sides, and the map sets and scenarios of such worlds written as files. Header-only,
+// so that only the suites that include it need the game's library.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "demo/hex_map.h"
+#include "demo/scenario_writer.h"
+#include "game/data/game_state.h"
+#include "game/data/tables.h"
+
+// One unit of a small world: the fields the hex stacks and the readers look at.
+struct WorldUnit {
+  int16_t layer = 0;      // UnitRecord.surface_or_air: 0 ground, 1 air
+  int16_t strength = 5;   // factors
+  int16_t nation = 1;     // owning nation
+  int16_t side = 1;       // owning side
+  int16_t clss = 0;       // unit class
+};
+
+// Creates the tables of a world of columns x rows hexes with the given units (unit 1 first), `nations`
+// nations all allied with each other on side 1, and `sides` sides; the units stand off the map.
+inline void MakeSmallWorld(int columns, int rows, const std::vector<WorldUnit>& units, int nations = 2, int sides = 2) {
+  map_max_x = static_cast<int16_t>(columns - 1);
+  map_max_y = static_cast<int16_t>(rows - 1);
+  ground_stack.Redim(map_max_x, map_max_y);
+  air_stack.Redim(map_max_x, map_max_y);
+  terrain_map.Redim(map_max_x, map_max_y, kTerrainLayerMax);
+  control_map.Redim(map_max_x, map_max_y, 1);
+  nation_count = static_cast<uint8_t>(nations);
+  side_count = static_cast<int16_t>(sides);
+  CreateSideArrays();
+  CreateNationsFileArrays();
+  CreateOrderOfBattleNationArrays();
+  for (int a = 1; a <= nations; ++a) {
+    NationRecord.side(a) = 1;
+    for (int b = 1; b <= nations; ++b) alliance_matrix(a, b) = 1;
+  }
+  unit_count = static_cast<int16_t>(units.size());
+  unit_field_max = 65;
+  CreateUnitTables();
+  for (int u = 1; u <= unit_count; ++u) {
+    const WorldUnit& unit = units[static_cast<size_t>(u - 1)];
+    unit_table(u, UnitField::surface_or_air) = unit.layer;
+    unit_table(u, UnitField::strength) = unit.strength;
+    unit_table(u, UnitField::nation) = unit.nation;
+    unit_table(u, UnitField::side) = unit.side;
+    unit_table(u, UnitField::clss) = unit.clss;
+    unit_table(u, UnitField::status) = -2;
+  }
+}
+
+// The members of a chain from its head, in order.
+inline std::vector<int> ChainFrom(int head) {
+  std::vector<int> members;
+  for (int u = head; u != 0 && members.size() <= static_cast<size_t>(unit_count); u = unit_table(u, UnitField::next_unit))
+    members.push_back(u);
+  return members;
+}
+
+// A map of columns x rows clear hexes held by nation 1, named "hex" files in the map's own set.
+inline DemoMap ClearMap(int columns, int rows) {
+  DemoMap map = NewDemoMap(columns, rows);
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < columns; ++x) {
+      map.Kind(x, y) = 1;
+      map.Controller(x, y) = 1;
+    }
+  return map;
+}
+
+// A battle of two sides (nation 1 against nation 2) on `map_file` with the given units, whose order of
+// battle is "<name>.oob"; written by WriteDemoScenario below `folder`'s "\scenario\" folder.
+inline DemoScenario SmallBattle(const std::string& folder, const std::string& name, const std::string& map_file,
+                                const std::vector<DemoScenarioUnit>& units) {
+  DemoScenario s;
+  s.scenario_path = folder + "/scenario/" + name + ".scn";
+  s.map_file = map_file;
+  s.picture_file = map_file.substr(0, map_file.size() - 3) + "bmp";
+  s.oob_file = name + ".oob";
+  s.sides = {"North", "South"};
+  s.nations = {{1, "Alvora", 1, 1, 7}, {2, "Belmark", 1, 2, 9}};
+  s.units = units;
+  return s;
+}
