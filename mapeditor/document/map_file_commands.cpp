@@ -82,7 +82,8 @@ bool MapEditorWindow::SaveMap() {
     AtomicSave elevation(base + ".lev"), control(base + ".ctl"), picture(base + ".bmp"), map(map_path);
     elevation.Write(ElevationFileBytes());
     control.Write(ControlFileBytes());
-    const Surface& jump_map = Form5->Picture2->Image();
+    // The picture as drawn, without the view box that redraws put on it.
+    const Surface& jump_map = Form5->Picture2->PictureSurface();
     if (!jump_map.SaveBmp(picture.TemporaryPath())) throw DataFileError(base + ".bmp", "cannot be written");
     map.Write(MapFileBytes());
     for (AtomicSave* file : {&elevation, &control, &picture, &map}) file->Commit();

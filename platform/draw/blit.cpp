@@ -70,12 +70,15 @@ Rectangle ClipToSurface(Rectangle r, int width, int height) {
   return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
-// A surface without a picture draws as black, whatever the operation makes of black.
+// A surface without a picture draws as black, whatever the operation makes of black: a copy, an AND
+// and a clear give black rows, an OR leaves them, a merge paint gives white.
 void CombineWithBlack(QImage& destination, Rectangle r, RasterOperation operation) {
   r = ClipToSurface(r, destination.width(), destination.height());
+  if (operation == RasterOperation::kPaint || r.w == 0) return;
+  const QRgb result = Combine(operation, kBlackPixel, kBlackPixel);
   for (int row = r.y; row < r.y + r.h; ++row) {
     QRgb* pixels = reinterpret_cast<QRgb*>(destination.scanLine(row)) + r.x;
-    for (int i = 0; i < r.w; ++i) pixels[i] = Combine(operation, pixels[i], kBlackPixel);
+    std::fill(pixels, pixels + r.w, result);
   }
 }
 
