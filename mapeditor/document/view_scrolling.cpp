@@ -34,26 +34,31 @@ void MapEditorWindow::Form_Resize() {
   RedrawBuffers();
 }
 
-void MapEditorWindow::HScroll1_Change() {
+namespace {
+
+// A scroll bar's change: one step forward or back shifts the buffer, a longer move redraws it all (an
+// unchanged value does neither); the buffer is then shown. While a hex is being centred the origin is
+// the centring's to set, and the handler only shows the buffer.
+void FollowScrollBar(MapEditorWindow& window, const ScrollBar& bar, int32_t& origin,
+                     void (MapEditorWindow::*step_forward)(), void (MapEditorWindow::*step_back)()) {
   if (scroll_redraw_off == 0) {
-    const int value = HScroll1->Value(), old = ed_view_left;
-    ed_view_left = value;
-    if (value == old + 1) ScrollRight();
-    if (old - value == 1) ScrollLeft();
-    if (std::abs(old - value) > 1) RedrawBuffers();
+    const int value = bar.Value(), old = origin;
+    origin = value;
+    if (value == old + 1) (window.*step_forward)();
+    if (old - value == 1) (window.*step_back)();
+    if (std::abs(old - value) > 1) window.RedrawBuffers();
   }
-  BlitPic1();
+  window.BlitPic1();
+}
+
+}  // namespace
+
+void MapEditorWindow::HScroll1_Change() {
+  FollowScrollBar(*this, *HScroll1, ed_view_left, &MapEditorWindow::ScrollRight, &MapEditorWindow::ScrollLeft);
 }
 
 void MapEditorWindow::VScroll1_Change() {
-  if (scroll_redraw_off == 0) {
-    const int value = VScroll1->Value(), old = ed_view_top;
-    ed_view_top = value;
-    if (value == old + 1) ScrollDown();
-    if (old - value == 1) ScrollUp();
-    if (std::abs(old - value) > 1) RedrawBuffers();
-  }
-  BlitPic1();
+  FollowScrollBar(*this, *VScroll1, ed_view_top, &MapEditorWindow::ScrollDown, &MapEditorWindow::ScrollUp);
 }
 
 void MapEditorWindow::ScrollRight() {
