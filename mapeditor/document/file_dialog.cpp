@@ -5,6 +5,7 @@
 #include "mapeditor/document/hex_name_files.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_document.h"
+#include "mapeditor/tools/bitmap_utility_window.h"
 #include "mapeditor/tools/foreign_import.h"
 #include "mapeditor/tools/nations_set.h"
 #include "platform/forms/constants.h"
@@ -192,6 +193,7 @@ void FileDialogWindow::ImportSet(const std::string& folder, const std::string& n
 }
 
 void FileDialogWindow::PickPicture(const std::string& name) {
+  if (Form4.Loaded()) Form4->SetCaption(name);
   if (!EndsIn(name, "BMP", "bmp")) {
     bitmap_path = name + ".bmp";
     chosen_file_path += ".bmp";

@@ -125,6 +125,8 @@ class MapEditorWindow : public Form {
   void mNewNations_Click();
   // File > "E&xit": closes the main window, which ends the program.
   void menu_file_exit_Click();
+  // File > "Bitmap Utilities": opens the Bitmap Utility beside the main window.
+  void mBitmapUtilities_Click();
   // "Map Tiles": shows the tile sheet.
   void Command3_Click();
   // "Rename": names the selected hex with the text of the name box.

@@ -87,6 +87,7 @@ MapEditorWindow::MapEditorWindow() {
   HScroll1->Change = [this] { HScroll1_Change(); };
   VScroll1->Change = [this] { VScroll1_Change(); };
   menu_file_exit->Click = [this] { menu_file_exit_Click(); };
+  mBitmapUtilities->Click = [this] { mBitmapUtilities_Click(); };
   Command3->Click = [this] { Command3_Click(); };
   WireCommandsNotYetBuilt();
 }
