@@ -66,14 +66,14 @@ class MapFileCursor {
     return text;
   }
   [[noreturn]] void Fail(const std::string& fault) const { throw DataFileError(path_, fault); }
-
- private:
+  // Stops unless `count` more bytes follow, before anything is made for them.
   void Need(size_t count, const char* what) const {
     if (bytes_.size() - position_ >= count) return;
     Fail("the file is " + std::to_string(bytes_.size()) + " bytes long and ends before " + what + " (" +
          std::to_string(count) + " bytes from offset " + std::to_string(position_) + ")");
   }
 
+ private:
   std::string path_;
   std::string bytes_;
   size_t position_ = 0;
@@ -81,8 +81,11 @@ class MapFileCursor {
 
 std::string HexText(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
+// The size must be one the editor can hold, and the file long enough for its 15 bytes a hex, before
+// any grid is made for it.
 void CheckSize(MapFileCursor& file, int max_x, int max_y) {
   if (const std::string fault = MapSizeFault(max_x, max_y); !fault.empty()) file.Fail(fault);
+  file.Need(15 * static_cast<size_t>(max_x + 1) * static_cast<size_t>(max_y + 1), "the end of its grids");
 }
 
 void DimensionContents(MapSetContents& map) {

@@ -276,7 +276,7 @@ TEST_F(MapFileSetTest, DamagedFilesLeaveTheOpenMapUntouched) {
   } cases[] = {
       {"empty", "", "", "ends before"},
       {"short header", good.substr(0, 11), "", "ends before"},
-      {"short grids", good.substr(0, 14 + 10 * hexes), "", "ends before the end of the control grid"},
+      {"short grids", good.substr(0, 14 + 10 * hexes), "", "ends before the end of its grids"},
       {"short objective list", good.substr(0, 14 + 15 * hexes + 4), "", "objective list"},
       {"huge width", with(10, Int16Bytes(30000)), "", "larger than the editor can hold"},
       {"negative height", with(12, Int16Bytes(-5)), "", "without hexes"},
