@@ -39,7 +39,7 @@ void FullViewRedrawOf1920By1080(benchmark::State& state) {
   EditorFolder folder("dravex-bench-map-view");
   StartWithALargeMap(folder);
   // A maximised window large enough for a view of 1920 x 1080 pixels.
-  Form1->Move(0, 0, 2080 * kTwipsPerPixel, 1260 * kTwipsPerPixel);
+  Form1->Move(0, 0, 2080 * kTwipsPerPixel, 1210 * kTwipsPerPixel);
   Form1->HScroll1->SetValue(100);
   Form1->VScroll1->SetValue(100);
   for (auto _ : state) Form1->RedrawBuffers();

@@ -59,8 +59,7 @@ void LoadEditorPicture(Surface& surface, const char* name, bool mask) {
 // Paints a cell-sized piece of a picture through its mask: the mask's black cuts the shape out, the
 // picture (black outside its shape) fills it.
 void PaintMasked(Surface& target, int x, int y, const Surface& mask, const Surface& picture, int source_x) {
-  BitBlt(target, x, y, ed_hex_width, ed_hex_height, mask, source_x, 0, SRCAND);
-  BitBlt(target, x, y, ed_hex_width, ed_hex_height, picture, source_x, 0, SRCPAINT);
+  MaskedPaint(target, x, y, ed_hex_width, ed_hex_height, mask, source_x, 0, picture, source_x, 0);
 }
 
 // The control flag and objective mark of a hex (or its deployment flag while deployment is edited).
@@ -157,12 +156,12 @@ void MapEditorWindow::Print_hex(int16_t x, int16_t y, int16_t mark) {
   const int by = ed_hex_pixel(x, y, 1) - ed_row_step * (ed_view_top - 1);
   const int width = ed_hex_width, height = ed_hex_height;
 
-  BitBlt(ed_buffer_dc, bx, by, width, height, blackhex_dc, 0, 0, SRCAND);
-  // The sheet is read where the tile window keeps it; touching it loads that window, hidden.
+  // The hex's shape blacked out, then its tile painted in. The sheet is read where the tile window
+  // keeps it; touching it loads that window, hidden.
   const int tile = ed_tile_map(x, y);
-  BitBlt(ed_buffer_dc, bx, by, width, height, Form2->Picture2->Image(),
-         static_cast<int>(Mod(tile, kSheetTilesPerRow)) * width,
-         static_cast<int>(IntegerDivide(tile, kSheetTilesPerRow)) * height, SRCPAINT);
+  MaskedPaint(ed_buffer_dc, bx, by, width, height, blackhex_dc, 0, 0, Form2->Picture2->Image(),
+              static_cast<int>(Mod(tile, kSheetTilesPerRow)) * width,
+              static_cast<int>(IntegerDivide(tile, kSheetTilesPerRow)) * height);
   if (ed_hex_outlines_on == -1) PaintMasked(ed_buffer_dc, bx, by, hexm_dc, hexp_dc, 0);
   DrawFlags(x, y, bx, by);
   // Road pieces show only while the hexside tool is armed; railways always.
