@@ -85,8 +85,7 @@ bool SheetCell(const Surface& sheet, int n, int per_row, int w, int h, int& sx, 
 // A picture drawn through its mask: the mask ANDed (black where the picture goes), the picture ORed.
 void DrawMasked(Surface& target, int x, int y, int w, int h, const Surface& picture, const Surface& mask, int sx,
                 int sy) {
-  BitBlt(target, x, y, w, h, mask, sx, sy, SRCAND);
-  BitBlt(target, x, y, w, h, picture, sx, sy, SRCPAINT);
+  MaskedPaint(target, x, y, w, h, mask, sx, sy, picture, sx, sy);
 }
 
 // Column n of the marker sheet, masked.
@@ -216,7 +215,6 @@ const Surface& RangeTileSheet(int16_t x, int16_t y, int ground) {
 void DrawTerrainTile(int16_t x, int16_t y, int16_t z, int px, int py, int ground) {
   Surface* buffer = z == HexTarget::normal ? &map_buffer_dc : z == HexTarget::range ? &range_buffer_dc : nullptr;
   if (buffer == nullptr) return;
-  BitBlt(*buffer, px, py, hex_width, hex_height, hex_mask_dc, 0, 0, SRCAND);
   const Surface* sheet = nullptr;
   if (z == HexTarget::normal) {
     const bool seen = ComputerFlag(current_side) != 0 || SightOfHex(1, x, y) == 1;
@@ -224,9 +222,12 @@ void DrawTerrainTile(int16_t x, int16_t y, int16_t z, int px, int py, int ground
   } else {
     sheet = &RangeTileSheet(x, y, ground);
   }
+  // A tile number past the sheet leaves the hex's black shape alone.
   int sx = 0, sy = 0;
-  if (!SheetCell(*sheet, tile_map(x, y), kTilesPerRow, hex_width, hex_height, sx, sy)) return;
-  BitBlt(*buffer, px, py, hex_width, hex_height, *sheet, sx, sy, SRCPAINT);
+  if (!SheetCell(*sheet, tile_map(x, y), kTilesPerRow, hex_width, hex_height, sx, sy))
+    BitBlt(*buffer, px, py, hex_width, hex_height, hex_mask_dc, 0, 0, SRCAND);
+  else
+    MaskedPaint(*buffer, px, py, hex_width, hex_height, hex_mask_dc, 0, 0, *sheet, sx, sy);
 }
 
 // Layer 2: the contour overlay, into both buffers.
