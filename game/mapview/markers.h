@@ -5,3 +5,6 @@
 
 // -1 while hex outlines are burnt into the terrain tile sheets.
 extern int16_t hex_outlines_on;
+
+// Redraws hex (x, y) without its destroyed unit and plays the destroyed-unit explosion over it.
+void AnimateHexExplosion(int16_t x, int16_t y);

@@ -1,0 +1,185 @@
+#include "game/fire/unit_elimination.h"
+
+#include <algorithm>
+
+#include "game/commands/game_messages.h"
+#include "game/commands/main_map_window.h"
+#include "game/commands/show_hex.h"
+#include "game/data/carrier_lists.h"
+#include "game/data/common_services.h"
+#include "game/data/game_state.h"
+#include "game/data/hex_stacks.h"
+#include "game/data/reference_files.h"
+#include "game/data/side_files.h"
+#include "game/data/tables.h"
+#include "game/mapview/map_view.h"
+#include "game/mapview/markers.h"
+#include "game/movement/hex_neighbours.h"
+#include "game/movement/zones_of_control.h"
+#include "platform/forms/message_box.h"
+#include "platform/runtime/file_system.h"
+#include "platform/runtime/paths.h"
+
+namespace {
+
+constexpr int kLeaderClass = 20;
+
+bool IsUnit(int u) { return u >= 1 && u <= unit_count; }
+
+int16_t& Field(int u, int field) { return unit_table(u, field); }
+
+// Takes u out of whatever chain holds it: the load of the vehicle it rides, or its hex's chain.
+void Detach(int16_t u) {
+  if (Field(u, UnitField::status) == -1 && IsUnit(Field(u, UnitField::mounted_on))) UnlinkPassenger(u);
+  else UnlinkUnitFromHex(u);
+}
+
+// Lowers a side count by one, never below 0.
+template <class T>
+void CountDown(VbTable<T>& table, int side) {
+  if (side >= 0 && side <= table.Upper() && table(side) > 0) --table(side);
+}
+
+void AppendLossRecord(int16_t u) {
+  AppendToFile(LossLogPath(Field(u, UnitField::side)), LossRecordOf(u));
+}
+
+// A unit of u's side on the map, with strength and arrived (status 0 or above).
+bool StandsForSide(int n, int side) {
+  return Field(n, UnitField::side) == side && Field(n, UnitField::status) >= 0 && Field(n, UnitField::EnterTurn) <= turn &&
+         Field(n, UnitField::strength) > 0;
+}
+
+// Where leader u escapes to: a unit under his command in another hex, else the nearest friendly unit
+// (the first found within 11 hexes); 0 when there is none.
+int16_t EscapeTarget(int16_t u) {
+  const int side = Field(u, UnitField::side);
+  const int x0 = Field(u, UnitField::mapx), y0 = Field(u, UnitField::mapy);
+  for (int n = 1; n <= unit_count; ++n)
+    if (n != u && StandsForSide(n, side) && Field(n, UnitField::cmdr) == u &&
+        (Field(n, UnitField::mapx) != x0 || Field(n, UnitField::mapy) != y0))
+      return static_cast<int16_t>(n);
+  int16_t choice = 0;
+  int best = 1000;
+  for (int n = 1; n <= unit_count; ++n) {
+    if (n == u || !StandsForSide(n, side)) continue;
+    const int d = HexDistance(x0, y0, Field(n, UnitField::mapx), Field(n, UnitField::mapy));
+    if (d > 0 && d < best) {
+      best = d;
+      choice = static_cast<int16_t>(n);
+      if (d < 12) break;
+    }
+  }
+  return choice;
+}
+
+// The leader steps: each leader at the head of the hex escapes or is killed in turn.
+void EliminateLeader(int16_t& u) {
+  const int16_t x0 = Field(u, UnitField::mapx), y0 = Field(u, UnitField::mapy);
+  for (int steps = 0; steps <= unit_count; ++steps) {
+    std::string name = ReadUnitName(u);
+    TrimTrailingNullsAndSpaces(name);
+    WriteUnitName(u, "Replacement");
+    const int16_t target = EscapeTarget(u);
+    Detach(u);
+    if (target == 0) {
+      MsgBox("Leader Killed");
+      Field(u, UnitField::strength) = 0;
+      Field(u, UnitField::status) = -2;
+    } else {
+      Field(u, UnitField::mounted_on) = 0;
+      PlaceUnitInHex(Field(target, UnitField::mapx), Field(target, UnitField::mapy), u);
+      // The message names the leader as he was known before he became a replacement.
+      ShowGameMessage(name + "\r" + " was almost killed !" + "\r");
+      Field(u, UnitField::strength) = 1;
+      ShowHexOnMaps(x0, y0);
+    }
+    const int16_t head = ground_stack(x0, y0);
+    if (!IsUnit(head) || Field(head, UnitField::clss) != kLeaderClass || head == u) break;
+    u = head;
+  }
+  ClearZoneOfControlAt(Field(u, UnitField::surface_or_air), x0, y0);
+  RefreshZoneOfControl(x0, y0);
+}
+
+// Every unit a lost transport carries is lost with it.
+void LoseTheLoad(int16_t transport) {
+  for (int steps = 0; IsUnit(Field(transport, UnitField::trans2)) && steps <= unit_count; ++steps) {
+    int16_t passenger = Field(transport, UnitField::trans2);
+    Field(transport, UnitField::trans2) = Field(passenger, UnitField::next_unit);
+    Field(passenger, UnitField::next_unit) = 0;
+    Field(passenger, UnitField::mounted_on) = 0;
+    if (Field(passenger, UnitField::strength) > 0) {
+      Field(passenger, UnitField::strength) = 0;
+      EliminateUnit(passenger);
+    }
+  }
+  Field(transport, UnitField::trans2) = 0;
+}
+
+void EliminateOtherUnit(int16_t u) {
+  const int side = Field(u, UnitField::side);
+  const int clss = Field(u, UnitField::clss);
+  const int nation = Field(u, UnitField::nation);
+  if (clss == 16) {
+    CountDown(SideRecord.air_transport_owned, side);
+    CountDown(SideRecord.air_transport_used, side);
+  } else if (clss == 17) {
+    CountDown(SideRecord.naval_transport_owned, side);
+    CountDown(SideRecord.naval_transport_used, side);
+  }
+  if (side > 0 && side != current_side) AppendLossRecord(u);
+  Field(u, UnitField::strength) = 0;
+  Detach(u);
+  if (u == cur_unit) {
+    show_range_buffer = 0;
+    Form1->RedrawBuffers();
+  }
+  const int16_t x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy);
+  const bool at_war = current_nation >= 0 && current_nation <= war_matrix.Upper(1) && nation >= 0 &&
+                      nation <= war_matrix.Upper(2) && war_matrix(current_nation, nation) == 1;
+  if ((current_side != 0 && side != current_side) || (current_side == 0 && at_war)) {
+    ClearZoneOfControlAt(Field(u, UnitField::surface_or_air), x, y);
+    RefreshZoneOfControl(x, y);
+  }
+  if (clss == 17) LoseTheLoad(u);
+  if (clss < 15 && scenario_type == 0) {
+    if (Field(u, UnitField::core) == 1) {
+      if (side >= 0 && side <= SideRecord.core_used.Upper() && SideRecord.core_used(side) > 1) --SideRecord.core_used(side);
+    } else {
+      CountDown(SideRecord.aux_used, side);
+    }
+  }
+  if (clss == 14) RemoveCarrierFromList(u);
+  const int16_t equipment = Field(u, UnitField::uRec);
+  if (Field(u, UnitField::move_mode) == 6 && equipment != generic_id9 && equipment != generic_build4)
+    AnimateHexExplosion(x, y);
+}
+
+}  // namespace
+
+std::string LossLogPath(int16_t side) { return GamePath("\\" + std::to_string(side) + " .log"); }
+
+std::string LossRecordOf(int16_t u) {
+  auto word = [](int16_t value) {
+    const auto bits = static_cast<uint16_t>(value);
+    return std::string{static_cast<char>(bits & 0xFF), static_cast<char>(bits >> 8)};
+  };
+  std::string name = ReadUnitName(u);
+  name.resize(20, ' ');
+  return word(Field(u, UnitField::nation)) + name + word(Field(u, UnitField::mapx)) + word(Field(u, UnitField::mapy));
+}
+
+void EliminateUnit(int16_t& u) {
+  if (!IsUnit(u)) return;
+  if (Field(u, UnitField::clss) == 0 && unit_equipment(36, u) >= 1) MsgBox("SW dropped ?");
+  // A rider shown on its vehicle: the vehicle that carries it goes with it.
+  const int16_t vehicle = Field(u, UnitField::trans1);
+  if (unit_equipment(23, u) == unit_equipment(41, u) && IsUnit(vehicle) && vehicle != u &&
+      Field(vehicle, UnitField::trans2) == u && Field(vehicle, UnitField::status) == -1) {
+    Field(vehicle, UnitField::strength) = 0;
+    Detach(vehicle);
+  }
+  if (Field(u, UnitField::clss) == kLeaderClass) EliminateLeader(u);
+  else EliminateOtherUnit(u);
+}

@@ -1,0 +1,84 @@
+#include "game/movement/mounting.h"
+
+#include "game/data/equipment_file.h"
+#include "game/data/game_state.h"
+#include "game/data/hex_stacks.h"
+#include "game/data/side_files.h"
+#include "game/data/tables.h"
+#include "game/data/common_services.h"
+
+namespace {
+
+// The first unit index whose strength is below 1, else a new index at the end of the unit tables.
+int16_t FreeUnitIndex() {
+  for (int u = 1; u <= unit_count; ++u)
+    if (unit_table(u, UnitField::strength) < 1) return static_cast<int16_t>(u);
+  ++unit_count;
+  unit_table.RedimPreserve(unit_count, unit_field_max);
+  unit_equipment.RedimPreserve(kEquipmentWordMax, unit_count);
+  for (VbTable<uint8_t>* table : {&UnitOrd, &unit_checked})
+    if (table->Dimensions() == 1) table->RedimPreserve(unit_count);
+  if (unit_supply_aux.Dimensions() == 1) unit_supply_aux.RedimPreserve(unit_count);
+  return unit_count;
+}
+
+}  // namespace
+
+// STAND-IN: mounting and embarking bring the whole command (mounting a transport of the hex); until
+// then it unloads what a unit carries, as fire results need when riders bail out.
+void MountDismount(int16_t unit) {
+  if (unit_table(unit, UnitField::trans2) <= 0) return;
+  const bool mount = unit_equipment(25, unit) == 1501;
+  if (mount) {
+    LoadEquipmentRecord(unit_table(unit, UnitField::uRec));
+    unit_equipment(23, unit) = equipment_record(23);
+  }
+  const int16_t x = unit_table(unit, UnitField::mapx), y = unit_table(unit, UnitField::mapy);
+  for (int steps = 0; unit_table(unit, UnitField::trans2) > 0 && steps <= unit_count; ++steps) {
+    const int16_t rider = unit_table(unit, UnitField::trans2);
+    unit_table(unit, UnitField::trans2) = unit_table(rider, UnitField::next_unit);
+    unit_table(rider, UnitField::next_unit) = 0;
+    PlaceUnitInHex(x, y, rider);
+    unit_table(rider, UnitField::mounted_on) = 0;
+    if (mount) unit_table(rider, UnitField::trans1) = unit;
+    unit_table(rider, UnitField::spotted) = unit_table(unit, UnitField::spotted);
+  }
+  unit_table(unit, UnitField::trans2) = 0;
+}
+
+// STAND-IN: mounting and embarking build the new unit and hand it to the main window's placing of new
+// units; until then the unit is placed here: the first free index (or a new one), the source's fields
+// and own equipment copy (the equipment record for the scratch unit 0), linked into its hex.
+void CreateUnitFromCopy(int16_t source, int16_t equipment, int16_t, int16_t x, int16_t y, int16_t strength) {
+  LoadEquipmentRecord(equipment);
+  std::string name = equipment_name;
+  TrimTrailingNullsAndSpaces(name);
+  const UnitRecord copy = ReadUnitRecord(source);
+  const int16_t u = FreeUnitIndex();
+  UnitRecord made = copy;
+  made.next_unit = 0;
+  made.strength = strength;
+  made.full_strength = strength;
+  made.trans1 = 0;
+  made.trans2 = 0;
+  made.mounted_on = 0;
+  made.uRec = equipment;
+  if (source == 0)
+    for (int k = 38; k <= 49; ++k)
+      if (k != 40 && k != 41) made.Field(k) = equipment_record(k - 30);
+  if (made.clss == 18) {
+    made.fuel = made.ammo = 0;
+    made.strength = made.full_strength = 1;
+  }
+  WriteUnitRecord(u, made);
+  for (int w = 0; w <= kEquipmentWordMax; ++w)
+    unit_equipment(w, u) = source > 0 ? unit_equipment(w, source) : w <= equipment_record.Upper() ? equipment_record(w) : int16_t{0};
+  if (made.clss == 20) {
+    unit_equipment(3, u) = 0;
+    unit_equipment(24, u) = 1;
+  }
+  WriteUnitName(u, name);
+  PlaceUnitInHex(x, y, u);
+  new_unit_pending = 0;
+  cur_unit = u;
+}

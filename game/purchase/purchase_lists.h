@@ -1,0 +1,8 @@
+#pragma once
+// The equipment a nation can buy now.
+
+#include <cstdint>
+
+// Fills the purchasable-equipment list of the nation from its equipment list files (mode 0 the
+// purchase window's own list), counting the offered types per class into `purchase_weights`.
+void LoadPurchaseEquipmentList(int16_t mode, int16_t nation);
