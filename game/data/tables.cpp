@@ -5,6 +5,7 @@
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/reference_files.h"
+#include "game/fire/battle_markers.h"
 #include "platform/runtime/data_file_error.h"
 
 int16_t unit_count = 0;
@@ -111,6 +112,8 @@ void FreeGameArrays() {
   objectives.Erase();
   own_objectives.Erase();
   hostile_objectives.Erase();
+  // The wrecks belong to the game left: the next game's map starts without them.
+  ClearBattleMarkers();
 }
 
 void EraseAllGameTables() {

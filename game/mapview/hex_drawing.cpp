@@ -241,18 +241,15 @@ void DrawContours(int16_t x, int16_t y, int px, int py) {
 
 // Layer 3: wrecks and craters that fire left on the hex, every one in list order, into both buffers.
 void DrawBattleMarkers(int16_t x, int16_t y, int px, int py) {
-  if (map_markers.Dimensions() != 2 || map_markers.Upper(1) < 2) return;
-  const int count = std::min<int>(map_markers(0, 0), map_markers.Upper(2));
-  for (int i = 1; i <= count; ++i) {
-    if (map_markers(1, i) != x || map_markers(2, i) != y) continue;
-    const int sx = map_markers(0, i) * icon_width;
-    if (!CellOnSheet(casualties_dc, sx, 0, icon_width, 2 * icon_height)) continue;
+  ForEachBattleMarkerAt(x, y, [&](int16_t kind) {
+    const int sx = kind * icon_width;
+    if (!CellOnSheet(casualties_dc, sx, 0, icon_width, 2 * icon_height)) return;
     // Masks (top row) before pictures (second row), in the range buffer first.
     BitBlt(range_buffer_dc, px, py, icon_width, icon_height, casualties_dc, sx, 0, SRCAND);
     BitBlt(map_buffer_dc, px, py, icon_width, icon_height, casualties_dc, sx, 0, SRCAND);
     BitBlt(range_buffer_dc, px, py, icon_width, icon_height, casualties_dc, sx, icon_height, SRCPAINT);
     BitBlt(map_buffer_dc, px, py, icon_width, icon_height, casualties_dc, sx, icon_height, SRCPAINT);
-  }
+  });
 }
 
 // Layer 4: the controller's flag and the objective marker; a destroyed hex shows its marker instead.

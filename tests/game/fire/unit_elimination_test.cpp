@@ -1,0 +1,165 @@
+#include "game/fire/unit_elimination.h"
+
+#include <gtest/gtest.h>
+
+#include "game/data/game_state.h"
+#include "platform/runtime/file_system.h"
+#include "platform/runtime/paths.h"
+#include "tests/support/fire_world.h"
+
+namespace {
+
+class Elimination : public FireWorld {
+ protected:
+  static std::string Name(int u) { return ReadUnitName(static_cast<int16_t>(u)); }
+  static std::vector<std::string> Boxes() {
+    std::vector<std::string> prompts;
+    for (const ShownBox& box : ShownBoxes()) prompts.push_back(box.prompt);
+    return prompts;
+  }
+};
+
+// A leader with a unit under his command in another hex goes to that unit, however far, as a
+// one-factor "Replacement"; his old hex is left without him.
+TEST_F(Elimination, ALeaderEscapesToAUnitUnderHisCommand) {
+  Make({{.strength = 0, .clss = 20, .name = "Col. Varga"},
+        {.x = 2, .y = 3, .strength = 3},
+        {.x = 0, .y = 5, .strength = 2}});
+  unit_table(3, UnitField::cmdr) = 1;
+  int16_t u = 1;
+  EliminateUnit(u);
+  EXPECT_EQ(u, 1);
+  EXPECT_EQ(Strength(1), 1);
+  EXPECT_EQ(unit_table(1, UnitField::mapx), 0);
+  EXPECT_EQ(unit_table(1, UnitField::mapy), 5);
+  EXPECT_EQ(Hex(0, 5), (std::vector<int>{1, 3}));
+  EXPECT_TRUE(Hex(2, 2).empty());
+  EXPECT_EQ(Name(1), "Replacement         ");
+  EXPECT_FALSE(FileExists(LossLogPath(1))) << "an escaping leader is not lost";
+}
+
+// Without such a unit he goes to the first friendly unit (in index order) within 11 hexes, else to the
+// nearest; units not on the map, not arrived, of the other side or in his own hex do not count.
+TEST_F(Elimination, ALeaderEscapesToTheFirstNearFriendOrTheNearest) {
+  struct Case {
+    std::vector<FireUnit> others;
+    int target;
+  };
+  const Case cases[] = {
+      {{{.x = 5, .y = 5}, {.x = 2, .y = 3}}, 2},  // both within 11: the first in index order
+      {{{.x = 2, .y = 2}, {.x = 5, .y = 0, .side = 2, .nation = 2}, {.x = 4, .y = 4}}, 4},
+  };
+  for (const Case& c : cases) {
+    std::vector<FireUnit> units = {{.clss = 20}};
+    units.insert(units.end(), c.others.begin(), c.others.end());
+    Make(units);
+    int16_t u = 1;
+    EliminateUnit(u);
+    EXPECT_EQ(unit_table(1, UnitField::mapx), unit_table(c.target, UnitField::mapx));
+    EXPECT_EQ(unit_table(1, UnitField::mapy), unit_table(c.target, UnitField::mapy));
+  }
+}
+
+// Far apart, the nearest friend is chosen even past 11 hexes.
+TEST_F(Elimination, ALeaderFarFromEveryFriendGoesToTheNearest) {
+  std::vector<WorldUnit> world = {{0, 1, 1, 1, 20}, {0, 2, 1, 1, 0}, {0, 2, 1, 1, 0}};
+  MakeSmallWorld(40, 40, world, 2, 2);
+  PlaceUnitInHex(0, 0, 1);
+  PlaceUnitInHex(39, 39, 2);
+  PlaceUnitInHex(20, 20, 3);
+  int16_t u = 1;
+  EliminateUnit(u);
+  EXPECT_EQ(unit_table(1, UnitField::mapx), 20);
+}
+
+// With no friend outside his hex the leader is killed and set off the map, even beside friends.
+TEST_F(Elimination, ALeaderWithNowhereToGoIsKilled) {
+  Make({{.clss = 20}, {.strength = 4}, {.x = 5, .y = 5, .side = 2, .nation = 2}});
+  int16_t u = 1;
+  EliminateUnit(u);
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Leader Killed"});
+  EXPECT_EQ(Strength(1), 0);
+  EXPECT_EQ(unit_table(1, UnitField::status), -2);
+  EXPECT_EQ(Hex(2, 2), std::vector<int>{2});
+}
+
+// Two leaders at the head of the hex: the second follows the first away, and the caller's variable
+// names him afterwards.
+TEST_F(Elimination, TheNextLeaderAtTheHeadFollows) {
+  Make({{.clss = 20}, {.clss = 20}, {.strength = 3}, {.x = 4, .y = 4, .strength = 2}});
+  int16_t u = 1;
+  EliminateUnit(u);
+  EXPECT_EQ(u, 2);
+  EXPECT_EQ(Hex(2, 2), std::vector<int>{3});
+  EXPECT_EQ(Hex(4, 4), (std::vector<int>{2, 1, 4}));
+}
+
+// A unit lost during the enemy's turn is appended to its side's log: nation, name, column, row.
+TEST_F(Elimination, TheLossLogRecordsUnitsLostInTheEnemysTurn) {
+  Make({{.x = 3, .y = 4, .strength = 0, .nation = 1, .name = "2nd Lancers"}, {.x = 1, .y = 0, .strength = 0, .uRec = 2}});
+  int16_t u = 1;
+  EliminateUnit(u);
+  u = 2;
+  EliminateUnit(u);
+  const std::string log = ReadWholeFile(LossLogPath(1));
+  ASSERT_EQ(log.size(), 2u * kLossRecordSize);
+  EXPECT_EQ(log.substr(0, kLossRecordSize), std::string("\x01\x00", 2) + "2nd Lancers" + std::string(9, ' ') + std::string("\x03\x00\x04\x00", 4));
+  EXPECT_EQ(log.substr(kLossRecordSize + 22), std::string("\x01\x00\x00\x00", 4));
+  EXPECT_TRUE(Hex(3, 4).empty());
+  EXPECT_EQ(LossLogPath(1), GamePath("\\1 .log"));
+
+  current_side = 1;
+  Make({{.strength = 0}});
+  u = 1;
+  EliminateUnit(u);
+  EXPECT_EQ(FileLength(LossLogPath(1)), 2 * kLossRecordSize) << "lost in its own side's turn: no record";
+}
+
+// A lost naval transport takes every unit it carries, and its side owns and uses one transport fewer;
+// the counts never fall below 0.
+TEST_F(Elimination, ALostTransportTakesEveryPassenger) {
+  Make({{.strength = 0, .clss = 17, .move_mode = 6}, {.strength = 2}, {.strength = 3}, {.strength = 1, .clss = 15}});
+  Load(4, 1);
+  Load(3, 1);
+  Load(2, 1);
+  SideRecord.naval_transport_owned(1) = 2;
+  SideRecord.naval_transport_used(1) = 0;
+  int16_t u = 1;
+  EliminateUnit(u);
+  for (int passenger : {2, 3, 4}) {
+    EXPECT_EQ(Strength(passenger), 0) << passenger;
+    EXPECT_EQ(unit_table(passenger, UnitField::next_unit), 0) << passenger;
+  }
+  EXPECT_EQ(unit_table(1, UnitField::trans2), 0);
+  EXPECT_EQ(SideRecord.naval_transport_owned(1), 1);
+  EXPECT_EQ(SideRecord.naval_transport_used(1), 0);
+  EXPECT_EQ(FileLength(LossLogPath(1)), 4 * kLossRecordSize);
+  EXPECT_TRUE(Hex(2, 2).empty());
+}
+
+// In a battle the side's slots come free: an auxiliary unit's count goes down to 0, a core unit's
+// stays at 1 when the last one goes; lines only (classes below 15).
+TEST_F(Elimination, SlotCountsOfABattle) {
+  Make({{.strength = 0}, {.strength = 0}, {.strength = 0}, {.strength = 0, .clss = 18}});
+  unit_table(1, UnitField::core) = 1;
+  unit_table(2, UnitField::core) = 1;
+  SideRecord.core_used(1) = 2;
+  SideRecord.aux_used(1) = 1;
+  for (int16_t n : {1, 2, 3, 4}) {
+    int16_t u = n;
+    EliminateUnit(u);
+  }
+  EXPECT_EQ(SideRecord.core_used(1), 1);
+  EXPECT_EQ(SideRecord.aux_used(1), 0);
+}
+
+// An infantry unit with support weapons asks whether they were dropped.
+TEST_F(Elimination, SupportWeaponsAreAskedAbout) {
+  Make({{.strength = 0}});
+  unit_equipment(36, 1) = 2;
+  int16_t u = 1;
+  EliminateUnit(u);
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"SW dropped ?"});
+}
+
+}  // namespace
