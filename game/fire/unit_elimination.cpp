@@ -17,6 +17,7 @@
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/zones_of_control.h"
 #include "platform/forms/message_box.h"
+#include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
 
@@ -40,8 +41,12 @@ void CountDown(VbTable<T>& table, int side) {
   if (side >= 0 && side <= table.Upper() && table(side) > 0) --table(side);
 }
 
+// A log that cannot be written loses its record, never the fire that destroyed the unit.
 void AppendLossRecord(int16_t u) {
-  AppendToFile(LossLogPath(Field(u, UnitField::side)), LossRecordOf(u));
+  try {
+    AppendToFile(LossLogPath(Field(u, UnitField::side)), LossRecordOf(u));
+  } catch (const DataFileError&) {
+  }
 }
 
 // A unit of u's side on the map, with strength and arrived (status 0 or above).
