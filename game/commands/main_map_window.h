@@ -123,6 +123,9 @@ class MainMapWindow : public Form {
   void LoadStrategicMap();
   // Burns the hex outlines into the terrain tile sheets.
   void ShowHexOutlines();
+  // An explosion over hex (x, y): its sound, then seven frames on the map picture, each over the hex
+  // as it was.
+  void Explosion(int16_t x, int16_t y);
 
  private:
   // Places and sizes the controls for a screen of w x h pixels (set-up steps 3 to 16).

@@ -1,0 +1,159 @@
+#include "game/fire/fire_missions.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/commands/main_map_window.h"
+#include "game/data/game_state.h"
+#include "game/data/hex_stacks.h"
+#include "game/data/reference_files.h"
+#include "game/data/start_window.h"
+#include "game/data/tables.h"
+#include "game/dialogs/combat_results_window.h"
+#include "game/turns/waiting_units.h"
+#include "platform/runtime/random.h"
+#include "tests/game/data/demo_files.h"
+#include "tests/support/game_world.h"
+#include "tests/support/temp_game_folder.h"
+
+namespace {
+
+// The Salt Coast opened as a player opens it, its units on the map, in the first turn of the landing
+// side: the Alvoran field guns (105 mm, 6 factors) watched over by the 1st Estravan Rifles, with Korrin
+// and its grenadiers under the coast command six hexes north.
+class DemoFireMission : public testing::Test {
+ protected:
+  void SetUp() override {
+    CopyDemoBattleFiles(folder_.Path());
+    CopyDemoPictures(folder_.Path());
+    ShowStartWindowAtFirstStart();
+    Form4->List1->Clear();
+    ClickControl(*Form4->Label5);
+    for (int i = 0; i < Form4->List1->ListCount(); ++i)
+      if (Form4->List1->List(i) == "salt_coast.scn") SelectListItem(*Form4->List1, i);
+    OnModalShown([](Form& window) { window.Unload(); });
+    ClickControl(*Form4->Label8);
+    ASSERT_TRUE(Form1.Loaded());
+    PlaceWaitingUnits(2);
+    SetInstantWaits(true);
+    turn = 1;
+    current_side = 1;
+    guns_ = static_cast<int16_t>(UnitNamed("Alvoran Field Guns"));
+    spotter_ = static_cast<int16_t>(UnitNamed("1st Estravan Rifles"));
+    korrin_ = static_cast<int16_t>(UnitNamed("Korrin Grenadiers"));
+    tx_ = unit_table(korrin_, UnitField::mapx);
+    ty_ = unit_table(korrin_, UnitField::mapy);
+  }
+  void TearDown() override { EndDemoGame(); }
+
+  void OrderMission(int16_t order) {
+    unit_table(guns_, UnitField::order) = order;
+    unit_table(guns_, UnitField::spotter) = spotter_;
+    unit_table(guns_, UnitField::order_x) = tx_;
+    unit_table(guns_, UnitField::order_y) = ty_;
+    unit_table(guns_, UnitField::ammo) = 20;
+  }
+  // The small-arms lines of the results window.
+  static std::vector<std::string> TableLines() {
+    std::vector<std::string> lines;
+    for (int i = 0; Form21.Loaded() && i < Form21->List1->ListCount(); ++i)
+      if (Form21->List1->List(i).find(" FP: UMDR=") != std::string::npos) lines.push_back(Form21->List1->List(i));
+    return lines;
+  }
+  static int GroundStrengthAt(int x, int y) {
+    int sum = 0;
+    AnyUnitInChain(ground_stack(x, y), [&](int u) {
+      sum += unit_table(u, UnitField::strength);
+      return false;
+    });
+    return sum;
+  }
+
+  TempGameFolder folder_;
+  int16_t guns_ = 0, spotter_ = 0, korrin_ = 0, tx_ = 0, ty_ = 0;
+};
+
+// Fire for effect: one roll per battery factor at each of the two units of the hex, at half the 105 mm
+// gun's fire power (20); the battery has fired and used its moves, and the mission stands for next turn.
+// (The table is emptied first, so that every roll finds both units still there.)
+TEST_F(DemoFireMission, FireForEffectRollsPerFactorAndUnit) {
+  ASSERT_EQ(MainGunCalibre(guns_), 105);
+  ASSERT_EQ(ChainFrom(ground_stack(tx_, ty_)).size(), 2u);
+  sa_table.Fill(0);
+  OrderMission(41);
+  LandFireMissions();
+  const std::vector<std::string> lines = TableLines();
+  EXPECT_EQ(lines.size(), 12u);
+  for (const std::string& line : lines) EXPECT_EQ(line.rfind("10 FP: UMDR=", 0), 0u) << line;
+  EXPECT_EQ(unit_table(guns_, UnitField::fired), 1);
+  EXPECT_EQ(unit_table(guns_, UnitField::moves_used), unit_table(guns_, UnitField::move_rate));
+  EXPECT_EQ(unit_table(guns_, UnitField::order), 41);
+  EXPECT_EQ(GroundStrengthAt(tx_, ty_), 14);
+}
+
+// With the demo's table the barrage tells: the rolls stop once the hex is empty, and what the defenders
+// lost is counted for their nation.
+TEST_F(DemoFireMission, TheBarrageStrikesTheHex) {
+  OrderMission(41);
+  SeedRandom(3);
+  LandFireMissions();
+  const size_t rolls = TableLines().size();
+  EXPECT_GE(rolls, 2u);
+  EXPECT_LE(rolls, 12u);
+  const int belmark = unit_table(korrin_, UnitField::nation);
+  int32_t lost = 0;
+  for (int c = 0; c <= kLossClassMax; ++c) lost += NationRecord.factors_lost(belmark, c);
+  EXPECT_GT(lost, 0);
+  EXPECT_LT(GroundStrengthAt(tx_, ty_), 14);
+  const std::vector<int> chain = ChainFrom(ground_stack(tx_, ty_));
+  EXPECT_EQ(std::set<int>(chain.begin(), chain.end()).size(), chain.size());
+}
+
+// Area fire: a quarter of the fire power at the target hex, and six rolls of a quarter at neighbours.
+TEST_F(DemoFireMission, AreaFireUsesAQuarterAndStrikesNeighbours) {
+  sa_table.Fill(0);
+  OrderMission(42);
+  SeedRandom(5);
+  LandFireMissions();
+  const std::vector<std::string> lines = TableLines();
+  EXPECT_GE(lines.size(), 12u);
+  for (const std::string& line : lines) EXPECT_EQ(line.rfind("5 FP: UMDR=", 0), 0u) << line;
+}
+
+// Smoke shows the explosion and rolls nothing; a battery without ammunition or with its observer gone
+// does not fire and loses its mission.
+TEST_F(DemoFireMission, SmokeAndMissionsThatCannotFire) {
+  OrderMission(43);
+  LandFireMissions();
+  EXPECT_TRUE(TableLines().empty());
+  EXPECT_EQ(unit_table(guns_, UnitField::fired), 1);
+
+  OrderMission(41);
+  unit_table(guns_, UnitField::fired) = 0;
+  unit_table(guns_, UnitField::ammo) = 0;
+  LandFireMissions();
+  EXPECT_EQ(unit_table(guns_, UnitField::order), 0);
+  EXPECT_EQ(unit_table(guns_, UnitField::fired), 0);
+
+  OrderMission(41);
+  unit_table(spotter_, UnitField::strength) = 0;
+  LandFireMissions();
+  EXPECT_EQ(unit_table(guns_, UnitField::order), 0);
+  EXPECT_EQ(unit_table(guns_, UnitField::spotter), 0);
+  EXPECT_TRUE(TableLines().empty());
+}
+
+// A battery whose gun row names no weapon shows its mission but strikes nobody.
+TEST_F(DemoFireMission, ABatteryWithoutAGunStrikesNobody) {
+  OrderMission(41);
+  unit_equipment(3, guns_) = 0;
+  const int before = GroundStrengthAt(tx_, ty_);
+  LandFireMissions();
+  EXPECT_TRUE(TableLines().empty());
+  EXPECT_EQ(GroundStrengthAt(tx_, ty_), before);
+}
+
+}  // namespace
