@@ -1,5 +1,9 @@
 #include "game/fire/fire_missions.h"
 
+#include "game/fire/fire_effects.h"
+#include "game/fire/unit_elimination.h"
+#include "game/mapview/map_view.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -154,6 +158,35 @@ TEST_F(DemoFireMission, ABatteryWithoutAGunStrikesNobody) {
   LandFireMissions();
   EXPECT_TRUE(TableLines().empty());
   EXPECT_EQ(GroundStrengthAt(tx_, ty_), before);
+}
+
+// The fire line runs black from the centre of the firer's hex to the centre of the target's on the map
+// picture, and the next copy from the buffer takes it off again.
+TEST_F(DemoFireMission, TheFireLineJoinsTheTwoHexes) {
+  int16_t gx = unit_table(guns_, UnitField::mapx), gy = unit_table(guns_, UnitField::mapy);
+  Form1->Center_Hex(gx, gy);
+  Form1->RedrawBuffers();
+  int32_t ax = 0, ay = 0, bx = 0, by = 0;
+  HexCentreOnPicture(gx, gy, ax, ay);
+  HexCentreOnPicture(tx_, ty_, bx, by);
+  const Surface& image = Form1->Picture1->Image();
+  const int mx = (ax + bx) / 2, my = (ay + by) / 2;
+  DrawFireLine(gx, gy, tx_, ty_);
+  EXPECT_EQ(image.GetPixel(mx, my), 0);
+  EXPECT_EQ(image.GetPixel(ax, ay), 0);
+  Form1->BlitPic1();
+  EXPECT_NE(image.GetPixel(mx, my), 0) << "the line is not part of the map";
+}
+
+// Eliminating the current unit puts the map back to its normal view.
+TEST_F(DemoFireMission, EliminatingTheCurrentUnitShowsTheNormalView) {
+  show_range_buffer = -1;
+  cur_unit = korrin_;
+  int16_t u = korrin_;
+  EliminateUnit(u);
+  EXPECT_EQ(show_range_buffer, 0);
+  EXPECT_EQ(unit_table(korrin_, UnitField::strength), 0);
+  for (int other : ChainFrom(ground_stack(tx_, ty_))) EXPECT_NE(other, korrin_);
 }
 
 }  // namespace
