@@ -16,6 +16,7 @@
 #include "game/data/tables.h"
 #include "game/dialogs/combat_results_window.h"
 #include "platform/forms/test_hooks.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/file_numbers.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/random.h"
@@ -58,6 +59,7 @@ class FireWorld : public testing::Test {
  protected:
   void SetUp() override {
     ResetTestHooks();
+    SetInstantWaits(true);
     OpenUnitNameFile();
     sa_table.Redim(10, 15);
     terrain_values.Redim(19, 1);
@@ -76,6 +78,7 @@ class FireWorld : public testing::Test {
     unit_count = side_count = 0;
     current_side = current_nation = 0;
     turn = 0;
+    SetInstantWaits(false);
   }
 
   // Makes the world and puts the units into their hexes so that, in each hex, the unit listed first
