@@ -66,8 +66,6 @@ bool TileMayBePlaced(int16_t tile) {
   return false;
 }
 
-void ApplyControlToArea(int16_t, int16_t) {}
-
 int RepairHexData() {
   int errors = 0;
   for (int x = 0; x <= ed_map_max_x; ++x)

@@ -16,8 +16,6 @@ bool TerrainInTable(int kind);
 // True when `tile` may go onto the map: its terrain kind is one the terrain table names, so that the
 // map reads back. Otherwise says which tile and kind it is and that it was not placed.
 bool TileMayBePlaced(int16_t tile);
-// Control clicks in area mode: nothing more than the hex mode does.
-void ApplyControlToArea(int16_t x, int16_t y);
 // Verify Hex Data's repair of every hex: a tile off the sheet and a terrain kind the table lacks become
 // 0, an objective without controller loses its kind. Returns how many tiles and terrain kinds it
 // repaired (repaired objectives are not counted).

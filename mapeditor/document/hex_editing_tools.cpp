@@ -187,8 +187,8 @@ void MapEditorWindow::SetControl(int16_t x, int16_t y) {
   ed_control_map(x, y, 1) = static_cast<uint8_t>(chosen_objective_kind);
   ed_original_owner(x, y) = static_cast<uint8_t>(chosen_original_owner);
   map_edited = true;
+  // Area mode marks the hex just as hex mode does.
   Print_hex(x, y, 0);
-  if (control_area_mode == 1) ApplyControlToArea(x, y);
 }
 
 void MapEditorWindow::ShowObjectivePath(int16_t x, int16_t y) {
