@@ -116,11 +116,10 @@ void WriteCountryEquipmentLists(const std::vector<std::string>& class_names) {
       const std::string path = GamePath("\\temp\\" + list.file_name);
       Form1->Label21->SetCaption("creating " + path);
       Form1->Label21->Refresh();
-      if (list.holds_own) {
-        SaveFileAtomically(path, list.text);
-      } else if (FileExists(path)) {
-        DeleteFile(path);  // a nation without records of its own keeps no list from an earlier run
-      }
+      // The earlier list goes first (a nation without records of its own keeps none); the new one is
+      // written whole under a temporary name and renamed into place, so no half-written list is left.
+      if (FileExists(path)) DeleteFile(path);
+      if (list.holds_own) ReplaceFileAtomically(path, list.text);
     }
   } catch (const DataFileError& error) {
     MsgBox(error.what());

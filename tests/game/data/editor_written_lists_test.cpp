@@ -90,7 +90,8 @@ TEST(EditorWrittenLists, TheGameReadsTheListsTheEditorWrote) {
 }
 
 // The equipment file priced by "Figure Unit Cost" and the same file after the comma-separated round
-// trip open in the game alike: every record with its name, class, nation and cost.
+// trip open in the game alike: every record with its name, class, nation and cost (at least 1, record 0
+// aside).
 TEST(EditorWrittenLists, TheGameOpensTheFileTheCsvImportMade) {
   const std::string written = std::string(DRAVEX_EXCHANGE_FOLDER) + "/lists";
   const ExpectedLists expected = ReadExpected(written + "/expected.txt");
@@ -105,13 +106,17 @@ TEST(EditorWrittenLists, TheGameOpensTheFileTheCsvImportMade) {
     for (const auto& record : expected.records) {
       LoadEquipmentRecord(static_cast<int16_t>(record.number));
       EXPECT_EQ(equipment_name, Slot(record.name)) << source << record.number;
-      EXPECT_EQ(equipment_record(1), record.class_) << source << record.number;
-      EXPECT_EQ(equipment_record(44), record.n1) << source << record.number;
+      if (record.number > 0) {  // record 0 holds the averages of the others
+        EXPECT_EQ(equipment_record(1), record.class_) << source << record.number;
+        EXPECT_EQ(equipment_record(44), record.n1) << source << record.number;
+      }
       if (std::string(source) == "/temp/") {
         EXPECT_EQ(equipment_record(22), costs[static_cast<size_t>(record.number)]) << record.number;
       } else {
         costs.push_back(equipment_record(22));
-        if (record.number > 0) EXPECT_GE(equipment_record(22), 1) << record.number;
+        if (record.number > 0) {
+          EXPECT_GE(equipment_record(22), 1) << record.number;
+        }
       }
     }
     EXPECT_EQ(folder.Read("default/equipment/dvteqp.eqp").size(), 152u * expected.records.size()) << source;
