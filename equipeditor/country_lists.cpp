@@ -26,19 +26,6 @@ bool BarredFromFileNames(unsigned char c) {
   return c < 0x20 || c == 0x7F || std::string("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string::npos;
 }
 
-// A cell that holds a whole number and nothing else: an optional sign, digits and an optional fraction.
-bool IsRecordNumberCell(const std::string& cell) {
-  size_t i = 0;
-  if (i < cell.size() && (cell[i] == '-' || cell[i] == '+')) ++i;
-  bool digit = false;
-  const auto is_digit = [&cell](size_t at) { return at < cell.size() && cell[at] >= '0' && cell[at] <= '9'; };
-  for (; is_digit(i); ++i) digit = true;
-  if (i < cell.size() && cell[i] == '.') {
-    for (++i; is_digit(i); ++i) digit = true;
-  }
-  return digit && i == cell.size();
-}
-
 // The record the window showed before a whole-file command, shown again once the command is done so
 // that the boxes and the buffer hold the same record.
 void ShowRecordAgain(int16_t shown) {
@@ -135,8 +122,10 @@ ListedRecordNumbers ReadListedRecordNumbers(const std::string& path) {
   listed.title = file.ReadText();
   while (!file.AtEnd()) {
     const std::string cell = file.ReadText();
-    if (!IsRecordNumberCell(cell)) continue;
-    const int64_t number = RoundHalfEven(Val(cell));
+    if (!IsNumberText(cell)) continue;  // a class name, even one that begins with digits
+    // Numbers far beyond any record number are held at a billion, past every file's end.
+    const double value = Val(cell);
+    const int64_t number = value < 1e9 ? RoundHalfEven(value) : int64_t{1000000000};
     if (number >= 1) listed.entries.push_back({number, file.LineOfLastItem()});
   }
   return listed;

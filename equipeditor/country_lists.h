@@ -41,8 +41,8 @@ std::vector<CountryList> BuildCountryLists(const std::vector<EquipmentRecord>& r
 void WriteCountryEquipmentLists(const std::vector<std::string>& class_names);
 
 // What the nation update reads of a list: its title, and each cell that is a record number with the
-// line it stands on. Only a cell that is a whole number counts ("88mm Guns" is a class name); values
-// below 1 ("-1", record 0) are passed over.
+// line it stands on. Only a cell that is a number and nothing else counts ("88mm Guns" is a class name);
+// values below 1 ("-1", record 0) are passed over.
 struct ListedRecordNumbers {
   std::string title;  // the first cell
   struct Entry {
