@@ -93,7 +93,7 @@ void WriteCountryEquipmentLists(const std::vector<std::string>& class_names) {
     MsgBox("No equipment file is open.");
     return;
   }
-  const int16_t shown = current_record;
+  // The records are read from the file, not through the buffer, so the window keeps showing its record.
   std::vector<EquipmentRecord> records;
   for (StoredRecord& stored : ReadAllStoredRecords()) records.push_back(stored.record);
   const std::vector<CountryList> lists = BuildCountryLists(records, class_names);
@@ -112,7 +112,6 @@ void WriteCountryEquipmentLists(const std::vector<std::string>& class_names) {
     MsgBox(error.what());
   }
   Form1->Label21->SetCaption(" ");
-  ShowRecordAgain(shown);
 }
 
 ListedRecordNumbers ReadListedRecordNumbers(const std::string& path) {

@@ -57,13 +57,6 @@ void Append(ImportedPair& pair, const std::string& name, const EquipmentRecord& 
   pair.names += (name + std::string(kNameLength, ' ')).substr(0, kNameLength);
 }
 
-// The record the window showed before a whole-file command, shown again once the command is done.
-void ShowRecordAgain(int16_t shown) {
-  if (shown < 0 || shown > last_record) return;
-  current_record = shown;
-  Form1->read_unit(shown);
-}
-
 // Writes the new pair into the temp folder, asking before it replaces an earlier one, and opens it; the
 // open e-file stays open when the person says No or the disk refuses.
 void InstallImportedPair(const ImportedPair& pair) {
@@ -127,7 +120,7 @@ void ExportEquipmentCsv(int16_t class_filter) {
     MsgBox("No equipment file is open.");
     return;
   }
-  const int16_t shown = current_record;
+  // The records are read from the file, not through the buffer, so the window keeps showing its record.
   const std::string path = GamePath("\\dvteqp.csv");
   std::vector<StoredRecord> records = ReadAllStoredRecords();
   const auto exported = [class_filter](const EquipmentRecord& record) {
@@ -165,7 +158,6 @@ void ExportEquipmentCsv(int16_t class_filter) {
     MsgBox(error.what());
     return;
   }
-  ShowRecordAgain(shown);
   MsgBox("file saved as " + path);
 }
 
