@@ -3,6 +3,7 @@
 #include <map>
 
 #include "editorcommon/name_helpers.h"
+#include "equipeditor/editor_reference_files.h"
 #include "equipeditor/efile_open.h"
 #include "equipeditor/equipment_store.h"
 #include "equipeditor/nations_file.h"
@@ -176,7 +177,7 @@ void UpdateNationFieldsFromEqs() {
     MsgBox("No equipment file is open.");
     return;
   }
-  const int16_t shown = current_record;
+  const int16_t shown = Form1->ShownRecord();
   const std::string folder = PathInAnyCase(game_root + "equipment");
   for (const std::string& file_name : ListFiles(folder, "*.eqs")) {
     const std::string path = folder + "/" + file_name;
@@ -209,3 +210,18 @@ void UpdateNationFieldsFromEqs() {
   }
   ShowRecordAgain(shown);
 }
+
+void CreateCountryEquipmentLists() {
+  // Without class names every list would hold its title alone, and replace a good one.
+  if (eqp_last_class_index < 0) {
+    MsgBox(ClassNamesPath() + ": no class names are loaded, so no equipment list was written.");
+    return;
+  }
+  std::vector<std::string> class_names;
+  for (int c = 0; c <= eqp_last_class_index; ++c) class_names.push_back(eqp_class_names(c));
+  WriteCountryEquipmentLists(class_names);
+}
+
+void RecordEditorWindow::mCreateEQS_Click() { CreateCountryEquipmentLists(); }
+
+void RecordEditorWindow::mNationUpdate_Click() { UpdateNationFieldsFromEqs(); }

@@ -39,6 +39,8 @@ std::vector<CountryList> BuildCountryLists(const std::vector<EquipmentRecord>& r
 // temp folder (created when missing), replacing lists of the same name; a nation without own records
 // gets no list, and its earlier one is deleted. Progress shows in the main window's message label.
 void WriteCountryEquipmentLists(const std::vector<std::string>& class_names);
+// The menu command: the lists for the class names the record editor window loaded.
+void CreateCountryEquipmentLists();
 
 // What the nation update reads of a list: its title, and each cell that is a record number with the
 // line it stands on. Only a cell that is a number and nothing else counts ("88mm Guns" is a class name);

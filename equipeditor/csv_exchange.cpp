@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "editorcommon/name_helpers.h"
+#include "equipeditor/editor_state.h"
 #include "equipeditor/equipment_store.h"
+#include "equipeditor/file_open_window.h"
 #include "equipeditor/nations_file.h"
 #include "equipeditor/record_editor_window.h"
 #include "platform/forms/message_box.h"
@@ -266,6 +268,7 @@ ImportedPair ReadColumnMappedCsv(const std::string& path) {
 void CreateEqpFromCsv(const std::string& path) { ImportWith(ReadExportLayoutCsv, path); }
 
 void ImportColumnMappedCsv(const std::string& path) {
+  csv_import_mode = 0;
   // The nation names that fields 44 and 45 may be given by are those of the loaded nations file, or the
   // editor's own when none is loaded.
   if (Form1->List1->ListCount() == 0) {
@@ -273,4 +276,19 @@ void ImportColumnMappedCsv(const std::string& path) {
     LoadEditorNationsFile(nations);
   }
   ImportWith(ReadColumnMappedCsv, path);
+}
+
+void RecordEditorWindow::MakeCSV_Click() { ExportEquipmentCsv(class_filter); }
+
+void RecordEditorWindow::CreateEqp_Click() {
+  // A column-mapped choice left by a cancelled "Import BGT .csv" would read this file as one.
+  csv_import_mode = 0;
+  wanted_file_kind = ".csv";
+  Form5->Show();
+}
+
+void RecordEditorWindow::mBGT_Import_Click() {
+  csv_import_mode = 1;
+  wanted_file_kind = ".csv";
+  Form5->Show();
 }

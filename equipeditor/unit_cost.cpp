@@ -95,3 +95,5 @@ void FigureUnitCosts() {
   Form1->read_unit(0);
   if (written) MsgBox("new unit cost applied.");
 }
+
+void RecordEditorWindow::mAverageFactors_Click() { FigureUnitCosts(); }
