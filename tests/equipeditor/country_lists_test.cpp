@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "editorcommon/name_helpers.h"
 #include "equipeditor/record_editor_window.h"
 #include "platform/forms/message_box.h"
 #include "tests/equipeditor/editor_folder.h"
@@ -12,14 +11,6 @@
 namespace {
 
 enum : int { kClass = 1, kCost = 22, kN1 = 44, kN2 = 45 };
-
-// Loads nations 1..N with the given names, in the editor's name order, without a file.
-void UseNationNames(const std::vector<std::string>& names) {
-  eqp_nation_count = static_cast<int16_t>(names.size());
-  eqp_nation_names.Redim(eqp_nation_count);
-  for (size_t k = 0; k < names.size(); ++k) eqp_nation_names(static_cast<int>(k) + 1) = names[k];
-  OrderNationsByName(eqp_nation_count, eqp_nation_names, eqp_nation_order);
-}
 
 const std::vector<std::string> kClasses = {"Infantry", "Tank", "Artillery"};
 
@@ -44,12 +35,6 @@ std::vector<EquipmentRecord> Records(const std::vector<PairRecord>& pairs) {
   return records;
 }
 
-std::vector<std::string> Messages() {
-  std::vector<std::string> texts;
-  for (const ShownBox& box : ShownBoxes()) texts.push_back(box.prompt);
-  return texts;
-}
-
 }  // namespace
 
 // Each class of a nation's list names the nation's own records of cost above 0 when it has any, else
@@ -57,7 +42,7 @@ std::vector<std::string> Messages() {
 // holds none; every class has its section, empty ones too; the titles are the rows of the nation list.
 TEST(CountryLists, BuiltClassByClass) {
   EditorFolder folder;
-  UseNationNames({"Corvenia", "Alvora", "Belmark"});
+  folder.LoadNations({"Corvenia", "Alvora", "Belmark"});
   const std::vector<CountryList> lists = BuildCountryLists(Records(kRecords), kClasses);
   ASSERT_EQ(lists.size(), 4u);
   const struct {
@@ -105,7 +90,7 @@ TEST(CountryLists, FileNamesStayInTheTempFolder) {
 // name holds path characters inside the folder.
 TEST(CountryLists, WrittenIntoTheTempFolder) {
   EditorFolder folder;
-  UseNationNames({"Corvenia", "Alvora", "..\\Bel:mark"});
+  folder.LoadNations({"Corvenia", "Alvora", "..\\Bel:mark"});
   folder.WritePair("equipment/dvteqp", kRecords);
   Form1->open_eqp();
   folder.Write("temp/Corvenia.eqs", "old\r\n");

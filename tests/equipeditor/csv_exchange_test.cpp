@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "editorcommon/name_helpers.h"
 #include "equipeditor/record_editor_window.h"
 #include "platform/forms/message_box.h"
 #include "tests/equipeditor/editor_folder.h"
@@ -12,22 +11,6 @@
 namespace {
 
 enum : int { kClass = 1, kSoft = 2, kCost = 22, kN1 = 44, kN2 = 45 };
-
-// Loads nations 1..N with the given names, in the editor's name order, as a nations file would.
-void UseNationNames(const std::vector<std::string>& names) {
-  eqp_nation_count = static_cast<int16_t>(names.size());
-  eqp_nation_names.Redim(eqp_nation_count);
-  for (size_t k = 0; k < names.size(); ++k) eqp_nation_names(static_cast<int>(k) + 1) = names[k];
-  OrderNationsByName(eqp_nation_count, eqp_nation_names, eqp_nation_order);
-  Form1->List1->Clear();
-  Form1->List1->AddItem("Any");
-}
-
-std::vector<std::string> Messages() {
-  std::vector<std::string> texts;
-  for (const ShownBox& box : ShownBoxes()) texts.push_back(box.prompt);
-  return texts;
-}
 
 // The export's row of a record whose fields 1..45 are the given ones and all others 0.
 std::string Row(int n, const std::string& name, std::map<int, int> fields, const std::string& nations) {
@@ -71,7 +54,7 @@ const char* const kHeader =
 // the two nation names ("any" for 0). A nation beyond the nations file reads as any.
 TEST(CsvExport, WritesTheExportLayout) {
   EditorFolder folder;
-  UseNationNames({"Alvora", "Belmark"});
+  folder.LoadNations({"Alvora", "Belmark"});
   std::vector<PairRecord> records = WithHiddenFields(kRecords);
   records[3].fields[kN1] = 7;
   folder.WritePair("equipment/dvteqp", records);
@@ -104,7 +87,7 @@ TEST(CsvExport, ClassFilterAndDoubleQuotes) {
 // export stays as it was.
 TEST(CsvExport, RefusesANationBelowZero) {
   EditorFolder folder;
-  UseNationNames({"Alvora"});
+  folder.LoadNations({"Alvora"});
   folder.Write("dvteqp.csv", "earlier");
   folder.WritePair("equipment/dvteqp", {{"Averages", {}}, {"Bad", {{kN2, -2}}}});
   Form1->open_eqp();
@@ -120,7 +103,7 @@ TEST(CsvExport, RefusesANationBelowZero) {
 // 1..45 (0 and 46..75 are 0), is opened, and exports the same bytes again.
 TEST(CsvExchange, ExportThenImportGivesTheSameBytes) {
   EditorFolder folder;
-  UseNationNames({"Alvora", "Belmark"});
+  folder.LoadNations({"Alvora", "Belmark"});
   folder.WritePair("equipment/dvteqp", WithHiddenFields(kRecords));
   Form1->open_eqp();
   ExportEquipmentCsv(-1);
@@ -233,7 +216,7 @@ TEST(CsvColumnMapped, Imports) {
   };
   for (const auto& c : cases) {
     EditorFolder folder;
-    UseNationNames({"Alvora", "Belmark"});
+    folder.LoadNations({"Alvora", "Belmark"});
     ImportColumnMappedCsv(folder.Write("bgt.csv", c.text));
     EXPECT_EQ(folder.Read("temp/dvteqp.eqp"), EfileBytes(c.records)) << c.what;
     EXPECT_EQ(folder.Read("temp/dvteqp.txt"), NamesBytes(c.records)) << c.what;
@@ -263,7 +246,7 @@ TEST(CsvColumnMapped, DamagedFilesAreRefused) {
   };
   for (const auto& c : cases) {
     EditorFolder folder;
-    UseNationNames({"Alvora"});
+    folder.LoadNations({"Alvora"});
     folder.Write("temp/dvteqp.eqp", "old");
     const std::string csv = folder.Write("bad.csv", c.text);
     ImportColumnMappedCsv(csv);

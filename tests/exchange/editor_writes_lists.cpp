@@ -15,12 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "equipeditor/country_lists.h"
-#include "equipeditor/csv_exchange.h"
 #include "equipeditor/efile_open.h"
 #include "equipeditor/equipment_store.h"
+#include "equipeditor/file_open_window.h"
 #include "equipeditor/record_editor_window.h"
-#include "equipeditor/unit_cost.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/file_lists.h"
+#include "platform/forms/text_box.h"
 #include "platform/forms/application.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/paths.h"
@@ -53,11 +54,16 @@ int main(int argc, char** argv) {
   if (error) return Fail(folder.string() + ": " + error.message());
   std::ofstream(folder / "default/nations/nations.txt", std::ios::binary) << "3\r\nBelmark,5\r\nAlvora,7\r\nCorvenia,9\r\n";
   std::ofstream(folder / "default/equipment/weapons_table.csv", std::ios::binary) << "no,wpn_type,-1\r\n1,8mm MG,0\r\n";
+  // The main window's reference files, the class names among them.
   const std::vector<std::string> classes = {"Infantry", "Tank", "88mm Guns"};
   {
     std::ofstream names(folder / "data/classnames.txt", std::ios::binary);
     for (const std::string& name : classes) names << name << "\r\n";
   }
+  std::ofstream(folder / "data/movemode.txt", std::ios::binary) << "Move modes\r\n2\r\n0,Wheeled,1\r\n1,Leg,0\r\n";
+  std::ofstream tips(folder / "eqp_edit.txt", std::ios::binary);
+  for (int i = 0; i <= 30; ++i) tips << "\"Tip " << i << "\"\r\n";
+  tips.close();
 
   StartHeadlessApplication(argc, argv);
   SetProgramFolder(folder.string());
@@ -79,12 +85,16 @@ int main(int argc, char** argv) {
     if (!Form1->write_record(last_record)) return Fail("record " + std::to_string(n) + " was not written");
   }
   Form1->open_eqp();
-  FigureUnitCosts();
-  WriteCountryEquipmentLists(classes);
+  PickMenu(*Form1->mAverageFactors);
+  PickMenu(*Form1->mCreateEQS);
 
-  // The same file through the comma-separated exchange: the imported copy opens in the game too.
-  ExportEquipmentCsv(-1);
-  CreateEqpFromCsv(GamePath("\\dvteqp.csv"));
+  // The same file through the comma-separated exchange, the import's file picked in "File Open": the
+  // imported copy opens in the game too.
+  PickMenu(*Form1->MakeCSV);
+  PickMenu(*Form1->CreateEqp);
+  Form5->Dir1->SetPath(folder.string());
+  Form5->Text1->SetText("dvteqp.csv");
+  ClickControl(*Form5->Command1);
 
   std::ofstream listing(folder / "expected.txt", std::ios::binary);
   // The nations in name order are Alvora (2), Belmark (1), Corvenia (3): every nation has records.
