@@ -25,6 +25,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/paths.h"
+#include "tests/exchange/editor_program_folder.h"
 
 namespace {
 
@@ -37,7 +38,6 @@ struct Written {
   std::string name;
   int class_ = 0;
   int n1 = 0;
-  bool priced = true;  // a cost above 0 (the pass gives every record one, at least 1)
 };
 
 }  // namespace
@@ -46,24 +46,9 @@ int main(int argc, char** argv) {
   if (argc != 2) return Fail("usage: editor_lists_writer <folder>");
   namespace fs = std::filesystem;
   const fs::path folder = fs::absolute(argv[1]);
-  std::error_code error;
-  fs::remove_all(folder, error);
-  fs::create_directories(folder / "default/equipment", error);
-  fs::create_directories(folder / "default/nations", error);
-  fs::create_directories(folder / "data", error);
-  if (error) return Fail(folder.string() + ": " + error.message());
-  std::ofstream(folder / "default/nations/nations.txt", std::ios::binary) << "3\r\nBelmark,5\r\nAlvora,7\r\nCorvenia,9\r\n";
-  std::ofstream(folder / "default/equipment/weapons_table.csv", std::ios::binary) << "no,wpn_type,-1\r\n1,8mm MG,0\r\n";
-  // The main window's reference files, the class names among them.
   const std::vector<std::string> classes = {"Infantry", "Tank", "88mm Guns"};
-  {
-    std::ofstream names(folder / "data/classnames.txt", std::ios::binary);
-    for (const std::string& name : classes) names << name << "\r\n";
-  }
-  std::ofstream(folder / "data/movemode.txt", std::ios::binary) << "Move modes\r\n2\r\n0,Wheeled,1\r\n1,Leg,0\r\n";
-  std::ofstream tips(folder / "eqp_edit.txt", std::ios::binary);
-  for (int i = 0; i <= 30; ++i) tips << "\"Tip " << i << "\"\r\n";
-  tips.close();
+  const std::string made = MakeEditorProgramFolder(folder, "3\r\nBelmark,5\r\nAlvora,7\r\nCorvenia,9\r\n", classes);
+  if (!made.empty()) return Fail(made);
 
   StartHeadlessApplication(argc, argv);
   SetProgramFolder(folder.string());
