@@ -123,9 +123,7 @@ ListedRecordNumbers ReadListedRecordNumbers(const std::string& path) {
   while (!file.AtEnd()) {
     const std::string cell = file.ReadText();
     if (!IsNumberText(cell)) continue;  // a class name, even one that begins with digits
-    // Numbers far beyond any record number are held at a billion, past every file's end.
-    const double value = Val(cell);
-    const int64_t number = value < 1e9 ? RoundHalfEven(value) : int64_t{1000000000};
+    const int64_t number = RoundHalfEven(Val(cell));
     if (number >= 1) listed.entries.push_back({number, file.LineOfLastItem()});
   }
   return listed;
