@@ -184,6 +184,8 @@ TEST_F(NationUpdate, StampsAndAsks) {
   EXPECT_EQ(boxes[0].buttons, vbYesNoCancel + vbDefaultButton3);
   EXPECT_EQ(boxes[1].prompt.substr(0, 13), "Drusian Ship\r");
   EXPECT_EQ(boxes[2].prompt, "Belmark Car\rCurrently assigned to Belmark\rchange to Corvenia\rCancel = leave it as it is");
+  EXPECT_EQ(Form1->ShownRecord(), 0) << "the window shows again the record it showed before the questions";
+  EXPECT_EQ(Form1->Text1[0]->Text(), "Averages            ");
 }
 
 // A class name that begins with digits is no record number, and a number past the file's end is
