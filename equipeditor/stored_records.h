@@ -1,0 +1,21 @@
+#pragma once
+// Every record of the open pair read at once, for the passes over the whole file: two reads instead of
+// two a record, and the records stay in memory for as many looks as a pass takes.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "equipeditor/equipment_store.h"
+
+// Records 0..last_record of the open pair as they are stored (entry n is record n); none without a pair.
+std::vector<StoredRecord> ReadAllStoredRecords();
+// `bytes` bytes of the open e-file from the 0-based byte `offset` (zeros past its end; "" without a pair).
+std::string ReadEfileBytes(int64_t offset, int64_t bytes);
+// Bytes of the open e-file (0 without a pair).
+int64_t OpenEfileLength();
+// Name slot n of the open names file, 20 bytes as stored (NULs past its end; blanks without a pair).
+std::string ReadNameSlot(int16_t n);
+// Writes the fields of each record of `records` whose fields differ from `before` (same numbering) and
+// stops at the first write refused (the store has reported it); true when all were written.
+bool WriteChangedFields(const std::vector<StoredRecord>& before, const std::vector<StoredRecord>& records);
