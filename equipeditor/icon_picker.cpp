@@ -15,7 +15,11 @@ void ShowIconPicker() { Form3->Show(); }
 
 void UnloadIconPicker() { Form3.Unload(); }
 
-void LoadIconSheet(std::string& path, const std::string& names_folder) { Form3->LoadNewBmp(path, names_folder); }
+void LoadIconSheet(std::string& path, const std::string& names_folder) {
+  Form3->LoadNewBmp(path, names_folder);
+  // The record shown was drawn from the sheet before; it is drawn again from the one just loaded.
+  if (Form1.Loaded()) Form1->displayicon();
+}
 
 void RecordEditorWindow::ShowIconCell(long long n) {
   // Cleared first: a cell outside the sheet shows as nothing rather than as the icon shown before.
