@@ -8,15 +8,6 @@
 
 namespace {
 
-// The texts of the message boxes shown so far (not the questions of input boxes or file dialogs).
-std::vector<std::string> MessageBoxTexts() {
-  std::vector<std::string> texts;
-  for (const ShownBox& box : ShownBoxes()) {
-    if (box.kind == ShownBox::kMessage) texts.push_back(box.prompt);
-  }
-  return texts;
-}
-
 const std::vector<PairRecord> kThree = {
     {"Averages", {{1, 0}, {16, 3}, {44, 5}, {45, 5}}},
     {"Rifles", {{1, 0}, {16, 3}, {44, 5}, {45, 9}}},

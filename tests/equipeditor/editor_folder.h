@@ -33,6 +33,15 @@ inline std::vector<std::string> Messages() {
   return texts;
 }
 
+// The texts of the message boxes shown so far, without the questions of input boxes and file dialogs.
+inline std::vector<std::string> MessageBoxTexts() {
+  std::vector<std::string> texts;
+  for (const ShownBox& box : ShownBoxes()) {
+    if (box.kind == ShownBox::kMessage) texts.push_back(box.prompt);
+  }
+  return texts;
+}
+
 // The rows of a list box.
 inline std::vector<std::string> Rows(const ListBox& list) {
   std::vector<std::string> rows;

@@ -12,15 +12,6 @@
 
 namespace {
 
-// The texts of the message boxes shown so far (not the questions of input boxes or file dialogs).
-std::vector<std::string> MessageBoxTexts() {
-  std::vector<std::string> texts;
-  for (const ShownBox& box : ShownBoxes()) {
-    if (box.kind == ShownBox::kMessage) texts.push_back(box.prompt);
-  }
-  return texts;
-}
-
 const std::vector<PairRecord> kThree = {
     {"Averages", {{1, 0}, {28, 1940}}},
     {"Rifles", {{1, 0}, {23, 20}, {31, 1001}, {44, 1}}},
