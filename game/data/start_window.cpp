@@ -187,11 +187,7 @@ void StartWindow::Highlight(Label* label) { label->SetFontBold(true); }
 
 void StartWindow::Form_MouseMove(int, int, float x, float y) {
   // Only the background counts: a move over a label is that label's, whoever reports it.
-  for (const Control* control : Controls()) {
-    if (control->Visible() && x >= control->Left() && x < control->Left() + control->Width() &&
-        y >= control->Top() && y < control->Top() + control->Height())
-      return;
-  }
+  if (ControlAt(x, y)) return;
   for (Label* label : {Label1, Label5, Label6, Label7, Label8, Label9, Label10, Label11})
     label->SetFontBold(false);
 }

@@ -23,3 +23,14 @@ void LoadWorldMapHeader() {
 
 // STAND-IN: the world map loads a window of sectors; nothing is loaded until then.
 void LoadWorldSector() {}
+
+// STAND-IN: the world map recentres its window; this body chooses the window and loads it.
+void RecentreWorldWindow(int16_t x, int16_t y) {
+  if (sector_width <= 0 || sector_height <= 0) return;  // no world is loaded
+  const int column = (x - 1) / sector_width;
+  const int row = (y - 1) / sector_height;
+  if (column == sector_col + 1 && row == sector_row + 1) return;
+  sector_col = static_cast<int16_t>(column - 1);
+  sector_row = static_cast<int16_t>(row - 1);
+  LoadWorldSector();
+}

@@ -31,3 +31,6 @@ extern int16_t loaded_sector_row;
 void LoadWorldMapHeader();
 // Loads the window (sector_col, sector_row) into the map tables; a fault throws DataFileError.
 void LoadWorldSector();
+// Makes the loaded window's centre sector the one holding world hex (x, y), loading that window when
+// another is loaded.
+void RecentreWorldWindow(int16_t x, int16_t y);

@@ -402,6 +402,16 @@ Control* Form::FindControl(const std::string& name, int index) const {
   return nullptr;
 }
 
+Control* Form::ControlAt(float x, float y) const {
+  for (Control* control : peer_->controls) {
+    if (control->Container() || !control->Visible()) continue;
+    if (x >= control->Left() && x < control->Left() + control->Width() && y >= control->Top() &&
+        y < control->Top() + control->Height())
+      return control;
+  }
+  return nullptr;
+}
+
 void Form::Adopt(Control* control, int left, int top, int width, int height) {
   peer_->owned.emplace_back(control);
   peer_->controls.push_back(control);

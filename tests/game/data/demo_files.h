@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "game/data/equipment_file.h"
+#include "game/data/game_state.h"
 #include "game/data/pictures.h"
 #include "game/data/start_window.h"
+#include "game/data/tables.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/file_numbers.h"
 #include "platform/sound/sound.h"
 #include "tests/support/demo_files.h"
 
@@ -35,4 +38,17 @@ inline void ShowStartWindowAtFirstStart() {
   equipment_set = "";
   Form4->Show();
   for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message at start-up: " << box.prompt;
+}
+
+// Leaves nothing of a game a test opened for the next test: its windows, open files, pictures, tables,
+// counters and folders go, and waits take their time again.
+inline void EndDemoGame() {
+  ResetTestHooks();
+  CloseAllFiles();
+  DeleteInterfaceBitmaps();
+  EraseAllGameTables();
+  SetInstantWaits(false);
+  scenario_folder = "\\scenario\\";
+  scenario_home_folder.clear();
+  unit_count = objective_count = airfield_count = side_count = 0;
 }

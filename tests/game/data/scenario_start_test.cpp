@@ -33,16 +33,7 @@ class DemoBattle : public testing::Test {
     CopyDemoBattleFiles(folder_.Path());
     ShowStartWindowAtFirstStart();
   }
-  void TearDown() override {
-    ResetTestHooks();
-    CloseAllFiles();
-    DeleteInterfaceBitmaps();
-    EraseAllGameTables();
-    SetInstantWaits(false);
-    scenario_folder = "\\scenario\\";
-    scenario_home_folder.clear();
-    unit_count = objective_count = airfield_count = side_count = 0;
-  }
+  void TearDown() override { EndDemoGame(); }
   // Starts a scenario; every message it shows fails the test.
   void Start(const std::string& name) {
     const size_t before = ShownBoxes().size();

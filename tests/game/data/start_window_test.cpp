@@ -391,7 +391,7 @@ TEST_F(StartWindowTest, ACampaignScenarioOpensFromTheCampaignFolder) {
     window.Unload();
   });
   ClickControl(*start.Label8);
-  EXPECT_EQ(shown, "Player Control");
+  EXPECT_EQ(shown, "A I Options");
   EXPECT_EQ(folder_when_shown, "\\scenario\\dvqx\\");
   EXPECT_EQ(flag_when_shown, -1);
   EXPECT_EQ(unit_count, 33);
