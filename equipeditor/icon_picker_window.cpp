@@ -39,7 +39,11 @@ IconPickerWindow::IconPickerWindow() {
   HScroll1->Change = [this] { HScroll1_Change(); };
 }
 
-void IconPickerWindow::Form_Load() { ShowSheet(DefaultIconSheetPath()); }
+void IconPickerWindow::Form_Load() {
+  // A picker closed and shown again shows the open set's sheet, which the preview and the icon list
+  // count on.
+  ShowSheet(eqp_icon_sheet_path.empty() ? DefaultIconSheetPath() : eqp_icon_sheet_path);
+}
 
 void IconPickerWindow::ShowSheet(const std::string& path) {
   if (!Picture2->LoadPicture(path)) {
@@ -127,5 +131,6 @@ void IconPickerWindow::LoadNewBmp(std::string& path, const std::string& names_fo
     MsgBox("Using " + path + " icon file.");
   }
   icon_names.Open(PathInAnyCase(names_folder + "/icons.str"));
+  eqp_icon_sheet_path = path;
   ShowSheet(path);
 }

@@ -19,7 +19,8 @@ class IconPickerWindow : public Form {
   VScrollBar* VScroll1;  // scrolls the sheet up and down
   HScrollBar* HScroll1;  // scrolls the sheet left and right
 
-  // Loads the default sheet and lays the window out; no names file is opened.
+  // Loads the sheet loaded last (the default sheet before any e-file is opened) and lays the window
+  // out; no names file is opened.
   void Form_Load() override;
   // Fits the viewport and the scroll bars to the window (not while minimised).
   void Form_Resize() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 int16_t eqp_icons_per_row = 1;
+std::string eqp_icon_sheet_path;
 
 int IconsPerRow(int sheet_width, int icon_width) { return std::max(1, sheet_width / std::max(1, icon_width)); }
 

@@ -3,9 +3,12 @@
 // Picking, hovering, the preview and the icon list all count cells with the one icon size.
 
 #include <cstdint>
+#include <string>
 
 // Cells in a row of the loaded sheet (at least 1, so that a sheet narrower than a cell still numbers).
 extern int16_t eqp_icons_per_row;
+// The sheet the picker loaded last for an e-file; "" until the first (the default sheet is shown).
+extern std::string eqp_icon_sheet_path;
 
 // Top-left corner of a cell on the sheet, in pixels.
 struct IconCellOrigin {

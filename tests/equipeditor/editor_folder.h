@@ -131,6 +131,7 @@ class EditorFolder : public TempGameFolder {
     copy_record = EquipmentRecord{};
     icon_names.Close();
     eqp_icons_per_row = 1;
+    eqp_icon_sheet_path.clear();
     export_file_path.clear();
     extra_record = EquipmentExtension{};
   }

@@ -68,6 +68,21 @@ TEST(IconPicker, StandsBesideTheEditorWithTheSetsSheet) {
   EXPECT_EQ(PreviewColour(), CellColour(2));
 }
 
+TEST(IconPicker, ClosedAndShownAgainItKeepsTheSetsSheet) {
+  EditorFolder folder;
+  WriteSet(folder);
+  folder.OpenInWindow(kTwo);
+  OpenThroughDialog(folder, "equipment", "test.eqp");
+  ClickCloseBox(*Form3);
+  EXPECT_FALSE(Form3.Loaded());
+  ClickControl(*Form1->Command8);
+  ASSERT_TRUE(Form3->Visible());
+  EXPECT_EQ(Form3->Picture2->PictureHeight(), 100) << "the set's sheet, not the default one";
+  ClickOn(*Form3->Picture2, vbLeftButton, 130, 60);
+  EXPECT_EQ(FieldOf(folder.Efile(), 0, 23), 22);
+  EXPECT_EQ(PreviewColour(), CellColour(22));
+}
+
 TEST(IconPicker, ScrollsACellAtATime) {
   EditorFolder folder;
   WriteSet(folder);
