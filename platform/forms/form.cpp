@@ -220,6 +220,7 @@ void Form::Show(int style) {
   if (!peer_->loaded) return;  // Form_Load unloaded it
   QWidget* window = peer_->window;
   const bool modal = style == vbModal;
+  Form* const owner = modal && active_form != this ? active_form : nullptr;  // the window the person was in
   if (modal && window->isVisible()) window->hide();
   window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   peer_->modal = modal;
@@ -263,6 +264,14 @@ void Form::Show(int style) {
   peer_->modal_loop = nullptr;
   peer_->modal = false;
   if (!window->isVisible()) window->setWindowModality(Qt::NonModal);
+  // The window the person was in takes the activation back once the modal window has gone, as a window
+  // manager gives it back (its Form_Activate runs); headless, no window manager does.
+  const bool owner_shown = owner && std::find(loaded_forms.begin(), loaded_forms.end(), owner) != loaded_forms.end() &&
+                           owner->Peer().window->isVisible();
+  if (owner_shown && !window->isVisible() && !ProgramEnding()) {
+    owner->Peer().window->activateWindow();
+    ReportActivation(*owner);
+  }
 }
 
 void Form::Hide() {
