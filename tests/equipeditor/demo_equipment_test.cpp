@@ -6,6 +6,7 @@
 #include "equipeditor/icon_picker_window.h"
 #include "equipeditor/record_editor_window.h"
 #include "equipeditor/unit_list_window.h"
+#include "platform/runtime/file_system.h"
 #include "tests/equipeditor/editor_folder.h"
 
 namespace {
@@ -132,5 +133,25 @@ TEST(DemoEquipment, ANewUserPicksAnIconByItsName) {
   const Screenshot preview = GrabScreen(*Form1->Picture1);
   const std::set<int32_t> shown(preview.pixels.begin(), preview.pixels.end());
   EXPECT_TRUE(shown.contains(Form3->Picture2->Point(60 + 30, 4 * 50 + 34))) << "Drusia's red in the preview";
+  EXPECT_TRUE(Messages().empty()) << Messages()[0];
+}
+
+// Options > Create Country EQS files on the demo set makes the very lists the demo folder carries for
+// the game's purchases; Estrava, with no equipment of its own, gets none. Their titles (name and
+// number) name no nation, so Update Nation fields from EQS files on them changes no record.
+TEST(DemoEquipment, CountryListsAreTheSetsOwn) {
+  DemoSet folder;
+  const std::vector<std::string> lists = {"Alvora.eqs", "basic.eqs", "Belmark.eqs", "Corvenia.eqs", "Drusia.eqs"};
+  for (const std::string& list : lists) CopyDemoFiles(folder.Path(), {"default/equipment/" + list});
+  Form1->Show();
+  OpenEquipmentFileWithNations(folder / "default/equipment/dvteqp.eqp");
+  const std::string efile = folder.Read("default/equipment/dvteqp.eqp");
+  PickMenu(*Form1->mCreateEQS);
+  ASSERT_EQ(ListFiles(folder / "temp", "*.eqs"), lists);
+  for (const std::string& list : lists) {
+    EXPECT_EQ(folder.Read("temp/" + list), folder.Read("default/equipment/" + list)) << list;
+  }
+  PickMenu(*Form1->mNationUpdate);
+  EXPECT_EQ(folder.Read("default/equipment/dvteqp.eqp"), efile);
   EXPECT_TRUE(Messages().empty()) << Messages()[0];
 }

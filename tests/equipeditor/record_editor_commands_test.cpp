@@ -360,24 +360,6 @@ TEST(RecordEditorCommands, SmallerCommands) {
   EXPECT_EQ(change_icon_on, 1);
 }
 
-// The commands that come with the editor's later work are on their menus already, and say so when
-// picked, never doing nothing.
-TEST(RecordEditorCommands, CommandsStillToComeSaySo) {
-  EditorFolder folder;
-  folder.OpenInWindow(kThree);
-  const std::string efile = folder.Efile();
-  std::vector<Menu*> menus = {Form1->MakeCSV, Form1->CreateEqp, Form1->mBGT_Import, Form1->mCreateEQS,
-                              Form1->mNationUpdate, Form1->mAverageFactors};
-  for (Menu* menu : menus) {
-    const size_t mark = Messages().size();
-    PickMenu(*menu);
-    ASSERT_EQ(Messages().size(), mark + 1) << menu->Caption();
-    EXPECT_NE(Messages().back().find("not yet"), std::string::npos) << Messages().back();
-    EXPECT_NE(Messages().back().find(menu->Caption()), std::string::npos) << Messages().back();
-  }
-  EXPECT_EQ(folder.Efile(), efile);
-}
-
 // "Exit" ends at once and keeps the copy for the next run's Paste; closing the main window deletes it
 // and closes the other windows.
 TEST(RecordEditorCommands, ExitKeepsTheCopyAndClosingDeletesIt) {

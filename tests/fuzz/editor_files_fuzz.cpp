@@ -1,10 +1,13 @@
 // The equipment editor's readers under any bytes (the target's name picks which): its nations file,
 // an e-file with its names file listed, repaired and packed as the editor does on opening a file, a
-// foreign text file converted into neweqp.eqp, the special attributes file and the icon names file.
-// A file is read or refused naming itself, and every record the pair holds can be read.
+// foreign text file converted into neweqp.eqp, the special attributes file, the icon names file, the
+// two comma-separated imports and the country equipment lists the nation update reads. A file is read
+// or refused naming itself, and every record the pair holds can be read.
 
 #include <string>
 
+#include "equipeditor/country_lists.h"
+#include "equipeditor/csv_exchange.h"
 #include "equipeditor/equipment_store.h"
 #include "equipeditor/foreign_text_import.h"
 #include "equipeditor/icon_names.h"
@@ -66,6 +69,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = WriteInputFile("data/specattr.txt", data, size);
     try {
       ReadSpecialAttributes(path);
+    } catch (const DataFileError& error) {
+      RequireNamesFile(error.what(), path);
+    }
+  } else if (target == "editor_csv" || target == "editor_column_csv" || target == "editor_eqs") {
+    const std::string path = WriteInputFile(target == "editor_eqs" ? "default/equipment/x.eqs" : "in.csv", data, size);
+    try {
+      if (target == "editor_eqs") {
+        ReadListedRecordNumbers(path);
+      } else {
+        const ImportedPair pair = target == "editor_csv" ? ReadExportLayoutCsv(path) : ReadColumnMappedCsv(path);
+        if (pair.efile.size() / EquipmentRecord::kByteSize != pair.names.size() / kNameLength)
+          StopFuzzing("An import made names and records of different counts.");
+      }
     } catch (const DataFileError& error) {
       RequireNamesFile(error.what(), path);
     }
