@@ -1,6 +1,6 @@
 #pragma once
-// Every record of the open pair read at once, for the passes over the whole file: two reads instead of
-// two a record, and the records stay in memory for as many looks as a pass takes.
+// Raw reads and changed-field writes of the open pair, for the passes over the whole file (which read
+// every record at once with ReadAllStoredRecords).
 
 #include <cstdint>
 #include <string>
@@ -8,8 +8,6 @@
 
 #include "equipeditor/equipment_store.h"
 
-// Records 0..last_record of the open pair as they are stored (entry n is record n); none without a pair.
-std::vector<StoredRecord> ReadAllStoredRecords();
 // `bytes` bytes of the open e-file from the 0-based byte `offset` (zeros past its end; "" without a pair).
 std::string ReadEfileBytes(int64_t offset, int64_t bytes);
 // Bytes of the open e-file (0 without a pair).
