@@ -2,6 +2,7 @@
 
 #include "game/data/carrier_lists.h"
 #include "game/data/game_state.h"
+#include "game/data/hex_stacks.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
 #include "game/dialogs/options_file.h"
@@ -209,11 +210,9 @@ int16_t RailState(int u, int16_t x, int16_t y) {
 // Another unit of the hex's ground stack with the same equipment.
 bool LikeUnitInHex(int u, int16_t x, int16_t y) {
   if (!OnMap(x, y)) return false;
-  int steps = 0;
-  for (int other = ground_stack(x, y); other > 0 && other <= unit_count && steps <= unit_count;
-       other = Field(other, UnitField::next_unit), ++steps)
-    if (other != u && Field(other, UnitField::uRec) == Field(u, UnitField::uRec)) return true;
-  return false;
+  return AnyUnitInChain(ground_stack(x, y), [u](int other) {
+    return other != u && Field(other, UnitField::uRec) == Field(u, UnitField::uRec);
+  });
 }
 
 // A battery of the side next to the hex that can answer a fire-mission call.
@@ -222,12 +221,11 @@ bool BatteryAround(int16_t x, int16_t y) {
     int16_t nx = x, ny = y;
     StepToNeighbourHex(nx, ny, direction);
     if (!OnMap(nx, ny)) continue;
-    int steps = 0;
-    for (int b = ground_stack(nx, ny); b > 0 && b <= unit_count && steps <= unit_count;
-         b = Field(b, UnitField::next_unit), ++steps)
-      if (Field(b, UnitField::side) == current_side && Field(b, UnitField::ammo) > 0 && Field(b, UnitField::clss) == 6 &&
-          Field(b, UnitField::morale_state) == 0)
-        return true;
+    if (AnyUnitInChain(ground_stack(nx, ny), [](int b) {
+          return Field(b, UnitField::side) == current_side && Field(b, UnitField::ammo) > 0 &&
+                 Field(b, UnitField::clss) == 6 && Field(b, UnitField::morale_state) == 0;
+        }))
+      return true;
   }
   return false;
 }

@@ -4,6 +4,7 @@
 
 #include "game/data/carrier_lists.h"
 #include "game/data/hex_info_file.h"
+#include "game/data/hex_stacks.h"
 #include "game/data/picture_cache.h"
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
@@ -54,12 +55,13 @@ int16_t Field(int unit, int field) { return unit_table(unit, field); }
 
 bool IsUnit(int u) { return u >= 1 && u <= unit_count; }
 
-// Walks a chain from its head, stopping at a link that names no unit and after unit_count steps, so that
-// a damaged chain cannot hang the panel.
+// Walks a chain from its head to its end.
 template <class Visit>
 void WalkChain(int head, Visit&& visit) {
-  int steps = 0;
-  for (int u = head; IsUnit(u) && steps <= unit_count; u = Field(u, UnitField::next_unit), ++steps) visit(u);
+  AnyUnitInChain(head, [&](int u) {
+    visit(u);
+    return false;
+  });
 }
 
 // The source of unit u's icon on the icon sheet.

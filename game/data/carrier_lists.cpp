@@ -1,5 +1,6 @@
 #include "game/data/carrier_lists.h"
 
+#include "game/data/hex_stacks.h"
 #include "game/data/tables.h"
 
 VbTable<int16_t> hangar_table;
@@ -30,10 +31,10 @@ void GetFlightDeckLoad(int16_t c, int16_t& capacity, int16_t& used, int16_t& fre
   for (int row = 1; row <= rows && row <= hangar_table.Upper(1); ++row) {
     if (hangar_table(row, 0) != c) continue;
     capacity = hangar_table(row, 2);
-    int steps = 0;
-    for (int a = hangar_table(row, 1); a > 0 && a <= unit_count && steps <= unit_count;
-         a = unit_table(a, UnitField::next_unit), ++steps)
+    AnyUnitInChain(hangar_table(row, 1), [&](int a) {
       used = static_cast<int16_t>(used + unit_table(a, UnitField::strength));
+      return false;
+    });
     break;
   }
   free = static_cast<int16_t>(capacity - used);

@@ -2,6 +2,7 @@
 
 #include "game/data/carrier_lists.h"
 #include "game/data/game_state.h"
+#include "game/data/hex_stacks.h"
 #include "game/data/tables.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/turns/airfield_lists.h"
@@ -26,10 +27,7 @@ bool AlliedWithCurrentNation(int nation) {
 // Calls visit(unit) for each unit of the hex's ground chain, stopping early when it returns true.
 template <class Visit>
 bool AnyGroundUnit(int x, int y, Visit&& visit) {
-  int steps = 0;
-  for (int u = ground_stack(x, y); u > 0 && u <= unit_count && steps <= unit_count; u = Field(u, UnitField::next_unit), ++steps)
-    if (visit(u)) return true;
-  return false;
+  return AnyUnitInChain(ground_stack(x, y), visit);
 }
 
 // Calls visit(x, y) for the hex and each neighbour on the map, stopping early when it returns true.

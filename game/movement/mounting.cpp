@@ -1,5 +1,6 @@
 #include "game/movement/mounting.h"
 
+#include "game/data/hex_stacks.h"
 #include "game/data/tables.h"
 
 namespace {
@@ -15,15 +16,15 @@ void FindTransportToMount(int16_t u, int16_t& transport) {
   const int x = unit_table(u, UnitField::mapx), y = unit_table(u, UnitField::mapy);
   if (x < 0 || y < 0 || x > map_max_x || y > map_max_y) return;
   const int nation = unit_table(u, UnitField::nation);
-  int own = 0, mount = 0, empty = 0, steps = 0;
-  for (int t = ground_stack(x, y); t > 0 && t <= unit_count && steps <= unit_count;
-       t = unit_table(t, UnitField::next_unit), ++steps) {
-    if (t == u || unit_table(t, UnitField::clss) != 15 || unit_table(t, UnitField::nation) != nation) continue;
+  int own = 0, mount = 0, empty = 0;
+  AnyUnitInChain(ground_stack(x, y), [&](int t) {
+    if (t == u || unit_table(t, UnitField::clss) != 15 || unit_table(t, UnitField::nation) != nation) return false;
     if (t == unit_table(u, UnitField::trans1) && own == 0) own = t;
     if (unit_equipment(kMountWord, t) == kMountMark && mount == 0) mount = t;
     if (unit_table(t, UnitField::trans2) == 0 &&
         unit_table(t, UnitField::strength) >= unit_table(u, UnitField::strength) && empty == 0)
       empty = t;
-  }
+    return false;
+  });
   transport = static_cast<int16_t>(own ? own : mount ? mount : empty);
 }
