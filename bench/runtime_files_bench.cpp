@@ -44,6 +44,29 @@ void ReadOrderOfBattle(benchmark::State& state) {
 }
 BENCHMARK(ReadOrderOfBattle)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// A damaged file whose items stand far apart across blank lines (and a number padded with blanks inside
+// its quotes): its reading must stay linear in its length.
+void ReadAcrossBlankLines(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  std::string text = "\"first\"\r\n";
+  for (int line = 0; line < lines; ++line) text += "\r\n";
+  text += "\"" + std::string(static_cast<size_t>(lines), ' ') + "7\"\r\n";
+  for (auto _ : state) {
+    ItemReader reader("blank.txt", text);
+    int items = 0;
+    while (!reader.AtEnd() && items <= lines) {
+      reader.ReadText();
+      ++items;
+    }
+    benchmark::DoNotOptimize(items);
+    ItemReader number("blank.txt", text.substr(text.rfind('"', text.size() - 4)));
+    benchmark::DoNotOptimize(number.ReadNumber());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+  state.SetComplexityN(lines);
+}
+BENCHMARK(ReadAcrossBlankLines)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
+
 void SaveUnitTable(benchmark::State& state) {
   const int units = static_cast<int>(state.range(0));
   TemporaryFolder folder;

@@ -1,5 +1,9 @@
 #include "equipeditor/weapons_table.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "equipeditor/weapons_window.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/data_file_error.h"
@@ -34,28 +38,39 @@ WeaponsTable ReadWeaponsTable(const std::string& path) {
     table.fault = path + ": its first line has no \"-1\" heading after the last column, so it holds no weapons.";
     return table;
   }
-  table.cells.Redim(table.last_column, 0);
+  // The rows are gathered first and the tables made once at the end: growing them by one row at a time
+  // would copy them whole for every row, and a long table would take minutes to read.
+  std::vector<int16_t> cells;
+  std::vector<std::string> names;
+  const auto columns = static_cast<size_t>(table.last_column) + 1;
+  const auto make_tables = [&] {
+    const int rows = static_cast<int>(names.size());
+    table.cells.Redim(table.last_column, rows);
+    table.names.Redim(rows);
+    std::copy(cells.begin(), cells.end(), table.cells.data() + columns);  // row 0 holds no weapon
+    std::move(names.begin(), names.end(), table.names.data() + 1);
+  };
   for (int j = 1; !file.AtEnd(); ++j) {
     std::string name;
-    VbTable<int16_t> row(table.last_column);
+    std::vector<int16_t> row(columns, 0);
     for (int c = 0; c <= table.last_column; ++c) {
       if (file.AtEnd()) {
         table.fault = path + ": row" + Str(j) + " ends after" + Str(c) + " of its" + Str(table.last_column + 1) +
                       " cells; the rows before it are read.";
+        make_tables();
         return table;
       }
       const std::string cell = file.ReadText();
       if (c == name_column) {
         name = cell;
       } else {
-        row(c) = ClampToInt16(RoundHalfEven(Val(cell)));
+        row[static_cast<size_t>(c)] = ClampToInt16(RoundHalfEven(Val(cell)));
       }
     }
-    table.cells.RedimPreserve(table.last_column, j);
-    table.names.RedimPreserve(j);
-    for (int c = 0; c <= table.last_column; ++c) table.cells(c, j) = row(c);
-    table.names(j) = name;
+    cells.insert(cells.end(), row.begin(), row.end());
+    names.push_back(std::move(name));
   }
+  make_tables();
   return table;
 }
 

@@ -8,9 +8,15 @@ GAME_FOLDER="$BUILD_DIR/gamefolder"
 REQUIRED_PACKAGES=(g++ cmake ninja-build ccache pkg-config qt6-base-dev qt6-multimedia-dev
   libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth)
 
+# The fuzz targets' compiler and its fuzzing and sanitizer libraries: wanted by ./test, not needed to build.
+FUZZ_PACKAGES=(clang libclang-rt-dev)
+
+# Installs the packages named (all of REQUIRED_PACKAGES without arguments) that are missing.
 install_missing_packages() {
+  local wanted=("$@")
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${REQUIRED_PACKAGES[@]}")
   local missing=()
-  for package in "${REQUIRED_PACKAGES[@]}"; do
+  for package in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
       || missing+=("$package")
   done

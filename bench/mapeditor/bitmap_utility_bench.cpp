@@ -35,7 +35,8 @@ void SeasonalPassOnALargeSheet(benchmark::State& state) {
   const ShadeTables tables = MakeShadeTables();
   PixelBuffer work;  // kept from pass to pass, as the window's one buffer is
   for (auto _ : state) {
-    auto read_light = [&](PixelBuffer& pixels) { ReadSurfacePixels(shown, pixels); };
+    const PixelBuffer light = ReadSurfacePixels(shown);
+    auto read_light = [&light](PixelBuffer& pixels) { pixels = light; };
     DeriveSeasonalVariants(read_light, tables, work, [&](const SeasonalVariant&, const PixelBuffer& variant) {
       WriteSurfacePixels(variant, scratch);
       return true;
@@ -55,7 +56,8 @@ void SeasonalPassWithItsSixFiles(benchmark::State& state) {
   std::filesystem::create_directories(folder);
   PixelBuffer work;
   for (auto _ : state) {
-    auto read_light = [&](PixelBuffer& pixels) { ReadSurfacePixels(shown, pixels); };
+    const PixelBuffer light = ReadSurfacePixels(shown);
+    auto read_light = [&light](PixelBuffer& pixels) { pixels = light; };
     DeriveSeasonalVariants(read_light, tables, work, [&](const SeasonalVariant& v, const PixelBuffer& variant) {
       WriteSurfacePixels(variant, scratch);
       return scratch.SaveBmp((folder / (std::string("map") + v.suffix + ".bmp")).string());

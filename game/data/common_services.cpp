@@ -24,6 +24,27 @@ void PlaySoundFile(const std::string& path, int16_t wait) {
   DoEvents();
 }
 
+std::string FaultListMessage(const std::vector<std::string>& faults) {
+  // A box taller than the screen would put its OK button out of reach: the faults that fit are shown,
+  // keeping a line for the count of the others.
+  const int room = MessageBoxLinesOnScreen();
+  std::string message;
+  int used = 0;
+  size_t shown = 0;
+  for (; shown < faults.size(); ++shown) {
+    const int lines = MessageBoxLinesOf(faults[shown]);
+    const bool last = shown + 1 == faults.size();
+    if (shown > 0 && used + lines > room - (last ? 0 : 1)) break;  // the first is always shown
+    message += (shown ? "\r\n" : "") + faults[shown];
+    used += lines;
+  }
+  const size_t more = faults.size() - shown;
+  if (more > 0)
+    message += (shown ? "\r\n" : "") + std::string("... and ") + std::to_string(more) + " more " +
+               (more == 1 ? "fault." : "faults.");
+  return message;
+}
+
 std::string TrimTrailingNullsAndSpaces(std::string& text) {
   const size_t last_not_nul = text.find_last_not_of('\0');
   if (last_not_nul == std::string::npos) {

@@ -4,10 +4,15 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Plays a .wav file when sound effects are on: to its end when `wait` is not 0, else in the background
 // followed by a short pause; then lets pending window events run. A missing file plays nothing.
 void PlaySoundFile(const std::string& path, int16_t wait);
+
+// One message listing `faults`, one a line, cut to what a message box shows on the screen: when some
+// do not fit, its last line says how many more there were.
+std::string FaultListMessage(const std::vector<std::string>& faults);
 
 // Cuts a fixed-width text after its last character that is not NUL, then after its last character
 // that is not a blank (a text of blanks only keeps them); stores the result in `text` and returns it.

@@ -141,3 +141,29 @@ bool ConvertForeignEquipmentFile() {
   }
   return true;
 }
+
+void WarnIfEquipmentFilesDamaged() {
+  // A missing equipment file has been reported by the conversion that looked for it.
+  const std::string records_path = EquipmentFilePath();
+  if (records_path.empty() || !FileExists(records_path)) return;
+  const int64_t length = FileLength(records_path);
+  const int64_t records = length / EquipmentRecord::kByteSize;
+  // Without these messages every unit of such a set would read zeros or a blank name without a word.
+  if (length == 0) {
+    MsgBox(records_path + " is empty: it holds no equipment record.");
+    return;
+  }
+  if (length % EquipmentRecord::kByteSize != 0)
+    MsgBox(records_path + " holds " + std::to_string(length) + " bytes: its last record is cut short after " +
+           std::to_string(length % EquipmentRecord::kByteSize) + " of its " +
+           std::to_string(EquipmentRecord::kByteSize) + " bytes.");
+  const std::string names_path = EquipmentNamesPath();
+  if (!FileExists(names_path)) {
+    MsgBox(names_path + " not found.");
+    return;
+  }
+  const int64_t names = FileLength(names_path) / kNameLength;
+  if (names < records)
+    MsgBox(names_path + " holds names for " + std::to_string(names) + " of the " + std::to_string(records) +
+           " records of " + records_path + ": the others have blank names.");
+}

@@ -45,6 +45,10 @@ void LoadForeignEquipmentExtension(int16_t n);
 // true when the files were written.
 bool ConvertForeignEquipmentFile();
 
+// Tells the player, naming the file, when the current set's equipment file is empty or ends inside a
+// record, or its names file is missing or holds fewer names than there are records.
+void WarnIfEquipmentFilesDamaged();
+
 // Loads unit u's own record and copies its tech value, its nation's counter row and its anti-aircraft
 // value into the unit.
 void ApplyEquipmentToUnit(int16_t u);

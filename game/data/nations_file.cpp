@@ -17,7 +17,8 @@ VbTable<int16_t> nation_list_index(0);
 NationsFile ReadNationsFile(const std::string& path) {
   ReferenceReader file(path);
   NationsFile nations;
-  nations.count = file.Byte("the number of nations");
+  // A set without nations could open no game: every side is made of them.
+  nations.count = static_cast<uint8_t>(file.Number("the number of nations", 1, 255));
   nations.names.assign(nations.count + 1u, std::string());
   nations.tile_ids.assign(nations.count + 1u, 0);
   for (int i = 1; i <= nations.count; ++i) {
@@ -61,6 +62,7 @@ std::string LoadNationsFile(std::string& set) {
   LoadNationFlags();
   LoadEquipmentIcons();
   LoadGenericEquipmentIds();
+  WarnIfEquipmentFilesDamaged();
   return {};
 }
 

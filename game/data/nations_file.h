@@ -19,7 +19,8 @@ struct NationsFile {
   std::vector<int16_t> tile_ids;   // element i = the tile number of nation i, less one
 };
 
-// Reads a nations file; a missing, short or malformed file (a count above 255 included) throws DataFileError.
+// Reads a nations file; a missing, short or malformed file (a count outside 1 to 255 included) throws
+// DataFileError.
 NationsFile ReadNationsFile(const std::string& path);
 // Reads the medal number of each of `count` nations from a medals file.
 std::vector<int16_t> ReadMedalsFile(const std::string& path, int count);

@@ -1,6 +1,7 @@
 #include "game/data/pictures.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "game/data/equipment_file.h"
@@ -9,6 +10,7 @@
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/data/unit_record.h"
+#include "platform/forms/canvas.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
@@ -68,7 +70,7 @@ void LoadTileSheets() {
   // A missing sheet holds no picture, so what is drawn from it comes out black: it is given a black
   // picture of the normal sheet's size, which draws just that.
   const Surface& normal = light_tile_dc[0];
-  auto blacken_if_missing = [&normal](Surface& sheet) {
+  auto blacken_if_missing = [&](Surface& sheet) {
     if (sheet.Empty() && !normal.Empty()) sheet.Create(normal.Width(), normal.Height());
   };
   for (Surface& sheet : light_tile_dc) blacken_if_missing(sheet);
@@ -76,22 +78,36 @@ void LoadTileSheets() {
   blacken_if_missing(red_tile_dc);
 }
 
-// The flag picture of a nation, or the blank flag (reported) when the nation has none. A name that
-// would lead outside the flags folder counts as having none.
+// Why a nation's name cannot name its flag and counter files, or "" when it can.
+std::string NationFileNameFault(const std::string& name) {
+  if (name.empty()) return "is empty";
+  for (char c : name) {
+    if (static_cast<unsigned char>(c) < 32) return "holds a control character, which no file name can";
+    if (std::string_view("*?\"<>|:").find(c) != std::string_view::npos)
+      return std::string("holds \"") + c + "\", which no file name can";
+  }
+  if (!StaysInsideProgramFolder("\\flags\\" + name)) return "would lead outside the program folder";
+  if (name.find_first_of("\\/") != std::string::npos) return "would lead out of the flags folder";
+  return "";
+}
+
+// The flag picture of a nation, or the blank flag (reported) when the nation has none.
 std::string FlagPath(const std::string& nation_name, const std::string& suffix, const std::string& blank) {
-  const std::string game_path = "\\flags\\" + nation_name + suffix;
-  const bool safe = nation_name.find_first_of("\\/") == std::string::npos && StaysInsideProgramFolder(game_path);
-  const std::string path = safe ? GamePath(game_path) : ProgramFolder() + "/flags/" + nation_name + suffix;
-  if (safe && FileExists(path)) return path;
+  const std::string path = GamePath("\\flags\\" + nation_name + suffix);
+  if (FileExists(path)) return path;
   MsgBox(path + " not found.");
   return GamePath("\\flags\\" + blank);
 }
 
-Surface BuildFlagStrip(int cell_width, int cell_height, const std::string& suffix, const std::string& blank) {
+// A strip of one flag size. Nations whose names cannot name a file (`unusable`) get the blank flag
+// without a further message: their fault was told once for all three sizes.
+Surface BuildFlagStrip(int cell_width, int cell_height, const std::string& suffix, const std::string& blank,
+                       const std::vector<bool>& unusable) {
   Surface strip(cell_width * (nation_count + 1), cell_height);
   for (int i = 1; i <= nation_count; ++i) {
-    const Surface flag = LoadBitmapToMemoryDC(FlagPath(NationRecord.name(i), suffix, blank));
-    BitBlt(strip, cell_width * i, 0, cell_width, cell_height, flag, 0, 0, SRCCOPY);
+    const std::string path = unusable[static_cast<size_t>(i)] ? GamePath("\\flags\\" + blank)
+                                                               : FlagPath(NationRecord.name(i), suffix, blank);
+    BitBlt(strip, cell_width * i, 0, cell_width, cell_height, LoadBitmapToMemoryDC(path), 0, 0, SRCCOPY);
   }
   return strip;
 }
@@ -103,7 +119,7 @@ std::string NationTilePath(int nation) {
   const std::string side_name = side <= SideRecord.name.Upper() ? SideRecord.name(side) : std::string();
   for (const std::string& name : {side_name + "_" + NationRecord.name(nation), NationRecord.name(nation)}) {
     const std::string game_path = "\\nationtiles\\" + name + ".bmp";
-    if (name.find_first_of("\\/") != std::string::npos || !StaysInsideProgramFolder(game_path)) continue;
+    if (!NationFileNameFault(name).empty()) continue;
     if (FileExists(GamePath(game_path))) return GamePath(game_path);
   }
   return {};
@@ -117,6 +133,10 @@ Surface LoadBitmapToMemoryDC(const std::string& path) {
   // there but cannot be read is damaged data, and the player is told which file it is.
   if (!surface.Load(path) && FileExists(path)) MsgBox(surface.LastError());
   return surface;
+}
+
+void LoadBackgroundPicture(Canvas& canvas, const std::string& path) {
+  if (!canvas.LoadPicture(path) && FileExists(path)) MsgBox(canvas.PictureError());
 }
 
 void LoadInterfaceBitmaps() {
@@ -178,9 +198,21 @@ void LoadEquipmentIcons() {
 }
 
 void LoadNationFlags() {
-  flag_strip_dc = BuildFlagStrip(21, 14, ".bmp", "blank.bmp");
-  flag_strip02_dc = BuildFlagStrip(20, 13, "02.bmp", "blank02.bmp");
-  flag_strip03_dc = BuildFlagStrip(9, 9, "03.bmp", "blank03.bmp");
+  // A name that cannot name a file is told once, saying what is wrong with it, rather than as a
+  // missing flag of each size.
+  std::vector<bool> unusable(static_cast<size_t>(nation_count) + 1, false);
+  const std::string nations_path = EquipmentSetPath("\\nations\\nations.txt");
+  for (int i = 1; i <= nation_count; ++i) {
+    const std::string fault = NationFileNameFault(NationRecord.name(i));
+    if (fault.empty()) continue;
+    unusable[static_cast<size_t>(i)] = true;
+    MsgBox((nations_path.empty() ? "\\" + EquipmentSetName() + "\\nations\\nations.txt" : nations_path) +
+           ": the name of nation " + std::to_string(i) + ", \"" + NationRecord.name(i) + "\", " + fault +
+           "; the nation gets the blank flags.");
+  }
+  flag_strip_dc = BuildFlagStrip(21, 14, ".bmp", "blank.bmp", unusable);
+  flag_strip02_dc = BuildFlagStrip(20, 13, "02.bmp", "blank02.bmp", unusable);
+  flag_strip03_dc = BuildFlagStrip(9, 9, "03.bmp", "blank03.bmp", unusable);
 }
 
 void LoadNationTiles() {

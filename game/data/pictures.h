@@ -8,6 +8,8 @@
 
 #include "platform/draw/surface.h"
 
+class Canvas;
+
 // ---- Map tile sheets, 16 hex cells a row; index = ground condition 0 dry, 1 muddy, 2 frozen ----------
 
 // The terrain tiles as seen: mapl.bmp, mapml.bmp, mapwl.bmp.
@@ -113,5 +115,8 @@ void LoadNationTiles();
 // A new surface holding the picture of `path`; empty when the file is missing (silently) or cannot be
 // read as a picture (reported).
 Surface LoadBitmapToMemoryDC(const std::string& path);
+// Loads `path` as the background picture of a window or picture box: a missing picture leaves it as it
+// was without a word, one that cannot be read is reported by name, as every picture of the game is.
+void LoadBackgroundPicture(Canvas& canvas, const std::string& path);
 // Deletes every drawing surface of the pictures, as the start window's Quit does.
 void DeleteInterfaceBitmaps();

@@ -1,5 +1,6 @@
 #include "game/data/reference_files.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "game/computer/purchase_weights.h"
@@ -218,18 +219,26 @@ VbTable<int16_t> ReadWeaponsTableFile(const std::string& path) {
     header.push_back(file.Text());
   } while (header.back() != "-1");
   const int columns = static_cast<int>(header.size());
-  VbTable<int16_t> table(columns - 1, 0);
-  for (int row = 1; !file.AtEnd(); ++row) {
-    table.RedimPreserve(columns - 1, row);
+  // The rows are gathered first and the table made once at the end: growing the table by one row at a
+  // time would copy it whole for every row, and a long table would take minutes to read.
+  std::vector<int16_t> values;
+  int rows = 0;
+  while (!file.AtEnd()) {
+    ++rows;
     for (int k = 0; k < columns; ++k) {
-      if (file.AtEnd()) file.Fail("weapon row " + std::to_string(row) + " ends after " + std::to_string(k) + " of its " +
+      if (file.AtEnd()) file.Fail("weapon row " + std::to_string(rows) + " ends after " + std::to_string(k) + " of its " +
                                   std::to_string(columns) + " items");
-      if (header[static_cast<size_t>(k)] == "wpn_description")
+      if (header[static_cast<size_t>(k)] == "wpn_description") {
         file.SkipLabel();
-      else
-        table(k, row) = file.LeadingNumber();
+        values.push_back(0);
+      } else {
+        values.push_back(file.LeadingNumber());
+      }
     }
   }
+  VbTable<int16_t> table(columns - 1, rows);
+  // Row 0 holds no weapon; row r's values follow one another, as the table keeps a row's columns.
+  std::copy(values.begin(), values.end(), table.data() + columns);
   return table;
 }
 

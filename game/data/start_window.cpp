@@ -134,7 +134,7 @@ void StartWindow::Form_Load() {
   // file or a saved game, when the start window comes back for another game.
 
   // Without its picture the window stays black, which still shows every command.
-  LoadPicture(GamePath("\\graphics\\dravex.jpg"));
+  LoadBackgroundPicture(*this, GamePath("\\graphics\\dravex.jpg"));
   Label2->SetCaption("Dravex: v" + PlainNumber(save_version));
 
   const std::string hex_fault = ReadHexInfoFile();
@@ -160,7 +160,7 @@ void StartWindow::Form_Load() {
       MsgBox(error.what(), vbOKOnly);
       DeleteInterfaceBitmaps();
       Unload();
-      EndProgram();
+      EndProgram(1);
       return;
     }
     LoadOptions();

@@ -1,6 +1,7 @@
 #include "game/dialogs/help_window.h"
 
 #include "game/data/game_state.h"
+#include "game/data/pictures.h"
 #include "platform/draw/colour.h"
 #include "platform/forms/constants.h"
 #include "platform/runtime/paths.h"
@@ -71,7 +72,7 @@ HelpWindow::HelpWindow() {
 }
 
 void HelpWindow::Form_Load() {
-  LoadPicture(GamePath("\\graphics\\720x520.gif"));
+  LoadBackgroundPicture(*this, GamePath("\\graphics\\720x520.gif"));
   Frame1->SetLeft(16);
   Frame1->SetTop(16);
   Frame1->SetCaption("Help - Keyboard controls");

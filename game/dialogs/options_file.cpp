@@ -1,9 +1,11 @@
 #include "game/dialogs/options_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <system_error>
 
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_system.h"
@@ -42,7 +44,15 @@ int16_t unused_option = 0;
 
 namespace {
 
-// One option of the file: where it lives, its key line and its default.
+// The values an option can mean, as its key line gives them.
+struct Allowed {
+  double low = 0;
+  double high = 1;
+};
+constexpr double kNoLimit = std::numeric_limits<double>::max();
+constexpr Allowed kYesNo{0, 1};
+
+// One option of the file: where it lives, its key line, its default and the values it can mean.
 struct OptionSlot {
   const char* key;
   const char* global;  // the option's name, for messages
@@ -51,52 +61,61 @@ struct OptionSlot {
   float* real_value = nullptr;
   bool has_default = true;  // options without one keep their start-up value when the file is missing
   double default_value = 0;
+  Allowed allowed;
 };
 
-OptionSlot Byte(const char* key, const char* global, uint8_t& value, double fallback) {
-  return {key, global, &value, nullptr, nullptr, true, fallback};
+OptionSlot Byte(const char* key, const char* global, uint8_t& value, double fallback, Allowed allowed) {
+  return {key, global, &value, nullptr, nullptr, true, fallback, allowed};
 }
-OptionSlot Int(const char* key, const char* global, int16_t& value, double fallback,
+OptionSlot Int(const char* key, const char* global, int16_t& value, double fallback, Allowed allowed,
                bool has_default = true) {
-  return {key, global, nullptr, &value, nullptr, has_default, fallback};
+  return {key, global, nullptr, &value, nullptr, has_default, fallback, allowed};
 }
 
 const std::vector<OptionSlot>& Options() {
+  // The rule choices are the numbers the key lines name; the window also offers a third choice for the
+  // purchase points and the combat system. The naval speed multiplier, the disbanding choice and the
+  // computer's factor divide or multiply, so they must be at least 1 (the factor: not below 0, a 0
+  // being repaired to 1 after reading).
   static const std::vector<OptionSlot> options = {
-      Byte("Show_unspotted 0=no 1=yes", "Show_unspotted", Show_unspotted, 0),
-      Int("Supply_Rules 0=none 1= standard, 2=advanced", "Supply_Rules", Supply_Rules, 2),
+      Byte("Show_unspotted 0=no 1=yes", "Show_unspotted", Show_unspotted, 0, kYesNo),
+      Int("Supply_Rules 0=none 1= standard, 2=advanced", "Supply_Rules", Supply_Rules, 2, {0, 2}),
       Int("Prestige_Production 0=old prestige 1=new production", "Prestige_Production",
-          Prestige_Production, 1),
-      Int("AutoSave 0=off 1=on", "AutoSave", AutoSave, 0),
-      Byte("Naval_Transport 0=standard 1=stay on map", "Naval_Transport", Naval_Transport, 0),
-      Int("Combat Overruns 0=no 1=yes", "Combat_Overruns", Combat_Overruns, 1),
-      Byte("Weather Rules: 0=none 1=big map 2=QX standard", "Weather_Rules", Weather_Rules, 1),
+          Prestige_Production, 1, {0, 2}),
+      Int("AutoSave 0=off 1=on", "AutoSave", AutoSave, 0, kYesNo),
+      Byte("Naval_Transport 0=standard 1=stay on map", "Naval_Transport", Naval_Transport, 0, kYesNo),
+      Int("Combat Overruns 0=no 1=yes", "Combat_Overruns", Combat_Overruns, 1, kYesNo),
+      Byte("Weather Rules: 0=none 1=big map 2=QX standard", "Weather_Rules", Weather_Rules, 1, {0, 2}),
       Int("disband options 1=recover full 2=recover half with delay", "Disband_Option",
-          Disband_Option, 2),
-      Int("aiWar 0=No 1=Yes (AI coutries declare war on each other)", "aiWar", aiWar, 1),
-      Int("naval and air rules 0=standard 1=optional", "Naval_Air_Rules", Naval_Air_Rules, 0),
+          Disband_Option, 2, {1, 2}),
+      Int("aiWar 0=No 1=Yes (AI coutries declare war on each other)", "aiWar", aiWar, 1, kYesNo),
+      Int("naval and air rules 0=standard 1=optional", "Naval_Air_Rules", Naval_Air_Rules, 0, kYesNo),
       Int("Naval Speed Multiplier e-file value x 1 - 5. Only if naval and air rules = 1 ! )",
-          "Naval_Speed_Multiplier", Naval_Speed_Multiplier, 1),
-      Int("fuel percentage of production 50% default", "Fuel_Percentage", Fuel_Percentage, 50),
-      Int("Sound Effects 0=off 1=on", "Sound_Effects", Sound_Effects, 1),
+          "Naval_Speed_Multiplier", Naval_Speed_Multiplier, 1, {1, 5}),
+      Int("fuel percentage of production 50% default", "Fuel_Percentage", Fuel_Percentage, 50,
+          {0, kNoLimit}),
+      Int("Sound Effects 0=off 1=on", "Sound_Effects", Sound_Effects, 1, kYesNo),
       {"AI Setting 1=Normal 2=Twice production 100 Experience bonus, etc.", "AI_Setting", nullptr,
-       nullptr, &AI_Setting, true, 1},
+       nullptr, &AI_Setting, true, 1, {0, kNoLimit}},
       Int("Leader command/control option 0=no 1=yes", "Leader_Command_Control",
-          Leader_Command_Control, 1),
+          Leader_Command_Control, 1, kYesNo),
       Int("allied equipment purchase 0=none 1=limited 2=full", "Allied_Equipment_Purchase",
-          Allied_Equipment_Purchase, 1),
-      Int("partisans 0=no 1=yes ( Always 0 in scenario type 0 games )", "Partisans", Partisans, 1),
-      Int("Replacement Rule (0=standard 1=Incremental)", "Replacement_Rule", Replacement_Rule, 0),
-      Int("Combat system (0=standard 1=optional)", "Combat_System", Combat_System, 0, false),
+          Allied_Equipment_Purchase, 1, {0, 2}),
+      Int("partisans 0=no 1=yes ( Always 0 in scenario type 0 games )", "Partisans", Partisans, 1,
+          kYesNo),
+      Int("Replacement Rule (0=standard 1=Incremental)", "Replacement_Rule", Replacement_Rule, 0,
+          kYesNo),
+      Int("Combat system (0=standard 1=optional)", "Combat_System", Combat_System, 0, {0, 2}, false),
       Int("New Unit Placement hexes (0=standard 1=Origianl Home Nation Hexes)", "New_Unit_Placement",
-          New_Unit_Placement, 0, false),
+          New_Unit_Placement, 0, kYesNo, false),
       Int("Rail Movement Rule (0=Rail Points 1=Rail Units (stay on map))", "Rail_Movement_Rule",
-          Rail_Movement_Rule, 0, false),
+          Rail_Movement_Rule, 0, kYesNo, false),
       Int("New Unit Training / Exp penalty 0=No 1=Yes", "New_Unit_Training", New_Unit_Training, 0,
-          false),
-      Int("Critical hit number", "Critical_Hit_Number", Critical_Hit_Number, 0, false),
-      Int("Lend Lease (Active Allies Fuel Exchange Option) 0=No 1=Yes", "Lend_Lease", Lend_Lease, 1),
-      Int("Research and Developement R/D 0=No 1=Yes", "RD_Opt", RD_Opt, 0, false),
+          kYesNo, false),
+      Int("Critical hit number", "Critical_Hit_Number", Critical_Hit_Number, 0, {0, kNoLimit}, false),
+      Int("Lend Lease (Active Allies Fuel Exchange Option) 0=No 1=Yes", "Lend_Lease", Lend_Lease, 1,
+          kYesNo),
+      Int("Research and Developement R/D 0=No 1=Yes", "RD_Opt", RD_Opt, 0, kYesNo, false),
   };
   return options;
 }
@@ -108,13 +127,14 @@ void SetDefault(const OptionSlot& slot) {
   if (slot.real_value) *slot.real_value = static_cast<float>(slot.default_value);
 }
 
-// True when the text begins, after blanks, with something the lenient number reading takes as a number.
-bool HoldsNumber(const std::string& text) {
-  size_t i = text.find_first_not_of(" \t");
-  if (i == std::string::npos) return false;
-  if (text[i] == '+' || text[i] == '-') ++i;
-  if (i < text.size() && text[i] == '.') ++i;
-  return i < text.size() && text[i] >= '0' && text[i] <= '9';
+// The allowed values in words: "0 or 1", "0, 1 or 2", "1 to 5", "0 or more".
+std::string AllowedText(double low, double high) {
+  const std::string first = PlainNumber(static_cast<long long>(low));
+  if (high == kNoLimit) return first + " or more";
+  const std::string last = PlainNumber(static_cast<long long>(high));
+  if (high == low + 1) return first + " or " + last;
+  if (high == low + 2) return first + ", " + PlainNumber(static_cast<long long>(low + 1)) + " or " + last;
+  return first + " to " + last;
 }
 
 // The value item of a value line: what a list-input read of the line gives, "" for a blank line.
@@ -132,28 +152,34 @@ std::string Place(const std::string& path, int option) {
 std::string StoreValue(const OptionSlot& slot, int option, const std::string& item,
                        const std::string& path) {
   const std::string place = Place(path, option);
-  if (!HoldsNumber(item))
+  std::string number = item;
+  while (!number.empty() && (number.back() == ' ' || number.back() == '\t')) number.pop_back();
+  number.erase(0, std::min(number.size(), number.find_first_not_of(" \t")));
+  // The whole item must be the number: "2x" is no more a choice than "x" is.
+  if (!IsNumberText(number))
     return place + " is \"" + item + "\" where a number belongs; the default is used.";
-  const double value = Val(item);
-  if (slot.real_value) {
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
-      return place + " is " + item + ", too large a number; the default is used.";
-    *slot.real_value = static_cast<float>(value);
-    return "";
-  }
-  double rounded = RoundHalfEven(value);
-  if (slot.int_value == &Critical_Hit_Number && rounded < 0) rounded = 0;
-  if (slot.int_value == &Lend_Lease) rounded = rounded < 0 ? 0 : (rounded > 1 ? 1 : rounded);
-  const double low = slot.byte_value ? 0 : -32768;
-  const double high = slot.byte_value ? 255 : 32767;
-  if (rounded < low || rounded > high)
-    return place + " is " + item + ", outside " + PlainNumber(static_cast<long long>(low)) + " to " +
-           PlainNumber(static_cast<long long>(high)) + "; the default is used.";
-  // The disbanding refund is divided by this choice, so only its two meaningful values are taken.
-  if (slot.int_value == &Disband_Option && rounded != 1 && rounded != 2)
-    return place + " is " + item + " where 1 or 2 belongs; the default is used.";
-  if (slot.byte_value) *slot.byte_value = static_cast<uint8_t>(rounded);
-  if (slot.int_value) *slot.int_value = static_cast<int16_t>(rounded);
+  // Read the same whatever the machine's locale: the point is the decimal separator.
+  const char* first = number.data() + (number[0] == '+' ? 1 : 0);
+  double value = 0;
+  if (std::from_chars(first, number.data() + number.size(), value).ec != std::errc())
+    return place + " is " + number + ", a number out of range; the default is used.";
+  // The two options whose reading has always brought a value back into range still do.
+  if (slot.int_value == &Critical_Hit_Number && value < 0) value = 0;
+  if (slot.int_value == &Lend_Lease) value = std::clamp(value, 0.0, 1.0);
+  if (slot.real_value && std::fabs(value) > std::numeric_limits<float>::max())
+    return place + " is " + number + ", a number out of range; the default is used.";
+  // A whole-number option is rounded first (halves to even), so 2.5 is the choice 2; its type bounds
+  // what "or more" can reach.
+  if (!slot.real_value) value = static_cast<double>(RoundHalfEven(value));
+  const double low = slot.allowed.low;
+  const double high = slot.byte_value ? std::min(slot.allowed.high, 255.0)
+                      : slot.int_value ? std::min(slot.allowed.high, 32767.0)
+                                       : slot.allowed.high;
+  if (value < low || value > high)
+    return place + " is " + number + " where " + AllowedText(low, high) + " belongs; the default is used.";
+  if (slot.byte_value) *slot.byte_value = static_cast<uint8_t>(value);
+  if (slot.int_value) *slot.int_value = static_cast<int16_t>(value);
+  if (slot.real_value) *slot.real_value = static_cast<float>(value);
   return "";
 }
 

@@ -75,8 +75,9 @@ struct OptionsReadResult {
 };
 
 // Reads opt_set.txt of the program folder into the option globals, or sets the defaults when it is
-// missing. A damaged value (no number, outside its type, a disbanding choice other than 1 or 2, or a
-// file that ends early) keeps the option's default and is listed in the result.
+// missing. A damaged value (no number, a number with more after it, one that overflows, one outside
+// the values its key line names, or a file that ends early) keeps the option's default and is listed
+// in the result.
 OptionsReadResult ReadOptionsFile();
 
 // Sets every option that has a default to that default; options 19 to 23 and 25 keep their values.

@@ -13,6 +13,7 @@
 #include "mapeditor/document/tile_sheet_window.h"
 #include "mapeditor/document/view_layout.h"
 #include "mapeditor/tools/bitmap_utility_state.h"
+#include "mapeditor/tools/bitmap_utility_window.h"
 #include "mapeditor/tools/colour_operations.h"
 #include "mapeditor/tools/nations_set.h"
 #include "platform/forms/application.h"
@@ -170,6 +171,8 @@ void MapEditorWindow::menu_file_new_Click() {
 
 void MapEditorWindow::menu_file_exit_Click() { Unload(); }
 
+void MapEditorWindow::mBitmapUtilities_Click() { Form4->Show(); }
+
 void MapEditorWindow::Command3_Click() { Form2->Show(); }
 
 void MapEditorWindow::menu_file_save_as_Click() {
@@ -186,7 +189,7 @@ void MapEditorWindow::RedrawBuffers() {
 
 void MapEditorWindow::WireCommandsNotYetBuilt() {
   // STAND-IN: each of these commands comes with its own part of the editor; until then it says so.
-  for (Menu* entry : {menu_file_open, menu_file_save, opendvset, mBitmapUtilities, mNewNations, mUndo, mCopy,
+  for (Menu* entry : {menu_file_open, menu_file_save, opendvset, mNewNations, mUndo, mCopy,
                       mPaste, Obj_on, Obj_off, autoredrawroads, autoredrawterrain, mAutoForest, mAutoMoutains,
                       mMapRebuild, mRandom, mHexSides, HexControlON, HexControlOFF, mDefaultHC, mRoadsOnly,
                       mOriginalOwner, Background, mDefaultArea, doroads, mGrid, MemorizeRoads, MemoriseRivers,

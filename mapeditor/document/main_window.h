@@ -113,6 +113,8 @@ class MapEditorWindow : public Form {
   void menu_file_new_Click();
   // File > "E&xit": closes the main window, which ends the program.
   void menu_file_exit_Click();
+  // File > "Bitmap Utilities": opens the Bitmap Utility beside the main window.
+  void mBitmapUtilities_Click();
   // File > "Save Map File &As": gives the map a place and saves it.
   void menu_file_save_as_Click();
   // "Map Tiles": shows the tile sheet.

@@ -75,6 +75,7 @@ MapEditorWindow::MapEditorWindow() {
   menu_file_new->Click = [this] { menu_file_new_Click(); };
   menu_file_save_as->Click = [this] { menu_file_save_as_Click(); };
   menu_file_exit->Click = [this] { menu_file_exit_Click(); };
+  mBitmapUtilities->Click = [this] { mBitmapUtilities_Click(); };
   Command3->Click = [this] { Command3_Click(); };
   WireCommandsNotYetBuilt();
 }

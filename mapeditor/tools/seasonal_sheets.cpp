@@ -13,11 +13,18 @@ int32_t Shaded(int value, double factor) {
   return static_cast<int32_t>(std::floor(static_cast<double>(static_cast<float>(value)) * factor));
 }
 
+// A shade table as bytes, the form the passes look up (its entries are 0..255 already).
+std::array<uint8_t, 256> AsBytes(const ShadeTable& table) {
+  std::array<uint8_t, 256> bytes;
+  for (size_t v = 0; v < bytes.size(); ++v) bytes[v] = static_cast<uint8_t>(table[v]);
+  return bytes;
+}
+
 // The three colour bytes of a pixel through a table.
-void ThroughTable(const ShadeTable& table, uint8_t& red, uint8_t& green, uint8_t& blue) {
-  red = static_cast<uint8_t>(table[red]);
-  green = static_cast<uint8_t>(table[green]);
-  blue = static_cast<uint8_t>(table[blue]);
+void ThroughTable(const std::array<uint8_t, 256>& table, uint8_t& red, uint8_t& green, uint8_t& blue) {
+  red = table[red];
+  green = table[green];
+  blue = table[blue];
 }
 
 }  // namespace
@@ -42,8 +49,9 @@ void BuildShadeTables() {
 }
 
 void DarkenEveryPixel(PixelBuffer& pixels, const ShadeTables& tables) {
-  ForEachPixelColour(pixels, [&](uint8_t& red, uint8_t& green, uint8_t& blue) {
-    ThroughTable(tables.dark, red, green, blue);
+  const auto dark = AsBytes(tables.dark);
+  ForEachPixelColour(pixels, [&dark](uint8_t& red, uint8_t& green, uint8_t& blue) {
+    ThroughTable(dark, red, green, blue);
   });
 }
 
@@ -52,18 +60,24 @@ void KeepRedOnly(PixelBuffer& pixels, const ShadeTables&) {
 }
 
 void WhitenWinterColour(PixelBuffer& pixels, const ShadeTables& tables) {
-  ForEachPixelColour(pixels, [&](uint8_t& red, uint8_t& green, uint8_t& blue) {
-    if (RGB(red, green, blue) == kWinterColour) ThroughTable(tables.bright, red, green, blue);
+  const auto bright = AsBytes(tables.bright);
+  ForEachPixelColour(pixels, [&bright](uint8_t& red, uint8_t& green, uint8_t& blue) {
+    if (RGB(red, green, blue) == kWinterColour) ThroughTable(bright, red, green, blue);
   });
 }
 
 void DarkenMudColours(PixelBuffer& pixels, const ShadeTables& tables) {
+  const auto dark = AsBytes(tables.dark);
+  // Most pixels are no mud colour: their red alone says so, before the seven colours are compared.
+  std::array<bool, 256> mud_red{};
+  for (const int32_t mud : kMudColours) mud_red[RedOf(mud)] = true;
   ForEachPixelColour(pixels, [&](uint8_t& red, uint8_t& green, uint8_t& blue) {
+    if (!mud_red[red]) return;
     const int32_t colour = RGB(red, green, blue);
     for (const int32_t mud : kMudColours) {
       if (colour != mud) continue;
-      ThroughTable(tables.dark, red, green, blue);
-      ThroughTable(tables.dark, red, green, blue);
+      ThroughTable(dark, red, green, blue);
+      ThroughTable(dark, red, green, blue);
       break;  // a darkened pixel is none of the mud colours
     }
   });

@@ -1,11 +1,13 @@
 // Loading pictures into surfaces and saving surfaces as picture files.
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 
 #include "platform/draw/gif_encoder.h"
+#include "platform/draw/picture_check.h"
 #include "platform/draw/surface.h"
 #include "platform/draw/surface_qt.h"
 
@@ -41,7 +43,17 @@ bool Surface::Load(const std::string& path) {
   Impl& impl = Internal();
   const QString name = QString::fromStdString(path);
   if (!QFile::exists(name)) return Fail(impl.last_error, path + " not found.");
-  QImageReader reader(name);
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly))
+    return Fail(impl.last_error, path + ": not a readable picture (" + file.errorString().toStdString() + ")");
+  QByteArray bytes = file.readAll();
+  // The header is checked before the decoder sees it: a decoder makes a picture of whatever size the
+  // header claims and leaves black what the file does not hold.
+  const std::string fault = PictureFileFault(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  if (!fault.empty()) return Fail(impl.last_error, path + ": not a readable picture: " + fault + ".");
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
   // The content decides, not the extension: data sets hold pictures under mismatched names.
   reader.setDecideFormatFromContent(true);
   QImage loaded = reader.read();

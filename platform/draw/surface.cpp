@@ -1,6 +1,7 @@
 #include "platform/draw/surface.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/draw/surface_qt.h"
@@ -113,6 +114,15 @@ void Surface::GetBitmapBits(std::vector<uint8_t>& bits, int bytes_per_pixel) con
   const int width = image.width();
   bits.resize(static_cast<size_t>(bytes_per_pixel) * width * image.height());
   uint8_t* out = bits.data();
+  if (bytes_per_pixel == 4 && std::endian::native == std::endian::little) {
+    // A pixel of the image is 0xffRRGGBB, on this little-endian layout the bytes blue, green, red,
+    // 0xff: each row is copied whole and the unused byte cleared.
+    for (int y = 0; y < image.height(); ++y, out += 4 * static_cast<size_t>(width)) {
+      std::memcpy(out, image.constScanLine(y), 4 * static_cast<size_t>(width));
+      for (int x = 0; x < width; ++x) out[4 * x + 3] = 0;
+    }
+    return;
+  }
   for (int y = 0; y < image.height(); ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     for (int x = 0; x < width; ++x) {
@@ -135,6 +145,13 @@ bool Surface::SetBitmapBits(const std::vector<uint8_t>& bits, int bytes_per_pixe
   for (int y = 0; y < image.height() && static_cast<size_t>(y) * width < pixels; ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
     const int count = static_cast<int>(std::min<size_t>(width, pixels - static_cast<size_t>(y) * width));
+    if (bytes_per_pixel == 4 && std::endian::native == std::endian::little) {
+      uchar* bytes = reinterpret_cast<uchar*>(row);
+      std::memcpy(bytes, in, 4 * static_cast<size_t>(count));
+      for (int x = 0; x < count; ++x) bytes[4 * x + 3] = 0xff;
+      in += 4 * static_cast<size_t>(count);
+      continue;
+    }
     for (int x = 0; x < count; ++x, in += bytes_per_pixel) row[x] = qRgb(in[2], in[1], in[0]);
   }
   return true;

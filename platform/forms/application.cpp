@@ -17,6 +17,7 @@ QApplication* application = nullptr;
 std::string program_title = "dravex";
 bool main_loop_running = false;
 bool ending = false;
+int exit_code = 0;
 QtMessageHandler previous_handler = nullptr;
 }  // namespace
 
@@ -55,7 +56,9 @@ bool DisplayMissing() {
 }
 
 int RunApplication() {
-  if (!application || ending) return 0;
+  // A program that ended before its loop began (a fatal fault while its first window loaded) still
+  // tells the system how it ended.
+  if (!application || ending) return exit_code;
   main_loop_running = true;
   EndWhenNoWindowIsLeft();
   const int code = application->exec();
@@ -63,22 +66,26 @@ int RunApplication() {
   return code;
 }
 
-void EndProgram() {
+void EndProgram(int code) {
   ending = true;
+  exit_code = code;
   for (Form* form : LoadedForms()) {
     form->Peer().window->hide();
     if (form->Peer().modal_loop) form->Peer().modal_loop->quit();
   }
   // Only the program's own loop is told to quit: the toolkit would otherwise refuse every event
   // loop started afterwards, and a test run goes on after a window ended the program.
-  if (application && main_loop_running) application->exit(0);
+  if (application && main_loop_running) application->exit(code);
 }
 
 const std::string& ProgramTitle() { return program_title; }
 
 bool ProgramEnding() { return ending; }
 
-void ForgetProgramEnding() { ending = false; }
+void ForgetProgramEnding() {
+  ending = false;
+  exit_code = 0;
+}
 
 bool Headless() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
@@ -86,6 +93,7 @@ void EndWhenNoWindowIsLeft() {
   // Checked once the current event is done, so that code unloading one window and showing
   // the next does not end the program between the two.
   QTimer::singleShot(0, qApp, [] {
-    if (main_loop_running && LoadedForms().empty()) EndProgram();
+    // A program already ending keeps the exit code it was ended with.
+    if (main_loop_running && LoadedForms().empty() && !ending) EndProgram();
   });
 }

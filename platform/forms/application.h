@@ -11,7 +11,8 @@ void StartHeadlessApplication(int& argc, char** argv);
 bool DisplayMissing();
 // Serves window events until the program ends; returns the exit code.
 int RunApplication();
-// Ends the program: hides every window and leaves the event loops once the current event is done.
-void EndProgram();
+// Ends the program: hides every window and leaves the event loops once the current event is done;
+// RunApplication then returns `exit_code` (0 for a normal end, non-zero when a fault ended it).
+void EndProgram(int exit_code = 0);
 // The default title of message boxes (the program's name).
 const std::string& ProgramTitle();

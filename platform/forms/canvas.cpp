@@ -220,13 +220,17 @@ void Canvas::SetAutoRedraw(bool on) { state_->auto_redraw = on; }
 
 bool Canvas::LoadPicture(const std::string& path) {
   Surface loaded;
-  if (!loaded.Load(path)) return false;
+  const bool read = loaded.Load(path);
+  state_->picture_error = loaded.LastError();
+  if (!read) return false;
   state_->picture = std::move(loaded);
   state_->image = Surface();
   state_->Wipe();
   state_->Changed();
   return true;
 }
+
+const std::string& Canvas::PictureError() const { return state_->picture_error; }
 
 void Canvas::ClearPicture() {
   state_->picture = Surface();

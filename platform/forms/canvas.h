@@ -52,6 +52,7 @@ class Canvas {
 
   // Loads a .bmp, .gif or .jpg file as the background picture; false when it cannot be read.
   bool LoadPicture(const std::string& path);
+  const std::string& PictureError() const;  // why the last LoadPicture failed, naming the file ("" after a success)
   void ClearPicture();               // removes the background picture and wipes the drawing
   void FixImage();                   // makes the current image (picture and drawing) the background
   bool SavePicture(const std::string& path) const;  // writes the current image as a .bmp file

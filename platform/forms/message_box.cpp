@@ -1,10 +1,16 @@
 #include "platform/forms/message_box.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/forms/application.h"
@@ -47,7 +53,33 @@ QMessageBox::Icon IconOf(int buttons) {
 }
 
 const std::string& TitleOr(const std::string& title) { return title.empty() ? ProgramTitle() : title; }
+
+// The screen's free area; a screen the toolkit cannot name counts as the smallest usual one.
+QRect ScreenArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+QFontMetrics MessageFontMetrics() { return QFontMetrics(QApplication::font("QMessageBox")); }
 }  // namespace
+
+int MessageBoxLinesOnScreen() {
+  // The title bar, the margins and the button row take about this much of the height.
+  constexpr int kFrameHeight = 160;
+  const int line = std::max(1, MessageFontMetrics().lineSpacing());
+  return std::max(5, (ScreenArea().height() - kFrameHeight) / line);
+}
+
+int MessageBoxLinesOf(const std::string& text) {
+  // A message box wraps its text at about half the screen's width, and at most 500 pixels; words
+  // wrap a little before the edge, so a line is counted a tenth shorter.
+  const double wrap = 0.9 * std::min(ScreenArea().width() / 2, 500);
+  const QFontMetrics metrics = MessageFontMetrics();
+  int lines = 0;
+  for (const QString& paragraph : ToQt(text, true).split(QLatin1Char('\n')))
+    lines += std::max(1, static_cast<int>(std::ceil(metrics.horizontalAdvance(paragraph) / wrap)));
+  return lines;
+}
 
 int DefaultMsgBoxAnswer(int buttons) {
   const std::vector<ButtonChoice> choices = ButtonsOf(buttons);

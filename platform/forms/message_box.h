@@ -35,5 +35,10 @@ std::string InputBox(const std::string& prompt, const std::string& title = "", c
 // Asks for a file to open below `folder`; `filter` is "Maps (*.map)|*.map" pairs; "" on Cancel.
 std::string ShowOpenFileDialog(const std::string& title, const std::string& folder, const std::string& filter);
 
+// How many lines of text a message box can show with its buttons still on the screen.
+int MessageBoxLinesOnScreen();
+// How many lines `text` takes in a message box, long lines wrapping as the box wraps them.
+int MessageBoxLinesOf(const std::string& text);
+
 // The answer MsgBox gives for its default button (the one Enter picks) with these buttons.
 int DefaultMsgBoxAnswer(int buttons);

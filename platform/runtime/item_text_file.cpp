@@ -15,36 +15,6 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEndChar(char c) { return c == '\r' || c == '\n'; }
 
-// A number item: an optional sign, digits with an optional fraction, an optional exponent.
-bool IsDecimalText(const std::string& text) {
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  bool digit = false;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-    ++i;
-    digit = true;
-  }
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-      ++i;
-      digit = true;
-    }
-  }
-  if (!digit) return false;
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-    bool exponent_digit = false;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-      ++i;
-      exponent_digit = true;
-    }
-    if (!exponent_digit) return false;
-  }
-  return i == text.size();
-}
-
 }  // namespace
 
 ItemReader::ItemReader(const std::string& path) : ItemReader(path, ReadWholeFile(path)) {}
@@ -61,12 +31,17 @@ void ItemReader::SkipLineEnd() {
 
 bool ItemReader::AtEnd() const {
   if (after_comma_) return false;  // a comma promises one more item, if only an empty one
-  for (std::size_t i = position_; i < contents_.size(); ++i) {
-    const char c = contents_[i];
+  // The first character that is more than a blank or a line end is remembered, and looked for again only
+  // once the reading has passed it: a long run of blank lines is then crossed once, not once per line,
+  // which would make reading it take the square of its length.
+  if (next_content_ == std::string::npos || next_content_ < position_) {
+    next_content_ = position_;
     // A trailing end-of-file mark of old editors counts as nothing.
-    if (!IsBlank(c) && !IsLineEndChar(c) && c != '\x1A') return false;
+    while (next_content_ < contents_.size() &&
+           (IsBlank(contents_[next_content_]) || IsLineEndChar(contents_[next_content_]) || contents_[next_content_] == '\x1A'))
+      ++next_content_;
   }
-  return true;
+  return next_content_ >= contents_.size();
 }
 
 void ItemReader::ThrowPastEnd() const {
@@ -116,11 +91,12 @@ std::string ItemReader::ReadText() { return NextItem(false); }
 
 double ItemReader::ReadDouble() {
   std::string item = NextItem(true);
-  std::string number = item;
-  while (!number.empty() && IsBlank(number.front())) number.erase(0, 1);
+  // Blanks around a quoted number are cut in one step each: a long run of them stays linear to read.
+  const std::size_t first = item.find_first_not_of(" \t");
+  std::string number = first == std::string::npos ? std::string() : item.substr(first);
   while (!number.empty() && IsBlank(number.back())) number.pop_back();
   if (number.empty()) return 0.0;
-  if (!IsDecimalText(number)) {
+  if (!IsNumberText(number)) {
     throw DataFileError(path_, "item " + std::to_string(item_number_) + " is \"" + item + "\" where a number belongs");
   }
   const double value = std::strtod(number.c_str(), nullptr);

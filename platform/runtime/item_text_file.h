@@ -41,6 +41,7 @@ class ItemReader {
   std::string path_;
   std::string contents_;
   std::size_t position_ = 0;
+  mutable std::size_t next_content_ = std::string::npos;  // where AtEnd last found more than blanks
   int item_number_ = 0;
   bool after_comma_ = false;
 };

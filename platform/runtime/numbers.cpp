@@ -109,6 +109,35 @@ std::string PlainWhole(long long value) { return std::to_string(value); }
 
 std::string PlainNumber(double value) { return FractionalDigits(value); }
 
+bool IsNumberText(const std::string& text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  bool digit = false;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+    ++i;
+    digit = true;
+  }
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      digit = true;
+    }
+  }
+  if (!digit) return false;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    bool exponent_digit = false;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      exponent_digit = true;
+    }
+    if (!exponent_digit) return false;
+  }
+  return i == text.size();
+}
+
 double Val(const std::string& text) {
   // Blanks, tabs and line feeds are passed over anywhere in the number, as the runtime does.
   std::string compact;

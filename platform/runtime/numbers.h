@@ -57,6 +57,10 @@ std::string PlainNumber(T value) {
   return PlainWhole(static_cast<long long>(value));
 }
 
+// True when the whole text is one decimal number: an optional sign, digits with an optional fraction,
+// an optional exponent ("12", "-3.5", ".5", "1E3"); "", "2x", "&H1F" and "1e" are not.
+bool IsNumberText(const std::string& text);
+
 // Val: the number at the start of a text ("12abc" 12, " -3.5" -3.5, "&H1F" 31, "" and "abc" 0).
 double Val(const std::string& text);
 

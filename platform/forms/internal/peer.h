@@ -43,6 +43,7 @@ struct CanvasState {
   QWidget* widget = nullptr;  // the widget that shows the image
   Surface picture;            // background picture (empty without one)
   Surface image;              // what is shown: the picture with the drawing on it
+  std::string picture_error;  // why the last LoadPicture failed ("" after a success)
   float current_x = 0;
   float current_y = 0;
   int draw_width = 1;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/dialogs/options_file.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
 #include "platform/sound/sound.h"
@@ -12,6 +15,23 @@
 namespace {
 
 using namespace std::string_literals;
+
+// A long list of faults never makes a box taller than the screen, and it says how many were left out.
+TEST(FaultListMessage, ShowsAScreenfulAndCountsTheRest) {
+  std::vector<std::string> faults;
+  for (int i = 1; i <= 200; ++i)
+    faults.push_back("/games/dravex/opt_set.txt: line " + std::to_string(2 * i) + " is \"x\" where a number belongs.");
+  const std::string message = FaultListMessage(faults);
+  EXPECT_LE(MessageBoxLinesOf(message), MessageBoxLinesOnScreen());
+  const size_t last_line = message.rfind("\r\n") + 2;
+  const int shown = static_cast<int>(std::count(message.begin(), message.end(), '\n'));
+  EXPECT_GT(shown, 3);
+  EXPECT_EQ(message.substr(last_line), "... and " + std::to_string(200 - shown) + " more faults.");
+  EXPECT_EQ(message.rfind(faults[0], 0), 0u) << "the first faults come first";
+
+  const std::vector<std::string> few = {"a.txt: line 2 is bad.", "a.txt: line 4 is bad."};
+  EXPECT_EQ(FaultListMessage(few), "a.txt: line 2 is bad.\r\na.txt: line 4 is bad.");
+}
 
 TEST(TrimTrailingNullsAndSpaces, CutsPaddingOfFixedWidthFields) {
   struct Case {

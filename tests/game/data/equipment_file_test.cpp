@@ -196,6 +196,39 @@ TEST(EquipmentFile, NothingToConvertIsReportedAndTouchesNoFile) {
   }
 }
 
+// Damage that would let units read zeros or blank names is told, naming the file, as a missing file is.
+TEST(EquipmentFile, AnEmptyOrShortEquipmentOrNamesFileIsTold) {
+  struct Case {
+    const char* what;
+    int64_t record_bytes;  // length of dvteqp.eqp
+    int64_t name_bytes;    // length of dvteqp.txt; -1: no file
+    std::string message;   // "" when nothing is wrong
+  };
+  const Case cases[] = {
+      {"whole files", 3 * 152, 60, ""},
+      {"an empty equipment file", 0, 60, "dvteqp.eqp is empty: it holds no equipment record."},
+      {"a record cut short", 2 * 152 + 10, 60,
+       "dvteqp.eqp holds 314 bytes: its last record is cut short after 10 of its 152 bytes."},
+      {"no names file", 3 * 152, -1, "dvteqp.txt not found."},
+      {"names for fewer records", 3 * 152, 45, "dvteqp.txt holds names for 2 of the 3 records of "},
+  };
+  for (const Case& c : cases) {
+    DemoSet folder;
+    const std::string eqp = folder / "default/equipment/dvteqp.eqp";
+    const std::string names = folder / "default/equipment/dvteqp.txt";
+    WriteFileText(eqp, std::string(static_cast<size_t>(c.record_bytes), '\x01'));
+    if (c.name_bytes < 0) std::filesystem::remove(names);
+    else WriteFileText(names, std::string(static_cast<size_t>(c.name_bytes), 'A'));
+    WarnIfEquipmentFilesDamaged();
+    if (c.message.empty()) {
+      EXPECT_TRUE(ShownBoxes().empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(ShownBoxes().size(), 1u) << c.what;
+    EXPECT_EQ(ShownBoxes()[0].prompt.rfind(folder / "default/equipment/" + c.message, 0), 0u) << ShownBoxes()[0].prompt;
+  }
+}
+
 TEST(EquipmentFile, SetNamesThatLeaveTheProgramFolderReadAsMissing) {
   DemoSet folder;
   for (const char* set : {"..", "../default", "..\\..\\outside"}) {

@@ -18,7 +18,7 @@ namespace {
 struct DemoNationsSet : TempGameFolder {
   DemoNationsSet() {
     CopyDemoFiles(Path(), {"default/nations/nations.txt", "default/nations/medals.txt", "default/equipment/dvteqp.eqp",
-                           "default/equipment/generic.eqs", "default/equipment/icons.bmp",
+                           "default/equipment/dvteqp.txt", "default/equipment/generic.eqs", "default/equipment/icons.bmp",
                            "default/equipment/iconsm.bmp", "flags/Alvora.bmp", "flags/Alvora02.bmp",
                            "flags/Alvora03.bmp", "flags/Belmark.bmp", "flags/Belmark02.bmp", "flags/Belmark03.bmp",
                            "flags/Corvenia.bmp", "flags/Corvenia02.bmp", "flags/Corvenia03.bmp", "flags/Drusia.bmp",
@@ -76,7 +76,8 @@ TEST(NationsFile, FaultsLeaveTheNationsAsTheyWere) {
     const char* fault;
   };
   const Case cases[] = {
-      {"default/nations/nations.txt", "300\r\n", "the number of nations is 300, outside 0 to 255"},
+      {"default/nations/nations.txt", "300\r\n", "the number of nations is 300, outside 1 to 255"},
+      {"default/nations/nations.txt", "0\r\n", "nations.txt: item 1: the number of nations is 0, outside 1 to 255"},
       {"default/nations/nations.txt", "3\r\nAlvora,7\r\nBelmark,9\r\n", "nations.txt: ends before item"},
       {"default/nations/medals.txt", "Medals\r\nAlvora,1\r\n", "medals.txt: ends before item"},
       {"default/nations/nations.txt", "1\r\nAlvora,-32768\r\n", "a tile number is -32768, outside -32767 to 32767"},
@@ -94,6 +95,17 @@ TEST(NationsFile, FaultsLeaveTheNationsAsTheyWere) {
   DemoNationsSet folder;
   std::string set = "../default";
   EXPECT_NE(LoadNationsFile(set).find("../default"), std::string::npos) << "a set may not lead out of the folder";
+}
+
+// Loading a set at start-up tells of an empty equipment file, which would otherwise equip every unit
+// with zeros without a word.
+TEST(NationsFile, LoadingASetTellsOfAnEmptyEquipmentFile) {
+  DemoNationsSet folder;
+  WriteFileText(folder / "default/equipment/dvteqp.eqp", "");
+  std::string set = "default";
+  ASSERT_EQ(LoadNationsFile(set), "");
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_EQ(ShownBoxes()[0].prompt, folder / "default/equipment/dvteqp.eqp is empty: it holds no equipment record.");
 }
 
 TEST(NationsFile, MissingOrDamagedGenericListIsReportedAndLeavesItEmpty) {

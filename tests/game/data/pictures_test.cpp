@@ -192,8 +192,36 @@ TEST(Pictures, FlagStripsTakeEachNationsFlagOrTheBlankOne) {
   EXPECT_EQ(flag_strip_dc.GetPixel(2 * 21 + 10, 7), RGB(200, 200, 196)) << "the blank flag";
   EXPECT_EQ(flag_strip_dc.GetPixel(3 * 21 + 10, 7), RGB(200, 200, 196)) << "a name leading out gets the blank";
   EXPECT_EQ(flag_strip_dc.GetPixel(5, 5), RGB(0, 0, 0)) << "slot 0 stays empty";
-  ASSERT_EQ(ShownBoxes().size(), 6u) << "one message per strip for each of the two nations";
-  EXPECT_EQ(ShownBoxes()[0].prompt, folder / "flags/Nowhere.bmp not found.");
+  ASSERT_EQ(ShownBoxes().size(), 4u) << "a missing flag of each size, and the bad name once";
+  EXPECT_EQ(ShownBoxes()[0].prompt, folder / "default/nations/nations.txt: the name of nation 3, \"../flags/Alvora\", "
+                                             "would lead out of the flags folder; the nation gets the blank flags.");
+  EXPECT_EQ(ShownBoxes()[1].prompt, folder / "flags/Nowhere.bmp not found.");
+}
+
+// A name that cannot name a file is told once, saying what is wrong, never as three missing flags.
+TEST(Pictures, EachNationNameThatCannotNameAFileIsToldOnceWithItsFault) {
+  struct Case {
+    std::string name;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"../../Alvora", "would lead outside the program folder"},
+      {"Dru:sia", "holds \":\", which no file name can"},
+      {"Dru?sia", "holds \"?\", which no file name can"},
+      {std::string("Dru\x01sia"), "holds a control character"},
+      {"", "is empty"},
+  };
+  for (const Case& c : cases) {
+    DemoPictures folder;
+    nation_count = 1;
+    CreateNationsFileArrays();
+    NationRecord.name(1) = c.name;
+    LoadNationFlags();
+    ASSERT_EQ(ShownBoxes().size(), 1u) << c.name;
+    EXPECT_NE(ShownBoxes()[0].prompt.find("nation 1, \"" + c.name + "\", " + c.fault), std::string::npos)
+        << ShownBoxes()[0].prompt;
+    EXPECT_EQ(flag_strip03_dc.GetPixel(9 + 4, 4), RGB(200, 200, 196)) << c.name << " gets the blank flag";
+  }
 }
 
 TEST(Pictures, CounterRowsOfTheNationsInPlay) {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 
+#include <sys/wait.h>
+
 #include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
 #include "game/computer/city_lists.h"
@@ -23,6 +25,7 @@
 #include "game/dialogs/player_control_window.h"
 #include "platform/draw/colour.h"
 #include "platform/draw/surface.h"
+#include "platform/forms/application.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
@@ -115,8 +118,21 @@ TEST_F(StartWindowTest, AMissingOrDamagedReferenceTableIsNamedAndNoGameCanBeOpen
     ASSERT_FALSE(ShownBoxes().empty()) << damage;
     EXPECT_NE(ShownBoxes().back().prompt.find("classes.txt"), std::string::npos) << ShownBoxes().back().prompt;
     EXPECT_FALSE(Form4.Loaded()) << damage << ": the start window closes, ending the program";
+    EXPECT_EQ(RunApplication(), 1) << damage << ": the program ends at once, telling the system it failed";
     ResetTestHooks();
   }
+}
+
+// The game itself, started on a folder whose class table is damaged, names the file and ends with a
+// status that tells a script or launcher it failed.
+TEST_F(StartWindowTest, TheGameEndsWithAFailureStatusOnAFatalDataFault) {
+  namespace fs = std::filesystem;
+  fs::copy_file(fs::path(DemoFolder()) / "dravex", folder_ / "dravex");
+  WriteFileText(folder_ / "data/classes.txt", "20\r\n");
+  const std::string command = "cd '" + folder_.Path() + "' && QT_QPA_PLATFORM=offscreen timeout 120 ./dravex >output.txt 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << FileText(folder_ / "output.txt");
+  EXPECT_EQ(WEXITSTATUS(status), 1) << FileText(folder_ / "output.txt");
 }
 
 TEST_F(StartWindowTest, FirstStartShowsTheCommandsAndListsTheBattles) {
@@ -243,6 +259,20 @@ TEST_F(StartWindowTest, TheBackgroundPictureFillsTheWindow) {
     Unload(Form4);
     DeleteUnloadedForms();
   }
+}
+
+// A background picture cut short is named, and the window stays black rather than half-drawn.
+TEST_F(StartWindowTest, ADamagedBackgroundPictureIsNamedAndLeavesTheWindowBlack) {
+  std::filesystem::create_directories(std::filesystem::path(folder_.Path()) / "graphics");
+  Surface picture(800, 600);
+  picture.Clear(RGB(40, 90, 160));
+  const std::string path = folder_ / "graphics/dravex.jpg";
+  ASSERT_TRUE(picture.SaveJpg(path));
+  WriteFileText(path, FileText(path).substr(0, 600));
+  StartWindow& start = Start();
+  ASSERT_FALSE(ShownBoxes().empty());
+  EXPECT_EQ(ShownBoxes()[0].prompt, path + ": not a readable picture: it is cut short.");
+  EXPECT_EQ(GrabScreen(start).Pixel(700, 560), vbBlack);
 }
 
 TEST_F(StartWindowTest, CreditsCloseOnAnyKeyOrClick) {

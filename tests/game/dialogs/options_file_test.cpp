@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/dialogs/load_options.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/support/temp_game_folder.h"
 
@@ -118,9 +119,11 @@ TEST_F(OptionsFileTest, ValuesAreRoundedAndKeptInTheirRange) {
     int16_t expected;
   };
   const Case cases[] = {
-      {12, "2.5", &Fuel_Percentage, 2},   {12, "3.5", &Fuel_Percentage, 4},
-      {12, "12abc", &Fuel_Percentage, 12}, {23, "-3", &Critical_Hit_Number, 0},
-      {24, "5", &Lend_Lease, 1},           {24, "-2", &Lend_Lease, 0},
+      {12, "2.5", &Fuel_Percentage, 2},    {12, "3.5", &Fuel_Percentage, 4},
+      {11, "4.5", &Naval_Speed_Multiplier, 4}, {12, "+1E2", &Fuel_Percentage, 100},
+      {23, "-3", &Critical_Hit_Number, 0}, {24, "5", &Lend_Lease, 1},
+      {24, "-2", &Lend_Lease, 0},          {3, "2", &Prestige_Production, 2},
+      {19, "2", &Combat_System, 2},
   };
   for (const Case& c : cases) {
     std::vector<std::string> values = DefaultValues();
@@ -147,6 +150,15 @@ TEST_F(OptionsFileTest, DamagedValuesKeepTheDefaultAndAreReportedWithTheFileAndL
       {"a byte option below 0", 1, "-1", "line 2 (Show_unspotted)"},
       {"an integer past 16 bits", 12, "40000", "line 24 (Fuel_Percentage)"},
       {"text for the computer's factor", 14, "double", "line 28 (AI_Setting)"},
+      {"a number with text after it", 2, "2x", "line 4 (Supply_Rules) is \"2x\" where a number belongs"},
+      {"a number that overflows", 12, "9e999", "line 24 (Fuel_Percentage) is 9e999, a number out of range"},
+      {"a factor too large for its type", 14, "1e39", "line 28 (AI_Setting) is 1e39, a number out of range"},
+      {"a rule number that no rule has", 2, "3", "line 4 (Supply_Rules) is 3 where 0, 1 or 2 belongs"},
+      {"a yes/no option at 2", 17, "2", "line 34 (Partisans) is 2 where 0 or 1 belongs"},
+      {"a multiplier of 0", 11, "0", "line 22 (Naval_Speed_Multiplier) is 0 where 1 to 5 belongs"},
+      {"a multiplier that rounds past 5", 11, "5.5", "is 5.5 where 1 to 5 belongs"},
+      {"a negative percentage", 12, "-5", "line 24 (Fuel_Percentage) is -5 where 0 to 32767 belongs"},
+      {"a negative computer factor", 14, "-1", "line 28 (AI_Setting) is -1 where 0 or more belongs"},
   };
   for (const Case& c : cases) {
     SetEveryOptionTo(7);
@@ -186,8 +198,8 @@ TEST_F(OptionsFileTest, ShortFileKeepsWhatWasReadAndDefaultsTheRest) {
 TEST_F(OptionsFileTest, WriteAndReadBackGiveTheSameValuesAndBytes) {
   SetEveryOptionTo(1);
   Supply_Rules = 2;
-  Fuel_Percentage = -5;
-  Weather_Rules = 255;
+  Fuel_Percentage = 5000;
+  Weather_Rules = 2;
   Critical_Hit_Number = 12;
   AI_Setting = 1.5f;
   ASSERT_EQ(WriteOptionsFile(), "");
@@ -195,14 +207,14 @@ TEST_F(OptionsFileTest, WriteAndReadBackGiveTheSameValuesAndBytes) {
   SetEveryOptionTo(0);
   ASSERT_TRUE(ReadOptionsFile().faults.empty());
   EXPECT_EQ(Supply_Rules, 2);
-  EXPECT_EQ(Fuel_Percentage, -5);
-  EXPECT_EQ(Weather_Rules, 255);
+  EXPECT_EQ(Fuel_Percentage, 5000);
+  EXPECT_EQ(Weather_Rules, 2);
   EXPECT_EQ(Critical_Hit_Number, 12);
   EXPECT_FLOAT_EQ(AI_Setting, 1.5f);
   EXPECT_EQ(OptionsFileText(), written);
   EXPECT_NE(written.find("\"AI Setting 1=Normal 2=Twice production 100 Experience bonus, etc.\"\r\n1.5\r\n"),
             std::string::npos);
-  EXPECT_NE(written.find("\r\n-5\r\n"), std::string::npos);
+  EXPECT_NE(written.find("\r\n5000\r\n"), std::string::npos);
 }
 
 TEST(OptionRealText, ShortestFormWithoutALeadingZero) {
@@ -232,6 +244,18 @@ TEST_F(OptionsFileTest, LoadOptionsRepairsAZeroComputerFactorAndReportsDamage) {
   ASSERT_EQ(ShownBoxes().size(), 1u);
   EXPECT_NE(ShownBoxes()[0].prompt.find("Disband_Option"), std::string::npos);
   EXPECT_EQ(Disband_Option, 2);
+}
+
+// A file whose every value is damaged gives one box that still fits the screen, with its OK button.
+TEST_F(OptionsFileTest, ManyFaultsShowAScreenfulAndSayHowManyMore) {
+  folder_.Write("opt_set.txt", FileWithValues(std::vector<std::string>(kOptionCount, "a value the game cannot read")));
+  ResetTestHooks();
+  LoadOptions();
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  const std::string& prompt = ShownBoxes()[0].prompt;
+  EXPECT_LE(MessageBoxLinesOf(prompt), MessageBoxLinesOnScreen());
+  EXPECT_NE(prompt.find("line 2 (Show_unspotted)"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find(" more faults."), std::string::npos) << prompt;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -158,6 +159,96 @@ TEST(PictureFiles, BadFilesAreRefusedNamingTheFileAndKeepThePicture) {
     EXPECT_EQ(surface.LastError().rfind(path, 0), 0u) << surface.LastError();
     EXPECT_NE(surface.LastError().find(c.fault), std::string::npos) << surface.LastError();
     EXPECT_EQ(RowsOf(surface), (Rows{"rg"}));
+  }
+}
+
+// A header is checked against the file's length and a sane size before any pixel is made, and a .gif or
+// .jpg that stops before its end mark is refused: none of them loads as a black or half-drawn picture.
+TEST(PictureFiles, HugeHeadersAndCutFilesAreRefusedBeforeAnyPixelIsMade) {
+  TemporaryFolder folder;
+  const Surface picture = SurfaceFromRows({"rgb", "gbr", "brg"});
+  ASSERT_TRUE(picture.SaveGif(folder / "whole.gif"));
+  ASSERT_TRUE(picture.SaveJpg(folder / "whole.jpg"));
+  const std::vector<uint8_t> gif = ReadBytes(folder / "whole.gif"), jpg = ReadBytes(folder / "whole.jpg");
+  // A bitmap header of the given size over `data_bytes` bytes of pixels.
+  auto bitmap = [](int width, int height, size_t data_bytes) {
+    std::vector<uint8_t> bytes = BmpBytes(24, {}, {{0}});
+    for (int i = 0; i < 4; ++i) {
+      bytes[18 + i] = static_cast<uint8_t>(width >> (8 * i));
+      bytes[22 + i] = static_cast<uint8_t>(height >> (8 * i));
+    }
+    bytes.resize(54 + data_bytes);
+    return bytes;
+  };
+  auto with = [](std::vector<uint8_t> bytes, size_t at, std::vector<uint8_t> put) {
+    std::copy(put.begin(), put.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    return bytes;
+  };
+  auto cut = [](std::vector<uint8_t> bytes, size_t keep) {
+    bytes.resize(keep);
+    return bytes;
+  };
+  // The frame header of a .jpg: its mark, then length, precision, height and width.
+  const uint8_t frame_mark[] = {0xFF, 0xC0};
+  const size_t frame =
+      static_cast<size_t>(std::search(jpg.begin(), jpg.end(), std::begin(frame_mark), std::end(frame_mark)) - jpg.begin());
+  ASSERT_LT(frame, jpg.size());
+  // Two red pixels as run lengths: a run of two of colour 1, then the end-of-picture code.
+  const std::vector<uint8_t> run_lengths =
+      with(with(BmpBytes(8, {RGB(0, 0, 0), RGB(255, 0, 0)}, {{1, 1}}), 30, {1}), 62, {2, 1, 0, 1});
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {"run lengths without their end", cut(run_lengths, 64), "it is cut short before the end of its run-length rows"},
+      {"a huge bitmap over a few bytes", bitmap(4000, 4000, 6),
+       "its header claims 4000 x 4000 pixels of 24 bits, which need 48000054 bytes, but the file holds only 60"},
+      {"a bitmap past the sane size", bitmap(40000, 40000, 6), "pixels, more than a picture may have"},
+      {"a bitmap of no width", bitmap(0, 5, 6), "its header claims 0 x 5 pixels, which is no picture"},
+      {"a bitmap cut inside its rows", cut(BmpBytes(24, {}, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}), 54 + 12 + 12 + 5),
+       "which need 90 bytes, but the file holds only 83"},
+      {"a bitmap without the padding of its last row", cut(BmpBytes(24, {}, {{RGB(255, 0, 0)}}), 54 + 3),
+       "which need 58 bytes, but the file holds only 57"},
+      {"a bitmap cut inside its header", cut(BmpBytes(24, {}, {{1}}), 30), "it is cut short inside its header"},
+      {"a gif cut short", cut(gif, gif.size() - 6), "it is cut short"},
+      {"a gif of a huge screen", with(gif, 6, {0xFF, 0xFF, 0xFF, 0xFF}), "65535 x 65535 pixels, more than"},
+      {"a jpg cut short", cut(jpg, jpg.size() / 2), "it is cut short"},
+      {"a jpg of a huge frame", with(jpg, frame + 5, {0xFF, 0xFF, 0xFF, 0xFF}), "65535 x 65535 pixels, more than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = folder / "damaged.bmp";
+    WriteBytes(path, c.bytes);
+    Surface surface = SurfaceFromRows({"rg"});
+    EXPECT_FALSE(surface.Load(path));
+    EXPECT_EQ(surface.LastError().rfind(path + ": not a readable picture: ", 0), 0u) << surface.LastError();
+    EXPECT_NE(surface.LastError().find(c.fault), std::string::npos) << surface.LastError();
+    EXPECT_EQ(RowsOf(surface), (Rows{"rg"})) << "the picture is kept";
+  }
+
+  // What writers commonly do still loads: rows stored top first, a zero offset of the pixels, a .gif
+  // without its end mark after a whole picture.
+  std::vector<uint8_t> top_first = BmpBytes(24, {}, {{RGB(255, 0, 0)}, {RGB(0, 0, 255)}});
+  top_first[22] = 0xFE, top_first[23] = top_first[24] = top_first[25] = 0xFF;  // height -2
+  struct Loadable {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    Rows rows;
+  };
+  const Loadable loadable[] = {
+      {"top row first", top_first, {"b", "r"}},
+      {"no pixel offset", with(BmpBytes(24, {}, {{RGB(0, 255, 0)}}), 10, {0, 0, 0, 0}), {"g"}},
+      {"a gif without its end mark", cut(gif, gif.size() - 1), {"rgb", "gbr", "brg"}},
+      {"run lengths", run_lengths, {"rr"}},
+  };
+  for (const Loadable& c : loadable) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(folder / "whole.bmp", c.bytes);
+    Surface surface;
+    ASSERT_TRUE(surface.Load(folder / "whole.bmp")) << surface.LastError();
+    EXPECT_EQ(RowsOf(surface), c.rows);
   }
 }
 

@@ -101,6 +101,13 @@ TEST(Numbers, ValReadsTheLeadingNumber) {
   }
 }
 
+// A strict reader takes a number item only when the whole item is the number.
+TEST(Numbers, NumberTextIsTheWholeItem) {
+  for (const char* text : {"12", "-3.5", "+7", ".5", "3.", "1E3", "1e-2", "9e999"}) EXPECT_TRUE(IsNumberText(text)) << text;
+  for (const char* text : {"", "2x", "1e", "-", ".", "&H1F", "1 2", " 1", "12,5", "e5"})
+    EXPECT_FALSE(IsNumberText(text)) << text;
+}
+
 TEST(Numbers, FormatPatterns) {
   struct Case {
     long long value;

@@ -1,0 +1,61 @@
+#include "tests/fuzz/fuzz_input.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "platform/forms/application.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/runtime/paths.h"
+#include "platform/sound/sound.h"
+#include "tests/support/temporary_folder.h"
+
+namespace {
+
+std::unique_ptr<TemporaryFolder> folder;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  StartHeadlessApplication(*argc, *argv);
+  SetSoundSilentForTests(true);
+  // Each input is written to a file: in memory, where the system has such a folder, a file system on
+  // disk flushes a file rewritten in place at each close, which would slow the runs tenfold.
+  std::error_code error;
+  if (std::filesystem::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0) ::setenv("TMPDIR", "/dev/shm", 1);
+  folder = std::make_unique<TemporaryFolder>();
+  SetProgramFolder(folder->Path());
+  // The folder goes when the run ends, whether it ends well or not at all.
+  std::atexit([] { folder.reset(); });
+  return 0;
+}
+
+void StopFuzzing(const std::string& why) {
+  std::fprintf(stderr, "%s\n", why.c_str());
+  std::abort();
+}
+
+const std::string& FuzzFolder() { return folder->Path(); }
+
+std::string WriteInputFile(const std::string& relative, const uint8_t* data, size_t size) {
+  const std::filesystem::path path = std::filesystem::path(FuzzFolder()) / relative;
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  return path.string();
+}
+
+void ForgetShownMessages() { ResetTestHooks(); }
+
+void RequireNamesFile(const std::string& message, const std::string& path) {
+  if (message.find(path) == std::string::npos) StopFuzzing("A message does not name its file " + path + ":\n" + message);
+}
+
+void RequireShownMessagesNameTheirFiles() {
+  for (const ShownBox& box : ShownBoxes()) RequireNamesFile(box.prompt, FuzzFolder());
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What every fuzz target shares: the toolkit without a display or sound, a program folder of its own
+// where each input is written as the file a reader reads, and the check that every refusal names its
+// file. Each target defines only LLVMFuzzerTestOneInput; the start-up is here.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The program folder the readers see while fuzzing: a temporary folder, removed when the run ends.
+const std::string& FuzzFolder();
+// Writes the input as the file at `relative` ("data/classes.txt") below the fuzzing program folder and
+// returns its full path.
+std::string WriteInputFile(const std::string& relative, const uint8_t* data, size_t size);
+// Forgets the message boxes shown so far, so each input starts with none (and memory stays flat).
+void ForgetShownMessages();
+// Stops the run as a crash does, saying why; the input is kept as the crash's.
+[[noreturn]] void StopFuzzing(const std::string& why);
+// Stops the run when a message about a file does not name that file.
+void RequireNamesFile(const std::string& message, const std::string& path);
+// Stops the run when a message box shown since the last ForgetShownMessages names no file of the
+// fuzzing folder.
+void RequireShownMessagesNameTheirFiles();
