@@ -69,6 +69,13 @@ bool OpenEquipmentPair() {
   record_length = EquipmentRecord::kByteSize;
   eqp_record = EquipmentRecord{};
   last_record = -1;
+  // An e-file named "...txt" would be its own names file, and every name written would land in its
+  // records.
+  if (LCase(efile_names_path) == LCase(efile_path)) {
+    MsgBox(efile_path + ": an equipment file whose name ends in \"txt\" would be its own names file; "
+                        "choose its .eqp file.");
+    return false;
+  }
   try {
     OpenFileForBinary(kNamesFileNumber, efile_names_path);
     OpenFileForBinary(kEfileNumber, efile_path);

@@ -48,8 +48,9 @@ int64_t RecordCountOfLength(int64_t length);
 // True while an e-file and its names file are open.
 bool EquipmentPairOpen();
 // Opens `efile_path` and its names file, each created empty when missing, and sets `efile_names_path`,
-// `record_length` and `last_record`; the buffer becomes 76 zero fields. A pair that cannot be opened is
-// reported by name and leaves no pair open (`last_record` -1); returns whether it opened.
+// `record_length` and `last_record`; the buffer becomes 76 zero fields. A pair that cannot be opened, or
+// an e-file whose name ends in "txt" (it would be its own names file), is reported by name and leaves
+// no pair open (`last_record` -1); returns whether it opened.
 bool OpenEquipmentPair();
 // Record n and its name slot as the pair holds them; the buffer is not touched. Without an open pair,
 // 20 blanks and zeros.

@@ -1,13 +1,10 @@
 #include <cstdio>
 
-#include "equipeditor/efile_open.h"
 #include "equipeditor/record_editor_window.h"
-#include "equipeditor/unit_list_window.h"
 #include "platform/forms/application.h"
-#include "platform/runtime/paths.h"
 
-// Starts the equipment editor: the toolkit, then its main window. Until the editor has its file dialog,
-// it opens the demo set's equipment file and shows its unit list.
+// Starts the equipment editor: the toolkit, then its main window, which opens no file by itself; the
+// person opens one with File, Open Equipment File.
 int main(int argc, char** argv) {
   if (DisplayMissing()) {
     std::fprintf(stderr,
@@ -17,7 +14,5 @@ int main(int argc, char** argv) {
   }
   StartApplication(argc, argv, "dravex_editor");
   Form1->Show();
-  OpenEquipmentFileWithNations(GamePath("\\default\\equipment\\dvteqp.eqp"));
-  Form4->Show();
   return RunApplication();
 }

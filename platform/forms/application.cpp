@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,6 +28,9 @@ void StartApplication(int& argc, char** argv, const std::string& title) {
     application = new QApplication(argc, argv);
     // The program ends when its last window unloads, not when the last one is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The toolkit takes the user's locale for every category; data files write numbers with a
+    // decimal point whatever the machine, so number reading and writing stay in the plain form.
+    std::setlocale(LC_NUMERIC, "C");
   }
 }
 

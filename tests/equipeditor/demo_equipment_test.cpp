@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "equipeditor/file_open_window.h"
 #include "equipeditor/record_editor_window.h"
 #include "equipeditor/unit_list_window.h"
 #include "tests/equipeditor/editor_folder.h"
@@ -16,7 +17,7 @@ struct DemoSet : EditorFolder {
 
 }  // namespace
 
-// What `./run dravex_editor` shows: the demo e-file opened with its set's nations, the unit list
+// The demo e-file opened as File Open does: with its set's nations, the unit list
 // filled, record 0 shown. The demo names file carries a slot padded with NULs, which the fill repairs,
 // and a record marked "Delete", which stays until a pack.
 TEST(DemoEquipment, OpensWithItsNationsAndFillsTheUnitList) {
@@ -52,4 +53,53 @@ TEST(DemoEquipment, OpensWithItsNationsAndFillsTheUnitList) {
   Form1->PackFile();
   EXPECT_EQ(folder.Read("new.eqp").size(), efile_before.size() - 152) << "the pack leaves out the marked record";
   EXPECT_EQ(SlotOf(folder.Read("new.txt"), count - 2), "Hornet Scout Car    ");
+}
+
+// A new user's first session on the demo set: the window starts with no file; File, Open Equipment
+// File leads through the folders to the set's e-file; every record can be browsed without a warning
+// (the demo's records are plausible); a record found in the unit list is edited and written with F5,
+// and opening the file again shows the change.
+TEST(DemoEquipment, ANewUserBrowsesEditsAndFindsTheChange) {
+  DemoSet folder;
+  CopyDemoFiles(folder.Path(), {"data/classnames.txt", "data/movemode.txt", "data/hex_info.txt", "eqp_edit.txt"});
+  Form1->Show();
+  EXPECT_EQ(Form1->Caption(), "New DVT e-file editor v3");
+  EXPECT_FALSE(Form1->Command1->Enabled());
+
+  PickMenu(*Form1->OpenFile);
+  Form5->Dir1->SetPath(folder / "default");
+  Form5->Dir1->SetPath(folder / "default/equipment");
+  ASSERT_EQ(Rows(*Form5->List1), std::vector<std::string>{"dvteqp.eqp"});
+  SelectListItem(*Form5->List1, 0);
+  ClickControl(*Form5->Command1);
+  EXPECT_EQ(Form1->Caption(), folder / "default/equipment/dvteqp.eqp");
+  EXPECT_EQ(eqp_nation_count, 5);
+  ASSERT_TRUE(Form1->Command1->Enabled());
+
+  for (int n = 1; n <= last_record + 1; ++n) ClickControl(*Form1->Command1);
+  EXPECT_EQ(current_record, 0) << "round the whole file";
+  EXPECT_TRUE(Messages().empty()) << Messages()[0];
+
+  PickMenu(*Form1->mListUnits);
+  TypeText(*Form4->Text1, "kestrel");
+  SendKey(*Form4->Text1, vbKeyReturn);
+  ASSERT_EQ(Form1->Text1[0]->Text(), "Kestrel Medium Tank ");
+  const int kestrel = current_record;
+  EXPECT_EQ(Form1->List3->Text(), "Tank");
+  EXPECT_EQ(Form1->List2->Text(), "Tracked");
+  EXPECT_EQ(Form1->List1->Text(), "Corvenia( 3)");
+  Form1->Text1[17]->SetText("");
+  TypeText(*Form1->Text1[17], "7");
+  SendKey(*Form1->Text1[17], vbKeyF5);
+
+  PickMenu(*Form1->OpenFile);
+  SelectListItem(*Form5->List1, 0);
+  ClickControl(*Form5->Command1);
+  EXPECT_EQ(current_record, 0);
+  Form1->Text33->SetText(std::to_string(kestrel));
+  ClickControl(*Form1->Command5);
+  EXPECT_EQ(Form1->Text1[0]->Text(), "Kestrel Medium Tank ");
+  EXPECT_EQ(Form1->Text1[17]->Text(), " 7");
+  EXPECT_EQ(FieldOf(folder.Read("default/equipment/dvteqp.eqp"), kestrel, 17), 7);
+  EXPECT_TRUE(Messages().empty()) << Messages()[0];
 }

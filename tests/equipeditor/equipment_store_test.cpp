@@ -12,28 +12,12 @@ namespace {
 
 using namespace std::string_literals;
 
-// The rows of the unit list.
-std::vector<std::string> ListRows() {
-  std::vector<std::string> rows;
-  for (int i = 0; i < Form4->List1->ListCount(); ++i) rows.push_back(Form4->List1->List(i));
-  return rows;
-}
-
-// The texts of the message boxes shown so far.
-std::vector<std::string> Messages() {
-  std::vector<std::string> texts;
-  for (const ShownBox& box : ShownBoxes()) texts.push_back(box.prompt);
-  return texts;
-}
-
-// A padded name slot.
-std::string Slot(const std::string& name) { return (name + std::string(20, ' ')).substr(0, 20); }
-
-// Three plain records whose fields tell them apart.
+// Three plain records whose fields tell them apart, on foot (move mode 3 uses no fuel, so a save
+// gives them none).
 const std::vector<PairRecord> kThree = {
-    {"Alpha", {{0, 9}, {1, 0}, {17, 3}}},
-    {"Bravo", {{1, 1}, {17, 6}, {75, -1}}},
-    {"Charlie", {{1, 2}, {17, 8}, {22, 32767}, {23, -32768}}},
+    {"Alpha", {{0, 9}, {1, 0}, {16, 3}, {17, 3}}},
+    {"Bravo", {{1, 1}, {16, 3}, {17, 6}, {75, -1}}},
+    {"Charlie", {{1, 2}, {16, 3}, {17, 8}, {22, 32767}, {23, -32768}}},
 };
 
 }  // namespace
@@ -197,7 +181,7 @@ TEST(EquipmentStore, ListFillRepairsOriginsAndNames) {
     EXPECT_EQ(FieldOf(efile, k, 45), c.origin_after) << c.what;
     EXPECT_EQ(FieldOf(efile, k, 44), c.record.fields.count(44) ? c.record.fields.at(44) : 0) << c.what;
     EXPECT_EQ(SlotOf(names, k), c.slot_after) << c.what;
-    EXPECT_EQ(ListRows()[n], c.slot_after) << c.what;
+    EXPECT_EQ(Rows(*Form4->List1)[n], c.slot_after) << c.what;
   }
 }
 
@@ -229,7 +213,7 @@ TEST(EquipmentStore, DeleteMarksTheShownRecordUnderItsNumber) {
   EXPECT_EQ(SlotOf(names, 1), "Delete" + std::string(14, ' '));
   EXPECT_EQ(SlotOf(names, 2), Slot("Charlie"));
   EXPECT_EQ(folder.Read("equipment/test.eqp"), EfileBytes(kThree)) << "the record keeps its number and values";
-  EXPECT_EQ(ListRows()[1], "Delete" + std::string(14, ' '));
+  EXPECT_EQ(Rows(*Form4->List1)[1], "Delete" + std::string(14, ' '));
   EXPECT_EQ(last_record, 2);
 }
 
@@ -265,7 +249,7 @@ TEST(EquipmentStore, PackDropsOnlyTheDeletionMark) {
   EXPECT_EQ(Messages(), std::vector<std::string>{folder / "new.eqp" + "\r created."});
   EXPECT_EQ(folder.Read("equipment/test.eqp"), EfileBytes(records));
   EXPECT_EQ(last_record, 6);
-  EXPECT_EQ(ListRows().size(), 7u);
+  EXPECT_EQ(Rows(*Form4->List1).size(), 7u);
   EXPECT_EQ(eqp_record_name, Slot("Charlie")) << "the buffer still holds the shown record";
 }
 

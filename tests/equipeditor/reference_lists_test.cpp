@@ -6,17 +6,6 @@
 #include "platform/forms/message_box.h"
 #include "tests/equipeditor/editor_folder.h"
 
-namespace {
-
-// The rows of a list box.
-std::vector<std::string> Rows(const ListBox& list) {
-  std::vector<std::string> rows;
-  for (int i = 0; i < list.ListCount(); ++i) rows.push_back(list.List(i));
-  return rows;
-}
-
-}  // namespace
-
 // The nation lists show the names in order while each row keeps its nation's own number, so row i of
 // either list means nation eqp_nation_order(i).
 TEST(EditorNations, ListsTheNationsByNameWithTheirNumbers) {

@@ -16,6 +16,8 @@
 #include "equipeditor/equipment_store.h"
 #include "equipeditor/nations_file.h"
 #include "equipeditor/record_editor_window.h"
+#include "equipeditor/unit_list_window.h"
+#include "platform/forms/list_box.h"
 #include "platform/forms/application.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/paths.h"
@@ -69,6 +71,13 @@ int main(int argc, char** argv) {
   if (error) return Fail(folder.string() + ": " + error.message());
   std::ofstream(folder / "default/nations/nations.txt", std::ios::binary) << "4\r\nAlvora,5\r\nBelmark,7\r\nCorvenia,9\r\nDrusia,11\r\n";
   std::ofstream(folder / "default/equipment/weapons_table.csv", std::ios::binary) << "no,wpn_type,-1\r\n1,8mm MG,0\r\n";
+  // The main window's reference files: move mode 0 uses fuel, 1 does not.
+  fs::create_directories(folder / "data", error);
+  std::ofstream(folder / "data/movemode.txt", std::ios::binary) << "Move modes\r\n2\r\n0,Wheeled,1\r\n1,Leg,0\r\n";
+  std::ofstream(folder / "data/classnames.txt", std::ios::binary) << "Infantry\r\nTank\r\n";
+  std::ofstream tips(folder / "eqp_edit.txt", std::ios::binary);
+  for (int i = 0; i <= 30; ++i) tips << "\"Tip " << i << "\"\r\n";
+  tips.close();
 
   StartHeadlessApplication(argc, argv);
   SetProgramFolder(folder.string());
@@ -106,14 +115,56 @@ int main(int argc, char** argv) {
   // Opening again fills the unit list with its repairs.
   Form1->open_eqp();
   records[3].record.N2 = 2;
-  // Record 5 is marked deleted from the window.
-  current_record = 5;
-  Form1->read_unit(5);
-  Form1->Command11_Click();
+  Form1->Show();
+  PickMenu(*Form1->mListUnits);
+
+  // Record 2 edited in the window as a person does: shown from the unit list, a box and the name
+  // retyped, an engineer box ticked, a nation picked (written at once), then F5 in a box.
+  SelectListItem(*Form4->List1, 2);
+  Form1->Text1[0]->SetText("Marsh Tank III");
+  Form1->Text1[17]->SetText("");
+  TypeText(*Form1->Text1[17], "-12");
+  ClickControl(*Form1->Check1[1]);
+  SelectListItem(*Form1->List1, 3);  // the fourth row: "Corvenia( 3)", the nations being in name order
+  SendKey(*Form1->Text1[20], vbKeyF5);
+  records[2].name = Slot("Marsh Tank III");
+  records[2].record.move_rate = -12;
+  records[2].record.eng_v = 2;
+  records[2].record.N1 = 3;
+  records[2].record.N2 = 3;
+
+  // Record 0's values copied and pasted over record 3, added as a new record 6: the name and fields
+  // 1..43 come from record 0, but the engineer value from record 3's check boxes (ticked anew, since
+  // its stored value is not one they can show), the nations from its lists, fields 46..75 from its
+  // boxes and field 0 from its buffer.
+  SelectListItem(*Form4->List1, 0);
+  PickMenu(*Form1->Edit_Copy);
+  SelectListItem(*Form4->List1, 3);
+  PickMenu(*Form1->Edit_Paste);
+  ClickControl(*Form1->Check1[2]);
+  ClickControl(*Form1->Command7);
+  Intended added = records[3];
+  added.name = records[0].name;
+  for (int k = 1; k <= 43; ++k) added.record.Field(k) = records[0].record.Field(k);
+  added.record.eng_v = 4;
+  records.push_back(added);
+
+  // Record 5 is marked deleted from the window; its values are ones the window shows as they stand.
+  records[5].record.eng_v = 5;
+  records[5].record.N1 = 3;
+  records[5].record.N2 = 3;
+  eqp_record = records[5].record;
+  eqp_record_name = records[5].name;
+  Form1->write_record(5);
+  SelectListItem(*Form4->List1, 5);
+  ClickControl(*Form1->Command11);
   records[5].name = Slot("Delete");
 
   Form1->PackFile();
-  std::vector<Intended> packed(records.begin(), records.end() - 1);
+  std::vector<Intended> packed;
+  for (size_t n = 0; n < records.size(); ++n) {
+    if (n != 5) packed.push_back(records[n]);
+  }
 
   std::ofstream listing(folder / "expected.txt", std::ios::binary);
   List(listing, "dvteqp", records);

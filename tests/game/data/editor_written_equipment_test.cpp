@@ -42,9 +42,10 @@ std::vector<Listed> ReadListing(const std::string& path) {
 }  // namespace
 
 // The equipment editor writes the equipment file and its names file that the game reads: a pair written
-// through the editor's store (appends, a record rewritten in place, the list fill's repairs, a deletion
-// mark) and its packed copy read back by the game's reader with every name and field as the editor
-// meant them.
+// through the editor's store and its window (appends, a record rewritten in place, the list fill's
+// repairs, a record edited in the boxes and written with F5, a pasted record added, a deletion mark)
+// and its packed copy read back by the game's reader with every name and field as the editor meant
+// them.
 TEST(EditorWrittenEquipment, TheGameReadsWhatTheEditorWrote) {
   const std::string written = std::string(DRAVEX_EXCHANGE_FOLDER) + "/editor";
   const std::vector<Listed> listing = ReadListing(written + "/expected.txt");

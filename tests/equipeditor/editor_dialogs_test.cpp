@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "equipeditor/class_filter_window.h"
+#include "equipeditor/file_open_window.h"
+#include "equipeditor/record_editor_window.h"
+#include "equipeditor/unit_list_window.h"
+#include "platform/forms/message_box.h"
+#include "tests/equipeditor/editor_folder.h"
+
+namespace {
+
+// Opens "File Open" from the File menu in `folder` and picks the file `name` from its list.
+void PickInFileOpen(const std::string& folder, const std::string& name) {
+  PickMenu(*Form1->OpenFile);
+  Form5->Dir1->SetPath(folder);
+  const std::vector<std::string> rows = Rows(*Form5->List1);
+  for (size_t row = 0; row < rows.size(); ++row) {
+    if (rows[row] == name) SelectListItem(*Form5->List1, static_cast<int>(row));
+  }
+}
+
+}  // namespace
+
+// For ".eqp" the dialog lists only the game's own e-file, whatever its letter case; other e-files are
+// opened by typing their names. Other kinds list every file ending in the kind.
+TEST(FileOpenDialog, ListsTheFilesOfTheWantedKind) {
+  EditorFolder folder;
+  for (const char* name : {"set/equipment/DVTEQP.eqp", "set/equipment/other.eqp", "set/equipment/a.csv",
+                           "set/equipment/b.CSV", "set/equipment/c.csv.txt"}) {
+    folder.Write(name, "");
+  }
+  const std::string set = folder / "set/equipment";
+  EXPECT_EQ(FilesOfKind(set, ".eqp"), std::vector<std::string>{"DVTEQP.eqp"});
+  EXPECT_EQ(FilesOfKind(set, ".csv"), (std::vector<std::string>{"a.csv", "b.CSV"}));
+  EXPECT_TRUE(FilesOfKind(folder.Path(), ".eqp").empty());
+
+  Form1->Show();
+  PickMenu(*Form1->OpenFile);
+  EXPECT_EQ(Form5->Dir1->Path(), folder.Path()) << "the first opening starts in the program folder";
+  Form5->Dir1->SetPath(set);
+  EXPECT_EQ(Rows(*Form5->List1), std::vector<std::string>{"DVTEQP.eqp"});
+  SelectListItem(*Form5->List1, 0);
+  EXPECT_EQ(Form5->Text1->Text(), "DVTEQP.eqp");
+}
+
+// "Load" opens the chosen e-file with the nations of its game folder (the folder above "equipment"),
+// shows record 0, and remembers the folder for the next opening; the dialog closes.
+TEST(FileOpenDialog, LoadOpensASetWithItsNations) {
+  EditorFolder folder;
+  folder.Write("sets/west/nations/nations.txt", "2\r\nZeland,1\r\nAustra,2\r\n");
+  folder.WritePair("sets/west/equipment/dvteqp", {{"Scout", {{16, 3}, {44, 1}, {45, 1}}}, {"Gun", {{16, 4}}}});
+  efile_path.clear();
+  Form1->Show();
+  PickInFileOpen(folder / "sets/west/equipment", "dvteqp.eqp");
+  ClickControl(*Form5->Command1);
+  EXPECT_FALSE(Form5.Loaded()) << "the dialog closes";
+  EXPECT_EQ(efile_path, folder / "sets/west/equipment/dvteqp.eqp");
+  EXPECT_EQ(Form1->Caption(), efile_path);
+  EXPECT_EQ(last_record, 1);
+  EXPECT_EQ(eqp_nation_count, 2);
+  EXPECT_EQ(Rows(*Form1->List1), (std::vector<std::string>{"Any", "Austra( 2)", "Zeland( 1)"}));
+  EXPECT_EQ(Form1->Text1[0]->Text(), Slot("Scout"));
+  EXPECT_EQ(Form1->List1->Text(), "Zeland( 1)");
+  EXPECT_TRUE(Form1->Command1->Enabled());
+  EXPECT_EQ(last_folder, folder / "sets/west/equipment");
+  EXPECT_TRUE(Messages().empty()) << Messages()[0];
+
+  PickMenu(*Form1->OpenFile);
+  EXPECT_EQ(Form5->Dir1->Path(), last_folder) << "the next opening starts where the last load was";
+  ClickControl(*Form5->Command3);
+  EXPECT_FALSE(Form5.Loaded());
+  EXPECT_EQ(efile_path, folder / "sets/west/equipment/dvteqp.eqp") << "Cancel changes nothing";
+}
+
+// A name typed that the folder does not hold is passed on: for ".eqp" an empty pair of that name is
+// made. An empty name box loads nothing. A name whose names file would be the e-file itself is refused.
+TEST(FileOpenDialog, TypedNamesArePassedOn) {
+  EditorFolder folder;
+  folder.Write("default/nations/nations.txt", "1\r\nOnly,1\r\n");
+  folder.Write("equipment/keep.txt", "precious");
+  Form1->Show();
+  PickMenu(*Form1->OpenFile);
+  Form5->Dir1->SetPath(folder / "equipment");
+  ClickControl(*Form5->Command1);
+  EXPECT_TRUE(Form5->Visible()) << "nothing to load yet";
+  Form5->Text1->SetText("fresh.eqp");
+  ClickControl(*Form5->Command1);
+  EXPECT_TRUE(folder.Exists("equipment/fresh.eqp"));
+  EXPECT_TRUE(folder.Exists("equipment/fresh.txt"));
+  EXPECT_EQ(last_record, -1);
+
+  PickMenu(*Form1->OpenFile);
+  Form5->Text1->SetText("keep.txt");
+  ClickControl(*Form5->Command1);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("would be its own names file"), std::string::npos) << Messages()[0];
+  EXPECT_EQ(folder.Read("equipment/keep.txt"), "precious");
+  EXPECT_FALSE(Form1->Command1->Enabled()) << "no file is open, so the record buttons wait again";
+}
+
+// Kind ".txt" (which no menu asks for yet) loads the chosen file as the nations file.
+TEST(FileOpenDialog, LoadsANationsFileForKindTxt) {
+  EditorFolder folder;
+  folder.Write("mine/list.txt", "1\r\nOnly,1\r\n");
+  Form1->Show();
+  wanted_file_kind = ".txt";
+  Form5->Show();
+  Form5->Dir1->SetPath(folder / "mine");
+  EXPECT_EQ(Rows(*Form5->List1), std::vector<std::string>{"list.txt"});
+  SelectListItem(*Form5->List1, 0);
+  ClickControl(*Form5->Command1);
+  EXPECT_EQ(eqp_nation_count, 1);
+  EXPECT_EQ(Rows(*Form1->List1), (std::vector<std::string>{"Any", "Only( 1)"}));
+}
+
+// The filter dialog starts at all classes every time; a picked class becomes the filter, "Done" names
+// it in the main window, and the close box keeps the filter chosen so far without naming it.
+TEST(ClassFilterDialog, SetsTheClassTheNavigationStopsAt) {
+  EditorFolder folder;
+  Form1->Show();
+  class_filter = 5;
+  OnModalShown([](Form& dialog) {
+    auto& filter = static_cast<ClassFilterWindow&>(dialog);
+    EXPECT_EQ(filter.Text1->Text(), "All Classes");
+    EXPECT_EQ(class_filter, -1);
+    EXPECT_EQ(filter.List1->ListCount(), 21);
+    SelectListItem(*filter.List1, 3);
+    EXPECT_EQ(filter.Text1->Text(), "Anti-Tank");
+    ClickControl(*filter.Command2);
+  });
+  ClickControl(*Form1->Command6);
+  EXPECT_EQ(class_filter, 3);
+  EXPECT_EQ(Form1->Label2->Caption(), "Filter: Anti-Tank");
+  EXPECT_FALSE(Form2.Loaded());
+
+  OnModalShown([](Form& dialog) {
+    auto& filter = static_cast<ClassFilterWindow&>(dialog);
+    SelectListItem(*filter.List1, 1);
+    ClickControl(*filter.Command1);
+    EXPECT_EQ(filter.Text1->Text(), "All Classes");
+    ClickControl(*filter.Command2);
+  });
+  PickMenu(*Form1->mFilter);
+  EXPECT_EQ(class_filter, -1);
+  EXPECT_EQ(Form1->Label2->Caption(), "All Classes");
+
+  class_filter = 3;
+  Form1->Label2->SetCaption("Filter: Anti-Tank");
+  OnModalShown([](Form& dialog) { ClickCloseBox(dialog); });
+  ClickControl(*Form1->Command6);
+  EXPECT_EQ(class_filter, -1) << "the opening cleared it";
+  EXPECT_EQ(Form1->Label2->Caption(), "Filter: Anti-Tank") << "the label still names the old filter";
+}
+
+// The find: a prefix after the selection, then a substring after it, then both again from row 1 (row
+// 0 only ever before any selection); letter case does not count.
+TEST(UnitListFind, FindsTheNextMatchingRow) {
+  const std::vector<std::string> rows = {"Tiger Scout", "Rifles", "KING TIGER", "Truck", "Jeep", "TIGER I"};
+  const struct {
+    int selected;
+    const char* text;
+    int found;
+  } cases[] = {
+      {0, "tig", 5},   // the prefix pass finds row 5 before the substring pass could find row 2
+      {2, "tig", 5},  {5, "tig", 5},  {5, "king", 2}, {-1, "tig", 0}, {3, "tiger s", -1}, {5, "", 1},
+      {1, "", 2},     {4, "jeep", 4}, {-1, "zzz", -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FindUnitListRow(rows, c.selected, c.text), c.found) << c.selected << " " << c.text;
+}
+
+// The unit list shows a clicked row's record; Enter in its find box selects and shows the match; it
+// follows the record the main window shows without showing it twice.
+TEST(UnitListWindow, ShowsFindsAndFollowsRecords) {
+  EditorFolder folder;
+  std::vector<PairRecord> records;
+  for (const char* name : {"Unassigned", "KING TIGER", "Rifles", "Truck", "TIGER I"}) records.push_back({name, {{16, 3}}});
+  records[2].fields = {{15, 1}, {16, 3}};  // its warning shows each time record 2 is shown
+  folder.OpenInWindow(records);
+  SelectListItem(*Form4->List1, 3);
+  EXPECT_EQ(current_record, 3);
+  EXPECT_EQ(Form1->Text33->Text(), " 3");
+  EXPECT_EQ(Form1->Text1[0]->Text(), Slot("Truck"));
+
+  SelectListItem(*Form4->List1, 0);
+  TypeText(*Form4->Text1, "tig");
+  SendKey(*Form4->Text1, vbKeyReturn);
+  EXPECT_EQ(Form4->List1->ListIndex(), 4);
+  EXPECT_EQ(Form1->Text1[0]->Text(), Slot("TIGER I"));
+
+  const size_t mark = Messages().size();
+  ClickControl(*Form1->Command2);
+  ClickControl(*Form1->Command2);
+  EXPECT_EQ(Form4->List1->ListIndex(), 2) << "the list follows the navigation";
+  EXPECT_EQ(Messages().size(), mark + 1) << "record 2 is shown once: the list's own move does not show it again";
+
+  Form4->SetWindowState(vbMinimized);
+  ClickControl(*Form1->Command2);
+  Form4->SetWindowState(vbNormal);
+  EXPECT_EQ(Form4->List1->ListIndex(), 2) << "a minimised list does not follow";
+}
+
+// The list stands under the find box and its height follows the window's.
+TEST(UnitListWindow, TheListFollowsTheWindowsHeight) {
+  EditorFolder folder;
+  folder.OpenInWindow({{"One", {}}});
+  EXPECT_EQ(Form4->List1->Top(), Form4->Text1->Top() + Form4->Text1->Height() + 1);
+  Form4->SetHeight(Form4->Height() + 15 * 100);
+  EXPECT_EQ(Form4->List1->Height(), Form4->ScaleHeight() - Form4->List1->Top() - 13);
+}
+
+// Loaded after a file is open (closed and asked for again), the unit list picks the current record
+// and shows it, as a click does.
+TEST(UnitListWindow, ALoadedListPicksTheCurrentRecord) {
+  EditorFolder folder;
+  folder.OpenInWindow({{"One", {{16, 3}}}, {"Two", {{16, 3}}}, {"Three", {{16, 3}}}});
+  SelectListItem(*Form4->List1, 2);
+  ClickCloseBox(*Form4);
+  EXPECT_FALSE(Form4.Loaded());
+  PickMenu(*Form1->mListUnits);
+  EXPECT_EQ(Form4->List1->ListCount(), 3);
+  EXPECT_EQ(Form4->List1->ListIndex(), 2);
+  EXPECT_EQ(Form1->Text1[0]->Text(), Slot("Three"));
+}
