@@ -301,11 +301,20 @@ std::string WriteTerrainPictures(const std::string& target) {
     const double cx = c * kCellWidth + kCellWidth / 2.0 + (c % 3 - 1) * 6;
     contours.Ellipse(cx, kCellHeight / 2.0 + (c % 2) * 4, 8 + 1.2 * c, 6 + 0.9 * c, Rgb(150, 116, 72), 1.2);
   }
+  // The picker strip of the map editor's hexside tool: each road piece inside the outline of its hex,
+  // so the person sees which side it leaves by.
+  DemoPicture picker(6 * kCellWidth, kCellHeight);
+  for (int d = 1; d <= 6; ++d) {
+    picker.Paste(outline, (d - 1) * kCellWidth, 0);
+    DemoPicture road(kCellWidth, kCellHeight);
+    DrawFeatureLines(road, 1 << (d - 1), Rgb(128, 104, 76), 3.2);
+    picker.PasteOver(road, (d - 1) * kCellWidth, 0, kBlack);
+  }
   const std::pair<const char*, DemoPicture> pictures[] = {
       {"blackhex.bmp", hex_mask},           {"hexp.bmp", outline},
       {"hexm.bmp", MaskOf(outline)},        {"rrm.bmp", rails},
       {"roads.bmp", road_pieces},           {"roadsm.bmp", MaskOf(road_pieces)},
-      {"rr.bmp", rail_pieces},
+      {"rr.bmp", rail_pieces},              {"roadsp.bmp", picker},
       {"contours.bmp", contours},           {"contoursm.bmp", MaskOf(contours)},
   };
   for (const auto& [name, picture] : pictures)

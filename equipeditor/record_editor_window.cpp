@@ -195,7 +195,10 @@ RecordEditorWindow::RecordEditorWindow() {
       {Command11, &RecordEditorWindow::Command11_Click}, {Command12, &RecordEditorWindow::Command12_Click},
       {Command13, &RecordEditorWindow::Command13_Click},
   };
-  for (const auto& [button, handler] : buttons) button->Click = [this, handler] { (this->*handler)(); };
+  for (const auto& wiring : buttons) {
+    const auto handler = wiring.second;
+    wiring.first->Click = [this, handler] { (this->*handler)(); };
+  }
   const std::pair<Menu*, void (RecordEditorWindow::*)()> entries[] = {
       {OpenFile, &RecordEditorWindow::OpenFile_Click},
       {SaveText, &RecordEditorWindow::SaveText_Click},
@@ -218,7 +221,10 @@ RecordEditorWindow::RecordEditorWindow() {
       {mListUnits, &RecordEditorWindow::mListUnits_Click},
       {mVnum, &RecordEditorWindow::mVnum_Click},
   };
-  for (const auto& [entry, handler] : entries) entry->Click = [this, handler] { (this->*handler)(); };
+  for (const auto& wiring : entries) {
+    const auto handler = wiring.second;
+    wiring.first->Click = [this, handler] { (this->*handler)(); };
+  }
 }
 
 void RecordEditorWindow::Form_Load() {

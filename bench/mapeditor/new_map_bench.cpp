@@ -4,8 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "bench/mapeditor/editor_folder.h"
 #include "mapeditor/document/editing_state.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_document.h"
@@ -15,29 +14,8 @@
 
 namespace {
 
-// A program folder of the benchmark's own with the demo tile sheet and tables.
-class EditorFolder {
- public:
-  EditorFolder() {
-    namespace fs = std::filesystem;
-    path_ = fs::temp_directory_path() / "dravex-bench-map-editor";
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-    for (const char* tree : {"data", "default", "mapedit", "flags", "bmp"})
-      fs::copy(fs::path(DRAVEX_GAME_FOLDER) / tree, path_ / tree, fs::copy_options::recursive);
-    SetProgramFolder(path_.string());
-  }
-  ~EditorFolder() {
-    SetProgramFolder("");
-    std::filesystem::remove_all(path_);
-  }
-
- private:
-  std::filesystem::path path_;
-};
-
 void CreateNewMapOf300By300RandomTiles(benchmark::State& state) {
-  EditorFolder folder;
+  EditorFolder folder("dravex-bench-map-editor");
   UseInstantWaitsAndSeed(1);
   Form1.Window();  // the start-up: tile sheet, tables and random lists
   for (auto _ : state) {

@@ -34,6 +34,7 @@ struct StackPanelControls {
 // The panels' drawing and their scroll bars, working on the main window's controls.
 class StackPanel {
  public:
+  StackPanel() = default;
   explicit StackPanel(const StackPanelControls& controls) : c_(controls) {}
 
   // Redraws the stack panel with every unit of hex (x, y), surface units first in chain order, then

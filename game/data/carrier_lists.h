@@ -19,3 +19,6 @@ void BuildCarrierList();
 // The deck of carrier c: capacity := its row's capacity; used := the strength of the aircraft on its
 // deck; free := capacity - used. Without a row, used is 0 and capacity stays as the caller passed it.
 void GetFlightDeckLoad(int16_t c, int16_t& capacity, int16_t& used, int16_t& free);
+// Gives every naval unit the move rate of its equipment again (a naval transport that of its side's
+// transport type), after the naval and air rules changed during a game.
+void RefreshNavalMoveValues();

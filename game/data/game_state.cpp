@@ -30,3 +30,4 @@ std::string scenario_title;
 int16_t campaign_flag = 0;
 int16_t pbem_mode = 0;
 std::string pbem_file;
+std::string history_file;

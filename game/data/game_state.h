@@ -65,3 +65,5 @@ extern int16_t campaign_flag;
 extern int16_t pbem_mode;
 // Full path of the e-mail turn file being played.
 extern std::string pbem_file;
+// Name of the game's history log under "\history\" (without ".log"); "" keeps no history.
+extern std::string history_file;

@@ -24,6 +24,7 @@
 #include "game/dialogs/options_file.h"
 #include "game/dialogs/player_control_window.h"
 #include "game/fire/battle_markers.h"
+#include "game/mapview/map_view.h"
 #include "game/movement/line_of_sight.h"
 #include "game/movement/zones_of_control.h"
 #include "game/turns/airfield_lists.h"
@@ -187,11 +188,7 @@ void StartWindow::Highlight(Label* label) { label->SetFontBold(true); }
 
 void StartWindow::Form_MouseMove(int, int, float x, float y) {
   // Only the background counts: a move over a label is that label's, whoever reports it.
-  for (const Control* control : Controls()) {
-    if (control->Visible() && x >= control->Left() && x < control->Left() + control->Width() &&
-        y >= control->Top() && y < control->Top() + control->Height())
-      return;
-  }
+  if (ControlAt(x, y)) return;
   for (Label* label : {Label1, Label5, Label6, Label7, Label8, Label9, Label10, Label11})
     label->SetFontBold(false);
 }
@@ -403,6 +400,7 @@ void StartWindow::FinishOpening() {
 
 void StartWindow::Label9_Click() {
   DeleteInterfaceBitmaps();
+  DeleteBackBuffers();
   EraseAllGameTables();
   FreeReferenceTables();
   // The lists the other parts of the game keep beside the tables go too.

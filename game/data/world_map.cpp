@@ -10,6 +10,7 @@ int16_t sector_height = 0;
 int16_t world_max_x = 0;
 int16_t world_max_y = 0;
 int16_t world_sectors = 0;
+int16_t world_wraps = 0;
 int16_t sector_col = 0;
 int16_t sector_row = 0;
 int16_t loaded_sector_col = 0;
@@ -23,3 +24,14 @@ void LoadWorldMapHeader() {
 
 // STAND-IN: the world map loads a window of sectors; nothing is loaded until then.
 void LoadWorldSector() {}
+
+// STAND-IN: the world map recentres its window; this body chooses the window and loads it.
+void RecentreWorldWindow(int16_t x, int16_t y) {
+  if (sector_width <= 0 || sector_height <= 0) return;  // no world is loaded
+  const int column = (x - 1) / sector_width;
+  const int row = (y - 1) / sector_height;
+  if (column == sector_col + 1 && row == sector_row + 1) return;
+  sector_col = static_cast<int16_t>(column - 1);
+  sector_row = static_cast<int16_t>(row - 1);
+  LoadWorldSector();
+}

@@ -18,6 +18,8 @@ extern int16_t world_max_x;
 extern int16_t world_max_y;
 // 1 in a game of one map; above 1 marks a sectored world; -1 while its windows are being built.
 extern int16_t world_sectors;
+// -1 while the main map scrolls round a sectored world east-west (its bars wrap the loaded window).
+extern int16_t world_wraps;
 // First sector column of the window to load.
 extern int16_t sector_col;
 // First sector row of the window to load.
@@ -31,3 +33,6 @@ extern int16_t loaded_sector_row;
 void LoadWorldMapHeader();
 // Loads the window (sector_col, sector_row) into the map tables; a fault throws DataFileError.
 void LoadWorldSector();
+// Makes the loaded window's centre sector the one holding world hex (x, y), loading that window when
+// another is loaded.
+void RecentreWorldWindow(int16_t x, int16_t y);

@@ -50,7 +50,8 @@ int GroundStrength(int x, int y) {
 
 }  // namespace
 
-// STAND-IN: the map window's issue brings the airfield search; this body does what it promises.
+// STAND-IN: movement and sight answer this with their hex queries; until then a plain scan of the
+// side's airfields, the first of equals winning.
 int16_t NearestOwnAirfield(int16_t x, int16_t y, int16_t& airfield) {
   airfield = 0;
   int best = 1000;
@@ -67,7 +68,7 @@ int16_t NearestOwnAirfield(int16_t x, int16_t y, int16_t& airfield) {
   return static_cast<int16_t>(best);
 }
 
-// STAND-IN: the carrier issue brings the carrier search; this body does what it promises.
+// STAND-IN: movement and sight keep the carrier decks; until then a scan of the allied carriers' decks.
 int16_t NearestCarrierWithRoom(int16_t, int16_t x, int16_t y, int16_t& carrier) {
   carrier = 0;
   int best = 1000;
@@ -88,7 +89,7 @@ int16_t NearestCarrierWithRoom(int16_t, int16_t x, int16_t y, int16_t& carrier) 
   return static_cast<int16_t>(best);
 }
 
-// STAND-IN: the sight and reach issue brings the hex searches; this body answers the conditions the
+// STAND-IN: movement and sight bring the hex searches; this body answers the conditions the
 // button bar and the replacement allowance ask, as that issue promises them.
 void FindHexByCondition(int16_t& x, int16_t& y, int16_t radius, int16_t condition, int16_t& value,
                         int16_t& found) {

@@ -97,7 +97,7 @@ void MapEditorWindow::Form_Load() {
   current_tile = StartTile();
   FillNewMap();  // every hex a random tile of the start tile's terrain, then the pixel table
 
-  LayOutView();
+  LayOutView(false);
   LoadNationsSet();
   LoadEditorBitmaps();
   CreateBackBuffer();
@@ -154,14 +154,6 @@ void MapEditorWindow::Form_Unload(int&) {
   EndProgram();
 }
 
-void MapEditorWindow::Form_Resize() {
-  // STAND-IN: the full relayout on resize (view origin 1, 1, steps of 10, the side strip's picker
-  // picture) comes with the scrolling; until then a maximised window keeps its view fitted.
-  if (ScaleWidth() == 0 || WindowState() == vbNormal || max_tile < 0) return;
-  LayOutView();
-  LayOutBoxes();
-}
-
 void MapEditorWindow::menu_file_new_Click() {
   ed_view_left = ed_view_top = 1;
   HScroll1->SetValue(1);
@@ -175,27 +167,14 @@ void MapEditorWindow::mBitmapUtilities_Click() { Form4->Show(); }
 
 void MapEditorWindow::Command3_Click() { Form2->Show(); }
 
-void MapEditorWindow::menu_file_save_as_Click() {
-  ShowNotYet(menu_file_save_as->Caption());  // STAND-IN: the file dialog comes with opening and saving maps
-}
-
-void MapEditorWindow::SaveMap() {
-  ShowNotYet(menu_file_save->Caption());  // STAND-IN: writing the map file set comes with opening and saving maps
-}
-
-void MapEditorWindow::RedrawBuffers() {
-  Picture1->Cls();  // STAND-IN: the map is drawn hex by hex with the drawing of the map; until then the view is empty
-}
-
 void MapEditorWindow::WireCommandsNotYetBuilt() {
   // STAND-IN: each of these commands comes with its own part of the editor; until then it says so.
-  for (Menu* entry : {menu_file_open, menu_file_save, opendvset, mNewNations, mUndo, mCopy,
-                      mPaste, Obj_on, Obj_off, autoredrawroads, autoredrawterrain, mAutoForest, mAutoMoutains,
-                      mMapRebuild, mRandom, mHexSides, HexControlON, HexControlOFF, mDefaultHC, mRoadsOnly,
-                      mOriginalOwner, Background, mDefaultArea, doroads, mGrid, MemorizeRoads, MemoriseRivers,
-                      mMountains, mRedoTerrain, mCountRoad, mNextUnconnected, mShowRoadControl, mRndWoods, mGridSet,
+  for (Menu* entry : {mUndo, mCopy, mPaste, Obj_on, Obj_off, autoredrawroads, autoredrawterrain, mAutoForest,
+                      mAutoMoutains, mMapRebuild, mRandom, HexControlON, HexControlOFF, mDefaultHC, mRoadsOnly,
+                      mOriginalOwner, Background, mDefaultArea, doroads, MemorizeRoads, MemoriseRivers,
+                      mMountains, mRedoTerrain, mCountRoad, mNextUnconnected, mShowRoadControl, mRndWoods,
                       menu_LandMass, BuildAITables, VerifyHexData, StrategicShow, StrategicHide, helpscreen})
     entry->Click = [entry] { ShowNotYet(entry->Caption()); };
-  for (CommandButton* button : {Command1, Command5, Command6, Command2, Command4, Command7, Command8, Command9})
+  for (CommandButton* button : {Command1, Command5, Command6, Command2, Command8, Command9})
     button->Click = [button] { ShowNotYet(button->Caption()); };
 }

@@ -3,8 +3,10 @@
 // buttons and boxes, and the menus of every command. Its load is the editor's start-up (a fresh random
 // map of 33 by 31 hexes); closing it ends the program, after asking about unsaved edits.
 
+#include <cstdint>
 #include <string>
 
+#include "mapeditor/document/map_file_set.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -111,22 +113,75 @@ class MapEditorWindow : public Form {
 
   // File > "&New Map file": asks for the size and makes a new random map.
   void menu_file_new_Click();
+  // File > "&Open Map File": the file dialog, to open a map.
+  void menu_file_open_Click();
+  // File > "&Save Map File": writes the map's file set; a map without a place asks for a name first.
+  void menu_file_save_click();
+  // File > "Save Map File &As": the file dialog, to save the map under a name.
+  void menu_file_save_as_Click();
+  // File > "Open DV set file": the file dialog, to import another wargame's map set.
+  void opendvset_Click();
+  // File > "Open New Nations Set": the file dialog, to switch the nations set.
+  void mNewNations_Click();
   // File > "E&xit": closes the main window, which ends the program.
   void menu_file_exit_Click();
   // File > "Bitmap Utilities": opens the Bitmap Utility beside the main window.
   void mBitmapUtilities_Click();
-  // File > "Save Map File &As": gives the map a place and saves it.
-  void menu_file_save_as_Click();
   // "Map Tiles": shows the tile sheet.
   void Command3_Click();
-  // Writes the map file set of map_path.
-  void SaveMap();
-  // Draws every visible hex into the back buffer and copies it into the map picture.
+  // "Rename": names the selected hex with the text of the name box.
+  void Command4_Click();
+  // "Clear": clears the selected hex's name.
+  void Command7_Click();
+
+  // Writes the map file set of map_path (.map, .lev, .ctl and the jump map's picture as .bmp), each
+  // file whole beside its place and then renamed over it. False, after saying which file failed and
+  // that the old set is untouched, when it could not be written, and when the map has no place yet.
+  bool SaveMap();
+  // Reads the map file set of map_path into the document, whichever layout its map file has. A
+  // missing, short or damaged file is named in a message and the map that was open stays (false).
+  bool LoadMap();
+
+  // Drawing (the back buffer and the map picture).
+  // Draws hex (x, y) into the back buffer for the current view; mark 2 adds the highlight marker.
+  // Negative indexes draw nothing; indexes above the map are the caller's to avoid.
+  void Print_hex(int16_t x, int16_t y, int16_t mark);
+  // Draws every buffered hex into the back buffer (grid marks while the grid is on) and shows it.
   void RedrawBuffers();
+  // Redraws the selected hex (and its pixel of the jump map's picture) and shows it.
+  void RedrawHex();
+  // Copies the back buffer into the map picture and shows it.
+  void BlitPic1();
+  // Draws the highlight marker straight onto the map picture at hex (x, y); the next copy of the
+  // buffer removes it.
+  void BlueHex(int16_t x, int16_t y);
+  // Options > "Grid Lines": switches the grid marks of the next full redraw.
+  void mGrid_Click();
+  // Options > "Set Grid Dimensions": the grid spacing window.
+  void mGridSet_Click();
+  // Hex Sides > the hex outlines switch: switches the outlines and redraws.
+  void mHexSides_Click();
+
+  // Scrolling.
+  // The scroll bars moved: one column or row shifts the buffer, a longer move redraws it; the buffer is
+  // then shown.
+  void HScroll1_Change();
+  void VScroll1_Change();
+  // Shift the back buffer by one column or row and draw the hexes that come in; nothing is shown.
+  void ScrollLeft();
+  void ScrollRight();
+  void ScrollUp();
+  void ScrollDown();
+  // Moves the view so that hex (x, y) comes near its centre (a hex within a quarter of the view of
+  // the centre does not move it along that axis); does not redraw.
+  void Center_Hex(int16_t x, int16_t y);
 
  private:
-  // Places the status line, map view, scroll bars, side strip and the tool rows (start-up's first half).
-  void LayOutView();
+  // Places the status line, map view, scroll bars, side strip and the tool rows (start-up's first half,
+  // or the layout of a maximised window when `resizing`) and sets the view's size and origin.
+  void LayOutView(bool resizing);
+  // Reads a map set whose contents passed every check into the document: the older layout's steps.
+  void LoadMapOld(MapSetContents& contents);
   // Places the coordinate, divisor and elevation boxes (start-up's second half).
   void LayOutBoxes();
   // Creates the menus with every entry.

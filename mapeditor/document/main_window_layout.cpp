@@ -16,6 +16,7 @@ constexpr int kBoxHeight = 22;        // text boxes
 constexpr int kLabelHeight = 20;
 constexpr int kScrollBarThickness = 17;
 constexpr int kSideStripWidth = 360;  // six hexside pieces of 60 pixels, while no strip picture is loaded
+constexpr int kLargeScrollStep = 10;  // columns or rows a click in a scroll bar's trough moves, after a layout
 
 int RightOf(const Control* control) { return control->Left() + control->Width(); }
 int Below(const Control* control) { return control->Top() + control->Height(); }
@@ -73,7 +74,18 @@ MapEditorWindow::MapEditorWindow() {
 
   AddMenus();
   menu_file_new->Click = [this] { menu_file_new_Click(); };
+  menu_file_open->Click = [this] { menu_file_open_Click(); };
+  menu_file_save->Click = [this] { menu_file_save_click(); };
   menu_file_save_as->Click = [this] { menu_file_save_as_Click(); };
+  opendvset->Click = [this] { opendvset_Click(); };
+  mNewNations->Click = [this] { mNewNations_Click(); };
+  mHexSides->Click = [this] { mHexSides_Click(); };
+  mGrid->Click = [this] { mGrid_Click(); };
+  mGridSet->Click = [this] { mGridSet_Click(); };
+  Command4->Click = [this] { Command4_Click(); };
+  Command7->Click = [this] { Command7_Click(); };
+  HScroll1->Change = [this] { HScroll1_Change(); };
+  VScroll1->Change = [this] { VScroll1_Change(); };
   menu_file_exit->Click = [this] { menu_file_exit_Click(); };
   mBitmapUtilities->Click = [this] { mBitmapUtilities_Click(); };
   Command3->Click = [this] { Command3_Click(); };
@@ -147,7 +159,7 @@ void MapEditorWindow::AddMenus() {
   helpscreen = AddMenu("helpscreen", "Help");
 }
 
-void MapEditorWindow::LayOutView() {
+void MapEditorWindow::LayOutView(bool resizing) {
   Text1->Move(0, 0, Text1->Width(), Text1->Height());
 
   // The map view holds whole columns and rows, plus the pointed edge of the last column.
@@ -159,25 +171,29 @@ void MapEditorWindow::LayOutView() {
 
   ed_view_width_px = Picture1->ScaleWidth();
   ed_view_height_px = Picture1->ScaleHeight();
+  // Start-up shows the map from its first column and row; a later layout from the second, the first
+  // serving as the margin.
+  ed_view_left = ed_view_top = resizing ? 1 : 0;
   ed_view_rows = static_cast<int16_t>(Picture1->Height() / ed_row_step - 1);
   ed_view_columns = static_cast<int16_t>(Picture1->Width() / ed_column_step - 1);
-  scroll_max_col = static_cast<int16_t>(ed_map_max_x - ed_view_columns);
-  scroll_max_row = static_cast<int16_t>(ed_map_max_y - ed_view_rows);
+  scroll_max_col = static_cast<int16_t>(std::max(0, ed_map_max_x - ed_view_columns));
+  scroll_max_row = static_cast<int16_t>(std::max(0, ed_map_max_y - ed_view_rows));
 
   HScroll1->Move(Picture1->Left(), Below(Picture1), Picture1->Width(), HScroll1->Height());
   HScroll1->SetMin(0);
-  HScroll1->SetMax(std::max<int>(0, scroll_max_col));
-  HScroll1->SetLargeChange(std::max<int>(1, ed_view_columns));
+  HScroll1->SetMax(scroll_max_col);
+  HScroll1->SetLargeChange(resizing ? kLargeScrollStep : std::max<int>(1, ed_view_columns));
   HScroll1->SetSmallChange(1);
 
+  // At start-up the strip shows the road pieces; a later layout shows the picker picture.
   Picture2->Move(Picture1->Left(), Below(HScroll1), Picture2->Width(), Picture2->Height());
   Picture2->SetAutoSize(true);
-  Picture2->LoadPicture(GamePath("\\bmp\\roads.bmp"));
+  Picture2->LoadPicture(GamePath(resizing ? "\\bmp\\roadsp.bmp" : "\\bmp\\roads.bmp"));
 
   VScroll1->Move(RightOf(Picture1), Picture1->Top(), VScroll1->Width(), Picture1->Height());
   VScroll1->SetMin(0);
-  VScroll1->SetMax(std::max<int>(0, scroll_max_row));
-  VScroll1->SetLargeChange(std::max<int>(1, ed_view_rows));
+  VScroll1->SetMax(scroll_max_row);
+  VScroll1->SetLargeChange(resizing ? kLargeScrollStep : std::max<int>(1, ed_view_rows));
   VScroll1->SetSmallChange(1);
 
   int left = RightOf(Text1);

@@ -16,9 +16,9 @@ int16_t scroll_max_row = 0;
 int16_t scroll_redraw_off = 0;
 
 void UpdateScrollLimits() {
-  scroll_max_col = static_cast<int16_t>(ed_map_max_x - ed_view_columns);
-  scroll_max_row = static_cast<int16_t>(ed_map_max_y - ed_view_rows);
-  // A negative maximum would turn the bar round; a map narrower than the view stays at its start.
-  Form1->HScroll1->SetMax(std::max<int>(0, scroll_max_col));
-  Form1->VScroll1->SetMax(std::max<int>(0, scroll_max_row));
+  // A map narrower or lower than the view does not scroll: its maximum is 0, never negative.
+  scroll_max_col = static_cast<int16_t>(std::max(0, ed_map_max_x - ed_view_columns));
+  scroll_max_row = static_cast<int16_t>(std::max(0, ed_map_max_y - ed_view_rows));
+  Form1->HScroll1->SetMax(scroll_max_col);
+  Form1->VScroll1->SetMax(scroll_max_row);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "mapeditor/document/file_dialog.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_document.h"
 #include "mapeditor/tools/bitmap_utility_state.h"
@@ -27,24 +28,6 @@ int WholePixel(float value) { return static_cast<int>(RoundHalfEven(value)); }
 
 // The scratch picture the tools write: "picture2.bmp" or "temp.bmp" in the program folder.
 std::string ProgramFile(const std::string& name) { return GamePath("\\" + name); }
-
-// STAND-IN: the editor's own file dialog comes with opening and saving maps; until then the
-// system's dialog asks for the picture, and the choice is taken as that dialog takes a picture
-// for the Bitmap Utility (a name not ending in "bmp" gets ".bmp").
-void ShowEditorFileDialogForPicture(BitmapUtilityWindow& window) {
-  const std::string folder = file_dialog_folder.empty() ? ProgramFolder() : file_dialog_folder;
-  const std::string chosen = ShowOpenFileDialog("File Open", folder, "Bitmaps (*" + file_dialog_ext + ")|*" + file_dialog_ext);
-  if (chosen.empty()) return;
-  const size_t slash = chosen.find_last_of("/\\");
-  std::string name = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
-  chosen_file_path = chosen;
-  if (!name.ends_with("bmp") && !name.ends_with("BMP")) {
-    name += ".bmp";
-    chosen_file_path += ".bmp";
-  }
-  bitmap_path = name;
-  window.SetCaption(name);
-}
 
 }  // namespace
 
@@ -164,7 +147,8 @@ void BitmapUtilityWindow::VScroll1_Change() { Picture2->SetTop(-VScroll1->Value(
 void BitmapUtilityWindow::LoadBitmap_Click() {
   file_dialog_ext = ".bmp";
   file_dialog_mode = 4;
-  ShowEditorFileDialogForPicture(*this);
+  ::Unload(LoadSave);  // a dialog still open for another purpose starts again
+  LoadSave->Show(vbModal);
   if (bitmap_path.empty()) return;
   SetCaption(bitmap_path);
   if (!Picture2->LoadPicture(chosen_file_path)) {

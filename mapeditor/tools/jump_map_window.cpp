@@ -5,6 +5,7 @@
 #include "mapeditor/autotile/tile_tables.h"
 #include "mapeditor/document/editing_state.h"
 #include "mapeditor/document/map_document.h"
+#include "mapeditor/document/view_layout.h"
 #include "platform/forms/constants.h"
 
 // STAND-IN: the jump map's scrolling, view box and clicks come with the jump map; until then the
@@ -41,4 +42,13 @@ void JumpMapWindow::DrawStrategicMap() {
     }
   Picture2->Image().SetBitmapBits(bits, 4);
   Picture2->FixImage();
+}
+
+// STAND-IN: the view box comes with the jump map; until then the picture shows it as the tools will.
+void DrawJumpMapViewRect() {
+  PictureBox& picture = *Form5->Picture2;
+  picture.Cls();
+  picture.Box(static_cast<float>(ed_view_left), static_cast<float>(ed_view_top),
+              static_cast<float>(ed_view_left + ed_view_columns), static_cast<float>(ed_view_top + ed_view_rows),
+              view_box_colour);
 }

@@ -25,3 +25,7 @@ class JumpMapWindow : public Form {
 
 // The jump map window's one instance.
 inline FormHandle<JumpMapWindow> Form5;
+
+// Clears the drawings on the jump map's picture and outlines on it the part of the map the main view
+// shows (one pixel a hex) in view_box_colour.
+void DrawJumpMapViewRect();

@@ -69,3 +69,6 @@ void DeleteFlagStrips() {
   flag_dc_medium = Surface();
   flag_dc_small = Surface();
 }
+
+// STAND-IN: the control window comes with the nation tools; until then there is none to close.
+void CloseControlWindow() {}

@@ -29,3 +29,5 @@ void LoadNationsSet();
 void BuildFlagStrips();
 // Releases the three flag strips.
 void DeleteFlagStrips();
+// Closes the control window, whose nation lists belong to the set that was loaded.
+void CloseControlWindow();

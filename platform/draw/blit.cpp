@@ -70,12 +70,15 @@ Rectangle ClipToSurface(Rectangle r, int width, int height) {
   return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
-// A surface without a picture draws as black, whatever the operation makes of black.
+// A surface without a picture draws as black, whatever the operation makes of black: a copy, an AND
+// and a clear give black rows, an OR leaves them, a merge paint gives white.
 void CombineWithBlack(QImage& destination, Rectangle r, RasterOperation operation) {
   r = ClipToSurface(r, destination.width(), destination.height());
+  if (operation == RasterOperation::kPaint || r.w == 0) return;
+  const QRgb result = Combine(operation, kBlackPixel, kBlackPixel);
   for (int row = r.y; row < r.y + r.h; ++row) {
     QRgb* pixels = reinterpret_cast<QRgb*>(destination.scanLine(row)) + r.x;
-    for (int i = 0; i < r.w; ++i) pixels[i] = Combine(operation, pixels[i], kBlackPixel);
+    std::fill(pixels, pixels + r.w, result);
   }
 }
 
@@ -129,6 +132,46 @@ bool BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
                reinterpret_cast<const QRgb*>(source_bits + (sy + row) * source_stride) + sx, w);
   }
   return true;
+}
+
+namespace {
+
+// The part of a w x h copy from (sx, sy) of a source to (x, y) of a destination that lies on both:
+// how far its corner moves in, and its size.
+Rectangle ClipCopy(int x, int y, int w, int h, const QImage& destination, int sx, int sy, const QImage& source) {
+  const int shift_x = std::max({0, -x, -sx}), shift_y = std::max({0, -y, -sy});
+  const int width = std::min({w - shift_x, destination.width() - x - shift_x, source.width() - sx - shift_x});
+  const int height = std::min({h - shift_y, destination.height() - y - shift_y, source.height() - sy - shift_y});
+  return {shift_x, shift_y, std::max(0, width), std::max(0, height)};
+}
+
+}  // namespace
+
+void MaskedPaint(Surface& dst, int x, int y, int w, int h, const Surface& mask, int mx, int my, const Surface& picture,
+                 int px, int py) {
+  QImage& destination = SurfaceImage(dst);
+  const QImage& mask_image = SurfaceImage(mask);
+  const QImage& picture_image = SurfaceImage(picture);
+  const bool apart = &dst != &mask && &dst != &picture;
+  if (destination.isNull() || w <= 0 || h <= 0) return;
+  const Rectangle through_mask = ClipCopy(x, y, w, h, destination, mx, my, mask_image);
+  const Rectangle from_picture = ClipCopy(x, y, w, h, destination, px, py, picture_image);
+  const bool alike = through_mask.x == from_picture.x && through_mask.y == from_picture.y &&
+                     through_mask.w == from_picture.w && through_mask.h == from_picture.h;
+  if (!apart || mask_image.isNull() || picture_image.isNull() || !alike) {
+    BitBlt(dst, x, y, w, h, mask, mx, my, SRCAND);
+    BitBlt(dst, x, y, w, h, picture, px, py, SRCPAINT);
+    return;
+  }
+  const Rectangle r = through_mask;
+  uchar* destination_bits = destination.bits();
+  const qsizetype stride = destination.bytesPerLine();
+  for (int row = 0; row < r.h; ++row) {
+    QRgb* pixels = reinterpret_cast<QRgb*>(destination_bits + (y + r.y + row) * stride) + x + r.x;
+    const QRgb* cut = reinterpret_cast<const QRgb*>(mask_image.constScanLine(my + r.y + row)) + mx + r.x;
+    const QRgb* paint = reinterpret_cast<const QRgb*>(picture_image.constScanLine(py + r.y + row)) + px + r.x;
+    for (int i = 0; i < r.w; ++i) pixels[i] = (pixels[i] & cut[i]) | paint[i] | kOpaque;
+  }
 }
 
 bool StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,

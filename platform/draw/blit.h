@@ -22,6 +22,12 @@ constexpr uint32_t BLACKNESS = 0x42;
 bool BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
             uint32_t rop);
 
+// Paints the w x h rectangle at (px, py) of `picture` through the rectangle at (mx, my) of `mask` onto
+// (x, y) of `dst`: each pixel becomes (dst AND mask) OR picture, the same as BitBlt with SRCAND from the
+// mask and then SRCPAINT from the picture, in one pass where both rectangles lie alike on their surfaces.
+void MaskedPaint(Surface& dst, int x, int y, int w, int h, const Surface& mask, int mx, int my, const Surface& picture,
+                 int px, int py);
+
 // Copies the sw x sh rectangle at (sx, sy) of `src` scaled onto the w x h rectangle at (x, y) of
 // `dst` through `rop`, nearest pixel. A negative sw mirrors left to right (the source rectangle then
 // runs from sx + sw up to sx, so sx is the cell's right edge); a negative sh mirrors top to bottom.

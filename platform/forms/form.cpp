@@ -129,6 +129,14 @@ void UnloadWith(Form& form, int mode) {
   EndWhenNoWindowIsLeft();
 }
 
+// Maximises a window. Without a window manager (a bare X server) nothing would maximise it, so a
+// window without a frame, whose size is then its screen's working area exactly, is first given that.
+void ShowMaximized(QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (screen && (window->windowFlags() & Qt::FramelessWindowHint)) window->setGeometry(screen->availableGeometry());
+  window->showMaximized();
+}
+
 }  // namespace
 
 NestedLoopGuard::NestedLoopGuard() { ++nested_loop_depth; }
@@ -220,11 +228,12 @@ void Form::Show(int style) {
   if (!peer_->loaded) return;  // Form_Load unloaded it
   QWidget* window = peer_->window;
   const bool modal = style == vbModal;
+  Form* const owner = modal && active_form != this ? active_form : nullptr;  // the window the person was in
   if (modal && window->isVisible()) window->hide();
   window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   peer_->modal = modal;
   switch (peer_->window_state) {
-    case vbMaximized: window->showMaximized(); break;
+    case vbMaximized: ShowMaximized(window); break;
     case vbMinimized: window->showMinimized(); break;
     default: window->show(); break;
   }
@@ -263,6 +272,14 @@ void Form::Show(int style) {
   peer_->modal_loop = nullptr;
   peer_->modal = false;
   if (!window->isVisible()) window->setWindowModality(Qt::NonModal);
+  // The window the person was in takes the activation back once the modal window has gone, as a window
+  // manager gives it back (its Form_Activate runs); headless, no window manager does.
+  const bool owner_shown = owner && std::find(loaded_forms.begin(), loaded_forms.end(), owner) != loaded_forms.end() &&
+                           owner->Peer().window->isVisible();
+  if (owner_shown && !window->isVisible() && !ProgramEnding()) {
+    owner->Peer().window->activateWindow();
+    ReportActivation(*owner);
+  }
 }
 
 void Form::Hide() {
@@ -309,7 +326,7 @@ void Form::SetWindowState(int state) {
   QWidget* window = peer_->window;
   if (!window->isVisible()) return;  // applied when shown
   switch (peer_->window_state) {
-    case vbMaximized: window->showMaximized(); break;
+    case vbMaximized: ShowMaximized(window); break;
     case vbMinimized: window->showMinimized(); break;
     default: window->showNormal(); break;
   }
@@ -398,6 +415,16 @@ const std::vector<Control*>& Form::Controls() const { return peer_->controls; }
 Control* Form::FindControl(const std::string& name, int index) const {
   for (Control* control : peer_->controls) {
     if (control->Name() == name && control->Index() == index) return control;
+  }
+  return nullptr;
+}
+
+Control* Form::ControlAt(float x, float y) const {
+  for (Control* control : peer_->controls) {
+    if (control->Container() || !control->Visible()) continue;
+    if (x >= control->Left() && x < control->Left() + control->Width() && y >= control->Top() &&
+        y < control->Top() + control->Height())
+      return control;
   }
   return nullptr;
 }

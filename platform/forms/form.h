@@ -80,6 +80,7 @@ class Form : public Canvas {
   void PopupMenu(Menu& menu);                // shows a menu's items at the pointer and runs the pick
   const std::vector<Control*>& Controls() const;  // every control, in creation order
   Control* FindControl(const std::string& name, int index = -1) const;  // a control by name, or null
+  Control* ControlAt(float x, float y) const;  // the visible top-level control under a point, or null
 
   // Events of the window, overridden by window classes.
   virtual void Form_Load() {}                   // first use: set up what the constructor could not

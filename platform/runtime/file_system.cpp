@@ -153,6 +153,8 @@ void AppendToFile(const std::string& path, const std::string& bytes) {
 }
 
 AtomicSave::AtomicSave(const std::string& target) : target_(target) {
+  // A folder in the file's place could not be replaced at the end: say so before anything is written.
+  if (FolderExists(target)) throw DataFileError(target, "cannot be written (a folder of that name is in its place)");
   std::string pattern = target + ".tmp-XXXXXX";
   const int descriptor = ::mkstemp(pattern.data());
   if (descriptor < 0) throw DataFileError(target, "cannot be written (" + SystemReason() + ")");
@@ -165,13 +167,17 @@ AtomicSave::AtomicSave(const std::string& target) : target_(target) {
 }
 
 void AtomicSave::WriteAndCommit(const std::string& bytes) {
+  Write(bytes);
+  Commit();
+}
+
+void AtomicSave::Write(const std::string& bytes) {
   const int descriptor = ::open(temporary_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (descriptor < 0) throw DataFileError(target_, "cannot be written (" + SystemReason() + ")");
   const bool written = WriteAll(descriptor, bytes);
   const std::string reason = SystemReason();
   const bool closed = ::close(descriptor) == 0;
   if (!written || !closed) throw DataFileError(target_, "cannot be written (" + reason + ")");
-  Commit();
 }
 
 AtomicSave::~AtomicSave() {

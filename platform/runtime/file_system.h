@@ -42,7 +42,8 @@ void AppendToFile(const std::string& path, const std::string& bytes);
 // without a commit, the temporary file is removed and the target is untouched.
 class AtomicSave {
  public:
-  // Prepares a save of `target`, choosing a temporary name beside it.
+  // Prepares a save of `target`, choosing a temporary name beside it; a folder in the target's place
+  // throws DataFileError at once, as the rename at the end could not replace it.
   explicit AtomicSave(const std::string& target);
   // Removes the temporary file when the save was not committed.
   ~AtomicSave();
@@ -53,6 +54,9 @@ class AtomicSave {
   const std::string& TemporaryPath() const { return temporary_; }
   // The file the save replaces.
   const std::string& Target() const { return target_; }
+  // Writes `bytes` as the temporary file's whole contents, flushed to the disk, without committing;
+  // a failure throws DataFileError naming the target.
+  void Write(const std::string& bytes);
   // Renames the temporary file over the target; a failure throws DataFileError naming the target.
   void Commit();
   // Writes `bytes` as the temporary file's whole contents, flushed to the disk, then commits.

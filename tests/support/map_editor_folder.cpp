@@ -2,6 +2,7 @@
 
 #include "platform/draw/shapes.h"
 #include "platform/draw/surface.h"
+#include "platform/forms/constants.h"
 
 namespace {
 
@@ -71,4 +72,62 @@ int MapEditorFolder::TileColour(int tile) { return RGB(20 + 7 * tile % 230, 40 +
 
 void MapEditorFolder::WriteMapEdit(const std::string& name, const std::string& bytes) const {
   Write("mapedit/" + name, bytes);
+}
+
+int32_t MapEditorFolder::MarkerColour(int frame) { return RGB(30 * frame, 250 - 20 * frame, 90); }
+
+int32_t MapEditorFolder::FlagColour(int nation, int size) { return RGB(60 * nation, 40 + 50 * size, 200); }
+
+void MapEditorFolder::WriteViewPictures() const {
+  constexpr int kCell = 60, kHeight = 50;
+  const auto save = [this](const std::string& name, const Surface& picture) {
+    Write(name, "");
+    picture.SaveBmp(*this / name);
+  };
+  // A picture black outside its marks, and its mask: white but black under the marks.
+  struct Pair {
+    Surface picture, mask;
+    Pair(int width, int height) : picture(width, height), mask(width, height) { mask.Clear(vbWhite); }
+    void Mark(int x, int y, int width, int height, int32_t colour) {
+      FillRect(picture, x, y, width, height, colour);
+      FillRect(mask, x, y, width, height, 0);
+    }
+  };
+  Surface hex_mask(kCell, kHeight);
+  hex_mask.Clear(vbWhite);
+  FillRect(hex_mask, 15, 0, 30, kHeight, 0);
+  save("bmp/blackhex.bmp", hex_mask);
+
+  Pair outline(kCell, kHeight);
+  outline.Mark(0, 0, kCell, 1, kOutlineColour);
+  outline.Mark(0, kHeight - 1, kCell, 1, kOutlineColour);
+  outline.Mark(0, 0, 1, kHeight, kOutlineColour);
+  outline.Mark(kCell - 1, 0, 1, kHeight, kOutlineColour);
+  save("bmp/hexp.bmp", outline.picture);
+  save("bmp/hexm.bmp", outline.mask);
+
+  Pair markers(9 * kCell, kHeight);
+  for (int frame = 0; frame < 9; ++frame) markers.Mark(frame * kCell + 2, 12, 10, 10, MarkerColour(frame));
+  save("bmp/fx2.bmp", markers.picture);
+  save("bmp/fx2m.bmp", markers.mask);
+
+  Pair roads(6 * kCell, kHeight), rails(6 * kCell, kHeight);
+  for (int side = 1; side <= 6; ++side) {
+    roads.Mark((side - 1) * kCell + 8 * side, 42, 5, 5, kRoadColour);
+    rails.Mark((side - 1) * kCell + 8 * side, 2, 5, 5, kRailColour);
+  }
+  save("bmp/roads.bmp", roads.picture);
+  save("bmp/roadsm.bmp", roads.mask);
+  save("bmp/rr.bmp", rails.picture);
+  save("bmp/rrm.bmp", rails.mask);
+
+  const char* const nations[] = {"Belmark", "Alvora"};
+  const struct { const char* suffix; int width, height; } sizes[] = {{"", 21, 14}, {"02", 20, 13}, {"03", 9, 9}};
+  for (int size = 0; size < 3; ++size) {
+    for (int nation = 1; nation <= 2; ++nation) {
+      Surface flag(sizes[size].width, sizes[size].height);
+      flag.Clear(FlagColour(nation, size));
+      save(std::string("flags/") + nations[nation - 1] + sizes[size].suffix + ".bmp", flag);
+    }
+  }
 }

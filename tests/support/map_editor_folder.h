@@ -2,6 +2,7 @@
 // A program folder for the map editor's tests: a small tile sheet of 32 tiles (two rows of 16) with
 // the tables that describe it, laid out as the demo folder lays them out.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,4 +33,18 @@ class MapEditorFolder : public TempGameFolder {
   static int TileColour(int tile);
   // A file of the given bytes below mapedit\.
   void WriteMapEdit(const std::string& name, const std::string& bytes) const;
+
+  // Writes the pictures the map view is drawn from, each layer a mark of its own that a test finds at
+  // a known pixel of a 60 x 50 cell: the hex mask (black in columns 15 to 44), the outline (a frame of
+  // kOutlineColour) with its mask, the marker frames (frame k a 10 x 10 square at (2, 12) of its cell in
+  // MarkerColour(k)), the road and railway pieces (piece d a 5 x 5 square at (8d, 42) and (8d, 2) of its
+  // cell in kRoadColour and kRailColour), their masks, and each nation's three flags in FlagColour.
+  void WriteViewPictures() const;
+  static constexpr int32_t kOutlineColour = 0xC0C0C0;
+  static constexpr int32_t kRoadColour = 0x2050A0;
+  static constexpr int32_t kRailColour = 0x303030;
+  // The colour of marker frame k.
+  static int32_t MarkerColour(int frame);
+  // The colour of nation n's flag of a size (0 large, 1 medium, 2 small).
+  static int32_t FlagColour(int nation, int size);
 };

@@ -29,7 +29,9 @@ class EventBridge : public QObject {
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
       case QEvent::MouseMove:
-        if (mouse_) Mouse(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
+        // A disabled control takes no input: its mouse events are not raised.
+        if (mouse_ && !(control_ && !control_->Enabled()))
+          Mouse(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
         return false;
       case QEvent::KeyPress:
       case QEvent::KeyRelease:

@@ -158,10 +158,10 @@ TEST_F(MapEditorStartTest, EveryMenuHoldsItsCommandsInOrder) {
 TEST_F(MapEditorStartTest, CommandsStillToComeSayNotYet) {
   MapEditorWindow& window = Start();
   PickMenu(*window.mCountRoad);
-  PickMenu(*window.mNewNations);
+  PickMenu(*window.mUndo);
   ClickControl(*window.Command1);
   EXPECT_EQ(Prompts(), (Captions{"Building Random table files", "Count road hexes: not yet in this map editor.",
-                                 "Open New Nations Set: not yet in this map editor.",
+                                 "Undo: not yet in this map editor.",
                                  "Block Fill: not yet in this map editor."}));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mapeditor/document/file_dialog.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_document.h"
 #include "mapeditor/tools/bitmap_utility_state.h"
@@ -12,6 +13,7 @@
 #include "mapeditor/tools/seasonal_sheets_from_file.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_system.h"
 #include "tests/support/bitmap_file_bytes.h"
@@ -50,9 +52,17 @@ class BitmapUtilityTest : public testing::Test {
     std::vector<std::vector<int>> rows(colours.begin(), colours.end());
     return folder_.Write(relative, BmpFileText(24, {}, rows));
   }
-  // Loads a picture through File > Load Bitmap, choosing it in the file dialog.
+  // Loads a picture through File > Load Bitmap, choosing it in the editor's file dialog: its folder,
+  // then its name, then "Load".
   static void LoadThroughMenu(BitmapUtilityWindow& window, const std::string& path) {
-    ScriptFileDialogAnswers({path});
+    OnModalShown([path](Form& form) {
+      auto* dialog = dynamic_cast<FileDialogWindow*>(&form);
+      if (!dialog) return;
+      const size_t slash = path.find_last_of('/');
+      dialog->Dir1->SetPath(path.substr(0, slash));
+      dialog->Text1->SetText(path.substr(slash + 1));
+      ClickControl(*dialog->Command1);
+    });
     PickMenu(*window.LoadBitmap);
   }
   // The colours of a picture file.
@@ -130,6 +140,7 @@ TEST_F(BitmapUtilityTest, LoadBitmapShowsThePictureAtItsNaturalSize) {
   EXPECT_EQ(window.Picture2->Width(), 3);
   EXPECT_EQ(window.Picture2->Height(), 2);
   EXPECT_EQ(ColoursShown(*window.Picture2), colours);
+  DoEvents();  // the screen as the person sees it once the file dialog has gone
   const Screenshot screen = GrabScreen(*window.Picture1);
   EXPECT_EQ(screen.Pixel(0, 0), RGB(200, 100, 50));
   EXPECT_EQ(screen.Pixel(2, 1), RGB(9, 8, 7));
@@ -143,7 +154,7 @@ TEST_F(BitmapUtilityTest, LoadBitmapShowsThePictureAtItsNaturalSize) {
   EXPECT_EQ(window.Picture2->Left(), 5);
 
   // Cancel keeps the picture shown.
-  ScriptFileDialogAnswers({""});
+  OnModalShown([](Form& form) { ClickControl(*dynamic_cast<FileDialogWindow&>(form).Command3); });
   PickMenu(*window.LoadBitmap);
   EXPECT_EQ(window.PictureShownPath(), folder_ / "pictures/odd.bmp");
 }

@@ -48,6 +48,29 @@ TEST(RasterOperations, MaskThenPictureDrawsThePictureShapeOverTheBackground) {
   EXPECT_EQ(RowsOf(screen), (Rows{"bbbbb", "bbybb", "brgrb"}));
 }
 
+// The one-pass masked paint gives what the mask's AND and the picture's OR give, also where the
+// rectangles run over the edge of the screen, the mask or the picture, and from a missing mask.
+TEST(RasterOperations, AMaskedPaintIsTheMasksAndThenThePicturesOr) {
+  const Surface mask = SurfaceFromRows({"wkwk", "kkkw", "wkww"});
+  const Surface picture = SurfaceFromRows({"kykrg", "rgrkk", "kbkkc"});
+  const struct { int x, y, w, h, mx, my, px, py; } cases[] = {
+      {1, 1, 3, 2, 0, 0, 0, 0}, {-1, 0, 4, 3, 0, 0, 1, 0}, {3, 2, 4, 3, 1, 1, 0, 0},
+      {0, 0, 4, 3, 1, 0, 0, 0}, {2, -1, 3, 3, 0, 0, 2, 1}, {0, 0, 5, 3, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " from " << c.mx << ", " << c.px);
+    Surface two_passes = SurfaceFromRows({"bbbbb", "bybgb", "bbbbb", "rrrrr"});
+    Surface one_pass = two_passes;
+    BitBlt(two_passes, c.x, c.y, c.w, c.h, mask, c.mx, c.my, SRCAND);
+    BitBlt(two_passes, c.x, c.y, c.w, c.h, picture, c.px, c.py, SRCPAINT);
+    MaskedPaint(one_pass, c.x, c.y, c.w, c.h, mask, c.mx, c.my, picture, c.px, c.py);
+    EXPECT_EQ(RowsOf(one_pass), RowsOf(two_passes));
+  }
+  Surface screen = SurfaceFromRows({"ggg"});
+  MaskedPaint(screen, 0, 0, 3, 1, Surface(), 0, 0, picture, 0, 0);  // a missing mask cuts all out
+  EXPECT_EQ(RowsOf(screen), (Rows{"kyk"}));
+}
+
 TEST(RasterOperations, BlackOperationsPaintOnlyTheirRectangle) {
   for (const uint32_t rop : {0u, BLACKNESS}) {
     Surface screen = SurfaceFromRows({"wwww", "wwww", "wwww"});

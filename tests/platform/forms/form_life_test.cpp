@@ -54,11 +54,21 @@ class QuestionWindow : public Form {
 
 FormHandle<QuestionWindow> Form13;
 
+// A window the person works in, which asks its question in the modal window above.
+class WorkWindow : public Form {
+ public:
+  WorkWindow() { SetCaption("Work"); }
+  void Form_Activate() override { events.push_back("work activate"); }
+};
+
+FormHandle<WorkWindow> Form7;
+
 class FormLifeTest : public testing::Test {
  protected:
   void SetUp() override { events.clear(); }
   void TearDown() override {
     Unload(Form13);
+    Unload(Form7);
     ResetTestHooks();
   }
 };
@@ -89,6 +99,16 @@ TEST_F(FormLifeTest, CodeAfterModalShowRunsWhenTheWindowHasClosed) {
   EXPECT_EQ(events, (std::vector<std::string>{"load", "activate", "shown Question modal", "ok", "after show"}));
   EXPECT_FALSE(Form13->Visible());
   EXPECT_TRUE(Form13.Loaded());
+}
+
+// Closing a modal window gives the activation back to the window the person was in, whose
+// Form_Activate runs again before the code after the modal Show goes on.
+TEST_F(FormLifeTest, TheWindowBelowIsActiveAgainOnceTheModalWindowHasClosed) {
+  Form7->Show();
+  OnModalShown([](Form& shown) { ClickControl(*static_cast<QuestionWindow&>(shown).Command1); });
+  Form13->Show(vbModal);
+  events.push_back("after show");
+  EXPECT_EQ(events, (std::vector<std::string>{"work activate", "load", "activate", "ok", "work activate", "after show"}));
 }
 
 TEST_F(FormLifeTest, AfterTheProgramWasEndedTheNextTestsModalWindowsStillRun) {

@@ -64,4 +64,19 @@ TEST_F(LabelTest, ATransparentLabelShowsWhatIsDrawnBehindIt) {
   EXPECT_EQ(GrabScreen(label).Pixel(38, 18), vbBlue);
 }
 
+TEST_F(LabelTest, ADisabledLabelRaisesNoMouseEvents) {
+  window.Show();
+  int clicks = 0, moves = 0;
+  window.Label2->Click = [&] { ++clicks; };
+  window.Label2->MouseMove = [&](int, int, float, float) { ++moves; };
+  window.Label2->SetEnabled(false);
+  ClickControl(*window.Label2);
+  MouseMoveOn(*window.Label2, 2, 2);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(moves, 0);
+  window.Label2->SetEnabled(true);
+  ClickControl(*window.Label2);
+  EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace

@@ -1,0 +1,251 @@
+// The editor's file dialog as a person uses it: browse to a folder, pick or type a name, press "Load"
+// or "Save"; each mode does its own work and nothing else.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "mapeditor/document/editing_state.h"
+#include "mapeditor/document/file_dialog.h"
+#include "mapeditor/document/hex_name_files.h"
+#include "mapeditor/document/main_window.h"
+#include "mapeditor/document/map_document.h"
+#include "mapeditor/document/new_map.h"
+#include "mapeditor/tools/nations_set.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/test_hooks.h"
+#include "tests/support/editor_map_pattern.h"
+#include "tests/support/map_editor_folder.h"
+
+namespace {
+
+class FileDialogTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetTestHooks();
+    UseInstantWaitsAndSeed(4);
+    file_dialog_folder.clear();
+    std::filesystem::create_directories(folder_ / "maps");
+    Form1->Show();
+  }
+  void TearDown() override {
+    map_edited = false;
+    ed_nations_set = "default";
+    ResetTestHooks();
+  }
+
+  // Picks a File menu entry, goes to a folder of the test's folder and types a name.
+  void Choose(Menu* entry, const std::string& folder, const std::string& name) {
+    PickMenu(*entry);
+    ASSERT_TRUE(LoadSave.Loaded());
+    LoadSave->Dir1->SetPath(folder_ / folder);
+    LoadSave->Text1->SetText(name);
+  }
+  // Saves a 9 x 7 pattern map, with names, as maps\<name>.map through Save As.
+  void SaveTown(const std::string& name) {
+    ed_map_max_x = 8;
+    ed_map_max_y = 6;
+    map_path = folder_ / "newmap.map";
+    CreateNewMap();
+    FillEditorMapWithPattern();
+    Choose(Form1->menu_file_save_as, "maps", name);
+    ClickControl(*LoadSave->Command2);
+  }
+  size_t Boxes() const { return ShownBoxes().size(); }
+
+  MapEditorFolder folder_;
+};
+
+// Opening the name town in maps opens maps\town.map with the names maps\town.ndx and town.str.
+TEST_F(FileDialogTest, LoadOpensTheMapAndItsNamesInTheChosenFolder) {
+  SaveTown("town");
+  ed_map_max_x = ed_map_max_y = 3;
+  map_path = folder_ / "newmap.map";
+  CreateNewMap();
+  Choose(Form1->menu_file_open, "maps", "");
+  ASSERT_EQ(LoadSave->List1->ListCount(), 1);
+  SelectListItem(*LoadSave->List1, 0);
+  EXPECT_EQ(LoadSave->Text1->Text(), "town.map");
+  LoadSave->Text1->SetText("town");
+  ClickControl(*LoadSave->Command1);
+  EXPECT_FALSE(LoadSave.Loaded());
+  EXPECT_EQ(Form1->Caption(), "Main: editing town.map");
+  EXPECT_EQ(map_path, folder_ / "maps/town.map");
+  EXPECT_EQ(hex_names_ndx_path, folder_ / "maps/town.ndx");
+  EXPECT_EQ(hex_names_str_path, folder_ / "maps/town.str");
+  EXPECT_EQ(file_dialog_folder, folder_ / "maps");
+  EXPECT_EQ(ed_map_max_x, 8);
+  EXPECT_EQ(ed_tile_map(5, 6), map_pattern::Tile(5, 6));
+  EXPECT_EQ(ReadHexName(3, 0), "Hex 3-0             ");
+  // The dialog starts where it ended.
+  PickMenu(*Form1->menu_file_open);
+  EXPECT_EQ(LoadSave->Dir1->Path(), folder_ / "maps");
+}
+
+TEST_F(FileDialogTest, AMapWithoutNamesGetsAnEmptyNameFile) {
+  SaveTown("town");
+  std::filesystem::remove(folder_ / "maps/town.str");
+  folder_.Write("maps/town.ndx", "old index");
+  Choose(Form1->menu_file_open, "maps", "town.map");
+  ClickControl(*LoadSave->Command1);
+  EXPECT_EQ(folder_.Read("maps/town.str"), "");
+  EXPECT_EQ(folder_.Read("maps/town.ndx"), std::string(4 * 9 * 7, '\0'));
+  EXPECT_EQ(ReadHexName(3, 0), "");
+}
+
+// A map that cannot be opened keeps the open map with its name, place and names.
+TEST_F(FileDialogTest, AMapThatCannotBeOpenedChangesNothing) {
+  const std::string caption = Form1->Caption(), ndx = hex_names_ndx_path;
+  Choose(Form1->menu_file_open, "maps", "missing");
+  ClickControl(*LoadSave->Command1);
+  ASSERT_EQ(Boxes(), 2u);
+  EXPECT_EQ(ShownBoxes()[1].prompt, folder_ / "maps/missing.map" + " not found. The map that was open is kept.");
+  EXPECT_EQ(Form1->Caption(), caption);
+  EXPECT_EQ(map_path, "");
+  EXPECT_EQ(hex_names_ndx_path, ndx);
+}
+
+// Save As writes the whole set under the name typed, with or without its ending, and the hex names
+// follow the map: later names go into the new files.
+TEST_F(FileDialogTest, SaveAsWritesTheSetAndTakesTheNamesAlong) {
+  for (const char* typed : {"abc", "abc.map"}) {
+    SCOPED_TRACE(typed);
+    for (const char* extension : {"map", "lev", "ctl", "bmp", "ndx", "str"})
+      std::filesystem::remove(folder_ / (std::string("maps/abc.") + extension));
+    const std::string names = folder_.Read("newmap.str");
+    SaveTown(typed);
+    EXPECT_EQ(Form1->Caption(), std::string("Main: editing ") + typed);
+    EXPECT_EQ(map_path, folder_ / "maps/abc.map");
+    EXPECT_EQ(chosen_file_path, typed);
+    for (const char* extension : {"map", "lev", "ctl", "bmp"})
+      EXPECT_TRUE(folder_.Exists(std::string("maps/abc.") + extension)) << extension;
+    EXPECT_EQ(hex_names_ndx_path, folder_ / "maps/abc.ndx");
+    EXPECT_EQ(folder_.Read("maps/abc.str"), folder_.Read("newmap.str"));
+    EXPECT_EQ(folder_.Read("maps/abc.ndx"), folder_.Read("newmap.ndx"));
+    sel_x = sel_y = 1;
+    Form1->Text2->SetText("Later");
+    ClickControl(*Form1->Command4);
+    EXPECT_EQ(ReadHexName(1, 1), "Later               ");
+    EXPECT_EQ(folder_.Read("newmap.str").find("Later"), std::string::npos);
+    EXPECT_FALSE(map_edited);
+    ResetTestHooks();
+    Form1->Show();
+  }
+}
+
+// Saving over a set asks once, naming every file that would be replaced; Cancel writes nothing and
+// the map keeps its name and place.
+TEST_F(FileDialogTest, SaveAsAsksOnceBeforeReplacingASet) {
+  folder_.Write("maps/old.lev", "elevation");
+  folder_.Write("maps/old.str", "Names               ");
+  ScriptMsgBoxAnswers({vbCancel});
+  SaveTown("old");
+  ASSERT_EQ(Boxes(), 2u);
+  EXPECT_EQ(ShownBoxes()[1].prompt,
+            folder_ / "maps/old.lev" + ", old.str already exist.\rDo you want to replace them ?");
+  EXPECT_FALSE(folder_.Exists("maps/old.map"));
+  EXPECT_EQ(folder_.Read("maps/old.lev"), "elevation");
+  EXPECT_EQ(folder_.Read("maps/old.str"), "Names               ");
+  EXPECT_EQ(map_path, folder_ / "newmap.map");
+  EXPECT_EQ(Form1->Caption(), "Main: editing newmap.map");
+  // OK replaces them all.
+  ScriptMsgBoxAnswers({vbOK});
+  Choose(Form1->menu_file_save_as, "maps", "old");
+  ClickControl(*LoadSave->Command2);
+  EXPECT_EQ(ShownBoxes().back().prompt,
+            folder_ / "maps/old.lev" + ", old.str already exist.\rDo you want to replace them ?");
+  EXPECT_TRUE(folder_.Exists("maps/old.map"));
+  EXPECT_EQ(folder_.Read("maps/old.lev").size(), 9u * 7);
+  EXPECT_EQ(map_path, folder_ / "maps/old.map");
+}
+
+// Under its own name the map asks about its own files only, and copies no hex-name file.
+TEST_F(FileDialogTest, SaveAsUnderTheSameNameCopiesNoNames) {
+  SaveTown("town");
+  const size_t shown = Boxes();
+  ScriptMsgBoxAnswers({vbOK});
+  PickMenu(*Form1->menu_file_save_as);
+  EXPECT_EQ(LoadSave->Dir1->Path(), folder_ / "maps");
+  EXPECT_EQ(LoadSave->Text1->Text(), "town");  // activation puts the map's name in the box
+  ClickControl(*LoadSave->Command2);
+  ASSERT_EQ(Boxes(), shown + 1);
+  EXPECT_EQ(ShownBoxes().back().prompt, folder_ / "maps/town.map" +
+                                            ", town.lev, town.ctl, town.bmp already exist.\rDo you want to replace them ?");
+  EXPECT_EQ(hex_names_ndx_path, folder_ / "maps/town.ndx");
+}
+
+// A nations file of a set in the program folder switches to that set after asking, clearing all control.
+TEST_F(FileDialogTest, ANationsFileSwitchesTheSetAndClearsControl) {
+  folder_.Write("desert/nations/nations.txt", "1\r\nDrusia,4\r\n");
+  ed_control_map(2, 2, 0) = 1;
+  ed_control_map(2, 2, 1) = 2;
+  ScriptMsgBoxAnswers({vbNo});
+  Choose(Form1->mNewNations, "desert/nations", "nations.txt");
+  ASSERT_EQ(LoadSave->List1->ListCount(), 1);
+  ClickControl(*LoadSave->Command1);
+  EXPECT_EQ(ShownBoxes().back().prompt, "This will erase all control flags. Continue ?");
+  EXPECT_EQ(ShownBoxes().back().buttons, vbYesNo + vbDefaultButton2);
+  EXPECT_EQ(ed_control_map(2, 2, 0), 1);
+  EXPECT_EQ(ed_nations_set, "default");
+
+  ScriptMsgBoxAnswers({vbYes});
+  Choose(Form1->mNewNations, "desert/nations", "nations.txt");
+  ClickControl(*LoadSave->Command1);
+  EXPECT_EQ(ed_control_map(2, 2, 0), 0);
+  EXPECT_EQ(ed_control_map(2, 2, 1), 0);
+  EXPECT_EQ(ed_nations_set, "desert");
+  EXPECT_EQ(ed_nation_names(1), "Drusia");
+  EXPECT_TRUE(map_edited);
+}
+
+// Whether a file names a set is decided first: a file that names none is said, nothing is asked and
+// the control stays.
+TEST_F(FileDialogTest, ANationsFileOutsideASetChangesNothing) {
+  folder_.Write("maps/nations.txt", "1\r\nDrusia,4\r\n");
+  ed_control_map(2, 2, 0) = 1;
+  Choose(Form1->mNewNations, "maps", "nations.txt");
+  ClickControl(*LoadSave->Command1);
+  ASSERT_EQ(Boxes(), 2u);
+  EXPECT_NE(ShownBoxes()[1].prompt.find("is not the nations file of a set"), std::string::npos);
+  EXPECT_EQ(ed_control_map(2, 2, 0), 1);
+  EXPECT_EQ(ed_nations_set, "default");
+}
+
+// The import of another wargame's set is not built yet: its mode says so and the open map stays.
+TEST_F(FileDialogTest, ImportingASetSaysItIsNotThereYet) {
+  const std::string caption = Form1->Caption();
+  Choose(Form1->opendvset, "maps", "campaign.set");
+  ClickControl(*LoadSave->Command1);
+  EXPECT_EQ(ShownBoxes().back().prompt, "Open DV set file: not yet in this map editor.");
+  EXPECT_EQ(Form1->Caption(), caption);
+  EXPECT_EQ(import_set_path, "");
+  EXPECT_EQ(map_file_name, "newmap.map");
+}
+
+// The bitmap utility's picture: the name, with ".bmp" added when it lacks it.
+TEST_F(FileDialogTest, APictureIsChosenForTheBitmapUtility) {
+  file_dialog_ext = ".bmp";
+  file_dialog_mode = 4;
+  OnModalShown([this](Form& form) {
+    auto& dialog = dynamic_cast<FileDialogWindow&>(form);
+    EXPECT_FALSE(dialog.Command2->Enabled());
+    dialog.Dir1->SetPath(folder_ / "maps");
+    dialog.Text1->SetText("relief");
+    ClickControl(*dialog.Command1);
+  });
+  LoadSave->Show(vbModal);
+  EXPECT_EQ(bitmap_path, "relief.bmp");
+  EXPECT_EQ(chosen_file_path, folder_ / "maps/relief.bmp");
+}
+
+TEST_F(FileDialogTest, CancelChangesNothing) {
+  Choose(Form1->menu_file_save_as, "maps", "abc");
+  ClickControl(*LoadSave->Command3);
+  EXPECT_FALSE(LoadSave.Loaded());
+  EXPECT_FALSE(folder_.Exists("maps/abc.map"));
+  EXPECT_EQ(map_path, "");
+}
+
+}  // namespace
