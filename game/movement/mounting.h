@@ -1,8 +1,12 @@
 #pragma once
-// Units riding other units: mounting and dismounting, and new units made as copies of others.
+// Units riding other units: which transport of a hex can take a unit aboard, mounting and
+// dismounting, and new units made as copies of others.
 
 #include <cstdint>
 
+// transport := a ground transport (class 15) in unit u's hex that can take it aboard: its own
+// transport first, then a mount, then any empty transport with the strength to carry it; 0 when none.
+void FindTransportToMount(int16_t u, int16_t& transport);
 // Unloads what the unit carries onto its hex (a mount's rider gets its partner back in trans1); a unit
 // that carries nothing mounts a ground transport of its hex. The current unit is unchanged.
 void MountDismount(int16_t unit);

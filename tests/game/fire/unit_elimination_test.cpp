@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/carrier_lists.h"
 #include "game/data/game_state.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
@@ -135,6 +136,31 @@ TEST_F(Elimination, ALostTransportTakesEveryPassenger) {
   EXPECT_EQ(SideRecord.naval_transport_used(1), 0);
   EXPECT_EQ(FileLength(LossLogPath(1)), 4 * kLossRecordSize);
   EXPECT_TRUE(Hex(2, 2).empty());
+}
+
+// A lost carrier leaves the deck table, and the aircraft on its deck are lost with it.
+TEST_F(Elimination, ALostCarrierTakesItsDeck) {
+  Make({{.strength = 0, .clss = 14, .move_mode = 6}, {.strength = 2, .clss = 8}, {.strength = 3, .clss = 8},
+        {.x = 4, .y = 4, .strength = 1, .clss = 14, .move_mode = 6}});
+  hangar_table.Redim(2, 2);
+  hangar_table(0, 0) = 2;
+  hangar_table(1, 0) = 1;
+  hangar_table(1, 1) = 2;
+  hangar_table(1, 2) = 10;
+  hangar_table(2, 0) = 4;
+  for (int aircraft : {2, 3}) {
+    UnlinkUnitFromHex(static_cast<int16_t>(aircraft));
+    unit_table(aircraft, UnitField::status) = -1;
+  }
+  unit_table(2, UnitField::next_unit) = 3;
+  int16_t u = 1;
+  EliminateUnit(u);
+  EXPECT_EQ(hangar_table(1, 0), 0);
+  EXPECT_EQ(hangar_table(1, 1), 0);
+  EXPECT_EQ(Strength(2), 0);
+  EXPECT_EQ(Strength(3), 0);
+  EXPECT_EQ(hangar_table(2, 0), 4) << "another carrier keeps its row";
+  hangar_table.Erase();
 }
 
 // In a battle the side's slots come free: an auxiliary unit's count goes down to 0, a core unit's
