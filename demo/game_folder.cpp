@@ -2,6 +2,7 @@
 
 #include "demo/demo_battles.h"
 #include "demo/demo_nations.h"
+#include "demo/effect_sounds.h"
 #include "demo/equipment.h"
 #include "demo/interface_pictures.h"
 #include "demo/map_editor_tables.h"
@@ -39,5 +40,6 @@ std::string AssembleGameFolder(const std::string& sources, const std::string& ta
   if (std::string failure = WriteMapEditorTables(target); !failure.empty()) return failure;
   if (std::string failure = WriteUnitPictures(target); !failure.empty()) return failure;
   if (std::string failure = WriteInterfacePictures(target); !failure.empty()) return failure;
+  if (std::string failure = WriteEffectSounds(target); !failure.empty()) return failure;
   return {};
 }

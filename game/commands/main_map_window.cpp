@@ -11,6 +11,7 @@
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
+#include "game/dialogs/options_file.h"
 #include "game/mapview/map_view.h"
 #include "platform/draw/blit.h"
 #include "platform/forms/message_box.h"
@@ -52,6 +53,9 @@ struct DesignToolTip {
 };
 constexpr DesignToolTip kDesignToolTips[] = {
     {33, "Detach"}, {34, "Combine"}, {35, "Reverse Move"}, {36, "Assemble SW"}};
+
+// W lays the weather over the map.
+constexpr int kRainViewKey = 87;
 
 // The buttons usable from the start: help, and the commands that need no active unit.
 constexpr int kButtonsOnAtStart[] = {5, 6, 13, 14, 15, 16, 17, 20, 25, 26, 27, 28, 29, 30, 32};
@@ -138,6 +142,7 @@ MainMapWindow::MainMapWindow() {
   HScroll1->Change = [this] { HScroll1_Change(); };
   VScroll1->Change = [this] { VScroll1_Change(); };
   Picture1->MouseMove = [this](int button, int shift, float x, float y) { picture1_MouseMove(button, shift, x, y); };
+  WireMoveCommands();
 }
 
 void MainMapWindow::Form_Load() {
@@ -328,6 +333,9 @@ void MainMapWindow::Form_KeyDown(int& keycode, int) {
     case vbKeyRight: StepScrollBar(*HScroll1, 1); break;
     case vbKeyUp: StepScrollBar(*VScroll1, -1); break;
     case vbKeyDown: StepScrollBar(*VScroll1, 1); break;
+    case kRainViewKey:
+      if (Weather_Rules == 1) RainView();
+      break;
     default: break;
   }
 }
