@@ -50,11 +50,6 @@ constexpr int kImpassable = 255;
 constexpr int16_t kSweep[6] = {HexDirection::north_east, HexDirection::south_east, HexDirection::south,
                                HexDirection::south_west, HexDirection::north_west, HexDirection::north};
 
-// Per-direction step costs of the last solve: element (x + y * columns) * 6 + direction - 1.
-std::vector<int32_t> step_costs;
-int step_columns = 0;
-int step_rows = 0;
-
 bool OnMap(int x, int y) { return x >= 0 && y >= 0 && x <= map_max_x && y <= map_max_y; }
 bool IsRiver(int kind) { return kind == 2 || kind == 11 || kind == 12; }
 bool IsUnit(int u) { return u >= 1 && u <= unit_count; }
@@ -71,10 +66,6 @@ bool AtWar(int a, int b) {
 bool ZoneMarked(int layer, int x, int y) {
   return zoc_map.Dimensions() == 3 && layer >= 0 && layer <= zoc_map.Upper(1) && x <= zoc_map.Upper(2) &&
          y <= zoc_map.Upper(3) && zoc_map(layer, x, y) != 0;
-}
-bool Seen(int x, int y) {
-  return recon_map.Dimensions() == 3 && recon_map.Upper(1) >= 1 && x <= recon_map.Upper(2) &&
-         y <= recon_map.Upper(3) && recon_map(1, x, y) == 1;
 }
 
 // The ground condition a step into (x, y) pays: the hex's own under the weather rules, else the map's.
@@ -117,14 +108,6 @@ int TopUnitForMode(int x, int y, int mode) {
   return ground_stack(x, y);
 }
 
-// True when the unit's move mode forbids (x, y) before anyone stands in it.
-bool ForbiddenByMode(int x, int y, int mode, int nation) {
-  if (mode == kAirMode) return false;
-  if (mode == kNavalMode) return MoveCost(terrain_map(x, y, 0), kNavalMode, 0) == kImpassable;
-  if (mode == kRailMode) return !Allied(control_map(x, y, 0), nation) || ZoneMarked(0, x, y);
-  return MoveCost(terrain_map(x, y, 0), mode, GroundConditionAt(x, y)) == kImpassable;
-}
-
 // The cost of a step of cur_unit from (x, y) into its neighbour (nx, ny) in `direction`, as the field
 // counts it; -1 when the step cannot be taken.
 int FieldStepCost(int x, int y, int nx, int ny, int direction, int mode, int rate) {
@@ -140,10 +123,6 @@ int FieldStepCost(int x, int y, int nx, int ny, int direction, int mode, int rat
   return cost;
 }
 
-int32_t& StepCostCell(int x, int y, int direction) {
-  return step_costs[static_cast<size_t>((x + y * step_columns) * 6 + direction - 1)];
-}
-
 // A rectangle of hexes, cut to the map.
 struct HexBox {
   int x0, y0, x1, y1;
@@ -153,11 +132,173 @@ HexBox CutToMap(int x0, int y0, int x1, int y1) {
   return {std::max(x0, 0), std::max(y0, 0), std::min<int>(x1, map_max_x), std::min<int>(y1, map_max_y)};
 }
 
+
+// The map's grids read straight from their tables for the solver's sweeps; the sight, zone and weather
+// grids may be missing (no hex seen, no zone, the map's ground condition everywhere).
+struct MapGrids {
+  int width = 0, height = 0;
+  size_t count = 0;
+  const uint8_t* terrain = nullptr;  // terrain_map: layer 0 the kind, layers 1..6 the links
+  const uint8_t* control = nullptr;  // control_map layer 0
+  const int16_t* ground = nullptr;   // ground_stack
+  const int16_t* air = nullptr;      // air_stack
+  const uint8_t* recon = nullptr;    // recon_map, two layers a hex
+  const uint8_t* zoc = nullptr;      // zoc_map, two layers a hex
+  const uint8_t* weather = nullptr;  // weather_map, under the weather rules
+
+  size_t Index(int x, int y) const { return static_cast<size_t>(x) + static_cast<size_t>(width) * static_cast<size_t>(y); }
+  bool Link(size_t i, int direction) const { return terrain[i + count * static_cast<size_t>(direction)] != 0; }
+  bool Seen(size_t i) const { return recon != nullptr && recon[2 * i + 1] == 1; }
+  bool Zone(int layer, size_t i) const { return zoc != nullptr && layer >= 0 && layer <= 1 && zoc[2 * i + static_cast<size_t>(layer)] != 0; }
+  int GroundCondition(size_t i) const { return weather != nullptr ? weather[i] / 8 : ground_condition; }
+};
+
+template <class T>
+bool SizedToMap(const VbTable<T>& table, int first_dimension) {
+  const int x_dimension = first_dimension, y_dimension = first_dimension + 1;
+  return table.Upper(x_dimension) == map_max_x && table.Upper(y_dimension) == map_max_y;
+}
+
+MapGrids ReadMapGrids() {
+  MapGrids grids;
+  grids.width = map_max_x + 1;
+  grids.height = map_max_y + 1;
+  grids.count = static_cast<size_t>(grids.width) * static_cast<size_t>(grids.height);
+  grids.terrain = terrain_map.data();
+  grids.control = control_map.data();
+  grids.ground = ground_stack.data();
+  grids.air = air_stack.data();
+  if (recon_map.Dimensions() == 3 && recon_map.Upper(1) == 1 && SizedToMap(recon_map, 2)) grids.recon = recon_map.data();
+  if (zoc_map.Dimensions() == 3 && zoc_map.Upper(1) == 1 && SizedToMap(zoc_map, 2)) grids.zoc = zoc_map.data();
+  if (Weather_Rules == 1 && weather_map.Dimensions() == 2 && SizedToMap(weather_map, 1)) grids.weather = weather_map.data();
+  return grids;
+}
+
+// The price of entering each terrain kind under each ground condition for one move mode: -1 where
+// impassable, a whole move (the rate + 1) where the table says it costs all the remaining points.
+class CostTable {
+ public:
+  CostTable(int mode, int rate) {
+    for (int kind = 0; kind < kKinds; ++kind)
+      for (int condition = 0; condition < kConditions; ++condition) {
+        int cost = MoveCost(kind, mode, condition);
+        if (cost == kCostsAll) cost = rate + 1;
+        if (cost == kImpassable) cost = -1;
+        costs_[kind][condition] = cost;
+      }
+  }
+  int Enter(int kind, int condition) const {
+    return kind >= 0 && kind < kKinds && condition >= 0 && condition < kConditions ? costs_[kind][condition] : -1;
+  }
+
+ private:
+  static constexpr int kKinds = 256;
+  static constexpr int kConditions = 32;
+  int costs_[kKinds][kConditions];
+};
+
+// Steps (x, y) to its neighbour in `direction` (the grid's parity rule, with no table read).
+inline void StepOnGrid(int& x, int& y, int direction) {
+  const bool even = x % 2 == 0;
+  switch (direction) {
+    case 1: ++x; if (even) ++y; break;
+    case 2: ++y; break;
+    case 3: --x; if (even) ++y; break;
+    case 4: --x; if (!even) --y; break;
+    case 5: --y; break;
+    case 6: ++x; if (!even) --y; break;
+    default: break;
+  }
+}
+
+// The open hexes of the best-first sweep, by value: a ring of buckets as wide as the dearest step, so
+// that each push and pop costs no more than a step along the ring.
+class Buckets {
+ public:
+  void Reset(int widest_step) {
+    rings_.resize(static_cast<size_t>(widest_step) + 1);
+    for (auto& ring : rings_) ring.clear();
+    size_ = 0;
+    current_ = 0;
+    started_ = false;
+  }
+  void Push(int32_t value, int32_t index) {
+    // The first hex sets where the ring starts; every later one lies within its width of the last taken.
+    if (!started_) current_ = value;
+    started_ = true;
+    rings_[static_cast<size_t>(value) % rings_.size()].push_back(index);
+    ++size_;
+  }
+  // Every open value lies within one ring's width of the current one, so the current bucket holds only
+  // hexes of the current value.
+  bool Pop(int32_t& value, int32_t& index) {
+    if (size_ == 0) return false;
+    while (rings_[static_cast<size_t>(current_) % rings_.size()].empty()) ++current_;
+    auto& ring = rings_[static_cast<size_t>(current_) % rings_.size()];
+    value = current_;
+    index = ring.back();
+    ring.pop_back();
+    --size_;
+    return true;
+  }
+
+ private:
+  std::vector<std::vector<int32_t>> rings_;
+  size_t size_ = 0;
+  int32_t current_ = 0;
+  bool started_ = false;
+};
+
+// What the sweep keeps of one hex, made when the sweep first reaches it in a solve.
+struct SweepHex {
+  static constexpr uint8_t kOpen = 1;    // the sweep may value it: in the box, not blocked, not the target, in reach
+  static constexpr uint8_t kInZone = 2;  // marked in the unit's layer of the zones of control
+  uint32_t solve = 0;          // the solve that made this record; older records count as empty
+  int32_t best = INT_MAX;      // the best value found so far
+  int16_t enter = -1;          // a step into it off a road; -1 none
+  int16_t enter_by_road = -1;  // a step into it along a road; -1 none
+  uint8_t links = 0;           // its links, bit d - 1 for direction d
+  uint8_t flags = 0;           // kOpen, kInZone
+  int16_t step[6] = {0, 0, 0, 0, 0, 0};  // the recorded step cost toward each direction; 0 none
+};
+
+// The solver's buffers, kept from one solve to the next.
+struct SolverScratch {
+  std::vector<SweepHex> hexes;  // by hex index; records of an older solve count as empty
+  uint32_t solve = 0;           // the number of the last solve
+  int columns = 0;              // the map's size the records are laid out for
+  int rows = 0;
+  Buckets open;                 // the open hexes by value
+};
+SolverScratch scratch;
+
+// Starts a new solve's records over a map of the loaded size.
+void BeginSolve() {
+  const int columns = map_max_x + 1, rows = map_max_y + 1;
+  if (columns != scratch.columns || rows != scratch.rows) {
+    scratch.hexes.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), SweepHex{});
+    scratch.columns = columns;
+    scratch.rows = rows;
+  }
+  ++scratch.solve;
+}
+
+// The record of hex (x, y) in the current solve (empty when the solve has not reached it).
+SweepHex& SolveRecord(int x, int y) {
+  SweepHex& hex = scratch.hexes[static_cast<size_t>(x) + static_cast<size_t>(scratch.columns) * static_cast<size_t>(y)];
+  if (hex.solve != scratch.solve) {
+    hex = SweepHex{};
+    hex.solve = scratch.solve;
+  }
+  return hex;
+}
+
 }  // namespace
 
 int PathStepCost(int x, int y, int direction) {
-  if (x < 0 || y < 0 || x >= step_columns || y >= step_rows || direction < 1 || direction > 6) return 0;
-  return StepCostCell(x, y, direction);
+  if (x < 0 || y < 0 || x >= scratch.columns || y >= scratch.rows || direction < 1 || direction > 6) return 0;
+  const SweepHex& hex = scratch.hexes[static_cast<size_t>(x) + static_cast<size_t>(scratch.columns) * static_cast<size_t>(y)];
+  return hex.solve == scratch.solve ? hex.step[direction - 1] : 0;
 }
 
 void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& to_y, int16_t& unit, int16_t& mode,
@@ -192,18 +333,34 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
                                   std::max(box.x1, around_target.x1) + 1, std::max(box.y1, around_target.y1) + 1);
 
   maze.Redim(map_max_x, map_max_y);
+  const MapGrids grids = ReadMapGrids();
+  const CostTable costs(move_mode, rate);
   const bool computer_side_surface = computer_busy == -1 && layer == 0;
+  int16_t* field = maze.data();
   for (int y = cleared.y0; y <= cleared.y1; ++y)
     for (int x = cleared.x0; x <= cleared.x1; ++x) {
-      bool blocked = ForbiddenByMode(x, y, move_mode, nation);
-      const int top = TopUnitForMode(x, y, move_mode);
-      if (Seen(x, y) && IsUnit(top) && !Allied(Field(top, UnitField::nation), nation)) blocked = true;
-      const int controller = control_map(x, y, 0);
+      const size_t i = grids.Index(x, y);
+      bool blocked = false;
+      int top = 0;
+      const int terrain = grids.terrain[i];
+      if (move_mode == kAirMode) {
+        top = grids.air[i];
+      } else if (move_mode == kNavalMode) {
+        blocked = costs.Enter(terrain, 0) < 0;
+        top = TopUnitForMode(x, y, move_mode);
+      } else if (move_mode == kRailMode) {
+        blocked = !Allied(grids.control[i], nation) || grids.Zone(0, i);
+      } else {
+        blocked = costs.Enter(terrain, grids.GroundCondition(i)) < 0;
+        top = grids.ground[i];
+      }
+      if (top != 0 && grids.Seen(i) && IsUnit(top) && !Allied(Field(top, UnitField::nation), nation)) blocked = true;
+      const int controller = grids.control[i];
       if (computer_side_surface && controller != 0 && !Allied(nation, controller) && !AtWar(nation, controller))
         blocked = true;
-      maze(x, y) = static_cast<int16_t>(blocked ? -2 : -1);
+      field[i] = static_cast<int16_t>(blocked ? -2 : -1);
     }
-  maze(to_x, to_y) = 0;
+  field[grids.Index(to_x, to_y)] = 0;
   const int ux = Field(u, UnitField::mapx), uy = Field(u, UnitField::mapy);
   if (OnMap(ux, uy) && maze(ux, uy) < 0) maze(ux, uy) = -1;
 
@@ -211,38 +368,74 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
   const bool computer_nation = nation >= 0 && nation <= NationRecord.ai_posture.Upper() &&
                                NationRecord.ai_posture(nation) > 0;
   const int disk = std::max(distance, rate);
+  const size_t target = grids.Index(to_x, to_y);
+  const bool flat_cost = move_mode == kAirMode || move_mode == kNavalMode || move_mode == kRailMode;
+  BeginSolve();
+  // The record of each hex of the box, made in one pass plane by plane: whether the sweep may value it,
+  // its zone mark, its links, and what a step into it costs off a road and along one.
+  for (int y = box.y0; y <= box.y1; ++y) {
+    SweepHex* row = &scratch.hexes[grids.Index(box.x0, y)];
+    for (int x = box.x0; x <= box.x1; ++x) {
+      const size_t i = grids.Index(x, y);
+      SweepHex& hex = row[x - box.x0];
+      hex = SweepHex{};
+      hex.solve = scratch.solve;
+      const bool open = field[i] != -2 && i != target && (!computer_nation || HexDistance(x, y, to_x, to_y) <= disk);
+      hex.flags = static_cast<uint8_t>((open ? SweepHex::kOpen : 0) | (grids.Zone(layer, i) ? SweepHex::kInZone : 0));
+      if (flat_cost) {
+        hex.enter = hex.enter_by_road = 1;
+        continue;
+      }
+      const int condition = grids.GroundCondition(i);
+      int terrain = grids.terrain[i];
+      if (IsRiver(terrain) && AlliedBoatsInStack(x, y)) terrain = 1;
+      hex.enter = static_cast<int16_t>(costs.Enter(terrain, condition));
+      hex.enter_by_road = static_cast<int16_t>(costs.Enter(kRoadClass, condition));
+    }
+  }
+  for (int d = 1; d <= 6; ++d)
+    for (int y = box.y0; y <= box.y1; ++y) {
+      const uint8_t* plane = grids.terrain + grids.count * static_cast<size_t>(d) + grids.Index(box.x0, y);
+      SweepHex* row = &scratch.hexes[grids.Index(box.x0, y)];
+      for (int x = 0; x <= box.x1 - box.x0; ++x)
+        if (plane[x] != 0) row[x].links = static_cast<uint8_t>(row[x].links | (1 << (d - 1)));
+    }
 
-  step_columns = map_max_x + 1;
-  step_rows = map_max_y + 1;
-  step_costs.assign(static_cast<size_t>(step_columns) * static_cast<size_t>(step_rows) * 6, 0);
-  std::vector<int32_t> best(static_cast<size_t>(step_columns) * static_cast<size_t>(step_rows), INT_MAX);
-  using Entry = std::pair<int32_t, int32_t>;
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
-  const int target_index = to_x + to_y * step_columns;
-  best[static_cast<size_t>(target_index)] = 0;
-  open.push({0, target_index});
-  while (!open.empty()) {
-    const auto [value, index] = open.top();
-    open.pop();
-    if (value != best[static_cast<size_t>(index)]) continue;
-    const int nx = index % step_columns, ny = index / step_columns;
-    if (index != target_index) maze(nx, ny) = static_cast<int16_t>(std::min(value, kFieldCap));
-    const bool neighbour_in_zone = ZoneMarked(layer, nx, ny);
-    for (int16_t toward_x : kSweep) {
-      int16_t x = static_cast<int16_t>(nx), y = static_cast<int16_t>(ny);
-      StepToNeighbourHex(x, y, toward_x);
-      const int xi = x + y * step_columns;
-      if (!box.Holds(x, y) || xi == target_index || maze(x, y) == -2) continue;
-      if (computer_nation && HexDistance(x, y, to_x, to_y) > disk) continue;
-      const int d = OppositeDirection(toward_x);
-      const int step = FieldStepCost(x, y, nx, ny, d, move_mode, rate);
+  // Best-first from the target: each hex is settled once at its cheapest value; settling a hex records
+  // the step cost of each neighbour toward it and offers the neighbour its value through it.
+  Buckets& open = scratch.open;
+  open.Reset(std::max(kCostsAll, rate + 1) + rate + 1);
+  scratch.hexes[target].best = 0;
+  open.Push(0, static_cast<int32_t>(target));
+  int32_t order = 0, index = 0;
+  while (open.Pop(order, index)) {
+    const size_t n = static_cast<size_t>(index);
+    const int nx = index % grids.width, ny = index / grids.width;
+    const SweepHex& settled = scratch.hexes[n];
+    const int32_t value = settled.best;
+    if (order != value) continue;
+    if (n != target) field[n] = static_cast<int16_t>(std::min(value, kFieldCap));
+    const bool neighbour_in_zone = (settled.flags & SweepHex::kInZone) != 0;
+    const int neighbour_links = settled.links;
+    const int off_road = settled.enter, by_road = settled.enter_by_road;
+    for (int toward : kSweep) {
+      int x = nx, y = ny;
+      StepOnGrid(x, y, toward);
+      if (!box.Holds(x, y)) continue;
+      const size_t i = grids.Index(x, y);
+      SweepHex& hex = scratch.hexes[i];
+      if ((hex.flags & SweepHex::kOpen) == 0) continue;
+      const int d = toward > 3 ? toward - 3 : toward + 3;
+      const bool road = (hex.links >> (d - 1) & 1) != 0 && (neighbour_links >> (toward - 1) & 1) != 0;
+      int step = road ? by_road : off_road;
+      if (move_mode == kRailMode) step = road ? 1 : -1;
       if (step < 0) continue;
-      const bool in_zone = ZoneMarked(layer, x, y);
-      StepCostCell(x, y, d) = std::min(step + value + (in_zone && neighbour_in_zone ? rate : 0), kFieldCap);
+      const bool in_zone = (hex.flags & SweepHex::kInZone) != 0;
+      hex.step[d - 1] = static_cast<int16_t>(std::min(step + value + (in_zone && neighbour_in_zone ? rate : 0), kFieldCap));
       const int32_t candidate = step + (in_zone ? rate : 0) + value;
-      if (candidate < best[static_cast<size_t>(xi)]) {
-        best[static_cast<size_t>(xi)] = candidate;
-        open.push({candidate, xi});
+      if (candidate < hex.best) {
+        hex.best = candidate;
+        open.Push(candidate, static_cast<int32_t>(i));
       }
     }
   }
@@ -259,11 +452,8 @@ void RelaxNeighbourCosts(int16_t& x, int16_t& y, int16_t& cost) {
   const int rate = Field(cur_unit, UnitField::move_rate), move_mode = Field(cur_unit, UnitField::move_mode);
   const int layer = Field(cur_unit, UnitField::surface_or_air);
   const bool in_zone = ZoneMarked(layer, x, y);
-  if (step_columns != map_max_x + 1 || step_rows != map_max_y + 1) {
-    step_columns = map_max_x + 1;
-    step_rows = map_max_y + 1;
-    step_costs.assign(static_cast<size_t>(step_columns) * static_cast<size_t>(step_rows) * 6, 0);
-  }
+  if (scratch.columns != map_max_x + 1 || scratch.rows != map_max_y + 1) BeginSolve();
+  SweepHex& record = SolveRecord(x, y);
   const int present = maze(x, y);
   int result = -1;
   for (int16_t d : kSweep) {
@@ -274,7 +464,8 @@ void RelaxNeighbourCosts(int16_t& x, int16_t& y, int16_t& cost) {
     if (step < 0) continue;
     const int value = maze(nx, ny);
     const int candidate = std::min(step + (in_zone ? rate : 0) + value, kFieldCap);
-    StepCostCell(x, y, d) = std::min(step + value + (in_zone && ZoneMarked(layer, nx, ny) ? rate : 0), kFieldCap);
+    record.step[d - 1] =
+        static_cast<int16_t>(std::min(step + value + (in_zone && ZoneMarked(layer, nx, ny) ? rate : 0), kFieldCap));
     if ((result == -1 || candidate < result) && (present == -1 || candidate < present)) result = candidate;
   }
   cost = static_cast<int16_t>(result);
