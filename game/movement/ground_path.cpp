@@ -9,6 +9,7 @@
 #include "game/movement/ground_path.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <functional>
 #include <queue>
@@ -259,12 +260,15 @@ struct SweepHex {
   int16_t enter_by_road = -1;  // a step into it along a road; -1 none
   uint8_t links = 0;           // its links, bit d - 1 for direction d
   uint8_t flags = 0;           // kOpen, kInZone
-  int16_t step[6] = {0, 0, 0, 0, 0, 0};  // the recorded step cost toward each direction; 0 none
 };
+// The step costs a solve recorded for one hex toward each direction (0 none), current while the hex's
+// record is; kept apart from the records, which the sweep reads far more often.
+using StepCosts = std::array<int16_t, 6>;
 
 // The solver's buffers, kept from one solve to the next.
 struct SolverScratch {
   std::vector<SweepHex> hexes;  // by hex index; records of an older solve count as empty
+  std::vector<StepCosts> steps; // by hex index, beside each record
   uint32_t solve = 0;           // the number of the last solve
   int columns = 0;              // the map's size the records are laid out for
   int rows = 0;
@@ -277,28 +281,31 @@ void BeginSolve() {
   const int columns = map_max_x + 1, rows = map_max_y + 1;
   if (columns != scratch.columns || rows != scratch.rows) {
     scratch.hexes.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), SweepHex{});
+    scratch.steps.assign(scratch.hexes.size(), StepCosts{});
     scratch.columns = columns;
     scratch.rows = rows;
   }
   ++scratch.solve;
 }
 
-// The record of hex (x, y) in the current solve (empty when the solve has not reached it).
-SweepHex& SolveRecord(int x, int y) {
-  SweepHex& hex = scratch.hexes[static_cast<size_t>(x) + static_cast<size_t>(scratch.columns) * static_cast<size_t>(y)];
+// The step costs of hex (x, y) in the current solve (none yet when the solve has not reached it).
+StepCosts& SolveSteps(int x, int y) {
+  const size_t i = static_cast<size_t>(x) + static_cast<size_t>(scratch.columns) * static_cast<size_t>(y);
+  SweepHex& hex = scratch.hexes[i];
   if (hex.solve != scratch.solve) {
     hex = SweepHex{};
     hex.solve = scratch.solve;
+    scratch.steps[i] = StepCosts{};
   }
-  return hex;
+  return scratch.steps[i];
 }
 
 }  // namespace
 
 int PathStepCost(int x, int y, int direction) {
   if (x < 0 || y < 0 || x >= scratch.columns || y >= scratch.rows || direction < 1 || direction > 6) return 0;
-  const SweepHex& hex = scratch.hexes[static_cast<size_t>(x) + static_cast<size_t>(scratch.columns) * static_cast<size_t>(y)];
-  return hex.solve == scratch.solve ? hex.step[direction - 1] : 0;
+  const size_t i = static_cast<size_t>(x) + static_cast<size_t>(scratch.columns) * static_cast<size_t>(y);
+  return scratch.hexes[i].solve == scratch.solve ? scratch.steps[i][static_cast<size_t>(direction - 1)] : 0;
 }
 
 void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& to_y, int16_t& unit, int16_t& mode,
@@ -375,6 +382,7 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
   // its zone mark, its links, and what a step into it costs off a road and along one.
   for (int y = box.y0; y <= box.y1; ++y) {
     SweepHex* row = &scratch.hexes[grids.Index(box.x0, y)];
+    std::fill_n(&scratch.steps[grids.Index(box.x0, y)], box.x1 - box.x0 + 1, StepCosts{});
     for (int x = box.x0; x <= box.x1; ++x) {
       const size_t i = grids.Index(x, y);
       SweepHex& hex = row[x - box.x0];
@@ -431,7 +439,8 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
       if (move_mode == kRailMode) step = road ? 1 : -1;
       if (step < 0) continue;
       const bool in_zone = (hex.flags & SweepHex::kInZone) != 0;
-      hex.step[d - 1] = static_cast<int16_t>(std::min(step + value + (in_zone && neighbour_in_zone ? rate : 0), kFieldCap));
+      scratch.steps[i][static_cast<size_t>(d - 1)] =
+          static_cast<int16_t>(std::min(step + value + (in_zone && neighbour_in_zone ? rate : 0), kFieldCap));
       const int32_t candidate = step + (in_zone ? rate : 0) + value;
       if (candidate < hex.best) {
         hex.best = candidate;
@@ -453,7 +462,7 @@ void RelaxNeighbourCosts(int16_t& x, int16_t& y, int16_t& cost) {
   const int layer = Field(cur_unit, UnitField::surface_or_air);
   const bool in_zone = ZoneMarked(layer, x, y);
   if (scratch.columns != map_max_x + 1 || scratch.rows != map_max_y + 1) BeginSolve();
-  SweepHex& record = SolveRecord(x, y);
+  StepCosts& record = SolveSteps(x, y);
   const int present = maze(x, y);
   int result = -1;
   for (int16_t d : kSweep) {
@@ -464,7 +473,7 @@ void RelaxNeighbourCosts(int16_t& x, int16_t& y, int16_t& cost) {
     if (step < 0) continue;
     const int value = maze(nx, ny);
     const int candidate = std::min(step + (in_zone ? rate : 0) + value, kFieldCap);
-    record.step[d - 1] =
+    record[static_cast<size_t>(d - 1)] =
         static_cast<int16_t>(std::min(step + value + (in_zone && ZoneMarked(layer, nx, ny) ? rate : 0), kFieldCap));
     if ((result == -1 || candidate < result) && (present == -1 || candidate < present)) result = candidate;
   }
