@@ -4,6 +4,7 @@
 
 #include "game/commands/main_map_window.h"
 #include "game/commands/map_commands.h"
+#include "game/commands/show_hex.h"
 #include "game/data/common_services.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"

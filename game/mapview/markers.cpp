@@ -26,9 +26,8 @@ int16_t hex_outlines_on = 0;
 
 namespace {
 
-// Columns of the marker sheet.
+// The cross-hair's column of the marker sheet.
 constexpr int kCrossHairColumn = 6;
-constexpr int kBlueHexColumn = 7;
 // Frames of an explosion, frame i at x = 60 i of its sheet.
 constexpr int kExplosionFrames = 7;
 constexpr int kExplosionFrameStep = 60;
@@ -120,8 +119,6 @@ void MainMapWindow::CrossHair(int16_t x, int16_t y) {
   PauseMilliseconds(200);
   DoEvents();
 }
-
-void MainMapWindow::BlueHex(int16_t x, int16_t y) { MarkHex(*this, x, y, kBlueHexColumn); }
 
 void MainMapWindow::ToggleHexOutlines() {
   if (hex_outlines_on != 0) {

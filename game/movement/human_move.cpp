@@ -10,6 +10,7 @@
 #include "game/commands/game_messages.h"
 #include "game/commands/main_map_window.h"
 #include "game/commands/map_commands.h"
+#include "game/commands/show_hex.h"
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
