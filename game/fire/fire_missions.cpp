@@ -11,6 +11,7 @@
 #include "game/data/tables.h"
 #include "game/fire/fire_results.h"
 #include "game/fire/small_arms_table.h"
+#include "game/mapview/map_sounds.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/line_of_sight.h"
 #include "platform/runtime/numbers.h"
@@ -49,19 +50,13 @@ bool OnTheMap(int x, int y) { return x >= 1 && x <= map_max_x && y >= 1 && y <= 
 
 }  // namespace
 
-int16_t MainGunCalibre(int16_t unit) {
-  const int row = unit_equipment(3, unit);
-  if (row < 1 || weapons_table.Dimensions() != 2 || row > weapons_table.Upper(2) || weapons_table.Upper(1) < 2) return 0;
-  return weapons_table(2, row);
-}
-
 void ResolveFireMissionImpact(int16_t x, int16_t y, int16_t firer) {
   ShowHexOnMaps(x, y);
   Form1->Explosion(x, y);
   const int16_t order = Field(firer, UnitField::order);
   if (order == kSmoke) return;
   // A unit without a gun has nothing to fire: the mission shows and strikes nobody.
-  const int16_t calibre = MainGunCalibre(firer);
+  const auto calibre = static_cast<int16_t>(MainGunCalibre(firer));
   if (calibre <= 0) return;
   const float multiplier = order == kAreaFire ? 0.25f : 0.5f;
   for (int shot = 0; shot < Field(firer, UnitField::strength); ++shot) RollAtHex(x, y, multiplier, calibre);

@@ -13,5 +13,3 @@ void LandFireMissions();
 // per battery factor against each ground unit of the hex at half the gun's fire power; area fire rolls
 // at a quarter and also strikes six random neighbours.
 void ResolveFireMissionImpact(int16_t x, int16_t y, int16_t firer);
-// The calibre in mm of the unit's main gun; 0 when its gun row names no weapon.
-int16_t MainGunCalibre(int16_t unit);

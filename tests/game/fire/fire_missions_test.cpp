@@ -2,6 +2,7 @@
 
 #include "game/fire/fire_effects.h"
 #include "game/fire/unit_elimination.h"
+#include "game/mapview/map_sounds.h"
 #include "game/mapview/map_view.h"
 
 #include <gtest/gtest.h>
@@ -31,15 +32,7 @@ namespace {
 class DemoFireMission : public testing::Test {
  protected:
   void SetUp() override {
-    CopyDemoBattleFiles(folder_.Path());
-    CopyDemoPictures(folder_.Path());
-    ShowStartWindowAtFirstStart();
-    Form4->List1->Clear();
-    ClickControl(*Form4->Label5);
-    for (int i = 0; i < Form4->List1->ListCount(); ++i)
-      if (Form4->List1->List(i) == "salt_coast.scn") SelectListItem(*Form4->List1, i);
-    OnModalShown([](Form& window) { window.Unload(); });
-    ClickControl(*Form4->Label8);
+    OpenDemoBattle(folder_.Path(), "salt_coast.scn");
     ASSERT_TRUE(Form1.Loaded());
     PlaceWaitingUnits(2);
     SetInstantWaits(true);
