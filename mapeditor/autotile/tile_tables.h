@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "mapeditor/autotile/tile_files.h"
 #include "platform/runtime/vb_table.h"
 
 // The highest tile number of the tile sheet; set when the tile sheet window loads the sheet.
@@ -31,6 +32,9 @@ void LoadTileTypes();
 // Fills road_tile and road_tile_sides from \mapedit\roadinfo.dat (created empty when missing). Needs
 // max_tile.
 void LoadRoadInfo();
+// Declares the road sides of one tile (sides 1..6, N to NW) in road_tile and road_tile_sides at once,
+// so a tile declared a road tile also leads its road where it says (the tile window's save).
+void SetRoadTileSides(int tile, const TileSides& sides);
 // The name of a terrain kind, or "terrain N" for a kind the terrain table does not have.
 std::string TerrainName(int kind);
 // The terrain kind of a tile, 0 for a number outside 0..max_tile.
