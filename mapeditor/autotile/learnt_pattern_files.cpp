@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 #include <map>
+#include <optional>
 
 #include "platform/forms/message_box.h"
 #include "platform/runtime/data_file_error.h"
@@ -15,6 +16,7 @@ struct BatchState {
   int depth = 0;
   std::map<std::string, std::optional<PatternRecords>> files;
   std::map<std::string, bool> changed;  // sorted, so the files are saved in a fixed order
+  std::map<std::string, std::string> read_text;  // what each existing file held when it was read
 };
 
 BatchState& Batch() {
@@ -95,31 +97,32 @@ std::string PatternFileText(const PatternRecords& records) {
   return text + "-1\r\n";
 }
 
-std::optional<PatternRecords> ReadPatternFile(const std::string& path) {
+const PatternRecords* FindPatternFile(const std::string& path) {
   BatchState& batch = Batch();
-  if (batch.depth > 0) {
-    const auto kept = batch.files.find(path);
-    if (kept != batch.files.end()) return kept->second;
+  auto kept = batch.files.find(path);
+  if (kept == batch.files.end()) {
+    std::optional<PatternRecords> records;
+    try {
+      if (FileExists(path)) {
+        std::string text = ReadWholeFile(path);
+        records = ParsePatternRecords(text);
+        batch.read_text[path] = std::move(text);
+      }
+    } catch (const DataFileError&) {
+      records.reset();  // unreadable: as if it did not exist; a writer replaces it whole
+    }
+    kept = batch.files.emplace(path, std::move(records)).first;
   }
-  std::optional<PatternRecords> records;
-  try {
-    if (FileExists(path)) records = ParsePatternRecords(ReadWholeFile(path));
-  } catch (const DataFileError&) {
-    records.reset();  // unreadable: as if it did not exist; a writer replaces it whole
-  }
-  if (batch.depth > 0) batch.files[path] = records;
-  return records;
+  return kept->second ? &*kept->second : nullptr;
 }
 
-void WritePatternFile(const std::string& path, const PatternRecords& records) {
+PatternRecords& ChangePatternFile(const std::string& path) {
+  FindPatternFile(path);
   BatchState& batch = Batch();
-  if (batch.depth == 0) {
-    const std::string fault = SaveNow(path, records);
-    if (!fault.empty()) ReportFailedSaves(fault, 0);
-    return;
-  }
-  batch.files[path] = records;
+  std::optional<PatternRecords>& records = batch.files[path];
+  if (!records) records.emplace();
   batch.changed[path] = true;
+  return *records;
 }
 
 LearntPatternBatch::LearntPatternBatch() { ++Batch().depth; }
@@ -131,6 +134,9 @@ LearntPatternBatch::~LearntPatternBatch() {
   int more_faults = 0;
   for (const auto& [path, changed] : batch.changed) {
     if (!changed || !batch.files[path]) continue;
+    // A file learnt again as it was is not written again.
+    const auto read = batch.read_text.find(path);
+    if (read != batch.read_text.end() && read->second == PatternFileText(*batch.files[path])) continue;
     const std::string fault = SaveNow(path, *batch.files[path]);
     if (fault.empty()) continue;
     if (first_fault.empty()) {
@@ -141,5 +147,6 @@ LearntPatternBatch::~LearntPatternBatch() {
   }
   batch.files.clear();
   batch.changed.clear();
+  batch.read_text.clear();
   if (!first_fault.empty()) ReportFailedSaves(first_fault, more_faults);
 }

@@ -9,7 +9,6 @@
 // whole-map pass opens a few dozen files instead of one to three per hex. Every save goes to a
 // temporary file beside the pattern file and is renamed over it, so an interrupted save loses nothing.
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,11 +29,15 @@ PatternRecords ParsePatternRecords(const std::string& text);
 // The text of a pattern file: every record, then the end marker.
 std::string PatternFileText(const PatternRecords& records);
 
-// The records of the pattern file at `path`, or nothing when it does not exist.
-std::optional<PatternRecords> ReadPatternFile(const std::string& path);
-// Replaces the pattern file at `path` with these records (now, or when the batch ends). A save that
-// fails keeps the old file whole and says which file could not be written.
-void WritePatternFile(const std::string& path, const PatternRecords& records);
+// The pattern files below are read and changed within a batch (LearntPatternBatch); the writers and
+// lookups open one of their own, so outside a whole-map pass each call reads and saves its file.
+// The records of the pattern file at `path`, or null when it does not exist; valid until the batch
+// ends.
+const PatternRecords* FindPatternFile(const std::string& path);
+// The records of the pattern file at `path` (none for a file that does not exist, which is then
+// made), to be changed in place; the file is saved when the batch ends. A save that fails keeps the
+// old file whole and says which file could not be written.
+PatternRecords& ChangePatternFile(const std::string& path);
 
 // While one of these lives, pattern files are read once and written back when the last one ends.
 class LearntPatternBatch {

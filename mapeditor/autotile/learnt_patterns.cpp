@@ -35,35 +35,37 @@ void Rewrite(PatternFamily family, int kind, const NeighbourKey& neighbours, int
   if (!TileOnTable(tile)) return;  // a tile the sheet does not have is nothing to learn
   const std::string folder = LearntPatternFolder(family, kind);
   if (!FolderExists(folder)) CreateFolder(folder);
+  LearntPatternBatch batch;
   const std::string path = folder + neighbours.mask + ".txt";
-  std::optional<PatternRecords> old = ReadPatternFile(path);
-  if (!old) {
-    old.emplace();
-    if (family == PatternFamily::kBridge || family == PatternFamily::kRiver)
-      old->push_back(NewPatternRecord(kLonelyKey, 0));
-  }
+  const bool is_new = FindPatternFile(path) == nullptr;
+  PatternRecords& records = ChangePatternFile(path);
+  if (is_new && (family == PatternFamily::kBridge || family == PatternFamily::kRiver))
+    records.push_back(NewPatternRecord(kLonelyKey, 0));
   // River and bridge files keep to the learnt tile's kind. The hex itself still holds what it held
   // before a placement by hand, which would drop every earlier record of a river drawn over clear.
   const int reference_kind = TerrainOfTile(tile);
-  PatternRecords kept;
-  kept.reserve(old->size() + 1);
-  for (PatternRecord& record : *old) {
+  size_t kept = 0;
+  for (size_t n = 0; n < records.size(); ++n) {
+    PatternRecord& record = records[n];
     const bool same_key = record.key == neighbours.key;
+    bool drop = false;
     switch (rule) {
-      case RecordRule::kRoad:
+      case RecordRule::kRoad: drop = same_key || !TileOnTable(record.tile); break;
       case RecordRule::kRiver:
-        if (same_key || !TileOnTable(record.tile)) continue;
-        if (rule == RecordRule::kRiver && TerrainOfTile(record.tile) != reference_kind) continue;
+        drop = same_key || !TileOnTable(record.tile) || TerrainOfTile(record.tile) != reference_kind;
         break;
       case RecordRule::kTile:
-        if (same_key && record.tile == tile) continue;
-        if (same_key) record = NewPatternRecord(record.key, tile);
+        // Every record of the key takes the learnt tile; those that had it already go.
+        drop = same_key && record.tile == tile;
+        if (same_key && !drop) record = NewPatternRecord(record.key, tile);
         break;
     }
-    kept.push_back(std::move(record));
+    if (drop) continue;
+    if (kept != n) records[kept] = std::move(record);
+    ++kept;
   }
-  kept.push_back(NewPatternRecord(neighbours.key, tile));
-  WritePatternFile(path, kept);
+  records.resize(kept);
+  records.push_back(NewPatternRecord(neighbours.key, tile));
 }
 
 // The bulk passes visit every hex, columns outer, rows inner.

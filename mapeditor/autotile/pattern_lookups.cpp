@@ -15,16 +15,14 @@ bool TileOnTable(int tile) { return tile >= 0 && tile <= max_tile; }
 
 bool IsRoadTile(int tile) { return tile >= 0 && tile <= road_tile.Upper() && road_tile(tile) == 1; }
 
-// The records of a pattern file; a file that does not exist is created holding the end marker alone,
-// so the mapmaker finds every side mask the editor has asked for.
-PatternRecords RecordsCreatingFile(PatternFamily family, const std::string& mask, int kind = 0) {
+// The records of a pattern file (within the caller's batch); a file that does not exist is created
+// holding the end marker alone, so the mapmaker finds every side mask the editor has asked for.
+const PatternRecords& RecordsCreatingFile(PatternFamily family, const std::string& mask, int kind = 0) {
   const std::string folder = LearntPatternFolder(family, kind);
   const std::string path = folder + mask + ".txt";
-  std::optional<PatternRecords> records = ReadPatternFile(path);
-  if (records) return *records;
+  if (const PatternRecords* records = FindPatternFile(path)) return *records;
   if (!FolderExists(folder)) CreateFolder(folder);
-  WritePatternFile(path, {});
-  return {};
+  return ChangePatternFile(path);
 }
 
 }  // namespace
@@ -37,7 +35,8 @@ void CheckRoads(int16_t x, int16_t y, int16_t& result) {
   }
   result = -1;
   const NeighbourKey neighbours = BuildNeighbourKey(x, y, PatternFamily::kRoad);
-  const std::optional<PatternRecords> records = ReadPatternFile(LearntPatternPath(PatternFamily::kRoad, neighbours.mask));
+  LearntPatternBatch batch;
+  const PatternRecords* records = FindPatternFile(LearntPatternPath(PatternFamily::kRoad, neighbours.mask));
   if (!records) return;
   // A road keeps the hex's kind of ground: a record of another kind is passed over.
   for (const PatternRecord& record : *records)
@@ -50,6 +49,7 @@ void CheckRoads(int16_t x, int16_t y, int16_t& result) {
 void CheckBridges(int16_t x, int16_t y, int16_t& result) {
   result = -1;
   const NeighbourKey neighbours = BuildNeighbourKey(x, y, PatternFamily::kBridge);
+  LearntPatternBatch batch;
   for (const PatternRecord& record : RecordsCreatingFile(PatternFamily::kBridge, neighbours.mask))
     if (record.key == neighbours.key && TileOnTable(record.tile)) {
       result = static_cast<int16_t>(record.tile);
@@ -66,6 +66,7 @@ void CheckBridges(int16_t x, int16_t y, int16_t& result) {
 void CheckRivers(int16_t x, int16_t y, int16_t& result) {
   result = -1;
   const NeighbourKey neighbours = BuildNeighbourKey(x, y, PatternFamily::kRiver);
+  LearntPatternBatch batch;
   for (const PatternRecord& record : RecordsCreatingFile(PatternFamily::kRiver, neighbours.mask))
     if (record.key == neighbours.key && TileOnTable(record.tile)) {
       // A bridge is never given as a river tile.
@@ -78,6 +79,7 @@ void TilePattern(int16_t x, int16_t y, int16_t& result) {
   result = -1;
   const int kind = TerrainOfTile(current_tile);
   const NeighbourKey neighbours = BuildNeighbourKey(x, y, PatternFamily::kTile, kind);
+  LearntPatternBatch batch;
   for (const PatternRecord& record : RecordsCreatingFile(PatternFamily::kTile, neighbours.mask, kind))
     if (record.key == neighbours.key) {
       // The first record of the key decides, even when its tile no longer fits.
