@@ -18,10 +18,6 @@ constexpr int kClear = 1, kMountain = 3, kCity = 5, kAirfield = 6, kForest = 8, 
 // A key with no connected side.
 constexpr const char* kLonelyKey = "0-0-0-0-0-0";
 
-bool TileOnTable(int tile) { return tile >= 0 && tile <= max_tile; }
-
-bool IsRoadTile(int tile) { return tile >= 0 && tile <= road_tile.Upper() && road_tile(tile) == 1; }
-
 // What a rewrite keeps of a record already in the file.
 enum class RecordRule {
   kRoad,   // records of other keys whose tiles are on the sheet
@@ -32,7 +28,7 @@ enum class RecordRule {
 // Rewrites one pattern file: the kept records, then the new record. A new river or bridge file starts
 // from the record of a hex with no connected side and tile 0.
 void Rewrite(PatternFamily family, int kind, const NeighbourKey& neighbours, int tile, RecordRule rule) {
-  if (!TileOnTable(tile)) return;  // a tile the sheet does not have is nothing to learn
+  if (!IsTile(tile)) return;  // a tile the sheet does not have is nothing to learn
   const std::string folder = LearntPatternFolder(family, kind);
   if (!FolderExists(folder)) CreateFolder(folder);
   LearntPatternBatch batch;
@@ -50,9 +46,9 @@ void Rewrite(PatternFamily family, int kind, const NeighbourKey& neighbours, int
     const bool same_key = record.key == neighbours.key;
     bool drop = false;
     switch (rule) {
-      case RecordRule::kRoad: drop = same_key || !TileOnTable(record.tile); break;
+      case RecordRule::kRoad: drop = same_key || !IsTile(record.tile); break;
       case RecordRule::kRiver:
-        drop = same_key || !TileOnTable(record.tile) || TerrainOfTile(record.tile) != reference_kind;
+        drop = same_key || !IsTile(record.tile) || TerrainOfTile(record.tile) != reference_kind;
         break;
       case RecordRule::kTile:
         // Every record of the key takes the learnt tile; those that had it already go.
@@ -78,7 +74,7 @@ void EveryHex(Visit visit) {
 }  // namespace
 
 void NewRoadPattern(int16_t x, int16_t y, int16_t tile) {
-  if (!TileOnTable(tile)) return;
+  if (!IsTile(tile)) return;
   const bool bridge = RiverKind(TerrainOfTile(tile));
   const PatternFamily family = bridge ? PatternFamily::kBridge : PatternFamily::kRoad;
   const NeighbourKey neighbours = BuildNeighbourKey(x, y, family);

@@ -17,11 +17,6 @@ constexpr int kCity = 5, kAirfield = 6, kPort = 14;
 // A hexside layer's value for a road link.
 constexpr int kRoadLink = 1;
 
-bool RoadTileAt(int x, int y) {
-  const int tile = ed_tile_map(x, y);
-  return tile >= 0 && tile <= road_tile.Upper() && road_tile(tile) == 1;
-}
-
 // A road leads on from a neighbour that is a city, airfield or port, that has a road hexside, or
 // whose tile is a road tile. The writers used to count road hexsides and the lookups airfields; both
 // now count both, so every key a writer made before is still asked for where it fits.
@@ -30,7 +25,7 @@ bool RoadConnected(int x, int y) {
   if (terrain == kCity || terrain == kAirfield || terrain == kPort) return true;
   for (int d = 1; d <= 6; ++d)
     if (ed_terrain_map(x, y, d) == kRoadLink) return true;
-  return RoadTileAt(x, y);
+  return IsRoadTile(ed_tile_map(x, y));
 }
 
 bool Connected(int x, int y, PatternFamily family, int kind) {

@@ -11,10 +11,6 @@ namespace {
 
 constexpr int kRiver = 2;
 
-bool TileOnTable(int tile) { return tile >= 0 && tile <= max_tile; }
-
-bool IsRoadTile(int tile) { return tile >= 0 && tile <= road_tile.Upper() && road_tile(tile) == 1; }
-
 // The records of a pattern file (within the caller's batch); a file that does not exist is created
 // holding the end marker alone, so the mapmaker finds every side mask the editor has asked for.
 const PatternRecords& RecordsCreatingFile(PatternFamily family, const std::string& mask, int kind = 0) {
@@ -25,6 +21,22 @@ const PatternRecords& RecordsCreatingFile(PatternFamily family, const std::strin
   return ChangePatternFile(path);
 }
 
+// The tile of the first record of hex (x, y)'s key, in its family's file for the hex's side mask,
+// that `fits`; -1 when none does.
+template <typename Fits>
+int FirstFittingTile(int16_t x, int16_t y, PatternFamily family, int kind, Fits fits) {
+  const NeighbourKey neighbours = BuildNeighbourKey(x, y, family, kind);
+  LearntPatternBatch batch;
+  // The road lookup makes no file; the others make the file of a side mask not seen before.
+  const PatternRecords* records = family == PatternFamily::kRoad
+                                      ? FindPatternFile(LearntPatternPath(family, neighbours.mask))
+                                      : &RecordsCreatingFile(family, neighbours.mask, kind);
+  if (!records) return -1;
+  for (const PatternRecord& record : *records)
+    if (record.key == neighbours.key && fits(record.tile)) return record.tile;
+  return -1;
+}
+
 }  // namespace
 
 void CheckRoads(int16_t x, int16_t y, int16_t& result) {
@@ -33,28 +45,14 @@ void CheckRoads(int16_t x, int16_t y, int16_t& result) {
     CheckBridges(x, y, result);
     return;
   }
-  result = -1;
-  const NeighbourKey neighbours = BuildNeighbourKey(x, y, PatternFamily::kRoad);
-  LearntPatternBatch batch;
-  const PatternRecords* records = FindPatternFile(LearntPatternPath(PatternFamily::kRoad, neighbours.mask));
-  if (!records) return;
   // A road keeps the hex's kind of ground: a record of another kind is passed over.
-  for (const PatternRecord& record : *records)
-    if (record.key == neighbours.key && TileOnTable(record.tile) && TerrainOfTile(record.tile) == kind) {
-      result = static_cast<int16_t>(record.tile);
-      return;
-    }
+  result = static_cast<int16_t>(FirstFittingTile(
+      x, y, PatternFamily::kRoad, 0, [kind](int tile) { return IsTile(tile) && TerrainOfTile(tile) == kind; }));
 }
 
 void CheckBridges(int16_t x, int16_t y, int16_t& result) {
-  result = -1;
-  const NeighbourKey neighbours = BuildNeighbourKey(x, y, PatternFamily::kBridge);
-  LearntPatternBatch batch;
-  for (const PatternRecord& record : RecordsCreatingFile(PatternFamily::kBridge, neighbours.mask))
-    if (record.key == neighbours.key && TileOnTable(record.tile)) {
-      result = static_cast<int16_t>(record.tile);
-      return;
-    }
+  result = static_cast<int16_t>(FirstFittingTile(x, y, PatternFamily::kBridge, 0, IsTile));
+  if (result >= 0) return;
   // Nothing learnt: the first bridge of the sheet.
   for (int tile = 0; tile <= max_tile; ++tile)
     if (TerrainOfTile(tile) == kRiver && IsRoadTile(tile)) {
@@ -64,26 +62,14 @@ void CheckBridges(int16_t x, int16_t y, int16_t& result) {
 }
 
 void CheckRivers(int16_t x, int16_t y, int16_t& result) {
-  result = -1;
-  const NeighbourKey neighbours = BuildNeighbourKey(x, y, PatternFamily::kRiver);
-  LearntPatternBatch batch;
-  for (const PatternRecord& record : RecordsCreatingFile(PatternFamily::kRiver, neighbours.mask))
-    if (record.key == neighbours.key && TileOnTable(record.tile)) {
-      // A bridge is never given as a river tile.
-      if (!IsRoadTile(record.tile)) result = static_cast<int16_t>(record.tile);
-      return;
-    }
+  const int tile = FirstFittingTile(x, y, PatternFamily::kRiver, 0, IsTile);
+  // A bridge is never given as a river tile.
+  result = static_cast<int16_t>(IsRoadTile(tile) ? -1 : tile);
 }
 
 void TilePattern(int16_t x, int16_t y, int16_t& result) {
-  result = -1;
   const int kind = TerrainOfTile(current_tile);
-  const NeighbourKey neighbours = BuildNeighbourKey(x, y, PatternFamily::kTile, kind);
-  LearntPatternBatch batch;
-  for (const PatternRecord& record : RecordsCreatingFile(PatternFamily::kTile, neighbours.mask, kind))
-    if (record.key == neighbours.key) {
-      // The first record of the key decides, even when its tile no longer fits.
-      if (TileOnTable(record.tile) && TerrainOfTile(record.tile) == kind) result = static_cast<int16_t>(record.tile);
-      return;
-    }
+  // The first record of the key decides, even when its tile no longer fits.
+  const int tile = FirstFittingTile(x, y, PatternFamily::kTile, kind, [](int) { return true; });
+  result = static_cast<int16_t>(IsTile(tile) && TerrainOfTile(tile) == kind ? tile : -1);
 }

@@ -17,9 +17,7 @@ constexpr int kTileLeft = 60, kTileTop = 56, kTileWidth = 120, kTileHeight = 100
 RoadConnectionsWindow::RoadConnectionsWindow()
     : TileInfoWindow("Road Connections", kTileLeft, kTileTop, kTileWidth, kTileHeight) {
   Move(0, 0, 250 * kTwipsPerPixel, 300 * kTwipsPerPixel);
-  Picture1->SetVisible(false);
-  Image1 = Add<::Image>("Image1", kTileLeft, kTileTop, kTileWidth, kTileHeight);
-  Image1->SetStretch(true);
+  CreateTileImage();
   Label1 = Add<Label>("Label1", 8, 8, 224, 18);
   CreateSideMarks(kTileLeft, kTileTop, kTileWidth, kTileHeight);
   Add(Label2, "Label2", 0, 8, 186, 224, 18)->SetCaption("Possible Road-side");
@@ -54,11 +52,6 @@ void RoadConnectionsWindow::SaveStuff() {
   // The sides count at once, with the road flag: a road connections pass run now leads the tile's
   // road where the window says, instead of clearing its links until the next start.
   SetRoadTileSides(current_tile, sides);
-}
-
-void RoadConnectionsWindow::DrawTile() {
-  TileInfoWindow::DrawTile();
-  Image1->SetPicture(Picture1->Image());
 }
 
 void RoadConnectionsWindow::PlainCommandLabels() {

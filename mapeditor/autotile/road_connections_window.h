@@ -10,7 +10,6 @@ class RoadConnectionsWindow : public TileInfoWindow {
  public:
   RoadConnectionsWindow();
 
-  ::Image* Image1;             // the tile enlarged, as Picture1 holds it
   Label* Label1;               // tile number and terrain name
   ControlArray<Label> Label2;  // (0) "Possible Road-side", (1) "connections for this tile."
   ControlArray<Label> Label3;  // the commands: (0) "&Back", (1) "&Next", (2) "&Save"
@@ -19,8 +18,6 @@ class RoadConnectionsWindow : public TileInfoWindow {
   void GetStuff() override;
   // Writes the six road sides; the tile becomes a road tile (with those sides) or stops being one.
   void SaveStuff() override;
-  // Draws the tile into Picture1 and shows it in Image1.
-  void DrawTile() override;
 
   // Shows the tile when the window opens.
   void Form_Load() override;

@@ -24,10 +24,6 @@ constexpr int kSea = 0, kRiver = 2, kCity = 5, kAirfield = 6, kForest = 8, kWood
 // The tile older maps used for a hex without a proper tile; it is always chosen anew.
 constexpr int kPlaceHolderTile = 544;
 
-bool TileOnTable(int tile) { return tile >= 0 && tile <= max_tile; }
-
-bool IsRoadTile(int tile) { return tile >= 0 && tile <= road_tile.Upper() && road_tile(tile) == 1; }
-
 // Whether the neighbour at (nx, ny) marks its side in the terrain key of a tile of `kind`. Every
 // column and row of the map is on it, column and row 0 included: a coast at the map's first column
 // has land to its west like any other.
@@ -105,7 +101,7 @@ std::string TerrainKey(int16_t x, int16_t y, int kind) {
 }
 
 void AutoDrawTile(int16_t x, int16_t y, int16_t& result) {
-  if (!TileOnTable(current_tile)) return;  // no kind to choose for
+  if (!IsTile(current_tile)) return;  // no kind to choose for
   const int kind = tile_terrain(current_tile);
   MakeListFolder(kind);
   switch (kind) {
@@ -141,7 +137,7 @@ void AutoDrawTile(int16_t x, int16_t y, int16_t& result) {
       break;
     }
   }
-  if (!TileOnTable(result)) result = -1;
+  if (!IsTile(result)) result = -1;
 }
 
 void ConnectRoads(int16_t x, int16_t y) {
@@ -165,9 +161,9 @@ void UpdateTiles() {
   for (int x = 0; x <= ed_map_max_x; ++x)
     for (int y = 0; y <= ed_map_max_y; ++y) {
       const auto hx = static_cast<int16_t>(x), hy = static_cast<int16_t>(y);
-      if (!TileOnTable(ed_tile_map(x, y))) NewTileFrom(first, hx, hy);
+      if (!IsTile(ed_tile_map(x, y))) NewTileFrom(first, hx, hy);
       const int tile = ed_tile_map(x, y);
-      if (!TileOnTable(tile)) continue;  // the sheet has no tile of its kind
+      if (!IsTile(tile)) continue;  // the sheet has no tile of its kind
       if (tile_terrain(tile) != ed_terrain_map(x, y, 0) || tile == kPlaceHolderTile) NewTileFrom(first, hx, hy);
     }
 }

@@ -43,6 +43,13 @@ void TileInfoWindow::DrawTile() {
              ed_hex_width * (current_tile % kSheetTilesPerRow), (current_tile / kSheetTilesPerRow) * ed_hex_height,
              ed_hex_width, ed_hex_height, SRCCOPY);
   Picture1->Refresh();
+  if (Image1) Image1->SetPicture(Picture1->Image());
+}
+
+void TileInfoWindow::CreateTileImage() {
+  Picture1->SetVisible(false);
+  Image1 = Add<::Image>("Image1", Picture1->Left(), Picture1->Top(), Picture1->Width(), Picture1->Height());
+  Image1->SetStretch(true);
 }
 
 void TileInfoWindow::nTile() {

@@ -16,6 +16,7 @@
 class TileInfoWindow : public Form {
  public:
   PictureBox* Picture1;            // the tile, enlarged
+  ::Image* Image1 = nullptr;       // where the window has one: shows Picture1's tile (Picture1 hidden)
   ControlArray<::Image> Image2;    // the side marks (0 N, 1 NE, 2 SE, 3 S, 4 SW, 5 NW), where the window has them
   ControlArray<CommandButton> Command1;  // (0) "&Back", (1) "&Next", (2) "&Save", where the window has buttons
 
@@ -23,8 +24,9 @@ class TileInfoWindow : public Form {
   virtual void GetStuff() = 0;
   // Writes what the window shows of current_tile (each window its own).
   virtual void SaveStuff() = 0;
-  // Copies current_tile from the tile sheet, stretched over the whole of Picture1, and repaints it.
-  virtual void DrawTile();
+  // Copies current_tile from the tile sheet, stretched over the whole of Picture1, and repaints it;
+  // Image1, where there is one, then shows it.
+  void DrawTile();
   // The next tile (0 after max_tile), shown.
   void nTile();
   // The previous tile (max_tile before 0), shown.
@@ -34,6 +36,8 @@ class TileInfoWindow : public Form {
   // A window with its caption and Picture1 at the given place (pixels); it sees keys first.
   TileInfoWindow(const std::string& caption, int tile_left, int tile_top, int tile_width, int tile_height);
 
+  // Shows the tile through Image1, at Picture1's place, instead of Picture1 itself.
+  void CreateTileImage();
   // Side marks keep their state in their tags, "0" off or "1" on, and show \bmp\c0.bmp or \bmp\c1.bmp.
   // Creates the six marks round the rectangle of the tile; a click toggles one.
   void CreateSideMarks(int tile_left, int tile_top, int tile_width, int tile_height);

@@ -20,10 +20,6 @@ namespace {
 constexpr int kClear = 1, kMountain = 3, kForest = 8, kSlope = 19;
 constexpr int kRoadLink = 1;
 
-bool TileOnTable(int tile) { return tile >= 0 && tile <= max_tile; }
-
-bool IsRoadTile(int tile) { return tile >= 0 && tile <= road_tile.Upper() && road_tile(tile) == 1; }
-
 // The lowest tile from `from` to max_tile of a terrain kind, or -1.
 int LowestTileOfKind(int kind, int from = 0) {
   for (int tile = from; tile <= max_tile; ++tile)
@@ -91,7 +87,7 @@ void AutoRedrawForests(const PassArea& area) {
 
 void AutoRedrawMountains(const PassArea& area) {
   // The pieces are fixed tile numbers of the full sheet: a smaller sheet places none it lacks.
-  const auto on_sheet = [](int tile) { return TileOnTable(tile) && TileSheetWindow::TileOnSheet(tile); };
+  const auto on_sheet = [](int tile) { return IsTile(tile) && TileSheetWindow::TileOnSheet(tile); };
   for (const MountainPieces& pieces : kMountainPieces) {
     EveryHexOf(area, [&](int16_t x, int16_t y) {
       if (ed_terrain_map(x, y, 0) != kMountain || ed_tile_map(x, y) != pieces.centre) return;
@@ -128,7 +124,7 @@ void ScatterWoods() {
     if (Int(Rnd() * 20 + 1) != 1) return;
     int16_t result = -1;
     AutoDrawTile(x, y, result);
-    if (!TileOnTable(result)) return;
+    if (!IsTile(result)) return;
     current_tile = result;
     ed_terrain_map(x, y, 0) = tile_terrain(result);
     ed_tile_map(x, y) = result;

@@ -19,9 +19,7 @@ constexpr int kPort = 14;
 TilePatternWindow::TilePatternWindow()
     : TileInfoWindow("Terrain Based Tile Pattern", kTileLeft, kTileTop, kTileWidth, kTileHeight) {
   Move(0, 0, 250 * kTwipsPerPixel, 340 * kTwipsPerPixel);
-  Picture1->SetVisible(false);
-  Image1 = Add<::Image>("Image1", kTileLeft, kTileTop, kTileWidth, kTileHeight);
-  Image1->SetStretch(true);
+  CreateTileImage();
   Label1 = Add<Label>("Label1", 8, 8, 224, 18);
   CreateSideMarks(kTileLeft, kTileTop, kTileWidth, kTileHeight);
   Label2 = Add<Label>("Label2", 8, 184, 224, 18);
@@ -42,11 +40,6 @@ void TilePatternWindow::Form_Unload(int&) { tile_patterns_linked = 0; }
 
 void TilePatternWindow::BuildPatternFile(const std::string& list_path, const std::string& key) {
   ::BuildPatternFile(list_path, key);
-}
-
-void TilePatternWindow::DrawTile() {
-  TileInfoWindow::DrawTile();
-  Image1->SetPicture(Picture1->Image());
 }
 
 void TilePatternWindow::GetStuff() {

@@ -15,7 +15,6 @@ class TilePatternWindow : public TileInfoWindow {
  public:
   TilePatternWindow();
 
-  ::Image* Image1;                   // the tile enlarged, as Picture1 holds it
   Label* Label1;                     // tile number and the terrain name tiletype.dat gives
   Label* Label2;                     // "Tile Pattern"
   Label* Label3;                     // "Auto-Draw Tile ?"
@@ -27,8 +26,6 @@ class TilePatternWindow : public TileInfoWindow {
 
   // Rewrites one terrain pattern list for the terrain kind of current_tile.
   void BuildPatternFile(const std::string& list_path, const std::string& key);
-  // Draws the tile into Picture1 and shows it in Image1.
-  void DrawTile() override;
   // Shows the tile's auto-draw flag, terrain and side marks.
   void GetStuff() override;
   // Writes the flag and marks, and rebuilds the list the tile leaves and the list it joins.

@@ -179,6 +179,10 @@ std::string TerrainName(int kind) {
   return "terrain " + std::to_string(kind);
 }
 
+bool IsTile(int tile) { return tile >= 0 && tile <= max_tile; }
+
+bool IsRoadTile(int tile) { return tile >= 0 && tile <= road_tile.Upper() && road_tile(tile) == 1; }
+
 int TerrainOfTile(int tile) { return tile >= 0 && tile <= tile_terrain.Upper() ? tile_terrain(tile) : 0; }
 
 int16_t GetFirstHexSide(int16_t x, int16_t y) {

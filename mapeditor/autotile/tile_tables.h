@@ -37,6 +37,10 @@ void LoadRoadInfo();
 void SetRoadTileSides(int tile, const TileSides& sides);
 // The name of a terrain kind, or "terrain N" for a kind the terrain table does not have.
 std::string TerrainName(int kind);
+// True for a tile number of the sheet, 0..max_tile.
+bool IsTile(int tile);
+// True for a road tile of the sheet (road_tile 1).
+bool IsRoadTile(int tile);
 // The terrain kind of a tile, 0 for a number outside 0..max_tile.
 int TerrainOfTile(int tile);
 // The HexsideLink (1 road, 2 railroad) of the first hexside layer of hex (x, y), in HexDirection
