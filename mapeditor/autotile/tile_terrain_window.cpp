@@ -53,7 +53,7 @@ void TileTerrainWindow::SaveStuff() {
     Label4->SetTag(std::to_string(List1->ListIndex()));
     tile_terrain(tile) = static_cast<uint8_t>(List1->ListIndex());
   }
-  const int kind = std::stoi(Label4->Tag());
+  const int kind = static_cast<int>(Val(Label4->Tag()));
   WriteTileTypeByte(tile, static_cast<uint8_t>(kind));
   Label4->SetCaption(TerrainName(kind));
   Label4->SetFontBold(kind != tile_terrain(tile));
