@@ -46,8 +46,9 @@ Strip StripOf(FlagSize size) {
   return {&flag_dc_small, 9, 9, "03"};
 }
 
-// A number cell: the number its text begins with (0 when none), rounded halves to even, in 16 bits.
-int16_t NumberOfCell(const std::string& text) { return ClampToInt16(RoundHalfEven(Val(text))); }
+// A number cell less `less`: the number its text begins with (0 when none) less it, rounded halves to
+// even, in 16 bits.
+int16_t NumberOfCell(const std::string& text, double less = 0) { return ClampToInt16(RoundHalfEven(Val(text) - less)); }
 
 // The nations file of a set as it stands on disk. A file that cannot be read, a negative count or a file
 // ending before its last nation throws DataFileError naming the file; `note` tells of nations left out.
@@ -69,7 +70,7 @@ NationsOfSet ReadNationsOfSet(const std::string& set, std::string& note) {
   nations.tile_ids.Redim(nations.count);
   for (int n = 1; n <= nations.count; ++n) {
     nations.names(n) = file.ReadText();
-    nations.tile_ids(n) = ClampToInt16(NumberOfCell(file.ReadText()) - 1);
+    nations.tile_ids(n) = NumberOfCell(file.ReadText(), 1);
   }
   return nations;
 }
@@ -161,10 +162,12 @@ bool SwitchToNationsSet(const std::string& set) {
     ed_control_map.Redim(ed_map_max_x, ed_map_max_y, 1);
     map_edited = true;
   }
-  ed_nations_set = set;
+  // The set chosen again keeps the name the map has for it.
+  const std::string name = same_set ? loaded_set : set;
+  ed_nations_set = name;
   LoadNationsSet();
   CloseControlWindow();
   BuildFlagStrips();
   Form1->RedrawBuffers();  // the flags of the cleared control go from the view
-  return ed_nations_set == set;
+  return ed_nations_set == name;
 }
