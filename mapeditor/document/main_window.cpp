@@ -170,8 +170,8 @@ void MapEditorWindow::Command3_Click() { Form2->Show(); }
 void MapEditorWindow::WireCommandsNotYetBuilt() {
   // STAND-IN: each of these commands comes with its own part of the editor; until then it says so.
   for (Menu* entry : {mUndo, mCopy, mPaste, autoredrawroads, autoredrawterrain, mAutoForest, mAutoMoutains,
-                      mMapRebuild, mRandom, mDefaultHC, mRoadsOnly, Background, mDefaultArea, doroads, MemorizeRoads,
-                      MemoriseRivers, mMountains, mRedoTerrain, mNextUnconnected, mRndWoods, VerifyHexData,
+                      mMapRebuild, mRandom, Background, mDefaultArea, doroads, MemorizeRoads,
+                      MemoriseRivers, mMountains, mRedoTerrain, mRndWoods, VerifyHexData,
                       StrategicShow, StrategicHide, helpscreen})
     entry->Click = [entry] { ShowNotYet(entry->Caption()); };
   for (CommandButton* button : {Command1, Command5, Command6, Command2, Command8, Command9})

@@ -181,11 +181,21 @@ class MapEditorWindow : public Form {
   void HexControlON_Click();
   // Hex Control > "Hex Control OFF": map clicks place tiles again; the control window stays open.
   void HexControlOFF_Click();
+  // Hex Control > "Set Hex Control (Screen Area)": default control by terrain over the bulk area, after
+  // an undo snapshot.
+  void mDefaultHC_Click();
+  // Hex Control > "Set Roads ONLY": the chosen controller on the road hexes of the bulk area, after an
+  // undo snapshot.
+  void mRoadsOnly_Click();
   // Hex Control > "Set Original Owner to Current Owner": every hex's controller becomes its original
   // owner, and the objective list follows.
   void mOriginalOwner_Click();
   // Options > Road Stuff > "Count road hexes": says how many road hexes the map has.
   void mCountRoad_Click();
+  // Options > Road Stuff > "Find connection/control problems": links set again from the tiles (after a
+  // question when that loses links, and an undo snapshot), then the next problem from the view's first
+  // column is centred and marked.
+  void mNextUnconnected_Click();
   // Options > Road Stuff > "Show Road Control": the small flags of controlled hexes without objective.
   void mShowRoadControl_Click();
   // Options > "Determine Separate Land Masses": numbers the land and sea areas.

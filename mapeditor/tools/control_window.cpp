@@ -17,6 +17,13 @@ int16_t NationAtLine(int index) {
   return index >= 1 && index <= ed_nation_order.Upper() ? ed_nation_order(index) : 0;
 }
 
+// An objective-type button: control clicks give that kind, in that mode (the mode labels stay as they were).
+void ChooseObjectiveKind(int16_t kind, int16_t area_mode) {
+  chosen_objective_kind = kind;
+  edit_mode = 2;
+  control_area_mode = area_mode;
+}
+
 }  // namespace
 
 ControlWindow::ControlWindow() {
@@ -79,23 +86,11 @@ void ControlWindow::List1_Click() {
 
 void ControlWindow::List2_Click() { chosen_original_owner = NationAtLine(List2->ListIndex()); }
 
-void ControlWindow::Command1_Click() {
-  chosen_objective_kind = 2;
-  edit_mode = 2;
-  control_area_mode = 0;
-}
+void ControlWindow::Command1_Click() { ChooseObjectiveKind(2, 0); }
 
-void ControlWindow::Command2_Click() {
-  chosen_objective_kind = 1;
-  edit_mode = 2;
-  control_area_mode = 0;
-}
+void ControlWindow::Command2_Click() { ChooseObjectiveKind(1, 0); }
 
-void ControlWindow::Command3_Click() {
-  chosen_objective_kind = 3;
-  edit_mode = 2;
-  control_area_mode = 1;
-}
+void ControlWindow::Command3_Click() { ChooseObjectiveKind(3, 1); }
 
 void ControlWindow::Command4_Click() {
   edit_mode = 2;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mapeditor/autotile/tile_choice.h"
 #include "mapeditor/autotile/tile_tables.h"
 #include "mapeditor/document/editing_state.h"
 #include "mapeditor/document/hex_geometry.h"
@@ -97,6 +98,19 @@ int CountRoadHexes() {
     for (int y = 0; y <= ed_map_max_y; ++y)
       if (IsRoadHex(x, y)) ++count;
   return count;
+}
+
+bool RoadLinksDifferFromTiles() {
+  const VbTable<uint8_t> before = ed_terrain_map;
+  ConnectAllRoads();
+  const bool differ = !std::equal(before.data(), before.data() + before.size(), ed_terrain_map.data());
+  ed_terrain_map = before;
+  return differ;
+}
+
+void ConnectAllRoads() {
+  for (int16_t x = 0; x <= ed_map_max_x; ++x)
+    for (int16_t y = 0; y <= ed_map_max_y; ++y) ConnectRoads(x, y);
 }
 
 bool FindConnectionProblem(int first_column, int16_t& x, int16_t& y) {

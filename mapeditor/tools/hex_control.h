@@ -32,6 +32,11 @@ void SetRoadControl(const HexArea& area);
 void CopyControllersToOriginalOwners();
 // The number of road hexes of the map.
 int CountRoadHexes();
+// True when setting every hex's road links again from its tile would change any (a railway, or a link
+// set by hand); the map is left as it was.
+bool RoadLinksDifferFromTiles();
+// Sets every hex's six road links again from its tile.
+void ConnectAllRoads();
 // Walks columns first_column..ed_map_max_x (rows from 0) for the first problem, repairing on the way every
 // road link whose neighbour on the map has no link back: a road hex away from the map's edge with fewer
 // than two road links, a city, airfield, port or road hex without controller, or any other hex with one.

@@ -6,7 +6,7 @@
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_document.h"
 #include "mapeditor/document/objective_list.h"
-#include "mapeditor/document/view_layout.h"
+#include "mapeditor/tools/view_placement.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/binary_file.h"
@@ -54,16 +54,6 @@ std::string Header() {
 // The name less its ".map" (or whole, when it has no such ending).
 std::string WithoutMapEnding(const std::string& name) {
   return LCase(LastCharacters(name, 4)) == ".map" ? WithoutLastCharacters(name, 4) : name;
-}
-
-// Moves the view so the objective is its first hex, as far as the scroll bars go, and draws it.
-void ShowObjective(int ox, int oy) {
-  MapEditorWindow& window = *Form1;
-  ed_view_left = std::clamp(ox, window.HScroll1->Min(), std::max(window.HScroll1->Min(), window.HScroll1->Max()));
-  ed_view_top = std::clamp(oy, window.VScroll1->Min(), std::max(window.VScroll1->Min(), window.VScroll1->Max()));
-  window.HScroll1->SetValue(ed_view_left);
-  window.VScroll1->SetValue(ed_view_top);
-  window.RedrawBuffers();
 }
 
 }  // namespace
@@ -180,7 +170,7 @@ void BuildObjectiveAITables() {
   const std::string path = ObjectiveTablesPath();
   try {
     WriteObjectiveTables(path, [&window](int n, int ox, int oy) {
-      ShowObjective(ox, oy);
+      PlaceViewAt(ox, oy);  // the objective at the view's corner, as far as the bars go
       window.Label3->SetCaption("Processing Objective # " + std::to_string(n));
       window.Label3->Refresh();
     });

@@ -10,12 +10,16 @@
 #include "mapeditor/tools/hex_control.h"
 #include "mapeditor/tools/land_masses.h"
 #include "mapeditor/tools/objective_tables.h"
+#include "mapeditor/tools/view_placement.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/message_box.h"
 
 void MapEditorWindow::WireToolCommands() {
   HexControlON->Click = [this] { HexControlON_Click(); };
   HexControlOFF->Click = [this] { HexControlOFF_Click(); };
+  mDefaultHC->Click = [this] { mDefaultHC_Click(); };
+  mRoadsOnly->Click = [this] { mRoadsOnly_Click(); };
+  mNextUnconnected->Click = [this] { mNextUnconnected_Click(); };
   mOriginalOwner->Click = [this] { mOriginalOwner_Click(); };
   mCountRoad->Click = [this] { mCountRoad_Click(); };
   mShowRoadControl->Click = [this] { mShowRoadControl_Click(); };
@@ -39,6 +43,43 @@ void MapEditorWindow::HexControlOFF_Click() {
   edit_mode = 0;
   chosen_objective_kind = 0;
   RedrawBuffers();
+}
+
+void MapEditorWindow::mDefaultHC_Click() {
+  // Default control takes controllers, objectives and owners from every other hex of the area, so it can
+  // be undone whatever the area.
+  WriteAutosave();
+  SetDefaultControl(BulkControlArea());
+  map_edited = true;
+  RedrawBuffers();
+}
+
+void MapEditorWindow::mRoadsOnly_Click() {
+  WriteAutosave();
+  SetRoadControl(BulkControlArea());
+  map_edited = true;
+  RedrawBuffers();
+}
+
+void MapEditorWindow::mNextUnconnected_Click() {
+  // Links from the tiles replace railways and links drawn by hand: the person decides, and can undo.
+  if (RoadLinksDifferFromTiles() &&
+      MsgBox("Finding problems sets the road links of every hex again from its tile; railways and links drawn "
+             "by hand are lost. Continue ?",
+             vbYesNo + vbDefaultButton2) != vbYes)
+    return;
+  WriteAutosave();
+  ConnectAllRoads();
+  map_edited = true;
+  int16_t x = 0, y = 0;
+  if (!FindConnectionProblem(ed_view_left, x, y)) {
+    RedrawBuffers();
+    MsgBox("none found", vbOKOnly);
+    return;
+  }
+  // Centred as far as the bars go, column and row 0 included, so the marked hex is always in view.
+  PlaceViewAt(x - ed_view_columns / 2, y - ed_view_rows / 2);
+  BlueHex(x, y);
 }
 
 void MapEditorWindow::mOriginalOwner_Click() {
