@@ -147,6 +147,7 @@ std::string WriteStartFiles(const std::string& sources, const std::string& targe
   try {
     WriteWholeFile(target + "/opt_set.txt", ReadSourceLines(sources + "/start/opt_set.txt"));
     WriteWholeFile(target + "/data/hex_info.txt", ReadSourceLines(sources + "/start/hex_info.txt"));
+    WriteWholeFile(target + "/dvtlabel.txt", ReadSourceLines(sources + "/start/dvtlabel.txt"));
     WriteScenarioDescriptions(sources, target);
     if (!StartPicture().SaveJpg(target + "/graphics/dravex.jpg")) return "graphics/dravex.jpg";
     if (!HelpPicture().SaveGif(target + "/graphics/720x520.gif")) return "graphics/720x520.gif";

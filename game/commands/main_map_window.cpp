@@ -1,38 +1,356 @@
 #include "game/commands/main_map_window.h"
 
-#include "game/data/game_state.h"
-#include "game/data/tables.h"
-#include "platform/runtime/file_numbers.h"
+#include <algorithm>
+#include <cctype>
+#include <string>
 
-// STAND-IN: the map command interface builds the window with its map, panels and button bar; until
-// then an empty window stands where the map will be.
-MainMapWindow::MainMapWindow() {
-  SetCaption("dravex");
-  Move(0, 0, 1024 * kTwipsPerPixel, 720 * kTwipsPerPixel);
-  SetBackColor(vbBlack);
+#include "game/data/equipment_file.h"
+#include "game/data/game_state.h"
+#include "game/data/hex_info_file.h"
+#include "game/data/pictures.h"
+#include "game/data/reference_files.h"
+#include "game/data/tables.h"
+#include "game/data/world_map.h"
+#include "game/mapview/map_view.h"
+#include "platform/draw/blit.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/pump.h"
+#include "platform/runtime/data_file_error.h"
+#include "platform/runtime/file_numbers.h"
+#include "platform/runtime/file_system.h"
+#include "platform/runtime/item_text_file.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/paths.h"
+
+VbTable<int16_t> button_enabled;
+VbTable<int16_t> stack_slot_units;
+int16_t return_to_start = 0;
+int16_t strategic_view_open = 0;
+int16_t unit_info_shown = 0;
+int16_t previous_unit = 0;
+
+namespace {
+
+// Heights of the text labels: three lines for the unit and hex read-outs, one for the others.
+constexpr int kThreeLineHeight = 48;
+constexpr int kLineHeight = 17;
+// Thickness of the scroll bars.
+constexpr int kScrollBarThickness = 17;
+// Width of the information labels of the lower panel.
+constexpr int kDateWidth = 150;
+constexpr int kOrdersWidth = 260;
+
+// The files the game closes when its map window closes.
+constexpr int kTurnSnapshotFileNumber = 14;
+constexpr int kWorldFileNumber = 17;
+constexpr int kComputerPlanFileNumber = 18;
+
+// The design tool tips of four buttons, which dvtlabel.txt overwrites.
+struct DesignToolTip {
+  int button;
+  const char* text;
+};
+constexpr DesignToolTip kDesignToolTips[] = {
+    {33, "Detach"}, {34, "Combine"}, {35, "Reverse Move"}, {36, "Assemble SW"}};
+
+// The buttons usable from the start: help, and the commands that need no active unit.
+constexpr int kButtonsOnAtStart[] = {5, 6, 13, 14, 15, 16, 17, 20, 25, 26, 27, 28, 29, 30, 32};
+
+// A label of the window's text: white on the black window, transparent.
+Label* StyleText(Label* label, const std::string& caption, int32_t colour = vbWhite) {
+  label->SetCaption(caption);
+  label->SetForeColor(colour);
+  label->SetBackStyle(0);
+  return label;
 }
 
-// STAND-IN: the map command interface also deletes the game's scratch files and resets the
-// world-window counters here; the files kept open for the game are closed, and the tables and the
-// game's counters freed, now.
+// A scratch file of a game that the closing window deletes: a side's loss log ("<side> .log") or the
+// temporary history log. Other .log files of the folder are not the game's.
+bool IsGameScratchLog(const std::string& name) {
+  std::string lower = name;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (lower == "temp.log") return true;
+  const std::string suffix = " .log";
+  if (lower.size() <= suffix.size() || lower.compare(lower.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return false;
+  return std::all_of(lower.begin(), lower.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                     [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+}  // namespace
+
+MainMapWindow::MainMapWindow() {
+  SetCaption(" ");
+  SetBackColor(vbBlack);
+  SetBorderStyle(vbBSNone);
+  SetMinButton(false);
+  SetMaxButton(false);
+  SetShowInTaskbar(false);
+  SetWindowState(vbMaximized);
+  SetAutoRedraw(true);
+
+  // The positions are set when the window loads, from the screen's size.
+  Picture1 = Add<PictureBox>("Picture1", 0, 0, 100, 100);
+  Picture1->SetBorderStyle(0);
+  Picture1->SetBackColor(vbBlack);
+  Picture1->SetAutoRedraw(true);
+  Picture2 = Add<PictureBox>("Picture2", 0, 0, 1, 1, Picture1);
+  Picture2->SetAutoSize(true);
+  Picture2->SetVisible(false);
+  Label9 = StyleText(Add<Label>("Label9", 4, 4, 80, kLineHeight, Picture1), "Unit Info");
+  HScroll1 = Add<HScrollBar>("HScroll1", 0, 0, 100, kScrollBarThickness);
+  VScroll1 = Add<VScrollBar>("VScroll1", 0, 0, kScrollBarThickness, 100);
+  Picture3 = Add<PictureBox>("Picture3", 0, 0, 100, 100);
+  Picture3->SetBackColor(vbBlack);
+  Picture4 = Add<PictureBox>("Picture4", 0, 0, 100, 100, Picture3);
+  Picture4->SetBackColor(RGB(0, 0, 128));
+  Picture4->SetForeColor(vbYellow);
+  Picture4->SetAutoSize(true);
+  Picture4->SetBorderStyle(0);
+  HScroll2 = Add<HScrollBar>("HScroll2", 0, 0, 100, kScrollBarThickness);
+  HScroll3 = Add<HScrollBar>("HScroll3", 0, 0, 100, kScrollBarThickness);
+  Picture10 = Add<PictureBox>("Picture10", 0, 0, 60, 50);
+  Picture10->SetVisible(false);
+  List1 = Add<ListBox>("List1", 0, 0, 140, 80);
+  List1->SetBackColor(vbBlack);
+  List1->SetForeColor(vbGreen);
+
+  Label1 = StyleText(Add<Label>("Label1", 48, 10, 240, kThreeLineHeight), "");
+  Label2 = StyleText(Add<Label>("Label2", 0, 10, 240, kThreeLineHeight), "");
+  Label3 = StyleText(Add<Label>("Label3", 0, 10, 240, kThreeLineHeight), "");
+  Label4 = StyleText(Add<Label>("Label4", 0, 10, 240, kThreeLineHeight), "");
+  Label6 = StyleText(Add<Label>("Label6", 0, 0, 120, 50), "Passengers");
+  Label7 = StyleText(Add<Label>("Label7", 0, 0, kDateWidth, kLineHeight), "Date");
+  Label8 = StyleText(Add<Label>("Label8", 0, 0, kOrdersWidth, 2 * kLineHeight), "orders");
+  Label10 = StyleText(Add<Label>("Label10", 0, 0, 400, kLineHeight), "range/misc");
+  Label11 = StyleText(Add<Label>("Label11", 0, 0, 60, kLineHeight), "special 1");
+  Label12 = StyleText(Add<Label>("Label12", 0, 0, 60, kLineHeight), "special 2");
+  Label12->SetToolTipText("Range=1: One Shot Only.");
+  Label15 = StyleText(Add<Label>("Label15", 0, 0, 80, kLineHeight), "Medals", vbRed);
+  CmbtInfoLabel = StyleText(Add<Label>("CmbtInfoLabel", 0, 0, kOrdersWidth, kLineHeight), "Combat Info", vbYellow);
+  for (int k = 0; k < kCommandButtonCount; ++k) {
+    Label* button = Add<Label>(Label5, "Label5", k, 12, 0, kButtonWidth, kButtonHeight);
+    button->SetBackStyle(0);
+    button->SetBorderStyle(1);
+  }
+  for (const DesignToolTip& tip : kDesignToolTips) Label5[tip.button]->SetToolTipText(tip.text);
+
+  HScroll1->Change = [this] { HScroll1_Change(); };
+  VScroll1->Change = [this] { VScroll1_Change(); };
+  Picture1->MouseMove = [this](int button, int shift, float x, float y) { picture1_MouseMove(button, shift, x, y); };
+}
+
+void MainMapWindow::Form_Load() {
+  scroll_min = 0;
+  stack_slot_units.Redim(0);
+  return_to_start = 0;
+  strategic_view_open = 0;
+  edge_scroll_margin = 10;
+  if (hex_scale == 0) hex_scale = 1;
+  unit_checked.Redim(std::max<int>(unit_count, 0));
+  SetKeyPreview(true);
+
+  const int w = static_cast<int>(IntegerDivide(ScreenWidthTwips(), TwipsPerPixelX()));
+  const int h = static_cast<int>(IntegerDivide(ScreenHeightTwips(), TwipsPerPixelY()));
+  LayOut(w, h);
+
+  // The view follows the map picture's inner size.
+  SetViewSize(Picture1->ScaleWidth(), Picture1->ScaleHeight());
+  view_top = 1;
+  view_left = 1;
+  if (!BackBuffersExist()) {
+    LoadMapGraphics();
+  } else {
+    // A later map window of the run keeps the buffers: they are sized anew, cleared and redrawn.
+    LoadStrategicMap();
+    Picture1->Cls();
+    SizeBackBuffers();
+    RedrawBuffers();
+  }
+
+  SetScrollRange(*HScroll1, HorizontalScrollMax(), view_left);
+  SetScrollRange(*VScroll1, VerticalScrollMax(), view_top);
+
+  button_enabled.Redim(kCommandButtonCount - 1);
+  button_enabled(0) = -1;
+  for (int k = 1; k < kCommandButtonCount; ++k) Label5[k]->SetCaption("");
+  for (int k : kButtonsOnAtStart) button_enabled(k) = -1;
+  LoadButtonToolTips();
+
+  // The help button's picture; the other 37 are drawn by ButtonStatus when the window is shown.
+  Label5[0]->SetCaption("");
+  DrawButtonPicture(0, help_button_dc, 0, 0);
+
+  if (world_sectors > 1) world_wraps = -1;
+}
+
+void MainMapWindow::LayOut(int w, int h) {
+  // Information labels along the top, a quarter of the screen apart.
+  Label1->Move(48, 10, Label1->Width(), Label1->Height());
+  Label1->SetCaption(std::string("Active Unit Name (xx)\rAmmo:xxx Fuel:xxx Ent:x\rUnit type"));
+  const int step = ClampToInt16(IntegerDivide(w - 25, 4));
+  Label2->Move(Label1->Left() + step, Label1->Top(), Label2->Width(), Label2->Height());
+  Label3->Move(Label2->Left() + step, Label1->Top(), Label3->Width(), Label3->Height());
+  Label4->Move(Label3->Left() + step, Label1->Top(), Label4->Width(), Label4->Height());
+  Label2->SetCaption("Expected Losses:\rAttk: xx Dfnd: xx");
+  Label3->SetCaption("XXX,YYY Terrain Maze:xxx");
+  Label4->SetCaption("InActive Unit Name (xx)\rAmmo:xxx Fuel:xxx Ent:x\rUnit type");
+  Label9->SetVisible(unit_info_shown != 0);
+
+  // The map picture fills the screen between the two button columns, above the stack panel.
+  const int left = Label5[0]->Width() + 12;
+  const int top = Label1->Top() + Label1->Height();
+  const int width = w - (2 * left + VScroll1->Width());
+  const int height = h - (HScroll1->Height() + hex_height + stack_slot_height + HScroll2->Height() + Label1->Top() +
+                          Label1->Height() + Label10->Height()) - 20;
+  Picture1->Move(left, top, std::max(width, 1), std::max(height, 1));
+
+  HScroll1->Move(Picture1->Left(), Picture1->Top() + Picture1->Height(), Picture1->Width(), HScroll1->Height());
+  VScroll1->Move(Picture1->Left() + Picture1->Width(), Picture1->Top(), VScroll1->Width(), Picture1->Height());
+
+  // The stack panel: as many whole slots as fill about a fifth of the map's width, centred under it.
+  const int slot_width = std::max<int>(stack_slot_width, 1);
+  const int slots = static_cast<int>(DivideRounded(DivideRounded(Picture1->Width(), 5), slot_width));
+  const int panel_width = std::max(slots * slot_width, 1);
+  Picture3->Move(static_cast<int>(DivideRounded(Picture1->Width() - panel_width, 2)) + Picture1->Left(),
+                 HScroll1->Top() + HScroll1->Height(), panel_width, stack_slot_height + hex_height);
+  HScroll2->Move(Picture3->Left(), Picture3->Top() + Picture3->Height(), Picture3->Width(), HScroll2->Height());
+  Picture4->Move(0, 0, Picture4->Width(), Picture3->Height());
+  Label6->Move(Picture3->Left() + Picture3->Width() + 10, Picture3->Top(), 2 * stack_slot_width, stack_slot_height);
+  Picture10->Move(Picture10->Left(), Picture10->Top(), hex_width, hex_height);
+
+  // The button bar: two columns beside the map, each with a lower group after one button's gap.
+  const int button_height = Label5[0]->Height();
+  auto below = [&](int button, int upper) {
+    Label5[button]->Move(Label5[upper]->Left(), Label5[upper]->Top() + button_height, kButtonWidth, button_height);
+  };
+  Label5[0]->Move(12, Picture1->Top(), kButtonWidth, button_height);
+  for (int k = 1; k <= 13; ++k) below(k, k - 1);
+  below(32, 13);
+  below(31, 32);
+  Label5[26]->Move(Label5[31]->Left(), Label5[31]->Top() + 2 * button_height, kButtonWidth, button_height);
+  for (int k = 27; k <= 30; ++k) below(k, k - 1);
+  Label5[14]->Move(Picture1->Left() + Picture1->Width() + VScroll1->Width(), Picture1->Top(), kButtonWidth,
+                   button_height);
+  for (int k = 15; k <= 25; ++k) below(k, k - 1);
+  Label5[33]->Move(Label5[25]->Left(), Label5[25]->Top() + 2 * button_height, kButtonWidth, button_height);
+  for (int k = 34; k <= 37; ++k) below(k, k - 1);
+
+  // The labels of the lower panel.
+  Label7->Move(Picture1->Left(), Picture3->Top(), Label7->Width(), Label7->Height());
+  Label15->Move(Label7->Left(), Label7->Top() + Label7->Height(), Label15->Width(), Label15->Height());
+  Label8->Move(Label6->Left() + Label6->Width(), Label6->Top(), Label8->Width(), Label8->Height());
+  Label10->Move(HScroll2->Left(), HScroll2->Top() + HScroll2->Height(), Label10->Width(), Label10->Height());
+  Label11->Move(Label5[14]->Left(), HScroll1->Top() + HScroll1->Height(), Label11->Width(), Label11->Height());
+  Label12->Move(Label11->Left(), Label11->Top() + Label11->Height(), Label12->Width(), Label12->Height());
+  CmbtInfoLabel->Move(Label8->Left(), Label8->Top() + Label8->Height() + 5, CmbtInfoLabel->Width(),
+                      CmbtInfoLabel->Height());
+}
+
+void MainMapWindow::SetScrollRange(ScrollBar& bar, int max, int value) {
+  // The range is set with the handlers held, so that setting it draws nothing twice; the value is then
+  // set as the caller wants it, through the change handler.
+  const int16_t held = scroll_hold;
+  scroll_hold = -1;
+  bar.SetMin(scroll_min);
+  bar.SetMax(max);
+  bar.SetSmallChange(1);
+  bar.SetLargeChange(1);
+  scroll_hold = held;
+  bar.SetValue(std::clamp(value, static_cast<int>(scroll_min), max));
+  bar.SetVisible(true);
+}
+
+void MainMapWindow::LoadButtonToolTips() {
+  const std::string path = GamePath("\\dvtlabel.txt");
+  WarnIfFileMissing(path);
+  if (!FileExists(path)) return;
+  try {
+    ItemReader reader(path);
+    // A shorter file stops at its end: the buttons after it keep the tips they have, as without a file.
+    for (int k = 1; k < kCommandButtonCount && !reader.AtEnd(); ++k) Label5[k]->SetToolTipText(reader.ReadText());
+  } catch (const DataFileError& error) {
+    MsgBox(error.what(), vbOKOnly);
+  }
+}
+
+void MainMapWindow::DrawButtonPicture(int button, const Surface& sheet, int sx, int sy) {
+  const Label& label = *Label5[button];
+  BitBlt(Image(), label.Left(), label.Top(), kButtonWidth, kButtonHeight, sheet, sx, sy, SRCCOPY);
+}
+
+void MainMapWindow::Form_Resize() {
+  if (WindowState() == vbMaximized) {
+    const int button_height = Label5[13]->Height();
+    Label5[26]->Move(Label5[31]->Left(), Label5[31]->Top() + 2 * button_height, kButtonWidth, button_height);
+    for (int k = 27; k <= 30; ++k)
+      Label5[k]->Move(Label5[26]->Left(), Label5[k - 1]->Top() + button_height, kButtonWidth, button_height);
+    Label5[25]->Move(Label5[24]->Left(), Label5[24]->Top() + Label5[25]->Height(), kButtonWidth, button_height);
+    Label5[33]->Move(Label5[25]->Left(), Label5[25]->Top() + 2 * Label5[33]->Height(), kButtonWidth, button_height);
+    for (int k = 34; k <= 37; ++k)
+      Label5[k]->Move(Label5[14]->Left(), Label5[k - 1]->Top() + button_height, kButtonWidth, button_height);
+    List1->Move(Label7->Left() + Label7->Width(), Label7->Top(), List1->Width(), List1->Height());
+    HScroll3->Move(Label6->Left(), Label6->Top() + Label6->Height(), Label6->Width(), HScroll3->Height());
+    HScroll3->SetMin(1);
+  }
+  ButtonStatus();
+  BlitPic1();
+}
+
 void MainMapWindow::Form_Unload(int&) {
-  for (int number : {kHexNameIndexFileNumber, kHexNameFileNumber, kBombDamageFileNumber, kUnitNameFileNumber})
-    CloseFile(number);
+  // STAND-IN: the fire-results window of the options and reports is unloaded here once it exists.
+  DeleteFile(GamePath("\\map1.bmp"));
+  CloseFile(kHexNameIndexFileNumber);
+  CloseFile(kHexNameFileNumber);
+  if (pbem_mode == -1) CloseFile(kTurnSnapshotFileNumber);
+  if (world_sectors > 1) CloseFile(kWorldFileNumber);
+  CloseFile(kBombDamageFileNumber);
+  DeleteFile(GamePath("\\bomb.dat"));
+  CloseFile(kUnitNameFileNumber);
+  DeleteFile(GamePath("\\unitnames.dat"));
+  for (const std::string& name : ListFiles(ProgramFolder(), "*.log"))
+    if (IsGameScratchLog(name)) DeleteFile(GamePath("\\" + name));
+  CloseFile(kComputerPlanFileNumber);
   FreeGameArrays();
-  unit_count = 0;
-  cur_unit = 0;
+  world_sector_max_row = world_sector_max_col = sector_col = sector_row = 0;
+  world_wraps = 0;
+  unit_count = cur_unit = 0;
+  world_sectors = 0;
+  previous_unit = 0;
   turn = 0;
   current_side = 0;
 }
+
+void MainMapWindow::Form_KeyDown(int& keycode, int) {
+  // STAND-IN: the map command interface gives the other keyboard commands; the arrow keys scroll now.
+  switch (keycode) {
+    case vbKeyLeft: StepScrollBar(*HScroll1, -1); break;
+    case vbKeyRight: StepScrollBar(*HScroll1, 1); break;
+    case vbKeyUp: StepScrollBar(*VScroll1, -1); break;
+    case vbKeyDown: StepScrollBar(*VScroll1, 1); break;
+    default: break;
+  }
+}
+
+void MainMapWindow::StepScrollBar(ScrollBar& bar, int step) {
+  if ((step < 0 && bar.Value() > bar.Min()) || (step > 0 && bar.Value() < bar.Max())) bar.SetValue(bar.Value() + step);
+}
+
+void MainMapWindow::ButtonStatus() {
+  // STAND-IN: the map command interface computes the button states; until then the buttons keep their
+  // first states and are drawn by them, as usable (x 0) or not (x 72).
+  for (int k = 1; k < kCommandButtonCount; ++k)
+    DrawButtonPicture(k, buttons_dc, button_enabled.empty() || button_enabled(k) == -1 ? 0 : 2 * kButtonWidth,
+                      (k - 1) * kButtonHeight);
+  if (!button_enabled.empty()) button_enabled(25) = -1;
+  Refresh();
+}
+
+// STAND-IN: the map command interface shows the read-out of the hex under the mouse.
+void MainMapWindow::picture1_MouseMove(int, int, float, float) {}
 
 // STAND-IN: the turn sequence ends the turn.
 void MainMapWindow::EndTurn() {}
 
 // STAND-IN: the turn sequence hands out the occupied objectives.
 void MainMapWindow::CheckObjectives() {}
-
-// STAND-IN: the map view draws the map.
-void MainMapWindow::RedrawBuffers() {}
-
-// STAND-IN: the map view copies the drawn map to the window.
-void MainMapWindow::BlitPic1() {}

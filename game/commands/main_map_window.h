@@ -1,24 +1,146 @@
 #pragma once
-// The main map window: the map of the running game, its panels and its button bar.
+// The main map window `Form1`: the one window in which a person plays a side. It holds the map picture
+// with its two scroll bars, the stack panel under the map, the information labels above and beside it,
+// the nation list and the command button bar of 38 picture buttons in two columns. It lays itself out
+// for the screen when it loads, draws the map through the map view's back buffers, and when it unloads
+// closes the game's files, deletes its scratch files and frees the game tables.
+//
+// Its set-up, layout and close are here (main_map_window.cpp); the map view's procedures of the window
+// (drawing, buffers, scrolling, centring) are defined in game/mapview.
 
+#include <cstdint>
+
+#include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
+#include "platform/forms/label.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/scroll_bar.h"
+#include "platform/runtime/vb_table.h"
+
+// ---- Words of the window shared with the rest of the game ----------------------------------------------
+
+// (0..37): -1 where the command button can be used now, 0 where it cannot.
+extern VbTable<int16_t> button_enabled;
+// The unit shown in each slot of the stack panel.
+extern VbTable<int16_t> stack_slot_units;
+// -1 once the game should go back to the start window at the next button release.
+extern int16_t return_to_start;
+// -1 while the strategic view window is open.
+extern int16_t strategic_view_open;
+// -1 shows the "Unit Info" marker on the map picture.
+extern int16_t unit_info_shown;
+// The unit the unit cycling showed last.
+extern int16_t previous_unit;
+
+// Number of command buttons in the bar: Label5(0) .. Label5(37).
+inline constexpr int kCommandButtonCount = 38;
+// Size in pixels of a command button's picture.
+inline constexpr int kButtonWidth = 36;
+inline constexpr int kButtonHeight = 24;
 
 class MainMapWindow : public Form {
  public:
   MainMapWindow();
 
-  // Closing the map ends the game: its large tables are freed and its counters go back to 0.
-  void Form_Unload(int& cancel) override;
+  // ---- Controls ----
+  PictureBox* Picture1;        // the map picture: shows the back buffer in use
+  PictureBox* Picture2;        // inside Picture1, sized to its picture: the strategic map picture
+  Label* Label9;               // inside Picture1, "Unit Info": the unit-info marker
+  HScrollBar* HScroll1;        // under the map: scrolls it by columns
+  VScrollBar* VScroll1;        // right of the map: scrolls it by rows
+  PictureBox* Picture3;        // under the map: the frame of the stack panel
+  PictureBox* Picture4;        // inside Picture3: the strip of unit pictures of the shown hex
+  HScrollBar* HScroll2;        // scrolls the stack panel strip
+  HScrollBar* HScroll3;        // scrolls the passenger panel
+  PictureBox* Picture10;       // hidden: a one-hex scratch picture
+  ListBox* List1;              // the nations of the side
+  Label* Label1;               // the active unit
+  Label* Label2;               // expected losses of an attack
+  Label* Label3;               // the hex under the mouse
+  Label* Label4;               // the unit under the mouse
+  Label* Label6;               // "Passengers": the passenger panel
+  Label* Label7;               // "Date": the game date
+  Label* Label8;               // "orders": orders and hints of the active unit
+  Label* Label10;              // "range/misc": ranges, timings and short notes
+  Label* Label11;              // "special 1": an aircraft weapon-load choice
+  Label* Label12;              // "special 2": the other weapon-load choice
+  Label* Label15;              // "Medals"
+  Label* CmbtInfoLabel;        // "Combat Info": combat and fire-mission information
+  ControlArray<Label> Label5;  // the command button bar, 0 .. 37, each showing a 36 x 24 picture
 
+  // The minimum of both map scroll bars (0).
+  int16_t scroll_min = 0;
+
+  // ---- Set-up, layout and close (main_map_window.cpp) ----
+
+  // Lays the window out for the screen, prepares the back buffers and draws the map.
+  void Form_Load() override;
+  // Places the lower button groups, the nation list and the passenger bar; redraws buttons and map.
+  void Form_Resize() override;
+  // Closes the game's files, deletes its scratch files, frees the game tables and zeroes the counters.
+  void Form_Unload(int& cancel) override;
+  // The map's keyboard commands; the arrow keys scroll the map one column or row.
+  void Form_KeyDown(int& keycode, int shift) override;
+  // Recomputes the usable buttons for the active unit and redraws the button pictures.
+  void ButtonStatus();
+  // The hex read-out under the mouse.
+  void picture1_MouseMove(int button, int shift, float x, float y);
   // Ends the side's turn and starts the next side, and a new turn after the last side.
   void EndTurn();
   // Gives each objective occupied by a side's ground units to that side.
   void CheckObjectives();
-  // Redraws the map into the back buffers.
+
+  // ---- The map view (game/mapview) ----
+
+  // Prepares the view for a newly loaded map on the first map window of a run: both back buffers,
+  // the visible hexes, the strategic picture and the map scroll bars.
+  void LoadMapGraphics();
+  // Redraws every visible hex into the buffer shown, then copies it to the map picture.
   void RedrawBuffers();
-  // Copies the back buffer to the map picture.
+  // Copies the visible part of the buffer shown into the map picture.
   void BlitPic1();
+  // Draws hex (x, y): the tile into the normal (z 0) or movement-range (z 1) buffer, the other layers
+  // into draw_dc, which the caller sets first.
+  void Print_hex(int16_t x, int16_t y, int16_t z);
+  // Draws hex (x, y) of the movement-range view into the movement-range buffer.
+  void Print_Hex2(int16_t x, int16_t y);
+  // Shift the buffer shown by one column or row after view_left or view_top moved by one, and draw
+  // the column or row that comes into view.
+  void ScrollLeft();
+  void ScrollRight();
+  void ScrollUp();
+  void ScrollDown();
+  // The map scroll bars moved: the view follows by one step or a full redraw.
+  void HScroll1_Change();
+  void VScroll1_Change();
+  // The pointer over the window near a screen edge scrolls the map until it leaves the edge.
+  void Form_MouseMove(int button, int shift, float x, float y) override;
+  // Scrolls the view so that hex (x, y) lies near the centre; draws nothing (callers redraw).
+  void Center_Hex(int16_t x, int16_t y);
+  // Loads the strategic map picture into Picture2 and sets its pixels per hex.
+  void LoadStrategicMap();
+  // Burns the hex outlines into the terrain tile sheets.
+  void ShowHexOutlines();
+
+ private:
+  // Places and sizes the controls for a screen of w x h pixels (set-up steps 3 to 16).
+  void LayOut(int w, int h);
+  // Sets a map scroll bar's range and value without drawing.
+  void SetScrollRange(ScrollBar& bar, int max, int value);
+  // Reads the tool tips of the buttons 1 .. 37 from dvtlabel.txt.
+  void LoadButtonToolTips();
+  // Draws a button's picture on the window surface at the button's place.
+  void DrawButtonPicture(int button, const Surface& sheet, int sx, int sy);
+  // The view follows a map scroll bar's new value: a one-step scroll, a full redraw, or (held) nothing.
+  void FollowScrollBar(bool horizontal);
+  // Moves a scroll bar one step toward its minimum (-1) or maximum (+1), within its range.
+  static void StepScrollBar(ScrollBar& bar, int step);
+  // Wraps the loaded window of a sectored world map when a map scroll bar reaches an end.
+  void WrapWorldWindow(bool horizontal);
+  // The four edge zones: the arrow key the pointer at screen position (x, y) sends, or 0.
+  int EdgeScrollKey(int x, int y) const;
 };
 
 // The main map window's one instance.

@@ -24,6 +24,7 @@
 #include "game/dialogs/options_file.h"
 #include "game/dialogs/player_control_window.h"
 #include "game/fire/battle_markers.h"
+#include "game/mapview/map_view.h"
 #include "game/movement/line_of_sight.h"
 #include "game/movement/zones_of_control.h"
 #include "game/turns/airfield_lists.h"
@@ -399,6 +400,7 @@ void StartWindow::FinishOpening() {
 
 void StartWindow::Label9_Click() {
   DeleteInterfaceBitmaps();
+  DeleteBackBuffers();
   EraseAllGameTables();
   FreeReferenceTables();
   // The lists the other parts of the game keep beside the tables go too.

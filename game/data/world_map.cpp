@@ -10,6 +10,7 @@ int16_t sector_height = 0;
 int16_t world_max_x = 0;
 int16_t world_max_y = 0;
 int16_t world_sectors = 0;
+int16_t world_wraps = 0;
 int16_t sector_col = 0;
 int16_t sector_row = 0;
 int16_t loaded_sector_col = 0;

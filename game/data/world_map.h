@@ -18,6 +18,8 @@ extern int16_t world_max_x;
 extern int16_t world_max_y;
 // 1 in a game of one map; above 1 marks a sectored world; -1 while its windows are being built.
 extern int16_t world_sectors;
+// -1 while the main map scrolls round a sectored world east-west (its bars wrap the loaded window).
+extern int16_t world_wraps;
 // First sector column of the window to load.
 extern int16_t sector_col;
 // First sector row of the window to load.

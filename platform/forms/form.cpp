@@ -129,6 +129,14 @@ void UnloadWith(Form& form, int mode) {
   EndWhenNoWindowIsLeft();
 }
 
+// Maximises a window. Without a window manager (a bare X server) nothing would maximise it, so a
+// window without a frame, whose size is then its screen's working area exactly, is first given that.
+void ShowMaximized(QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (screen && (window->windowFlags() & Qt::FramelessWindowHint)) window->setGeometry(screen->availableGeometry());
+  window->showMaximized();
+}
+
 }  // namespace
 
 NestedLoopGuard::NestedLoopGuard() { ++nested_loop_depth; }
@@ -225,7 +233,7 @@ void Form::Show(int style) {
   window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   peer_->modal = modal;
   switch (peer_->window_state) {
-    case vbMaximized: window->showMaximized(); break;
+    case vbMaximized: ShowMaximized(window); break;
     case vbMinimized: window->showMinimized(); break;
     default: window->show(); break;
   }
@@ -318,7 +326,7 @@ void Form::SetWindowState(int state) {
   QWidget* window = peer_->window;
   if (!window->isVisible()) return;  // applied when shown
   switch (peer_->window_state) {
-    case vbMaximized: window->showMaximized(); break;
+    case vbMaximized: ShowMaximized(window); break;
     case vbMinimized: window->showMinimized(); break;
     default: window->showNormal(); break;
   }

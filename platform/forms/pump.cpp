@@ -6,6 +6,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/internal/loops.h"
 #include "platform/forms/internal/peer.h"
+#include "platform/forms/internal/test_hook_state.h"
 
 namespace {
 int screen_pointer = vbDefault;
@@ -19,6 +20,7 @@ void DoEvents() {
 }
 
 bool GetCursorPos(CursorPoint& point) {
+  if (TakeCursorPosition(point.x, point.y)) return true;
   const QPoint position = QCursor::pos();
   point.x = position.x();
   point.y = position.y();

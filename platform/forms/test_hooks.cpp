@@ -33,6 +33,7 @@ namespace {
 std::deque<int> msg_box_answers;
 std::deque<std::string> input_box_answers;
 std::deque<std::string> file_dialog_answers;
+std::deque<std::pair<int, int>> cursor_positions;
 std::vector<ShownBox> shown_boxes;
 std::function<void(Form&)> modal_hook;
 std::function<Menu*(Menu&)> popup_choice;
@@ -132,6 +133,13 @@ bool TakeMsgBoxAnswer(int& answer) { return Take(msg_box_answers, answer); }
 bool TakeInputBoxAnswer(std::string& answer) { return Take(input_box_answers, answer); }
 bool TakeFileDialogAnswer(std::string& answer) { return Take(file_dialog_answers, answer); }
 void RecordShownBox(const ShownBox& box) { shown_boxes.push_back(box); }
+bool TakeCursorPosition(int& x, int& y) {
+  std::pair<int, int> position;
+  if (!Take(cursor_positions, position)) return false;
+  x = position.first;
+  y = position.second;
+  return true;
+}
 Menu* ChoosePopupItem(Menu& menu) { return popup_choice ? popup_choice(menu) : nullptr; }
 void RunModalShownHook(Form& form) {
   if (modal_hook) modal_hook(form);
@@ -146,6 +154,9 @@ void ScriptInputBoxAnswers(const std::vector<std::string>& answers) {
 void ScriptFileDialogAnswers(const std::vector<std::string>& answers) {
   file_dialog_answers.insert(file_dialog_answers.end(), answers.begin(), answers.end());
 }
+void ScriptCursorPositions(const std::vector<std::pair<int, int>>& positions) {
+  cursor_positions.insert(cursor_positions.end(), positions.begin(), positions.end());
+}
 const std::vector<ShownBox>& ShownBoxes() { return shown_boxes; }
 void OnModalShown(std::function<void(Form&)> hook) { modal_hook = std::move(hook); }
 void OnPopupMenu(std::function<Menu*(Menu&)> choose) { popup_choice = std::move(choose); }
@@ -159,6 +170,7 @@ void ResetTestHooks() {
   msg_box_answers.clear();
   input_box_answers.clear();
   file_dialog_answers.clear();
+  cursor_positions.clear();
   shown_boxes.clear();
   modal_hook = nullptr;
   popup_choice = nullptr;

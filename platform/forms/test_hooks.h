@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Control;
@@ -36,6 +37,9 @@ const std::vector<ShownBox>& ShownBoxes();
 void OnModalShown(std::function<void(Form&)> hook);
 // Chooses the item picked when a popup menu shows (null dismisses it).
 void OnPopupMenu(std::function<Menu*(Menu&)> choose);
+// Queues the screen positions (pixels) that the next reads of the pointer's place give, in order; with
+// none left the real pointer's place is read again.
+void ScriptCursorPositions(const std::vector<std::pair<int, int>>& positions);
 // Makes the clock's busy waits return at once and seeds the random generator, for a repeatable run.
 void UseInstantWaitsAndSeed(uint64_t seed);
 // Clears scripts, records and hooks, unloads every window and deletes the unloaded ones.

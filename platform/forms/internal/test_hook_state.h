@@ -15,5 +15,7 @@ bool TakeInputBoxAnswer(std::string& answer);
 bool TakeFileDialogAnswer(std::string& answer);
 // Adds a shown box to the record that tests read.
 void RecordShownBox(const ShownBox& box);
+// The next scripted pointer position on the screen; false when the script is used up.
+bool TakeCursorPosition(int& x, int& y);
 // The item a test picks from a popup menu, or null to dismiss it.
 Menu* ChoosePopupItem(Menu& menu);

@@ -2,41 +2,375 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/commands/deployment_window.h"
 #include "game/data/game_state.h"
+#include "game/data/hex_info_file.h"
+#include "game/data/pictures.h"
+#include "game/data/reference_files.h"
+#include "game/data/side_files.h"
+#include "game/data/start_window.h"
 #include "game/data/tables.h"
+#include "game/data/world_map.h"
+#include "game/mapview/map_view.h"
+#include "game/turns/waiting_units.h"
+#include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
+#include "platform/runtime/file_numbers.h"
+#include "platform/runtime/numbers.h"
+#include "tests/game/data/demo_files.h"
+#include "tests/support/temp_game_folder.h"
 
 namespace {
 
-// Closing the map window ends the game: the next game starts from freed tables and zero counters,
-// while the tables a later game creates again keep their values until then.
-TEST(MainMapWindow, ClosingItFreesTheGameTablesAndCounters) {
-  ResetTestHooks();
-  Form1->Show();
-  unit_field_max = 65;
-  unit_count = 3;
-  CreateUnitTables();
-  map_max_x = 4;
-  map_max_y = 4;
-  ground_stack.Redim(map_max_x, map_max_y);
-  side_count = 2;
-  CreateSideArrays();
-  cur_unit = 2;
-  turn = 5;
-  current_side = 2;
+// The screen's width and height in pixels, as the window lays itself out for them.
+int ScreenWidth() { return static_cast<int>(IntegerDivide(ScreenWidthTwips(), TwipsPerPixelX())); }
+int ScreenHeight() { return static_cast<int>(IntegerDivide(ScreenHeightTwips(), TwipsPerPixelY())); }
 
-  ClickCloseBox(*Form1);
+// The Salt Coast opened from the start window as a player opens it: the player control window closed
+// as it comes, the main map window shown with the deployment of the first side played by a person.
+class DemoMapWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    CopyDemoBattleFiles(folder_.Path());
+    CopyDemoPictures(folder_.Path());
+    ShowStartWindowAtFirstStart();
+    Form4->List1->Clear();
+    ClickControl(*Form4->Label5);
+    for (int i = 0; i < Form4->List1->ListCount(); ++i)
+      if (Form4->List1->List(i) == "salt_coast.scn") SelectListItem(*Form4->List1, i);
+    OnModalShown([](Form& window) { window.Unload(); });
+    ClickControl(*Form4->Label8);
+    ASSERT_TRUE(Form1.Loaded());
+    for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message: " << box.prompt;
+  }
+  void TearDown() override {
+    EndDemoGame();
+    terrain_only = 0;
+  }
+  // Brings hex (x, y) into the middle of the view and redraws; returns where its cell lies on the
+  // map picture.
+  static std::pair<int, int> ShowHex(int x, int y) {
+    Form1->Center_Hex(static_cast<int16_t>(x), static_cast<int16_t>(y));
+    Form1->RedrawBuffers();
+    return {hex_pixel(x, y, 0) - view_left * column_step, hex_pixel(x, y, 1) - view_top * row_step};
+  }
+  // The map picture as the screen shows it.
+  static Screenshot Shot() { return GrabScreen(*Form1->Picture1); }
+  // The visible map picture's pixels, to compare two drawings of one view.
+  static std::vector<int32_t> Pixels() {
+    std::vector<int32_t> pixels;
+    const Surface& image = Form1->Picture1->Image();
+    for (int y = 0; y < view_height_px; ++y)
+      for (int x = 0; x < view_width_px; ++x) pixels.push_back(image.GetPixel(x, y));
+    return pixels;
+  }
+  TempGameFolder folder_;
+};
+
+// The window fills the screen: the labels a quarter of the screen apart, the map between the two
+// button columns, its bars at its edges with the maxima of the map, and the stack panel under it.
+TEST_F(DemoMapWindow, TheWindowLaysItselfOutForTheScreen) {
+  MainMapWindow& window = *Form1;
+  const int w = ScreenWidth(), h = ScreenHeight();
+  EXPECT_EQ(window.BorderStyle(), vbBSNone);
+  EXPECT_EQ(window.Caption(), " ");
+  EXPECT_TRUE(window.KeyPreview());
+  EXPECT_EQ(window.Picture1->Left(), 48);
+  EXPECT_EQ(window.Picture1->Top(), window.Label1->Top() + window.Label1->Height());
+  EXPECT_EQ(window.Picture1->Width(), w - (2 * 48 + window.VScroll1->Width()));
+  EXPECT_EQ(window.Label2->Left() - window.Label1->Left(), (w - 25) / 4);
+  EXPECT_EQ(window.Label4->Left() - window.Label3->Left(), (w - 25) / 4);
+  EXPECT_EQ(view_width_px, window.Picture1->ScaleWidth());
+  EXPECT_EQ(view_columns, view_width_px / column_step - 1);
+  EXPECT_EQ(view_rows, view_height_px / row_step - 1);
+  EXPECT_LE(window.Label10->Top() + window.Label10->Height(), h);
+
+  EXPECT_EQ(window.HScroll1->Top(), window.Picture1->Top() + window.Picture1->Height());
+  EXPECT_EQ(window.VScroll1->Left(), window.Picture1->Left() + window.Picture1->Width());
+  EXPECT_EQ(window.HScroll1->Min(), 0);
+  EXPECT_EQ(window.HScroll1->Max(), std::max(map_max_x - view_columns - 1, 1));
+  EXPECT_EQ(window.VScroll1->Max(), std::max(map_max_y - view_rows, 1));
+  EXPECT_EQ(window.HScroll1->Value(), 1);
+  EXPECT_EQ(window.VScroll1->Value(), 1);
+
+  const int slots = static_cast<int>(DivideRounded(DivideRounded(window.Picture1->Width(), 5), stack_slot_width));
+  EXPECT_EQ(window.Picture3->Width(), slots * stack_slot_width);
+  EXPECT_EQ(window.Picture3->Top(), window.HScroll1->Top() + window.HScroll1->Height());
+  EXPECT_EQ(window.Picture3->Height(), stack_slot_height + hex_height);
+
+  // Two columns of buttons: 0 to 13, 32, 31, a gap, 26 to 30 on the left; 14 to 25, a gap, 33 to 37
+  // on the right.
+  EXPECT_EQ(window.Label5[0]->Left(), 12);
+  EXPECT_EQ(window.Label5[0]->Top(), window.Picture1->Top());
+  EXPECT_EQ(window.Label5[13]->Top(), window.Picture1->Top() + 13 * kButtonHeight);
+  EXPECT_EQ(window.Label5[31]->Top(), window.Label5[13]->Top() + 2 * kButtonHeight);
+  EXPECT_EQ(window.Label5[26]->Top(), window.Label5[31]->Top() + 2 * kButtonHeight);
+  EXPECT_EQ(window.Label5[30]->Top(), window.Label5[26]->Top() + 4 * kButtonHeight);
+  EXPECT_EQ(window.Label5[14]->Left(), w - 48);
+  EXPECT_EQ(window.Label5[25]->Top(), window.Label5[14]->Top() + 11 * kButtonHeight);
+  EXPECT_EQ(window.Label5[33]->Top(), window.Label5[25]->Top() + 2 * kButtonHeight);
+  EXPECT_EQ(window.Label5[37]->Left(), window.Label5[14]->Left());
+}
+
+// The buttons show their pictures in two columns: help, the usable ones up, the others greyed; each
+// has its tool tip from dvtlabel.txt.
+TEST_F(DemoMapWindow, ButtonsShowTheirPicturesAndToolTips) {
+  MainMapWindow& window = *Form1;
+  DoEvents();  // the window takes the whole screen once its events are served
+  const Screenshot shot = GrabScreen(window);
+  auto shows = [&](int button, const Surface& sheet, int sx, int sy) {
+    const Label& label = *window.Label5[button];
+    for (int y = 4; y < 20; y += 3)
+      for (int x = 4; x < 32; x += 3)
+        if (shot.Pixel(label.Left() + x, label.Top() + y) != sheet.GetPixel(sx + x, sy + y)) return false;
+    return true;
+  };
+  EXPECT_TRUE(shows(0, help_button_dc, 0, 0));
+  EXPECT_TRUE(shows(13, buttons_dc, 0, 12 * kButtonHeight)) << "next unit is usable";
+  EXPECT_TRUE(shows(1, buttons_dc, 2 * kButtonWidth, 0)) << "undo is not, with no unit picked";
+  EXPECT_TRUE(shows(37, buttons_dc, 2 * kButtonWidth, 36 * kButtonHeight));
+  EXPECT_EQ(window.Label5[1]->ToolTipText(), "Undo the last move");
+  EXPECT_EQ(window.Label5[25]->ToolTipText(), "End the turn");
+  EXPECT_EQ(window.Label5[37]->ToolTipText(), "Call a fire mission from nearby artillery");
+  EXPECT_EQ(window.Label5[0]->ToolTipText(), "");
+  EXPECT_EQ(window.Label5[1]->Caption(), "");
+}
+
+// The screenshot of the Salt Coast at known pixels: a tile's colour at an empty hex, a unit's icon
+// where it stands (mirrored, as the landing force faces west), the icon of an enemy facing the other
+// way once it is spotted, and the controller's flag on an objective.
+TEST_F(DemoMapWindow, TheDemoBattleIsDrawnHexByHex) {
+  // The units of the side to deploy come onto the map as the end of the deployment brings them.
+  PlaceWaitingUnits(2);
+  // An empty hex without flag or contour shows its light tile.
+  int empty_x = -1, empty_y = -1;
+  for (int x = 3; x <= map_max_x && empty_x < 0; ++x)
+    for (int y = 3; y <= map_max_y - 3 && empty_x < 0; ++y)
+      if (ground_stack(x, y) == 0 && air_stack(x, y) == 0 && control_map(x, y, 1) == 0 && contour_map(x, y) == 0 &&
+          tile_map(x, y) > 0) {
+        empty_x = x;
+        empty_y = y;
+      }
+  ASSERT_GE(empty_x, 0);
+  auto [tx, ty] = ShowHex(empty_x, empty_y);
+  const int tile = tile_map(empty_x, empty_y);
+  const int32_t tile_colour = light_tile_dc[0].GetPixel(60 * (tile % 16) + 30, 50 * (tile / 16) + 25);
+  EXPECT_NE(tile_colour, 0);
+  EXPECT_EQ(Shot().Pixel(tx + 30, ty + 25), tile_colour) << "hex " << empty_x << "," << empty_y;
+
+  // A pixel of unit u's icon inside its own hexagon, above its counter and marks, where the icon is
+  // drawn and its mirror image differs: the place on the cell and the colour expected there.
+  auto icon_pixel = [](int u, bool mirrored, int& ox, int& oy) -> int32_t {
+    const int icon = unit_equipment(23, u);
+    const int cx = (icon % icons_per_row) * icon_width, cy = (icon / icons_per_row) * icon_height;
+    for (oy = 4; oy < 28; ++oy)
+      for (ox = 16; ox < 44; ++ox) {
+        const int read = mirrored ? icon_width - 1 - ox : ox, other = icon_width - 1 - read;
+        if (icons_mask_dc.GetPixel(cx + read, cy + oy) != 0) continue;
+        if (icons_dc.GetPixel(cx + read, cy + oy) == icons_dc.GetPixel(cx + other, cy + oy)) continue;
+        return icons_dc.GetPixel(cx + read, cy + oy);
+      }
+    ADD_FAILURE() << "no telling pixel in the icon of unit " << u;
+    return -1;
+  };
+  // A ship's silhouette tells its facing (the branch signs of land units read the same both ways).
+  const int cruiser = UnitNamed("ESS Bulwark");
+  ASSERT_EQ(unit_table(cruiser, UnitField::facing), 1);
+  int ox = 0, oy = 0;
+  const int32_t mirrored = icon_pixel(cruiser, true, ox, oy);
+  auto [cx, cy] = ShowHex(unit_table(cruiser, UnitField::mapx), unit_table(cruiser, UnitField::mapy));
+  EXPECT_EQ(Shot().Pixel(cx + ox, cy + oy), mirrored);
+  // Its strength counter, from its nation's row of the counter sheet.
+  const int strength = unit_table(cruiser, UnitField::strength);
+  const int row = unit_equipment(0, cruiser) + unit_table(cruiser, UnitField::core);
+  EXPECT_EQ(Shot().Pixel(cx + 22 + 8, cy + 37 + 6), counters_dc.GetPixel(16 * (strength - 1) + 8, 12 * row + 6));
+
+  // The enemy submarine is hidden until spotted; then its icon faces the other way.
+  const int submarine = UnitNamed("BS Eel");
+  ASSERT_EQ(unit_table(submarine, UnitField::facing), 0);
+  const int32_t plain = icon_pixel(submarine, false, ox, oy);
+  auto [sx, sy] = ShowHex(unit_table(submarine, UnitField::mapx), unit_table(submarine, UnitField::mapy));
+  EXPECT_NE(Shot().Pixel(sx + ox, sy + oy), plain) << "an enemy not spotted is not drawn";
+  unit_table(submarine, UnitField::spotted) = 1;
+  Form1->RedrawBuffers();
+  EXPECT_EQ(Shot().Pixel(sx + ox, sy + oy), plain);
+
+  // An objective without units shows its controller's flag.
+  int objective = 0;
+  for (int k = 1; k <= objective_count && objective == 0; ++k) {
+    const int x = objectives(k, ObjectiveField::x), y = objectives(k, ObjectiveField::y);
+    const int kind = control_map(x, y, 1);
+    if (ground_stack(x, y) == 0 && air_stack(x, y) == 0 && control_map(x, y, 0) != 0 && kind >= 1 && kind <= 3)
+      objective = k;
+  }
+  ASSERT_GT(objective, 0);
+  const int x = objectives(objective, ObjectiveField::x), y = objectives(objective, ObjectiveField::y);
+  const int controller = control_map(x, y, 0);
+  const bool small = control_map(x, y, 1) == 1;
+  const int32_t flag = small ? flag_strip02_dc.GetPixel(20 * controller + 10, 6) : flag_strip_dc.GetPixel(21 * controller + 10, 6);
+  auto [fx, fy] = ShowHex(x, y);
+  EXPECT_EQ(Shot().Pixel(fx + flag_offset_x + 10, fy + flag_offset_y + 6), flag) << "objective at " << x << "," << y;
+}
+
+// The arrow keys scroll one column or row at a time within the bars' range; a one-step scroll shifts
+// the buffer and draws only the new column or row, and shows what a full redraw shows. (Pictures that
+// reach over a hex's edge, as unit icons and railway pieces may, can fall on either side of the
+// neighbour's tile in the two drawing orders: the terrain alone is compared, allowing those few
+// pixels along the edges.)
+TEST_F(DemoMapWindow, ArrowKeysScrollOneStepAsAFullRedrawWouldShow) {
+  MainMapWindow& window = *Form1;
+  terrain_only = 1;
+  window.RedrawBuffers();
+  auto differing = [](const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
+    size_t count = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) count += a[i] != b[i];
+    return count;
+  };
+  for (int key : {vbKeyRight, vbKeyDown, vbKeyLeft, vbKeyUp, vbKeyRight, vbKeyDown}) {
+    const int16_t left = view_left, top = view_top;
+    SendKey(window, key);
+    EXPECT_EQ(view_left, left + (key == vbKeyRight) - (key == vbKeyLeft));
+    EXPECT_EQ(view_top, top + (key == vbKeyDown) - (key == vbKeyUp));
+    EXPECT_EQ(view_left, window.HScroll1->Value());
+    const std::vector<int32_t> scrolled = Pixels();
+    window.RedrawBuffers();
+    const std::vector<int32_t> redrawn = Pixels();
+    ASSERT_EQ(scrolled.size(), redrawn.size());
+    EXPECT_LT(differing(scrolled, redrawn), redrawn.size() / 1000) << "after key " << key;
+  }
+  // At the ends the keys change nothing.
+  for (int i = 0; i < 60; ++i) SendKey(window, vbKeyRight);
+  EXPECT_EQ(view_left, window.HScroll1->Max());
+  for (int i = 0; i < 60; ++i) SendKey(window, vbKeyUp);
+  EXPECT_EQ(view_top, 0);
+  EXPECT_EQ(window.VScroll1->Value(), 0);
+}
+
+// The scroll bars move the view: an arrow or trough click by one column, a drag by many, which
+// redraws the whole view.
+TEST_F(DemoMapWindow, ScrollBarsMoveTheView) {
+  MainMapWindow& window = *Form1;
+  ClickScrollBar(*window.HScroll1, ScrollBarPart::kArrowAfter);
+  EXPECT_EQ(view_left, 2);
+  ClickScrollBar(*window.VScroll1, ScrollBarPart::kTroughAfter);
+  EXPECT_EQ(view_top, 2);
+  DragScrollThumb(*window.HScroll1, 400);
+  EXPECT_EQ(view_left, window.HScroll1->Value());
+  EXPECT_GT(view_left, 3);
+}
+
+// Centring moves the view only for a hex more than a quarter of the view away from its middle, and
+// never beyond the bars' range.
+TEST_F(DemoMapWindow, CentringKeepsWithinTheBars) {
+  MainMapWindow& window = *Form1;
+  window.Center_Hex(map_max_x, map_max_y);
+  EXPECT_EQ(view_left, window.HScroll1->Max());
+  EXPECT_EQ(view_top, window.VScroll1->Max());
+  window.Center_Hex(0, 0);
+  EXPECT_EQ(view_left, window.HScroll1->Min() + 1);
+  EXPECT_EQ(view_top, window.VScroll1->Min() + 1);
+  const int16_t left = view_left, top = view_top;
+  window.Center_Hex(static_cast<int16_t>(view_left + view_columns / 2), static_cast<int16_t>(view_top + view_rows / 2));
+  EXPECT_EQ(view_left, left);
+  EXPECT_EQ(view_top, top);
+}
+
+// The pointer at a screen edge scrolls the map a step at a time for as long as it stays there.
+TEST_F(DemoMapWindow, ThePointerAtTheScreenEdgeScrolls) {
+  MainMapWindow& window = *Form1;
+  window.Center_Hex(12, 9);
+  const int16_t left = view_left;
+  const int middle = window.Top() / kTwipsPerPixel + window.Picture1->Top() + window.Picture1->Height() / 2;
+  ScriptCursorPositions({{2, middle}, {3, middle}, {400, middle}});
+  MouseMoveOnForm(window, 2.0f - window.Left() / kTwipsPerPixel, static_cast<float>(middle - window.Top() / kTwipsPerPixel));
+  EXPECT_EQ(view_left, left - 3);
+  // Over the map itself nothing scrolls.
+  MouseMoveOnForm(window, 300, 300);
+  EXPECT_EQ(view_left, left - 3);
+}
+
+// On a sectored world map the horizontal bar's ends move the window two sectors round the world, and
+// the value the bar is given stays within its range whatever the sector's size; north-south the
+// window stops at the world's edge.
+TEST_F(DemoMapWindow, WorldWrapKeepsTheBarsWithinTheirRange) {
+  MainMapWindow& window = *Form1;
+  world_sector_max_col = 3;
+  world_sector_max_row = 2;
+  sector_col = 3;
+  sector_row = 0;
+  sector_width = 200;  // more columns than the loaded map: the wrapped value would pass the bar's end
+  sector_height = 17;
+  world_wraps = -1;
+  window.HScroll1->SetValue(window.HScroll1->Max());
+  EXPECT_EQ(sector_col, 1) << "3 + 2 wraps round four sector columns";
+  EXPECT_GE(window.HScroll1->Value(), window.HScroll1->Min());
+  EXPECT_LE(window.HScroll1->Value(), window.HScroll1->Max());
+  EXPECT_EQ(view_left, window.HScroll1->Value());
+  window.HScroll1->SetValue(window.HScroll1->Min());
+  EXPECT_EQ(sector_col, 3) << "1 - 2 wraps to the last sector column";
+  EXPECT_GE(window.HScroll1->Value(), window.HScroll1->Min());
+  EXPECT_LE(window.HScroll1->Value(), window.HScroll1->Max());
+  window.VScroll1->SetValue(window.VScroll1->Max());
+  EXPECT_EQ(sector_row, 0) << "the window already reaches the world's southern edge";
+  EXPECT_EQ(world_wraps, -1);
+  world_wraps = 0;
+  world_sector_max_col = world_sector_max_row = sector_col = sector_row = sector_width = sector_height = 0;
+}
+
+// Closing the map window closes the game's files, deletes its own scratch files only and frees the
+// game tables, so that nothing of this game reaches the next.
+TEST_F(DemoMapWindow, ClosingItEndsTheGameAndDeletesOnlyItsScratchFiles) {
+  for (const char* name : {"map1.bmp", "1 .log", "2 .log", "temp.log", "notes.log", "history/first.log"})
+    folder_.Write(name, "x");
+  ASSERT_TRUE(folder_.Exists("bomb.dat"));
+  ASSERT_TRUE(IsFileNumberOpen(kUnitNameFileNumber));
+  Form1.Unload();
   EXPECT_FALSE(Form1.Loaded());
+  for (const char* gone : {"map1.bmp", "1 .log", "2 .log", "temp.log", "bomb.dat", "unitnames.dat"})
+    EXPECT_FALSE(folder_.Exists(gone)) << gone;
+  EXPECT_TRUE(folder_.Exists("notes.log"));
+  EXPECT_TRUE(folder_.Exists("history/first.log"));
+  for (int number : {kHexNameIndexFileNumber, kHexNameFileNumber, kBombDamageFileNumber, kUnitNameFileNumber})
+    EXPECT_FALSE(IsFileNumberOpen(number)) << number;
   EXPECT_TRUE(unit_table.empty());
-  EXPECT_TRUE(unit_equipment.empty());
   EXPECT_TRUE(ground_stack.empty());
-  EXPECT_FALSE(SideRecord.computer.empty());
   EXPECT_EQ(unit_count, 0);
   EXPECT_EQ(cur_unit, 0);
   EXPECT_EQ(turn, 0);
   EXPECT_EQ(current_side, 0);
-  EraseAllGameTables();
+  // The back buffers stay for the next game of the run.
+  EXPECT_TRUE(BackBuffersExist());
+}
+
+// The tool tips without a scenario: a short dvtlabel.txt fills the buttons it names and stops; none at
+// all is reported and leaves the design tips of the organizing buttons.
+TEST(MainMapWindowToolTips, AShortOrMissingFileLeavesTheOtherTipsAsTheyAre) {
+  TempGameFolder folder;
   ResetTestHooks();
+  folder.Write("dvtlabel.txt", "\"Undo\",\"Mount, or not\"\r\nEmbark\r\n");
+  Form1->Show();
+  EXPECT_EQ(Form1->Label5[2]->ToolTipText(), "Mount, or not");
+  EXPECT_EQ(Form1->Label5[3]->ToolTipText(), "Embark");
+  EXPECT_EQ(Form1->Label5[4]->ToolTipText(), "");
+  EXPECT_EQ(Form1->Label5[33]->ToolTipText(), "Detach");
+  EXPECT_TRUE(ShownBoxes().empty());
+  Form1.Unload();
+  DeleteUnloadedForms();
+
+  std::filesystem::remove(folder / "dvtlabel.txt");
+  Form1->Show();
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_EQ(ShownBoxes()[0].prompt, folder / "dvtlabel.txt not found.");
+  EXPECT_EQ(Form1->Label5[1]->ToolTipText(), "");
+  EXPECT_EQ(Form1->Label5[36]->ToolTipText(), "Assemble SW");
+  ResetTestHooks();
+  DeleteBackBuffers();
+  EraseAllGameTables();
 }
 
 }  // namespace

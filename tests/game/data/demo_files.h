@@ -10,8 +10,10 @@
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/pictures.h"
+#include "game/data/side_files.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
+#include "game/mapview/map_view.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/file_numbers.h"
@@ -19,11 +21,21 @@
 #include "tests/support/demo_files.h"
 
 // Copies what opening a demo battle reads beyond the reference files: the scenario folders with their
-// map set, and the flags and counter tiles of the nations.
+// map set, the flags and counter tiles of the nations, and the map window's button tool tips.
 inline void CopyDemoBattleFiles(const std::string& folder) {
   namespace fs = std::filesystem;
   CopyDemoReferenceFiles(folder);
   for (const char* tree : {"scenario", "flags", "nationtiles"})
+    fs::copy(fs::path(DemoFolder()) / tree, fs::path(folder) / tree,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  CopyDemoFiles(folder, {"dvtlabel.txt"});
+}
+
+// Copies the demo folder's interface and map pictures (tile sheets, markers, buttons), for tests that
+// look at what the windows draw.
+inline void CopyDemoPictures(const std::string& folder) {
+  namespace fs = std::filesystem;
+  for (const char* tree : {"bmp", "graphics", "icons"})
     fs::copy(fs::path(DemoFolder()) / tree, fs::path(folder) / tree,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
@@ -40,15 +52,24 @@ inline void ShowStartWindowAtFirstStart() {
   for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message at start-up: " << box.prompt;
 }
 
-// Leaves nothing of a game a test opened for the next test: its windows, open files, pictures, tables,
-// counters and folders go, and waits take their time again.
+// Leaves nothing of a game a test opened for the next test: its windows, open files, pictures, back
+// buffers, tables, counters and folders go, and waits take their time again.
 inline void EndDemoGame() {
   ResetTestHooks();
   CloseAllFiles();
   DeleteInterfaceBitmaps();
+  DeleteBackBuffers();
   EraseAllGameTables();
   SetInstantWaits(false);
   scenario_folder = "\\scenario\\";
   scenario_home_folder.clear();
   unit_count = objective_count = airfield_count = side_count = 0;
+}
+
+// The unit of the open game whose name begins with `name`; a missing one fails the test and gives 0.
+inline int UnitNamed(const std::string& name) {
+  for (int16_t u = 1; u <= unit_count; ++u)
+    if (ReadUnitName(u).rfind(name, 0) == 0) return u;
+  ADD_FAILURE() << "no unit " << name;
+  return 0;
 }

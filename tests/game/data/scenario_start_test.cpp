@@ -40,13 +40,6 @@ class DemoBattle : public testing::Test {
     ASSERT_TRUE(Form4->Start_Scenario(name)) << name;
     for (size_t i = before; i < ShownBoxes().size(); ++i) ADD_FAILURE() << name << ": " << ShownBoxes()[i].prompt;
   }
-  // The unit whose name begins with `name`.
-  static int Unit(const std::string& name) {
-    for (int16_t u = 1; u <= unit_count; ++u)
-      if (ReadUnitName(u).rfind(name, 0) == 0) return u;
-    ADD_FAILURE() << "no unit " << name;
-    return 0;
-  }
   // The objective row at hex (x, y).
   static int ObjectiveAt(int x, int y) {
     for (int k = 1; k <= objective_count; ++k)
@@ -59,10 +52,10 @@ class DemoBattle : public testing::Test {
 
 TEST_F(DemoBattle, TheSaltCoastOpensWithItsSidesNationsUnitsAndMap) {
   Start("salt_coast.scn");
-  const int marines = Unit("3rd Marine Rifles"), freighter = Unit("Transport Vess"), lancers = Unit("Alvoran Lancer");
-  const int staff = Unit("Expedition Staff"), marr = Unit("Colonel Ilse Marr"), rifles = Unit("1st Estravan");
-  const int trucks = Unit("Expedition Trucks"), riders = Unit("2nd Estravan"), fighters = Unit("Meridian Air");
-  const int reserve = Unit("Estravan Reserve"), depot = Unit("Beachhead Depot"), guns = Unit("Alvoran Field Guns");
+  const int marines = UnitNamed("3rd Marine Rifles"), freighter = UnitNamed("Transport Vess"), lancers = UnitNamed("Alvoran Lancer");
+  const int staff = UnitNamed("Expedition Staff"), marr = UnitNamed("Colonel Ilse Marr"), rifles = UnitNamed("1st Estravan");
+  const int trucks = UnitNamed("Expedition Trucks"), riders = UnitNamed("2nd Estravan"), fighters = UnitNamed("Meridian Air");
+  const int reserve = UnitNamed("Estravan Reserve"), depot = UnitNamed("Beachhead Depot"), guns = UnitNamed("Alvoran Field Guns");
   const int korrin = ObjectiveAt(6, 9);
   struct Fact {
     const char* what;
@@ -86,7 +79,7 @@ TEST_F(DemoBattle, TheSaltCoastOpensWithItsSidesNationsUnitsAndMap) {
       {"their class", unit_table(lancers, UnitField::clss), 1},
       {"their fuel: tracked units carry it", unit_table(lancers, UnitField::fuel), 45},
       {"their facing on side 1", unit_table(lancers, UnitField::facing), 1},
-      {"a side-2 unit's facing", unit_table(Unit("Korrin Grenadiers"), UnitField::facing), 0},
+      {"a side-2 unit's facing", unit_table(UnitNamed("Korrin Grenadiers"), UnitField::facing), 0},
       {"a headquarters' full strength is its strength", unit_table(staff, UnitField::full_strength), 4},
       {"strength 10 gives full strength 20", unit_table(rifles, UnitField::full_strength), 20},
       {"strength 6 gives 8", unit_table(guns, UnitField::full_strength), 8},
@@ -133,9 +126,9 @@ TEST_F(DemoBattle, TheSaltCoastOpensWithItsSidesNationsUnitsAndMap) {
   // The arrivals put every unit whose turn has come into its hex: ground and air apart, the unit placed
   // last on top.
   PlaceWaitingUnits(2);
-  EXPECT_EQ(ChainFrom(ground_stack(9, 12)), (std::vector<int>{Unit("Kestrel Field Flak")}));
-  EXPECT_EQ(ChainFrom(air_stack(9, 12)), (std::vector<int>{Unit("Harrier Squadron"), Unit("Belmark Fighters")}));
-  EXPECT_EQ(ChainFrom(ground_stack(6, 9)), (std::vector<int>{Unit("Korrin Grenadiers"), Unit("Coast Command")}));
+  EXPECT_EQ(ChainFrom(ground_stack(9, 12)), (std::vector<int>{UnitNamed("Kestrel Field Flak")}));
+  EXPECT_EQ(ChainFrom(air_stack(9, 12)), (std::vector<int>{UnitNamed("Harrier Squadron"), UnitNamed("Belmark Fighters")}));
+  EXPECT_EQ(ChainFrom(ground_stack(6, 9)), (std::vector<int>{UnitNamed("Korrin Grenadiers"), UnitNamed("Coast Command")}));
   EXPECT_EQ(ChainFrom(air_stack(1, 10)), (std::vector<int>{fighters})) << "the air group above its carrier";
   EXPECT_EQ(unit_table(reserve, UnitField::status), -2) << "not arrived yet";
 }
@@ -160,8 +153,8 @@ TEST_F(DemoBattle, TheCampaignCopyTakesItsCompanionsFromItsOwnFolder) {
   EXPECT_EQ(scenario_title, "Estrava Rising");
   // The special rules beside it keep side 2 from firing in the first turn.
   ApplyScenarioSprFile();
-  EXPECT_EQ(unit_table(Unit("Korrin Grenadiers"), UnitField::fired), 6);
-  EXPECT_EQ(unit_table(Unit("1st Estravan"), UnitField::fired), 0);
+  EXPECT_EQ(unit_table(UnitNamed("Korrin Grenadiers"), UnitField::fired), 6);
+  EXPECT_EQ(unit_table(UnitNamed("1st Estravan"), UnitField::fired), 0);
 }
 
 TEST_F(DemoBattle, EveryDemoBattleOpensAndTheNextReplacesIt) {
@@ -172,7 +165,7 @@ TEST_F(DemoBattle, EveryDemoBattleOpensAndTheNextReplacesIt) {
   EXPECT_EQ(unit_count, 11);
   EXPECT_EQ(weather, 2) << "rain";
   EXPECT_EQ(ground_condition, 1) << "mud";
-  EXPECT_EQ(unit_table(Unit("Drusian Second Wave"), UnitField::mapy), 17) << "a \"?\" column keeps its own row";
+  EXPECT_EQ(unit_table(UnitNamed("Drusian Second Wave"), UnitField::mapy), 17) << "a \"?\" column keeps its own row";
   Start("salt_coast.scn");
   EXPECT_EQ(unit_count, 33);
 }
@@ -194,7 +187,7 @@ TEST_F(DemoBattle, ABattleIsFoughtWithItsOwnRulesWhateverTheOptionsSay) {
 
 TEST_F(DemoBattle, GroundUnitsAtSeaTakeTheirSidesTransportTypeWhenABattleOpens) {
   Start("salt_coast.scn");
-  const int marines = Unit("3rd Marine Rifles"), freighter = Unit("Transport Vess"), rifles = Unit("1st Estravan");
+  const int marines = UnitNamed("3rd Marine Rifles"), freighter = UnitNamed("Transport Vess"), rifles = UnitNamed("1st Estravan");
   // The transport records are empty when a battle opens: a ground unit at sea takes none.
   unit_table(marines, UnitField::trans2) = 4;
   const size_t shown = ShownBoxes().size();
@@ -206,8 +199,8 @@ TEST_F(DemoBattle, GroundUnitsAtSeaTakeTheirSidesTransportTypeWhenABattleOpens) 
   SideRecord.naval_transport_record(1, 0) = 25;
   unit_table(marines, UnitField::moved) = 1;
   // The reinforcements' edge hex is drawn at random and may lie at sea: put them ashore.
-  unit_table(Unit("Estravan Reserve"), UnitField::mapx) = 8;
-  unit_table(Unit("Estravan Reserve"), UnitField::mapy) = 8;
+  unit_table(UnitNamed("Estravan Reserve"), UnitField::mapx) = 8;
+  unit_table(UnitNamed("Estravan Reserve"), UnitField::mapy) = 8;
   const size_t before = ShownBoxes().size();
   current_side = 2;
   AssignTransportsOnOpen();

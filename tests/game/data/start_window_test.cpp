@@ -18,6 +18,7 @@
 #include "game/data/hex_info_file.h"
 #include "game/data/pictures.h"
 #include "game/data/tables.h"
+#include "game/mapview/map_view.h"
 #include "game/dialogs/credits_window.h"
 #include "game/dialogs/game_options_window.h"
 #include "game/dialogs/objectives_window.h"
@@ -537,10 +538,12 @@ TEST_F(StartWindowTest, QuitFreesTheTablesAndEndsTheProgram) {
         CreateNationsFileArrays();
         purchase_weights.Redim(nation_count, 20);
         own_objectives.Redim(4);
+        SetViewSize(400, 300);
+        SizeBackBuffers();
         ClickControl(*start.Label9);
         const bool freed = !Form4.Loaded() && unit_table.empty() && NationRecord.name.empty() &&
                            new_unit.empty() && purchase_weights.empty() && own_objectives.empty() &&
-                           equipment_record.empty() && !InterfaceBitmapsLoaded();
+                           equipment_record.empty() && !InterfaceBitmapsLoaded() && !BackBuffersExist();
         std::exit(freed ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");

@@ -1,0 +1,40 @@
+#pragma once
+// Drawing one hex of the map into the back buffers, layer by layer: terrain tile, contours, wrecks,
+// control flags and objectives, railways, then what the side to move may see of the units there (the
+// stacks with their icons and strength counter, leader marks, the partly seen air stack), the selection
+// frame and the status mark. Every picture is cut from a sheet loaded at start-up and laid over the
+// buffer through a mask, so each hex changes only the pixels of its own shapes.
+
+#include <cstdint>
+
+#include "game/mapview/map_view.h"
+
+// What `PrintHex` draws the terrain tile into.
+namespace HexTarget {
+enum : int16_t {
+  normal = 0,  // the normal buffer: light where the side to move sees the hex, dark elsewhere
+  range = 1,   // the movement-range buffer: light within the current unit's reach, dark or red beyond it
+};
+}
+
+// Draws hex (x, y): the tile into the buffer named by z (HexTarget; any other value draws no tile),
+// contours and wrecks into both buffers, every other layer into draw_dc. A hex off the map draws nothing.
+void PrintHex(int16_t x, int16_t y, int16_t z);
+
+// Draws every hex of `range`, columns in the outer loop, with its tile into the buffer of target z;
+// draw_dc is set to that buffer first.
+void DrawHexes(const HexRange& range, int16_t z);
+
+// What the side to move sees of hex (x, y) in a sight layer: 0 unseen, 1 seen, 2 in sight but its
+// units hidden by hindering terrain (layer 1 what the side sees now, layer 0 the move executor's copy).
+uint8_t SightOfHex(int layer, int16_t x, int16_t y);
+// What a hex shows of its units.
+enum class UnitView {
+  kNothing,        // the drawing stops before the units: no stack, frame or mark
+  kStacks,         // the stacks with counters and marks, then the leader marks
+  kPartlySeenAir,  // the air stack as a silhouette with a plain counter; ground units hidden
+  kFramesOnly,     // no unit layer, but the selection frame and the status mark
+};
+// The sight gate: what a hex shows by its sight values (now and the copy), the computer flag of the
+// side to move and whether its air and (visible) ground stacks hold units.
+UnitView UnitViewOfHex(int seen_now, int seen_copy, int computer, bool has_air, bool has_ground);

@@ -1,0 +1,143 @@
+// The main map window's procedures of the map view that move it: the two map scroll bars, the wrap of
+// a sectored world map, scrolling by the pointer at a screen edge, and centring on a hex.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "game/commands/main_map_window.h"
+#include "game/data/game_state.h"
+#include "game/data/world_map.h"
+#include "game/mapview/map_view.h"
+#include "platform/forms/pump.h"
+#include "platform/runtime/clock.h"
+
+namespace {
+
+// Every change of a map scroll bar takes at least this long, which paces key and edge scrolling.
+constexpr int64_t kScrollPaceMilliseconds = 20;
+
+// Waits, serving no event, until the pace since `start` has passed.
+void PaceScroll(int64_t start) {
+  const int64_t elapsed = GetTickCount() - start;
+  if (elapsed < kScrollPaceMilliseconds) BusyWaitMilliseconds(kScrollPaceMilliseconds - elapsed);
+}
+
+// Gives a scroll bar a value within its range; when the value stays as it was the bar raises no change,
+// so the view is redrawn here instead (a new world window must not leave the old one on the screen).
+void SetBarWithin(MainMapWindow& window, ScrollBar& bar, int value) {
+  value = std::clamp(value, bar.Min(), bar.Max());
+  if (bar.Value() == value) window.RedrawBuffers();
+  else bar.SetValue(value);
+}
+
+// A sector column wrapped round the world: past the last it continues from 0, below 0 from the last.
+int16_t WrapSectorColumn(int column) {
+  const int count = std::max<int>(world_sector_max_col + 1, 1);
+  return static_cast<int16_t>(((column % count) + count) % count);
+}
+
+}  // namespace
+
+void MainMapWindow::HScroll1_Change() { FollowScrollBar(true); }
+
+void MainMapWindow::VScroll1_Change() { FollowScrollBar(false); }
+
+void MainMapWindow::FollowScrollBar(bool horizontal) {
+  const int64_t start = GetTickCount();
+  int16_t& first = horizontal ? view_left : view_top;
+  const ScrollBar& bar = horizontal ? static_cast<ScrollBar&>(*HScroll1) : *VScroll1;
+  const int16_t value = static_cast<int16_t>(bar.Value());
+  if (scroll_hold == -1) {
+    first = value;
+  } else {
+    // One step shifts the buffer; more redraw it whole.
+    const int16_t moved = static_cast<int16_t>(first - value);
+    first = value;
+    if (moved == -1) horizontal ? ScrollRight() : ScrollDown();
+    else if (moved == 1) horizontal ? ScrollLeft() : ScrollUp();
+    else if (std::abs(moved) > 1) RedrawBuffers();
+    BlitPic1();
+  }
+  if (world_wraps == -1) WrapWorldWindow(horizontal);
+  PaceScroll(start);
+}
+
+void MainMapWindow::WrapWorldWindow(bool horizontal) {
+  // The bars' own changes below must not wrap again.
+  world_wraps = 0;
+  if (horizontal) {
+    // East-west the world is round: two sectors on, and the view over the same world area.
+    if (HScroll1->Value() == HScroll1->Max()) {
+      sector_col = WrapSectorColumn(sector_col + 2);
+      LoadWorldSector();
+      SetBarWithin(*this, *HScroll1, sector_width - view_columns);
+    } else if (HScroll1->Value() == HScroll1->Min()) {
+      sector_col = WrapSectorColumn(sector_col - 2);
+      LoadWorldSector();
+      SetBarWithin(*this, *HScroll1, HScroll1->Max() - sector_width + view_columns);
+    }
+  } else {
+    // North-south it stops at the world's edge.
+    if (VScroll1->Value() == VScroll1->Max() && sector_row < world_sector_max_row - 2) {
+      sector_row = static_cast<int16_t>(std::min(sector_row + 2, world_sector_max_row - 2));
+      LoadWorldSector();
+      SetBarWithin(*this, *VScroll1, sector_height - view_rows);
+    } else if (VScroll1->Value() == VScroll1->Min() && sector_row > 0) {
+      sector_row = static_cast<int16_t>(std::max(sector_row - 2, 0));
+      LoadWorldSector();
+      SetBarWithin(*this, *VScroll1, VScroll1->Max() + view_rows - sector_height);
+    }
+  }
+  world_wraps = -1;
+}
+
+int MainMapWindow::EdgeScrollKey(int x, int y) const {
+  // Everything in screen pixels: the pointer, the screen's size and the map picture's bounds.
+  const int window_left = Left() / TwipsPerPixelX(), window_top = Top() / TwipsPerPixelY();
+  const int left = window_left + Picture1->Left(), right = left + Picture1->Width();
+  const int top = window_top + Picture1->Top(), bottom = top + Picture1->Height();
+  const int screen_width = ScreenWidthTwips() / TwipsPerPixelX();
+  const int screen_height = ScreenHeightTwips() / TwipsPerPixelY();
+  // A later zone replaces an earlier one's key.
+  int key = 0;
+  if (x < edge_scroll_margin && y > top && y < bottom) key = vbKeyLeft;
+  if (x > screen_width - edge_scroll_margin && y > top && y < bottom) key = vbKeyRight;
+  if (y < edge_scroll_margin && x > left && x < right) key = vbKeyUp;
+  if (y > screen_height - edge_scroll_margin && x > left && x < right) key = vbKeyDown;
+  return key;
+}
+
+void MainMapWindow::Form_MouseMove(int, int, float x, float y) {
+  if (computer_busy == -1) return;
+  // The event gives window pixels; the edges and the pointer polled below are the screen's.
+  int key = EdgeScrollKey(static_cast<int>(x) + Left() / TwipsPerPixelX(), static_cast<int>(y) + Top() / TwipsPerPixelY());
+  edge_scrolling = key != 0 ? -1 : 0;
+  // Scrolls step by step, serving no other event, until the pointer leaves every edge zone.
+  while (edge_scrolling == -1) {
+    Form_KeyDown(key, 0);
+    CursorPoint pointer;
+    GetCursorPos(pointer);
+    key = EdgeScrollKey(pointer.x, pointer.y);
+    edge_scrolling = key != 0 ? -1 : 0;
+  }
+}
+
+void MainMapWindow::Center_Hex(int16_t x, int16_t y) {
+  // A computer move never reloads the world window by centring.
+  const int16_t kept_wraps = world_wraps;
+  if (computer_busy == -1 && world_wraps == -1) world_wraps = 0;
+  scroll_hold = -1;
+  auto centre = [](ScrollBar& bar, int hex, int first, int count) {
+    if (std::abs(hex - first - count / 2) <= count / 4) return;
+    int value = hex - count / 2;
+    if (value <= bar.Min()) value = bar.Min() + 1;
+    if (value >= bar.Max()) value = bar.Max();
+    if (bar.Value() != value) bar.SetValue(value);
+  };
+  centre(*HScroll1, x, view_left, view_columns);
+  centre(*VScroll1, y, view_top, view_rows);
+  view_left = static_cast<int16_t>(HScroll1->Value());
+  view_top = static_cast<int16_t>(VScroll1->Value());
+  scroll_hold = 0;
+  world_wraps = kept_wraps;
+}

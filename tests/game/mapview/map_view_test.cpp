@@ -1,0 +1,115 @@
+#include "game/mapview/map_view.h"
+
+#include <gtest/gtest.h>
+
+#include "game/data/hex_info_file.h"
+#include "game/data/tables.h"
+#include "game/mapview/hex_geometry.h"
+#include "tests/support/drawing_sheets.h"
+
+namespace {
+
+// The default geometry on a 30 x 20 map.
+class MapView : public testing::Test {
+ protected:
+  void SetUp() override {
+    drawing_sheets::LoadDrawingSheets();
+    map_max_x = 29;
+    map_max_y = 19;
+    BuildHexPixelTable();
+    view_left = view_top = 1;
+  }
+  void TearDown() override {
+    hex_pixel.Erase();
+    DeleteBackBuffers();
+    view_left = view_top = 1;
+  }
+};
+
+// The visible counts and the buffers follow the picture: a 900 x 600 picture shows 19 columns and 11
+// rows, in buffers of 1005 x 725 pixels.
+TEST_F(MapView, PictureSizeGivesTheVisibleCountsAndTheBufferSize) {
+  SetViewSize(900, 600);
+  EXPECT_EQ(view_columns, 19);
+  EXPECT_EQ(view_rows, 11);
+  SizeBackBuffers();
+  EXPECT_EQ(buffer_width, 1005);
+  EXPECT_EQ(buffer_height, 725);
+  EXPECT_EQ(map_buffer_dc.Width(), 1005);
+  EXPECT_EQ(range_buffer_dc.Height(), 725);
+  EXPECT_TRUE(BackBuffersExist());
+  DeleteBackBuffers();
+  EXPECT_FALSE(BackBuffersExist());
+}
+
+// The scroll bars end where the last columns and rows come into view; the horizontal rule subtracts
+// one more than the vertical; a map smaller than the view still gets a maximum of 1.
+TEST_F(MapView, ScrollLimitsFollowTheMapAndTheView) {
+  SetViewSize(900, 600);
+  EXPECT_EQ(HorizontalScrollMax(), 29 - 19 - 1);
+  EXPECT_EQ(VerticalScrollMax(), 19 - 11);
+  map_max_x = 20;  // view_columns + 1
+  map_max_y = 5;
+  EXPECT_EQ(HorizontalScrollMax(), 1);
+  EXPECT_EQ(VerticalScrollMax(), 1);
+}
+
+// A redraw draws the visible window with one column and one row of margin, cut at the map's edges.
+TEST_F(MapView, TheRedrawRangeCoversTheViewAndItsMargin) {
+  SetViewSize(900, 600);
+  view_left = 5;
+  view_top = 3;
+  const HexRange middle = VisibleHexRange();
+  EXPECT_EQ(middle.first_column, 4);
+  EXPECT_EQ(middle.last_column, 25);
+  EXPECT_EQ(middle.first_row, 2);
+  EXPECT_EQ(middle.last_row, 15);
+  view_left = 0;
+  view_top = 10;
+  const HexRange corner = VisibleHexRange();
+  EXPECT_EQ(corner.first_column, 0);
+  EXPECT_EQ(corner.last_row, 19);
+}
+
+// Every pixel the picture shows lies in the cell of a hex of the redraw range: the rows above the
+// margin row draw nothing the picture shows.
+TEST_F(MapView, TheRedrawRangeDrawsEveryVisiblePixel) {
+  SetViewSize(900, 600);
+  view_left = 5;
+  view_top = 3;
+  const HexRange range = VisibleHexRange();
+  for (int py = 0; py < view_height_px; py += 7)
+    for (int px = 0; px < view_width_px; px += 7) {
+      int32_t map_px = 0, map_py = 0;
+      PicturePointToMapPixel(px, py, map_px, map_py);
+      int16_t x = 0, y = 0;
+      PixelToHex(map_px, map_py, x, y);
+      EXPECT_TRUE(x >= range.first_column && x <= range.last_column && y >= range.first_row && y <= range.last_row)
+          << px << "," << py << " is hex " << x << "," << y;
+    }
+  // A hex two rows above the first visible one ends above the part of the buffer the picture shows.
+  int32_t bx = 0, by = 0;
+  HexBufferPosition(6, static_cast<int16_t>(view_top - 2), bx, by);
+  EXPECT_LE(by + hex_height, row_step);
+}
+
+// A hex lies in the buffer one column and one row further in than on the picture, and a click on the
+// picture finds it again.
+TEST_F(MapView, BufferPlacesAndPictureClicksAgree) {
+  view_left = 5;
+  view_top = 3;
+  int32_t bx = 0, by = 0;
+  HexBufferPosition(6, 4, bx, by);
+  EXPECT_EQ(bx, 90);
+  EXPECT_EQ(by, 125);
+  int32_t map_px = 0, map_py = 0;
+  PicturePointToMapPixel(50, 80, map_px, map_py);
+  EXPECT_EQ(map_px, 275);
+  EXPECT_EQ(map_py, 230);
+  int16_t x = 0, y = 0;
+  PixelToHex(map_px, map_py, x, y);
+  EXPECT_EQ(x, 6);
+  EXPECT_EQ(y, 4);
+}
+
+}  // namespace
