@@ -169,11 +169,7 @@ void MapEditorWindow::Command3_Click() { Form2->Show(); }
 
 void MapEditorWindow::WireCommandsNotYetBuilt() {
   // STAND-IN: each of these commands comes with its own part of the editor; until then it says so.
-  for (Menu* entry : {mUndo, mCopy, mPaste, autoredrawroads, autoredrawterrain, mAutoForest, mAutoMoutains,
-                      mMapRebuild, mRandom, Background, mDefaultArea, doroads, MemorizeRoads,
-                      MemoriseRivers, mMountains, mRedoTerrain, mRndWoods, VerifyHexData,
-                      StrategicShow, StrategicHide, helpscreen})
+  for (Menu* entry : {autoredrawroads, autoredrawterrain, mAutoForest, mAutoMoutains, mMapRebuild, mRandom, doroads,
+                      MemorizeRoads, MemoriseRivers, mMountains, mRedoTerrain, mRndWoods, StrategicShow, StrategicHide})
     entry->Click = [entry] { ShowNotYet(entry->Caption()); };
-  for (CommandButton* button : {Command1, Command5, Command6, Command2, Command8, Command9})
-    button->Click = [button] { ShowNotYet(button->Caption()); };
 }

@@ -130,6 +130,8 @@ void FillNationLists(ListBox& list) {
 
 void CloseControlWindow() { Unload(Form3); }
 
+void ShowControlWindow() { Form3->Show(); }
+
 bool NationInSet(int nation) { return nation >= 1 && nation <= ed_nation_count; }
 
 void DrawNationFlag(Surface& target, int x, int y, FlagSize size, int nation) {

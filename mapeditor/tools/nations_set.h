@@ -46,6 +46,8 @@ void DeleteFlagStrips();
 void FillNationLists(ListBox& list);
 // Closes the control window, whose nation lists belong to the set that was loaded.
 void CloseControlWindow();
+// Shows the control window "Control (F3)", where control clicks take their nation and objective kind.
+void ShowControlWindow();
 
 // True when nation n is a nation of the loaded set (1..ed_nation_count).
 bool NationInSet(int nation);

@@ -6,6 +6,7 @@
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_document.h"
 #include "mapeditor/document/objective_list.h"
+#include "mapeditor/document/view_layout.h"
 #include "mapeditor/tools/control_window.h"
 #include "mapeditor/tools/hex_control.h"
 #include "mapeditor/tools/land_masses.h"
@@ -46,8 +47,14 @@ void MapEditorWindow::HexControlOFF_Click() {
 }
 
 void MapEditorWindow::mDefaultHC_Click() {
-  // Default control takes controllers, objectives and owners from every other hex of the area, so it can
-  // be undone whatever the area.
+  // Default control takes controllers, objectives and owners from every other hex of the area. Undo
+  // brings the control back whatever the area, but not original owners, so the person is asked first.
+  const std::string area = area_entire_map != 0 ? "the map" : "the screen area";
+  if (MsgBox("Default control clears the controller, objective and original owner of every hex of " + area +
+                 " that is not a city, airfield, port or road. Undo brings back the control but not the original "
+                 "owners. Continue ?",
+             vbYesNo + vbDefaultButton2) != vbYes)
+    return;
   WriteAutosave();
   SetDefaultControl(BulkControlArea());
   map_edited = true;

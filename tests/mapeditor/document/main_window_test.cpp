@@ -157,12 +157,8 @@ TEST_F(MapEditorStartTest, EveryMenuHoldsItsCommandsInOrder) {
 // Commands that later parts of the editor bring say so instead of doing nothing.
 TEST_F(MapEditorStartTest, CommandsStillToComeSayNotYet) {
   MapEditorWindow& window = Start();
-  PickMenu(*window.mCountRoad);
-  PickMenu(*window.mUndo);
-  ClickControl(*window.Command1);
-  EXPECT_EQ(Prompts(), (Captions{"Building Random table files", "Count road hexes: not yet in this map editor.",
-                                 "Undo: not yet in this map editor.",
-                                 "Block Fill: not yet in this map editor."}));
+  PickMenu(*window.mRandom);
+  EXPECT_EQ(Prompts(), (Captions{"Building Random table files", "Random Tiles: not yet in this map editor."}));
 }
 
 TEST_F(MapEditorStartTest, MapTilesShowsTheTileSheetAgain) {

@@ -32,6 +32,12 @@ class HexControlTest : public MapEditorSession {
     ed_control_map(x, y, 1) = static_cast<uint8_t>(kind);
     ed_original_owner(x, y) = static_cast<uint8_t>(owner);
   }
+  // The changes since `before` that Undo can take back: the snapshot keeps no original owners.
+  static std::vector<std::string> ChangedBesidesOwners(const EditorGrids& before) {
+    std::vector<std::string> changes = ChangedCells(before);
+    std::erase_if(changes, [](const std::string& change) { return change.starts_with("owner("); });
+    return changes;
+  }
   // The choices of the control window, set as its lists and buttons would.
   static void Choose(int controller, int kind, int owner) {
     chosen_controller = static_cast<int16_t>(controller);
@@ -77,8 +83,8 @@ TEST_F(HexControlTest, ControlClicksGiveTheHexWhatTheWindowChose) {
 }
 
 // Default control by terrain: cities take the chosen kind, airfields 1 and ports 2, other road hexes
-// only the controller, every other hex loses all three. An undo snapshot comes first, so Undo puts
-// everything back.
+// only the controller, every other hex loses all three. It asks first (Undo keeps no original owners)
+// and takes an undo snapshot, so Undo puts the control back.
 TEST_F(HexControlTest, DefaultControlFollowsTheTerrainAndCanBeUndone) {
   MakeMap({"#r#c.a", "#r#p##", "#rr###", "######"});
   Control(0, 0, 1, 1, 1);  // clear: cleared
@@ -88,6 +94,14 @@ TEST_F(HexControlTest, DefaultControlFollowsTheTerrainAndCanBeUndone) {
   Choose(2, 0, 1);
   area_entire_map = -1;
   const EditorGrids before = CaptureEditorGrids();
+  ScriptMsgBoxAnswers({vbNo});
+  PickMenu(*Form1->mDefaultHC);
+  ASSERT_EQ(Prompts().size(), 1u);
+  EXPECT_NE(Prompts()[0].find("every hex of the map that is not a city"), std::string::npos);
+  EXPECT_EQ(ShownBoxes().back().buttons, vbYesNo + vbDefaultButton2);
+  EXPECT_EQ(ChangedCells(before), std::vector<std::string>{});
+
+  ScriptMsgBoxAnswers({vbYes});
   PickMenu(*Form1->mDefaultHC);
   EXPECT_EQ(ChangedCells(before),
             (std::vector<std::string>{"controller(0, 0) 0", "objective(0, 0) 0", "owner(0, 0) 0", "controller(1, 0) 2",
@@ -97,7 +111,7 @@ TEST_F(HexControlTest, DefaultControlFollowsTheTerrainAndCanBeUndone) {
                                       "owner(3, 1) 1", "controller(1, 2) 2", "controller(2, 2) 2"}));
   EXPECT_TRUE(map_edited);
   PickMenu(*Form1->mUndo);
-  EXPECT_TRUE(ChangedCells(before).empty());
+  EXPECT_EQ(ChangedBesidesOwners(before), std::vector<std::string>{});
 }
 
 // Over the visible part of the map only the hexes on screen change, and it can be undone as well.
@@ -109,11 +123,13 @@ TEST_F(HexControlTest, TheScreenAreaLeavesTheRestOfTheMap) {
   Choose(2, 2, 2);
   area_entire_map = 0;
   const EditorGrids before = CaptureEditorGrids();
+  ScriptMsgBoxAnswers({vbYes});
   PickMenu(*Form1->mDefaultHC);
+  EXPECT_NE(Prompts().back().find("every hex of the screen area"), std::string::npos);
   EXPECT_EQ(ChangedCells(before),
             (std::vector<std::string>{"controller(0, 0) 0", "objective(0, 0) 0", "owner(0, 0) 0"}));
   PickMenu(*Form1->mUndo);
-  EXPECT_TRUE(ChangedCells(before).empty());
+  EXPECT_EQ(ChangedBesidesOwners(before), std::vector<std::string>{});
 }
 
 TEST_F(HexControlTest, RoadsOnlyGivesRoadHexesTheController) {
@@ -127,7 +143,7 @@ TEST_F(HexControlTest, RoadsOnlyGivesRoadHexesTheController) {
   EXPECT_EQ(ChangedCells(before), (std::vector<std::string>{"controller(1, 0) 2", "controller(1, 1) 2",
                                                             "controller(1, 2) 2", "controller(2, 2) 2"}));
   PickMenu(*Form1->mUndo);
-  EXPECT_TRUE(ChangedCells(before).empty());
+  EXPECT_EQ(ChangedCells(before), std::vector<std::string>{});
 }
 
 // With the links set from the tiles, the walk stops at the first problem from its first column: a road
@@ -223,13 +239,13 @@ TEST_F(HexControlTest, TheWalkAsksBeforeLinksAreLost) {
   ASSERT_EQ(Prompts().size(), 1u);
   EXPECT_NE(Prompts()[0].find("railways and links drawn by hand are lost"), std::string::npos);
   EXPECT_EQ(ShownBoxes().back().buttons, vbYesNo + vbDefaultButton2);
-  EXPECT_TRUE(ChangedCells(before).empty());
+  EXPECT_EQ(ChangedCells(before), std::vector<std::string>{});
 
   ScriptMsgBoxAnswers({vbYes});
   PickMenu(*Form1->mNextUnconnected);
   EXPECT_EQ(ChangedCells(before), (std::vector<std::string>{"side(1, 1, 2) 0", "side(1, 2, 5) 0"}));
   PickMenu(*Form1->mUndo);
-  EXPECT_TRUE(ChangedCells(before).empty());
+  EXPECT_EQ(ChangedCells(before), std::vector<std::string>{});
 }
 
 }  // namespace
