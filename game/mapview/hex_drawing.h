@@ -21,6 +21,11 @@ enum : int16_t {
 // contours and wrecks into both buffers, every other layer into draw_dc. A hex off the map draws nothing.
 void PrintHex(int16_t x, int16_t y, int16_t z);
 
+// Column `column` of the marker sheet, masked onto `target` with the hex cell's top-left at (px, py);
+// nothing for a column past the sheet. Column 7 is the blue hex marker.
+void DrawHexMarker(Surface& target, int px, int py, int column);
+inline constexpr int kBlueHexMarker = 7;
+
 // Draws every hex of `range`, columns in the outer loop, with its tile into the buffer of target z;
 // draw_dc is set to that buffer first.
 void DrawHexes(const HexRange& range, int16_t z);
