@@ -124,6 +124,11 @@ class MainMapWindow : public Form {
   // Burns the hex outlines into the terrain tile sheets.
   void ShowHexOutlines();
 
+  // ---- Sight (game/movement) ----
+
+  // Marks `unit`'s hex and its neighbours seen and reveals the units there; `layer` is not read.
+  void UnitRecon(int16_t layer, int16_t unit);
+
  private:
   // Places and sizes the controls for a screen of w x h pixels (set-up steps 3 to 16).
   void LayOut(int w, int h);

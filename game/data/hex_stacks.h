@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "game/data/tables.h"
+
 // Links unit u at the front of the chain of its layer (`UnitRecord.surface_or_air`: 0 ground, 1 air; no
 // chain for any other layer) at (x, y), and puts it there: its column, row and status 0 (on the map).
 void PlaceUnitInHex(int16_t x, int16_t y, int16_t u);
@@ -31,3 +33,14 @@ void SumPassengerStrength(int16_t v, int& sum, int16_t& leader);
 // Before another world window is loaded: the units on the map of the loaded window go back to world
 // coordinates (columns wrapping round the world) and off the map. The hex chains are left to the loader.
 void ShiftUnitsByOffset();
+
+// Calls visit(u) for each unit of the chain from `head`, in order; a visit that returns true ends the
+// walk, and the result is then true. The walk stops at a link that names no unit and after unit_count
+// steps, so that a damaged chain cannot hang it.
+template <class Visit>
+bool AnyUnitInChain(int head, Visit&& visit) {
+  int steps = 0;
+  for (int u = head; u >= 1 && u <= unit_count && steps <= unit_count; u = unit_table(u, UnitField::next_unit), ++steps)
+    if (visit(u)) return true;
+  return false;
+}

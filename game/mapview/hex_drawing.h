@@ -21,6 +21,13 @@ enum : int16_t {
 // contours and wrecks into both buffers, every other layer into draw_dc. A hex off the map draws nothing.
 void PrintHex(int16_t x, int16_t y, int16_t z);
 
+// Draws hex (x, y) of the movement-range view, every layer into the movement-range buffer (contours and
+// wrecks into both): the tile by reach, an aircraft that has fired counting its whole move rate on the
+// way out; ground held by a nation not allied with the current unit flagged; objective flags also on a
+// destroyed hex; no leader or status marks; the frame on the current unit's hex even while the computer
+// plays. A hex off the map draws nothing.
+void PrintRangeHex(int16_t x, int16_t y);
+
 // Draws every hex of `range`, columns in the outer loop, with its tile into the buffer of target z;
 // draw_dc is set to that buffer first.
 void DrawHexes(const HexRange& range, int16_t z);

@@ -17,6 +17,7 @@
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
 #include "game/mapview/map_view.h"
+#include "game/movement/line_of_sight.h"
 #include "game/turns/waiting_units.h"
 #include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
@@ -147,12 +148,14 @@ TEST_F(DemoMapWindow, ButtonsShowTheirPicturesAndToolTips) {
 TEST_F(DemoMapWindow, TheDemoBattleIsDrawnHexByHex) {
   // The units of the side to deploy come onto the map as the end of the deployment brings them.
   PlaceWaitingUnits(2);
-  // An empty hex without flag or contour shows its light tile.
+  // The side's sight, as the start of its turn builds it.
+  CheckLinesOfSight(1);
+  // An empty hex in sight without flag or contour shows its light tile.
   int empty_x = -1, empty_y = -1;
   for (int x = 3; x <= map_max_x && empty_x < 0; ++x)
     for (int y = 3; y <= map_max_y - 3 && empty_x < 0; ++y)
       if (ground_stack(x, y) == 0 && air_stack(x, y) == 0 && control_map(x, y, 1) == 0 && contour_map(x, y) == 0 &&
-          tile_map(x, y) > 0) {
+          tile_map(x, y) > 0 && recon_map(1, x, y) == 1) {
         empty_x = x;
         empty_y = y;
       }
@@ -194,6 +197,9 @@ TEST_F(DemoMapWindow, TheDemoBattleIsDrawnHexByHex) {
   const int submarine = UnitNamed("BS Eel");
   ASSERT_EQ(unit_table(submarine, UnitField::facing), 0);
   const int32_t plain = icon_pixel(submarine, false, ox, oy);
+  const int sub_x = unit_table(submarine, UnitField::mapx), sub_y = unit_table(submarine, UnitField::mapy);
+  recon_map(0, sub_x, sub_y) = recon_map(1, sub_x, sub_y) = 1;
+  unit_table(submarine, UnitField::spotted) = 0;
   auto [sx, sy] = ShowHex(unit_table(submarine, UnitField::mapx), unit_table(submarine, UnitField::mapy));
   EXPECT_NE(Shot().Pixel(sx + ox, sy + oy), plain) << "an enemy not spotted is not drawn";
   unit_table(submarine, UnitField::spotted) = 1;
