@@ -161,3 +161,17 @@ PackedCopy BuildPackedCopy() {
   }
   return copy;
 }
+
+std::vector<StoredRecord> ReadAllStoredRecords() {
+  std::vector<StoredRecord> records;
+  if (!EquipmentPairOpen() || last_record < 0) return records;
+  const int64_t count = int64_t{last_record} + 1;
+  const std::string fields = BinaryFileNumber(kEfileNumber).GetBytes(1, count * record_length);
+  const std::string names = BinaryFileNumber(kNamesFileNumber).GetBytes(1, count * kNameLength);
+  records.reserve(static_cast<size_t>(count));
+  for (int64_t n = 0; n < count; ++n) {
+    records.push_back({names.substr(static_cast<size_t>(n * kNameLength), kNameLength),
+                       EquipmentRecord::FromBytes(fields.substr(static_cast<size_t>(n * record_length), record_length))});
+  }
+  return records;
+}

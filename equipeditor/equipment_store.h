@@ -64,6 +64,9 @@ bool WriteStoredRecord(int16_t n, const std::string& name, const EquipmentRecord
 bool WriteStoredName(int16_t n, const std::string& name);
 // Writes only the fields of record n, under the same rules.
 bool WriteStoredFields(int16_t n, const EquipmentRecord& record);
+// Records 0..last_record as the pair holds them, read in one pass (whole-file commands work on these in
+// memory rather than seeking record by record); empty without an open pair.
+std::vector<StoredRecord> ReadAllStoredRecords();
 
 // A name made fit for its slot: trailing NULs and blanks trimmed, then blank-filled or cut to 20
 // characters.

@@ -22,8 +22,9 @@ namespace {
 
 std::string SystemReason() { return std::strerror(errno); }
 
-// Writes all of `bytes` to an open descriptor and flushes it to the disk; false on any failure.
-bool WriteAll(int descriptor, const std::string& bytes) {
+// Writes all of `bytes` to an open descriptor and, unless told not to, flushes it to the disk; false on
+// any failure.
+bool WriteAll(int descriptor, const std::string& bytes, bool flush = true) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
@@ -33,7 +34,7 @@ bool WriteAll(int descriptor, const std::string& bytes) {
     }
     done += static_cast<std::size_t>(written);
   }
-  return ::fsync(descriptor) == 0;
+  return !flush || ::fsync(descriptor) == 0;
 }
 
 std::vector<std::string> ListEntries(const std::string& folder, const std::string& pattern, bool folders) {
@@ -143,6 +144,10 @@ void WriteWholeFile(const std::string& path, const std::string& bytes) { SaveFil
 
 void SaveFileAtomically(const std::string& path, const std::string& bytes) { AtomicSave(path).WriteAndCommit(bytes); }
 
+void ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
+  AtomicSave(path).WriteAndCommit(bytes, false);
+}
+
 void AppendToFile(const std::string& path, const std::string& bytes) {
   const int descriptor = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (descriptor < 0) throw DataFileError(path, "cannot be written (" + SystemReason() + ")");
@@ -166,15 +171,15 @@ AtomicSave::AtomicSave(const std::string& target) : target_(target) {
   temporary_ = pattern;
 }
 
-void AtomicSave::WriteAndCommit(const std::string& bytes) {
-  Write(bytes);
+void AtomicSave::WriteAndCommit(const std::string& bytes, bool wait_for_disk) {
+  Write(bytes, wait_for_disk);
   Commit();
 }
 
-void AtomicSave::Write(const std::string& bytes) {
+void AtomicSave::Write(const std::string& bytes, bool wait_for_disk) {
   const int descriptor = ::open(temporary_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (descriptor < 0) throw DataFileError(target_, "cannot be written (" + SystemReason() + ")");
-  const bool written = WriteAll(descriptor, bytes);
+  const bool written = WriteAll(descriptor, bytes, wait_for_disk);
   const std::string reason = SystemReason();
   const bool closed = ::close(descriptor) == 0;
   if (!written || !closed) throw DataFileError(target_, "cannot be written (" + reason + ")");

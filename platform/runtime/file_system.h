@@ -35,6 +35,9 @@ void WriteWholeFile(const std::string& path, const std::string& bytes);
 // Writes `bytes` to a temporary file beside `path`, then renames it over `path`; on failure the old
 // file is untouched and DataFileError names the file.
 void SaveFileAtomically(const std::string& path, const std::string& bytes);
+// As SaveFileAtomically, but without waiting until the disk holds the new bytes: for outputs that a
+// command writes many of at once and can write again from a file that is itself saved.
+void ReplaceFileAtomically(const std::string& path, const std::string& bytes);
 // Adds bytes at the end of a file, creating it when missing; a failure throws DataFileError.
 void AppendToFile(const std::string& path, const std::string& bytes);
 
@@ -54,13 +57,14 @@ class AtomicSave {
   const std::string& TemporaryPath() const { return temporary_; }
   // The file the save replaces.
   const std::string& Target() const { return target_; }
-  // Writes `bytes` as the temporary file's whole contents, flushed to the disk, without committing;
-  // a failure throws DataFileError naming the target.
-  void Write(const std::string& bytes);
+  // Writes `bytes` as the temporary file's whole contents, flushed to the disk unless `wait_for_disk` is
+  // false, without committing; a failure throws DataFileError naming the target.
+  void Write(const std::string& bytes, bool wait_for_disk = true);
   // Renames the temporary file over the target; a failure throws DataFileError naming the target.
   void Commit();
-  // Writes `bytes` as the temporary file's whole contents, flushed to the disk, then commits.
-  void WriteAndCommit(const std::string& bytes);
+  // Writes `bytes` as the temporary file's whole contents, flushed to the disk unless `wait_for_disk` is
+  // false, then commits.
+  void WriteAndCommit(const std::string& bytes, bool wait_for_disk = true);
 
  private:
   std::string target_;

@@ -44,6 +44,17 @@ bool ItemReader::AtEnd() const {
   return next_content_ >= contents_.size();
 }
 
+void ItemReader::CountLinesTo(std::size_t end) {
+  // CR LF, CR alone and LF alone each end one line, as SkipLineEnd takes them.
+  for (; lines_counted_to_ < end && lines_counted_to_ < contents_.size(); ++lines_counted_to_) {
+    const char c = contents_[lines_counted_to_];
+    if (c == '\r' || (c == '\n' && (lines_counted_to_ == 0 || contents_[lines_counted_to_ - 1] != '\r'))) {
+      ++lines_before_;
+    }
+  }
+  item_line_ = lines_before_ + 1;
+}
+
 void ItemReader::ThrowPastEnd() const {
   throw DataFileError(path_, "ends before item " + std::to_string(item_number_));
 }
@@ -59,6 +70,7 @@ std::string ItemReader::NextItem(bool number) {
     SkipLineEnd();
   }
   after_comma_ = false;
+  CountLinesTo(position_);
 
   std::string item;
   if (position_ < contents_.size() && contents_[position_] == '"') {
@@ -120,6 +132,7 @@ std::string ItemReader::ReadLine() {
   ++item_number_;
   after_comma_ = false;
   if (position_ >= contents_.size()) ThrowPastEnd();
+  CountLinesTo(position_);
   const std::size_t start = position_;
   while (position_ < contents_.size() && !IsLineEndChar(contents_[position_])) ++position_;
   std::string line = contents_.substr(start, position_ - start);

@@ -31,12 +31,15 @@ class ItemReader {
   bool AtEnd() const;
   // The path the reader reports in its messages.
   const std::string& Path() const { return path_; }
+  // The line (from 1) on which the item or line read last begins; 0 before the first.
+  int LineOfLastItem() const { return item_line_; }
 
  private:
   std::string NextItem(bool number);
   [[noreturn]] void ThrowPastEnd() const;
   bool AtLineEnd() const;
   void SkipLineEnd();
+  void CountLinesTo(std::size_t end);
 
   std::string path_;
   std::string contents_;
@@ -44,6 +47,9 @@ class ItemReader {
   mutable std::size_t next_content_ = std::string::npos;  // where AtEnd last found more than blanks
   int item_number_ = 0;
   bool after_comma_ = false;
+  std::size_t lines_counted_to_ = 0;  // line ends before this position are counted in lines_before_
+  int lines_before_ = 0;
+  int item_line_ = 0;
 };
 
 // One value of a written line: text (quoted when written) or a number (written bare).

@@ -3,6 +3,7 @@
 #include "equipeditor/file_open_window.h"
 #include "equipeditor/record_editor_window.h"
 #include "equipeditor/unit_list_window.h"
+#include "platform/runtime/file_system.h"
 #include "tests/equipeditor/editor_folder.h"
 
 namespace {
@@ -101,5 +102,25 @@ TEST(DemoEquipment, ANewUserBrowsesEditsAndFindsTheChange) {
   EXPECT_EQ(Form1->Text1[0]->Text(), "Kestrel Medium Tank ");
   EXPECT_EQ(Form1->Text1[17]->Text(), " 7");
   EXPECT_EQ(FieldOf(folder.Read("default/equipment/dvteqp.eqp"), kestrel, 17), 7);
+  EXPECT_TRUE(Messages().empty()) << Messages()[0];
+}
+
+// Options > Create Country EQS files on the demo set makes the very lists the demo folder carries for
+// the game's purchases; Estrava, with no equipment of its own, gets none. Their titles (name and
+// number) name no nation, so Update Nation fields from EQS files on them changes no record.
+TEST(DemoEquipment, CountryListsAreTheSetsOwn) {
+  DemoSet folder;
+  const std::vector<std::string> lists = {"Alvora.eqs", "basic.eqs", "Belmark.eqs", "Corvenia.eqs", "Drusia.eqs"};
+  for (const std::string& list : lists) CopyDemoFiles(folder.Path(), {"default/equipment/" + list});
+  Form1->Show();
+  OpenEquipmentFileWithNations(folder / "default/equipment/dvteqp.eqp");
+  const std::string efile = folder.Read("default/equipment/dvteqp.eqp");
+  PickMenu(*Form1->mCreateEQS);
+  ASSERT_EQ(ListFiles(folder / "temp", "*.eqs"), lists);
+  for (const std::string& list : lists) {
+    EXPECT_EQ(folder.Read("temp/" + list), folder.Read("default/equipment/" + list)) << list;
+  }
+  PickMenu(*Form1->mNationUpdate);
+  EXPECT_EQ(folder.Read("default/equipment/dvteqp.eqp"), efile);
   EXPECT_TRUE(Messages().empty()) << Messages()[0];
 }

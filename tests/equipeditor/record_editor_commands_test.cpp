@@ -366,9 +366,8 @@ TEST(RecordEditorCommands, CommandsStillToComeSaySo) {
   EditorFolder folder;
   folder.OpenInWindow(kThree);
   const std::string efile = folder.Efile();
-  std::vector<Menu*> menus = {Form1->SaveText, Form1->MakeCSV, Form1->CreateEqp, Form1->IconList,
-                              Form1->mBGT_Import, Form1->mText, Form1->mSounds, Form1->mCheckStuff,
-                              Form1->mCreateEQS, Form1->mNationUpdate, Form1->mAverageFactors, Form1->mSwapNations};
+  std::vector<Menu*> menus = {Form1->SaveText, Form1->IconList, Form1->mText, Form1->mSounds, Form1->mCheckStuff,
+                              Form1->mSwapNations};
   for (Menu* menu : menus) {
     const size_t mark = Messages().size();
     PickMenu(*menu);

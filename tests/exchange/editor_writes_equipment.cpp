@@ -21,6 +21,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/paths.h"
+#include "tests/exchange/editor_program_folder.h"
 
 namespace {
 
@@ -64,20 +65,9 @@ int main(int argc, char** argv) {
   if (argc != 2) return Fail("usage: editor_exchange_writer <folder>");
   namespace fs = std::filesystem;
   const fs::path folder = fs::absolute(argv[1]);
-  std::error_code error;
-  fs::remove_all(folder, error);
-  fs::create_directories(folder / "default/equipment", error);
-  fs::create_directories(folder / "default/nations", error);
-  if (error) return Fail(folder.string() + ": " + error.message());
-  std::ofstream(folder / "default/nations/nations.txt", std::ios::binary) << "4\r\nAlvora,5\r\nBelmark,7\r\nCorvenia,9\r\nDrusia,11\r\n";
-  std::ofstream(folder / "default/equipment/weapons_table.csv", std::ios::binary) << "no,wpn_type,-1\r\n1,8mm MG,0\r\n";
-  // The main window's reference files: move mode 0 uses fuel, 1 does not.
-  fs::create_directories(folder / "data", error);
-  std::ofstream(folder / "data/movemode.txt", std::ios::binary) << "Move modes\r\n2\r\n0,Wheeled,1\r\n1,Leg,0\r\n";
-  std::ofstream(folder / "data/classnames.txt", std::ios::binary) << "Infantry\r\nTank\r\n";
-  std::ofstream tips(folder / "eqp_edit.txt", std::ios::binary);
-  for (int i = 0; i <= 30; ++i) tips << "\"Tip " << i << "\"\r\n";
-  tips.close();
+  const std::string made = MakeEditorProgramFolder(
+      folder, "4\r\nAlvora,5\r\nBelmark,7\r\nCorvenia,9\r\nDrusia,11\r\n", {"Infantry", "Tank"});
+  if (!made.empty()) return Fail(made);
 
   StartHeadlessApplication(argc, argv);
   SetProgramFolder(folder.string());

@@ -1,9 +1,12 @@
 // The equipment editor's readers under any bytes (the target's name picks which): its nations file,
-// and an e-file with its names file listed, repaired and packed as the editor does on opening a file.
-// A file is read or refused naming itself, and every record the pair holds can be read.
+// an e-file with its names file listed, repaired and packed as the editor does on opening a file, the
+// two comma-separated imports and the country equipment lists the nation update reads. A file is read
+// or refused naming itself, and every record the pair holds can be read.
 
 #include <string>
 
+#include "equipeditor/country_lists.h"
+#include "equipeditor/csv_exchange.h"
 #include "equipeditor/equipment_store.h"
 #include "equipeditor/nations_file.h"
 #include "platform/runtime/data_file_error.h"
@@ -29,8 +32,22 @@ void OpenAndList(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ForgetShownMessages();
-  if (std::string(DRAVEX_FUZZ_TARGET) == "editor_equipment") {
+  const std::string target = DRAVEX_FUZZ_TARGET;
+  if (target == "editor_equipment") {
     OpenAndList(data, size);
+  } else if (target == "editor_csv" || target == "editor_column_csv" || target == "editor_eqs") {
+    const std::string path = WriteInputFile(target == "editor_eqs" ? "default/equipment/x.eqs" : "in.csv", data, size);
+    try {
+      if (target == "editor_eqs") {
+        ReadListedRecordNumbers(path);
+      } else {
+        const ImportedPair pair = target == "editor_csv" ? ReadExportLayoutCsv(path) : ReadColumnMappedCsv(path);
+        if (pair.efile.size() / EquipmentRecord::kByteSize != pair.names.size() / kNameLength)
+          StopFuzzing("An import made names and records of different counts.");
+      }
+    } catch (const DataFileError& error) {
+      RequireNamesFile(error.what(), path);
+    }
   } else {
     const std::string path = WriteInputFile("default/nations/nations.txt", data, size);
     try {

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "game/data/equipment_lists.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/order_of_battle.h"
@@ -51,6 +52,8 @@ const std::map<std::string, Reader>& Readers() {
         [](const std::string& p) { ReadWeaponsTableFile(p); return std::string(); }}},
       {"generic",
        {"default/equipment/generic.eqs", [](const std::string& p) { ReadGenericEquipmentFile(p); return std::string(); }}},
+      {"equipment_list",
+       {"default/equipment/basic.eqs", [](const std::string& p) { ReadEquipmentListFile(p); return std::string(); }}},
       {"colors", {"graphics/colors.txt", [](const std::string& p) { ReadColorsFile(p); return std::string(); }}},
       {"hex_info", {"data/hex_info.txt", [](const std::string&) { return ReadHexInfoFile(); }}},
       {"description",

@@ -77,6 +77,11 @@ TEST(FileSystem, SavesReplaceTheOldFileOnlyWhenComplete) {
   EXPECT_EQ(ListFiles(folder.Path()).size(), 1u);
 
   EXPECT_THROW(SaveFileAtomically(folder / "no/such/folder.sav", "x"), DataFileError);
+  // The replacement that does not wait for the disk replaces the same way.
+  ReplaceFileAtomically(path, "newer");
+  EXPECT_EQ(ReadWholeFile(path), "newer");
+  EXPECT_EQ(ListFiles(folder.Path()).size(), 1u);
+  EXPECT_THROW(ReplaceFileAtomically(folder / "no/such/folder.eqs", "x"), DataFileError);
   try {
     ReadWholeFile(folder / "absent.sav");
     FAIL();

@@ -148,3 +148,26 @@ TEST(ItemWriter, AFailedWriteKeepsTheOldFileAndAppendAddsAtTheEnd) {
 }
 
 }  // namespace
+
+// Readers that report a fault by its line learn where each item began: CR LF, CR alone and LF alone
+// each end one line, a number passes over blank lines to its own, and a quoted item that runs over a
+// line end belongs to the line it began on.
+TEST(ItemReader, KnowsTheLineOfEachItem) {
+  ItemReader reader("rows.csv", "a,b\r\nc\rd\n\r\n\r\n7,\"e\r\nf\",g\r\n");
+  EXPECT_EQ(reader.LineOfLastItem(), 0);
+  const struct {
+    const char* text;
+    int line;
+  } items[] = {{"a", 1}, {"b", 1}, {"c", 2}, {"d", 3}};
+  for (const auto& item : items) {
+    EXPECT_EQ(reader.ReadText(), item.text);
+    EXPECT_EQ(reader.LineOfLastItem(), item.line) << item.text;
+  }
+  EXPECT_EQ(reader.ReadNumber(), 7);
+  EXPECT_EQ(reader.LineOfLastItem(), 6);
+  EXPECT_EQ(reader.ReadText(), "e\r\nf");
+  EXPECT_EQ(reader.LineOfLastItem(), 6);
+  EXPECT_EQ(reader.ReadText(), "g");
+  EXPECT_EQ(reader.LineOfLastItem(), 7);
+  EXPECT_TRUE(reader.AtEnd());
+}
