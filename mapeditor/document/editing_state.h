@@ -27,11 +27,13 @@ extern int16_t side_kind;
 extern int16_t elevation_value;
 // Bulk commands cover the entire map (-1) or the visible area (0).
 extern int16_t area_entire_map;
-// The copy rectangle, and the shift state of the last key.
+// The copy rectangle that Shift + left clicks choose: columns copy_left..copy_right and rows
+// copy_top..copy_bottom, every one -1 while none is chosen (so column and row 0 can be chosen).
 extern int16_t copy_left;
 extern int16_t copy_right;
 extern int16_t copy_top;
 extern int16_t copy_bottom;
+// The shift state of the last key event (1 Shift, 2 Ctrl, 4 Alt, summed).
 extern int16_t shift_state;
 // The tile whose hexes are highlighted in the view (-1 none).
 extern int16_t highlight_tile;
@@ -58,3 +60,12 @@ extern int32_t view_box_colour;
 
 // Sets every switch above to its value after start-up (the start-up then sets the few it changes).
 void ResetEditingState();
+
+// True once a Shift + left click has chosen a copy rectangle (and no right click has cleared it).
+bool CopyRectangleSet();
+// Forgets the copy rectangle.
+void ClearCopyRectangle();
+// A Shift + left click at hex (x, y): the first one chooses that hex; later ones move the left and top
+// edges outward, and the right and bottom edges out to the click or, for a click strictly inside, in
+// to it.
+void UpdateCopyRectangle(int16_t x, int16_t y);

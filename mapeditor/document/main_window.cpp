@@ -169,12 +169,9 @@ void MapEditorWindow::Command3_Click() { Form2->Show(); }
 
 void MapEditorWindow::WireCommandsNotYetBuilt() {
   // STAND-IN: each of these commands comes with its own part of the editor; until then it says so.
-  for (Menu* entry : {mUndo, mCopy, mPaste, Obj_on, Obj_off, autoredrawroads, autoredrawterrain, mAutoForest,
-                      mAutoMoutains, mMapRebuild, mRandom, HexControlON, HexControlOFF, mDefaultHC, mRoadsOnly,
-                      mOriginalOwner, Background, mDefaultArea, doroads, MemorizeRoads, MemoriseRivers,
-                      mMountains, mRedoTerrain, mCountRoad, mNextUnconnected, mShowRoadControl, mRndWoods,
-                      menu_LandMass, BuildAITables, VerifyHexData, StrategicShow, StrategicHide, helpscreen})
+  for (Menu* entry : {Obj_on, Obj_off, autoredrawroads, autoredrawterrain, mAutoForest, mAutoMoutains, mMapRebuild,
+                      mRandom, HexControlON, HexControlOFF, mDefaultHC, mRoadsOnly, mOriginalOwner, doroads,
+                      MemorizeRoads, MemoriseRivers, mMountains, mRedoTerrain, mCountRoad, mNextUnconnected,
+                      mShowRoadControl, mRndWoods, menu_LandMass, BuildAITables, StrategicShow, StrategicHide})
     entry->Click = [entry] { ShowNotYet(entry->Caption()); };
-  for (CommandButton* button : {Command1, Command5, Command6, Command2, Command8, Command9})
-    button->Click = [button] { ShowNotYet(button->Caption()); };
 }

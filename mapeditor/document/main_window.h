@@ -142,6 +142,67 @@ class MapEditorWindow : public Form {
   // missing, short or damaged file is named in a message and the map that was open stays (false).
   bool LoadMap();
 
+  // Editing hex by hex: the map click applies the tool that the switches of editing_state.h make up.
+  // Applies the current tool to hex (x, y) of the map: places the tile or draws the hexside (edit mode
+  // 0), clears the six hexsides (clear sides on, any mode), toggles the deployment nation (1), sets the
+  // control and objective (2) or shows the objective's path (3). Redraws the hex itself only after
+  // clearing sides and after a control edit; after the others the caller redraws.
+  void SetHex(int16_t x, int16_t y);
+  // The map click: selects the hex and, by the button and the shift state of the last key, sets the
+  // elevation (elevation mode), grows the copy rectangle (Shift + left), applies the tool (left) or
+  // picks the hex's tile up with every automatic switch off (right).
+  void Picture1_MouseDown(int button, int shift, float x, float y);
+  // The status line: what the hex under the pointer holds.
+  void Picture1_MouseMove(int button, int shift, float x, float y);
+  // A click on the hexside strip: arms the hexside tool for the piece's direction.
+  void Picture2_MouseDown(int button, int shift, float x, float y);
+  // "Block Fill": the visible hexes take the current tile (a random tile each with random tiles on).
+  void Command1_Click();
+  // The auto-tile switch.
+  void Command2_Click();
+  // The clear-sides switch.
+  void Command5_Click();
+  // Deployment mode on or off.
+  void Command6_Click();
+  // "Convert": scrolls to the hex of a position given in units of the divisor.
+  void Command8_Click();
+  // The elevation mode switch; reads the level from the elevation box.
+  void Command9_Click();
+  // "Roads" and "Rail Roads": the kind of hexside the strip draws.
+  void Label1_Click();
+  void Label2_Click();
+  // The pointer over "Hex Name" makes it bold.
+  void Label4_MouseMove(int button, int shift, float x, float y);
+  // While the hex-name box has the focus, the keys are typed into it and run no command.
+  void Text2_GotFocus();
+  void Text2_LostFocus();
+  // "Help": the help window.
+  void helpscreen_Click();
+  // Options > "Default Area": bulk commands cover the whole map or the visible area.
+  void mDefaultArea_Click();
+  // Options > "Verify Hex Data": repairs tiles, terrain kinds and objectives the tables cannot hold.
+  void VerifyHexData_Click();
+
+  // Keys: every key reaches the window first (key preview), whatever control has the focus.
+  // The key commands (F1 to F8, arrows, A, B, C, H, N, R, X, "/"), then the jump map's view box.
+  void Form_KeyDown(int& keycode, int shift) override;
+  // Keeps the shift state for the copy tool.
+  void Form_KeyUp(int& keycode, int shift) override;
+
+  // Undo and copy buffers.
+  // Writes the undo snapshot (key F5, and the bulk commands before they change the map); a write that
+  // fails is reported and keeps the old snapshot.
+  void WriteAutosave();
+  // Undo: puts the snapshot back into the open map and redraws; nothing without a snapshot, and a
+  // damaged one or one of another map size is reported and changes nothing.
+  void RestoreAutosave();
+  // Edit > "Undo".
+  void mUndo_Click();
+  // Edit > "&Copy": the tiles of the copy rectangle into the copy buffer.
+  void mCopy_Click();
+  // Edit > "&Paste": the copy buffer's tiles at the selected hex (the copy rectangle's, without one).
+  void mPaste_Click();
+
   // Drawing (the back buffer and the map picture).
   // Draws hex (x, y) into the back buffer for the current view; mark 2 adds the highlight marker.
   // Negative indexes draw nothing; indexes above the map are the caller's to avoid.
@@ -188,6 +249,22 @@ class MapEditorWindow : public Form {
   void AddMenus();
   // Wires the commands whose work comes with later parts of the editor to a "not yet" message.
   void WireCommandsNotYetBuilt();
+  // Wires the editing tools' buttons, labels, pictures and menu entries, and the buffers' commands.
+  void WireEditingCommands();
+
+  // The steps of SetHex, one for each tool.
+  void PlaceTile(int16_t x, int16_t y);
+  void DrawHexside(int16_t x, int16_t y);
+  void ClearHexsides(int16_t x, int16_t y);
+  void ToggleDeployment(int16_t x, int16_t y);
+  void SetControl(int16_t x, int16_t y);
+  void ShowObjectivePath(int16_t x, int16_t y);
+  // The hex under a point of the map picture, kept on the map.
+  void HexAtViewPoint(float x, float y, int16_t& column, int16_t& row) const;
+  // Keys B, N and R: the current tile into the selected hex, which is redrawn; the tile is shown.
+  void PutCurrentTileInSelectedHex();
+  // The arrow keys: the map picture takes the focus and the bar moves one step within its range.
+  void StepScrollBar(ScrollBar& bar, int step);
 };
 
 // The main window's one instance.

@@ -89,6 +89,7 @@ MapEditorWindow::MapEditorWindow() {
   menu_file_exit->Click = [this] { menu_file_exit_Click(); };
   mBitmapUtilities->Click = [this] { mBitmapUtilities_Click(); };
   Command3->Click = [this] { Command3_Click(); };
+  WireEditingCommands();
   WireCommandsNotYetBuilt();
 }
 

@@ -100,8 +100,7 @@ void DrawFlags(int x, int y, int bx, int by) {
 // How many times the highlight marker goes over a hex: once for each reason to mark it.
 int HighlightsOf(int x, int y, int mark) {
   int count = 0;
-  if (copy_left >= 0 && copy_right > 0 && copy_top >= 0 && copy_bottom > 0 && copy_left <= x && x <= copy_right &&
-      copy_top <= y && y <= copy_bottom)
+  if (CopyRectangleSet() && copy_left <= x && x <= copy_right && copy_top <= y && y <= copy_bottom)
     ++count;
   if (mark == 2) ++count;
   if (highlight_tile != -1 && ed_tile_map(x, y) == highlight_tile) ++count;

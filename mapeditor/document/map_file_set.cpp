@@ -124,7 +124,11 @@ void CheckObjectives(MapFileCursor& file, const MapSetContents& map) {
   }
 }
 
-void ReadCurrentLayout(MapFileCursor& file, MapSetContents& map) {
+// Which items of the current layout a file holds: the map file's, by its version, or the undo
+// snapshot's items 1 to 11 whatever its version.
+enum class MapFileItems { kByVersion, kSnapshot };
+
+void ReadCurrentLayout(MapFileCursor& file, MapSetContents& map, MapFileItems items) {
   file.Text(kMarkLength, "its version mark");
   map.version = file.Int16("the version");
   map.max_x = file.Int16("the highest column");
@@ -137,7 +141,7 @@ void ReadCurrentLayout(MapFileCursor& file, MapSetContents& map) {
   file.Table(map.deployment, "the end of the deployment grid");
   file.Table(map.land_mass, "the end of the land-mass grid");
   CheckTilesAndTerrain(file, map);
-  if (map.version > kLastVersionWithoutObjectives) {
+  if (items == MapFileItems::kSnapshot || map.version > kLastVersionWithoutObjectives) {
     map.has_objectives = true;
     map.objective_count = file.Int16("the objective count");
     if (map.objective_count < 0)
@@ -146,7 +150,7 @@ void ReadCurrentLayout(MapFileCursor& file, MapSetContents& map) {
     file.Table(map.objectives, "the end of the objective list");
     CheckObjectives(file, map);
   }
-  if (map.version > kLastVersionWithoutSetName) {
+  if (items == MapFileItems::kByVersion && map.version > kLastVersionWithoutSetName) {
     const int16_t length = file.Int16("the nations-set name");
     if (length < 0) file.Fail("the nations-set name is " + std::to_string(length) + " characters long");
     map.set_name = file.Text(static_cast<size_t>(length), "the end of the nations-set name");
@@ -239,11 +243,22 @@ MapSetContents ReadMapSetFiles(const std::string& map_path) {
   const bool current = bytes.compare(0, kMarkLength, kMapFileMark) == 0;
   MapFileCursor file(map_path, std::move(bytes));
   if (current) {
-    ReadCurrentLayout(file, map);
+    ReadCurrentLayout(file, map, MapFileItems::kByVersion);
   } else {
     ReadOlderLayout(file, map);
   }
   ReadElevation(map_path, map);
+  return map;
+}
+
+MapSetContents ReadSnapshotFile(const std::string& path) {
+  if (!FileExists(path)) throw DataFileError(path + " not found.");
+  std::string bytes = ReadWholeFile(path);
+  if (bytes.compare(0, kMarkLength, kMapFileMark) != 0)
+    throw DataFileError(path, "it does not begin with \"" + std::string(kMapFileMark) + "\", so it is no map snapshot");
+  MapSetContents map;
+  MapFileCursor file(path, std::move(bytes));
+  ReadCurrentLayout(file, map, MapFileItems::kSnapshot);
   return map;
 }
 

@@ -43,6 +43,10 @@ std::string ControlFileBytes();
 // terrain table (0..ed_terrain_max), objectives against the map. A missing, short or damaged file
 // throws DataFileError naming the file and the fault; nothing global changes.
 MapSetContents ReadMapSetFiles(const std::string& map_path);
+// Reads an undo snapshot: items 1 to 11 of a map file of the current layout (no nations-set name; no
+// elevation or original owners exist for it), with the checks a map file gets. Bytes after item 11
+// are not read. A missing, short or damaged file throws DataFileError; nothing global changes.
+MapSetContents ReadSnapshotFile(const std::string& path);
 // Puts a read map set into the document: the size, every grid (ed_original_owner and
 // ed_objective_path all 0), the elevation and, when the file has one, the objective list.
 void PutMapSetIntoDocument(MapSetContents& contents);

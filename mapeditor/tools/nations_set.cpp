@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editorcommon/name_helpers.h"
+#include "mapeditor/document/main_window.h"
 #include "platform/draw/blit.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/data_file_error.h"
@@ -72,3 +73,6 @@ void DeleteFlagStrips() {
 
 // STAND-IN: the control window comes with the nation tools; until then there is none to close.
 void CloseControlWindow() {}
+
+// STAND-IN: the control window comes with the nation tools; until then key F3 says so.
+void ShowControlWindow() { ShowNotYet("Control (F3)"); }

@@ -31,3 +31,5 @@ void BuildFlagStrips();
 void DeleteFlagStrips();
 // Closes the control window, whose nation lists belong to the set that was loaded.
 void CloseControlWindow();
+// Shows the control window "Control (F3)", where control clicks take their nation and objective kind.
+void ShowControlWindow();

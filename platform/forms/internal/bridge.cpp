@@ -169,8 +169,8 @@ bool DispatchKey(Form& form, Control* control, QObject* target, QKeyEvent* event
   static bool retyping = false;  // a replaced character is on its way: its key events ran already
   if (retyping) return false;
   const bool down = event->type() == QEvent::KeyPress;
-  const int shift = ShiftMaskOf(event->modifiers());
   int keycode = KeyCodeOf(*event);
+  const int shift = ShiftStateAfter(keycode, down, ShiftMaskOf(event->modifiers()));
   if (keycode != 0) {
     if (control && form.KeyPreview()) {
       if (down) {

@@ -91,6 +91,14 @@ int ShiftMaskOf(Qt::KeyboardModifiers modifiers) {
   return shift;
 }
 
+int ShiftStateAfter(int keycode, bool down, int shift) {
+  int own = 0;
+  if (keycode == vbKeyShift) own = vbShiftMask;
+  if (keycode == vbKeyControl) own = vbCtrlMask;
+  if (keycode == vbKeyMenu) own = vbAltMask;
+  return down ? shift | own : shift & ~own;
+}
+
 Qt::KeyboardModifiers ModifiersOf(int shift) {
   Qt::KeyboardModifiers modifiers;
   if (shift & vbShiftMask) modifiers |= Qt::ShiftModifier;

@@ -15,6 +15,9 @@ Qt::Key QtKeyOf(int keycode);
 std::string TextOfKey(int keycode, int shift);
 // The shift mask (1 Shift, 2 Ctrl, 4 Alt) of toolkit modifiers.
 int ShiftMaskOf(Qt::KeyboardModifiers modifiers);
+// The shift mask a key event of `keycode` reports: a Shift, Ctrl or Alt key's own event tells the state
+// it leaves (held once pressed, gone once released), whatever the toolkit's modifiers say of it.
+int ShiftStateAfter(int keycode, bool down, int shift);
 // The toolkit modifiers of a shift mask.
 Qt::KeyboardModifiers ModifiersOf(int shift);
 // The game's button value (1 left, 2 right, 4 middle) of toolkit buttons.

@@ -158,11 +158,9 @@ TEST_F(MapEditorStartTest, EveryMenuHoldsItsCommandsInOrder) {
 TEST_F(MapEditorStartTest, CommandsStillToComeSayNotYet) {
   MapEditorWindow& window = Start();
   PickMenu(*window.mCountRoad);
-  PickMenu(*window.mUndo);
-  ClickControl(*window.Command1);
+  PickMenu(*window.mRandom);
   EXPECT_EQ(Prompts(), (Captions{"Building Random table files", "Count road hexes: not yet in this map editor.",
-                                 "Undo: not yet in this map editor.",
-                                 "Block Fill: not yet in this map editor."}));
+                                 "Random Tiles: not yet in this map editor."}));
 }
 
 TEST_F(MapEditorStartTest, MapTilesShowsTheTileSheetAgain) {

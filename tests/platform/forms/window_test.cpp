@@ -28,6 +28,7 @@ class PlainWindow : public Form {
     };
   }
   void Form_KeyDown(int& keycode, int shift) override { keys.push_back({keycode, shift}); }
+  void Form_KeyUp(int& keycode, int shift) override { keys_up.push_back({keycode, shift}); }
   void Form_KeyPress(int& keyascii) override { typed += static_cast<char>(keyascii); }
   void Form_Resize() override { heard.push_back("resize " + std::to_string(ScaleWidth())); }
   void Form_Click() override { heard.push_back("click"); }
@@ -39,6 +40,7 @@ class PlainWindow : public Form {
   CommandButton* Command1 = Add<CommandButton>("Command1", 10, 10, 60, 24);
   Label* Label1 = Add<Label>("Label1", 10, 60, 80, 20);
   std::vector<std::pair<int, int>> keys;
+  std::vector<std::pair<int, int>> keys_up;
   std::string typed;
   std::vector<std::string> heard;
   int depth = 0;
@@ -67,6 +69,20 @@ TEST_F(WindowTest, KeysArriveWithTheirGameCodes) {
   }
   EXPECT_EQ(window.keys, expected);
   EXPECT_EQ(window.typed, "K\r/\x1b" "5");
+}
+
+// A modifier key's own events tell the state it leaves, as the editors' Shift + click tools read it
+// from the last key event: held once pressed, gone once released, whatever the toolkit reports.
+TEST_F(WindowTest, AModifierKeyReportsItselfHeldWhenPressedAndGoneWhenReleased) {
+  PlainWindow window;
+  window.Command1->SetVisible(false);
+  window.Show();
+  SendKey(window, vbKeyShift, vbShiftMask);  // the toolkit still reports Shift as the key comes up
+  SendKey(window, vbKeyControl, 0);          // ... or not yet as it goes down
+  SendKey(window, vbKeyShift, vbShiftMask | vbAltMask);
+  using Keys = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(window.keys, (Keys{{vbKeyShift, vbShiftMask}, {vbKeyControl, vbCtrlMask}, {vbKeyShift, 5}}));
+  EXPECT_EQ(window.keys_up, (Keys{{vbKeyShift, 0}, {vbKeyControl, 0}, {vbKeyShift, vbAltMask}}));
 }
 
 TEST_F(WindowTest, TheBackgroundTakesClicksWithFractionalPixels) {

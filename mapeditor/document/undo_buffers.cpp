@@ -1,0 +1,123 @@
+#include "mapeditor/document/undo_buffers.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "mapeditor/autotile/tile_tables.h"
+#include "mapeditor/document/editing_state.h"
+#include "mapeditor/document/hex_geometry.h"
+#include "mapeditor/document/map_document.h"
+#include "mapeditor/document/map_file_set.h"
+#include "mapeditor/document/new_map.h"
+#include "platform/runtime/data_file_error.h"
+#include "platform/runtime/file_system.h"
+#include "platform/runtime/paths.h"
+
+namespace {
+
+constexpr int kCopyBufferHeader = 4;  // W and H
+
+std::string SizeText(int max_x, int max_y) {
+  return std::to_string(max_x + 1) + " x " + std::to_string(max_y + 1) + " hexes";
+}
+
+int16_t ReadInt16(const std::string& bytes, size_t offset) {
+  int16_t value;
+  std::memcpy(&value, bytes.data() + offset, 2);
+  return value;
+}
+
+void AppendInt16(std::string& bytes, int value) {
+  const auto word = static_cast<uint16_t>(value);
+  bytes += static_cast<char>(word & 0xFF);
+  bytes += static_cast<char>(word >> 8);
+}
+
+}  // namespace
+
+std::string AutosavePath() { return GamePath("\\autosave.map"); }
+
+std::string CopyBufferPath() { return GamePath("\\copybuff.dat"); }
+
+void WriteUndoSnapshot() { SaveFileAtomically(AutosavePath(), MapFileBytes(false)); }
+
+void RestoreUndoSnapshot() {
+  const std::string path = AutosavePath();
+  MapSetContents snapshot = ReadSnapshotFile(path);
+  // Grids read for another size would come out shifted, and the objective count from a wrong place.
+  if (snapshot.max_x != ed_map_max_x || snapshot.max_y != ed_map_max_y)
+    throw DataFileError(path, "the snapshot is of a map of " + SizeText(snapshot.max_x, snapshot.max_y) +
+                                  " and the open map has " + SizeText(ed_map_max_x, ed_map_max_y));
+  ed_terrain_map = std::move(snapshot.terrain);
+  ed_tile_map = std::move(snapshot.tiles);
+  ed_control_map = std::move(snapshot.control);
+  ed_deployment_nation = std::move(snapshot.deployment);
+  ed_land_mass = std::move(snapshot.land_mass);
+  ed_objective_count = snapshot.objective_count;
+  ed_objectives = std::move(snapshot.objectives);
+}
+
+bool CopyRectangleOnMap() { return CopyRectangleSet() && copy_left <= ed_map_max_x && copy_top <= ed_map_max_y; }
+
+TileBlock CopyRectangleBlock() {
+  // A rectangle chosen on a larger map that was open before is cut at this map's edge.
+  const int right = std::min<int>(copy_right, ed_map_max_x), bottom = std::min<int>(copy_bottom, ed_map_max_y);
+  TileBlock block;
+  block.tiles.Redim(right - copy_left, bottom - copy_top);
+  for (int i = 0; i <= block.MaxColumn(); ++i)
+    for (int j = 0; j <= block.MaxRow(); ++j) block.tiles(i, j) = ed_tile_map(copy_left + i, copy_top + j);
+  return block;
+}
+
+std::string CopyBufferBytes(const TileBlock& block) {
+  std::string bytes;
+  AppendInt16(bytes, block.MaxColumn());
+  AppendInt16(bytes, block.MaxRow());
+  bytes.append(reinterpret_cast<const char*>(block.tiles.data()), block.tiles.size() * sizeof(int16_t));
+  return bytes;
+}
+
+TileBlock ReadCopyBuffer(const std::string& path) {
+  if (!FileExists(path)) throw DataFileError(path + " not found.");
+  // The length is checked against the largest block before the file is read, and the block's size
+  // against the length before a block is made for it.
+  const int64_t length = FileLength(path);
+  constexpr int64_t kLargestBlock = 2LL * (kLargestMapIndex + 1) * (kLargestMapIndex + 1);
+  if (length < kCopyBufferHeader || length > kCopyBufferHeader + kLargestBlock)
+    throw DataFileError(path, "the file is " + std::to_string(length) + " bytes long, which no block of a map is");
+  const std::string bytes = ReadWholeFile(path);
+  const int max_column = ReadInt16(bytes, 0), max_row = ReadInt16(bytes, 2);
+  if (const std::string fault = MapSizeFault(max_column, max_row); !fault.empty())
+    throw DataFileError(path, "a block of highest column " + std::to_string(max_column) + " and row " +
+                                  std::to_string(max_row) + " is no block of a map: " + fault);
+  const int64_t expected =
+      kCopyBufferHeader + 2 * static_cast<int64_t>(max_column + 1) * static_cast<int64_t>(max_row + 1);
+  if (static_cast<int64_t>(bytes.size()) != expected)
+    throw DataFileError(path, "a block of " + SizeText(max_column, max_row) + " takes " + std::to_string(expected) +
+                                  " bytes and the file is " + std::to_string(bytes.size()) + " bytes long");
+  TileBlock block;
+  block.tiles.Redim(max_column, max_row);
+  std::memcpy(block.tiles.data(), bytes.data() + kCopyBufferHeader, block.tiles.size() * sizeof(int16_t));
+  for (int j = 0; j <= max_row; ++j)
+    for (int i = 0; i <= max_column; ++i)
+      if (const int tile = block.tiles(i, j); tile < 0 || tile > max_tile)
+        throw DataFileError(path, "cell (" + std::to_string(i) + ", " + std::to_string(j) + ") holds tile " +
+                                      std::to_string(tile) + ", which is not on the tile sheet (tiles 0 to " +
+                                      std::to_string(max_tile) + ")");
+  return block;
+}
+
+void PasteTileBlock(const TileBlock& block, int16_t x, int16_t y) {
+  for (int i = 0; i <= block.MaxColumn(); ++i)
+    for (int j = 0; j <= block.MaxRow(); ++j)
+      if (x + i <= ed_map_max_x && y + j <= ed_map_max_y) ed_tile_map(x + i, y + j) = block.tiles(i, j);
+}
+
+void CopyRectangleWithinMap(int16_t x, int16_t y) {
+  for (int from_x = copy_left; from_x <= copy_right; ++from_x)
+    for (int from_y = copy_top; from_y <= copy_bottom; ++from_y) {
+      const int to_x = from_x + x - copy_left, to_y = from_y + y - copy_top;
+      if (HexOnMap(from_x, from_y) && HexOnMap(to_x, to_y)) ed_tile_map(to_x, to_y) = ed_tile_map(from_x, from_y);
+    }
+}

@@ -1,0 +1,291 @@
+// The undo snapshot and the copy buffer: what the files hold, undo bringing the grids back exactly,
+// copy and paste between maps of different sizes, and damaged or foreign files refused.
+
+#include "mapeditor/document/undo_buffers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "mapeditor/document/editing_state.h"
+#include "mapeditor/document/hex_name_files.h"
+#include "mapeditor/document/main_window.h"
+#include "mapeditor/document/map_document.h"
+#include "mapeditor/document/map_file_set.h"
+#include "mapeditor/document/objective_list.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/runtime/file_system.h"
+#include "tests/support/editor_grid_changes.h"
+#include "tests/support/editor_map_pattern.h"
+#include "tests/support/map_editor_session.h"
+
+namespace {
+
+using Changes = std::vector<std::string>;
+using Texts = std::vector<std::string>;
+
+std::string Int16Bytes(int value) {
+  const auto word = static_cast<uint16_t>(value);
+  return {static_cast<char>(word & 0xFF), static_cast<char>(word >> 8)};
+}
+
+class UndoBuffersTest : public MapEditorSession {
+ protected:
+  // Every grid of the map as the shared pattern has it, with its objective list built from them.
+  static void PatternMap(int max_x, int max_y) {
+    PlainMap(max_x, max_y);
+    FillEditorMapWithPattern();
+    BuildObjectiveList();
+  }
+  // Changes every cell of every grid, and the objective list.
+  static void ScrambleMap() {
+    for (int x = 0; x <= ed_map_max_x; ++x)
+      for (int y = 0; y <= ed_map_max_y; ++y) {
+        for (int layer = 0; layer <= 6; ++layer) ed_terrain_map(x, y, layer) = static_cast<uint8_t>(ed_terrain_map(x, y, layer) + 1);
+        ed_tile_map(x, y) = static_cast<int16_t>((ed_tile_map(x, y) + 1) % 32);
+        ed_control_map(x, y, 0) = static_cast<uint8_t>(ed_control_map(x, y, 0) + 1);
+        ed_control_map(x, y, 1) = static_cast<uint8_t>(ed_control_map(x, y, 1) + 1);
+        ed_original_owner(x, y) = static_cast<uint8_t>(ed_original_owner(x, y) + 1);
+        ed_deployment_nation(x, y) = static_cast<int16_t>(ed_deployment_nation(x, y) + 1);
+        ed_land_mass(x, y) = static_cast<int16_t>(ed_land_mass(x, y) + 1);
+        ed_elevation_map(x, y) = static_cast<uint8_t>(ed_elevation_map(x, y) + 1);
+      }
+    ed_objective_count = 1;
+    ed_objectives.Redim(1, 5);
+    ed_objectives(1, 0) = 9;
+  }
+  static std::string Bytes(const std::string& path) { return ReadWholeFile(path); }
+};
+
+// A snapshot is items 1 to 11 of the map file: 16 + 15 N + 12 (C + 1) bytes.
+TEST_F(UndoBuffersTest, TheSnapshotHoldsTheMapFilesGridsAndObjectivesAlone) {
+  PlainMap(32, 30);
+  for (int n = 1; n <= 3; ++n) {
+    ed_control_map(n, n, 0) = 1;
+    ed_control_map(n, n, 1) = 2;
+  }
+  BuildObjectiveList();
+  Form1->WriteAutosave();
+  const std::string snapshot = Bytes(AutosavePath());
+  EXPECT_EQ(snapshot.size(), 16u + 15u * 1023u + 48u);
+  EXPECT_EQ(snapshot, MapFileBytes(false));
+  EXPECT_EQ(snapshot.substr(0, 14), "Version " + Int16Bytes(570) + Int16Bytes(32) + Int16Bytes(30));
+  EXPECT_EQ(Form1->Label3->Caption(), "Writing map data");
+}
+
+// Undo brings back every grid of the snapshot and its objective list exactly; the elevation and the
+// original owners, which a snapshot does not hold, stay as they are, and so do the names.
+TEST_F(UndoBuffersTest, UndoRestoresTheGridsExactly) {
+  PatternMap(23, 17);
+  const EditorGrids pattern = CaptureEditorGrids();
+  const VbTable<int16_t> objectives = ed_objectives;
+  const int16_t objective_count = ed_objective_count;
+  const std::string name = ReadHexName(3, 4);
+  SendKey(*Form1->Picture1, vbKeyF1 + 4);
+  ScrambleMap();
+  const VbTable<uint8_t> elevation = ed_elevation_map, owners = ed_original_owner;
+  map_edited = false;
+  PickMenu(*Form1->mUndo);
+  EXPECT_TRUE(SameCells(ed_terrain_map, pattern.terrain));
+  EXPECT_TRUE(SameCells(ed_tile_map, pattern.tiles));
+  EXPECT_TRUE(SameCells(ed_control_map, pattern.control));
+  EXPECT_TRUE(SameCells(ed_deployment_nation, pattern.deployment));
+  EXPECT_TRUE(SameCells(ed_land_mass, pattern.land_mass));
+  EXPECT_EQ(ed_objective_count, objective_count);
+  EXPECT_TRUE(SameCells(ed_objectives, objectives));
+  EXPECT_TRUE(SameCells(ed_elevation_map, elevation));
+  EXPECT_TRUE(SameCells(ed_original_owner, owners));
+  EXPECT_EQ(ReadHexName(3, 4), name);
+  EXPECT_TRUE(map_edited);
+  // A second undo restores the same snapshot again: there is no redo.
+  ed_tile_map(1, 1) = 31;
+  SendKey(*Form1->Picture1, vbKeyF1 + 6);
+  EXPECT_TRUE(SameCells(ed_tile_map, pattern.tiles));
+  EXPECT_EQ(Prompts(), Texts{});
+}
+
+// The snapshot outlives the map: after a new map of the same size, undo puts the earlier map's grids
+// into it, while its hex names and elevation stay the new map's.
+TEST_F(UndoBuffersTest, UndoAfterANewMapOfTheSameSizeBringsTheEarlierMapsGrids) {
+  PatternMap(12, 9);
+  const EditorGrids pattern = CaptureEditorGrids();
+  Form1->WriteAutosave();
+  PlainMap(12, 9);
+  WriteHexName(2, 2, "Oxley");
+  ed_elevation_map(5, 5) = 140;
+  Form1->RestoreAutosave();
+  EXPECT_TRUE(SameCells(ed_tile_map, pattern.tiles));
+  EXPECT_TRUE(SameCells(ed_terrain_map, pattern.terrain));
+  EXPECT_EQ(ReadHexName(2, 2), "Oxley               ");
+  EXPECT_EQ(ed_elevation_map(5, 5), 140);
+  EXPECT_EQ(ed_elevation_map(4, 4), 127);
+}
+
+TEST_F(UndoBuffersTest, UndoWithoutASnapshotChangesNothing) {
+  DeleteFile(AutosavePath());
+  ed_tile_map(4, 4) = 9;
+  const EditorGrids before = CaptureEditorGrids();
+  PickMenu(*Form1->mUndo);
+  EXPECT_EQ(ChangedCells(before), Changes{});
+  EXPECT_EQ(Prompts(), Texts{});
+  EXPECT_FALSE(map_edited);
+}
+
+// A snapshot that does not fit the open map, or that is damaged, is named with its fault and the map
+// stays as it is.
+TEST_F(UndoBuffersTest, AForeignOrDamagedSnapshotIsRefused) {
+  PlainMap(12, 9);
+  const std::string good = MapFileBytes(false);
+  const size_t grids_end = 14 + 15 * 13 * 10;
+  const struct Case {
+    const char* snapshot;
+    std::string bytes;
+    std::string fault;
+  } cases[] = {
+      {"of a wider map", "Version " + Int16Bytes(570) + Int16Bytes(13) + Int16Bytes(9) + std::string(15 * 14 * 10 + 14, '\0'),
+       "the snapshot is of a map of 14 x 10 hexes and the open map has 13 x 10 hexes"},
+      {"of a map with fewer rows", "Version " + Int16Bytes(570) + Int16Bytes(12) + Int16Bytes(8) + std::string(15 * 13 * 9 + 14, '\0'),
+       "the snapshot is of a map of 13 x 9 hexes and the open map has 13 x 10 hexes"},
+      {"cut short in its grids", good.substr(0, 200), "ends before the end of its grids"},
+      {"without its objective count", good.substr(0, grids_end), "ends before the objective count"},
+      {"with a negative objective count", good.substr(0, grids_end) + Int16Bytes(-2), "the objective count is -2"},
+      {"with more objectives than it holds", good.substr(0, grids_end) + Int16Bytes(3) + std::string(12, '\0'),
+       "ends before the end of the objective list"},
+      {"not a snapshot at all", "BM" + good.substr(2), "so it is no map snapshot"},
+      {"with a tile off the sheet", good.substr(0, 14 + 7 * 130) + Int16Bytes(40) + good.substr(14 + 7 * 130 + 2),
+       "hex (0, 0) holds tile 40"},
+  };
+  for (const Case& c : cases) {
+    WriteWholeFile(AutosavePath(), c.bytes);
+    ed_tile_map(3, 3) = 5;
+    map_edited = false;
+    const EditorGrids before = CaptureEditorGrids();
+    ForgetPrompts();
+    PickMenu(*Form1->mUndo);
+    EXPECT_EQ(ChangedCells(before), Changes{}) << c.snapshot;
+    EXPECT_FALSE(map_edited) << c.snapshot;
+    ASSERT_EQ(Prompts().size(), 1u) << c.snapshot;
+    const std::string prompt = Prompts()[0];
+    EXPECT_NE(prompt.find(AutosavePath()), std::string::npos) << prompt;
+    EXPECT_NE(prompt.find(c.fault), std::string::npos) << prompt;
+    EXPECT_NE(prompt.find("Nothing was undone."), std::string::npos) << prompt;
+  }
+}
+
+// Copy writes the rectangle's tiles, row by row; paste puts them on another map, of another size, at
+// its selected hex, dropping what falls off its edges. Column and row 0 copy like any other.
+TEST_F(UndoBuffersTest, CopyAndPasteMoveTilesBetweenMapsOfDifferentSizes) {
+  PlainMap(10, 8);
+  for (int x = 0; x <= 10; ++x)
+    for (int y = 0; y <= 8; ++y) ed_tile_map(x, y) = static_cast<int16_t>((x + 4 * y) % 32);
+  ClickHex(0, 0, vbLeftButton, vbShiftMask);
+  ClickHex(2, 1, vbLeftButton, vbShiftMask);
+  PickMenu(*Form1->mCopy);
+  EXPECT_EQ(Bytes(CopyBufferPath()), Int16Bytes(2) + Int16Bytes(1) + Int16Bytes(0) + Int16Bytes(1) + Int16Bytes(2) +
+                                         Int16Bytes(4) + Int16Bytes(5) + Int16Bytes(6));
+  EXPECT_FALSE(map_edited);
+
+  PlainMap(3, 2);
+  ClickHex(2, 1, vbRightButton);  // selects the hex; the rectangle of the other map is cleared
+  const EditorGrids before = CaptureEditorGrids();
+  PickMenu(*Form1->mPaste);
+  // Only tile numbers change; the terrain stays until it is rebuilt from the tiles.
+  EXPECT_EQ(ChangedCells(before), (Changes{"tile(2, 1) 0", "tile(2, 2) 4", "tile(3, 2) 5"}));
+  EXPECT_TRUE(map_edited);
+  // Again at the origin: the whole block fits.
+  ClickHex(0, 0, vbRightButton);
+  PickMenu(*Form1->mPaste);
+  EXPECT_EQ((std::vector<int>{ed_tile_map(0, 0), ed_tile_map(1, 0), ed_tile_map(2, 0), ed_tile_map(0, 1),
+                              ed_tile_map(2, 1)}),
+            (std::vector<int>{0, 1, 2, 4, 6}));
+}
+
+TEST_F(UndoBuffersTest, ABlockPastedTwoColumnsFromTheEdgeLosesItsLastColumns) {
+  PlainMap(9, 9);
+  WriteWholeFile(CopyBufferPath(), [] {
+    std::string bytes = Int16Bytes(4) + Int16Bytes(4);
+    for (int j = 0; j <= 4; ++j)
+      for (int i = 0; i <= 4; ++i) bytes += Int16Bytes(10 * j + i < 32 ? 10 * j + i : 31);
+    return bytes;
+  }());
+  ClickHex(7, 2, vbRightButton);
+  PickMenu(*Form1->mPaste);
+  EXPECT_EQ(ed_tile_map(7, 2), 0);
+  EXPECT_EQ(ed_tile_map(9, 2), 2);
+  EXPECT_EQ(ed_tile_map(9, 6), 31);
+  EXPECT_EQ(ed_tile_map(6, 2), 1);  // untouched, a plain tile
+  EXPECT_EQ(ed_tile_map(8, 7), 1);
+}
+
+// Without a buffer file, paste copies the rectangle within the map, its top left onto the selected
+// hex, cell by cell: an overlapping target repeats cells already moved.
+TEST_F(UndoBuffersTest, PasteWithoutABufferCopiesTheRectangleWithinTheMap) {
+  DeleteFile(CopyBufferPath());
+  PlainMap(6, 3);
+  for (int x = 0; x <= 6; ++x) ed_tile_map(x, 0) = static_cast<int16_t>(20 + x);
+  copy_left = 0;
+  copy_right = 2;
+  copy_top = copy_bottom = 0;
+  sel_x = 1;
+  sel_y = 0;
+  PickMenu(*Form1->mPaste);
+  EXPECT_EQ((std::vector<int>{ed_tile_map(0, 0), ed_tile_map(1, 0), ed_tile_map(2, 0), ed_tile_map(3, 0),
+                              ed_tile_map(4, 0)}),
+            (std::vector<int>{20, 20, 20, 20, 24}));
+  // With no rectangle chosen there is nothing to paste.
+  ClearCopyRectangle();
+  const EditorGrids before = CaptureEditorGrids();
+  PickMenu(*Form1->mPaste);
+  EXPECT_EQ(ChangedCells(before), Changes{});
+}
+
+// Copy with no rectangle chosen keeps the buffer it has and says how to choose one.
+TEST_F(UndoBuffersTest, CopyWithoutARectangleKeepsTheBuffer) {
+  WriteWholeFile(CopyBufferPath(), Int16Bytes(0) + Int16Bytes(0) + Int16Bytes(9));
+  ClickHex(5, 5, vbRightButton);
+  PickMenu(*Form1->mCopy);
+  EXPECT_EQ(Bytes(CopyBufferPath()), Int16Bytes(0) + Int16Bytes(0) + Int16Bytes(9));
+  EXPECT_EQ(Form1->Label3->Caption(), "Shift + click the corners of the hexes to copy");
+  EXPECT_EQ(Prompts(), Texts{});
+}
+
+// A copy buffer is checked whole before anything is pasted: its size against the file's length, its
+// tiles against the sheet.
+TEST_F(UndoBuffersTest, ADamagedCopyBufferIsRefused) {
+  PlainMap(9, 9);
+  const struct Case {
+    const char* buffer;
+    std::string bytes;
+    std::string fault;
+  } cases[] = {
+      {"empty", "", "the file is 0 bytes long"},
+      {"without its height", Int16Bytes(1), "the file is 2 bytes long"},
+      {"shorter than its block", Int16Bytes(2) + Int16Bytes(2) + std::string(10, '\0'),
+       "a block of 3 x 3 hexes takes 22 bytes and the file is 14 bytes long"},
+      {"longer than its block", Int16Bytes(0) + Int16Bytes(0) + std::string(4, '\0'),
+       "a block of 1 x 1 hexes takes 6 bytes and the file is 8 bytes long"},
+      {"of a negative width", Int16Bytes(-1) + Int16Bytes(0) + std::string(2, '\0'), "is no block of a map"},
+      {"larger than any map", Int16Bytes(2500) + Int16Bytes(0) + std::string(5002, '\0'), "is no block of a map"},
+      {"with a tile off the sheet", Int16Bytes(1) + Int16Bytes(0) + Int16Bytes(3) + Int16Bytes(32),
+       "cell (1, 0) holds tile 32, which is not on the tile sheet"},
+  };
+  for (const Case& c : cases) {
+    WriteWholeFile(CopyBufferPath(), c.bytes);
+    sel_x = sel_y = 2;
+    map_edited = false;
+    const EditorGrids before = CaptureEditorGrids();
+    ForgetPrompts();
+    PickMenu(*Form1->mPaste);
+    EXPECT_EQ(ChangedCells(before), Changes{}) << c.buffer;
+    EXPECT_FALSE(map_edited) << c.buffer;
+    ASSERT_EQ(Prompts().size(), 1u) << c.buffer;
+    const std::string prompt = Prompts()[0];
+    EXPECT_NE(prompt.find(CopyBufferPath()), std::string::npos) << prompt;
+    EXPECT_NE(prompt.find(c.fault), std::string::npos) << prompt;
+    EXPECT_NE(prompt.find("Nothing was pasted."), std::string::npos) << prompt;
+  }
+}
+
+}  // namespace
