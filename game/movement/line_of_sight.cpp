@@ -224,25 +224,28 @@ class SightTracer {
       }
   }
 
-  // The hindrance of the line from (x1, y1) to (x2, y2): 255 blocked, else the hindering hexes.
-  int16_t Trace(int x1, int y1, int x2, int y2) {
+  // What the rebuild needs of the line from (x1, y1) to (x2, y2). For an open target only whether it is
+  // clear (no block and no hindrance), so the walk stops at the first hex that blocks or hinders; for a
+  // target in hindering terrain only whether it is blocked. True when the line serves.
+  bool Serves(int x1, int y1, int x2, int y2, bool open_target) {
     const int distance = HexDistance(x1, y1, x2, y2);
-    if (distance < 2) return 0;
+    if (distance < 2) return true;
     const int dx = x2 - x1, dy = y2 - y1;
-    if (std::abs(dx) > table_.Radius() || std::abs(dy) > table_.Radius())
-      return TraceSightLine(x1, y1, x2, y2, [](int64_t, int64_t) {});
-    const CrossedHexTable::Offsets& line = table_.Line(x1 & 1, y1 & 1, dx, dy);
-    if (x1 + line.min_x < 0 || y1 + line.min_y < 0 || x1 + line.max_x > map_max_x || y1 + line.max_y > map_max_y)
-      return TraceSightLine(x1, y1, x2, y2, [](int64_t, int64_t) {});
+    const CrossedHexTable::Offsets* line =
+        std::abs(dx) <= table_.Radius() && std::abs(dy) <= table_.Radius() ? &table_.Line(x1 & 1, y1 & 1, dx, dy) : nullptr;
+    if (line == nullptr || x1 + line->min_x < 0 || y1 + line->min_y < 0 || x1 + line->max_x > map_max_x ||
+        y1 + line->max_y > map_max_y) {
+      const int16_t hindrance = TraceSightLine(x1, y1, x2, y2, [](int64_t, int64_t) {});
+      return open_target ? hindrance == 0 : hindrance != kBlocked;
+    }
     const int h0 = elevation_map(x1, y1) - 127, h1 = elevation_map(x2, y2) - 127;
     const float slope = SightSlope(h0, h1, distance);
-    int16_t hindrance = 0;
-    for (const CrossedHexTable::Crossed& c : line.hexes) {
+    for (const CrossedHexTable::Crossed& c : line->hexes) {
       const size_t i = Index(x1 + c.dx, y1 + c.dy);
-      if (AboveLine(height_[i], h0, slope, c.distance)) return kBlocked;
-      hindrance = static_cast<int16_t>(hindrance + hinders_[i]);
+      if (AboveLine(height_[i], h0, slope, c.distance)) return false;
+      if (open_target && hinders_[i] != 0) return false;
     }
-    return hindrance;
+    return true;
   }
 
  private:
@@ -336,41 +339,60 @@ void CheckLinesOfSight(int16_t layer) {
   }
 
   SightTracer tracer(widest);
+  const size_t width = static_cast<size_t>(map_max_x + 1);
+  const size_t cells = width * static_cast<size_t>(map_max_y + 1);
+  // The grids read hex by hex in the boxes, flat: the sight layer (layers interleaved), whether a hex's
+  // terrain is open, whether its units gave themselves away, and per row the columns holding ground units.
+  uint8_t* sight_grid = recon_map.data();
+  auto sight_at = [&](int x, int y) -> uint8_t& { return sight_grid[L + 2 * (static_cast<size_t>(x) + width * static_cast<size_t>(y))]; };
+  std::vector<uint8_t> open(cells), gave_away(cells);
+  std::vector<std::vector<int16_t>> occupied(static_cast<size_t>(map_max_y + 1));
+  for (int y = 0; y <= map_max_y; ++y)
+    for (int x = 0; x <= map_max_x; ++x) {
+      const size_t i = static_cast<size_t>(x) + width * static_cast<size_t>(y);
+      const int terrain = terrain_map(x, y, 0);
+      open[i] = terrain < 0 || terrain > terrain_los.Upper() || terrain_los(terrain) == 0;
+      if (ground_stack(x, y) == 0) continue;
+      gave_away[i] = GaveItselfAway(x, y);
+      occupied[static_cast<size_t>(y)].push_back(static_cast<int16_t>(x));
+    }
   // The widest box already traced from each hex: a unit in a hex traced before with a box as wide finds
   // every hex it could trace already decided (the same lines give the same answers).
-  std::vector<int16_t> traced_radius(static_cast<size_t>(map_max_x + 1) * static_cast<size_t>(map_max_y + 1), -1);
+  std::vector<int16_t> traced_radius(cells, -1);
   for (int u = 1; u <= unit_count; ++u) {
     if (!LiveUnitOfSideToMove(u)) continue;
     const int ux = Field(u, UnitField::mapx), uy = Field(u, UnitField::mapy);
     const int r = UnitEquipmentWord(u, kSpottingWord);
     const int x0 = std::max(0, ux - r), x1 = std::min<int>(map_max_x, ux + r);
     const int y0 = std::max(0, uy - r), y1 = std::min<int>(map_max_y, uy + r);
-    int16_t& traced = traced_radius[static_cast<size_t>(uy) * static_cast<size_t>(map_max_x + 1) + static_cast<size_t>(ux)];
+    int16_t& traced = traced_radius[static_cast<size_t>(ux) + width * static_cast<size_t>(uy)];
     if (traced < r) {
       traced = static_cast<int16_t>(r);
-      for (int x = x0; x <= x1; ++x)
-        for (int y = y0; y <= y1; ++y) {
-          uint8_t& sight = recon_map(L, x, y);
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+          uint8_t& sight = sight_at(x, y);
           if (sight != 0) continue;
-          const int16_t hindrance = tracer.Trace(ux, uy, x, y);
-          const int terrain = terrain_map(x, y, 0);
-          const bool open = terrain < 0 || terrain > terrain_los.Upper() || terrain_los(terrain) == 0;
-          if (open) {
-            if (hindrance == 0) sight = 1;
+          // Open ground is seen along a clear line; in hindering terrain the units that gave themselves
+          // away are seen unless the line is blocked, and quiet ones are not seen whatever the line.
+          const size_t i = static_cast<size_t>(x) + width * static_cast<size_t>(y);
+          if (open[i]) {
+            if (tracer.Serves(ux, uy, x, y, true)) sight = 1;
           } else {
-            if (hindrance != kBlocked && GaveItselfAway(x, y)) sight = 1;
-            if (sight == 0) sight = 2;
+            sight = gave_away[i] && tracer.Serves(ux, uy, x, y, false) ? 1 : 2;
           }
         }
     }
-    for (int x = x0; x <= x1; ++x)
-      for (int y = y0; y <= y1; ++y) {
-        if (recon_map(L, x, y) != 1 || ground_stack(x, y) == 0) continue;
-        AnyUnitInChain(ground_stack(x, y), [](int v) {
+    // The units of every seen hex of the box are spotted.
+    for (int y = y0; y <= y1; ++y) {
+      const std::vector<int16_t>& row = occupied[static_cast<size_t>(y)];
+      for (auto it = std::lower_bound(row.begin(), row.end(), x0); it != row.end() && *it <= x1; ++it) {
+        if (sight_at(*it, y) != 1) continue;
+        AnyUnitInChain(ground_stack(*it, y), [](int v) {
           if (!StaysHidden(v)) unit_table(v, UnitField::spotted) = 1;
           return false;
         });
       }
+    }
   }
 
   for (int y = 0; y <= map_max_y; ++y)

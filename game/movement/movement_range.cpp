@@ -1,6 +1,9 @@
 #include "game/movement/movement_range.h"
 
 #include <algorithm>
+#include <functional>
+#include <queue>
+#include <utility>
 #include <vector>
 
 #include "game/data/hex_stacks.h"
@@ -31,18 +34,31 @@ constexpr int kNothingFound = 1000;
 // The neighbours a step comes from, in the order they are tried: north-east, south-east, south,
 // south-west, north-west, north.
 constexpr int16_t kNeighbourOrder[6] = {6, 1, 2, 3, 4, 5};
+// For each place k of that order, the place of the opposite direction.
+constexpr int kOppositeSlot[6] = {3, 4, 5, 0, 1, 2};
 
 bool IsRiver(int terrain) { return terrain == 2 || terrain == 11 || terrain == 12; }
 
 int Field(int u, int field) { return unit_table(u, field); }
 
+// The terrain grid read flat, without the table's bounds checks: the callers keep to the map.
+struct FlatTerrain {
+  const uint8_t* cells = terrain_map.data();
+  size_t width = static_cast<size_t>(map_max_x + 1);
+  size_t layer = width * static_cast<size_t>(map_max_y + 1);
+  // Layer `l` of hex (x, y): 0 the terrain kind, 1..6 the hexside links.
+  int At(int x, int y, int l) const {
+    return cells[static_cast<size_t>(x) + width * static_cast<size_t>(y) + layer * static_cast<size_t>(l)];
+  }
+};
+
 // The terrain kind of a step into (x, y) from its neighbour toward `direction`: a road when the two
 // facing hexsides both hold a link, clear ground for a river that an allied unit with assault boats
 // holds (an unallied unit higher in the stack hides the boats), else the hex's own terrain.
-int StepTerrain(int16_t x, int16_t y, int16_t direction, int16_t nx, int16_t ny, int mover_nation) {
-  if (terrain_map(x, y, direction) != 0 && terrain_map(nx, ny, OppositeDirection(direction)) != 0)
-    return kRoadTerrain;
-  const int terrain = terrain_map(x, y, 0);
+int StepTerrain(const FlatTerrain& grid, int16_t x, int16_t y, int16_t direction, int16_t nx, int16_t ny,
+                int mover_nation) {
+  if (grid.At(x, y, direction) != 0 && grid.At(nx, ny, OppositeDirection(direction)) != 0) return kRoadTerrain;
+  const int terrain = grid.At(x, y, 0);
   if (!IsRiver(terrain)) return terrain;
   int kind = terrain;
   AnyUnitInChain(ground_stack(x, y), [&](int u) {
@@ -180,10 +196,15 @@ Box BoxAround(int x, int y, int r) {
   return {std::max(0, x - r), std::min<int>(map_max_x, x + r), std::max(0, y - r), std::min<int>(map_max_y, y + r)};
 }
 
-// The ring relaxation of the range over a copy of the box in flat arrays: each box hex knows its six
-// neighbours in the order they are tried and the terrain part of the cost of a step from each; the rings
-// are walked in the same order, with the same passes and the same stopping rule as the plain walk over
-// the map, so the field comes out the same hex for hex.
+// The relaxation of the range over a copy of the box in flat arrays. The rule walks rings around the
+// unit, stepping back a ring whenever one changed, in passes out to the far corner's distance D, and
+// grows D while a pass changed something and the corner is still unreached or dearer than D. Each pass
+// ends only when every ring up to its reach is stable, and a step never costs less than nothing and
+// never less for coming from a cheaper hex; so the field a pass leaves is the cheapest reach of every
+// box hex within the pass's reach, by paths through such hexes (a cost of 1000 or more counting as no
+// path), whatever the order the hexes were visited in. Here each pass finds that field at once by
+// cheapest-first search, and the passes follow the same growing reach and stopping rule, so the field
+// comes out the same hex for hex.
 class RangeRelaxation {
  public:
   RangeRelaxation(const Mover& m, const Box& box, int allowance) : m_(m), box_(box), allowance_(allowance) {
@@ -205,23 +226,25 @@ class RangeRelaxation {
         value_[static_cast<size_t>(i)] = maze(x, y);
         zone_[static_cast<size_t>(i)] = static_cast<uint8_t>(ZoneAt(m.zone_layer, x, y) == 1);
       }
+    // The terrain part of a step's cost for every terrain kind and ground condition of the unit's mode.
+    costs_.resize(256 * 3);
+    for (int terrain = 0; terrain < 256; ++terrain)
+      for (int condition = 0; condition <= 2; ++condition)
+        costs_[static_cast<size_t>(terrain) * 3 + static_cast<size_t>(condition)] =
+            TerrainStepCost(terrain, m.mode, condition, allowance);
     for (int y = box.y0; y <= box.y1; ++y)
       for (int x = box.x0; x <= box.x1; ++x) PrepareSteps(static_cast<int16_t>(x), static_cast<int16_t>(y));
   }
 
-  // Step 8: passes of ring walks out to the far corner's distance D, growing D while a pass changed
-  // something and the corner is still unreached or dearer than D.
+  // Step 8: passes out to a growing reach, each leaving the cheapest field within its reach.
   void Run(int corner_x, int corner_y) {
     int reach = HexDistance(corner_x, corner_y, m_.x, m_.y);
     const int corner = Index(corner_x, corner_y);
+    ring_.assign(value_.size(), -1);
+    for (int y = box_.y0; y <= box_.y1; ++y)
+      for (int x = box_.x0; x <= box_.x1; ++x) ring_[static_cast<size_t>(Index(x, y))] = HexDistance(x, y, m_.x, m_.y);
     for (;;) {
-      bool pass_changed = false;
-      int m = 1;
-      while (m <= reach) {
-        const bool ring_changed = RelaxRing(m);
-        pass_changed = pass_changed || ring_changed;
-        m = ring_changed ? std::max(1, m - 1) : m + 1;
-      }
+      const bool pass_changed = CheapestWithin(reach);
       const int corner_value = value_[static_cast<size_t>(corner)];
       if (!pass_changed || (corner_value != -1 && corner_value <= reach)) break;
       ++reach;
@@ -243,73 +266,67 @@ class RangeRelaxation {
       if (!OnMap(nx, ny)) continue;
       const size_t slot = static_cast<size_t>(i) * 6 + static_cast<size_t>(k);
       neighbour_[slot] = Index(nx, ny);
-      base_[slot] = m_.air_or_naval
-                        ? -1
-                        : TerrainStepCost(StepTerrain(x, y, direction, nx, ny, m_.nation), m_.mode, condition, allowance_);
+      if (m_.air_or_naval) {
+        base_[slot] = -1;
+        continue;
+      }
+      const int terrain = StepTerrain(terrain_, x, y, direction, nx, ny, m_.nation);
+      base_[slot] = condition >= 0 && condition <= 2
+                        ? costs_[static_cast<size_t>(terrain) * 3 + static_cast<size_t>(condition)]
+                        : TerrainStepCost(terrain, m_.mode, condition, allowance_);
     }
   }
 
-  // The rule of ExpandMovementRangeStep on the flat arrays: the cheapest reach of box hex i, -1 for none.
-  int Expand(int i) const {
-    int best = kNothingFound;
-    const int here = zone_[static_cast<size_t>(i)];
-    const size_t first = static_cast<size_t>(i) * 6;
-    for (size_t slot = first; slot < first + 6; ++slot) {
-      const int n = neighbour_[slot];
-      if (n < 0) continue;
-      const int from = value_[static_cast<size_t>(n)];
-      if (from < 0) continue;
-      const int step = StepCost(base_[slot], from, allowance_, here, zone_[static_cast<size_t>(n)]);
-      if (step < kNoStep && from + step < best) best = from + step;
-    }
-    return best == kNothingFound ? -1 : best;
-  }
-
-  // Walks ring m (each hex before the step away from it) and stores every cheaper reach; true when one
-  // was stored.
-  bool RelaxRing(int m) {
-    std::vector<int>& ring = RingCells(m);
-    bool changed = false;
-    for (int i : ring) {
-      int& value = value_[static_cast<size_t>(i)];
-      if (value < -1) continue;
-      const int cost = Expand(i);
-      if ((value == -1 && cost >= 0) || (value >= 0 && cost < value)) {
-        value = cost;
-        changed = true;
+  // The cheapest reach of every box hex within `reach` rings of the unit (those whose value is -2 take
+  // no part), searched cheapest first from the unit's own hex; -1 where no path costs less than 1000.
+  // True when a value changed.
+  bool CheapestWithin(int reach) {
+    const int source = Index(m_.x, m_.y);
+    auto member = [&](int i) { return i != source && ring_[static_cast<size_t>(i)] >= 1 &&
+                                      ring_[static_cast<size_t>(i)] <= reach && value_[static_cast<size_t>(i)] != -2; };
+    best_.assign(value_.size(), kNothingFound);
+    best_[static_cast<size_t>(source)] = 0;
+    using Entry = std::pair<int, int>;  // (cost, hex)
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    open.push({0, source});
+    while (!open.empty()) {
+      const auto [from, i] = open.top();
+      open.pop();
+      if (from != best_[static_cast<size_t>(i)]) continue;
+      const size_t first = static_cast<size_t>(i) * 6;
+      for (int k = 0; k < 6; ++k) {
+        const int n = neighbour_[first + static_cast<size_t>(k)];
+        if (n < 0 || !member(n)) continue;
+        // The step into n from i: n's own slot toward i, the opposite direction.
+        const size_t slot = static_cast<size_t>(n) * 6 + static_cast<size_t>(kOppositeSlot[k]);
+        const int step = StepCost(base_[slot], from, allowance_, zone_[static_cast<size_t>(n)], zone_[static_cast<size_t>(i)]);
+        if (step >= kNoStep || from + step >= best_[static_cast<size_t>(n)]) continue;
+        best_[static_cast<size_t>(n)] = from + step;
+        open.push({from + step, n});
       }
     }
+    bool changed = false;
+    for (size_t i = 0; i < value_.size(); ++i) {
+      if (!member(static_cast<int>(i))) continue;
+      const int found = best_[i] < kNothingFound ? best_[i] : -1;
+      changed = changed || found != value_[i];
+      value_[i] = found;
+    }
     return changed;
-  }
-
-  // The box hexes of ring m in the order of the walk, made on the first walk of the ring.
-  std::vector<int>& RingCells(int m) {
-    if (static_cast<int>(rings_.size()) <= m) {
-      rings_.resize(static_cast<size_t>(m) + 1);
-      ring_made_.resize(static_cast<size_t>(m) + 1, 0);
-    }
-    std::vector<int>& ring = rings_[static_cast<size_t>(m)];
-    if (!ring_made_[static_cast<size_t>(m)]) {
-      WalkHexRing(static_cast<int16_t>(m_.x), static_cast<int16_t>(m_.y), m, RingOrder::kVisitThenStep,
-                  [&](int16_t x, int16_t y) {
-                    if (box_.Holds(x, y)) ring.push_back(Index(x, y));
-                    return false;
-                  });
-      ring_made_[static_cast<size_t>(m)] = 1;
-    }
-    return ring;
   }
 
   const Mover& m_;
   Box box_;
   int allowance_;
+  FlatTerrain terrain_;
+  std::vector<int> costs_;
   int gx0_ = 0, gy0_ = 0, width_ = 0;
   std::vector<int> value_;
   std::vector<uint8_t> zone_;
   std::vector<int> neighbour_;
   std::vector<int> base_;
-  std::vector<std::vector<int>> rings_;
-  std::vector<uint8_t> ring_made_;
+  std::vector<int> ring_;  // each box hex's distance from the unit, -1 outside the box
+  std::vector<int> best_;
 };
 
 }  // namespace
@@ -334,7 +351,6 @@ void ComputeMovementRange(int16_t flag) {
   const int corner_y = std::clamp<int>(m.y < map_max_y / 2 ? m.y + r : m.y - r, 0, map_max_y);
 
   StartRouteField(MazeKind::none);
-  original_terrain_map.Redim(map_max_x, map_max_y, kTerrainLayerMax);
   const Box widened = BoxAround(m.x, m.y, r + 1);
   for (int y = widened.y0; y <= widened.y1; ++y)
     for (int x = widened.x0; x <= widened.x1; ++x) maze(x, y) = -2;
@@ -397,8 +413,8 @@ void ExpandMovementRangeStep(int16_t& x, int16_t& y, int16_t& cost, int16_t& dir
     if (!OnMap(nx, ny) || maze(nx, ny) < 0) continue;
     const int from = maze(nx, ny);
     const int base = air_or_naval ? -1
-                                  : TerrainStepCost(StepTerrain(x, y, s, nx, ny, Field(u, UnitField::nation)), mode,
-                                                    GroundConditionAt(x, y), Field(u, UnitField::move_rate));
+                                  : TerrainStepCost(StepTerrain(FlatTerrain{}, x, y, s, nx, ny, Field(u, UnitField::nation)),
+                                                    mode, GroundConditionAt(x, y), Field(u, UnitField::move_rate));
     const int step = StepCost(base, from, allowance, ZoneAt(layer, x, y), ZoneAt(layer, nx, ny));
     if (step < kNoStep && from + step < best) {
       best = from + step;

@@ -220,7 +220,7 @@ void MakeRandomWorld(std::mt19937& random) {
 // plain rule's field hex for hex, with the same allowance, on worlds of every kind.
 TEST(MovementRange, FastFieldEqualsThePlainRuleOnRandomWorlds) {
   std::mt19937 random(1234);
-  for (int world = 0; world < 600; ++world) {
+  for (int world = 0; world < 1500; ++world) {
     MakeRandomWorld(random);
     cur_unit = 1;
     const int16_t flag = static_cast<int16_t>(random() % 3);
