@@ -48,7 +48,7 @@ void MapEditorWindow::mCopy_Click() {
     return;
   }
   try {
-    SaveFileAtomically(CopyBufferPath(), CopyBufferBytes(CopyRectangleBlock()));
+    ReplaceFileAtomically(CopyBufferPath(), CopyBufferBytes(CopyRectangleBlock()));
   } catch (const DataFileError& error) {
     TellBufferFault(error, "Nothing was copied.");
   }

@@ -40,7 +40,11 @@ std::string AutosavePath() { return GamePath("\\autosave.map"); }
 
 std::string CopyBufferPath() { return GamePath("\\copybuff.dat"); }
 
-void WriteUndoSnapshot() { SaveFileAtomically(AutosavePath(), MapFileBytes(false)); }
+void WriteUndoSnapshot() {
+  // Never torn, but not waited onto the disk: the snapshot is taken in the middle of editing, often,
+  // and the map's own save is what must survive a power failure.
+  ReplaceFileAtomically(AutosavePath(), MapFileBytes(false));
+}
 
 void RestoreUndoSnapshot() {
   const std::string path = AutosavePath();

@@ -5,24 +5,14 @@
 #include <cstring>
 #include <string>
 
-#include "mapeditor/autotile/tile_tables.h"
 #include "mapeditor/document/map_document.h"
 #include "mapeditor/document/map_file_set.h"
 #include "mapeditor/document/undo_buffers.h"
 #include "platform/runtime/data_file_error.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tests/fuzz/map_editor_tables.h"
 
 namespace {
-
-constexpr int kTiles = 128;
-constexpr int kTerrainKinds = 20;
-
-void UseDemoTables() {
-  max_tile = kTiles - 1;
-  tile_terrain.Redim(max_tile);
-  for (int tile = 0; tile < kTiles; ++tile) tile_terrain(tile) = static_cast<uint8_t>(tile % kTerrainKinds);
-  ed_terrain_max = kTerrainKinds - 1;
-}
 
 void FuzzSnapshot(const uint8_t* data, size_t size) {
   const std::string path = WriteInputFile("autosave.map", data, size);
@@ -56,7 +46,7 @@ void FuzzCopyBuffer(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ForgetShownMessages();
-  if (max_tile != kTiles - 1) UseDemoTables();
+  UseDemoMapEditorTables();
   if (std::strcmp(DRAVEX_FUZZ_TARGET, "undo_snapshot") == 0) {
     FuzzSnapshot(data, size);
   } else {

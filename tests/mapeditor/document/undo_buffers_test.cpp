@@ -57,6 +57,32 @@ class UndoBuffersTest : public MapEditorSession {
     ed_objectives(1, 0) = 9;
   }
   static std::string Bytes(const std::string& path) { return ReadWholeFile(path); }
+
+  // A damaged or foreign buffer file, and the fault its message must name.
+  struct DamagedFile {
+    const char* file;
+    std::string bytes;
+    std::string fault;
+  };
+  // Each file in turn at `path`: the command refuses it with one message naming the file, its fault
+  // and `outcome`, and the map stays as it was.
+  void ExpectRefused(const std::vector<DamagedFile>& files, const std::string& path, Menu& command,
+                     const std::string& outcome) {
+    for (const DamagedFile& f : files) {
+      WriteWholeFile(path, f.bytes);
+      map_edited = false;
+      const EditorGrids before = CaptureEditorGrids();
+      ForgetPrompts();
+      PickMenu(command);
+      EXPECT_EQ(ChangedCells(before), Changes{}) << f.file;
+      EXPECT_FALSE(map_edited) << f.file;
+      ASSERT_EQ(Prompts().size(), 1u) << f.file;
+      const std::string prompt = Prompts()[0];
+      EXPECT_NE(prompt.find(path), std::string::npos) << prompt;
+      EXPECT_NE(prompt.find(f.fault), std::string::npos) << prompt;
+      EXPECT_NE(prompt.find(outcome), std::string::npos) << prompt;
+    }
+  }
 };
 
 // A snapshot is items 1 to 11 of the map file: 16 + 15 N + 12 (C + 1) bytes.
@@ -139,11 +165,8 @@ TEST_F(UndoBuffersTest, AForeignOrDamagedSnapshotIsRefused) {
   PlainMap(12, 9);
   const std::string good = MapFileBytes(false);
   const size_t grids_end = 14 + 15 * 13 * 10;
-  const struct Case {
-    const char* snapshot;
-    std::string bytes;
-    std::string fault;
-  } cases[] = {
+  ed_tile_map(3, 3) = 5;
+  ExpectRefused({
       {"of a wider map", "Version " + Int16Bytes(570) + Int16Bytes(13) + Int16Bytes(9) + std::string(15 * 14 * 10 + 14, '\0'),
        "the snapshot is of a map of 14 x 10 hexes and the open map has 13 x 10 hexes"},
       {"of a map with fewer rows", "Version " + Int16Bytes(570) + Int16Bytes(12) + Int16Bytes(8) + std::string(15 * 13 * 9 + 14, '\0'),
@@ -156,22 +179,7 @@ TEST_F(UndoBuffersTest, AForeignOrDamagedSnapshotIsRefused) {
       {"not a snapshot at all", "BM" + good.substr(2), "so it is no map snapshot"},
       {"with a tile off the sheet", good.substr(0, 14 + 7 * 130) + Int16Bytes(40) + good.substr(14 + 7 * 130 + 2),
        "hex (0, 0) holds tile 40"},
-  };
-  for (const Case& c : cases) {
-    WriteWholeFile(AutosavePath(), c.bytes);
-    ed_tile_map(3, 3) = 5;
-    map_edited = false;
-    const EditorGrids before = CaptureEditorGrids();
-    ForgetPrompts();
-    PickMenu(*Form1->mUndo);
-    EXPECT_EQ(ChangedCells(before), Changes{}) << c.snapshot;
-    EXPECT_FALSE(map_edited) << c.snapshot;
-    ASSERT_EQ(Prompts().size(), 1u) << c.snapshot;
-    const std::string prompt = Prompts()[0];
-    EXPECT_NE(prompt.find(AutosavePath()), std::string::npos) << prompt;
-    EXPECT_NE(prompt.find(c.fault), std::string::npos) << prompt;
-    EXPECT_NE(prompt.find("Nothing was undone."), std::string::npos) << prompt;
-  }
+  }, AutosavePath(), *Form1->mUndo, "Nothing was undone.");
 }
 
 // Copy writes the rectangle's tiles, row by row; paste puts them on another map, of another size, at
@@ -255,11 +263,8 @@ TEST_F(UndoBuffersTest, CopyWithoutARectangleKeepsTheBuffer) {
 // tiles against the sheet.
 TEST_F(UndoBuffersTest, ADamagedCopyBufferIsRefused) {
   PlainMap(9, 9);
-  const struct Case {
-    const char* buffer;
-    std::string bytes;
-    std::string fault;
-  } cases[] = {
+  sel_x = sel_y = 2;
+  ExpectRefused({
       {"empty", "", "the file is 0 bytes long"},
       {"without its height", Int16Bytes(1), "the file is 2 bytes long"},
       {"shorter than its block", Int16Bytes(2) + Int16Bytes(2) + std::string(10, '\0'),
@@ -270,22 +275,7 @@ TEST_F(UndoBuffersTest, ADamagedCopyBufferIsRefused) {
       {"larger than any map", Int16Bytes(2500) + Int16Bytes(0) + std::string(5002, '\0'), "is no block of a map"},
       {"with a tile off the sheet", Int16Bytes(1) + Int16Bytes(0) + Int16Bytes(3) + Int16Bytes(32),
        "cell (1, 0) holds tile 32, which is not on the tile sheet"},
-  };
-  for (const Case& c : cases) {
-    WriteWholeFile(CopyBufferPath(), c.bytes);
-    sel_x = sel_y = 2;
-    map_edited = false;
-    const EditorGrids before = CaptureEditorGrids();
-    ForgetPrompts();
-    PickMenu(*Form1->mPaste);
-    EXPECT_EQ(ChangedCells(before), Changes{}) << c.buffer;
-    EXPECT_FALSE(map_edited) << c.buffer;
-    ASSERT_EQ(Prompts().size(), 1u) << c.buffer;
-    const std::string prompt = Prompts()[0];
-    EXPECT_NE(prompt.find(CopyBufferPath()), std::string::npos) << prompt;
-    EXPECT_NE(prompt.find(c.fault), std::string::npos) << prompt;
-    EXPECT_NE(prompt.find("Nothing was pasted."), std::string::npos) << prompt;
-  }
+  }, CopyBufferPath(), *Form1->mPaste, "Nothing was pasted.");
 }
 
 }  // namespace
