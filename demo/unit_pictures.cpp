@@ -1,6 +1,7 @@
 #include "demo/unit_pictures.h"
 
 #include <cmath>
+#include <fstream>
 
 #include "demo/demo_nations.h"
 #include "demo/pixel_font.h"
@@ -195,6 +196,27 @@ DemoPicture DrawIconSheet() {
   return sheet;
 }
 
+std::string IconCellName(int cell) {
+  static const char* const kFirstSet[20] = {
+      "Infantry", "Armour",  "Recon",     "Anti-tank", "Artillery", "Flak",      "Air Defence",
+      "Fort",     "Fighter", "Dive Bomber", "Bomber",  "Submarine", "Destroyer", "Cruiser",
+      "Carrier",  "Truck",   "Air Transport", "Transport Ship", "Depot", "HQ"};
+  static const char* const kSecondSet[10] = {"Engineers", "Cavalry", "Draft Horses", "Train", "Leader",
+                                             "Bridge",    "Mines",   "Airstrip",     "Works", "Partisans"};
+  const int row = cell / kIconsPerRow, column = cell % kIconsPerRow;
+  const int colour_row = row % 5;
+  const std::string owner = colour_row == 0 ? "Neutral" : DemoNations()[static_cast<size_t>(colour_row - 1)].name;
+  const std::string symbol = (row / 5) % 2 == 0 ? kFirstSet[column] : column < 10 ? kSecondSet[column] : "Mechanised";
+  const std::string name = owner + " " + symbol + (row >= 10 ? " II" : "");
+  return name.substr(0, 20);
+}
+
+std::string IconNamesFileBytes() {
+  std::string bytes;
+  for (int cell = 0; cell < kIconsPerRow * kIconRows; ++cell) bytes += (IconCellName(cell) + std::string(20, ' ')).substr(0, 20);
+  return bytes;
+}
+
 DemoPicture DrawCounterRows(uint32_t colour, uint32_t digits, uint32_t core_colour, uint32_t core_digits) {
   DemoPicture rows(320, 24);
   for (int row = 0; row < 2; ++row)
@@ -254,5 +276,9 @@ std::string WriteUnitPictures(const std::string& target) {
   }
   for (const Picture& entry : pictures)
     if (!entry.picture.SaveBmp(target + entry.path)) return target + entry.path + ": could not be written";
+  const std::string names_path = target + "/default/equipment/icons.str";
+  std::ofstream names(names_path, std::ios::binary | std::ios::trunc);
+  names << IconNamesFileBytes();
+  if (!names) return names_path + ": could not be written";
   return {};
 }

@@ -1,12 +1,68 @@
+// The window's side of the passes over the whole e-file: the menu entries and keys that start them,
+// the questions of "Swap Nation Numbers", and the shown record brought up to date afterwards.
+
 #include "equipeditor/batch_passes.h"
 
-#include "equipeditor/not_yet_available.h"
-#include "equipeditor/record_editor_window.h"
+#include <optional>
 
-// STAND-IN: the batch passes come with their own work; until then each command says so.
-void AssignDefaultSounds() { TellNotYetAvailable("Assign Default Sounds"); }
-void RunCheckStuffFixes() { TellNotYetAvailable("Check Stuff"); }
-void ScanOldFormatRecords() { TellNotYetAvailable("F12: scan at the old record spacing"); }
+#include "equipeditor/equipment_store.h"
+#include "equipeditor/old_layout.h"
+#include "equipeditor/record_editor_window.h"
+#include "equipeditor/record_passes.h"
+#include "platform/forms/message_box.h"
+
+namespace {
+
+// Asks for a nation number; nothing when the person gives no answer or one that is not a whole number
+// (which is told, so that no record is changed on a guess).
+std::optional<int16_t> AskNationNumber(const std::string& prompt) {
+  const std::string answer = InputBox(prompt);
+  if (answer.empty()) return std::nullopt;
+  const std::optional<int16_t> number = NationNumberOfAnswer(answer);
+  if (!number) MsgBox("\"" + answer + "\" is not a nation number, so no record was changed.", vbExclamation);
+  return number;
+}
+
+}  // namespace
+
+void RecordEditorWindow::ShowPassResult() {
+  if (ShownRecordExists()) read_unit(ShownRecord());
+}
+
+void AssignDefaultSounds() {
+  AssignDefaultSoundsToFile();
+  Form1->ShowPassResult();
+}
+
+void RunCheckStuffFixes() {
+  SetCavalryIconsInFile();
+  Form1->ShowPassResult();
+}
+
+void ScanOldFormatRecords() {
+  if (!EquipmentPairOpen()) return;
+  // The scan reads every record at the older spacing and changes nothing: the buffer goes back to the
+  // shown record afterwards, so that a later save takes none of the fields read at the wrong spacing.
+  const EquipmentRecord shown = eqp_record;
+  const std::string shown_name = eqp_record_name;
+  for (int n = 1; n <= last_record; ++n) ReadOldFormatRecord(static_cast<int16_t>(n));
+  eqp_record = shown;
+  eqp_record_name = shown_name;
+}
+
 void RecordEditorWindow::mSounds_Click() { AssignDefaultSounds(); }
+
 void RecordEditorWindow::mCheckStuff_Click() { RunCheckStuffFixes(); }
-void RecordEditorWindow::mSwapNations_Click() { TellNotYetAvailable(mSwapNations->Caption()); }
+
+void RecordEditorWindow::mSwapNations_Click() {
+  if (!EquipmentPairOpen()) {
+    MsgBox("No equipment file is open.");
+    return;
+  }
+  const std::optional<int16_t> old_nation = AskNationNumber("Current Nation Number");
+  if (!old_nation) return;
+  const std::optional<int16_t> new_nation = AskNationNumber("New Nation Number");
+  if (!new_nation || *new_nation == 0) return;
+  SwapNationNumbersInFile(*old_nation, *new_nation);
+  ShowPassResult();
+}

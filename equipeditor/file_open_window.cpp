@@ -70,7 +70,7 @@ void FileOpenWindow::Command1_Click() {
   if (wanted_file_kind == ".eqp") {
     OpenEquipmentFileWithNations(path);
     std::string sheet = IconSheetForFolder(folder);
-    LoadIconSheet(sheet);
+    LoadIconSheet(sheet, folder);
   } else if (wanted_file_kind == ".csv") {
     if (csv_import_mode == 1) {
       ImportColumnMappedCsv(path);

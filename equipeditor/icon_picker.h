@@ -9,5 +9,5 @@ void ShowIconPicker();
 // Closes the icon picker, when it is open.
 void UnloadIconPicker();
 // Loads the icon sheet at `path` (the default sheet, which `path` then names, when it is missing) and
-// the cell names beside it.
-void LoadIconSheet(std::string& path);
+// the cell names of `names_folder` (its icons.str); the preview is drawn again from the new sheet.
+void LoadIconSheet(std::string& path, const std::string& names_folder);

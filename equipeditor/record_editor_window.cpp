@@ -4,6 +4,7 @@
 #include "equipeditor/editor_reference_files.h"
 #include "equipeditor/editor_state.h"
 #include "equipeditor/equipment_store.h"
+#include "equipeditor/icon_picker.h"
 #include "equipeditor/missing_file_warning.h"
 #include "equipeditor/nations_file.h"
 #include "equipeditor/unit_list_window.h"
@@ -242,7 +243,8 @@ void RecordEditorWindow::Form_Load() {
   LoadWeaponsOrdnanceTable();
   wanted_file_kind = ".eqp";
   class_filter = -1;
-  // STAND-IN: the icon picker window is shown here beside the main window once it exists.
+  // The icon picker stands beside the window from the start, showing the default sheet.
+  ShowIconPicker();
 }
 
 void RecordEditorWindow::LoadIconCellSize() {

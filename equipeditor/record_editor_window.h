@@ -178,19 +178,34 @@ class RecordEditorWindow : public Form {
   void mText_Click();      // "Read Text File"
   void Command10_Click();  // "Write Record to  Export File"
   void Command12_Click();  // "Append All to Export File"
+  // Converters of the older layout, which no control invokes: the extension file of an older e-file
+  // (the open pair read at 92-byte spacing), an older extension file widened to 15 values a record, and
+  // the older default sounds for the empty sound fields of the buffer, shown in boxes 31 to 34.
+  void CreateExtra(const std::string& extension_path);
+  void BiggerExtra(const std::string& extension_path);
+  void xDefaults();
   // Unit cost (unit_cost.cpp).
   void mAverageFactors_Click();  // "Figure Unit Cost"
   // Batch passes (batch_passes.cpp).
   void mSounds_Click();       // "Assign Default Sounds"
   void mCheckStuff_Click();   // "Check Stuff"
   void mSwapNations_Click();  // "Swap Nation Numbers"
+  // Shows the record shown before a pass again, with what the pass stored in it.
+  void ShowPassResult();
   // Icons (icon_picker.cpp, icon_export.cpp).
   void displayicon();       // draws the buffer's icon (field 23) into the preview
+  // Splits a combined icon number (text) into boxes 23 and 24 and shows that cell; nothing invokes it.
+  void ShowSplitIconNumber(const std::string& text);
   void Command13_Click();   // "Export Icon"
   void IconList_Click();    // "Create Icon List"
   void NewIconNumber();     // key F10
 
  private:
+  // Copies cell n of the picker's sheet into the preview (nothing shows for a cell off the sheet).
+  void ShowIconCell(long long n);
+  // The export file to append to: the one chosen before while it exists, else one the person picks;
+  // false when there is none.
+  bool ChooseExportFile();
   // What "Open Equipment File" does: the File Open dialog for ".eqp", beside the main window.
   void ShowOpenEqpDialog();
   // Enables or disables the six record buttons.

@@ -7,6 +7,7 @@
 #include "demo/demo_picture.h"
 #include "demo/equipment.h"
 #include "demo/terrain_pictures.h"
+#include "demo/unit_pictures.h"
 
 // The seasonal sheets follow the map editor's colour rules pixel by pixel.
 TEST(DemoPictures, SeasonalSheetsFollowTheColourRules) {
@@ -77,4 +78,16 @@ TEST(DemoEquipment, SourceFaultsNameTheLine) {
   EXPECT_EQ(table[1].record.class_, 15);
   EXPECT_EQ(table[1].name, "Truck") << "the NUL-padding mark is no part of the name";
   EXPECT_EQ(table[1].padding, '\0');
+}
+
+// Every cell of the icon sheet has a name in the icon names file that says what the cell shows, so the
+// equipment editor's picker tells the cells apart while pointing at them.
+TEST(DemoPictures, IconNamesNameEveryCell) {
+  const std::string names = IconNamesFileBytes();
+  ASSERT_EQ(names.size(), static_cast<size_t>(20 * kIconsPerRow * kIconRows));
+  EXPECT_EQ(names.substr(20 * 0, 20), "Neutral Infantry    ");
+  EXPECT_EQ(names.substr(20 * 21, 20), "Alvora Armour       ");   // the demo's Ranger Light Tank
+  EXPECT_EQ(names.substr(20 * 109, 20), "Neutral Partisans   ");  // the Partisan Band
+  EXPECT_EQ(names.substr(20 * 222, 20), "Alvora Recon II     ");
+  for (int cell = 0; cell < kIconsPerRow * kIconRows; ++cell) EXPECT_LE(IconCellName(cell).size(), 20u);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "equipeditor/file_open_window.h"
+#include "equipeditor/icon_picker_window.h"
 #include "equipeditor/record_editor_window.h"
 #include "equipeditor/unit_list_window.h"
 #include "platform/runtime/file_system.h"
@@ -102,6 +105,34 @@ TEST(DemoEquipment, ANewUserBrowsesEditsAndFindsTheChange) {
   EXPECT_EQ(Form1->Text1[0]->Text(), "Kestrel Medium Tank ");
   EXPECT_EQ(Form1->Text1[17]->Text(), " 7");
   EXPECT_EQ(FieldOf(folder.Read("default/equipment/dvteqp.eqp"), kestrel, 17), 7);
+  EXPECT_TRUE(Messages().empty()) << Messages()[0];
+}
+
+// On the demo set the icon picker names the cells of the demo sheet: a new user finds the Drusian tank
+// symbol by pointing at the cells, and gives the Kestrel that icon with "Change Icon".
+TEST(DemoEquipment, ANewUserPicksAnIconByItsName) {
+  DemoSet folder;
+  CopyDemoFiles(folder.Path(), {"default/equipment/icons.str"});
+  Form1->Show();
+  PickMenu(*Form1->OpenFile);
+  Form5->Dir1->SetPath(folder / "default/equipment");
+  SelectListItem(*Form5->List1, 0);
+  ClickControl(*Form5->Command1);
+  PickMenu(*Form1->mListUnits);
+  TypeText(*Form4->Text1, "kestrel");
+  SendKey(*Form4->Text1, vbKeyReturn);
+  const int kestrel = current_record;
+  ASSERT_EQ(Form1->Label22->Caption(), "61");
+
+  MouseMoveOn(*Form3->Picture2, 60 + 30, 4 * 50 + 25);
+  EXPECT_EQ(Form3->Caption(), "Icon number  81(90,225) Drusia Armour       ");
+  ClickControl(*Form1->Command8);
+  ClickOn(*Form3->Picture2, vbLeftButton, 60 + 30, 4 * 50 + 25);
+  EXPECT_EQ(FieldOf(folder.Read("default/equipment/dvteqp.eqp"), kestrel, 23), 81);
+  EXPECT_EQ(Form1->Label22->Caption(), "81");
+  const Screenshot preview = GrabScreen(*Form1->Picture1);
+  const std::set<int32_t> shown(preview.pixels.begin(), preview.pixels.end());
+  EXPECT_TRUE(shown.contains(Form3->Picture2->Point(60 + 30, 4 * 50 + 34))) << "Drusia's red in the preview";
   EXPECT_TRUE(Messages().empty()) << Messages()[0];
 }
 

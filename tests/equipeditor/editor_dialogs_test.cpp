@@ -49,6 +49,7 @@ TEST(FileOpenDialog, LoadOpensASetWithItsNations) {
   EditorFolder folder;
   folder.Write("sets/west/nations/nations.txt", "2\r\nZeland,1\r\nAustra,2\r\n");
   folder.WritePair("sets/west/equipment/dvteqp", {{"Scout", {{16, 3}, {44, 1}, {45, 1}}}, {"Gun", {{16, 4}}}});
+  folder.PutIconSheet("sets/west/equipment");
   efile_path.clear();
   Form1->Show();
   PickInFileOpen(folder / "sets/west/equipment", "dvteqp.eqp");
@@ -78,6 +79,7 @@ TEST(FileOpenDialog, TypedNamesArePassedOn) {
   EditorFolder folder;
   folder.Write("default/nations/nations.txt", "1\r\nOnly,1\r\n");
   folder.Write("equipment/keep.txt", "precious");
+  folder.PutIconSheet("equipment");
   Form1->Show();
   PickMenu(*Form1->OpenFile);
   Form5->Dir1->SetPath(folder / "equipment");

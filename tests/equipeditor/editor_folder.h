@@ -1,7 +1,8 @@
 #pragma once
 // A program folder of the equipment editor's tests: no window loaded, no pair open, no nations loaded,
 // no class filter, and the demo's weapons table and the main window's reference files (class names,
-// move modes, tool tips, icon size) in place so that the main window starts without a message.
+// move modes, tool tips, icon size) and the default icon sheet in place so that the main window and
+// its icon picker start without a message.
 
 #include <string>
 #include <vector>
@@ -10,7 +11,11 @@
 #include "equipeditor/editor_state.h"
 #include "equipeditor/efile_open.h"
 #include "equipeditor/missing_file_warning.h"
+#include "equipeditor/equipment_extension.h"
 #include "equipeditor/equipment_store.h"
+#include "equipeditor/export_file.h"
+#include "equipeditor/icon_names.h"
+#include "equipeditor/icon_sheet.h"
 #include "equipeditor/nations_file.h"
 #include "equipeditor/record_editor_window.h"
 #include "equipeditor/weapons_table.h"
@@ -25,6 +30,15 @@
 inline std::vector<std::string> Messages() {
   std::vector<std::string> texts;
   for (const ShownBox& box : ShownBoxes()) texts.push_back(box.prompt);
+  return texts;
+}
+
+// The texts of the message boxes shown so far, without the questions of input boxes and file dialogs.
+inline std::vector<std::string> MessageBoxTexts() {
+  std::vector<std::string> texts;
+  for (const ShownBox& box : ShownBoxes()) {
+    if (box.kind == ShownBox::kMessage) texts.push_back(box.prompt);
+  }
   return texts;
 }
 
@@ -43,7 +57,7 @@ class EditorFolder : public TempGameFolder {
   EditorFolder() {
     Reset();
     CopyDemoFiles(Path(), {"default/equipment/weapons_table.csv", "data/classnames.txt", "data/movemode.txt",
-                           "data/hex_info.txt", "eqp_edit.txt"});
+                           "data/hex_info.txt", "eqp_edit.txt", "default/equipment/icons.bmp"});
   }
   ~EditorFolder() { Reset(); }
 
@@ -79,6 +93,11 @@ class EditorFolder : public TempGameFolder {
     LoadEditorNationsFile(path);
   }
 
+  // Puts the default icon sheet into a folder (relative), as a set's own sheet beside its e-file.
+  void PutIconSheet(const std::string& relative) const {
+    Write(relative + "/icons.bmp", Read("default/equipment/icons.bmp"));
+  }
+
   // Loads `count` nations named "Nation 1", "Nation 2" ... without a file.
   static void UseNations(int count) {
     eqp_nation_count = static_cast<int16_t>(count);
@@ -110,5 +129,10 @@ class EditorFolder : public TempGameFolder {
     change_icon_on = 0;
     copy_name.clear();
     copy_record = EquipmentRecord{};
+    icon_names.Close();
+    eqp_icons_per_row = 1;
+    eqp_icon_sheet_path.clear();
+    export_file_path.clear();
+    extra_record = EquipmentExtension{};
   }
 };

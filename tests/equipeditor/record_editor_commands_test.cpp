@@ -360,36 +360,6 @@ TEST(RecordEditorCommands, SmallerCommands) {
   EXPECT_EQ(change_icon_on, 1);
 }
 
-// The commands that come with the editor's later work are on their menus and buttons already, and say
-// so when picked, never doing nothing.
-TEST(RecordEditorCommands, CommandsStillToComeSaySo) {
-  EditorFolder folder;
-  folder.OpenInWindow(kThree);
-  const std::string efile = folder.Efile();
-  std::vector<Menu*> menus = {Form1->SaveText, Form1->IconList, Form1->mText, Form1->mSounds, Form1->mCheckStuff,
-                              Form1->mSwapNations};
-  for (Menu* menu : menus) {
-    const size_t mark = Messages().size();
-    PickMenu(*menu);
-    ASSERT_EQ(Messages().size(), mark + 1) << menu->Caption();
-    EXPECT_NE(Messages().back().find("not yet"), std::string::npos) << Messages().back();
-    EXPECT_NE(Messages().back().find(menu->Caption()), std::string::npos) << Messages().back();
-  }
-  for (CommandButton* button : {Form1->Command13, Form1->Command10, Form1->Command12, Form1->Command8}) {
-    const size_t mark = Messages().size();
-    ClickControl(*button);
-    ASSERT_EQ(Messages().size(), mark + 1) << button->Caption();
-    EXPECT_NE(Messages().back().find("not yet"), std::string::npos) << Messages().back();
-  }
-  for (int key : {vbKeyF10, vbKeyF12}) {
-    const size_t mark = Messages().size();
-    SendKey(*Form1->Text1[3], key);
-    ASSERT_EQ(Messages().size(), mark + 1) << key;
-    EXPECT_NE(Messages().back().find("not yet"), std::string::npos) << Messages().back();
-  }
-  EXPECT_EQ(folder.Efile(), efile);
-}
-
 // "Exit" ends at once and keeps the copy for the next run's Paste; closing the main window deletes it
 // and closes the other windows.
 TEST(RecordEditorCommands, ExitKeepsTheCopyAndClosingDeletesIt) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "equipeditor/editor_reference_files.h"
+#include "equipeditor/icon_picker_window.h"
 #include "equipeditor/record_editor_window.h"
 #include "equipeditor/unit_list_window.h"
 #include "platform/forms/message_box.h"
@@ -373,12 +374,14 @@ TEST(RecordEditorWindow, RefusesNumbersBeyondSixteenBits) {
   }
 }
 
-// What a person sees once a file is open: the black icon preview, the labels and boxes drawn.
+// What a person sees once a file is open: the record's icon in the preview, the labels and boxes drawn.
 TEST(RecordEditorWindow, ShowsTheRecordOnScreen) {
   EditorFolder folder;
   folder.OpenInWindow({kTank});
   const Screenshot preview = GrabScreen(*Form1->Picture1);
-  EXPECT_EQ(preview.Pixel(preview.width / 2, preview.height / 2), 0x000000);
+  std::set<int32_t> icon_colours(preview.pixels.begin(), preview.pixels.end());
+  EXPECT_TRUE(icon_colours.contains(Form3->Picture2->Point(30, 34))) << "cell 0 of the sheet, the record's icon";
+  EXPECT_GT(icon_colours.size(), 3u);
   // A label with text has pixels of the text's colour and of the background.
   const Screenshot label = GrabScreen(*Form1->BoxLabel[17]);
   std::set<int32_t> colours(label.pixels.begin(), label.pixels.end());

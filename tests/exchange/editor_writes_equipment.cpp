@@ -17,8 +17,9 @@
 #include "equipeditor/nations_file.h"
 #include "equipeditor/record_editor_window.h"
 #include "equipeditor/unit_list_window.h"
-#include "platform/forms/list_box.h"
+#include "platform/draw/surface.h"
 #include "platform/forms/application.h"
+#include "platform/forms/list_box.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/paths.h"
 #include "tests/exchange/editor_program_folder.h"
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
 
   StartHeadlessApplication(argc, argv);
   SetProgramFolder(folder.string());
+  // The icon picker beside the main window shows the default sheet: two cells will do.
+  if (!Surface(120, 50).SaveBmp((folder / "default/equipment/icons.bmp").string())) return Fail("no icon sheet");
 
   // The pair is created by opening it, as the editor does with a name that does not exist yet.
   OpenEquipmentFileWithNations((folder / "default/equipment/dvteqp.eqp").string());

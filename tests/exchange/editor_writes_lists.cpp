@@ -19,6 +19,7 @@
 #include "equipeditor/equipment_store.h"
 #include "equipeditor/file_open_window.h"
 #include "equipeditor/record_editor_window.h"
+#include "platform/draw/surface.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/file_lists.h"
 #include "platform/forms/text_box.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
 
   StartHeadlessApplication(argc, argv);
   SetProgramFolder(folder.string());
+  // The icon picker beside the main window shows the default sheet: two cells will do.
+  if (!Surface(120, 50).SaveBmp((folder / "default/equipment/icons.bmp").string())) return Fail("no icon sheet");
   OpenEquipmentFileWithNations((folder / "default/equipment/dvteqp.eqp").string());
 
   // Record 0 is the averages record; the others are of every class, generic and of each nation.
