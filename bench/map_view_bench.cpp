@@ -1,11 +1,12 @@
 // The map view on the large scenario (300 x 300 hexes, 3000 units) seen through a 1920 x 1080 map
-// picture: a full redraw, the one-column and one-row scrolls, the pixel and hex conversions and the
-// neighbour walk.
+// picture: a full redraw, the one-column and one-row scrolls, the pixel and hex conversions, the
+// neighbour walk, and showing a hex on the maps.
 
 #include <benchmark/benchmark.h>
 
 #include "bench/large_scenario.h"
 #include "game/commands/main_map_window.h"
+#include "game/commands/show_hex.h"
 #include "game/data/tables.h"
 #include "game/mapview/hex_drawing.h"
 #include "game/mapview/hex_geometry.h"
@@ -108,5 +109,29 @@ void NeighbourWalk(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * (map_max_x + 1) * (map_max_y + 1));
 }
 BENCHMARK(NeighbourWalk)->Unit(benchmark::kMillisecond);
+
+// ShowHexOnMaps of a hex near the view's centre: the stack panel, the hex and its neighbours drawn
+// again, the copy to the picture and the blue marker; the view does not move.
+void ShowHexInView(benchmark::State& state) {
+  if (!ShowLargeMapView()) return state.SkipWithError("the large scenario did not start");
+  Form1->RedrawBuffers();
+  const int16_t x = static_cast<int16_t>(view_left + view_columns / 2);
+  const int16_t y = static_cast<int16_t>(view_top + view_rows / 2);
+  ShowHexOnMaps(x, y);  // the bars and the view agree from here on
+  for (auto _ : state) ShowHexOnMaps(static_cast<int16_t>(view_left + view_columns / 2),
+                                     static_cast<int16_t>(view_top + view_rows / 2));
+}
+BENCHMARK(ShowHexInView)->Unit(benchmark::kMillisecond);
+
+// ShowHexOnMaps of two hexes far apart in turn: each call scrolls the view and redraws it whole.
+void ShowHexOutOfView(benchmark::State& state) {
+  if (!ShowLargeMapView()) return state.SkipWithError("the large scenario did not start");
+  bool east = true;
+  for (auto _ : state) {
+    ShowHexOnMaps(static_cast<int16_t>(east ? map_max_x - 20 : 20), static_cast<int16_t>(map_max_y / 2));
+    east = !east;
+  }
+}
+BENCHMARK(ShowHexOutOfView)->Unit(benchmark::kMillisecond);
 
 }  // namespace

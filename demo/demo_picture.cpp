@@ -100,17 +100,25 @@ void DemoPicture::PasteOver(const DemoPicture& source, int x, int y, uint32_t tr
       if (source.Pixel(column, row) != transparent) SetPixel(x + column, y + row, source.Pixel(column, row));
 }
 
-bool DemoPicture::SaveBmp(const std::string& path) const {
+namespace {
+// The picture on a surface of the drawing layer, which writes the picture files.
+Surface SurfaceOf(const std::vector<uint32_t>& pixels, int width, int height) {
   std::vector<uint8_t> bits;
-  bits.reserve(pixels_.size() * 3);
-  for (uint32_t pixel : pixels_) {  // blue, green, red, rows from the top
+  bits.reserve(pixels.size() * 3);
+  for (uint32_t pixel : pixels) {  // blue, green, red, rows from the top
     bits.push_back(static_cast<uint8_t>(BluePart(pixel)));
     bits.push_back(static_cast<uint8_t>(GreenPart(pixel)));
     bits.push_back(static_cast<uint8_t>(RedPart(pixel)));
   }
-  Surface surface(width_, height_);
-  return surface.SetBitmapBits(bits, 3) && surface.SaveBmp(path);
+  Surface surface(width, height);
+  surface.SetBitmapBits(bits, 3);
+  return surface;
 }
+}  // namespace
+
+bool DemoPicture::SaveBmp(const std::string& path) const { return SurfaceOf(pixels_, width_, height_).SaveBmp(path); }
+
+bool DemoPicture::SaveGif(const std::string& path) const { return SurfaceOf(pixels_, width_, height_).SaveGif(path); }
 
 double TextureNoise(double x, double y, int seed) {
   // Value noise on a 4-pixel lattice, smoothly interpolated: calm texture rather than speckle.

@@ -59,6 +59,8 @@ class DemoPicture {
 
   // Saves the picture as a 24-bit .bmp through the drawing layer; false when it cannot be written.
   bool SaveBmp(const std::string& path) const;
+  // Saves the picture as a .gif through the drawing layer; false when it cannot be written.
+  bool SaveGif(const std::string& path) const;
 
  private:
   int width_;

@@ -1,8 +1,10 @@
 #include "demo/game_folder.h"
 
+#include "demo/big_icons.h"
 #include "demo/demo_battles.h"
 #include "demo/demo_nations.h"
 #include "demo/equipment.h"
+#include "demo/game_sounds.h"
 #include "demo/interface_pictures.h"
 #include "demo/map_editor_tables.h"
 #include "demo/reference_tables.h"
@@ -39,5 +41,7 @@ std::string AssembleGameFolder(const std::string& sources, const std::string& ta
   if (std::string failure = WriteMapEditorTables(target); !failure.empty()) return failure;
   if (std::string failure = WriteUnitPictures(target); !failure.empty()) return failure;
   if (std::string failure = WriteInterfacePictures(target); !failure.empty()) return failure;
+  if (std::string failure = WriteBigIcons(target); !failure.empty()) return failure;
+  if (std::string failure = WriteGameSounds(target); !failure.empty()) return failure;
   return {};
 }

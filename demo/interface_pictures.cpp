@@ -132,6 +132,56 @@ DemoPicture DrawWeather(int kind) {
   return clipped;
 }
 
+// The message window's background, 122 x 113: a dark slate panel with a bevelled edge, so that the
+// window's dark yellow text reads on it, and a sunken band where the OK button sits.
+DemoPicture DrawMessageBackground() {
+  DemoPicture panel(122, 113);
+  for (int y = 0; y < 113; ++y) panel.FillRect(0, y, 122, 1, Shade(kPanel, 0.12 - 0.2 * y / 113.0));
+  panel.Frame(0, 0, 122, 113, Shade(kPanel, 0.5), 1);
+  panel.Frame(1, 1, 120, 111, Shade(kPanel, -0.5), 1);
+  panel.Frame(3, 3, 116, 107, Shade(kPanel, 0.25), 1);
+  panel.FillRect(10, 74, 102, 30, Shade(kPanel, -0.35));
+  return panel;
+}
+
+// The end-of-game pictures, 176 x 153: a gold star in a laurel wreath under "VICTORY", or a broken
+// sword on smoke under "DEFEAT"; the window's OK button sits in the lower band.
+DemoPicture DrawEndOfGamePicture(bool victory) {
+  DemoPicture picture(176, 153);
+  for (int y = 0; y < 153; ++y) {
+    const double t = y / 153.0;
+    picture.FillRect(0, y, 176, 1,
+                     victory ? Rgb(40 + static_cast<int>(60 * t), 70 + static_cast<int>(50 * t), 130)
+                             : Rgb(70 - static_cast<int>(30 * t), 40 - static_cast<int>(20 * t), 38));
+  }
+  const uint32_t gold = Rgb(236, 196, 60);
+  if (victory) {
+    // The wreath's leaves climb both sides from the bottom of the star's ring to its top.
+    for (int i = 0; i < 9; ++i) {
+      const double a = 0.35 + i * 0.3;
+      for (int side : {-1, 1})
+        picture.FillEllipse(88 + side * 38 * std::sin(a), 68 + 34 * std::cos(a), 5, 3.5, Rgb(70, 150, 60));
+    }
+    std::vector<CanvasPoint> star;
+    for (int i = 0; i < 10; ++i) {
+      const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 == 0 ? 24 : 10;
+      star.push_back({88 + r * std::cos(a), 68 + r * std::sin(a)});
+    }
+    picture.FillPolygon(star, gold);
+    DrawPixelTextCentred(picture, 0, 8, 176, 20, "VICTORY", gold, 3);
+  } else {
+    for (int i = 0; i < 6; ++i) picture.FillEllipse(50 + 16 * i, 84 - 6 * (i % 2), 14, 9, Rgb(90, 84, 82));
+    picture.Line(52, 100, 86, 62, Rgb(190, 190, 196), 5);
+    picture.Line(94, 56, 122, 26, Rgb(190, 190, 196), 5);
+    picture.Line(44, 90, 62, 108, Rgb(120, 90, 40), 4);
+    picture.FillEllipse(40, 112, 4, 4, Rgb(120, 90, 40));
+    DrawPixelTextCentred(picture, 0, 8, 176, 20, "DEFEAT", Rgb(220, 70, 60), 3);
+  }
+  picture.FillRect(32, 112, 112, 34, victory ? Rgb(28, 44, 80) : Rgb(30, 18, 18));
+  picture.Frame(0, 0, 176, 153, gold, 2);
+  return picture;
+}
+
 }  // namespace
 
 std::string WriteInterfacePictures(const std::string& target) {
@@ -169,7 +219,11 @@ std::string WriteInterfacePictures(const std::string& target) {
     pictures.push_back({sheet.name + ".bmp", sheet.picture});
     pictures.push_back({sheet.name + "m.bmp", MaskOf(sheet.picture)});
   }
+  pictures.push_back({"/graphics/victory.bmp", DrawEndOfGamePicture(true)});
+  pictures.push_back({"/graphics/defeat.bmp", DrawEndOfGamePicture(false)});
   for (const Picture& entry : pictures)
     if (!entry.picture.SaveBmp(target + entry.path)) return target + entry.path + ": could not be written";
+  if (!DrawMessageBackground().SaveGif(target + "/graphics/122x113.gif"))
+    return target + "/graphics/122x113.gif: could not be written";
   return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The demo interface pictures: command buttons, the help, OK and cancel buttons, the marker sheet,
-// battle markers, explosions, the weather overlays and the hangar deck's slot and buttons.
+// battle markers, explosions, the weather overlays, the hangar deck's slot and buttons, and the message
+// window's background with the victory and defeat pictures.
 
 #include <string>
 

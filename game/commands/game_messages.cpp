@@ -1,7 +1,32 @@
 #include "game/commands/game_messages.h"
 
+#include "game/data/common_services.h"
+#include "game/data/game_state.h"
+#include "game/dialogs/message_window.h"
+#include "platform/forms/constants.h"
+#include "platform/runtime/clock.h"
+
 int16_t next_message_modal = 0;
 
-// STAND-IN: the map command interface shows the message window; until then a message shows nothing
-// and a modal one is taken as closed.
-void ShowGameMessage(const std::string&) { next_message_modal = 0; }
+namespace {
+// How long a timed message stays before the closing pause, in milliseconds of the tick count.
+constexpr int kTimedMessageMilliseconds = 750;
+}  // namespace
+
+void ShowGameMessage(const std::string& text) {
+  if (dialog_kind != 0) return;
+  Form12->Label2->SetCaption(text);
+  if (next_message_modal != 0) {
+    Form12->Show(vbModal);
+    next_message_modal = 0;
+    return;
+  }
+  Form12->Show();
+  Form12->Refresh();
+  // A busy wait: the window was painted above, and no input is served while the message stands.
+  const int64_t start = GetTickCount();
+  while (GetTickCount() - start < kTimedMessageMilliseconds) {
+  }
+  PauseMilliseconds(500);
+  Form12.Unload();
+}

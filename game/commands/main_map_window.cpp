@@ -22,12 +22,11 @@
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/paths.h"
 
-VbTable<int16_t> button_enabled;
-VbTable<int16_t> stack_slot_units;
 int16_t return_to_start = 0;
 int16_t strategic_view_open = 0;
 int16_t unit_info_shown = 0;
 int16_t previous_unit = 0;
+int32_t timer_start_ms = 0;
 
 namespace {
 
@@ -52,9 +51,6 @@ struct DesignToolTip {
 };
 constexpr DesignToolTip kDesignToolTips[] = {
     {33, "Detach"}, {34, "Combine"}, {35, "Reverse Move"}, {36, "Assemble SW"}};
-
-// The buttons usable from the start: help, and the commands that need no active unit.
-constexpr int kButtonsOnAtStart[] = {5, 6, 13, 14, 15, 16, 17, 20, 25, 26, 27, 28, 29, 30, 32};
 
 // A label of the window's text: white on the black window, transparent.
 Label* StyleText(Label* label, const std::string& caption, int32_t colour = vbWhite) {
@@ -132,12 +128,19 @@ MainMapWindow::MainMapWindow() {
     Label* button = Add<Label>(Label5, "Label5", k, 12, 0, kButtonWidth, kButtonHeight);
     button->SetBackStyle(0);
     button->SetBorderStyle(1);
+    button->MouseDown = [this, k](int b, int shift, float x, float y) { Label5_MouseDown(k, b, shift, x, y); };
   }
   for (const DesignToolTip& tip : kDesignToolTips) Label5[tip.button]->SetToolTipText(tip.text);
 
   HScroll1->Change = [this] { HScroll1_Change(); };
   VScroll1->Change = [this] { VScroll1_Change(); };
   Picture1->MouseMove = [this](int button, int shift, float x, float y) { picture1_MouseMove(button, shift, x, y); };
+
+  stack_panel_ = StackPanel({this, Picture3, Picture4, HScroll2, Label6, HScroll3, Label8, Label4, Label15, CmbtInfoLabel});
+  HScroll2->Change = [this] { HScroll2_change(); };
+  HScroll3->Change = [this] { HScroll3_Change(); };
+  Label6->MouseDown = [this](int button, int shift, float x, float y) { Label6_MouseDown(button, shift, x, y); };
+  Label6->MouseMove = [this](int button, int shift, float x, float y) { Label6_MouseMove(button, shift, x, y); };
 }
 
 void MainMapWindow::Form_Load() {
@@ -171,10 +174,8 @@ void MainMapWindow::Form_Load() {
   SetScrollRange(*HScroll1, HorizontalScrollMax(), view_left);
   SetScrollRange(*VScroll1, VerticalScrollMax(), view_top);
 
-  button_enabled.Redim(kCommandButtonCount - 1);
-  button_enabled(0) = -1;
+  ResetButtonStates();
   for (int k = 1; k < kCommandButtonCount; ++k) Label5[k]->SetCaption("");
-  for (int k : kButtonsOnAtStart) button_enabled(k) = -1;
   LoadButtonToolTips();
 
   // The help button's picture; the other 37 are drawn by ButtonStatus when the window is shown.
@@ -334,16 +335,6 @@ void MainMapWindow::Form_KeyDown(int& keycode, int) {
 
 void MainMapWindow::StepScrollBar(ScrollBar& bar, int step) {
   if ((step < 0 && bar.Value() > bar.Min()) || (step > 0 && bar.Value() < bar.Max())) bar.SetValue(bar.Value() + step);
-}
-
-void MainMapWindow::ButtonStatus() {
-  // STAND-IN: the map command interface computes the button states; until then the buttons keep their
-  // first states and are drawn by them, as usable (x 0) or not (x 72).
-  for (int k = 1; k < kCommandButtonCount; ++k)
-    DrawButtonPicture(k, buttons_dc, button_enabled.empty() || button_enabled(k) == -1 ? 0 : 2 * kButtonWidth,
-                      (k - 1) * kButtonHeight);
-  if (!button_enabled.empty()) button_enabled(25) = -1;
-  Refresh();
 }
 
 // STAND-IN: the map command interface shows the read-out of the hex under the mouse.

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "game/commands/button_states.h"
+#include "game/commands/stack_panel.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
@@ -21,10 +23,6 @@
 
 // ---- Words of the window shared with the rest of the game ----------------------------------------------
 
-// (0..37): -1 where the command button can be used now, 0 where it cannot.
-extern VbTable<int16_t> button_enabled;
-// The unit shown in each slot of the stack panel.
-extern VbTable<int16_t> stack_slot_units;
 // -1 once the game should go back to the start window at the next button release.
 extern int16_t return_to_start;
 // -1 while the strategic view window is open.
@@ -33,9 +31,8 @@ extern int16_t strategic_view_open;
 extern int16_t unit_info_shown;
 // The unit the unit cycling showed last.
 extern int16_t previous_unit;
-
-// Number of command buttons in the bar: Label5(0) .. Label5(37).
-inline constexpr int kCommandButtonCount = 38;
+// The millisecond tick count at the last Form1.StartTimer.
+extern int32_t timer_start_ms;
 // Size in pixels of a command button's picture.
 inline constexpr int kButtonWidth = 36;
 inline constexpr int kButtonHeight = 24;
@@ -83,8 +80,46 @@ class MainMapWindow : public Form {
   void Form_Unload(int& cancel) override;
   // The map's keyboard commands; the arrow keys scroll the map one column or row.
   void Form_KeyDown(int& keycode, int shift) override;
+  // ---- The button bar (game/commands/button_bar.cpp) ----
+
   // Recomputes the usable buttons for the active unit and redraws the button pictures.
   void ButtonStatus();
+  // The press of button `index`: end turn and exit become usable again, the objectives window closes,
+  // and a usable button (help always) shows its pressed picture.
+  void Label5_MouseDown(int index, int button, int shift, float x, float y);
+
+  // ---- The stack and passenger panels (game/commands/stack_panel.cpp draws them) ----
+
+  // Redraws the stack panel with every unit of hex (x, y) and the passenger panel of the unit in focus.
+  void Show_Stack(int16_t x, int16_t y) { stack_panel_.Show_Stack(x, y); }
+  // Draws one stack slot; afterwards `slot` is one higher and `unit` the next unit of its chain.
+  void BltPic4(int16_t& unit, int16_t& slot) { stack_panel_.BltPic4(unit, slot); }
+  // Shows what unit u carries (a carrier's flight deck for a carrier) in the passenger panel.
+  void Show_Passengers(int16_t u) { stack_panel_.Show_Passengers(u); }
+  // Shows carrier u's deck load in Label8 and its capacity grid in the passenger panel.
+  void Show_FlightDeck(int16_t u) { stack_panel_.Show_FlightDeck(u); }
+  // Draws unit w's experience as medals beside the hovered-unit label.
+  void bltMedals(int16_t& w) { stack_panel_.bltMedals(w); }
+  // The stack panel's strip follows HScroll2.
+  void HScroll2_change() { stack_panel_.HScroll2_change(); }
+  // The passenger panel follows HScroll3, for the active unit.
+  void HScroll3_Change() { stack_panel_.HScroll3_Change(); }
+  // The passenger under the mouse, named in the combat information label.
+  void Label6_MouseDown(int button, int shift, float x, float y) { stack_panel_.Label6_MouseDown(button, shift, x, y); }
+  void Label6_MouseMove(int button, int shift, float x, float y) { stack_panel_.Label6_MouseMove(button, shift, x, y); }
+
+  // ---- Showing a hex and the phase stopwatch (game/commands/show_hex.cpp) ----
+
+  // Draws the blue hex marker straight onto the map picture at hex (x, y); the next copy from a
+  // buffer removes it.
+  void BlueHex(int16_t x, int16_t y);
+  // Redraws the unit marks of the strategic map.
+  void ZoomMap();
+  // Starts the phase stopwatch.
+  void StartTimer();
+  // Shows the milliseconds since StartTimer in Label10.
+  void HaltTimer();
+
   // The hex read-out under the mouse.
   void picture1_MouseMove(int button, int shift, float x, float y);
   // Ends the side's turn and starts the next side, and a new turn after the last side.
@@ -146,6 +181,9 @@ class MainMapWindow : public Form {
   void WrapWorldWindow(bool horizontal);
   // The four edge zones: the arrow key the pointer at screen position (x, y) sends, or 0.
   int EdgeScrollKey(int x, int y) const;
+
+  // The stack and passenger panels, drawing on this window's controls.
+  StackPanel stack_panel_;
 };
 
 // The main map window's one instance.

@@ -1,16 +1,89 @@
+// Showing a hex on the maps, the blue hex marker, and the phase stopwatch of the main map window.
+
 #include "game/commands/show_hex.h"
 
+#include <algorithm>
+
 #include "game/commands/main_map_window.h"
+#include "game/data/game_state.h"
+#include "game/data/hex_info_file.h"
+#include "game/data/tables.h"
 #include "game/mapview/hex_drawing.h"
 #include "game/mapview/map_view.h"
+#include "game/mapview/strategic_view_window.h"
+#include "platform/forms/constants.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/numbers.h"
 
-// STAND-IN: the map command interface shows a hex on both maps; until then the hex is drawn again into
-// the buffer shown and the map picture is refreshed.
+namespace {
+
+// Sets a visible scroll bar of the strategic view to `value`, limited to the bar's range (the maximum
+// first, then the minimum).
+void FollowBar(ScrollBar& bar, int value) {
+  if (!bar.Visible()) return;
+  value = std::min(value, bar.Max());
+  value = std::max(value, bar.Min());
+  bar.SetValue(value);
+}
+
+// Draws hex (x, y) and its neighbours again into the buffer shown, in the order of a full redraw, and
+// copies the view to the map picture: enough when the view did not move.
+void RedrawAround(MainMapWindow& window, int16_t x, int16_t y) {
+  HexRange range;
+  range.first_column = std::max(x - 1, 0);
+  range.last_column = std::min<int>(x + 1, map_max_x);
+  range.first_row = std::max(y - 1, 0);
+  range.last_row = std::min<int>(y + 1, map_max_y);
+  if (cur_unit < 0 || cur_unit > unit_count) cur_unit = 0;
+  if (show_range_buffer == -1) {
+    for (int cx = range.first_column; cx <= range.last_column; ++cx)
+      for (int cy = range.first_row; cy <= range.last_row; ++cy)
+        window.Print_Hex2(static_cast<int16_t>(cx), static_cast<int16_t>(cy));
+  } else if (show_range_buffer == 0) {
+    DrawHexes(range, HexTarget::normal);
+  }
+  window.BlitPic1();
+}
+
+}  // namespace
+
 void ShowHexOnMaps(int16_t x, int16_t y) {
-  if (!Form1.Loaded() || !BackBuffersExist()) return;
-  Surface* const kept = draw_dc;
-  draw_dc = show_range_buffer == -1 ? &range_buffer_dc : &map_buffer_dc;
-  PrintHex(x, y, show_range_buffer == -1 ? HexTarget::range : HexTarget::normal);
-  draw_dc = kept;
-  Form1->BlitPic1();
+  // Only maps that are open show the hex: no map window is opened for it.
+  if (!Form1.Loaded()) return;
+  MainMapWindow& window = *Form1;
+  window.Show_Stack(x, y);
+  const int16_t left = view_left, top = view_top;
+  window.Center_Hex(x, y);
+  // A hex already near the centre leaves the view where it was: only the hex's surroundings can have
+  // changed on the map, so they alone are drawn again.
+  if (view_left == left && view_top == top && BackBuffersExist())
+    RedrawAround(window, x, y);
+  else
+    window.RedrawBuffers();
+  window.BlueHex(x, y);
+  if (strategic_view_open != -1) return;
+  StrategicViewWindow& view = *Form18;
+  view.Show(vbModeless);
+  FollowBar(*view.HScroll1, view_left + view_columns - view.ScaleWidth() / 2);
+  FollowBar(*view.VScroll1, view_top + view_rows - view.ScaleHeight() / 2);
+  window.ZoomMap();
+  view.Blit18();
+}
+
+void MainMapWindow::BlueHex(int16_t x, int16_t y) {
+  int32_t px = 0, py = 0;
+  HexBufferPosition(x, y, px, py);
+  DrawHexMarker(Picture1->Image(), px - column_step, py - row_step, kBlueHexMarker);
+  Picture1->Refresh();
+}
+
+// STAND-IN: the strategic map draws the unit marks of its picture here once it is built; its picture
+// is not drawn yet.
+void MainMapWindow::ZoomMap() {}
+
+void MainMapWindow::StartTimer() { timer_start_ms = static_cast<int32_t>(GetTickCount()); }
+
+void MainMapWindow::HaltTimer() {
+  Label10->SetCaption(Str(static_cast<int32_t>(GetTickCount() - timer_start_ms)));
+  Label10->Refresh();
 }

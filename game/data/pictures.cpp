@@ -6,6 +6,7 @@
 
 #include "game/data/equipment_file.h"
 #include "game/data/hex_info_file.h"
+#include "game/data/picture_cache.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/data/unit_record.h"
@@ -256,5 +257,6 @@ void DeleteInterfaceBitmaps() {
         &help_button_dc, &ok_button_dc, &cancel_button_dc, &medals_dc, &size_symbols_dc, &size_symbols_mask_dc,
         &icons_dc, &icons_mask_dc, &flag_strip_dc, &flag_strip02_dc, &flag_strip03_dc, &counters_dc})
     *surface = Surface();
+  ClearPictureCache();
   interface_loaded = false;
 }

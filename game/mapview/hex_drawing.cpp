@@ -484,3 +484,5 @@ void DrawHexes(const HexRange& range, int16_t z) {
   for (int x = range.first_column; x <= range.last_column; ++x)
     for (int y = range.first_row; y <= range.last_row; ++y) PrintHex(static_cast<int16_t>(x), static_cast<int16_t>(y), z);
 }
+
+void DrawHexMarker(Surface& target, int px, int py, int column) { DrawMarker(target, px, py, column); }

@@ -27,6 +27,10 @@ void PrintHex(int16_t x, int16_t y, int16_t z);
 // destroyed hex; no leader or status marks; the frame on the current unit's hex even while the computer
 // plays. A hex off the map draws nothing.
 void PrintRangeHex(int16_t x, int16_t y);
+// Column `column` of the marker sheet, masked onto `target` with the hex cell's top-left at (px, py);
+// nothing for a column past the sheet. Column 7 is the blue hex marker.
+void DrawHexMarker(Surface& target, int px, int py, int column);
+inline constexpr int kBlueHexMarker = 7;
 
 // Draws every hex of `range`, columns in the outer loop, with its tile into the buffer of target z;
 // draw_dc is set to that buffer first.

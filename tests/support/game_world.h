@@ -4,7 +4,9 @@
 // so that only the suites that include it need the game's library.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "demo/hex_map.h"
@@ -30,6 +32,7 @@ inline void MakeSmallWorld(int columns, int rows, const std::vector<WorldUnit>& 
   air_stack.Redim(map_max_x, map_max_y);
   terrain_map.Redim(map_max_x, map_max_y, kTerrainLayerMax);
   control_map.Redim(map_max_x, map_max_y, 1);
+  zoc_map.Redim(1, map_max_x, map_max_y);
   nation_count = static_cast<uint8_t>(nations);
   side_count = static_cast<int16_t>(sides);
   CreateSideArrays();
@@ -51,6 +54,22 @@ inline void MakeSmallWorld(int columns, int rows, const std::vector<WorldUnit>& 
     unit_table(u, UnitField::clss) = unit.clss;
     unit_table(u, UnitField::status) = -2;
   }
+}
+
+// Gives unit u the listed (UnitField, value) pairs.
+inline void SetUnitFields(int u, std::initializer_list<std::pair<int, int>> fields) {
+  for (const auto& [field, value] : fields) unit_table(u, field) = static_cast<int16_t>(value);
+}
+
+// Gives unit u's own equipment copy the listed (word, value) pairs.
+inline void SetEquipmentWords(int u, std::initializer_list<std::pair<int, int>> words) {
+  for (const auto& [word, value] : words) unit_equipment(word, u) = static_cast<int16_t>(value);
+}
+
+// Puts two nations at war with each other and ends their alliance.
+inline void SetAtWar(int a, int b) {
+  war_matrix(a, b) = war_matrix(b, a) = 1;
+  alliance_matrix(a, b) = alliance_matrix(b, a) = 0;
 }
 
 // The members of a chain from its head, in order.

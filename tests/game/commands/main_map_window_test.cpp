@@ -26,55 +26,11 @@
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_numbers.h"
 #include "platform/runtime/numbers.h"
+#include "tests/game/commands/demo_map_window.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
-
-// The screen's width and height in pixels, as the window lays itself out for them.
-int ScreenWidth() { return static_cast<int>(IntegerDivide(ScreenWidthTwips(), TwipsPerPixelX())); }
-int ScreenHeight() { return static_cast<int>(IntegerDivide(ScreenHeightTwips(), TwipsPerPixelY())); }
-
-// The Salt Coast opened from the start window as a player opens it: the player control window closed
-// as it comes, the main map window shown with the deployment of the first side played by a person.
-class DemoMapWindow : public testing::Test {
- protected:
-  void SetUp() override {
-    CopyDemoBattleFiles(folder_.Path());
-    CopyDemoPictures(folder_.Path());
-    ShowStartWindowAtFirstStart();
-    Form4->List1->Clear();
-    ClickControl(*Form4->Label5);
-    for (int i = 0; i < Form4->List1->ListCount(); ++i)
-      if (Form4->List1->List(i) == "salt_coast.scn") SelectListItem(*Form4->List1, i);
-    OnModalShown([](Form& window) { window.Unload(); });
-    ClickControl(*Form4->Label8);
-    ASSERT_TRUE(Form1.Loaded());
-    for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message: " << box.prompt;
-  }
-  void TearDown() override {
-    EndDemoGame();
-    terrain_only = 0;
-  }
-  // Brings hex (x, y) into the middle of the view and redraws; returns where its cell lies on the
-  // map picture.
-  static std::pair<int, int> ShowHex(int x, int y) {
-    Form1->Center_Hex(static_cast<int16_t>(x), static_cast<int16_t>(y));
-    Form1->RedrawBuffers();
-    return {hex_pixel(x, y, 0) - view_left * column_step, hex_pixel(x, y, 1) - view_top * row_step};
-  }
-  // The map picture as the screen shows it.
-  static Screenshot Shot() { return GrabScreen(*Form1->Picture1); }
-  // The visible map picture's pixels, to compare two drawings of one view.
-  static std::vector<int32_t> Pixels() {
-    std::vector<int32_t> pixels;
-    const Surface& image = Form1->Picture1->Image();
-    for (int y = 0; y < view_height_px; ++y)
-      for (int x = 0; x < view_width_px; ++x) pixels.push_back(image.GetPixel(x, y));
-    return pixels;
-  }
-  TempGameFolder folder_;
-};
 
 // The window fills the screen: the labels a quarter of the screen apart, the map between the two
 // button columns, its bars at its edges with the maxima of the map, and the stack panel under it.

@@ -1,0 +1,285 @@
+#include "game/dialogs/message_window.h"
+
+#include <gtest/gtest.h>
+
+#include "game/commands/game_messages.h"
+#include "game/data/game_state.h"
+#include "game/data/pictures.h"
+#include "game/data/tables.h"
+#include "game/dialogs/options_file.h"
+#include "platform/draw/colour.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/paths.h"
+#include "platform/sound/sound.h"
+#include "tests/support/demo_files.h"
+#include "tests/support/game_world.h"
+#include "tests/support/temp_game_folder.h"
+
+namespace {
+
+using namespace UnitField;
+
+constexpr int32_t kOkAtRest = RGB(10, 200, 10);
+constexpr int32_t kOkPressed = RGB(200, 10, 10);
+
+class MessageWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetTestHooks();
+    CopyDemoFiles(folder_.Path(), {"graphics/122x113.gif", "graphics/victory.bmp", "graphics/defeat.bmp",
+                                   "sounds/win.wav", "sounds/cover.wav", "sounds/lose.wav"});
+    ok_button_dc.Create(92, 48);
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 92; ++x) ok_button_dc.SetPixel(x, y, y < 24 ? kOkAtRest : kOkPressed);
+    dialog_kind = 0;
+    next_message_modal = 0;
+    Sound_Effects = 1;
+    ClearSoundLog();
+    UseInstantWaitsAndSeed(7);
+  }
+  void TearDown() override {
+    ResetTestHooks();
+    SetInstantWaits(false);
+    UseMachineClock();
+    EraseAllGameTables();
+    ok_button_dc = Surface();
+    dialog_kind = 0;
+  }
+
+  // Answers the next modal showing of the message window with `act`, after noting what it showed.
+  void OnMessageShown(std::function<void(MessageWindow&)> act) {
+    OnModalShown([this, act](Form& form) {
+      auto* window = dynamic_cast<MessageWindow*>(&form);
+      ASSERT_NE(window, nullptr);
+      ++modal_showings_;
+      shown_caption_ = window->Label2->Caption();
+      shown_size_ = {window->ScaleWidth(), window->ScaleHeight()};
+      label_visible_ = window->Label2->Visible();
+      box_visible_ = window->Text1->Visible();
+      box_text_ = window->Text1->Text();
+      act(*window);
+    });
+  }
+
+  TempGameFolder folder_;
+  int modal_showings_ = 0;
+  std::string shown_caption_;
+  std::pair<int, int> shown_size_;
+  bool label_visible_ = false;
+  bool box_visible_ = false;
+  std::string box_text_;
+};
+
+TEST_F(MessageWindowTest, AModalMessageWaitsForOkAndTheNextOneIsTimed) {
+  OnMessageShown([](MessageWindow& window) {
+    EXPECT_EQ(window.Point(window.Label1->Left() + 5, window.Label1->Top() + 5), kOkAtRest);
+    EXPECT_EQ(window.Label1->Left(), 122 / 2 - 46);
+    EXPECT_EQ(window.Label1->Top(), 113 - 36);
+    MouseDownOn(*window.Label1, vbLeftButton, 5, 5);
+    EXPECT_EQ(window.Point(window.Label1->Left() + 5, window.Label1->Top() + 5), kOkPressed);
+    EXPECT_TRUE(window.Visible()) << "the press alone does not close it";
+    MouseUpOn(*window.Label1, vbLeftButton, 5, 5);
+  });
+  next_message_modal = 1;
+  ShowGameMessage("Set unit Facing\rClick an Adjacent Hex.");
+  EXPECT_EQ(modal_showings_, 1);
+  EXPECT_EQ(shown_caption_, "Set unit Facing\rClick an Adjacent Hex.");
+  EXPECT_EQ(shown_size_, std::make_pair(122, 113));
+  EXPECT_TRUE(label_visible_);
+  EXPECT_FALSE(box_visible_);
+  EXPECT_EQ(next_message_modal, 0);
+  EXPECT_FALSE(Form12.Loaded());
+
+  // Without a new flag the next message stands about 0.85 s of the tick count and closes by itself.
+  const int64_t before = GetTickCount();
+  ShowGameMessage("Objective captured");
+  EXPECT_GE(GetTickCount() - before, 850);
+  EXPECT_EQ(modal_showings_, 1);
+  EXPECT_FALSE(Form12.Loaded());
+}
+
+TEST_F(MessageWindowTest, AnyKeyClosesAMessage) {
+  OnMessageShown([](MessageWindow& window) { SendKey(window, 'X'); });
+  next_message_modal = 1;
+  ShowGameMessage("Out of supply");
+  EXPECT_EQ(modal_showings_, 1);
+  EXPECT_FALSE(Form12.Loaded());
+}
+
+TEST_F(MessageWindowTest, AnyOtherDialogKindSilencesMessages) {
+  for (int16_t kind : {2, 413, 13, -1}) {
+    dialog_kind = kind;
+    next_message_modal = 1;
+    const int64_t before = GetTickCount();
+    ShowGameMessage("dropped");
+    EXPECT_LT(GetTickCount() - before, 100) << kind << ": no wait (reading the test clock moves it 50 ms)";
+    EXPECT_FALSE(Form12.Loaded()) << kind;
+    EXPECT_EQ(next_message_modal, 1) << "the flag waits for a message that shows";
+  }
+  EXPECT_EQ(modal_showings_, 0);
+}
+
+TEST_F(MessageWindowTest, TheMessageWindowShowsItsBackgroundPicture) {
+  Surface background;
+  ASSERT_TRUE(background.Load(GamePath("\\graphics\\122x113.gif")));
+  Form12->Label2->SetCaption("Hello");
+  Form12->Show();
+  EXPECT_EQ(Form12->Point(60, 40), background.GetPixel(60, 40));
+  // Centred at its design size (to the pixel).
+  EXPECT_NEAR(Form12->Left(), ScreenWidthTwips() / 2 - 1830 / 2, 15);
+  EXPECT_NEAR(Form12->Top(), ScreenHeightTwips() / 2 - 1695 / 2, 15);
+  Form12.Unload();
+}
+
+// The number entry for splitting a unit: unit 1 of strength 10 carries a unit of strength 3 and, behind
+// it, one of strength 2.
+class NumberEntryTest : public MessageWindowTest {
+ protected:
+  void SetUp() override {
+    MessageWindowTest::SetUp();
+    MakeSmallWorld(3, 3, {{0, 10}, {0, 3}, {0, 2}});
+    SetUnitFields(1, {{trans2, 2}});
+    SetUnitFields(2, {{next_unit, 3}});
+    cur_unit = 1;
+  }
+
+  // Opens the number entry, types `text` and presses Enter; returns the answer.
+  int16_t Answer(const std::string& text) {
+    OnMessageShown([text](MessageWindow& window) {
+      window.Text1->SetText("");
+      TypeText(*window.Text1, text);
+      SendKey(*window.Text1, vbKeyReturn);
+    });
+    dialog_answer = -99;
+    dialog_kind = kNumberEntryKind;
+    Form12->Show(vbModal);
+    return dialog_answer;
+  }
+};
+
+TEST_F(NumberEntryTest, TheWindowOffersTheMostThatMayBeSplitOff) {
+  EXPECT_EQ(Answer("4"), 4);
+  EXPECT_EQ(shown_caption_, "Number to Detach ?\r Max Allowed = 7") << "only the first unit carried counts";
+  EXPECT_EQ(box_text_, "2") << "the box starts at 2";
+  EXPECT_TRUE(box_visible_);
+  EXPECT_EQ(shown_size_, std::make_pair(122, 113));
+
+  OnMessageShown([](MessageWindow& window) { SendKey(*window.Text1, vbKeyReturn); });
+  dialog_kind = kNumberEntryKind;
+  Form12->Show(vbModal);
+  EXPECT_EQ(dialog_answer, 2) << "Enter on the number offered";
+}
+
+TEST_F(NumberEntryTest, AUnitCarryingNothingHasNoMaximumAndAnEmptyBox) {
+  SetUnitFields(1, {{trans2, 0}});
+  OnMessageShown([](MessageWindow& window) { SendKey(*window.Text1, vbKeyReturn); });
+  dialog_kind = kNumberEntryKind;
+  Form12->Show(vbModal);
+  EXPECT_EQ(shown_caption_, "Number to Detach ?\r");
+  EXPECT_EQ(box_text_, "");
+  EXPECT_EQ(dialog_answer, 0) << "an empty box answers 0, which gives up";
+}
+
+TEST_F(NumberEntryTest, TheTypedNumberIsReadAsTheRuntimeReadsNumbers) {
+  struct Case {
+    const char* typed;
+    int16_t answer;
+  };
+  for (const Case& c : {Case{"4.5", 4}, {"5.5", 6}, {"3abc", 3}, {"abc", 0}, {"32767", 32767}, {" 12", 12}}) {
+    EXPECT_EQ(Answer(c.typed), c.answer) << c.typed;
+    EXPECT_EQ(dialog_kind, 0) << "the window gives its kind back as it closes";
+  }
+}
+
+TEST_F(NumberEntryTest, NumbersBeyondTheLimitsAreRefusedNotWrapped) {
+  for (const char* typed : {"40000", "-3", "99999999999"}) {
+    SCOPED_TRACE(typed);
+    bool still_open = false;
+    OnMessageShown([&](MessageWindow& window) {
+      window.Text1->SetText("");
+      TypeText(*window.Text1, typed);
+      SendKey(*window.Text1, vbKeyReturn);
+      still_open = window.Visible();
+      window.Text1->SetText("5");
+      ClickControl(*window.Label1);
+    });
+    ScriptMsgBoxAnswers({vbOK});
+    dialog_kind = kNumberEntryKind;
+    Form12->Show(vbModal);
+    EXPECT_TRUE(still_open);
+    ASSERT_FALSE(ShownBoxes().empty());
+    EXPECT_EQ(ShownBoxes().back().prompt, "Please enter a number from 0 to 32767.");
+    EXPECT_EQ(dialog_answer, 5);
+  }
+  // OK refuses as Enter does.
+  OnMessageShown([](MessageWindow& window) {
+    window.Text1->SetText("70000");
+    ClickControl(*window.Label1);
+    EXPECT_TRUE(window.Visible());
+    window.Text1->SetText("1");
+    ClickControl(*window.Label1);
+  });
+  ScriptMsgBoxAnswers({vbOK});
+  dialog_kind = kNumberEntryKind;
+  Form12->Show(vbModal);
+  EXPECT_EQ(dialog_answer, 1);
+}
+
+TEST_F(NumberEntryTest, KeysOtherThanEnterOnlyEditTheNumber) {
+  OnMessageShown([](MessageWindow& window) {
+    TypeText(*window.Text1, "7");
+    EXPECT_TRUE(window.Visible());
+    EXPECT_EQ(window.Text1->Text(), "27");
+    SendKey(*window.Text1, vbKeyReturn);
+  });
+  dialog_kind = kNumberEntryKind;
+  Form12->Show(vbModal);
+  EXPECT_EQ(dialog_answer, 27);
+}
+
+TEST_F(NumberEntryTest, MessagesShowAgainOnceTheNumberEntryHasClosed) {
+  Answer("3");
+  OnMessageShown([](MessageWindow& window) { window.Unload(); });
+  next_message_modal = 1;
+  ShowGameMessage("Unit split");
+  EXPECT_EQ(shown_caption_, "Unit split");
+}
+
+TEST_F(MessageWindowTest, VictoryShowsThePictureWhileItsSoundPlaysThenWaitsForOk) {
+  OnMessageShown([](MessageWindow& window) { ClickControl(*window.Label1); });
+  ShowEndOfGamePicture(kVictoryKind);
+  EXPECT_EQ(modal_showings_, 1);
+  EXPECT_EQ(shown_size_, std::make_pair(176, 153));
+  EXPECT_FALSE(label_visible_);
+  EXPECT_FALSE(box_visible_);
+  ASSERT_EQ(SoundLog().size(), 1u);
+  EXPECT_EQ(SoundLog()[0].path, GamePath("\\sounds\\win.wav"));
+  EXPECT_TRUE(SoundLog()[0].synchronous);
+  EXPECT_EQ(dialog_kind, 0);
+}
+
+TEST_F(MessageWindowTest, DefeatPlaysTheCoverSoundToItsEndBeforeTheLament) {
+  OnMessageShown([](MessageWindow& window) { SendKey(window, ' '); });
+  ShowEndOfGamePicture(kDefeatKind);
+  EXPECT_EQ(modal_showings_, 1);
+  EXPECT_EQ(shown_size_, std::make_pair(176, 153));
+  ASSERT_EQ(SoundLog().size(), 2u);
+  EXPECT_EQ(SoundLog()[0].path, GamePath("\\sounds\\cover.wav"));
+  EXPECT_TRUE(SoundLog()[0].synchronous);
+  EXPECT_EQ(SoundLog()[1].path, GamePath("\\sounds\\lose.wav"));
+  EXPECT_FALSE(SoundLog()[1].synchronous);
+}
+
+TEST_F(MessageWindowTest, WithoutSoundThePicturesStillShow) {
+  Sound_Effects = 0;
+  OnMessageShown([](MessageWindow& window) { ClickControl(*window.Label1); });
+  ShowEndOfGamePicture(kVictoryKind);
+  EXPECT_EQ(modal_showings_, 1);
+  EXPECT_EQ(shown_size_, std::make_pair(176, 153));
+  EXPECT_TRUE(SoundLog().empty());
+}
+
+}  // namespace
