@@ -3,6 +3,7 @@
 #include "demo/big_icons.h"
 #include "demo/demo_battles.h"
 #include "demo/demo_nations.h"
+#include "demo/effect_sounds.h"
 #include "demo/equipment.h"
 #include "demo/game_sounds.h"
 #include "demo/interface_pictures.h"
@@ -43,5 +44,6 @@ std::string AssembleGameFolder(const std::string& sources, const std::string& ta
   if (std::string failure = WriteInterfacePictures(target); !failure.empty()) return failure;
   if (std::string failure = WriteBigIcons(target); !failure.empty()) return failure;
   if (std::string failure = WriteGameSounds(target); !failure.empty()) return failure;
+  if (std::string failure = WriteEffectSounds(target); !failure.empty()) return failure;
   return {};
 }

@@ -11,6 +11,7 @@
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
+#include "game/dialogs/options_file.h"
 #include "game/mapview/map_view.h"
 #include "platform/draw/blit.h"
 #include "platform/forms/message_box.h"
@@ -51,6 +52,9 @@ struct DesignToolTip {
 };
 constexpr DesignToolTip kDesignToolTips[] = {
     {33, "Detach"}, {34, "Combine"}, {35, "Reverse Move"}, {36, "Assemble SW"}};
+
+// W lays the weather over the map.
+constexpr int kRainViewKey = 87;
 
 // A label of the window's text: white on the black window, transparent.
 Label* StyleText(Label* label, const std::string& caption, int32_t colour = vbWhite) {
@@ -141,6 +145,7 @@ MainMapWindow::MainMapWindow() {
   HScroll3->Change = [this] { HScroll3_Change(); };
   Label6->MouseDown = [this](int button, int shift, float x, float y) { Label6_MouseDown(button, shift, x, y); };
   Label6->MouseMove = [this](int button, int shift, float x, float y) { Label6_MouseMove(button, shift, x, y); };
+  WireMoveCommands();
 }
 
 void MainMapWindow::Form_Load() {
@@ -329,6 +334,9 @@ void MainMapWindow::Form_KeyDown(int& keycode, int) {
     case vbKeyRight: StepScrollBar(*HScroll1, 1); break;
     case vbKeyUp: StepScrollBar(*VScroll1, -1); break;
     case vbKeyDown: StepScrollBar(*VScroll1, 1); break;
+    case kRainViewKey:
+      if (Weather_Rules == 1) RainView();
+      break;
     default: break;
   }
 }

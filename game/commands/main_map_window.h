@@ -156,15 +156,60 @@ class MainMapWindow : public Form {
   void Center_Hex(int16_t x, int16_t y);
   // Loads the strategic map picture into Picture2 and sets its pixels per hex.
   void LoadStrategicMap();
-  // Burns the hex outlines into the terrain tile sheets.
+  // While the outlines are on, draws them over the visible hexes of both buffers; then shows the map.
   void ShowHexOutlines();
+  // Burns the hex outlines into the terrain tile sheets, or reloads the sheets to take them off.
+  void ToggleHexOutlines();
+  // An explosion over hex (x, y): its sound, then seven frames on the map picture, each over the hex
+  // as it was.
+  void Explosion(int16_t x, int16_t y);
+  // Flashes the cross-hair on hex (x, y) of the map picture; it stays until the next copy from a buffer.
+  void CrossHair(int16_t x, int16_t y);
+  // Draws the cloud, rain or snow of hex (x, y) into draw_dc, shifted by a random pixel or two.
+  void PrintPrec(int16_t x, int16_t y);
+  // Lays the weather of the visible hexes over the buffer shown and shows it.
+  void RainView();
 
-  // ---- Sight (game/movement) ----
+  // ---- The human move (game/movement/human_move.cpp) ----
 
-  // Marks `unit`'s hex and its neighbours seen and reveals the units there; `layer` is not read.
+  // The fuel the undo gives back: the active unit's at its pick-up and at the start of its move.
+  int16_t undo_fuel = 0;
+  // Makes the first unit of the clicked hex's layer (click_x, click_y, cur_layer_air) the active unit
+  // and picks it up; the unit active until now becomes the one the undo concerns.
+  void Picking_Unit_Up();
+  // Activates cur_unit: its nation, labels and stack, the hexes it can reach lit in the range view,
+  // the undo values, and the orders, combining and weapon-load choices it offers.
+  void PickUpStuff();
+  // Walks cur_unit toward (click_x, click_y) hex by hex, then marks it moved and redraws.
+  void Putting_Unit_Down();
+  // Shows the active unit's range again over the range view (the flag is not read).
+  void hilite_hexes(int16_t flag);
+  // Puts the unit of the last move back on its start hex with its values from before the move.
+  void UndoMove();
+  // Asks for the hex the active unit should face; the next map click turns it.
+  void Set_Facing();
+  // Lights the neighbours of the active unit's hex toward which it has no link yet.
+  void H_Adj();
+
+  // ---- Map clicks and the move's buttons (game/commands/map_clicks.cpp) ----
+
+  // A mouse button pressed on the map picture: selects, picks up or puts down a unit.
+  void Picture1_MouseDown(int button, int shift, float x, float y);
+  // A command button released.
+  void label5_MouseUp(int index, int button, int shift, float x, float y);
+
+  // ---- Panels, read-outs and sight the move uses (their own issues build them) ----
+
+  // Fills the "Combat Info" label for the active unit.
+  void uCmbtInfoLabel();
+  // Fills the active-unit label.
+  void ShowActiveUnitLabel(int16_t& unit);
+  // Marks in the sight grid's `layer` what `unit` sees from its hex, and spots what it reveals.
   void UnitRecon(int16_t layer, int16_t unit);
 
  private:
+  // Wires the map picture's clicks and the move's command buttons.
+  void WireMoveCommands();
   // Places and sizes the controls for a screen of w x h pixels (set-up steps 3 to 16).
   void LayOut(int w, int h);
   // Sets a map scroll bar's range and value without drawing.

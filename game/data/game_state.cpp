@@ -15,7 +15,6 @@ int16_t show_los_blocking = 0;
 int16_t show_hex_names = 0;
 int16_t computer_busy = 0;
 std::string message_text;
-int16_t command_state = 0;
 int16_t cur_layer_air = 0;
 int16_t oob_loaded = 0;
 int16_t new_unit_pending = 0;

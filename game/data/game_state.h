@@ -35,8 +35,6 @@ extern int16_t show_hex_names;
 extern int16_t computer_busy;
 // Text of the next message or question: ShowGameMessage and the confirmation window show it.
 extern std::string message_text;
-// What the next map click does: 0 idle, 12 a like battalion shares the hex, 77 set-facing.
-extern int16_t command_state;
 // Layer of the current pick or move: -1 the air stack, 0 the ground stack.
 extern int16_t cur_layer_air;
 // -1 while an order of battle has been read into the tables.

@@ -81,6 +81,11 @@ void HexBufferPosition(int16_t x, int16_t y, int32_t& px, int32_t& py) {
   py = hex_pixel(x, y, 1) - (view_top - 1) * row_step;
 }
 
+void HexPicturePosition(int16_t x, int16_t y, int32_t& px, int32_t& py) {
+  px = hex_pixel(x, y, 0) - view_left * column_step;
+  py = hex_pixel(x, y, 1) - view_top * row_step;
+}
+
 void PicturePointToMapPixel(int32_t px, int32_t py, int32_t& map_px, int32_t& map_py) {
   map_px = px + view_left * column_step;
   map_py = py + view_top * row_step;

@@ -83,5 +83,7 @@ int VerticalScrollMax();
 HexRange VisibleHexRange();
 // px, py := where hex (x, y) lies in a back buffer for the current view.
 void HexBufferPosition(int16_t x, int16_t y, int32_t& px, int32_t& py);
+// px, py := where hex (x, y) lies on the map picture for the current view.
+void HexPicturePosition(int16_t x, int16_t y, int32_t& px, int32_t& py);
 // Map pixel under a point of the map picture: the view's scroll added.
 void PicturePointToMapPixel(int32_t px, int32_t py, int32_t& map_px, int32_t& map_py);

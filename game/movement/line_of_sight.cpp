@@ -13,7 +13,7 @@
 #include "game/mapview/map_view.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/map_facts.h"
-#include "game/movement/move_state.h"
+#include "game/movement/human_move.h"
 #include "game/movement/zones_of_control.h"
 
 int16_t los_hindrance = 0;

@@ -2,5 +2,3 @@
 
 int16_t no_undo = 0;
 int16_t rail_move_mode = 0;
-int16_t reverse_move = 0;
-int16_t spot_mark = 0;

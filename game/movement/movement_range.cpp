@@ -11,7 +11,7 @@
 #include "game/mapview/map_view.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/map_facts.h"
-#include "game/movement/move_state.h"
+#include "game/movement/human_move.h"
 #include "game/movement/route_field.h"
 #include "game/purchase/engineer_abilities.h"
 #include "platform/runtime/numbers.h"

@@ -14,7 +14,7 @@
 #include "game/data/tables.h"
 #include "game/dialogs/options_file.h"
 #include "game/movement/hex_neighbours.h"
-#include "game/movement/move_state.h"
+#include "game/movement/human_move.h"
 #include "tests/support/game_world.h"
 
 // Terrain kinds the tests name.

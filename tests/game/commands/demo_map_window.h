@@ -25,15 +25,7 @@ inline int ScreenHeight() { return static_cast<int>(IntegerDivide(ScreenHeightTw
 class DemoMapWindow : public testing::Test {
  protected:
   void SetUp() override {
-    CopyDemoBattleFiles(folder_.Path());
-    CopyDemoPictures(folder_.Path());
-    ShowStartWindowAtFirstStart();
-    Form4->List1->Clear();
-    ClickControl(*Form4->Label5);
-    for (int i = 0; i < Form4->List1->ListCount(); ++i)
-      if (Form4->List1->List(i) == "salt_coast.scn") SelectListItem(*Form4->List1, i);
-    OnModalShown([](Form& window) { window.Unload(); });
-    ClickControl(*Form4->Label8);
+    OpenDemoBattle(folder_.Path(), "salt_coast.scn");
     ASSERT_TRUE(Form1.Loaded());
     for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message: " << box.prompt;
   }

@@ -40,6 +40,13 @@ inline void CopyDemoPictures(const std::string& folder) {
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
+// Copies the demo folder's sounds (unit, fire and explosion sounds and the windows' own).
+inline void CopyDemoSounds(const std::string& folder) {
+  namespace fs = std::filesystem;
+  fs::copy(fs::path(DemoFolder()) / "sounds", fs::path(folder) / "sounds",
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 // Shows the start window as at the first start of a run on the program folder (reference tables,
 // pictures and options read), with instant waits and no sound; every message it shows fails the test.
 inline void ShowStartWindowAtFirstStart() {
@@ -72,4 +79,19 @@ inline int UnitNamed(const std::string& name) {
     if (ReadUnitName(u).rfind(name, 0) == 0) return u;
   ADD_FAILURE() << "no unit " << name;
   return 0;
+}
+
+// Opens the demo battle `scenario` (a file name of the Battles list) from the start window as a player
+// does, on the demo's battle files and pictures copied into `folder`: the player control window is
+// closed as it comes, and the main map window is shown.
+inline void OpenDemoBattle(const std::string& folder, const std::string& scenario) {
+  CopyDemoBattleFiles(folder);
+  CopyDemoPictures(folder);
+  ShowStartWindowAtFirstStart();
+  Form4->List1->Clear();
+  ClickControl(*Form4->Label5);
+  for (int i = 0; i < Form4->List1->ListCount(); ++i)
+    if (Form4->List1->List(i) == scenario) SelectListItem(*Form4->List1, i);
+  OnModalShown([](Form& window) { window.Unload(); });
+  ClickControl(*Form4->Label8);
 }
