@@ -310,7 +310,15 @@ std::string WriteTerrainPictures(const std::string& target) {
     DrawFeatureLines(road, 1 << (d - 1), Rgb(128, 104, 76), 3.2);
     picker.PasteOver(road, (d - 1) * kCellWidth, 0, kBlack);
   }
+  // The side marks of the map editor's tile windows: a hollow ring for a side left open, a filled
+  // yellow disc on it for a side that is marked.
+  DemoPicture side_off(16, 16), side_on(16, 16);
+  side_off.FillRect(0, 0, 16, 16, Rgb(40, 40, 44));
+  side_off.Ellipse(7.5, 7.5, 5.5, 5.5, Rgb(150, 150, 150), 1.5);
+  side_on.FillRect(0, 0, 16, 16, Rgb(40, 40, 44));
+  side_on.FillEllipse(7.5, 7.5, 6, 6, Rgb(236, 204, 52));
   const std::pair<const char*, DemoPicture> pictures[] = {
+      {"c0.bmp", side_off},                 {"c1.bmp", side_on},
       {"blackhex.bmp", hex_mask},           {"hexp.bmp", outline},
       {"hexm.bmp", MaskOf(outline)},        {"rrm.bmp", rails},
       {"roads.bmp", road_pieces},           {"roadsm.bmp", MaskOf(road_pieces)},

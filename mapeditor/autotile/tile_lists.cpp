@@ -144,11 +144,19 @@ void TerrainPattern(int16_t x, int16_t y, int16_t& result) {
     const bool matches = HexOnMap(nx, ny) && SameTerrainFamily(kind, ed_terrain_map(nx, ny, 0));
     key += matches ? static_cast<char>('0' + s) : '0';
   }
-  const std::vector<int16_t>* tiles = ListNamed(PatternListName(kind, key));
+  const std::vector<int16_t>* tiles = TerrainPatternList(kind, key);
   if (!tiles || tiles->empty()) return;
-  const int n = static_cast<int>(tiles->size());
-  const int k = static_cast<int>(Int(n * Rnd() + 1));
-  result = (*tiles)[std::clamp(k, 1, n) - 1];
+  result = (*tiles)[RandomListLine(static_cast<int>(tiles->size())) - 1];
+}
+
+const std::vector<int16_t>* TerrainPatternList(int kind, const std::string& key) {
+  return ListNamed(PatternListName(kind, key));
+}
+
+int RandomListLine(int n) {
+  // A draw that rounds up to n + 1 in single precision takes the last line rather than one past it.
+  const int line = static_cast<int>(Int(static_cast<float>(Rnd()) * static_cast<float>(n) + 1.0f));
+  return std::clamp(line, 1, n);
 }
 
 void BuildPatternFile(const std::string& list_path, const std::string& key) {

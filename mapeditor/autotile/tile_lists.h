@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Rebuilds every random tile list 0..ed_terrain_max from tile_terrain and randomtile.dat (every kind
 // gets a list, possibly empty), after showing "Building Random table files" (Form1.BuildRndTables).
@@ -23,6 +24,12 @@ void TerrainPattern(int16_t x, int16_t y, int16_t& result);
 // auto-draw tile of current_tile's terrain kind whose key is `key`; with none the list is deleted
 // (Form13.BuildPatternFile).
 void BuildPatternFile(const std::string& list_path, const std::string& key);
+
+// The tiles of the terrain pattern list of a kind and key (read at its first use), or null when the
+// list does not exist.
+const std::vector<int16_t>* TerrainPatternList(int kind, const std::string& key);
+// One line 1..n of a list of n lines, drawn from the generator in single precision (Int(u x n + 1)).
+int RandomListLine(int n);
 
 // The path of the random tile list of a terrain kind (\mapedit\008.rnd for kind 8).
 std::string RandomListPath(int kind);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "mapeditor/autotile/tile_files.h"
 #include "mapeditor/document/map_document.h"
@@ -92,6 +93,26 @@ void ReadTerrainTable() {
   }
 }
 
+// A road tile and its side bytes, sides 1..6.
+struct RoadSideRow {
+  int tile;
+  TileSides sides;
+};
+
+// Fills road_tile and road_tile_sides from the road tiles in ascending order.
+void FillRoadTables(const std::vector<RoadSideRow>& rows) {
+  const int count = static_cast<int>(rows.size());
+  road_tile_sides.Redim(6, count);
+  road_tile_sides(0, 0) = static_cast<int16_t>(count);
+  for (int n = 1; n <= count; ++n) {
+    const RoadSideRow& row = rows[n - 1];
+    road_tile(row.tile) = 1;
+    road_tile_sides(0, n) = static_cast<int16_t>(row.tile);
+    for (int s = 1; s <= 6; ++s)
+      if (row.sides[s - 1] > 0) road_tile_sides(FileSideDirection(s), n) = 1;
+  }
+}
+
 }  // namespace
 
 void LoadTileTypes() {
@@ -127,31 +148,40 @@ void LoadRoadInfo() {
     MsgBox(path, vbOKOnly);
     return;
   }
-  auto side_byte = [&bytes](int tile, int side) { return static_cast<uint8_t>(bytes[tile * 6 + side - 1]); };
-  int count = 0;
+  std::vector<RoadSideRow> rows;
   for (int t = 0; t <= max_tile; ++t) {
-    int sum = 0;
-    for (int s = 1; s <= 6; ++s) sum += side_byte(t, s);
-    if (sum > 0) ++count;
+    TileSides sides{};
+    for (int s = 0; s < 6; ++s) sides[s] = static_cast<uint8_t>(bytes[t * 6 + s]);
+    if (std::any_of(sides.begin(), sides.end(), [](uint8_t b) { return b > 0; })) rows.push_back({t, sides});
   }
-  road_tile_sides.Redim(6, count);
-  road_tile_sides(0, 0) = static_cast<int16_t>(count);
-  int n = 0;
-  for (int t = 0; t <= max_tile; ++t) {
-    int sum = 0;
-    for (int s = 1; s <= 6; ++s) sum += side_byte(t, s);
-    if (sum == 0) continue;
-    road_tile(t) = 1;
-    road_tile_sides(0, ++n) = static_cast<int16_t>(t);
-    for (int s = 1; s <= 6; ++s)
-      if (side_byte(t, s) > 0) road_tile_sides(FileSideDirection(s), n) = 1;
+  FillRoadTables(rows);
+}
+
+void SetRoadTileSides(int tile, const TileSides& sides) {
+  if (tile < 0 || tile > max_tile || tile > road_tile.Upper()) return;
+  std::vector<RoadSideRow> rows;
+  const int count = std::min<int>(road_tile_sides(0, 0), road_tile_sides.Upper(2));
+  for (int k = 1; k <= count; ++k) {
+    const int other = road_tile_sides(0, k);
+    if (other == tile) continue;
+    TileSides other_sides{};
+    for (int s = 1; s <= 6; ++s) other_sides[s - 1] = static_cast<uint8_t>(road_tile_sides(FileSideDirection(s), k));
+    rows.push_back({other, other_sides});
   }
+  if (std::any_of(sides.begin(), sides.end(), [](uint8_t b) { return b > 0; })) rows.push_back({tile, sides});
+  std::sort(rows.begin(), rows.end(), [](const RoadSideRow& a, const RoadSideRow& b) { return a.tile < b.tile; });
+  for (int t = 0; t <= road_tile.Upper(); ++t) road_tile(t) = 0;
+  FillRoadTables(rows);
 }
 
 std::string TerrainName(int kind) {
   if (kind >= 0 && kind <= ed_terrain_max) return ed_terrain_names(kind);
   return "terrain " + std::to_string(kind);
 }
+
+bool IsTile(int tile) { return tile >= 0 && tile <= max_tile; }
+
+bool IsRoadTile(int tile) { return tile >= 0 && tile <= road_tile.Upper() && road_tile(tile) == 1; }
 
 int TerrainOfTile(int tile) { return tile >= 0 && tile <= tile_terrain.Upper() ? tile_terrain(tile) : 0; }
 

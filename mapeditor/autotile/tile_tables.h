@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "mapeditor/autotile/tile_files.h"
 #include "platform/runtime/vb_table.h"
 
 // The highest tile number of the tile sheet; set when the tile sheet window loads the sheet.
@@ -31,8 +32,15 @@ void LoadTileTypes();
 // Fills road_tile and road_tile_sides from \mapedit\roadinfo.dat (created empty when missing). Needs
 // max_tile.
 void LoadRoadInfo();
+// Declares the road sides of one tile (sides 1..6, N to NW) in road_tile and road_tile_sides at once,
+// so a tile declared a road tile also leads its road where it says (the tile window's save).
+void SetRoadTileSides(int tile, const TileSides& sides);
 // The name of a terrain kind, or "terrain N" for a kind the terrain table does not have.
 std::string TerrainName(int kind);
+// True for a tile number of the sheet, 0..max_tile.
+bool IsTile(int tile);
+// True for a road tile of the sheet (road_tile 1).
+bool IsRoadTile(int tile);
 // The terrain kind of a tile, 0 for a number outside 0..max_tile.
 int TerrainOfTile(int tile);
 // The HexsideLink (1 road, 2 railroad) of the first hexside layer of hex (x, y), in HexDirection

@@ -183,6 +183,36 @@ class MapEditorWindow : public Form {
   // Options > "Verify Hex Data": repairs tiles, terrain kinds and objectives the tables cannot hold.
   void VerifyHexData_Click();
 
+  // Tiling by itself: the whole-map passes (the "Tiles" menu, Options > "Fill in Possible Road
+  // connections", "Rebuild Terrain based on Tiles", "Scattered Woods") and the learning passes.
+  // Each pass that changes the map takes the undo snapshot first.
+  // Tiles > "auto redraw Roads": the road tiles of the area, from the learnt road patterns.
+  void autoredrawroads_Click();
+  // Tiles > "auto redraw Terrain": every tile of the area but clear ones, chosen anew by its kind.
+  void autoredrawterrain_Click();
+  // Tiles > "auto redraw Forests": the forest tiles of the area.
+  void mAutoForest_Click();
+  // Tiles > "auto redraw Mountains": the pieces round the area's mountain tiles.
+  void mAutoMoutains_Click();
+  // Tiles > "Redraw Map based on Terrain": every tile that does not fit its hex's terrain, anew.
+  void mMapRebuild_Click();
+  // Gives every hex whose tile does not fit its terrain a new tile, and redraws.
+  void UpdateTiles();
+  // Tiles > "Random Tiles": switches random tiles, shown by the entry's tick and caption.
+  void mRandom_Click();
+  // Options > "Fill in Possible Road connections": every hex's links from its tile, one-sided roads removed.
+  void doroads_Click();
+  // Options > "Rebuild Terrain based on Tiles": every hex's terrain from its tile.
+  void mRedoTerrain_Click();
+  // Options > "Scattered Woods": forest tiles on one clear hex in twenty, at random.
+  void mRndWoods_Click();
+  // Options > "Memorize Road Tile Patterns", with its progress in Label3.
+  void MemorizeRoads_Click();
+  // Options > "Memorise River Tile Patterns".
+  void MemoriseRivers_Click();
+  // Options > "Memorise Mountain Patterns".
+  void mMountains_Click();
+
   // Keys: every key reaches the window first (key preview), whatever control has the focus.
   // The key commands (F1 to F8, arrows, A, B, C, H, N, R, X, "/"), then the jump map's view box.
   void Form_KeyDown(int& keycode, int shift) override;
@@ -251,6 +281,8 @@ class MapEditorWindow : public Form {
   void WireCommandsNotYetBuilt();
   // Wires the editing tools' buttons, labels, pictures and menu entries, and the buffers' commands.
   void WireEditingCommands();
+  // Wires the tile passes and learning passes of the menus.
+  void WireTilingCommands();
 
   // The steps of SetHex, one for each tool.
   void PlaceTile(int16_t x, int16_t y);

@@ -90,6 +90,7 @@ MapEditorWindow::MapEditorWindow() {
   mBitmapUtilities->Click = [this] { mBitmapUtilities_Click(); };
   Command3->Click = [this] { Command3_Click(); };
   WireEditingCommands();
+  WireTilingCommands();
   WireCommandsNotYetBuilt();
 }
 

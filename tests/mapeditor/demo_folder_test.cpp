@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "mapeditor/autotile/tile_choice.h"
 #include "mapeditor/autotile/tile_files.h"
 #include "mapeditor/autotile/tile_lists.h"
 #include "mapeditor/autotile/tile_tables.h"
@@ -94,6 +95,36 @@ TEST_F(MapEditorDemoFolderTest, RoadAndRandomDeclarationsAgree) {
     if (ReadRandomTileByte(t) == 1) {
       EXPECT_EQ(road_tile(t), 0) << t;
     }
+  }
+}
+
+// The demo's declared patterns at work: a hex in a wood of forest and woods takes one of the plain
+// forest tiles, a major river between major river hexes north and south a tile whose water runs so.
+TEST_F(MapEditorDemoFolderTest, TheDeclaredPatternsChooseFittingTiles) {
+  // Hex (1, 1) lies in an odd column: its neighbours are (1, 0), (2, 0), (2, 1), (1, 2), (0, 1), (0, 0).
+  const int wood[] = {8, 10, 8, 10, 8, 10};
+  const int river[] = {12, 1, 1, 12, 1, 1};
+  const int neighbours[6][2] = {{1, 0}, {2, 0}, {2, 1}, {1, 2}, {0, 1}, {0, 0}};
+  const struct {
+    int kind;
+    const int* around;
+    const char* key;
+  } cases[] = {{8, wood, "123456"}, {12, river, "100400"}};
+  for (const auto& c : cases) {
+    for (int n = 0; n < 6; ++n) ed_terrain_map(neighbours[n][0], neighbours[n][1], 0) = static_cast<uint8_t>(c.around[n]);
+    std::set<int> chosen;
+    for (int draw = 0; draw < 40; ++draw) {
+      current_tile = static_cast<int16_t>(c.kind);
+      int16_t result = -1;
+      AutoDrawTile(1, 1, result);
+      chosen.insert(result);
+    }
+    for (int tile : chosen) {
+      ASSERT_GE(tile, 0) << c.kind;
+      EXPECT_EQ(tile_terrain(tile), c.kind) << tile;
+      EXPECT_EQ(PatternKey(ReadPatternSides(tile)), c.key) << tile;
+    }
+    EXPECT_GE(chosen.size(), 2u) << c.kind;  // drawn at random among the fitting tiles
   }
 }
 

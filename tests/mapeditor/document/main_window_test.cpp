@@ -158,9 +158,9 @@ TEST_F(MapEditorStartTest, EveryMenuHoldsItsCommandsInOrder) {
 TEST_F(MapEditorStartTest, CommandsStillToComeSayNotYet) {
   MapEditorWindow& window = Start();
   PickMenu(*window.mCountRoad);
-  PickMenu(*window.mRandom);
+  PickMenu(*window.StrategicShow);
   EXPECT_EQ(Prompts(), (Captions{"Building Random table files", "Count road hexes: not yet in this map editor.",
-                                 "Random Tiles: not yet in this map editor."}));
+                                 "Show: not yet in this map editor."}));
 }
 
 TEST_F(MapEditorStartTest, MapTilesShowsTheTileSheetAgain) {
