@@ -50,14 +50,7 @@ void MainMapWindow::BlitPic1() {
 
 void MainMapWindow::Print_hex(int16_t x, int16_t y, int16_t z) { PrintHex(x, y, z); }
 
-void MainMapWindow::Print_Hex2(int16_t x, int16_t y) {
-  // STAND-IN: the movement-range drawing of the human move replaces this with its own hex drawing;
-  // until then the range view's hex is drawn as a full redraw draws it.
-  Surface* const kept = draw_dc;
-  draw_dc = &range_buffer_dc;
-  PrintHex(x, y, HexTarget::range);
-  draw_dc = kept;
-}
+void MainMapWindow::Print_Hex2(int16_t x, int16_t y) { PrintRangeHex(x, y); }
 
 namespace {
 

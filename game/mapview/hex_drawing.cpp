@@ -192,13 +192,17 @@ int ComputerFlag(int side) {
 }
 
 // The terrain tile of the range view: dark beyond the current unit's reach; red where an aircraft could
-// reach the hex but not fly back to an airfield or a carrier with room.
-const Surface& RangeTileSheet(int16_t x, int16_t y, int ground) {
+// reach the hex but not fly back to an airfield or a carrier with room. The flight out costs the hex's
+// reach or half the move rate, whichever is more; the whole move rate when `count_fired` is set and the
+// aircraft has fired this turn.
+const Surface& RangeTileSheet(int16_t x, int16_t y, int ground, bool count_fired) {
   const int reach = InsideTable(maze, x, y) ? maze(x, y) : 0;
   if (reach < 1 || reach > range_limit) return dark_tile_dc[static_cast<size_t>(ground)];
   const Surface& light = light_tile_dc[static_cast<size_t>(ground)];
   if (!IsUnit(cur_unit) || Field(cur_unit, UnitField::move_mode) != kAirMoveMode) return light;
-  const int spent = std::max(reach, Field(cur_unit, UnitField::move_rate) / 2);
+  const int rate = Field(cur_unit, UnitField::move_rate);
+  const bool whole_rate = count_fired && Field(cur_unit, UnitField::fired) == 1;
+  const int spent = std::max(reach, whole_rate ? rate : rate / 2);
   const int fuel = Field(cur_unit, UnitField::fuel);
   int16_t airfield = 0;
   int distance = NearestOwnAirfield(x, y, airfield);
@@ -220,7 +224,7 @@ void DrawTerrainTile(int16_t x, int16_t y, int16_t z, int px, int py, int ground
     const bool seen = ComputerFlag(current_side) != 0 || SightOfHex(1, x, y) == 1;
     sheet = seen ? &light_tile_dc[static_cast<size_t>(ground)] : &dark_tile_dc[static_cast<size_t>(ground)];
   } else {
-    sheet = &RangeTileSheet(x, y, ground);
+    sheet = &RangeTileSheet(x, y, ground, false);
   }
   // A tile number past the sheet leaves the hex's black shape alone.
   int sx = 0, sy = 0;
@@ -349,15 +353,84 @@ void DrawStatusMark(Surface& target, int16_t x, int16_t y, int px, int py) {
   });
 }
 
+// The ground condition the hex's tiles are drawn in (0..2): its own under per-hex weather.
+int HexGroundCondition(int16_t x, int16_t y) {
+  int condition = ground_condition;
+  if (Weather_Rules == 1 && InsideTable(weather_map, x, y)) condition = weather_map(x, y) >> 3;
+  return std::clamp(condition, 0, 2);
+}
+
+// The control layer of the range view: a destroyed hex is marked only while an aircraft is picked up,
+// objectives keep their flags on a destroyed hex (but for the oil flag), and ground held by a nation not
+// allied with the picked-up unit's shows that nation's small flag.
+void DrawRangeControl(Surface& target, int16_t x, int16_t y, int px, int py) {
+  constexpr int kTinyFlag = 9;
+  ReadBombDamage(x, y);
+  const bool destroyed = bomb_damage >= 200;
+  if (destroyed && IsUnit(cur_unit) && Field(cur_unit, UnitField::surface_or_air) == 1)
+    DrawMarker(target, px, py, Marker::destroyed);
+  const int controller = control_map(x, y, 0);
+  if (controller == 0) return;
+  switch (control_map(x, y, 1)) {
+    case 1:
+      DrawFlag(target, px, py, flag_strip02_dc, controller, kSmallFlagWidth, kSmallFlagHeight);
+      break;
+    case 2:
+      DrawFlag(target, px, py, flag_strip_dc, controller, kFlagWidth, kFlagHeight);
+      DrawMarker(target, px, py, Marker::primary);
+      break;
+    case 3:
+      DrawMarker(target, px, py, Marker::oil);
+      if (!destroyed) DrawFlag(target, px, py, flag_strip_dc, controller, kFlagWidth, kFlagHeight);
+      break;
+    default: {
+      const int nation = IsUnit(cur_unit) ? Field(cur_unit, UnitField::nation) : 0;
+      const bool allied = InsideTable(alliance_matrix, controller, nation) && alliance_matrix(controller, nation) != 0;
+      if (!allied) DrawFlag(target, px, py, flag_strip03_dc, controller, kTinyFlag, kTinyFlag);
+      break;
+    }
+  }
+}
+
 }  // namespace
 
+void PrintRangeHex(int16_t x, int16_t y) {
+  if (x < 0 || y < 0 || x > map_max_x || y > map_max_y || !InsideTable(hex_pixel, x, y, 1)) return;
+  int32_t px = 0, py = 0;
+  HexBufferPosition(x, y, px, py);
+  const int air = ChainHead(air_stack, x, y);
+  int ground = ChainHead(ground_stack, x, y);
+  const bool any_stack = air != 0 || ground != 0;
+  if (ground != 0 && Field(ground, UnitField::side) != current_side && Field(ground, UnitField::spotted) == 0)
+    ground = 0;
+  const int condition = HexGroundCondition(x, y);
+  Surface& target = range_buffer_dc;
+
+  int sx = 0, sy = 0;
+  const Surface& sheet = RangeTileSheet(x, y, condition, true);
+  if (!SheetCell(sheet, tile_map(x, y), kTilesPerRow, hex_width, hex_height, sx, sy))
+    BitBlt(target, px, py, hex_width, hex_height, hex_mask_dc, 0, 0, SRCAND);
+  else
+    MaskedPaint(target, px, py, hex_width, hex_height, hex_mask_dc, 0, 0, sheet, sx, sy);
+  DrawContours(x, y, px, py);
+  DrawBattleMarkers(x, y, px, py);
+  DrawRangeControl(target, x, y, px, py);
+  DrawRailways(target, x, y, px, py);
+  if (!any_stack || terrain_only == 1) return;
+
+  if (air != 0 || ground != 0) {
+    const UnitView view =
+        UnitViewOfHex(SightOfHex(1, x, y), SightOfHex(0, x, y), ComputerFlag(current_side), air != 0, ground != 0);
+    if (view == UnitView::kNothing) return;
+    if (view == UnitView::kStacks) DrawStacks(target, px, py, air, ground);
+    else if (view == UnitView::kPartlySeenAir) DrawPartlySeenAir(target, x, y, px, py, air);
+  }
+  if (IsUnit(cur_unit) && Field(cur_unit, UnitField::mapx) == x && Field(cur_unit, UnitField::mapy) == y)
+    DrawMarker(target, px, py, Marker::frame);
+}
+
 uint8_t SightOfHex(int layer, int16_t x, int16_t y) {
-  // STAND-IN: movement and sight build the sight grid, read here as recon_map(layer, x, y); until
-  // then the side to move sees every hex.
-  (void)layer;
-  (void)x;
-  (void)y;
-  return 1;
+  return InsideTable(recon_map, layer, x, y) ? recon_map(layer, x, y) : 0;
 }
 
 UnitView UnitViewOfHex(int seen_now, int seen_copy, int computer, bool has_air, bool has_ground) {
@@ -379,9 +452,7 @@ void PrintHex(int16_t x, int16_t y, int16_t z) {
   // An enemy ground stack that has not been spotted is not drawn.
   if (ground != 0 && Field(ground, UnitField::side) != current_side && Field(ground, UnitField::spotted) == 0)
     ground = 0;
-  int ground_condition_here = ground_condition;
-  if (Weather_Rules == 1 && InsideTable(weather_map, x, y)) ground_condition_here = weather_map(x, y) >> 3;
-  ground_condition_here = std::clamp(ground_condition_here, 0, 2);
+  const int ground_condition_here = HexGroundCondition(x, y);
 
   DrawTerrainTile(x, y, z, px, py, ground_condition_here);
   DrawContours(x, y, px, py);

@@ -21,6 +21,12 @@ enum : int16_t {
 // contours and wrecks into both buffers, every other layer into draw_dc. A hex off the map draws nothing.
 void PrintHex(int16_t x, int16_t y, int16_t z);
 
+// Draws hex (x, y) of the movement-range view, every layer into the movement-range buffer (contours and
+// wrecks into both): the tile by reach, an aircraft that has fired counting its whole move rate on the
+// way out; ground held by a nation not allied with the current unit flagged; objective flags also on a
+// destroyed hex; no leader or status marks; the frame on the current unit's hex even while the computer
+// plays. A hex off the map draws nothing.
+void PrintRangeHex(int16_t x, int16_t y);
 // Column `column` of the marker sheet, masked onto `target` with the hex cell's top-left at (px, py);
 // nothing for a column past the sheet. Column 7 is the blue hex marker.
 void DrawHexMarker(Surface& target, int px, int py, int column);

@@ -22,7 +22,10 @@
 #include "game/data/tables.h"
 #include "game/dialogs/options_file.h"
 #include "game/movement/hex_neighbours.h"
-#include "game/movement/sight_and_reach_pending.h"
+#include "game/movement/hex_queries.h"
+#include "game/movement/movement_range.h"
+#include "game/movement/route_field.h"
+#include "game/purchase/engineer_abilities.h"
 
 int16_t field_target_x = 0;
 int16_t field_target_y = 0;

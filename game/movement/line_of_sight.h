@@ -1,12 +1,26 @@
 #pragma once
-// What each side sees.
+// What each side sees. `recon_map` (layer, x, y) records it hex by hex: layer 1 the sight of the side to
+// move (0 unseen, 1 seen, 2 within a unit's spotting box in hindering terrain whose units have not given
+// themselves away), layer 0 the copy the move executor reads. Units on unseen hexes are not spotted and
+// not drawn. Sight lines run straight between hex centres over the heights of the hexes between.
 
 #include <cstdint>
 
-// What the last line-of-sight check met between its two hexes: 255 blocked, else the hindrance (0 or more).
+// Result of the last ComputeRangeAndLos: 255 the line is blocked, else the number of hexes along it whose
+// view is hindered by a strong unit (0 a clear line).
 extern int16_t los_hindrance;
 
-// Rebuilds the sight grid `recon_map` of the side to move in the given layer (1 seen now, 0 the copy).
+// Rebuilds sight layer `layer` for current_side: every live unit of the side sees its own hex and its
+// neighbours, then traces lines of sight to each unseen hex of its spotting box and spots the units of
+// the hexes it sees. A side played by a person ends with layer 0 a copy of layer 1.
 void CheckLinesOfSight(int16_t layer);
-// Checks the range and the line of sight from hex 1 to hex 2 and sets los_hindrance.
-void ComputeRangeAndLos(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+
+// Traces the line of sight from hex (x1, y1) to hex (x2, y2) and sets los_hindrance. While no phase runs
+// (computer_busy 0) the line is drawn on the map picture, and the map window's Label2 shows the range
+// (for a unit of the side to move) and the sight. The result is always 0.
+int16_t ComputeRangeAndLos(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+
+// The body of Form1.UnitRecon: `unit`'s hex and its six neighbours become seen in layer 1, the unit is
+// spotted, and the units of each newly seen neighbour are revealed (spotted := unit + 10) and those at
+// war with current_nation mark their ground zone of control.
+void RevealAroundUnit(int16_t unit);

@@ -211,15 +211,7 @@ void FileDialogWindow::SwitchNationsSet(const std::string& folder, const std::st
            vbOKOnly + vbExclamation);
     return;
   }
-  if (MsgBox("This will erase all control flags. Continue ?", vbYesNo + vbDefaultButton2) != vbYes) return;
-  ed_control_map.Redim(ed_map_max_x, ed_map_max_y, 1);
-  ed_nations_set = set;
-  LoadNationsSet();
-  CloseControlWindow();
-  BuildFlagStrips();
-  map_edited = true;
-  Form1->RedrawBuffers();  // the flags of the cleared control go from the view
-  Dir1->SetPath(ProgramFolder());
+  if (SwitchToNationsSet(set)) Dir1->SetPath(ProgramFolder());
 }
 
 void FileDialogWindow::Command2_Click() {

@@ -17,7 +17,7 @@
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_document.h"
 #include "mapeditor/document/view_layout.h"
-#include "mapeditor/tools/objective_path.h"
+#include "mapeditor/tools/objective_tables.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/numbers.h"

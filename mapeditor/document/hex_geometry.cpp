@@ -61,16 +61,10 @@ void pixel_hex(int px, int py, int16_t& column, int16_t& row) {
 }
 
 void StepToNeighbourHex(int16_t& x, int16_t& y, int16_t direction) {
-  const bool even = EvenColumn(x);
-  switch (direction) {
-    case 1: x += 1; if (even) y += 1; break;   // south-east
-    case 2: y += 1; break;                     // south
-    case 3: x -= 1; if (even) y += 1; break;   // south-west
-    case 4: x -= 1; if (!even) y -= 1; break;  // north-west
-    case 5: y -= 1; break;                     // north
-    case 6: x += 1; if (!even) y -= 1; break;  // north-east
-    default: break;
-  }
+  if (direction < 1 || direction > 6) return;
+  const NeighbourStep step = kNeighbourSteps[EvenColumn(x) ? 0 : 1][direction - 1];
+  x = static_cast<int16_t>(x + step.dx);
+  y = static_cast<int16_t>(y + step.dy);
 }
 
 void DistanceInHexes(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t& distance) {

@@ -29,6 +29,16 @@ void HexToPixel(int16_t column, int16_t row, int32_t& x, int32_t& y);
 void BuildHexPixelTable();
 // The hex whose column strip and row band hold a map pixel, always inside the map (Form1.pixel_hex).
 void pixel_hex(int px, int py, int16_t& column, int16_t& row);
+// The step from a hex to its neighbour toward HexDirection 1 (SE), 2 (S), 3 (SW), 4 (NW), 5 (N), 6 (NE):
+// kNeighbourSteps[0] for a hex of an even column, [1] for an odd one (every even column sits half a row
+// lower). The floods over the whole map step with it instead of calling StepToNeighbourHex.
+struct NeighbourStep {
+  int dx, dy;
+};
+inline constexpr NeighbourStep kNeighbourSteps[2][6] = {
+    {{1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {0, -1}, {1, 0}},
+    {{1, 0}, {0, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}},
+};
 // Moves (x, y) to its neighbour toward HexDirection `direction` (1 SE .. 6 NE); any other value
 // leaves it. Not clamped: callers test the result against the map before reading its cells.
 void StepToNeighbourHex(int16_t& x, int16_t& y, int16_t direction);

@@ -169,7 +169,6 @@ void MapEditorWindow::Command3_Click() { Form2->Show(); }
 
 void MapEditorWindow::WireCommandsNotYetBuilt() {
   // STAND-IN: each of these commands comes with its own part of the editor; until then it says so.
-  for (Menu* entry : {Obj_on, Obj_off, HexControlON, HexControlOFF, mDefaultHC, mRoadsOnly, mOriginalOwner, mCountRoad,
-                      mNextUnconnected, mShowRoadControl, menu_LandMass, BuildAITables, StrategicShow, StrategicHide})
+  for (Menu* entry : {StrategicShow, StrategicHide})
     entry->Click = [entry] { ShowNotYet(entry->Caption()); };
 }

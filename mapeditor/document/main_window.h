@@ -267,7 +267,39 @@ class MapEditorWindow : public Form {
   // the centre does not move it along that axis); does not redraw.
   void Center_Hex(int16_t x, int16_t y);
 
+  // Hex control, land masses and objective tables (the tools' commands of the menus).
+  // Hex Control > "Hex Control ON": map clicks become control clicks; the control window shows.
+  void HexControlON_Click();
+  // Hex Control > "Hex Control OFF": map clicks place tiles again; the control window stays open.
+  void HexControlOFF_Click();
+  // Hex Control > "Set Hex Control (Screen Area)": default control by terrain over the bulk area, after
+  // an undo snapshot.
+  void mDefaultHC_Click();
+  // Hex Control > "Set Roads ONLY": the chosen controller on the road hexes of the bulk area, after an
+  // undo snapshot.
+  void mRoadsOnly_Click();
+  // Hex Control > "Set Original Owner to Current Owner": every hex's controller becomes its original
+  // owner, and the objective list follows.
+  void mOriginalOwner_Click();
+  // Options > Road Stuff > "Count road hexes": says how many road hexes the map has.
+  void mCountRoad_Click();
+  // Options > Road Stuff > "Find connection/control problems": links set again from the tiles (after a
+  // question when that loses links, and an undo snapshot), then the next problem from the view's first
+  // column is centred and marked.
+  void mNextUnconnected_Click();
+  // Options > Road Stuff > "Show Road Control": the small flags of controlled hexes without objective.
+  void mShowRoadControl_Click();
+  // Options > "Determine Separate Land Masses": numbers the land and sea areas.
+  void menu_LandMass_Click();
+  // Options > "Build AI Tables": the objective distance tables of the map.
+  void BuildAITables_Click();
+  // Mode > "Objective Path ON" and "Objective Path Off": a click on an objective shows its distances.
+  void Obj_on_Click();
+  void Obj_off_Click();
+
  private:
+  // Wires the tools' menu entries.
+  void WireToolCommands();
   // Places the status line, map view, scroll bars, side strip and the tool rows (start-up's first half,
   // or the layout of a maximised window when `resizing`) and sets the view's size and origin.
   void LayOutView(bool resizing);

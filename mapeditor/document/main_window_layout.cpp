@@ -92,6 +92,7 @@ MapEditorWindow::MapEditorWindow() {
   WireEditingCommands();
   WireTilingCommands();
   WireCommandsNotYetBuilt();
+  WireToolCommands();
 }
 
 void MapEditorWindow::AddMenus() {

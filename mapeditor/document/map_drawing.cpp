@@ -36,10 +36,6 @@ int32_t ed_buffer_height = 0;
 
 namespace {
 
-// Flag sizes of the three strips.
-constexpr int kLargeFlagWidth = 21, kLargeFlagHeight = 14;
-constexpr int kMediumFlagWidth = 20, kMediumFlagHeight = 13;
-constexpr int kSmallFlag = 9;
 // The small flag of a controlled hex without objective sits this far right of the flag place.
 constexpr int kSmallFlagShift = 5;
 // Marker frames of the objective kinds.
@@ -63,31 +59,26 @@ void PaintMasked(Surface& target, int x, int y, const Surface& mask, const Surfa
 }
 
 // The control flag and objective mark of a hex (or its deployment flag while deployment is edited).
+// A nation the set does not have shows the flag strips' mark for it.
 void DrawFlags(int x, int y, int bx, int by) {
   const int fx = bx + ed_flag_offset_x, fy = by + ed_flag_offset_y;
   if (edit_mode == 1) {
     const int nation = ed_deployment_nation(x, y);
-    if (nation > 0)
-      BitBlt(ed_buffer_dc, fx, fy, kMediumFlagWidth, kMediumFlagHeight, flag_dc_medium, kMediumFlagWidth * nation, 0,
-             SRCCOPY);
+    if (nation > 0) DrawNationFlag(ed_buffer_dc, fx, fy, FlagSize::kMedium, nation);
     return;
   }
   const int controller = ed_control_map(x, y, 0);
   if (controller == 0) return;
   switch (ed_control_map(x, y, 1)) {
     case 0:
-      if (show_road_control == -1)
-        BitBlt(ed_buffer_dc, fx + kSmallFlagShift, fy, kSmallFlag, kSmallFlag, flag_dc_small, kSmallFlag * controller, 0,
-               SRCCOPY);
+      if (show_road_control == -1) DrawNationFlag(ed_buffer_dc, fx + kSmallFlagShift, fy, FlagSize::kSmall, controller);
       break;
     case 1:
-      BitBlt(ed_buffer_dc, fx, fy, kMediumFlagWidth, kMediumFlagHeight, flag_dc_medium, kMediumFlagWidth * controller,
-             0, SRCCOPY);
+      DrawNationFlag(ed_buffer_dc, fx, fy, FlagSize::kMedium, controller);
       break;
     case 2:
     case 3: {
-      BitBlt(ed_buffer_dc, fx, fy, kLargeFlagWidth, kLargeFlagHeight, flag_dc_large, kLargeFlagWidth * controller, 0,
-             SRCCOPY);
+      DrawNationFlag(ed_buffer_dc, fx, fy, FlagSize::kLarge, controller);
       const int frame = ed_control_map(x, y, 1) == 2 ? kPrimaryFrame : kOilFrame;
       PaintMasked(ed_buffer_dc, bx, by, fx2m_dc, fx2_dc, frame * ed_hex_width);
       break;

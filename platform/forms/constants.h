@@ -34,6 +34,7 @@ inline constexpr int vbKeyDecimal = 110;   // keypad .
 inline constexpr int vbKeyDivide = 111;    // keypad /
 inline constexpr int vbKeyF1 = 112;        // function keys run 112 (F1) .. 123 (F12)
 inline constexpr int vbKeyF2 = 113;        // F2
+inline constexpr int vbKeyF3 = 114;        // F3
 inline constexpr int vbKeyF5 = 116;        // F5
 inline constexpr int vbKeyF10 = 121;       // F10
 inline constexpr int vbKeyF12 = 123;       // F12

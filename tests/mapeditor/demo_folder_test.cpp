@@ -70,6 +70,22 @@ TEST_F(MapEditorDemoFolderTest, TheEditorStartsWithoutRebuildingTheTileTable) {
   EXPECT_EQ(kinds, std::set<int>{1});
 }
 
+// Start-up builds the three flag strips of the demo set: each nation's cell is its own flag picture.
+TEST_F(MapEditorDemoFolderTest, TheFlagStripsHoldTheDemoNationsFlags) {
+  const struct { const Surface* strip; const char* suffix; int width, height; } strips[] = {
+      {&flag_dc_large, "", 21, 14}, {&flag_dc_medium, "02", 20, 13}, {&flag_dc_small, "03", 9, 9}};
+  for (const auto& s : strips) {
+    ASSERT_EQ(s.strip->Width(), 6 * s.width);
+    for (int n = 1; n <= ed_nation_count; ++n) {
+      Surface flag;
+      ASSERT_TRUE(flag.Load(folder_ / ("flags/" + ed_nation_names(n) + s.suffix + ".bmp"))) << ed_nation_names(n);
+      for (int y = 0; y < s.height; y += 3)
+        for (int x = 0; x < s.width; x += 2)
+          ASSERT_EQ(s.strip->GetPixel(n * s.width + x, y), flag.GetPixel(x, y)) << ed_nation_names(n) << s.suffix;
+    }
+  }
+}
+
 // The random lists shipped are the ones the editor builds from the declarations, and each pattern
 // list is what rebuilding it from ptiles.dat and patterns.dat gives.
 TEST_F(MapEditorDemoFolderTest, TheShippedListsAreWhatTheDeclarationsGive) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -17,6 +18,9 @@
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
 #include "game/mapview/map_view.h"
+#include "game/movement/line_of_sight.h"
+#include "game/movement/movement_range.h"
+#include "game/movement/zones_of_control.h"
 #include "game/turns/waiting_units.h"
 #include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
@@ -97,18 +101,91 @@ TEST_F(DemoMapWindow, ButtonsShowTheirPicturesAndToolTips) {
   EXPECT_EQ(window.Label5[1]->Caption(), "");
 }
 
+// Sight and reach as the player sees them: in the normal view a hex the side does not see is dark;
+// when a unit is picked up, the movement-range view shows the hexes it can reach this turn light and the
+// rest dark, hex for hex as its range field says.
+TEST_F(DemoMapWindow, TheRangeViewLightsWhatThePickedUpUnitCanReach) {
+  PlaceWaitingUnits(2);
+  CheckLinesOfSight(1);
+  BuildZoneOfControlMap();
+  int mover = 0;
+  for (int u = 1; u <= unit_count && mover == 0; ++u) {
+    const int mode = unit_table(u, UnitField::move_mode);
+    if (unit_table(u, UnitField::side) == current_side && unit_table(u, UnitField::surface_or_air) == 0 &&
+        unit_table(u, UnitField::status) >= 0 && unit_table(u, UnitField::move_rate) >= 3 && mode != 6 && mode != 9)
+      mover = u;
+  }
+  ASSERT_GT(mover, 0);
+  cur_unit = static_cast<int16_t>(mover);
+  ComputeMovementRange(0);
+  ASSERT_GT(range_limit, 0);
+  ShowHex(unit_table(mover, UnitField::mapx), unit_table(mover, UnitField::mapy));
+  const HexRange visible = VisibleHexRange();
+  // A plain visible hex passing `wanted`: no units, no objective, no contour.
+  auto plain_hex = [&](auto&& wanted, int& hx, int& hy) {
+    for (int x = visible.first_column + 1; x < visible.last_column; ++x)
+      for (int y = visible.first_row + 1; y < visible.last_row; ++y)
+        if (ground_stack(x, y) == 0 && air_stack(x, y) == 0 && control_map(x, y, 1) == 0 && contour_map(x, y) == 0 &&
+            tile_map(x, y) > 0 && wanted(x, y)) {
+          hx = x;
+          hy = y;
+          return true;
+        }
+    return false;
+  };
+  // A point of the hex clear of the small flag that marks ground of a nation not allied with the unit.
+  int probe_x = 30, probe_y = 25;
+  for (auto [px, py] : {std::pair{30, 25}, std::pair{30, 38}, std::pair{18, 25}, std::pair{42, 25}})
+    if (px < flag_offset_x || px >= flag_offset_x + 9 || py < flag_offset_y || py >= flag_offset_y + 9) {
+      probe_x = px;
+      probe_y = py;
+      break;
+    }
+  auto tile_pixel = [&](const Surface& sheet, int x, int y) {
+    const int tile = tile_map(x, y);
+    return sheet.GetPixel(60 * (tile % 16) + probe_x, 50 * (tile / 16) + probe_y);
+  };
+  auto on_screen = [&](int x, int y) {
+    return Shot().Pixel(hex_pixel(x, y, 0) - view_left * column_step + probe_x,
+                        hex_pixel(x, y, 1) - view_top * row_step + probe_y);
+  };
+  const int ground = std::clamp<int>(ground_condition, 0, 2);
+  int x = 0, y = 0;
+  if (plain_hex([](int hx, int hy) { return recon_map(1, hx, hy) == 0; }, x, y)) {
+    EXPECT_EQ(on_screen(x, y), tile_pixel(dark_tile_dc[static_cast<size_t>(ground)], x, y)) << "unseen " << x << "," << y;
+  }
+
+  // The unit picked up: the range view drawn hex by hex.
+  show_range_buffer = -1;
+  for (int hx = visible.first_column; hx <= visible.last_column; ++hx)
+    for (int hy = visible.first_row; hy <= visible.last_row; ++hy)
+      Form1->Print_Hex2(static_cast<int16_t>(hx), static_cast<int16_t>(hy));
+  Form1->BlitPic1();
+  auto in_range = [](int hx, int hy) { return maze(hx, hy) >= 1 && maze(hx, hy) <= range_limit; };
+  ASSERT_TRUE(plain_hex(in_range, x, y));
+  EXPECT_EQ(on_screen(x, y), tile_pixel(light_tile_dc[static_cast<size_t>(ground)], x, y)) << "reached " << x << "," << y;
+  ASSERT_TRUE(plain_hex([&](int hx, int hy) { return !in_range(hx, hy); }, x, y));
+  EXPECT_EQ(on_screen(x, y), tile_pixel(dark_tile_dc[static_cast<size_t>(ground)], x, y)) << "beyond " << x << "," << y;
+  // The full redraw of the range view agrees.
+  Form1->RedrawBuffers();
+  EXPECT_EQ(on_screen(x, y), tile_pixel(dark_tile_dc[static_cast<size_t>(ground)], x, y));
+  show_range_buffer = 0;
+}
+
 // The screenshot of the Salt Coast at known pixels: a tile's colour at an empty hex, a unit's icon
 // where it stands (mirrored, as the landing force faces west), the icon of an enemy facing the other
 // way once it is spotted, and the controller's flag on an objective.
 TEST_F(DemoMapWindow, TheDemoBattleIsDrawnHexByHex) {
   // The units of the side to deploy come onto the map as the end of the deployment brings them.
   PlaceWaitingUnits(2);
-  // An empty hex without flag or contour shows its light tile.
+  // The side's sight, as the start of its turn builds it.
+  CheckLinesOfSight(1);
+  // An empty hex in sight without flag or contour shows its light tile.
   int empty_x = -1, empty_y = -1;
   for (int x = 3; x <= map_max_x && empty_x < 0; ++x)
     for (int y = 3; y <= map_max_y - 3 && empty_x < 0; ++y)
       if (ground_stack(x, y) == 0 && air_stack(x, y) == 0 && control_map(x, y, 1) == 0 && contour_map(x, y) == 0 &&
-          tile_map(x, y) > 0) {
+          tile_map(x, y) > 0 && recon_map(1, x, y) == 1) {
         empty_x = x;
         empty_y = y;
       }
@@ -150,6 +227,9 @@ TEST_F(DemoMapWindow, TheDemoBattleIsDrawnHexByHex) {
   const int submarine = UnitNamed("BS Eel");
   ASSERT_EQ(unit_table(submarine, UnitField::facing), 0);
   const int32_t plain = icon_pixel(submarine, false, ox, oy);
+  const int sub_x = unit_table(submarine, UnitField::mapx), sub_y = unit_table(submarine, UnitField::mapy);
+  recon_map(0, sub_x, sub_y) = recon_map(1, sub_x, sub_y) = 1;
+  unit_table(submarine, UnitField::spotted) = 0;
   auto [sx, sy] = ShowHex(unit_table(submarine, UnitField::mapx), unit_table(submarine, UnitField::mapy));
   EXPECT_NE(Shot().Pixel(sx + ox, sy + oy), plain) << "an enemy not spotted is not drawn";
   unit_table(submarine, UnitField::spotted) = 1;

@@ -36,6 +36,8 @@ class MainWindowShell : public DemoMapWindow {
     DemoMapWindow::SetUp();
     // The units of the side to deploy come onto the map as the end of the deployment brings them.
     PlaceWaitingUnits(2);
+    // The side sees the whole map, so that every unit a test moves shows where it stands.
+    recon_map.Fill(1);
   }
   void TearDown() override {
     strategic_view_open = 0;

@@ -496,6 +496,11 @@ TEST_F(StartWindowTest, OpeningASavedGameMarksTheHexesOfSpottedUnitsSeen) {
     unit_table(u, UnitField::mapx) = static_cast<int16_t>(units[u - 1].x);
     unit_table(u, UnitField::mapy) = static_cast<int16_t>(units[u - 1].y);
   }
+  // A 6 x 6 map of the first terrain kind where nobody stands in a hex chain.
+  map_max_x = map_max_y = 5;
+  for (VbTable<int16_t>* grid : {&ground_stack, &air_stack}) grid->Redim(5, 5);
+  terrain_map.Redim(5, 5, kTerrainLayerMax);
+  elevation_map.Redim(5, 5);
   recon_map.Redim(1, 5, 5);
 
   ClickControl(*start.Label8);

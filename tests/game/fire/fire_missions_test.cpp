@@ -27,8 +27,8 @@
 namespace {
 
 // The Salt Coast opened as a player opens it, its units on the map, in the first turn of the landing
-// side: the Alvoran field guns (105 mm, 6 factors) watched over by the 1st Estravan Rifles, with Korrin
-// and its grenadiers under the coast command six hexes north.
+// side: the Alvoran field guns (105 mm, 6 factors) with the 1st Estravan Rifles moved up as their
+// observer beside Korrin, where its grenadiers stand with the coast command.
 class DemoFireMission : public testing::Test {
  protected:
   void SetUp() override {
@@ -43,6 +43,9 @@ class DemoFireMission : public testing::Test {
     korrin_ = static_cast<int16_t>(UnitNamed("Korrin Grenadiers"));
     tx_ = unit_table(korrin_, UnitField::mapx);
     ty_ = unit_table(korrin_, UnitField::mapy);
+    // The observer moves up beside the target, so that it sees it whatever lies between.
+    UnlinkUnitFromHex(spotter_);
+    PlaceUnitInHex(tx_, static_cast<int16_t>(ty_ + 1), spotter_);
   }
   void TearDown() override { EndDemoGame(); }
 

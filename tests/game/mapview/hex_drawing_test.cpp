@@ -37,6 +37,9 @@ class HexDrawing : public testing::Test {
     contour_map.Redim(map_max_x, map_max_y);
     weather_map.Redim(map_max_x, map_max_y);
     maze.Redim(map_max_x, map_max_y);
+    // The side to move sees every hex unless a test says otherwise.
+    recon_map.Redim(1, map_max_x, map_max_y);
+    recon_map.Fill(1);
     BuildHexPixelTable();
     map_markers.Redim(2, 0);
     SetViewSize(400, 300);

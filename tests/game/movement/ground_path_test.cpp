@@ -11,7 +11,10 @@
 #include "game/data/game_state.h"
 #include "game/data/tables.h"
 #include "game/movement/hex_neighbours.h"
-#include "game/movement/sight_and_reach_pending.h"
+#include "game/movement/hex_queries.h"
+#include "game/movement/movement_range.h"
+#include "game/movement/route_field.h"
+#include "game/purchase/engineer_abilities.h"
 #include "tests/support/move_world.h"
 
 namespace {

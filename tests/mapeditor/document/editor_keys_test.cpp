@@ -18,6 +18,7 @@
 #include "mapeditor/document/undo_buffers.h"
 #include "mapeditor/document/view_layout.h"
 #include "mapeditor/tools/bitmap_utility_window.h"
+#include "mapeditor/tools/control_window.h"
 #include "mapeditor/tools/jump_map_window.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
@@ -52,7 +53,7 @@ TEST_F(EditorKeysTest, EachKeyDoesItsCommand) {
   } cases[] = {
       {"F1 the jump map", FunctionKey(1), [] {}, [] { return Form5.Loaded() && Form5->Visible(); }, {}, {}},
       {"F2 the tile sheet", FunctionKey(2), [] { Form2->Hide(); }, [] { return Form2->Visible(); }, {}, {}},
-      {"F3 the control window", FunctionKey(3), [] {}, [] { return true; }, {}, {"Control (F3): not yet in this map editor."}},
+      {"F3 the control window", FunctionKey(3), [] {}, [] { return Form3.Loaded() && Form3->Visible(); }, {}, {}},
       {"F4 highlights the current tile", FunctionKey(4), [] { current_tile = 7; }, [] { return highlight_tile == 7; }, {}, {}},
       {"F4 again ends the highlight", FunctionKey(4), [] { highlight_tile = 7; }, [] { return highlight_tile == -1; }, {}, {}},
       {"F5 the undo snapshot", FunctionKey(5), [] { DeleteFile(AutosavePath()); },

@@ -157,10 +157,8 @@ TEST_F(MapEditorStartTest, EveryMenuHoldsItsCommandsInOrder) {
 // Commands that later parts of the editor bring say so instead of doing nothing.
 TEST_F(MapEditorStartTest, CommandsStillToComeSayNotYet) {
   MapEditorWindow& window = Start();
-  PickMenu(*window.mCountRoad);
   PickMenu(*window.StrategicShow);
-  EXPECT_EQ(Prompts(), (Captions{"Building Random table files", "Count road hexes: not yet in this map editor.",
-                                 "Show: not yet in this map editor."}));
+  EXPECT_EQ(Prompts(), (Captions{"Building Random table files", "Show: not yet in this map editor."}));
 }
 
 TEST_F(MapEditorStartTest, MapTilesShowsTheTileSheetAgain) {

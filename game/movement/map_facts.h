@@ -1,0 +1,67 @@
+#pragma once
+// Small facts about hexes, nations and units that the sight, zone and reach rules all read. Each is
+// safe on any argument: a value that names no hex, nation or unit gives the answer of "nothing there".
+
+#include <cstdint>
+
+#include "game/data/game_state.h"
+#include "game/data/hex_stacks.h"
+#include "game/data/reference_files.h"
+#include "game/data/tables.h"
+#include "game/dialogs/options_file.h"
+
+// The movement cost that marks terrain a move mode cannot enter.
+inline constexpr int kImpassableCost = 255;
+// The movement cost that takes all of a unit's remaining points.
+inline constexpr int kAllRemainingCost = 254;
+
+// True when (x, y) lies on the loaded map.
+inline bool OnMap(int x, int y) { return x >= 0 && y >= 0 && x <= map_max_x && y <= map_max_y; }
+// True when u names a unit of the game (1..unit_count).
+inline bool IsGameUnit(int u) { return u >= 1 && u <= unit_count && u <= unit_table.Upper(1); }
+// 1 when nations a and b are at war (`war_matrix`), else 0.
+inline int AtWar(int a, int b) {
+  return a >= 0 && b >= 0 && a <= war_matrix.Upper(1) && b <= war_matrix.Upper(2) ? war_matrix(a, b) == 1 : 0;
+}
+// 1 when nations a and b are allied (`alliance_matrix`), else 0.
+inline int Allied(int a, int b) {
+  return a >= 0 && b >= 0 && a <= alliance_matrix.Upper(1) && b <= alliance_matrix.Upper(2)
+             ? alliance_matrix(a, b) == 1
+             : 0;
+}
+// The value of `recon_map` at (layer, x, y), 0 where the grid has none.
+inline int SightAt(int layer, int x, int y) {
+  return layer >= 0 && layer <= recon_map.Upper(1) && x >= 0 && x <= recon_map.Upper(2) && y >= 0 &&
+                 y <= recon_map.Upper(3)
+             ? recon_map(layer, x, y)
+             : 0;
+}
+// The value of `zoc_map` at (layer, x, y), 0 where the grid has none.
+inline int ZoneAt(int layer, int x, int y) {
+  return layer >= 0 && layer <= zoc_map.Upper(1) && x >= 0 && x <= zoc_map.Upper(2) && y >= 0 &&
+                 y <= zoc_map.Upper(3)
+             ? zoc_map(layer, x, y)
+             : 0;
+}
+// `move_costs`(terrain, mode, condition); impassable for a combination the table does not hold.
+inline int MoveCost(int terrain, int mode, int condition) {
+  return terrain >= 0 && mode >= 0 && condition >= 0 && terrain <= move_costs.Upper(1) &&
+                 mode <= move_costs.Upper(2) && condition <= move_costs.Upper(3)
+             ? move_costs(terrain, mode, condition)
+             : kImpassableCost;
+}
+// The ground condition a step into (x, y) is costed at: the hex's own under per-hex weather, else the
+// map's. Read into a local, so the map's ground condition saved with the game is never changed.
+inline int GroundConditionAt(int x, int y) {
+  if (Weather_Rules == 1 && x >= 0 && y >= 0 && x <= weather_map.Upper(1) && y <= weather_map.Upper(2))
+    return weather_map(x, y) / 8;
+  return ground_condition;
+}
+// Word w of unit u's own equipment copy, 0 where the table has none.
+inline int UnitEquipmentWord(int u, int w) {
+  return u >= 0 && w >= 0 && w <= unit_equipment.Upper(1) && u <= unit_equipment.Upper(2) ? unit_equipment(w, u) : 0;
+}
+// The first unit of the chain at (x, y) of `stack`, 0 off the map.
+inline int StackHead(const VbTable<int16_t>& stack, int x, int y) {
+  return x >= 0 && y >= 0 && x <= stack.Upper(1) && y <= stack.Upper(2) ? stack(x, y) : 0;
+}

@@ -1,0 +1,499 @@
+#include "game/movement/movement_range.h"
+
+#include <algorithm>
+#include <functional>
+#include <queue>
+#include <utility>
+#include <vector>
+
+#include "game/data/hex_stacks.h"
+#include "game/data/side_files.h"
+#include "game/mapview/map_view.h"
+#include "game/movement/hex_neighbours.h"
+#include "game/movement/map_facts.h"
+#include "game/movement/human_move.h"
+#include "game/movement/route_field.h"
+#include "game/purchase/engineer_abilities.h"
+#include "platform/runtime/numbers.h"
+
+namespace {
+
+constexpr int kAirMoveMode = 5, kNavalMoveMode = 6, kLandOnlyMoveMode = 8, kRailMoveMode = 9;
+constexpr int kGroundTransportClass = 15;
+// Words of the equipment copies the range reads.
+constexpr int kTargetTypeWord = 9, kPortageWord = 20, kWeightWord = 37;
+// Target types from this one on (air and naval) move one point a hex.
+constexpr int kFirstAirOrNavalTarget = 2;
+constexpr int kRoadTerrain = 5, kClearTerrain = 1;
+constexpr int kSeaTerrain = 0;
+constexpr int kDestroyedDamage = 200;
+// A step cost from here on is no step.
+constexpr int kNoStep = 999;
+// The best cost of a step before any neighbour is tried: nothing found.
+constexpr int kNothingFound = 1000;
+// The neighbours a step comes from, in the order they are tried: north-east, south-east, south,
+// south-west, north-west, north.
+constexpr int16_t kNeighbourOrder[6] = {6, 1, 2, 3, 4, 5};
+// For each place k of that order, the place of the opposite direction.
+constexpr int kOppositeSlot[6] = {3, 4, 5, 0, 1, 2};
+
+bool IsRiver(int terrain) { return terrain == 2 || terrain == 11 || terrain == 12; }
+
+int Field(int u, int field) { return unit_table(u, field); }
+
+// The terrain grid read flat, without the table's bounds checks: the callers keep to the map.
+struct FlatTerrain {
+  const uint8_t* cells = terrain_map.data();
+  size_t width = static_cast<size_t>(map_max_x + 1);
+  size_t layer = width * static_cast<size_t>(map_max_y + 1);
+  // Layer `l` of hex (x, y): 0 the terrain kind, 1..6 the hexside links.
+  int At(int x, int y, int l) const {
+    return cells[static_cast<size_t>(x) + width * static_cast<size_t>(y) + layer * static_cast<size_t>(l)];
+  }
+};
+
+// The terrain kind of a step into (x, y) from its neighbour toward `direction`: a road when the two
+// facing hexsides both hold a link, clear ground for a river that an allied unit with assault boats
+// holds (an unallied unit higher in the stack hides the boats), else the hex's own terrain.
+int StepTerrain(const FlatTerrain& grid, int16_t x, int16_t y, int16_t direction, int16_t nx, int16_t ny,
+                int mover_nation) {
+  if (grid.At(x, y, direction) != 0 && grid.At(nx, ny, OppositeDirection(direction)) != 0) return kRoadTerrain;
+  const int terrain = grid.At(x, y, 0);
+  if (!IsRiver(terrain)) return terrain;
+  int kind = terrain;
+  AnyUnitInChain(ground_stack(x, y), [&](int u) {
+    if (Allied(Field(u, UnitField::nation), mover_nation) != 1) return true;
+    if (HasAssaultBoats(static_cast<int16_t>(u)) == 1) {
+      kind = kClearTerrain;
+      return true;
+    }
+    return false;
+  });
+  return kind;
+}
+
+// The cost of the step into (x, y) from a reached neighbour of value `from`, before the zone charge:
+// `base` is the terrain's cost (or -1 for air and naval units, which pay one point a hex).
+int StepCost(int base, int from, int allowance, int zone_here, int zone_there) {
+  int charge = 0;
+  if (zone_here == 1 && zone_there == 0) charge = allowance - from;  // entering a zone costs all that is left
+  else if (zone_here == 1 && zone_there == 1) charge = allowance;     // zone to zone costs a whole allowance
+  if (base < 0) return charge >= 2 ? charge : 1;
+  return std::max(base, charge);
+}
+
+// The terrain part of a step's cost for a ground unit (254 is the whole allowance).
+int TerrainStepCost(int terrain, int mode, int condition, int allowance) {
+  const int cost = MoveCost(terrain, mode, condition);
+  return cost == kAllRemainingCost ? allowance : cost;
+}
+
+// The unit being ranged and the values the rules read of it.
+struct Mover {
+  int unit = 0;
+  int x = 0, y = 0;
+  int nation = 0, side = 0;
+  int mode = 0;
+  int strength = 0;
+  bool air_or_naval = false;  // target type 2 or more: a step costs one point
+  int zone_layer = 0;         // the layer of zoc_map its steps read
+};
+
+Mover MoverOf(int u) {
+  Mover m;
+  m.unit = u;
+  m.x = Field(u, UnitField::mapx);
+  m.y = Field(u, UnitField::mapy);
+  m.nation = Field(u, UnitField::nation);
+  m.side = Field(u, UnitField::side);
+  m.mode = Field(u, UnitField::move_mode);
+  m.strength = Field(u, UnitField::strength);
+  m.air_or_naval = UnitEquipmentWord(u, kTargetTypeWord) >= kFirstAirOrNavalTarget;
+  m.zone_layer = cur_layer_air == -1 ? 1 : 0;
+  return m;
+}
+
+bool Hostile(int other_unit, int nation) { return Allied(nation, Field(other_unit, UnitField::nation)) != 1; }
+
+// -2 when a rule of the unit's move mode forbids hex (x, y), else -1 (rail hexes handled apart).
+int16_t ClassifyHex(const Mover& m, int x, int y) {
+  const bool seen = SightAt(1, x, y) == 1;
+  const int terrain = terrain_map(x, y, 0);
+  const int controller = control_map(x, y, 0);
+  const int ground = ground_stack(x, y);
+  const bool neutral_ground =
+      controller != 0 && Allied(m.nation, controller) != 1 && AtWar(m.nation, controller) != 1;
+  switch (m.mode) {
+    case kAirMoveMode: {
+      const int top = air_stack(x, y);
+      return seen && IsGameUnit(top) && Hostile(top, m.nation) ? -2 : -1;
+    }
+    case kNavalMoveMode: {
+      if (MoveCost(terrain, kNavalMoveMode, 0) == kImpassableCost) return -2;
+      if (!seen) return -1;
+      const bool enemy = AnyUnitInChain(ground, [&](int u) {
+        return Field(u, UnitField::spotted) >= 1 && Hostile(u, m.nation);
+      });
+      return enemy ? -2 : -1;
+    }
+    case kLandOnlyMoveMode:
+      if (terrain == kSeaTerrain) return -2;
+      if (seen && IsGameUnit(ground) && Hostile(ground, m.nation)) return -2;
+      if (neutral_ground || ZoneAt(0, x, y) == 1) return -2;
+      return -1;
+    case kRailMoveMode: {
+      if (ZoneAt(0, x, y) != 0) return -2;
+      if (controller > NationRecord.side.Upper() || NationRecord.side(controller) != m.side) return -2;
+      ReadBombDamage(static_cast<int16_t>(x), static_cast<int16_t>(y));
+      return bomb_damage > kDestroyedDamage ? -2 : -1;
+    }
+    default:
+      if (MoveCost(terrain, m.mode, 0) == kImpassableCost) return -2;
+      if (seen && IsGameUnit(ground) && Hostile(ground, m.nation)) return -2;
+      if (computer_busy == -1) {
+        if (!seen && IsGameUnit(ground) && AtWar(Field(ground, UnitField::nation), current_nation) == 1) return -2;
+        if (neutral_ground) return -2;
+      }
+      return -1;
+  }
+}
+
+bool HasAnyHexsideLink(int x, int y) {
+  for (int d = 1; d <= kTerrainLayerMax; ++d)
+    if (terrain_map(x, y, d) != 0) return true;
+  return false;
+}
+
+// The allowance of step 3: points left, lowered for a damaged ship, halved when reversing, halved and cut
+// for a vehicle carrying a heavy rider, cut to the fuel. Lowers the unit's move rate for a damaged ship.
+int16_t RangeAllowance(int u) {
+  int rate = Field(u, UnitField::move_rate);
+  const int strength = Field(u, UnitField::strength);
+  if (Field(u, UnitField::move_mode) == kNavalMoveMode && strength < 10 && strength < Field(u, UnitField::full_strength))
+    rate = std::max(1, rate - (10 - strength));
+  int limit = rate - Field(u, UnitField::moves_used);
+  if (reverse_move == 1) limit = static_cast<int>(DivideRounded(limit, 2));
+  const int rider = Field(u, UnitField::trans2);
+  if (Field(u, UnitField::clss) == kGroundTransportClass && rider > 0) {
+    const int weight = UnitEquipmentWord(rider, kWeightWord);
+    if (weight > 0) limit = static_cast<int>(DivideRounded(limit, 2));
+    const int portage = UnitEquipmentWord(u, kPortageWord);
+    if (weight > portage) limit -= weight - portage;
+  }
+  const int mode = Field(u, UnitField::move_mode);
+  const bool uses_fuel = mode >= 0 && mode <= move_mode_uses_fuel.Upper() && move_mode_uses_fuel(mode) == 1;
+  if (uses_fuel && Field(u, UnitField::fuel) < limit) limit = Field(u, UnitField::fuel);
+  return ClampToInt16(limit);
+}
+
+// The box of the range: r columns and rows around the unit, cut to the map.
+struct Box {
+  int x0, x1, y0, y1;
+  bool Holds(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
+Box BoxAround(int x, int y, int r) {
+  return {std::max(0, x - r), std::min<int>(map_max_x, x + r), std::max(0, y - r), std::min<int>(map_max_y, y + r)};
+}
+
+// The relaxation of the range over a copy of the box in flat arrays. The rule walks rings around the
+// unit, stepping back a ring whenever one changed, in passes out to the far corner's distance D, and
+// grows D while a pass changed something and the corner is still unreached or dearer than D. Each pass
+// ends only when every ring up to its reach is stable, and a step never costs less than nothing and
+// never less for coming from a cheaper hex; so the field a pass leaves is the cheapest reach of every
+// box hex within the pass's reach, by paths through such hexes (a cost of 1000 or more counting as no
+// path), whatever the order the hexes were visited in. Here each pass finds that field at once by
+// cheapest-first search, and the passes follow the same growing reach and stopping rule, so the field
+// comes out the same hex for hex.
+class RangeRelaxation {
+ public:
+  RangeRelaxation(const Mover& m, const Box& box, int allowance) : m_(m), box_(box), allowance_(allowance) {
+    // The grid holds the box and the ring of hexes around it (cut to the map): every neighbour of a box
+    // hex that lies on the map is in it.
+    gx0_ = std::max(0, box.x0 - 1);
+    gy0_ = std::max(0, box.y0 - 1);
+    const int gx1 = std::min<int>(map_max_x, box.x1 + 1), gy1 = std::min<int>(map_max_y, box.y1 + 1);
+    width_ = gx1 - gx0_ + 1;
+    const int height = gy1 - gy0_ + 1;
+    const size_t cells = static_cast<size_t>(width_) * static_cast<size_t>(height);
+    value_.assign(cells, 0);
+    zone_.assign(cells, 0);
+    neighbour_.assign(cells * 6, -1);
+    base_.assign(cells * 6, 0);
+    for (int y = gy0_; y <= gy1; ++y)
+      for (int x = gx0_; x <= gx1; ++x) {
+        const int i = Index(x, y);
+        value_[static_cast<size_t>(i)] = maze(x, y);
+        zone_[static_cast<size_t>(i)] = static_cast<uint8_t>(ZoneAt(m.zone_layer, x, y) == 1);
+      }
+    // The terrain part of a step's cost for every terrain kind and ground condition of the unit's mode.
+    costs_.resize(256 * 3);
+    for (int terrain = 0; terrain < 256; ++terrain)
+      for (int condition = 0; condition <= 2; ++condition)
+        costs_[static_cast<size_t>(terrain) * 3 + static_cast<size_t>(condition)] =
+            TerrainStepCost(terrain, m.mode, condition, allowance);
+    for (int y = box.y0; y <= box.y1; ++y)
+      for (int x = box.x0; x <= box.x1; ++x) PrepareSteps(static_cast<int16_t>(x), static_cast<int16_t>(y));
+  }
+
+  // Step 8: passes out to a growing reach, each leaving the cheapest field within its reach.
+  void Run(int corner_x, int corner_y) {
+    int reach = HexDistance(corner_x, corner_y, m_.x, m_.y);
+    const int corner = Index(corner_x, corner_y);
+    ring_.assign(value_.size(), -1);
+    for (int y = box_.y0; y <= box_.y1; ++y)
+      for (int x = box_.x0; x <= box_.x1; ++x) ring_[static_cast<size_t>(Index(x, y))] = HexDistance(x, y, m_.x, m_.y);
+    for (;;) {
+      const bool pass_changed = CheapestWithin(reach);
+      const int corner_value = value_[static_cast<size_t>(corner)];
+      if (!pass_changed || (corner_value != -1 && corner_value <= reach)) break;
+      ++reach;
+    }
+    for (int y = box_.y0; y <= box_.y1; ++y)
+      for (int x = box_.x0; x <= box_.x1; ++x) maze(x, y) = static_cast<int16_t>(value_[static_cast<size_t>(Index(x, y))]);
+  }
+
+ private:
+  int Index(int x, int y) const { return (y - gy0_) * width_ + (x - gx0_); }
+
+  void PrepareSteps(int16_t x, int16_t y) {
+    const int i = Index(x, y);
+    const int condition = GroundConditionAt(x, y);
+    for (int k = 0; k < 6; ++k) {
+      const int16_t direction = kNeighbourOrder[k];
+      int16_t nx = x, ny = y;
+      StepToNeighbourHex(nx, ny, direction);
+      if (!OnMap(nx, ny)) continue;
+      const size_t slot = static_cast<size_t>(i) * 6 + static_cast<size_t>(k);
+      neighbour_[slot] = Index(nx, ny);
+      if (m_.air_or_naval) {
+        base_[slot] = -1;
+        continue;
+      }
+      const int terrain = StepTerrain(terrain_, x, y, direction, nx, ny, m_.nation);
+      base_[slot] = condition >= 0 && condition <= 2
+                        ? costs_[static_cast<size_t>(terrain) * 3 + static_cast<size_t>(condition)]
+                        : TerrainStepCost(terrain, m_.mode, condition, allowance_);
+    }
+  }
+
+  // The cheapest reach of every box hex within `reach` rings of the unit (those whose value is -2 take
+  // no part), searched cheapest first from the unit's own hex; -1 where no path costs less than 1000.
+  // True when a value changed.
+  bool CheapestWithin(int reach) {
+    const int source = Index(m_.x, m_.y);
+    auto member = [&](int i) { return i != source && ring_[static_cast<size_t>(i)] >= 1 &&
+                                      ring_[static_cast<size_t>(i)] <= reach && value_[static_cast<size_t>(i)] != -2; };
+    best_.assign(value_.size(), kNothingFound);
+    best_[static_cast<size_t>(source)] = 0;
+    using Entry = std::pair<int, int>;  // (cost, hex)
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    open.push({0, source});
+    while (!open.empty()) {
+      const auto [from, i] = open.top();
+      open.pop();
+      if (from != best_[static_cast<size_t>(i)]) continue;
+      const size_t first = static_cast<size_t>(i) * 6;
+      for (int k = 0; k < 6; ++k) {
+        const int n = neighbour_[first + static_cast<size_t>(k)];
+        if (n < 0 || !member(n)) continue;
+        // The step into n from i: n's own slot toward i, the opposite direction.
+        const size_t slot = static_cast<size_t>(n) * 6 + static_cast<size_t>(kOppositeSlot[k]);
+        const int step = StepCost(base_[slot], from, allowance_, zone_[static_cast<size_t>(n)], zone_[static_cast<size_t>(i)]);
+        if (step >= kNoStep || from + step >= best_[static_cast<size_t>(n)]) continue;
+        best_[static_cast<size_t>(n)] = from + step;
+        open.push({from + step, n});
+      }
+    }
+    bool changed = false;
+    for (size_t i = 0; i < value_.size(); ++i) {
+      if (!member(static_cast<int>(i))) continue;
+      const int found = best_[i] < kNothingFound ? best_[i] : -1;
+      changed = changed || found != value_[i];
+      value_[i] = found;
+    }
+    return changed;
+  }
+
+  const Mover& m_;
+  Box box_;
+  int allowance_;
+  FlatTerrain terrain_;
+  std::vector<int> costs_;
+  int gx0_ = 0, gy0_ = 0, width_ = 0;
+  std::vector<int> value_;
+  std::vector<uint8_t> zone_;
+  std::vector<int> neighbour_;
+  std::vector<int> base_;
+  std::vector<int> ring_;  // each box hex's distance from the unit, -1 outside the box
+  std::vector<int> best_;
+};
+
+}  // namespace
+
+void ComputeMovementRange(int16_t flag) {
+  const int u = cur_unit;
+  const int16_t saved_rate = unit_table(u, UnitField::move_rate);
+  cur_layer_air = static_cast<int16_t>(Field(u, UnitField::surface_or_air) != 0 ? -1 : 0);
+
+  if (Field(u, UnitField::move_mode) == kAirMoveMode && Naval_Air_Rules == 1) {
+    InitMovementRangeField();
+    unit_table(u, UnitField::move_rate) = saved_rate;
+    return;
+  }
+
+  range_limit = RangeAllowance(u);
+  unit_table(u, UnitField::move_rate) = range_limit;
+  const Mover m = MoverOf(u);
+  const int r = range_limit;
+  const Box box = BoxAround(m.x, m.y, r);
+  const int corner_x = std::clamp<int>(m.x < map_max_x / 2 ? m.x + r : m.x - r, 0, map_max_x);
+  const int corner_y = std::clamp<int>(m.y < map_max_y / 2 ? m.y + r : m.y - r, 0, map_max_y);
+
+  StartRouteField(MazeKind::none);
+  const Box widened = BoxAround(m.x, m.y, r + 1);
+  for (int y = widened.y0; y <= widened.y1; ++y)
+    for (int x = widened.x0; x <= widened.x1; ++x) maze(x, y) = -2;
+
+  if (m.mode == kRailMoveMode && OnMap(m.x, m.y) && !HasAnyHexsideLink(m.x, m.y)) {
+    unit_table(u, UnitField::move_rate) = saved_rate;
+    return;
+  }
+  for (int y = box.y0; y <= box.y1; ++y)
+    for (int x = box.x0; x <= box.x1; ++x) maze(x, y) = ClassifyHex(m, x, y);
+  if (OnMap(m.x, m.y)) maze(m.x, m.y) = 0;
+
+  if (OnMap(m.x, m.y) && box.x0 <= box.x1 && box.y0 <= box.y1) {
+    RangeRelaxation relaxation(m, box, r);
+    relaxation.Run(corner_x, corner_y);
+  }
+
+  // One step is always possible, whatever it costs.
+  for (int16_t direction = 1; direction <= 6; ++direction) {
+    int16_t nx = static_cast<int16_t>(m.x), ny = static_cast<int16_t>(m.y);
+    StepToNeighbourHex(nx, ny, direction);
+    if (OnMap(nx, ny) && maze(nx, ny) > range_limit && maze(nx, ny) > 0) maze(nx, ny) = range_limit;
+  }
+
+  // Stacking: a full allied stack cannot be joined.
+  if (flag == 0 || flag == 1) {
+    const bool air = Field(u, UnitField::surface_or_air) != 0;
+    for (int16_t y = static_cast<int16_t>(box.y0); y <= box.y1; ++y)
+      for (int16_t x = static_cast<int16_t>(box.x0); x <= box.x1; ++x) {
+        if (maze(x, y) < 0 || (x == m.x && y == m.y)) continue;
+        const int top = air ? air_stack(x, y) : ground_stack(x, y);
+        if (!IsGameUnit(top) || Allied(Field(top, UnitField::nation), m.nation) != 1) continue;
+        if (flag == 1 && Field(top, UnitField::moved) != 1) continue;
+        if (flag == 1 && air) {
+          maze(x, y) = -1;
+          continue;
+        }
+        int16_t sx = x, sy = y;
+        int sum = 0;
+        SumStackStrengthInHex(sx, sy, sum);
+        if (sum + m.strength > stack_limit) maze(x, y) = -1;
+      }
+  }
+  unit_table(u, UnitField::move_rate) = saved_rate;
+}
+
+void ExpandMovementRangeStep(int16_t& x, int16_t& y, int16_t& cost, int16_t& direction, int16_t&) {
+  const int u = cur_unit;
+  int allowance = Field(u, UnitField::move_rate);
+  const int mode = Field(u, UnitField::move_mode);
+  if (mode >= 0 && mode <= move_mode_uses_fuel.Upper() && move_mode_uses_fuel(mode) == 1)
+    allowance = std::min<int>(allowance, Field(u, UnitField::fuel));
+  const int layer = cur_layer_air == -1 ? 1 : 0;
+  const bool air_or_naval = UnitEquipmentWord(u, kTargetTypeWord) >= kFirstAirOrNavalTarget;
+  int best = kNothingFound;
+  cost = -1;
+  for (int16_t s : kNeighbourOrder) {
+    int16_t nx = x, ny = y;
+    StepToNeighbourHex(nx, ny, s);
+    if (!OnMap(nx, ny) || maze(nx, ny) < 0) continue;
+    const int from = maze(nx, ny);
+    const int base = air_or_naval ? -1
+                                  : TerrainStepCost(StepTerrain(FlatTerrain{}, x, y, s, nx, ny, Field(u, UnitField::nation)),
+                                                    mode, GroundConditionAt(x, y), Field(u, UnitField::move_rate));
+    const int step = StepCost(base, from, allowance, ZoneAt(layer, x, y), ZoneAt(layer, nx, ny));
+    if (step < kNoStep && from + step < best) {
+      best = from + step;
+      cost = static_cast<int16_t>(best);
+      direction = s;
+    }
+  }
+}
+
+void InitMovementRangeField() {
+  const int u = cur_unit;
+  StartRouteField(MazeKind::none);
+  range_limit = unit_table(u, UnitField::move_rate);
+  const int16_t ux = unit_table(u, UnitField::mapx), uy = unit_table(u, UnitField::mapy);
+  if (OnMap(ux, uy)) maze(ux, uy) = 1;
+  for (int i = 1; i <= range_limit; ++i)
+    WalkHexRing(ux, uy, i, RingOrder::kStepThenVisit, [&](int16_t x, int16_t y) {
+      if (OnMap(x, y) && std::abs(x - ux) <= range_limit && std::abs(y - uy) <= range_limit)
+        maze(x, y) = static_cast<int16_t>(i);
+      return false;
+    });
+}
+
+void ShowTerrainReach() {
+  const int u = cur_unit;
+  StartRouteField(MazeKind::none);
+  const int r = unit_table(u, UnitField::move_rate);
+  const int16_t ux = unit_table(u, UnitField::mapx), uy = unit_table(u, UnitField::mapy);
+  const Box box = BoxAround(ux, uy, r);
+  for (int y = box.y0; y <= box.y1; ++y)
+    for (int x = box.x0; x <= box.x1; ++x) {
+      const int terrain = terrain_map(x, y, 0);
+      int16_t value = 0;
+      if (terrain == 0 || terrain == 15 || terrain == 16) {
+        value = -2;
+      } else if (terrain == 2 || terrain == 3 || terrain == 4 || IsRiver(terrain)) {
+        bool road = false;
+        for (int d = 1; d <= kTerrainLayerMax; ++d) road = road || terrain_map(x, y, d) == 1;
+        if (ground_stack(x, y) == 0 && !road) value = -2;
+      }
+      if (value == 0 && ZoneAt(0, x, y) != 0) {
+        const int top = ground_stack(x, y);
+        if (!IsGameUnit(top) || Field(top, UnitField::side) != current_side) value = -2;
+      }
+      const int controller = control_map(x, y, 0);
+      if (value == 0 && controller != 0 && Allied(current_nation, controller) != 1 &&
+          AtWar(current_nation, controller) != 1)
+        value = -2;
+      maze(x, y) = value;
+    }
+  if (!OnMap(ux, uy)) return;
+  maze(ux, uy) = 1;
+  auto entry_cost = [](int terrain) {
+    switch (terrain) {
+      case 1: case 2: case 5: case 6: case 11: case 12: case 14: return 1;
+      default: return 5;
+    }
+  };
+  int idle_rings = 0;
+  for (int k = 1;;) {
+    bool changed = false, holds_zero = false;
+    WalkHexRing(ux, uy, k, RingOrder::kStepThenVisit, [&](int16_t x, int16_t y) {
+      if (!OnMap(x, y) || maze(x, y) < -1) return false;
+      const int cost = entry_cost(terrain_map(x, y, 0));
+      for (int16_t d = 1; d <= 6; ++d) {
+        int16_t nx = x, ny = y;
+        StepToNeighbourHex(nx, ny, d);
+        if (!OnMap(nx, ny) || maze(nx, ny) <= 0) continue;
+        const int candidate = maze(nx, ny) + cost;
+        if (candidate < maze(x, y) || maze(x, y) == 0) {
+          maze(x, y) = static_cast<int16_t>(candidate);
+          changed = true;
+        }
+      }
+      holds_zero = holds_zero || maze(x, y) == 0;
+      return false;
+    });
+    idle_rings = changed ? 0 : idle_rings + 1;
+    if (k > r || idle_rings > 1000) break;
+    if (!(changed && holds_zero)) ++k;
+  }
+}

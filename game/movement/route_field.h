@@ -1,0 +1,25 @@
+#pragma once
+// The shared route field: `maze` (declared with the map grids) holds one field at a time, the one the
+// last route or reach solver built, and `maze_kind` names that solver so that a caller can reuse a
+// field that is still valid.
+
+#include <cstdint>
+
+// `MazeKind`: which solver filled `maze` last.
+namespace MazeKind {
+enum : int16_t {
+  none = 0,           // no valid route field: the next user builds one (a reach flood also leaves this)
+  no_route = 1,       // the current move needs no route field; the move puts the previous tag back
+  ground_path = 2,    // the cost-to-target field of the ground path
+  boxed_costs = 3,    // the boxed cost field of the computer's routes; reused while the tag stays 3
+  approach = 4,       // the approach field of the computer's routes
+  distance_flood = 5  // distance and flood fields: target distance, sea routes, rail network, radius
+};
+}
+
+// The tag of the field `maze` holds now (`MazeKind`).
+extern int16_t maze_kind;
+
+// Re-dimensions `maze` to the loaded map (every hex 0) and tags it with `kind`. Every solver that
+// writes `maze` starts here, so the tag never names a field that was overwritten.
+void StartRouteField(int16_t kind);

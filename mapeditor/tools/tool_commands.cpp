@@ -1,0 +1,120 @@
+// The main window's commands that belong to the tools: hex control and objectives, the road checks,
+// land masses and the objective distance tables. The rules they apply live in hex_control,
+// land_masses and objective_tables; here they meet the menus, the view and the person.
+
+#include "mapeditor/document/editing_state.h"
+#include "mapeditor/document/main_window.h"
+#include "mapeditor/document/map_document.h"
+#include "mapeditor/document/objective_list.h"
+#include "mapeditor/document/view_layout.h"
+#include "mapeditor/tools/control_window.h"
+#include "mapeditor/tools/hex_control.h"
+#include "mapeditor/tools/land_masses.h"
+#include "mapeditor/tools/objective_tables.h"
+#include "mapeditor/tools/view_placement.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/message_box.h"
+
+void MapEditorWindow::WireToolCommands() {
+  HexControlON->Click = [this] { HexControlON_Click(); };
+  HexControlOFF->Click = [this] { HexControlOFF_Click(); };
+  mDefaultHC->Click = [this] { mDefaultHC_Click(); };
+  mRoadsOnly->Click = [this] { mRoadsOnly_Click(); };
+  mNextUnconnected->Click = [this] { mNextUnconnected_Click(); };
+  mOriginalOwner->Click = [this] { mOriginalOwner_Click(); };
+  mCountRoad->Click = [this] { mCountRoad_Click(); };
+  mShowRoadControl->Click = [this] { mShowRoadControl_Click(); };
+  menu_LandMass->Click = [this] { menu_LandMass_Click(); };
+  BuildAITables->Click = [this] { BuildAITables_Click(); };
+  Obj_on->Click = [this] { Obj_on_Click(); };
+  Obj_off->Click = [this] { Obj_off_Click(); };
+}
+
+void MapEditorWindow::HexControlON_Click() {
+  HexControlON->SetChecked(true);
+  HexControlOFF->SetChecked(false);
+  edit_mode = 2;
+  Form3->Show();
+  RedrawBuffers();
+}
+
+void MapEditorWindow::HexControlOFF_Click() {
+  HexControlON->SetChecked(false);
+  HexControlOFF->SetChecked(true);
+  edit_mode = 0;
+  chosen_objective_kind = 0;
+  RedrawBuffers();
+}
+
+void MapEditorWindow::mDefaultHC_Click() {
+  // Default control takes controllers, objectives and owners from every other hex of the area. Undo
+  // brings the control back whatever the area, but not original owners, so the person is asked first.
+  const std::string area = area_entire_map != 0 ? "the map" : "the screen area";
+  if (MsgBox("Default control clears the controller, objective and original owner of every hex of " + area +
+                 " that is not a city, airfield, port or road. Undo brings back the control but not the original "
+                 "owners. Continue ?",
+             vbYesNo + vbDefaultButton2) != vbYes)
+    return;
+  WriteAutosave();
+  SetDefaultControl(BulkControlArea());
+  map_edited = true;
+  RedrawBuffers();
+}
+
+void MapEditorWindow::mRoadsOnly_Click() {
+  WriteAutosave();
+  SetRoadControl(BulkControlArea());
+  map_edited = true;
+  RedrawBuffers();
+}
+
+void MapEditorWindow::mNextUnconnected_Click() {
+  // Links from the tiles replace railways and links drawn by hand: the person decides, and can undo.
+  if (RoadLinksDifferFromTiles() &&
+      MsgBox("Finding problems sets the road links of every hex again from its tile; railways and links drawn "
+             "by hand are lost. Continue ?",
+             vbYesNo + vbDefaultButton2) != vbYes)
+    return;
+  WriteAutosave();
+  ConnectAllRoads();
+  map_edited = true;
+  int16_t x = 0, y = 0;
+  if (!FindConnectionProblem(ed_view_left, x, y)) {
+    RedrawBuffers();
+    MsgBox("none found", vbOKOnly);
+    return;
+  }
+  // Centred as far as the bars go, column and row 0 included, so the marked hex is always in view.
+  PlaceViewAt(x - ed_view_columns / 2, y - ed_view_rows / 2);
+  BlueHex(x, y);
+}
+
+void MapEditorWindow::mOriginalOwner_Click() {
+  CopyControllersToOriginalOwners();
+  BuildObjectiveList();  // the objectives' home nations follow
+  map_edited = true;
+}
+
+void MapEditorWindow::mCountRoad_Click() {
+  SetMousePointer(vbHourglass);
+  const int count = CountRoadHexes();
+  SetMousePointer(vbDefault);
+  MsgBox(std::to_string(count) + " road hexes on map.", vbOKOnly);
+}
+
+void MapEditorWindow::mShowRoadControl_Click() {
+  show_road_control = static_cast<int16_t>(~show_road_control);
+  mShowRoadControl->SetCaption(std::string("Show Road Control = ") + (show_road_control == -1 ? "True" : "False"));
+  RedrawBuffers();
+}
+
+void MapEditorWindow::menu_LandMass_Click() { FindLandMasses(); }
+
+void MapEditorWindow::BuildAITables_Click() {
+  BuildObjectiveList();
+  BuildObjectiveAITables();
+}
+
+void MapEditorWindow::Obj_on_Click() { edit_mode = 3; }
+
+void MapEditorWindow::Obj_off_Click() { edit_mode = 0; }

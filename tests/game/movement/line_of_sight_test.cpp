@@ -1,0 +1,169 @@
+#include "game/movement/line_of_sight.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "game/data/hex_info_file.h"
+#include "game/mapview/hex_geometry.h"
+#include "game/movement/route_field.h"
+#include "tests/support/sight_and_reach_world.h"
+
+namespace {
+
+// Word 14 of the equipment copy: the spotting radius.
+constexpr int kSpottingWord = 14;
+
+// A 12 x 12 clear world with the default hex geometry (60 x 50 cells, 45 and 50 pixel steps). Unit 1
+// (side 1) is the observer; units 2 and 3 belong to the enemy (nation 3), unit 4 to side 1 (nation 2).
+class LineOfSight : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hex_width = 60;
+    hex_height = 50;
+    column_step = 45;
+    row_step = 50;
+    MakeSightAndReachWorld(12, 12, {{0, 5, 1, 1, 0}, {0, 5, 3, 2, 0}, {0, 5, 3, 2, 0}, {0, 5, 2, 1, 0}});
+    for (int u = 1; u <= unit_count; ++u) unit_equipment(kSpottingWord, u) = 8;
+    SideRecord.computer(2) = 1;
+  }
+  static int16_t Los(int x1, int y1, int x2, int y2) {
+    ComputeRangeAndLos(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
+                       static_cast<int16_t>(y2));
+    return los_hindrance;
+  }
+  static void Height(int x, int y, int level) { elevation_map(x, y) = static_cast<uint8_t>(127 + level); }
+};
+
+TEST_F(LineOfSight, FlatGroundNeighboursRidgesAndRaisingTerrain) {
+  EXPECT_EQ(Los(5, 9, 5, 1), 0) << "flat open ground";
+  Height(5, 8, 5);
+  EXPECT_EQ(Los(5, 9, 5, 8), 0) << "a neighbour is always in sight";
+  EXPECT_EQ(Los(5, 9, 5, 7), 255) << "a ridge one level above the line blocks";
+  Height(5, 8, 0);
+  // Observer at height 0, target 4 hexes away at height 2: the line is 1 high two hexes out.
+  Height(5, 5, 2);
+  Height(5, 7, 1);
+  EXPECT_EQ(Los(5, 9, 5, 5), 0) << "a hex exactly on the line does not block";
+  Height(5, 7, 2);
+  EXPECT_EQ(Los(5, 9, 5, 5), 255);
+  Height(5, 7, 0);
+  terrain_map(5, 7, 0) = Terrain::hills;
+  EXPECT_EQ(Los(5, 9, 5, 4), 255) << "raising terrain stands one level above its height";
+  EXPECT_EQ(Los(5, 9, 5, 5), 0) << "but not above a line climbing to height 2";
+}
+
+TEST_F(LineOfSight, StrongUnitsHinderTheView) {
+  PlaceTestUnit(2, 5, 6, {{UnitField::strength, 4}});
+  EXPECT_EQ(Los(5, 9, 5, 2), 1);
+  unit_table(2, UnitField::strength) = 3;
+  EXPECT_EQ(Los(5, 9, 5, 2), 0) << "strength 3 does not hinder";
+  PlaceTestUnit(3, 5, 4, {{UnitField::strength, 8}});
+  PlaceTestUnit(4, 5, 4, {{UnitField::clss, 20}, {UnitField::strength, 1}});
+  EXPECT_EQ(Los(5, 9, 5, 2), 1) << "a leader on top: the first unit below it counts";
+  EXPECT_EQ(Los(5, 4, 5, 2), 0) << "the observer's own hex is never tested";
+}
+
+TEST_F(LineOfSight, SpottingBoxesRevealWhatTheSideSees) {
+  PlaceTestUnit(1, 5, 9);
+  PlaceTestUnit(2, 5, 3);                              // in the open, far
+  PlaceTestUnit(3, 8, 4);                              // in a forest, quiet
+  terrain_map(8, 4, 0) = Terrain::forest;
+  generic_build3 = 77;
+  PlaceTestUnit(4, 4, 4, {{UnitField::uRec, 77}, {UnitField::side, 2}, {UnitField::nation, 3}});  // a minefield
+  CheckLinesOfSight(1);
+  EXPECT_EQ(recon_map(1, 5, 9), 1);
+  EXPECT_EQ(recon_map(1, 5, 3), 1);
+  EXPECT_EQ(unit_table(2, UnitField::spotted), 1);
+  EXPECT_EQ(recon_map(1, 8, 4), 2) << "woods in plain sight, nobody gave himself away";
+  EXPECT_EQ(unit_table(3, UnitField::spotted), 0);
+  EXPECT_EQ(recon_map(1, 4, 4), 1);
+  EXPECT_EQ(unit_table(4, UnitField::spotted), 0) << "mines stay hidden";
+  EXPECT_EQ(recon_map(1, 0, 0), 0) << "beyond the box";
+  EXPECT_EQ(recon_map(0, 5, 3), 1) << "a side played by a person ends with the copy";
+  EXPECT_EQ(computer_busy, 0);
+
+  unit_table(3, UnitField::fired) = 1;
+  PlaceTestUnit(2, 5, 5, {{UnitField::strength, 6}});  // now a strong unit between the observer and (5, 2)
+  CheckLinesOfSight(1);
+  EXPECT_EQ(recon_map(1, 8, 4), 1) << "it fired";
+  EXPECT_EQ(unit_table(3, UnitField::spotted), 1);
+  EXPECT_EQ(recon_map(1, 5, 2), 0) << "open ground behind a strong unit";
+
+  Show_unspotted = 1;
+  CheckLinesOfSight(1);
+  EXPECT_EQ(recon_map(1, 0, 0), 1);
+  EXPECT_EQ(unit_table(4, UnitField::spotted), 1);
+}
+
+TEST_F(LineOfSight, UnitReconSeesTheNeighboursAndMarksOnlyEnemyZones) {
+  PlaceTestUnit(1, 5, 5);
+  PlaceTestUnit(2, 5, 4);  // the enemy
+  PlaceTestUnit(4, 5, 6);  // an ally
+  RevealAroundUnit(1);
+  EXPECT_EQ(recon_map(1, 5, 4), 1);
+  EXPECT_EQ(unit_table(2, UnitField::spotted), 11) << "revealed by unit 1";
+  EXPECT_EQ(unit_table(4, UnitField::spotted), 11);
+  EXPECT_EQ(zoc_map(0, 5, 3), 1) << "the revealed enemy's zone";
+  EXPECT_EQ(zoc_map(0, 5, 7), 0) << "an ally revealed next door binds nobody";
+}
+
+// The rebuild's fast trace must see exactly what the plain trace of the rule sees, on rough worlds of
+// hills, woods, heights and strong units, up to the map's edges.
+TEST_F(LineOfSight, FastRebuildEqualsThePlainRule) {
+  std::mt19937 random(99);
+  auto roll = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  for (int world = 0; world < 40; ++world) {
+    const int columns = 8 + roll(20), rows = 8 + roll(20), count = 2 + roll(12);
+    std::vector<WorldUnit> units;
+    for (int i = 0; i < count; ++i) units.push_back({0, static_cast<int16_t>(1 + roll(8)), 1, 1, 0});
+    MakeSightAndReachWorld(columns, rows, units);
+    for (int x = 0; x < columns; ++x)
+      for (int y = 0; y < rows; ++y) {
+        elevation_map(x, y) = static_cast<uint8_t>(127 + roll(4) - 1);
+        const int t = roll(8);
+        terrain_map(x, y, 0) = t == 0 ? Terrain::hills : t == 1 ? Terrain::forest : Terrain::clear;
+      }
+    for (int u = 1; u <= count; ++u) {
+      const bool enemy = roll(2) == 0;
+      PlaceTestUnit(u, roll(columns), roll(rows),
+                    {{UnitField::side, enemy ? 2 : 1}, {UnitField::nation, enemy ? 3 : 1}, {UnitField::fired, roll(3) == 0},
+                     {UnitField::clss, roll(3)}, {UnitField::moved, roll(2)}, {UnitField::moves_used, roll(2)}});
+      unit_equipment(kSpottingWord, u) = static_cast<int16_t>(roll(12));
+    }
+    // The plain rebuild, straight from the rule, through ComputeRangeAndLos.
+    computer_busy = -1;
+    recon_map.Fill(0);
+    for (int u = 1; u <= count; ++u)
+      if (unit_table(u, UnitField::side) == 1) RevealAroundUnit(static_cast<int16_t>(u));
+    for (int u = 1; u <= count; ++u) {
+      if (unit_table(u, UnitField::side) != 1) continue;
+      const int ux = unit_table(u, UnitField::mapx), uy = unit_table(u, UnitField::mapy), r = unit_equipment(kSpottingWord, u);
+      for (int x = std::max(0, ux - r); x <= std::min<int>(map_max_x, ux + r); ++x)
+        for (int y = std::max(0, uy - r); y <= std::min<int>(map_max_y, uy + r); ++y) {
+          if (recon_map(1, x, y) != 0) continue;
+          ComputeRangeAndLos(static_cast<int16_t>(ux), static_cast<int16_t>(uy), static_cast<int16_t>(x),
+                             static_cast<int16_t>(y));
+          if (terrain_los(terrain_map(x, y, 0)) == 0) {
+            if (los_hindrance == 0) recon_map(1, x, y) = 1;
+          } else {
+            bool gave_away = false;
+            for (int v = ground_stack(x, y); v != 0; v = unit_table(v, UnitField::next_unit))
+              gave_away = gave_away || unit_table(v, UnitField::fired) == 1 ||
+                          (unit_table(v, UnitField::clss) != 0 && unit_table(v, UnitField::moves_used) > 0 &&
+                           unit_table(v, UnitField::moved) > 0);
+            if (los_hindrance != 255 && gave_away) recon_map(1, x, y) = 1;
+            if (recon_map(1, x, y) == 0) recon_map(1, x, y) = 2;
+          }
+        }
+    }
+    const VbTable<uint8_t> expected = recon_map;
+    CheckLinesOfSight(1);
+    for (int x = 0; x < columns; ++x)
+      for (int y = 0; y < rows; ++y)
+        ASSERT_EQ(recon_map(1, x, y), expected(1, x, y)) << "world " << world << " hex " << x << "," << y;
+  }
+}
+
+}  // namespace
