@@ -15,6 +15,10 @@ int16_t sector_col = 0;
 int16_t sector_row = 0;
 int16_t loaded_sector_col = 0;
 int16_t loaded_sector_row = 0;
+// STAND-IN: the world map fills the world objectives when it reads the world; until then there are none.
+int16_t world_objective_count = 0;
+VbTable<int16_t> world_objectives;
+VbTable<int16_t> world_objective_xy;
 
 // STAND-IN: the world map reads world.dat and builds its windows from the sector maps. Until then a
 // world game stops here with a message, before any window's tables are touched.

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/runtime/vb_table.h"
+
 // Highest sector column of the world.
 extern int16_t world_sector_max_col;
 // Highest sector row of the world.
@@ -28,6 +30,17 @@ extern int16_t sector_row;
 extern int16_t loaded_sector_col;
 // First sector row of the window loaded.
 extern int16_t loaded_sector_row;
+
+// Fields of a world objective row.
+namespace WorldObjectiveField {
+enum : int { sector_col = 0, sector_row = 1, owner = 2, objective_kind = 3, home_nation = 4, turns_held = 5, terrain = 6 };
+}
+// Rows 1 to world_objective_count of `world_objectives` are in use.
+extern int16_t world_objective_count;
+// (objective 0..world_objective_count, field 0..6): the objectives of the whole world; row 0 holds none.
+extern VbTable<int16_t> world_objectives;
+// (objective 0..world_objective_count, 0..1): the world column (0) and row (1) of each world objective.
+extern VbTable<int16_t> world_objective_xy;
 
 // Reads the world description and sizes the world; a fault throws DataFileError.
 void LoadWorldMapHeader();
