@@ -19,9 +19,9 @@ constexpr int32_t kRule = 0x00B0B0B0;
 constexpr int kRowHeight = 18;
 constexpr int kFirstRowTop = 44;
 constexpr int kCaptionLeft = 8;
-constexpr int kSideLeft[] = {128, 220};
-constexpr int kNationLeft = 318;
-constexpr int kColumnWidth = 88;
+constexpr int kSideLeft[] = {140, 248};
+constexpr int kNationLeft = 356;
+constexpr int kColumnWidth = 104;
 constexpr int kFlagWidth = 20;
 constexpr int kFlagHeight = 12;
 
@@ -48,25 +48,26 @@ CasualtiesWindow::CasualtiesWindow() {
     return label;
   };
   for (int row = 0; row <= 18; ++row) {
-    text(Add(Label1, "Label1", row, kCaptionLeft, RowTop(row), 118, 16), row < 18 ? kCategories[row] : "Totals");
+    text(Add(Label1, "Label1", row, kCaptionLeft, RowTop(row), 130, 16), row < 18 ? kCategories[row] : "Totals");
     text(Add(Label8, "Label8", row, kNationLeft, RowTop(row), 60, 16), "");
   }
   for (ControlArray<Label>* column : {&Label2, &Label3}) {
     const int left = kSideLeft[column == &Label2 ? 0 : 1];
     const std::string name = column == &Label2 ? "Label2" : "Label3";
-    text(Add(*column, name, 0, left, 6, kColumnWidth, 16), "")->SetFontBold(true);
+    // Side names may take two lines.
+    text(Add(*column, name, 0, left, 0, kColumnWidth, 28), "")->SetFontBold(true);
     for (int element = 1; element <= 19; ++element)
       text(Add(*column, name, element, left, RowTop(element - 1), kColumnWidth, 16), "");
   }
-  Label5 = text(Add<Label>("Label5", kSideLeft[0], 24, 2 * kColumnWidth, 16), "Factors  (Units)");
-  Label4 = Add<Label>("Label4", 396, 6, kFlagWidth + 6, kFlagHeight + 6);
+  Label5 = text(Add<Label>("Label5", kSideLeft[0], 27, 2 * kColumnWidth, 14), "Factors  (Units)");
+  Label4 = Add<Label>("Label4", 420, 6, kFlagWidth + 6, kFlagHeight + 6);
   Label4->SetBorderStyle(1);
   Label4->SetBackStyle(0);
   Label4->SetCaption("");
-  Label7 = text(Add<Label>("Label7", kNationLeft, 24, 76, 16), "");
+  Label7 = text(Add<Label>("Label7", kNationLeft, 24, 62, 16), "");
   Label7->SetFontBold(true);
-  List2 = Add<ListBox>("List2", 430, 6, 270, 150);
-  List1 = Add<ListBox>("List1", 396, 166, 304, 258);
+  List2 = Add<ListBox>("List2", 448, 6, 252, 150);
+  List1 = Add<ListBox>("List1", 420, 166, 280, 258);
   List2->Click = [this] { List2_Click(); };
   List1->Click = [this] { List1_Click(); };
 }

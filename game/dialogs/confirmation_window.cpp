@@ -73,6 +73,8 @@ ConfirmationWindow::ConfirmationWindow() {
   Image1 = Add<::Image>("Image1", 42, 37, 167, 120);
   Image1->SetPicture(DefaultPicture());
   Label1 = Add<Label>("Label1", 250, 40, 230, 20);
+  // It grows downwards from the button's left edge to the window's right, so long questions stay inside.
+  Label1->SetWordWrap(true);
   Label1->SetAutoSize(true);
   Label1->SetForeColor(kGreen);
   Label1->SetBackStyle(0);

@@ -89,7 +89,7 @@ ObjectivesWindow::ObjectivesWindow() {
   Text1 = Add<TextBox>("Text1", Px(3360), Px(480), 180, 21);
   List2 = Add<ListBox>("List2", Px(3360), Px(840), Px(3855), Px(1035));
   for (int k = 0; k < 2; ++k) {
-    Label* label = Add(Label9, "Label9", k, Px(k == 0 ? 6360 : 7080), Px(480), 46, 16);
+    Label* label = Add(Label9, "Label9", k, Px(k == 0 ? 6360 : 7080), Px(480), 60, 16);
     label->SetCaption(k == 0 ? "Detail" : "Summary");
     label->SetForeColor(kDarkYellow);
     label->SetBackStyle(0);
