@@ -5,8 +5,8 @@
 #include "game/commands/main_map_window.h"
 #include "game/data/game_state.h"
 #include "game/data/pictures.h"
+#include "game/dialogs/window_drag.h"
 #include "platform/forms/constants.h"
-#include "platform/forms/pump.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/twips.h"
 
@@ -88,22 +88,10 @@ void CombatResultsWindow::Form_MouseUp(int button, int shift, float x, float y) 
   MxUp();
 }
 
-void CombatResultsWindow::MxDown() {
-  CursorPoint pointer;
-  GetCursorPos(pointer);
-  drag_state[0] = 1;
-  drag_state[1] = Left() - pointer.x * TwipsPerPixelX();
-  drag_state[2] = Top() - pointer.y * TwipsPerPixelY();
-}
+void CombatResultsWindow::MxDown() { BeginWindowDrag(*this, drag_state); }
 
-void CombatResultsWindow::MxMove() {
-  if (drag_state[0] != 1) return;
-  CursorPoint pointer;
-  GetCursorPos(pointer);
-  SetLeft(pointer.x * TwipsPerPixelX() + drag_state[1]);
-  SetTop(pointer.y * TwipsPerPixelY() + drag_state[2]);
-}
+void CombatResultsWindow::MxMove() { FollowWindowDrag(*this, drag_state); }
 
-void CombatResultsWindow::MxUp() { drag_state[0] = 0; }
+void CombatResultsWindow::MxUp() { EndWindowDrag(drag_state); }
 
 void CombatResultsWindow::Label1_Click() { Unload(); }

@@ -9,9 +9,9 @@
 #include "game/data/pictures.h"
 #include "game/data/tables.h"
 #include "game/dialogs/disband.h"
+#include "game/dialogs/window_drag.h"
 #include "platform/draw/blit.h"
 #include "platform/forms/constants.h"
-#include "platform/forms/pump.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/paths.h"
@@ -156,25 +156,17 @@ void ConfirmationWindow::Form_Unload(int& cancel) {
 
 void ConfirmationWindow::Form_MouseDown(int button, int shift, float x, float y) {
   (void)button, (void)shift, (void)x, (void)y;
-  CursorPoint pointer;
-  GetCursorPos(pointer);
-  drag_state[0] = 1;
-  drag_state[1] = Left() - pointer.x * TwipsPerPixelX();
-  drag_state[2] = Top() - pointer.y * TwipsPerPixelY();
+  BeginWindowDrag(*this, drag_state);
 }
 
 void ConfirmationWindow::Form_MouseMove(int button, int shift, float x, float y) {
   (void)button, (void)shift, (void)x, (void)y;
-  if (drag_state[0] != 1) return;
-  CursorPoint pointer;
-  GetCursorPos(pointer);
-  SetLeft(pointer.x * TwipsPerPixelX() + drag_state[1]);
-  SetTop(pointer.y * TwipsPerPixelY() + drag_state[2]);
+  FollowWindowDrag(*this, drag_state);
 }
 
 void ConfirmationWindow::Form_MouseUp(int button, int shift, float x, float y) {
   (void)button, (void)shift, (void)x, (void)y;
-  drag_state[0] = 0;
+  EndWindowDrag(drag_state);
 }
 
 void ConfirmationWindow::Label3_MouseDown(int button, int shift, float x, float y) {

@@ -18,17 +18,12 @@
 #include "platform/runtime/file_system.h"
 #include "tests/game/commands/demo_map_window.h"
 #include "tests/support/game_world.h"
+#include "tests/support/list_lines.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-Lines ListLines(const ListBox& list) {
-  Lines lines;
-  for (int i = 0; i < list.ListCount(); ++i) lines.push_back(list.List(i));
-  return lines;
-}
 
 // A loss-log record as the fire writes it.
 std::string LossRecord(int16_t nation, std::string name, int16_t x, int16_t y) {

@@ -19,17 +19,12 @@
 #include "platform/runtime/clock.h"
 #include "tests/game/commands/demo_map_window.h"
 #include "tests/support/game_world.h"
+#include "tests/support/list_lines.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-Lines ListLines(const ListBox& list) {
-  Lines lines;
-  for (int i = 0; i < list.ListCount(); ++i) lines.push_back(list.List(i));
-  return lines;
-}
 
 // Three nations on a 6 x 6 map: Alvora (1) and Corvenia (3) on side North, Belmark (2) on side South;
 // five objectives: Alvora's city (1) and port (2, held by Belmark, a Belmark unit in it), Belmark's
