@@ -2,6 +2,7 @@
 // icon, and the renumbering of icons (key F10).
 
 #include "equipeditor/editor_reference_files.h"
+#include "equipeditor/equipment_store.h"
 #include "equipeditor/icon_list.h"
 #include "equipeditor/icon_picker_window.h"
 #include "equipeditor/icon_sheet.h"
@@ -17,6 +18,11 @@
 #include "platform/runtime/paths.h"
 
 void RecordEditorWindow::Command13_Click() {
+  // Without a file there is no record and no icon: the preview is empty and there is nothing to name.
+  if (!EquipmentPairOpen()) {
+    MsgBox("No equipment file is open.");
+    return;
+  }
   const std::string name = MakeSafeFileName(eqp_record_name);
   const std::string path = ProgramFolder() + "/" + name + ".bmp";
   // A name that a file name may not hold on every system the game folder goes to is saved as temp.bmp.

@@ -214,6 +214,9 @@ void MapEditorWindow::Picture1_MouseMove(int, int, float x, float y) {
   HexAtViewPoint(x, y, column, row);
   const std::string text = HexStatusText(column, row);
   Text1->SetText(text);
+  // The line is read from its start, where the hex is named: a line longer than the box keeps its
+  // beginning in view rather than its end.
+  Text1->SetSelStart(0);
   Label3->SetCaption(text);
 }
 

@@ -106,7 +106,10 @@ bool MapEditorWindow::LoadMap() {
     contents = ReadMapSetFiles(map_path);
   } catch (const DataFileError& error) {
     Picture1->SetMousePointer(vbDefault);
-    MsgBox(std::string(error.what()) + " The map that was open is kept.", vbOKOnly + vbExclamation);
+    // The fault ends its sentence before the note that follows it.
+    std::string fault = error.what();
+    if (!fault.empty() && fault.back() != '.') fault += '.';
+    MsgBox(fault + " The map that was open is kept.", vbOKOnly + vbExclamation);
     return false;
   }
   if (contents.older_layout) {

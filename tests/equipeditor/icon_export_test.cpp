@@ -62,6 +62,17 @@ TEST(ExportIcon, ANameNoFileMayHoldIsSavedAsTemp) {
   EXPECT_FALSE(folder.Exists("Flak 38: Quad.bmp"));
 }
 
+// With no file open there is no icon to export: the button says so and writes no picture, not even the
+// fallback temp.bmp with its message of a naming fault.
+TEST(ExportIcon, WithNoFileOpenSaysSoAndWritesNothing) {
+  EditorFolder folder;
+  Form1->Show();
+  ClickControl(*Form1->Command13);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"No equipment file is open."});
+  EXPECT_FALSE(folder.Exists("temp.bmp"));
+  EXPECT_FALSE(folder.Exists(".bmp"));
+}
+
 TEST(IconListCommand, WritesTheListOfTheSheetsCells) {
   EditorFolder folder;
   EditorFolder::UseNations(2);

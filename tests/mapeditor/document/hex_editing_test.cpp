@@ -366,6 +366,27 @@ TEST_F(HexEditingTest, TheStatusLineTellsWhatTheHexHolds) {
   }
 }
 
+// A status line longer than its box shows its beginning, where the hex is named: the box's left part
+// looks as it does holding only the line's first word.
+TEST_F(HexEditingTest, ALongStatusLineShowsFromItsStart) {
+  PlainMap(10, 10);
+  ed_control_map(5, 6, 0) = 9;
+  ed_original_owner(5, 6) = 9;
+  ed_control_map(5, 6, 1) = 3;
+  MouseMoveOn(*Form1->Picture1, PictureX(5, 6), PictureY(5, 6));
+  ASSERT_EQ(Form1->Text1->Text().rfind("Hex: ( 5,  6)", 0), 0u) << Form1->Text1->Text();
+  const Screenshot whole_line = GrabScreen(*Form1->Text1);
+  EXPECT_EQ(Form1->Text1->SelStart(), 0);
+  Form1->Text1->SetText("Hex:");
+  Form1->Text1->SetSelStart(0);
+  const Screenshot first_word = GrabScreen(*Form1->Text1);
+  ASSERT_EQ(first_word.width, whole_line.width);
+  int differing = 0;
+  for (int y = 0; y < first_word.height; ++y)
+    for (int x = 0; x < 24; ++x) differing += first_word.Pixel(x, y) != whole_line.Pixel(x, y);
+  EXPECT_EQ(differing, 0) << "the box shows the end of the line instead of its start";
+}
+
 // Block Fill covers the visible hexes, stopping at the map's edge; only tiles and terrain change.
 TEST_F(HexEditingTest, BlockFillCoversTheVisibleHexesUpToTheMapsEdge) {
   PlainMap(4, 3);

@@ -310,7 +310,8 @@ TEST_F(MapFileSetTest, DamagedFilesLeaveTheOpenMapUntouched) {
     const std::string said = ShownBoxes().back().prompt;
     EXPECT_NE(said.find("pattern2."), std::string::npos) << said;
     EXPECT_NE(said.find(c.said), std::string::npos) << said;
-    EXPECT_NE(said.find("The map that was open is kept."), std::string::npos) << said;
+    EXPECT_NE(said.find(". The map that was open is kept."), std::string::npos) << "the fault ends its sentence: " << said;
+    EXPECT_EQ(said.find(".."), std::string::npos) << said;
     EXPECT_EQ(MapFileBytes(), before);
     EXPECT_EQ(Form1->Caption(), caption);
   }
