@@ -15,6 +15,10 @@ int16_t sector_col = 0;
 int16_t sector_row = 0;
 int16_t loaded_sector_col = 0;
 int16_t loaded_sector_row = 0;
+int16_t world_objective_count = 0;
+VbTable<uint8_t> world_objectives;
+VbTable<int16_t> world_objective_xy;
+VbTable<uint8_t> world_control_map;
 
 // STAND-IN: the world map reads world.dat and builds its windows from the sector maps. Until then a
 // world game stops here with a message, before any window's tables are touched.

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/runtime/vb_table.h"
+
 // Highest sector column of the world.
 extern int16_t world_sector_max_col;
 // Highest sector row of the world.
@@ -36,3 +38,13 @@ void LoadWorldSector();
 // Makes the loaded window's centre sector the one holding world hex (x, y), loading that window when
 // another is loaded.
 void RecentreWorldWindow(int16_t x, int16_t y);
+
+// Number of world objectives, rows 1 to it of the two world objective tables.
+extern int16_t world_objective_count;
+// (field 0..6, objective 0..world_objective_count): sector column and row, owner, objective kind, home
+// nation, turns held and terrain of each world objective.
+extern VbTable<uint8_t> world_objectives;
+// (0..1, objective 0..world_objective_count): world column and row of each world objective.
+extern VbTable<int16_t> world_objective_xy;
+// (world column 0..world_max_x, world row 0..world_max_y): the controller of every world hex.
+extern VbTable<uint8_t> world_control_map;
