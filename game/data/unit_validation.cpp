@@ -146,15 +146,17 @@ int CheckUnits() {
     if (Field(u, UnitField::strength) == 0 &&
         IsUnitInHexStack(u, layer, Field(u, UnitField::mapx), Field(u, UnitField::mapy)))
       UnlinkUnitFromHex(static_cast<int16_t>(u));
+    bool moved_onto_map = false;
     for (const auto& [field, highest] : {std::pair{UnitField::mapx, int{map_max_x}}, {UnitField::mapy, int{map_max_y}}}) {
       if (Field(u, field) < 0) {
         SetField(u, field, 0);
-        ++errors;
+        moved_onto_map = true;
       } else if (Field(u, field) > highest) {
         SetField(u, field, highest);
-        ++errors;
+        moved_onto_map = true;
       }
     }
+    if (moved_onto_map) ++errors;
     if (!Alive(u) || !Arrived(u)) continue;
     const int status = Field(u, UnitField::status);
     const int t = Field(u, UnitField::trans1);
@@ -180,6 +182,8 @@ int CheckUnits() {
     }
     if (!Alive(u) || Field(u, UnitField::status) < 0) continue;
     const int x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy);
+    // A unit just moved back onto the map is not in its new hex's stack yet: the rebuild puts it there.
+    if (moved_onto_map) continue;
     if (layer == 0 && !IsUnitInHexStack(u, 0, x, y)) {
       Eliminate(u);
       ++errors;
