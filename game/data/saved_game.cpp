@@ -520,8 +520,15 @@ SavedGame CaptureSavedGame() {
   g.Replacement_Rule = Replacement_Rule;
   g.Combat_System = Combat_System;
   g.world_objective_count = world_objective_count;
-  g.world_objectives = Exactly(world_objectives, kWorldObjectiveFieldMax, world_objective_count);
-  g.world_objective_xy = Exactly(world_objective_xy, 1, world_objective_count);
+  // The game keeps a world objective's values in a row; the file holds them together, field fastest.
+  const VbTable<int16_t> rows = Exactly(world_objectives, world_objective_count, kWorldObjectiveFieldMax);
+  const VbTable<int16_t> hexes = Exactly(world_objective_xy, world_objective_count, 1);
+  g.world_objectives.Redim(kWorldObjectiveFieldMax, world_objective_count);
+  g.world_objective_xy.Redim(1, world_objective_count);
+  for (int k = 0; k <= world_objective_count; ++k) {
+    for (int f = 0; f <= kWorldObjectiveFieldMax; ++f) g.world_objectives(f, k) = static_cast<uint8_t>(rows(k, f));
+    for (int c = 0; c <= 1; ++c) g.world_objective_xy(c, k) = hexes(k, c);
+  }
   g.sector_col = sector_col;
   g.sector_row = sector_row;
   g.world_max_x = world_max_x;

@@ -196,8 +196,12 @@ void ApplySavedGame(SavedGame& g, MapSet& map) {
   world_objective_xy.Erase();
   if (scenario_type == 2) {
     world_objective_count = g.world_objective_count;
-    world_objectives = std::move(g.world_objectives);
-    world_objective_xy = std::move(g.world_objective_xy);
+    world_objectives.Redim(world_objective_count, 6);
+    world_objective_xy.Redim(world_objective_count, 1);
+    for (int k = 0; k <= world_objective_count; ++k) {
+      for (int f = 0; f <= 6; ++f) world_objectives(k, f) = g.world_objectives(f, k);
+      for (int c = 0; c <= 1; ++c) world_objective_xy(k, c) = g.world_objective_xy(c, k);
+    }
     world_control_map = std::move(g.world_control_map);
   }
   sector_col = g.sector_col;
