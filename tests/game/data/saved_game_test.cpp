@@ -108,6 +108,18 @@ TEST_F(SavedGameTest, SaveLoadSaveGivesTheSameBytes) {
   }
 }
 
+// The reader marks the hex of every spotted unit seen in both layers of the sight grid.
+TEST_F(SavedGameTest, SpottedUnitsAreSeenAfterLoading) {
+  const int spotted = UnitNamed("Korrin Grenadiers");
+  unit_table(spotted, UnitField::spotted) = 1;
+  const int x = unit_table(spotted, UnitField::mapx), y = unit_table(spotted, UnitField::mapy);
+  Save("spotted.sav");
+  Form1->Unload();
+  Form4->LoadSavedGame(GamePath("\\sav\\spotted.sav"));
+  EXPECT_EQ(recon_map(0, x, y), 1);
+  EXPECT_EQ(recon_map(1, x, y), 1);
+}
+
 // A game of one side keeps its one side's slots and reads nothing of a second side.
 TEST_F(SavedGameTest, AOneSideGameRoundTrips) {
   SavedGame game = CaptureSavedGame();
@@ -242,6 +254,8 @@ TEST_F(SavedGameTest, AnEmailTurnPassesPlayToTheNextSide) {
   EXPECT_EQ(turn, turn_saved);
   EXPECT_EQ(pbem_mode, -1);
   EXPECT_EQ(pbem_file, GamePath("\\sav\\north001.eml"));
+  EXPECT_FALSE(Form4.Loaded());
+  EXPECT_TRUE(Form1.Loaded());
 }
 
 // A save that cannot be written says so and leaves what was there as it was.
