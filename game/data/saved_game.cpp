@@ -411,20 +411,30 @@ void CheckIndexes(const ByteReader& in, const SavedGame& g) {
   const int uc = g.unit_count, nc = g.nation_count, sc = g.side_count;
   for (int x = 0; x <= g.max_x; ++x)
     for (int y = 0; y <= g.max_y; ++y) {
+      // The message is only made for a hex that is wrong: this runs for every hex of the map.
+      const auto outside = [uc](int head) { return head < 0 || head > uc; };
+      if (!outside(g.ground_stack(x, y)) && !outside(g.air_stack(x, y))) continue;
       const std::string hex = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
       Within(in, g.ground_stack(x, y), 0, uc, "the first ground unit of hex " + hex);
       Within(in, g.air_stack(x, y), 0, uc, "the first air unit of hex " + hex);
     }
+  constexpr std::pair<int, const char*> kLinks[] = {{UnitField::next_unit, "next unit"}, {UnitField::mounted_on, "vehicle"},
+                                                   {UnitField::trans1, "transport"},    {UnitField::trans2, "load"},
+                                                   {UnitField::carrier, "carrier"},     {UnitField::cmdr, "commander"}};
   for (int u = 1; u <= uc; ++u) {
+    const auto field = [&](int f) { return static_cast<int>(g.unit_table(u, f)); };
+    bool sound = field(UnitField::nation) >= 0 && field(UnitField::nation) <= nc && field(UnitField::side) >= 0 &&
+                 field(UnitField::side) <= sc && field(UnitField::clss) >= 0 &&
+                 field(UnitField::clss) <= g.last_class_index && field(UnitField::uRec) >= 0;
+    for (const auto& [f, name] : kLinks) sound = sound && field(f) >= 0 && field(f) <= uc;
+    if (sound) continue;
+    // The message is only made for a unit that is wrong.
     const std::string unit = "unit " + std::to_string(u) + "'s ";
-    for (const auto& [field, name] : {std::pair{UnitField::next_unit, "next unit"}, {UnitField::mounted_on, "vehicle"},
-                                      {UnitField::trans1, "transport"}, {UnitField::trans2, "load"},
-                                      {UnitField::carrier, "carrier"}, {UnitField::cmdr, "commander"}})
-      Within(in, g.unit_table(u, field), 0, uc, unit + name);
-    Within(in, g.unit_table(u, UnitField::nation), 0, nc, unit + "nation");
-    Within(in, g.unit_table(u, UnitField::side), 0, sc, unit + "side");
-    Within(in, g.unit_table(u, UnitField::clss), 0, g.last_class_index, unit + "class");
-    Within(in, g.unit_table(u, UnitField::uRec), 0, 32767, unit + "equipment record");
+    for (const auto& [f, name] : kLinks) Within(in, field(f), 0, uc, unit + name);
+    Within(in, field(UnitField::nation), 0, nc, unit + "nation");
+    Within(in, field(UnitField::side), 0, sc, unit + "side");
+    Within(in, field(UnitField::clss), 0, g.last_class_index, unit + "class");
+    Within(in, field(UnitField::uRec), 0, 32767, unit + "equipment record");
   }
   for (int k = 1; k <= g.objective_count; ++k) {
     const std::string objective = "objective " + std::to_string(k) + "'s ";
