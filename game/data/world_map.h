@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/runtime/vb_table.h"
+
 // Highest sector column of the world.
 extern int16_t world_sector_max_col;
 // Highest sector row of the world.
@@ -28,6 +30,19 @@ extern int16_t sector_row;
 extern int16_t loaded_sector_col;
 // First sector row of the window loaded.
 extern int16_t loaded_sector_row;
+
+// Fields of a world objective's row of `world_objectives`.
+namespace WorldObjectiveField {
+enum : int { sector_col = 0, sector_row = 1, owner = 2, objective_kind = 3, home_nation = 4, turns_held = 5, terrain = 6 };
+}
+// (world column, world row): the controlling nation of every world hex.
+extern VbTable<uint8_t> world_control_map;
+// (field 0..6, world objective 0..n): the world objectives; record 0 is not used.
+extern VbTable<uint8_t> world_objectives;
+
+// The world objective number of world hex (wx, wy) from "\world\mobjective.ndx" (0 none, also for a
+// hex or file that holds none).
+int16_t ReadWorldObjectiveIndex(int16_t wx, int16_t wy);
 
 // Reads the world description and sizes the world; a fault throws DataFileError.
 void LoadWorldMapHeader();
