@@ -26,7 +26,7 @@ namespace {
 int NationsHeld() {
   return std::min({static_cast<int>(nation_count), war_matrix.Upper(1), war_matrix.Upper(2), alliance_matrix.Upper(1),
                    alliance_matrix.Upper(2), treaty_until_turn.Upper(1), treaty_until_turn.Upper(2),
-                   relations.Upper(1), relations.Upper(2), NationRecord.side.Upper(1)});
+                   NationRecord.side.Upper(1)});
 }
 bool IsHeldNation(int n) { return n >= 0 && n <= NationsHeld(); }
 
@@ -36,6 +36,10 @@ int Side(int n) { return NationRecord.side(n); }
 void SetWar(int a, int b, uint8_t value) { war_matrix(a, b) = war_matrix(b, a) = value; }
 void SetAlliance(int a, int b, uint8_t value) { alliance_matrix(a, b) = alliance_matrix(b, a) = value; }
 void ClearTreaty(int a, int b) { treaty_until_turn(a, b) = treaty_until_turn(b, a) = 0; }
+// Changes x's standing toward y, kept within 16 bits (the relations are read from the scenario's file).
+void AddToRelation(int x, int y, int change) {
+  if (x <= relations.Upper(1) && y <= relations.Upper(2)) relations(x, y) = ClampToInt16(relations(x, y) + change);
+}
 
 bool SidePlayedByComputer(int side) {
   return side >= 0 && side <= SideRecord.computer.Upper(1) && SideRecord.computer(side) != 0;
@@ -125,7 +129,8 @@ void DeclareWar(int16_t a, int16_t b) {
   if (a > 0) {
     const std::string line = DeclarationLine(a, b);
     for (int i = 1; i <= nations; ++i) {
-      if (Side(i) != Side(b)) continue;
+      // A declarer whose revolt was refused still stands on the target's side: it is not its own enemy.
+      if (Side(i) != Side(b) || i == a) continue;
       if (war_matrix(i, a) == 0) RecordDiplomaticEvent(a, static_cast<int16_t>(i), kDeclaresWar);
       SetWar(i, a, 1);
       if (alliance_matrix(a, i) != 0) RecordDiplomaticEvent(a, static_cast<int16_t>(i), kBreaksAlliance);
@@ -138,7 +143,7 @@ void DeclareWar(int16_t a, int16_t b) {
   for (int i = 1; i <= nations; ++i) {
     if (war_matrix(i, b) != 1 || Side(i) == Side(a)) continue;
     const int die = static_cast<int>(Int(6 * Rnd())) + 1;
-    relations(i, a) = ClampToInt16(relations(i, a) - die);
+    AddToRelation(i, a, -die);
   }
 
   if (Side(a) == current_side) RebuildZonesFor(a);
@@ -149,7 +154,7 @@ void DeclareWar(int16_t a, int16_t b) {
   if (Side(a) <= alliance_sides && Side(b) > alliance_sides) {
     for (int i = 1; i <= nations; ++i) {
       if (Side(i) < 1 || Side(i) > alliance_sides || Side(i) == Side(a) || war_matrix(b, i) != 0) continue;
-      relations(b, i) = ClampToInt16(relations(b, i) + 1);
+      AddToRelation(b, i, 1);
     }
   }
 
