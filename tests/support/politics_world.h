@@ -42,6 +42,7 @@ class PoliticsWorld : public testing::Test {
     });
     turn = 5;
     scenario_type = 1;
+    cur_unit = 0;
     dialog_kind = 0;
     history_file.clear();
     production_mean = 100;
