@@ -16,7 +16,7 @@ namespace {
 
 struct CaptureSetUp {
   int16_t enemy = 0;               // the nation whose hexes are taken
-  std::vector<int16_t> capturers;  // side 1's units on the map, outside objective hexes
+  std::vector<int16_t> capturers;  // side 1's units with strength on the map, outside objective hexes
 };
 
 // The large scenario opened, both sides played by the computer and at war, without a history log.
@@ -35,7 +35,7 @@ CaptureSetUp* PrepareCaptures() {
       if (NationRecord.side(a) != NationRecord.side(b)) war_matrix(a, b) = 1;
   for (int16_t u = 1; u <= unit_count; ++u) {
     const int x = unit_table(u, UnitField::mapx), y = unit_table(u, UnitField::mapy);
-    if (unit_table(u, UnitField::side) == 1 && unit_table(u, UnitField::status) == 0 && x >= 0 && y >= 0 &&
+    if (unit_table(u, UnitField::side) == 1 && unit_table(u, UnitField::strength) > 0 && x >= 0 && y >= 0 &&
         x <= map_max_x && y <= map_max_y && control_map(x, y, 1) == 0)
       set_up.capturers.push_back(u);
   }
@@ -51,7 +51,8 @@ void GiveHexToEnemy(const CaptureSetUp& set_up, int16_t u) {
 // One capture of a plain enemy hex.
 void CaptureOnePlainHex(benchmark::State& state) {
   CaptureSetUp* set_up = PrepareCaptures();
-  if (!set_up || set_up->capturers.empty()) return state.SkipWithError("the large scenario did not start");
+  if (!set_up) return state.SkipWithError("the large scenario did not start");
+  if (set_up->capturers.empty() || set_up->enemy == 0) return state.SkipWithError("no capturer or no enemy nation");
   size_t next = 0;
   for (auto _ : state) {
     const int16_t u = set_up->capturers[next++ % set_up->capturers.size()];
@@ -65,7 +66,8 @@ BENCHMARK(CaptureOnePlainHex)->Unit(benchmark::kMicrosecond);
 // is forgotten first, so the sweep pays for reading it once.
 void CaptureSweepOfSideOne(benchmark::State& state) {
   CaptureSetUp* set_up = PrepareCaptures();
-  if (!set_up || set_up->capturers.empty()) return state.SkipWithError("the large scenario did not start");
+  if (!set_up) return state.SkipWithError("the large scenario did not start");
+  if (set_up->capturers.empty() || set_up->enemy == 0) return state.SkipWithError("no capturer or no enemy nation");
   for (auto _ : state) {
     ForgetMapTimeControl();
     for (int16_t u : set_up->capturers) {

@@ -1,5 +1,6 @@
 #include "game/turns/hex_capture.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -24,7 +25,9 @@ namespace {
 // The control file of the map being played, as read: every capture of the upkeep looks a hex up here
 // instead of reading the whole file again.
 struct MapTimeControl {
-  std::string path;           // the file it was read from ("" nothing read)
+  bool read = false;          // true once read for the names below
+  std::string folder;         // scenario_folder when read
+  std::string map;            // map_file when read
   int columns = 0;            // map_max_x + 1 when read
   int rows = 0;               // map_max_y + 1 when read
   std::vector<uint8_t> bytes; // controller bytes, row by row, x fastest (short files padded with 0)
@@ -65,22 +68,25 @@ std::string ControlFilePath() {
 
 uint8_t MapTimeController(int16_t x, int16_t y) {
   if (x < 0 || y < 0 || x > map_max_x || y > map_max_y) return 0;
-  std::string path;
-  try {
-    path = ControlFilePath();
-  } catch (const std::exception&) {
-    return 0;  // a name leading outside the game folder reads as no file
-  }
   MapTimeControl& kept = map_time_control;
-  if (kept.path != path || kept.columns != map_max_x + 1 || kept.rows != map_max_y + 1) {
-    kept.path = path;
+  // Finding the file's path looks the folders up on the disk: it is done again only for another map.
+  if (!kept.read || kept.folder != scenario_folder || kept.map != map_file || kept.columns != map_max_x + 1 ||
+      kept.rows != map_max_y + 1) {
+    kept.read = true;
+    kept.folder = scenario_folder;
+    kept.map = map_file;
     kept.columns = map_max_x + 1;
     kept.rows = map_max_y + 1;
     kept.bytes.assign(static_cast<size_t>(kept.columns) * static_cast<size_t>(kept.rows), 0);
-    if (FileExists(path)) {
-      const std::string file = ReadWholeFile(path);
-      const size_t count = std::min(file.size(), kept.bytes.size());
-      for (size_t i = 0; i < count; ++i) kept.bytes[i] = static_cast<uint8_t>(file[i]);
+    try {
+      const std::string path = ControlFilePath();
+      if (FileExists(path)) {
+        const std::string file = ReadWholeFile(path);
+        const size_t count = std::min(file.size(), kept.bytes.size());
+        for (size_t i = 0; i < count; ++i) kept.bytes[i] = static_cast<uint8_t>(file[i]);
+      }
+    } catch (const std::exception&) {
+      // A name leading outside the game folder, or a file that cannot be read, holds no controllers.
     }
   }
   return kept.bytes[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(kept.columns)];
