@@ -17,8 +17,9 @@ int16_t sector_col = 0;
 int16_t sector_row = 0;
 int16_t loaded_sector_col = 0;
 int16_t loaded_sector_row = 0;
-VbTable<uint8_t> world_control_map;
+int16_t world_objective_count = 0;
 VbTable<uint8_t> world_objectives;
+VbTable<uint8_t> world_control_map;
 
 int16_t ReadWorldObjectiveIndex(int16_t wx, int16_t wy) {
   if (wx < 0 || wy < 0 || wx > world_max_x || wy > world_max_y) return 0;

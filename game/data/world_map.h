@@ -31,19 +31,6 @@ extern int16_t loaded_sector_col;
 // First sector row of the window loaded.
 extern int16_t loaded_sector_row;
 
-// Fields of a world objective's row of `world_objectives`.
-namespace WorldObjectiveField {
-enum : int { sector_col = 0, sector_row = 1, owner = 2, objective_kind = 3, home_nation = 4, turns_held = 5, terrain = 6 };
-}
-// (world column, world row): the controlling nation of every world hex.
-extern VbTable<uint8_t> world_control_map;
-// (field 0..6, world objective 0..n): the world objectives; record 0 is not used.
-extern VbTable<uint8_t> world_objectives;
-
-// The world objective number of world hex (wx, wy) from "\world\mobjective.ndx" (0 none, also for a
-// hex or file that holds none).
-int16_t ReadWorldObjectiveIndex(int16_t wx, int16_t wy);
-
 // Reads the world description and sizes the world; a fault throws DataFileError.
 void LoadWorldMapHeader();
 // Loads the window (sector_col, sector_row) into the map tables; a fault throws DataFileError.
@@ -51,3 +38,18 @@ void LoadWorldSector();
 // Makes the loaded window's centre sector the one holding world hex (x, y), loading that window when
 // another is loaded.
 void RecentreWorldWindow(int16_t x, int16_t y);
+
+// Number of world objectives, rows 1 to it of the two world objective tables.
+extern int16_t world_objective_count;
+// (field 0..6, objective 0..world_objective_count): sector column and row, owner, objective kind, home
+// nation, turns held and terrain of each world objective.
+extern VbTable<uint8_t> world_objectives;
+// (world column 0..world_max_x, world row 0..world_max_y): the controller of every world hex.
+extern VbTable<uint8_t> world_control_map;
+// Fields of a world objective's row of `world_objectives`.
+namespace WorldObjectiveField {
+enum : int { sector_col = 0, sector_row = 1, owner = 2, objective_kind = 3, home_nation = 4, turns_held = 5, terrain = 6 };
+}
+// The world objective number of world hex (wx, wy) from "\world\mobjective.ndx" (0 none, also for a
+// hex or file that holds none).
+int16_t ReadWorldObjectiveIndex(int16_t wx, int16_t wy);

@@ -9,8 +9,6 @@
 #include "game/turns/history_log.h"
 #include "platform/runtime/numbers.h"
 
-int32_t production_mean = 0;
-
 namespace {
 bool IsNationIndex(int n) { return n >= 0 && n <= nation_count && n <= NationRecord.name.Upper(1); }
 

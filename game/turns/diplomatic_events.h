@@ -19,9 +19,6 @@ enum DiplomaticEventCode : int16_t {
   kAcceptsUnconditional = 8,        // the other accepts the nation's unconditional surrender
 };
 
-// Mean production of the nations, set by the production phase; events raise it to 1 when below 1.
-extern int32_t production_mean;
-
 // An event's line and who it changes: `change` is added to the victory points of `nation_changed`.
 struct DiplomaticEvent {
   std::string line;        // the text shown and logged (after "Turn n: ")

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/reference_files.h"
+#include "game/data/world_map.h"
 #include "game/turns/airfield_lists.h"
 #include "platform/runtime/binary_file.h"
 #include "platform/runtime/paths.h"
@@ -213,6 +214,35 @@ TEST_F(HexCapture, ADemolitionObjectBringsTheLikeObjectsBehindItOver) {
   EXPECT_EQ(unit_table(2, UnitField::nation), 1);
   EXPECT_EQ(unit_table(2, UnitField::side), 1);
   generic_build4 = 0;
+}
+
+TEST_F(HexCapture, TheWorldMapFollowsTheHexAndOnlyAnObjectiveItHolds) {
+  MakeCapture(3, 3, 0, 0);
+  // A world of 20 x 10 hexes; the loaded window starts at world column 6, row 4.
+  world_max_x = 19;
+  world_max_y = 9;
+  sector_col = 2, sector_width = 3, sector_row = 1, sector_height = 4;
+  world_control_map.Redim(world_max_x, world_max_y);
+  world_objective_count = 2;
+  world_objectives.Redim(6, world_objective_count);
+  world_objectives(WorldObjectiveField::turns_held, 2) = 9;
+  std::string index(2 * 20 * 10, '\0');
+  auto SetIndex = [&index](int wx, int wy, int k) { index[static_cast<size_t>(2 * (wx + wy * 20))] = static_cast<char>(k); };
+  SetIndex(3 + 6, 2 + 4, 2);
+  SetIndex(4 + 6, 2 + 4, 7);  // names a world objective the table does not hold
+  folder.Write("world/mobjective.ndx", index);
+  control_map(kX, kY, 0) = 1;
+  control_map(kX + 1, kY, 0) = 1;
+  UpdateWorldObjectiveOwner(kX, kY);
+  UpdateWorldObjectiveOwner(kX + 1, kY);
+  EXPECT_EQ(world_control_map(9, 6), 1);
+  EXPECT_EQ(world_control_map(10, 6), 1);
+  EXPECT_EQ(world_objectives(WorldObjectiveField::owner, 2), 1);
+  EXPECT_EQ(world_objectives(WorldObjectiveField::turns_held, 2), 0);
+  world_control_map.Erase();
+  world_objectives.Erase();
+  world_objective_count = 0;
+  world_max_x = world_max_y = sector_col = sector_width = sector_row = sector_height = 0;
 }
 
 }  // namespace
