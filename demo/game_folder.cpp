@@ -3,6 +3,7 @@
 #include "demo/big_icons.h"
 #include "demo/demo_battles.h"
 #include "demo/demo_nations.h"
+#include "demo/dialog_pictures.h"
 #include "demo/effect_sounds.h"
 #include "demo/equipment.h"
 #include "demo/game_sounds.h"
@@ -20,7 +21,7 @@ namespace {
 // The folders the game expects to find below its program folder, present even when empty.
 const char* const kGameFolders[] = {
     "data",          "graphics",         "bmp",      "icons",   "flags",
-    "nationtiles",   "sounds",           "scenario", "scenario/dvqx", "sav",
+    "nationtiles",   "graphics/pics",    "sounds",           "scenario", "scenario/dvqx", "sav",
     "history",       "ai",               "world",    "default/nations",
     "default/equipment", "mapedit",
 };
@@ -43,6 +44,7 @@ std::string AssembleGameFolder(const std::string& sources, const std::string& ta
   if (std::string failure = WriteUnitPictures(target); !failure.empty()) return failure;
   if (std::string failure = WriteInterfacePictures(target); !failure.empty()) return failure;
   if (std::string failure = WriteBigIcons(target); !failure.empty()) return failure;
+  if (std::string failure = WriteDialogPictures(target); !failure.empty()) return failure;
   if (std::string failure = WriteGameSounds(target); !failure.empty()) return failure;
   if (std::string failure = WriteEffectSounds(target); !failure.empty()) return failure;
   return {};

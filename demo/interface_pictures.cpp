@@ -144,6 +144,20 @@ DemoPicture DrawMessageBackground() {
   return panel;
 }
 
+// The combat results window's background, 312 x 213: dark green with a lighter frame, a recessed band
+// behind the list and a plate under the "FINISHED (NEXT)" button.
+DemoPicture DrawCombatResultsBackground() {
+  constexpr uint32_t kGreen = Rgb(0, 64, 0);
+  DemoPicture panel(312, 213);
+  for (int y = 0; y < 213; ++y)
+    for (int x = 0; x < 312; ++x) panel.SetPixel(x, y, Shade(kGreen, 0.18 * TextureNoise(x / 9.0, y / 9.0, 7) - 0.06));
+  panel.Frame(0, 0, 312, 213, Shade(kGreen, 0.5), 1);
+  panel.Frame(1, 1, 310, 211, Shade(kGreen, -0.5), 1);
+  panel.Frame(5, 13, 303, 166, Shade(kGreen, -0.45), 2);
+  panel.FillRect(98, 180, 116, 28, Shade(kGreen, -0.3));
+  return panel;
+}
+
 // The end-of-game pictures, 176 x 153: a gold star in a laurel wreath under "VICTORY", or a broken
 // sword on smoke under "DEFEAT"; the window's OK button sits in the lower band.
 DemoPicture DrawEndOfGamePicture(bool victory) {
@@ -190,11 +204,13 @@ std::string WriteInterfacePictures(const std::string& target) {
   for (int b = 0; b < kButtons; ++b)
     for (int state = 0; state < 3; ++state)
       DrawButtonFace(buttons, 36 * state, 24 * b, 36, 24, kButtonCaptions[b], state, 1);
-  DemoPicture help(72, 24), ok(92, 48), cancel(92, 48);
+  DemoPicture help(72, 24), ok(92, 48), cancel(92, 48), yes(92, 48), no(92, 48);
   for (int state = 0; state < 2; ++state) {
     DrawButtonFace(help, 36 * state, 0, 36, 24, "?", state, 2);
     DrawButtonFace(ok, 0, 24 * state, 92, 24, "OK", state, 2);
     DrawButtonFace(cancel, 0, 24 * state, 92, 24, "CANCEL", state, 2);
+    DrawButtonFace(yes, 0, 24 * state, 92, 24, "YES", state, 2);
+    DrawButtonFace(no, 0, 24 * state, 92, 24, "NO", state, 2);
   }
   // The hangar deck's pictures: the lit slot behind a chosen aircraft, and its two buttons, each a
   // 40 x 20 face lit at the top and at rest 30 pixels below.
@@ -213,6 +229,7 @@ std::string WriteInterfacePictures(const std::string& target) {
   std::vector<Picture> pictures = {
       {"/graphics/buttons.bmp", buttons}, {"/graphics/help.bmp", help},         {"/graphics/ok.bmp", ok},
       {"/graphics/cancel.bmp", cancel},   {"/bmp/casualties.bmp", DrawCasualtySheet()},
+      {"/graphics/yesbn.bmp", yes},       {"/graphics/nobn.bmp", no},
       {"/graphics/bg01.bmp", slot},       {"/graphics/donebn.bmp", done},       {"/graphics/launchbn.bmp", launch},
   };
   for (const Sheet& sheet : masked) {
@@ -225,5 +242,7 @@ std::string WriteInterfacePictures(const std::string& target) {
     if (!entry.picture.SaveBmp(target + entry.path)) return target + entry.path + ": could not be written";
   if (!DrawMessageBackground().SaveGif(target + "/graphics/122x113.gif"))
     return target + "/graphics/122x113.gif: could not be written";
+  if (!DrawCombatResultsBackground().SaveGif(target + "/graphics/312x213.gif"))
+    return target + "/graphics/312x213.gif: could not be written";
   return {};
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The demo interface pictures: command buttons, the help, OK and cancel buttons, the marker sheet,
+// The demo interface pictures: command buttons, the help, OK, cancel, yes and no buttons, the marker sheet,
 // battle markers, explosions, the weather overlays, the hangar deck's slot and buttons, and the message
-// window's background with the victory and defeat pictures.
+// window's background with the victory and defeat pictures, and the combat results window's background.
 
 #include <string>
 

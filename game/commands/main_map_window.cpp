@@ -11,6 +11,9 @@
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
+#include "game/dialogs/casualties_window.h"
+#include "game/dialogs/combat_results_window.h"
+#include "game/dialogs/objectives_window.h"
 #include "game/dialogs/options_file.h"
 #include "game/mapview/map_view.h"
 #include "platform/draw/blit.h"
@@ -55,6 +58,8 @@ constexpr DesignToolTip kDesignToolTips[] = {
 
 // W lays the weather over the map.
 constexpr int kRainViewKey = 87;
+// F4 opens the objectives report.
+constexpr int kObjectiveReportKey = vbKeyF1 + 3;
 
 // A label of the window's text: white on the black window, transparent.
 Label* StyleText(Label* label, const std::string& caption, int32_t colour = vbWhite) {
@@ -304,7 +309,7 @@ void MainMapWindow::Form_Resize() {
 }
 
 void MainMapWindow::Form_Unload(int&) {
-  // STAND-IN: the fire-results window of the options and reports is unloaded here once it exists.
+  Form21.Unload();  // it remembers its place as it goes
   DeleteFile(GamePath("\\map1.bmp"));
   CloseFile(kHexNameIndexFileNumber);
   CloseFile(kHexNameFileNumber);
@@ -337,9 +342,15 @@ void MainMapWindow::Form_KeyDown(int& keycode, int) {
     case kRainViewKey:
       if (Weather_Rules == 1) RainView();
       break;
+    case kObjectiveReportKey:
+      dialog_kind = kObjectiveReportMode;
+      Form17->Show();
+      break;
     default: break;
   }
 }
+
+void MainMapWindow::ShowCasualties() { Form3->Show(vbModal); }
 
 void MainMapWindow::StepScrollBar(ScrollBar& bar, int step) {
   if ((step < 0 && bar.Value() > bar.Min()) || (step > 0 && bar.Value() < bar.Max())) bar.SetValue(bar.Value() + step);

@@ -78,8 +78,11 @@ class MainMapWindow : public Form {
   void Form_Resize() override;
   // Closes the game's files, deletes its scratch files, frees the game tables and zeroes the counters.
   void Form_Unload(int& cancel) override;
-  // The map's keyboard commands; the arrow keys scroll the map one column or row.
+  // The map's keyboard commands; the arrow keys scroll the map one column or row, F4 opens the
+  // objectives report.
   void Form_KeyDown(int& keycode, int shift) override;
+  // Shows the casualties window modally.
+  void ShowCasualties();
   // ---- The button bar (game/commands/button_bar.cpp) ----
 
   // Recomputes the usable buttons for the active unit and redraws the button pictures.

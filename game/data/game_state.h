@@ -41,6 +41,10 @@ extern int16_t cur_layer_air;
 extern int16_t oob_loaded;
 // 1 while a bought unit waits to be placed.
 extern int16_t new_unit_pending;
+// -1 while the sides choose their home objectives at the start of a game; 0 otherwise.
+extern int16_t objective_selection;
+// How many home objectives the side to move may still choose during that phase.
+extern int16_t objectives_to_select;
 
 // The weather of the map (`WeatherCode`: 0 clear, 1 overcast, 2 rain, 3 snow).
 extern int16_t weather;

@@ -17,8 +17,10 @@ int16_t sector_col = 0;
 int16_t sector_row = 0;
 int16_t loaded_sector_col = 0;
 int16_t loaded_sector_row = 0;
+// STAND-IN: the world map fills the world objectives when it reads the world; until then there are none.
 int16_t world_objective_count = 0;
-VbTable<uint8_t> world_objectives;
+VbTable<int16_t> world_objectives;
+VbTable<int16_t> world_objective_xy;
 VbTable<uint8_t> world_control_map;
 
 int16_t ReadWorldObjectiveIndex(int16_t wx, int16_t wy) {

@@ -31,6 +31,17 @@ extern int16_t loaded_sector_col;
 // First sector row of the window loaded.
 extern int16_t loaded_sector_row;
 
+// Fields of a world objective row.
+namespace WorldObjectiveField {
+enum : int { sector_col = 0, sector_row = 1, owner = 2, objective_kind = 3, home_nation = 4, turns_held = 5, terrain = 6 };
+}
+// Rows 1 to world_objective_count of `world_objectives` are in use.
+extern int16_t world_objective_count;
+// (objective 0..world_objective_count, field 0..6): the objectives of the whole world; row 0 holds none.
+extern VbTable<int16_t> world_objectives;
+// (objective 0..world_objective_count, 0..1): the world column (0) and row (1) of each world objective.
+extern VbTable<int16_t> world_objective_xy;
+
 // Reads the world description and sizes the world; a fault throws DataFileError.
 void LoadWorldMapHeader();
 // Loads the window (sector_col, sector_row) into the map tables; a fault throws DataFileError.
@@ -39,17 +50,8 @@ void LoadWorldSector();
 // another is loaded.
 void RecentreWorldWindow(int16_t x, int16_t y);
 
-// Number of world objectives, rows 1 to it of the two world objective tables.
-extern int16_t world_objective_count;
-// (field 0..6, objective 0..world_objective_count): sector column and row, owner, objective kind, home
-// nation, turns held and terrain of each world objective.
-extern VbTable<uint8_t> world_objectives;
 // (world column 0..world_max_x, world row 0..world_max_y): the controller of every world hex.
 extern VbTable<uint8_t> world_control_map;
-// Fields of a world objective's row of `world_objectives`.
-namespace WorldObjectiveField {
-enum : int { sector_col = 0, sector_row = 1, owner = 2, objective_kind = 3, home_nation = 4, turns_held = 5, terrain = 6 };
-}
 // The world objective number of world hex (wx, wy) from "\world\mobjective.ndx" (0 none, also for a
 // hex or file that holds none).
 int16_t ReadWorldObjectiveIndex(int16_t wx, int16_t wy);

@@ -198,9 +198,9 @@ void UpdateWorldObjectiveOwner(int16_t x, int16_t y) {
   world_control_map(wx, wy) = owner;
   // The index comes from a file: only an objective the world table holds is changed.
   const int k = ReadWorldObjectiveIndex(static_cast<int16_t>(wx), static_cast<int16_t>(wy));
-  if (k < 1 || k > world_objective_count || k > world_objectives.Upper(2) ||
-      world_objectives.Upper(1) < WorldObjectiveField::turns_held)
+  if (k < 1 || k > world_objective_count || k > world_objectives.Upper(1) ||
+      world_objectives.Upper(2) < WorldObjectiveField::turns_held)
     return;
-  world_objectives(WorldObjectiveField::owner, k) = owner;
-  world_objectives(WorldObjectiveField::turns_held, k) = 0;
+  world_objectives(k, WorldObjectiveField::owner) = owner;
+  world_objectives(k, WorldObjectiveField::turns_held) = 0;
 }

@@ -9,7 +9,7 @@
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
 #include "game/data/tables.h"
-#include "game/dialogs/confirmation_question.h"
+#include "game/dialogs/confirmation_window.h"
 #include "game/dialogs/message_window.h"
 #include "game/dialogs/options_file.h"
 #include "game/fire/unit_elimination.h"
@@ -264,8 +264,9 @@ void EnterNeutralTerritory(int16_t& u, int16_t q) {
   const std::string name = IsHeldNation(q) ? NationRecord.name(q) : std::string();
   message_text = "Unit # " + PlainNumber(u) + " is in Neutral territory.\rDo you want to declare war on " + name +
                  " ?\rUnit will be interned if answer is NO.";
-  dialog_kind = 22;
-  AskConfirmationQuestion();
+  dialog_kind = kYesNoQuestionKind;
+  dialog_answer = 0;
+  Form13->Show(vbModal);
   if (dialog_answer != 0)
     DeclareWar(unit_table(u, UnitField::nation), q);
   else

@@ -14,8 +14,10 @@
 #include "game/data/hex_stacks.h"
 #include "game/data/scenario_file.h"
 #include "game/data/tables.h"
+#include "game/dialogs/confirmation_window.h"
 #include "game/dialogs/message_window.h"
 #include "game/turns/diplomatic_events.h"
+#include "platform/forms/constants.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/message_box.h"
@@ -37,7 +39,16 @@ class PoliticsWorld : public testing::Test {
     ResetTestHooks();
     SetInstantWaits(true);
     OnModalShown([this](Form& form) {
-      if (&form == &*Form12) modal_lines.push_back(Form12->Label2->Caption());
+      if (auto* question = dynamic_cast<ConfirmationWindow*>(&form)) {
+        questions.push_back(message_text);
+        const bool yes = !confirmation_answers.empty() && confirmation_answers.front();
+        if (!confirmation_answers.empty()) confirmation_answers.erase(confirmation_answers.begin());
+        Label& button = yes ? *question->Label3 : *question->Label2;
+        MouseDownOn(button, vbLeftButton, 4, 4);
+        MouseUpOn(button, vbLeftButton, 4, 4);
+        return;
+      }
+      if (auto* message = dynamic_cast<MessageWindow*>(&form)) modal_lines.push_back(message->Label2->Caption());
       form.Unload();
     });
     turn = 5;
@@ -103,4 +114,6 @@ class PoliticsWorld : public testing::Test {
 
   TempGameFolder folder;
   std::vector<std::string> modal_lines;  // the texts of the message windows that waited for the player
+  std::vector<bool> confirmation_answers;  // the answers of the next confirmation windows (true yes), in order
+  std::vector<std::string> questions;      // message_text of each confirmation window that was shown
 };

@@ -11,8 +11,10 @@
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/mapview/map_view.h"
+#include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/numbers.h"
+#include "platform/runtime/twips.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/temp_game_folder.h"
 

@@ -323,7 +323,7 @@ TEST_F(StartWindowTest, OptionalRulesOpenBesideItAndTheHelpOpensModally) {
 
   dialog_kind = 0;
   ClickControl(*start.Label12);
-  EXPECT_EQ(modal, (std::vector<std::string>{"Objectives"}));
+  EXPECT_EQ(modal, (std::vector<std::string>{"Help"}));
   EXPECT_EQ(kind_when_shown, 2) << "the objectives window opens in its help mode";
   EXPECT_EQ(dialog_kind, 0);
 }

@@ -149,12 +149,10 @@ TEST_F(HexCapture, APlayersUnitInANeutralsHexGoesToWarOrIsInterned) {
     SCOPED_TRACE(answer == vbYes ? "yes" : "no");
     MakeCapture(4, 4, 1, 40);
     SideRecord.computer(1) = 0;
-    ResetTestHooks();
-    SetInstantWaits(true);
-    OnModalShown([](Form& form) { form.Unload(); });
-    ScriptMsgBoxAnswers({answer});
+    questions.clear();
+    confirmation_answers = {answer == vbYes};
     CaptureHex(1);
-    ASSERT_EQ(ShownBoxes().size(), 1u);
+    ASSERT_EQ(questions.size(), 1u);
     if (answer == vbNo) {
       EXPECT_EQ(unit_table(1, UnitField::strength), 0);
       EXPECT_EQ(control_map(kX, kY, 0), 4);
@@ -224,8 +222,8 @@ TEST_F(HexCapture, TheWorldMapFollowsTheHexAndOnlyAnObjectiveItHolds) {
   sector_col = 2, sector_width = 3, sector_row = 1, sector_height = 4;
   world_control_map.Redim(world_max_x, world_max_y);
   world_objective_count = 2;
-  world_objectives.Redim(6, world_objective_count);
-  world_objectives(WorldObjectiveField::turns_held, 2) = 9;
+  world_objectives.Redim(world_objective_count, 6);
+  world_objectives(2, WorldObjectiveField::turns_held) = 9;
   std::string index(2 * 20 * 10, '\0');
   auto SetIndex = [&index](int wx, int wy, int k) { index[static_cast<size_t>(2 * (wx + wy * 20))] = static_cast<char>(k); };
   SetIndex(3 + 6, 2 + 4, 2);
@@ -237,8 +235,8 @@ TEST_F(HexCapture, TheWorldMapFollowsTheHexAndOnlyAnObjectiveItHolds) {
   UpdateWorldObjectiveOwner(kX + 1, kY);
   EXPECT_EQ(world_control_map(9, 6), 1);
   EXPECT_EQ(world_control_map(10, 6), 1);
-  EXPECT_EQ(world_objectives(WorldObjectiveField::owner, 2), 1);
-  EXPECT_EQ(world_objectives(WorldObjectiveField::turns_held, 2), 0);
+  EXPECT_EQ(world_objectives(2, WorldObjectiveField::owner), 1);
+  EXPECT_EQ(world_objectives(2, WorldObjectiveField::turns_held), 0);
   world_control_map.Erase();
   world_objectives.Erase();
   world_objective_count = 0;

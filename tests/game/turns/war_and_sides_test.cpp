@@ -185,11 +185,11 @@ TEST_F(WarAndSides, JoiningASideHandsOverUnitsAirfieldsObjectivesWarsAndTranspor
 }
 
 TEST_F(WarAndSides, EnteringNeutralTerritoryAsksForWarOrInternsTheUnit) {
-  ScriptMsgBoxAnswers({vbNo, vbYes});
+  confirmation_answers = {false, true};
   int16_t u = 1;
   EnterNeutralTerritory(u, 3);
-  ASSERT_EQ(ShownBoxes().size(), 1u);
-  EXPECT_EQ(ShownBoxes()[0].prompt,
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0],
             "Unit # 1 is in Neutral territory.\rDo you want to declare war on Corvenia ?\r"
             "Unit will be interned if answer is NO.");
   EXPECT_EQ(unit_table(1, UnitField::strength), 0);
