@@ -33,3 +33,4 @@ int16_t campaign_flag = 0;
 int16_t pbem_mode = 0;
 std::string pbem_file;
 std::string history_file;
+int32_t production_mean = 0;

@@ -71,3 +71,5 @@ extern int16_t pbem_mode;
 extern std::string pbem_file;
 // Name of the game's history log under "\history\" (without ".log"); "" keeps no history.
 extern std::string history_file;
+// The mean production of the nations, kept for the production phase.
+extern int32_t production_mean;

@@ -11,6 +11,7 @@
 #include "game/data/world_map.h"
 #include "game/dialogs/options_file.h"
 #include "game/turns/airfield_lists.h"
+#include "game/turns/hex_capture.h"
 #include "platform/runtime/binary_file.h"
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_numbers.h"
@@ -174,6 +175,8 @@ MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int na
 }
 
 void ApplyMapSet(MapSet& map) {
+  // A new map: its control file is read afresh at its first capture.
+  ForgetMapTimeControl();
   scenario_folder = map.folder;
   const std::string base = map.folder + MapBase(map_file);
   CloseFile(kHexNameIndexFileNumber);

@@ -6,6 +6,7 @@
 #include "game/data/game_state.h"
 #include "game/data/reference_files.h"
 #include "game/fire/battle_markers.h"
+#include "game/turns/hex_capture.h"
 #include "platform/runtime/data_file_error.h"
 
 int16_t unit_count = 0;
@@ -114,6 +115,8 @@ void FreeGameArrays() {
   hostile_objectives.Erase();
   // The wrecks belong to the game left: the next game's map starts without them.
   ClearBattleMarkers();
+  // So is the map's control file kept for the captures.
+  ForgetMapTimeControl();
 }
 
 void EraseAllGameTables() {
