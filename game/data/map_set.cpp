@@ -90,8 +90,11 @@ void CheckGrids(const MapSet& map, int nations, int terrain_kinds) {
       if (terrain_kinds > 0 && map.terrain(x, y, 0) >= terrain_kinds)
         throw DataFileError(map.map_path, HexText(x, y) + " has terrain kind " + std::to_string(map.terrain(x, y, 0)) +
                                               ", and the terrain table has " + std::to_string(terrain_kinds) + " kinds");
-      CheckNation(map.control(x, y, 0), nations, map.map_path, "the controller of " + HexText(x, y));
-      CheckNation(map.deployment(x, y), nations, map.map_path, "the deployment nation of " + HexText(x, y));
+      // The message is only made for a value that is wrong: this runs for every hex of the map.
+      if (map.control(x, y, 0) > nations || map.deployment(x, y) < 0 || map.deployment(x, y) > nations) {
+        CheckNation(map.control(x, y, 0), nations, map.map_path, "the controller of " + HexText(x, y));
+        CheckNation(map.deployment(x, y), nations, map.map_path, "the deployment nation of " + HexText(x, y));
+      }
     }
   for (int k = 1; k <= map.objective_count && map.has_objectives; ++k) {
     const std::string row = "objective " + std::to_string(k);

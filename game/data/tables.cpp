@@ -17,6 +17,7 @@ VbTable<int16_t> unit_equipment;
 VbTable<uint8_t> UnitOrd;
 VbTable<uint8_t> unit_checked;
 VbTable<int16_t> unit_supply_aux;
+VbTable<int16_t> unit_aux;
 VbTable<int16_t> new_unit;
 VbTable<int16_t> new_transport;
 
@@ -125,6 +126,7 @@ void EraseAllGameTables() {
   UnitOrd.Erase();
   unit_checked.Erase();
   unit_supply_aux.Erase();
+  unit_aux.Erase();
   new_unit.Erase();
   new_transport.Erase();
   NationRecord = NationTables{};

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "game/data/game_state.h"
+#include "game/data/save_names.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
 #include "platform/forms/message_box.h"
@@ -20,7 +21,7 @@ std::string NationName(int n) {
 std::string HistoryLogPath() {
   // The name was typed by a player (or read back from a saved game): it must stay a file of the
   // history folder.
-  return CheckedGamePath("\\history\\" + history_file + ".log", "the history log's name");
+  return HistoryLogPath(history_file, "the history log's name");
 }
 
 std::string TempLogPath() { return GamePath("\\temp.log"); }
