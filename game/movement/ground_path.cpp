@@ -269,30 +269,36 @@ using StepCosts = std::array<int16_t, 6>;
 // nation's reach. No candidate is ever below it, so no step improves it.
 constexpr int32_t kClosed = INT_MIN;
 
-// What a solve keeps of each hex it settles, enough to give the step cost it recorded toward any
-// neighbour when asked: the sweep settles far more steps than a walk ever reads.
-struct SettledHex {
-  int16_t enter = -1;          // a step into it off a road; -1 none
-  int16_t enter_by_road = -1;  // a step into it along a road; -1 none
-  uint8_t links = 0;           // its links when it settled, bit d - 1 for direction d
-  bool in_zone = false;        // marked in the unit's layer of the zones of control when it settled
+// What the sweep reads of one hex of the box, made for the whole box in the pass that clears the field,
+// so that a step looks at one small record of the hex it reaches.
+struct SweepCell {
+  int32_t best;       // the best value found so far; kClosed where the sweep may not value it
+  uint8_t links;      // its links, bit d - 1 for direction d
+  uint8_t in_zone;    // 1 when marked in the unit's layer of the zones of control
+  uint8_t terrain;    // its terrain kind
+  uint8_t condition;  // the ground condition a step into it pays
+};
+// What a step into a hex the sweep settled costs, off a road and along one (-1 none), fixed as it settled.
+struct EntryCosts {
+  int16_t off_road;
+  int16_t by_road;
 };
 
 // The solver's buffers by hex index (x fastest), kept from one solve to the next so that a solve
 // touches only its box and the hexes it settles.
 struct SolverScratch {
-  std::vector<int32_t> best;          // the sweep's best value of each hex of the box, kClosed where it may not value it
-  std::vector<uint32_t> settled_in;   // the solve that settled a hex (its best is then its value)
-  std::vector<SettledHex> settled;    // what that solve kept of it
-  std::vector<uint32_t> recorded;     // the solve whose step costs a hex holds in `steps` (set by a relaxation)
-  std::vector<StepCosts> steps;       // those step costs
-  uint32_t solve = 0;                 // the number of the last solve
-  int columns = 0;                    // the map's size the buffers are laid out for
+  std::vector<SweepCell> cells;      // the cells of the last solve's box (the rest are an older solve's)
+  std::vector<EntryCosts> entries;   // the entry costs of the hexes it settled
+  std::vector<uint32_t> recorded;    // the solve whose step costs a hex holds in `steps` (set by a relaxation)
+  std::vector<StepCosts> steps;      // those step costs
+  uint32_t solve = 0;                // the number of the last solve
+  int columns = 0;                   // the map's size the buffers are laid out for
   int rows = 0;
-  size_t target = 0;                  // the last solve's target, and its mover's rate and rail mode
+  HexBox box = {0, 0, -1, -1};       // the last solve's box (none before the first), its target, and its
+  size_t target = 0;                 // mover's rate and rail mode
   int rate = 0;
   bool rail = false;
-  Buckets open;                       // the open hexes by value
+  Buckets open;                      // the open hexes by value
 };
 SolverScratch scratch;
 
@@ -301,35 +307,42 @@ void BeginSolve() {
   const int columns = map_max_x + 1, rows = map_max_y + 1;
   if (columns != scratch.columns || rows != scratch.rows) {
     const size_t count = static_cast<size_t>(columns) * static_cast<size_t>(rows);
-    scratch.best.assign(count, kClosed);
-    scratch.settled_in.assign(count, 0);
-    scratch.settled.assign(count, SettledHex{});
+    scratch.cells.assign(count, SweepCell{kClosed, 0, 0, 0, 0});
+    scratch.entries.assign(count, EntryCosts{-1, -1});
     scratch.recorded.assign(count, 0);
     scratch.steps.assign(count, StepCosts{});
     scratch.columns = columns;
     scratch.rows = rows;
   }
+  scratch.box = {0, 0, -1, -1};
   ++scratch.solve;
+}
+
+// True when the last solve settled hex (x, y): a hex of its box the sweep valued (each one it valued, it
+// settled).
+bool Settled(int x, int y, size_t i) {
+  const int32_t value = scratch.cells[i].best;
+  return scratch.box.Holds(x, y) && value != kClosed && value != INT_MAX;
 }
 
 // The step cost the last solve recorded for hex (x, y) toward `direction`: the sweep records one when
 // it settles the neighbour there and (x, y) is open and may step into it; (x, y) is then settled too.
 int SweptStepCost(int x, int y, int direction) {
   const size_t i = static_cast<size_t>(x) + static_cast<size_t>(scratch.columns) * static_cast<size_t>(y);
-  if (scratch.settled_in[i] != scratch.solve || i == scratch.target) return 0;
+  if (i == scratch.target || !Settled(x, y, i)) return 0;
   int nx = x, ny = y;
   StepOnGrid(nx, ny, direction);
   if (nx < 0 || ny < 0 || nx >= scratch.columns || ny >= scratch.rows) return 0;
   const size_t n = static_cast<size_t>(nx) + static_cast<size_t>(scratch.columns) * static_cast<size_t>(ny);
-  if (scratch.settled_in[n] != scratch.solve) return 0;
-  const SettledHex& hex = scratch.settled[i];
-  const SettledHex& into = scratch.settled[n];
+  if (!Settled(nx, ny, n)) return 0;
+  const SweepCell& hex = scratch.cells[i];
+  const SweepCell& into = scratch.cells[n];
   const int back = direction > 3 ? direction - 3 : direction + 3;
   const bool road = (hex.links >> (direction - 1) & 1) != 0 && (into.links >> (back - 1) & 1) != 0;
-  int step = road ? into.enter_by_road : into.enter;
+  int step = road ? scratch.entries[n].by_road : scratch.entries[n].off_road;
   if (scratch.rail) step = road ? 1 : -1;
   if (step < 0) return 0;
-  return std::min(step + scratch.best[n] + (hex.in_zone && into.in_zone ? scratch.rate : 0), kFieldCap);
+  return std::min(step + into.best + (hex.in_zone != 0 && into.in_zone != 0 ? scratch.rate : 0), kFieldCap);
 }
 
 // The step costs of the hex at (x, y) in the current solve, for a relaxation to change; the first time
@@ -413,11 +426,14 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
   const int disk = std::max(distance, rate);
   const size_t target = grids.Index(to_x, to_y);
   BeginSolve();
+  scratch.box = box;
   scratch.target = target;
   scratch.rate = rate;
   scratch.rail = move_mode == kRailMode;
   int16_t* field = maze.data();
-  int32_t* best = scratch.best.data();
+  SweepCell* cells = scratch.cells.data();
+  // The unit's layer of the zones of control, two layers a hex; none when the grid is missing.
+  const uint8_t* zones = grids.zoc != nullptr && layer >= 0 && layer <= 1 ? grids.zoc + layer : nullptr;
   // Whether the sweep may value a hex of the box that is not blocked.
   const auto reachable = [&](int x, int y) { return !computer_nation || HexDistance(x, y, to_x, to_y) <= disk; };
   // One pass over the cleared rectangle: the field's blocked and unvalued hexes, and the sweep's start
@@ -444,15 +460,25 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
       if (computer_side_surface && controller != 0 && !Allied(nation, controller) && !AtWar(nation, controller))
         blocked = true;
       field[i] = static_cast<int16_t>(blocked ? -2 : -1);
-      if (box.Holds(x, y)) best[i] = blocked || !reachable(x, y) ? kClosed : INT_MAX;
+      if (!box.Holds(x, y)) continue;
+      SweepCell& cell = cells[i];
+      cell.best = blocked || !reachable(x, y) ? kClosed : INT_MAX;
+      int links = 0;
+      for (int d = 1; d <= 6; ++d) links |= grids.Link(i, d) ? 1 << (d - 1) : 0;
+      cell.links = static_cast<uint8_t>(links);
+      cell.in_zone = zones != nullptr && zones[2 * i] != 0 ? 1 : 0;
+      cell.terrain = static_cast<uint8_t>(terrain);
+      // A condition past the cost table's stays past it (every step into the hex impassable).
+      const int condition = grids.GroundCondition(i);
+      cell.condition = static_cast<uint8_t>(condition >= 0 && condition < 255 ? condition : 255);
     }
   field[target] = 0;
-  best[target] = 0;
+  cells[target].best = 0;
   const int ux = Field(u, UnitField::mapx), uy = Field(u, UnitField::mapy);
   if (OnMap(ux, uy) && maze(ux, uy) < 0) {
     // The mover's own hex is never blocked to it.
     maze(ux, uy) = -1;
-    if (box.Holds(ux, uy) && grids.Index(ux, uy) != target && reachable(ux, uy)) best[grids.Index(ux, uy)] = INT_MAX;
+    if (box.Holds(ux, uy) && grids.Index(ux, uy) != target && reachable(ux, uy)) cells[grids.Index(ux, uy)].best = INT_MAX;
   }
 
   // The neighbour steps in sweep order for an even column [0] and an odd one [1], as column and row
@@ -467,8 +493,6 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
       step_y[parity][k] = y - 1;
       step_index[parity][k] = static_cast<ptrdiff_t>(step_y[parity][k]) * grids.width + step_x[parity][k];
     }
-  // The unit's layer of the zones of control, two layers a hex; none when the grid is missing.
-  const uint8_t* zones = grids.zoc != nullptr && layer >= 0 && layer <= 1 ? grids.zoc + layer : nullptr;
   const bool flat_cost = move_mode == kAirMode || move_mode == kNavalMode || move_mode == kRailMode;
 
   // Best-first from the target: each hex is settled once at its cheapest value; settling a hex records
@@ -482,43 +506,36 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
   while (open.Pop(order, packed)) {
     const int nx = static_cast<int>(packed & 0xFFFF), ny = static_cast<int>(packed >> 16);
     const size_t n = grids.Index(nx, ny);
-    const int32_t value = best[n];
+    const SweepCell settled = cells[n];
+    const int32_t value = settled.best;
     if (order != value) continue;
     if (n != target) field[n] = static_cast<int16_t>(std::min(value, kFieldCap));
-    const bool neighbour_in_zone = zones != nullptr && zones[2 * n] != 0;
     int off_road = 1, by_road = 1;
     if (!flat_cost) {
-      const int condition = grids.GroundCondition(n);
-      int terrain = grids.terrain[n];
+      int terrain = settled.terrain;
       if (IsRiver(terrain) && AlliedBoatsInStack(nx, ny)) terrain = 1;
-      off_road = costs.Enter(terrain, condition);
-      by_road = costs.Enter(kRoadClass, condition);
+      off_road = costs.Enter(terrain, settled.condition);
+      by_road = costs.Enter(kRoadClass, settled.condition);
     }
-    scratch.settled_in[n] = scratch.solve;
-    SettledHex& kept = scratch.settled[n];
-    kept.enter = static_cast<int16_t>(off_road);
-    kept.enter_by_road = static_cast<int16_t>(by_road);
-    kept.in_zone = neighbour_in_zone;
-    kept.links = 0;
-    for (int d = 1; d <= 6; ++d)
-      if (grids.Link(n, d)) kept.links = static_cast<uint8_t>(kept.links | 1 << (d - 1));
+    scratch.entries[n] = {static_cast<int16_t>(off_road), static_cast<int16_t>(by_road)};
     const int parity = nx % 2;
+    // Away from the box's edges every neighbour lies in the box.
+    const bool inside = nx > box.x0 && nx < box.x1 && ny > box.y0 && ny < box.y1;
     for (int k = 0; k < 6; ++k) {
       const int x = nx + step_x[parity][k], y = ny + step_y[parity][k];
-      if (!box.Holds(x, y)) continue;
+      if (!inside && !box.Holds(x, y)) continue;
       const size_t i = n + static_cast<size_t>(step_index[parity][k]);
-      int32_t& hex_best = best[i];
-      if (hex_best == kClosed || i == target) continue;
+      SweepCell& hex = cells[i];
+      if (hex.best == kClosed || i == target) continue;
       const int toward = kSweep[k];
       const int d = toward > 3 ? toward - 3 : toward + 3;
-      const bool road = grids.Link(i, d) && grids.Link(n, toward);
+      const bool road = (hex.links >> (d - 1) & 1) != 0 && (settled.links >> (toward - 1) & 1) != 0;
       int step = road ? by_road : off_road;
       if (move_mode == kRailMode) step = road ? 1 : -1;
       if (step < 0) continue;
-      const bool in_zone = zones != nullptr && zones[2 * i] != 0;
-      const int32_t candidate = step + (in_zone ? rate : 0) + value;
-      if (candidate < hex_best) {
-        hex_best = candidate;
+      const int32_t candidate = step + (hex.in_zone != 0 ? rate : 0) + value;
+      if (candidate < hex.best) {
+        hex.best = candidate;
         open.Push(candidate, PackHex(x, y));
       }
     }
