@@ -4,18 +4,24 @@
 #include <cctype>
 #include <string>
 
+#include "game/data/carrier_lists.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
+#include "game/data/save_names.h"
+#include "game/data/save_window.h"
 #include "game/data/tables.h"
+#include "game/data/unit_validation.h"
 #include "game/data/world_map.h"
 #include "game/dialogs/casualties_window.h"
 #include "game/dialogs/combat_results_window.h"
 #include "game/dialogs/objectives_window.h"
 #include "game/dialogs/options_file.h"
 #include "game/mapview/map_view.h"
+#include "game/movement/line_of_sight.h"
+#include "game/movement/zones_of_control.h"
 #include "platform/draw/blit.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/pump.h"
@@ -359,8 +365,33 @@ void MainMapWindow::StepScrollBar(ScrollBar& bar, int step) {
 // STAND-IN: the map command interface shows the read-out of the hex under the mouse.
 void MainMapWindow::picture1_MouseMove(int, int, float, float) {}
 
-// STAND-IN: the turn sequence ends the turn.
-void MainMapWindow::EndTurn() {}
+// STAND-IN: the turn sequence ends a side's turn with its final phase and starts the next side with its
+// phases. This body does what the saved games and the carrier decks rely on: the units are checked, the
+// automatic save is written, play passes to the next side (a new turn after the last), whose carriers
+// release their aircraft, whose carriers are listed and whose sight and zones of control are built.
+void MainMapWindow::EndTurn() {
+  ValidateUnits();
+  if (AutoSave == 1 && current_side >= 0 && current_side <= SideRecord.name.Upper()) {
+    try {
+      const std::string path = SavedGamePath(SideRecord.name(current_side) + "auto", ".sav", "the side's name");
+      Label10->SetCaption("Saving Game: " + path);
+      SaveRunningGame(path);
+    } catch (const DataFileError& error) {
+      MsgBox(error.what(), vbOKOnly);
+    }
+  }
+  if (++current_side > side_count) {
+    current_side = 1;
+    ++turn;
+  }
+  current_nation = 0;
+  for (int n = 1; n <= NationRecord.side.Upper() && current_nation == 0; ++n)
+    if (NationRecord.side(n) == current_side) current_nation = static_cast<int16_t>(n);
+  ReleaseCarrierDeckAircraft();
+  ListFriendlyCarriers();
+  CheckLinesOfSight(1);
+  BuildZoneOfControlMap();
+}
 
 // STAND-IN: the turn sequence hands out the occupied objectives.
 void MainMapWindow::CheckObjectives() {}

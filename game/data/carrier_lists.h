@@ -1,28 +1,28 @@
 #pragma once
-// The carriers of the side to move and the decks of the aircraft carriers.
+// The derived records of the naval forces: the rows of the carrier deck table (one per aircraft
+// carrier), the list of the carriers the nation to move may use, and two repairs of the naval units
+// after a game was reloaded or its naval rules changed.
 
 #include <cstdint>
 
+#include "game/movement/carrier_decks.h"
 #include "platform/runtime/vb_table.h"
 
-// The carrier rows (row 0..n, column 0..2): element (0, 0) holds n; row i holds the carrier (0 a free
-// row), the first aircraft on its deck (chained through UnitRecord.next_unit) and its deck capacity.
-extern VbTable<int16_t> hangar_table;
 // Element 0 the count n, elements 1..n the aircraft carriers (class 14, strength above 0) of nations
-// allied with current_nation.
+// allied with current_nation, in unit order.
 extern VbTable<int16_t> friendly_carriers;
 
-#include <cstdint>
-
-// Rebuilds the list of the side's carriers.
+// Rebuilds the list of the carriers current_nation may use.
 void ListFriendlyCarriers();
+// Gives carrier c a row of the deck table: the first free row, or a new one; an empty deck with the
+// capacity (word 41) of the equipment record loaded just before.
+void AddCarrierToList(int16_t c);
+// Retires the row of a lost carrier: the aircraft on its deck are lost with it (strength 0).
+void RemoveCarrierFromList(int16_t carrier);
 // Rebuilds the carrier deck table from the unit table, every deck empty.
 void BuildCarrierList();
-// The deck of carrier c: capacity := its row's capacity; used := the strength of the aircraft on its
-// deck; free := capacity - used. Without a row, used is 0 and capacity stays as the caller passed it.
-void GetFlightDeckLoad(int16_t c, int16_t& capacity, int16_t& used, int16_t& free);
+// Gives the units carried by sea (class 17 on another class's equipment) their own equipment values back.
+void RebuildEmbarkedTransports();
 // Gives every naval unit the move rate of its equipment again (a naval transport that of its side's
 // transport type), after the naval and air rules changed during a game.
 void RefreshNavalMoveValues();
-// Retires the row of a lost carrier from the deck table; the aircraft on its deck are lost with it.
-void RemoveCarrierFromList(int16_t carrier);

@@ -21,15 +21,18 @@ void ReequipUnit(int16_t u, int16_t r) {
   const int owner = scenario_type == 0 ? current_side : current_nation;
   LoadEquipmentRecord(r);
   // The block of equipment words lands on unit fields 31..60, among them fields that hold the unit's
-  // commander, the head of its load and its carrier; those are links to other units, not equipment
-  // values, so they are kept.
+  // commander, its spotter, its acquired target, the head of its load and its carrier; those are links
+  // to other units, not equipment values, so they are kept.
   const int16_t commander = unit_table(u, UnitField::cmdr), load = unit_table(u, UnitField::trans2), carrier = unit_table(u, UnitField::carrier);
+  const int16_t spotter = unit_table(u, UnitField::spotter), target = unit_table(u, UnitField::acquired_target);
   const int c = equipment_record(1);
   const int last_word = c == 16 || c == 17 ? 29 : 30;
   for (int k = 1; k <= last_word; ++k) unit_table(u, 30 + k) = equipment_record(k);
   unit_table(u, UnitField::cmdr) = commander;
   unit_table(u, UnitField::trans2) = load;
   unit_table(u, UnitField::carrier) = carrier;
+  unit_table(u, UnitField::spotter) = spotter;
+  unit_table(u, UnitField::acquired_target) = target;
   unit_equipment(23, u) = equipment_record(23);
   if (Supply_Rules == 2 || Supply_Rules == 3) {
     if (owner >= 0 && owner <= NationRecord.fuel_stock.Upper() && owner <= NationRecord.ammo_stock.Upper()) {

@@ -33,3 +33,6 @@ int16_t campaign_flag = 0;
 int16_t pbem_mode = 0;
 std::string pbem_file;
 std::string history_file;
+std::string campaign_name;
+int16_t deployment_pending = 0;
+int32_t production_mean = 0;

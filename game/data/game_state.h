@@ -71,3 +71,9 @@ extern int16_t pbem_mode;
 extern std::string pbem_file;
 // Name of the game's history log under "\history\" (without ".log"); "" keeps no history.
 extern std::string history_file;
+// The campaign's name while a campaign scenario opens; "Scenario" after a single scenario's saved game.
+extern std::string campaign_name;
+// -1 while the side to move still has to deploy its units (a game saved during its deployment).
+extern int16_t deployment_pending;
+// The mean production of the nations, kept for the production phase.
+extern int32_t production_mean;

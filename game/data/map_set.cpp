@@ -11,6 +11,7 @@
 #include "game/data/world_map.h"
 #include "game/dialogs/options_file.h"
 #include "game/turns/airfield_lists.h"
+#include "game/turns/hex_capture.h"
 #include "platform/runtime/binary_file.h"
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_numbers.h"
@@ -89,8 +90,11 @@ void CheckGrids(const MapSet& map, int nations, int terrain_kinds) {
       if (terrain_kinds > 0 && map.terrain(x, y, 0) >= terrain_kinds)
         throw DataFileError(map.map_path, HexText(x, y) + " has terrain kind " + std::to_string(map.terrain(x, y, 0)) +
                                               ", and the terrain table has " + std::to_string(terrain_kinds) + " kinds");
-      CheckNation(map.control(x, y, 0), nations, map.map_path, "the controller of " + HexText(x, y));
-      CheckNation(map.deployment(x, y), nations, map.map_path, "the deployment nation of " + HexText(x, y));
+      // The message is only made for a value that is wrong: this runs for every hex of the map.
+      if (map.control(x, y, 0) > nations || map.deployment(x, y) < 0 || map.deployment(x, y) > nations) {
+        CheckNation(map.control(x, y, 0), nations, map.map_path, "the controller of " + HexText(x, y));
+        CheckNation(map.deployment(x, y), nations, map.map_path, "the deployment nation of " + HexText(x, y));
+      }
     }
   for (int k = 1; k <= map.objective_count && map.has_objectives; ++k) {
     const std::string row = "objective " + std::to_string(k);
@@ -174,6 +178,8 @@ MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int na
 }
 
 void ApplyMapSet(MapSet& map) {
+  // A new map: its control file is read afresh at its first capture.
+  ForgetMapTimeControl();
   scenario_folder = map.folder;
   const std::string base = map.folder + MapBase(map_file);
   CloseFile(kHexNameIndexFileNumber);

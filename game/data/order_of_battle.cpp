@@ -247,6 +247,7 @@ void ApplyOrderOfBattle(const OrderOfBattle& oob) {
   start_month = oob.start_month;
   start_year = oob.start_year;
   turn_length = oob.turn_length;
+  turn_length_reset = false;
   ComputeEndYear();
   NationRecord.production_factor(0) = oob.first_turn_multiplier;
   day = start_day;

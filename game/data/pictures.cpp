@@ -184,15 +184,26 @@ void ReloadMapTileBitmaps() { LoadTileSheets(); }
 
 void LoadEquipmentIcons() {
   if (equipment_set.empty()) equipment_set = "default";
-  icons_dc = Surface();
-  icons_mask_dc = Surface();
   const std::string icons = EquipmentSetPath("\\equipment\\icons.bmp");
   const std::string mask = EquipmentSetPath("\\equipment\\iconsm.bmp");
+  // Reopening a game of the set whose sheets are loaded keeps them: the sheets are the largest pictures
+  // of a set, and the same files give the same pictures.
+  static std::string loaded_stamp;
+  const std::string stamp = icons + "|" + std::to_string(FileLength(icons)) + "|" + std::to_string(FileModifiedTime(icons)) +
+                            "|" + mask + "|" + std::to_string(FileLength(mask)) + "|" + std::to_string(FileModifiedTime(mask));
+  if (!icons.empty() && !mask.empty() && stamp == loaded_stamp && icons_dc.Width() > 0 && icons_mask_dc.Width() > 0) {
+    icons_per_row = icon_width > 0 ? std::max(1, icons_dc.Width() / icon_width) : 1;
+    return;
+  }
+  loaded_stamp.clear();
+  icons_dc = Surface();
+  icons_mask_dc = Surface();
   const std::string shown_set = ProgramFolder() + "/" + equipment_set + "/equipment/";
   if (icons.empty() || !FileExists(icons)) MsgBox((icons.empty() ? shown_set + "icons.bmp" : icons) + " not found.");
   else icons_dc = LoadBitmapToMemoryDC(icons);
   if (mask.empty() || !FileExists(mask)) MsgBox((mask.empty() ? shown_set + "iconsm.bmp" : mask) + " not found.");
   else icons_mask_dc = LoadBitmapToMemoryDC(mask);
+  if (icons_dc.Width() > 0 && icons_mask_dc.Width() > 0) loaded_stamp = stamp;
   // With no sheet, or a cell wider than the sheet, one icon a row still lets a cell be found.
   icons_per_row = icon_width > 0 ? std::max(1, icons_dc.Width() / icon_width) : 1;
 }

@@ -1,6 +1,621 @@
-#include "game/commands/main_map_window.h"
-#include "game/data/start_window.h"
+#include "game/data/saved_game.h"
 
-// STAND-IN: the saved-game reader restores the game tables; until then it only shows the main map
-// window, as the reader does once the tables are rebuilt.
-void StartWindow::LoadSavedGame(const std::string&) { Form1->Show(); }
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+#include "game/data/equipment_file.h"
+#include "game/data/game_state.h"
+#include "game/movement/carrier_decks.h"
+#include "game/data/nations_file.h"
+#include "game/data/reference_files.h"
+#include "game/data/save_names.h"
+#include "game/data/scenario_file.h"
+#include "game/data/world_map.h"
+#include "game/dialogs/options_file.h"
+#include "game/mapview/markers.h"
+#include "game/turns/game_date.h"
+#include "platform/runtime/binary_file.h"
+#include "platform/runtime/byte_stream.h"
+#include "platform/runtime/file_numbers.h"
+#include "platform/runtime/file_system.h"
+#include "platform/runtime/paths.h"
+
+static_assert(std::endian::native == std::endian::little, "tables are copied as the file stores them");
+
+namespace {
+
+constexpr int kUnitFieldMax = kUnitFieldCount - 1;
+constexpr int kTransportWordMax = 30;
+constexpr int kResearchWordMax = 30;
+constexpr int kObjectiveFieldMax = 5;
+constexpr int kWorldObjectiveFieldMax = 6;
+constexpr int kHangarValueMax = 2;
+// Type tags of the turn length: a 16-bit integer, a 32-bit integer, a 4-byte and an 8-byte float.
+constexpr int16_t kTagInt16 = 2, kTagInt32 = 3, kTagFloat = 4, kTagDouble = 5;
+// The highest side number a nation's side byte can name.
+constexpr int kSideMax = 255;
+
+// A copy of `table` with exactly the dimensions 0..u1 [, 0..u2 [, 0..u3]]: what the table holds within
+// them, zeros elsewhere (a table the game never sized is written as zeros).
+template <typename T>
+VbTable<T> Exactly(const VbTable<T>& table, int u1, int u2 = -1, int u3 = -1) {
+  const int rank = u3 >= 0 ? 3 : u2 >= 0 ? 2 : 1;
+  if (table.Dimensions() == rank && table.Upper(1) == u1 && table.Upper(2) == (rank >= 2 ? u2 : -1) &&
+      table.Upper(3) == (rank == 3 ? u3 : -1))
+    return table;
+  VbTable<T> exact;
+  if (rank == 1) exact.Redim(u1);
+  else if (rank == 2) exact.Redim(u1, u2);
+  else exact.Redim(u1, u2, u3);
+  if (table.Dimensions() != rank) return exact;
+  const int k1 = std::min(u1, table.Upper(1)), k2 = rank >= 2 ? std::min(u2, table.Upper(2)) : 0,
+            k3 = rank == 3 ? std::min(u3, table.Upper(3)) : 0;
+  for (int k = 0; k <= k3; ++k)
+    for (int j = 0; j <= k2; ++j)
+      for (int i = 0; i <= k1; ++i) {
+        if (rank == 1) exact(i) = table(i);
+        else if (rank == 2) exact(i, j) = table(i, j);
+        else exact(i, j, k) = table(i, j, k);
+      }
+  return exact;
+}
+
+// ---- The layout, walked once for writing and once for reading ----------------------------------------
+
+// Writes each item of the walk.
+class EncodeItems {
+ public:
+  static constexpr bool kReading = false;
+  template <typename T>
+  void Value(T& value, const char*) { out_.Put(value); }
+  void Text8(std::string& text, const char*) { out_.PutText8(text); }
+  void Texts16(VbTable<std::string>& texts, int upper, const char*) {
+    for (int i = 0; i <= upper; ++i) out_.PutText16(i <= texts.Upper() ? texts(i) : std::string());
+  }
+  // A whole file's content preceded by its 32-bit length.
+  void FileContent(std::string& bytes, const char*) {
+    out_.Put(static_cast<int32_t>(bytes.size()));
+    out_.PutBytes(bytes);
+  }
+  void Chars(std::string& bytes, std::size_t, const char*) { out_.PutBytes(bytes); }
+  template <typename T>
+  void Table(VbTable<T>& table, const char*, int u1, int u2 = -1, int u3 = -1) {
+    out_.PutTable(Exactly(table, u1, u2, u3));
+  }
+  void Check(const char*) { out_.Put(kCheckWord); }
+  void MapSize(SavedGame&) {}
+  void Nations(SavedGame&) {}
+  std::string TakeBytes() { return out_.TakeBytes(); }
+
+ private:
+  ByteWriter out_;
+};
+
+// Reads each item of the walk, checking every length and count before a table is sized.
+class DecodeItems {
+ public:
+  static constexpr bool kReading = true;
+  DecodeItems(const std::string& path, const std::string& bytes, const SavedGameSources& sources, MapSet& map)
+      : in_(path, bytes), sources_(sources), map_(map) {}
+
+  template <typename T>
+  void Value(T& value, const char* what) { value = in_.Get<T>(what); }
+  void Text8(std::string& text, const char* what) { text = in_.GetText8(what); }
+  void Texts16(VbTable<std::string>& texts, int upper, const char* what) {
+    texts.Redim(upper);
+    for (int i = 0; i <= upper; ++i) texts(i) = in_.GetText16(what);
+  }
+  void FileContent(std::string& bytes, const char* what) {
+    const int32_t length = in_.Get<int32_t>(what);
+    if (length < 0) throw in_.Fault(std::string(what) + " has a negative length " + std::to_string(length));
+    bytes = in_.GetBytes(static_cast<std::size_t>(length), what);
+  }
+  void Chars(std::string& bytes, std::size_t count, const char* what) { bytes = in_.GetBytes(count, what); }
+  template <typename T>
+  void Table(VbTable<T>& table, const char* what, int u1, int u2 = -1, int u3 = -1) {
+    if (u1 < 0 || u2 < -1 || u3 < -1) throw in_.Fault(std::string("a negative count sizes ") + what);
+    const std::size_t count = static_cast<std::size_t>(u1 + 1) * static_cast<std::size_t>(u2 + 1 > 0 ? u2 + 1 : 1) *
+                              static_cast<std::size_t>(u3 + 1 > 0 ? u3 + 1 : 1);
+    // The length is checked before the table is made, so a huge count cannot claim memory.
+    in_.Need(count * sizeof(T), what);
+    if (u3 >= 0) table.Redim(u1, u2, u3);
+    else if (u2 >= 0) table.Redim(u1, u2);
+    else table.Redim(u1);
+    in_.GetTable(table, what);
+  }
+  void Check(const char* message) {
+    const int16_t word = in_.Get<int16_t>(message);
+    if (word != kCheckWord)
+      throw in_.Fault(std::string(message) + ": the check word reads " + std::to_string(word) + " where " +
+                      std::to_string(kCheckWord) + " belongs; the file is damaged and was not loaded");
+  }
+  // The map set sizes the map tables.
+  void MapSize(SavedGame& game) {
+    CheckPlainFileName(game.scenario_file, "the scenario file", in_.Path());
+    CheckPlainFileName(game.map_file, "the map file", in_.Path());
+    CheckPlainFileName(game.strategic_map_file, "the strategic map picture", in_.Path());
+    map_ = sources_.map_set(game);
+    game.max_x = map_.max_x;
+    game.max_y = map_.max_y;
+  }
+  // The set's nations file must hold the nations the game was saved with.
+  void Nations(SavedGame& game) {
+    CheckPlainFileName(game.equipment_set, "the equipment set", in_.Path());
+    const int nations = sources_.nations(game);
+    if (nations != game.nation_count)
+      throw in_.Fault("the game was saved with " + std::to_string(game.nation_count) +
+                      " nations, but the nations file of its equipment set \"" + game.equipment_set + "\" holds " +
+                      std::to_string(nations));
+  }
+  ByteReader& In() { return in_; }
+
+ private:
+  ByteReader in_;
+  const SavedGameSources& sources_;
+  MapSet& map_;
+};
+
+// Fails the read when a count read from the file lies outside [low, high].
+template <class Io>
+void Count(Io& io, int value, int low, int high, const char* what) {
+  if constexpr (Io::kReading) {
+    if (value < low || value > high)
+      throw io.In().Fault(std::string(what) + " is " + std::to_string(value) + ", outside " + std::to_string(low) +
+                          " to " + std::to_string(high));
+  }
+}
+
+// Items 1 to 138 in order.
+template <class Io>
+void WalkSavedGame(Io& io, SavedGame& g) {
+  std::string version_text = "Version ";
+  io.Chars(version_text, 8, "the text \"Version \"");
+  io.Value(g.version, "the version word");
+  io.Value(g.campaign_flag, "the campaign flag");
+  if constexpr (!Io::kReading) {
+    std::string name = g.campaign_flag == -1 ? g.campaign_name : "Scenario";
+    io.Text8(name, "the campaign name");
+  } else {
+    io.Text8(g.campaign_name, "the campaign name");
+  }
+  io.Text8(g.scenario_file, "the scenario file name");
+  io.Text8(g.map_file, "the map file name");
+  io.Text8(g.strategic_map_file, "the strategic map name");
+  io.MapSize(g);
+  io.Value(g.side_count, "the number of sides");
+  Count(io, g.side_count, 1, kSideMax, "the number of sides");
+  const int mx = g.max_x, my = g.max_y, sc = g.side_count;
+  io.Table(g.control_map, "the control map", mx, my, 1);
+  io.Table(g.ground_stack, "the ground stacks", mx, my);
+  io.Table(g.air_stack, "the air stacks", mx, my);
+  SideTables& s = g.sides;
+  io.Table(s.computer, "the sides' players", sc);
+  io.Table(s.spare_byte, "the sides' spare bytes", sc);
+  io.Table(s.points, "the sides' points", sc);
+  io.Table(s.income_divisor, "the sides' income divisors", sc);
+  io.Table(s.income_total, "the sides' income totals", sc);
+  io.Table(s.objectives_held, "the sides' objectives held", sc);
+  io.Texts16(s.name, sc, "the sides' names");
+  io.Value(g.unit_count, "the number of units");
+  Count(io, g.unit_count, 0, 32767, "the number of units");
+  const int uc = g.unit_count;
+  io.FileContent(g.unit_names, "the unit names");
+  io.Value(g.nation_count, "the number of nations");
+  io.Text8(g.equipment_set, "the equipment set");
+  io.Nations(g);
+  const int nc = g.nation_count;
+  io.Table(g.unit_table, "the unit table", uc, kUnitFieldMax);
+  io.Table(g.unit_equipment, "the units' equipment", kEquipmentWordMax, uc);
+  io.Value(g.objective_count, "the number of objectives");
+  Count(io, g.objective_count, 0, 32767, "the number of objectives");
+  const int oc = g.objective_count;
+  io.Table(g.objectives, "the objectives", oc, kObjectiveFieldMax);
+  NationTables& n = g.nations;
+  io.Table(n.side, "the nations' sides", nc);
+  io.Table(n.tile_id, "the nations' tiles", nc);
+  io.Table(n.spare_word_a, "the nations' spare words", nc);
+  io.Table(n.air_budget, "the nations' air budgets", nc);
+  io.Table(s.air_transport_owned, "the air transports owned", sc);
+  io.Table(s.air_transport_used, "the air transports used", sc);
+  io.Table(s.naval_transport_owned, "the naval transports owned", sc);
+  io.Table(s.naval_transport_used, "the naval transports used", sc);
+  io.Table(s.air_transport_record, "the air transport records", sc, kTransportWordMax);
+  io.Table(s.naval_transport_record, "the naval transport records", sc, kTransportWordMax);
+  io.Table(n.factors_lost, "the factors lost", nc, kLossClassMax);
+  io.Table(n.units_lost, "the units lost", nc, kLossClassMax);
+  io.Value(g.current_side, "the side to move");
+  io.Value(g.turn, "the turn");
+  io.Value(g.day, "the day");
+  io.Value(g.month, "the month");
+  io.Value(g.year, "the year");
+  // The slots of sides 1 and 2 only; a game of one side stores 0 for the second.
+  for (int side = 1; side <= 2; ++side) {
+    uint8_t core = 0, aux = 0;
+    if constexpr (!Io::kReading) {
+      if (side <= s.core_slots.Upper()) core = s.core_slots(side);
+      if (side <= s.aux_slots.Upper()) aux = s.aux_slots(side);
+    }
+    io.Value(core, "the core slots");
+    io.Value(aux, "the auxiliary slots");
+    if constexpr (Io::kReading) {
+      if (side == 1) {
+        s.core_slots.Redim(sc);
+        s.aux_slots.Redim(sc);
+      }
+      if (side <= sc) {
+        s.core_slots(side) = core;
+        s.aux_slots(side) = aux;
+      }
+    }
+  }
+  io.Value(g.last_turn, "the last turn");
+  io.Value(g.start_day, "the start day");
+  io.Value(g.start_month, "the start month");
+  io.Value(g.start_year, "the start year");
+  {
+    int16_t tag = g.turn_length_reset ? kTagInt16 : kTagDouble;
+    io.Value(tag, "the turn length's type");
+    if constexpr (Io::kReading) {
+      g.turn_length_reset = tag == kTagInt16;
+      switch (tag) {
+        case kTagInt16: g.turn_length = io.In().template Get<int16_t>("the turn length"); break;
+        case kTagInt32: g.turn_length = io.In().template Get<int32_t>("the turn length"); break;
+        case kTagFloat: g.turn_length = io.In().template Get<float>("the turn length"); break;
+        case kTagDouble: g.turn_length = io.In().template Get<double>("the turn length"); break;
+        default: throw io.In().Fault("the turn length has the unknown type " + std::to_string(tag));
+      }
+    } else if (g.turn_length_reset) {
+      int16_t whole = static_cast<int16_t>(g.turn_length);
+      io.Value(whole, "the turn length");
+    } else {
+      io.Value(g.turn_length, "the turn length");
+    }
+  }
+  io.Value(g.current_side, "the side to move");
+  Count(io, g.current_side, 0, sc, "the side to move");
+  io.Value(g.weather, "the weather");
+  io.Value(g.ground_condition, "the ground condition");
+  io.Value(g.weather_zone, "the weather zone");
+  io.Value(g.oob_loaded, "the order-of-battle flag");
+  io.Value(g.hex_outlines_on, "the hex outlines");
+  io.Value(g.airfield_count, "the number of airfields");
+  io.Value(g.deployment_pending, "the deployment flag");
+  io.Value(g.AutoSave, "AutoSave");
+  io.Value(g.Supply_Rules, "Supply_Rules");
+  io.Value(g.Prestige_Production, "Prestige_Production");
+  io.Value(g.Show_unspotted, "Show_unspotted");
+  io.Value(g.Naval_Transport, "Naval_Transport");
+  io.Text8(g.scenario_title, "the scenario title");
+  io.Table(n.production_points, "the production points", nc);
+  io.Table(g.war_matrix, "the wars", nc, nc);
+  io.Table(g.alliance_matrix, "the alliances", nc, nc);
+  io.Value(g.Combat_Overruns, "Combat_Overruns");
+  io.Value(g.Weather_Rules, "Weather_Rules");
+  if (g.Weather_Rules == 1) io.Table(g.weather_map, "the weather map", mx, my);
+  io.FileContent(g.bomb_damage, "the bomb damage");
+  io.Table(n.ai_posture, "the nations' players", nc);
+  // The stocks are per side in a battle; the file holds a value per nation either way, and the
+  // game keeps the first side_count + 1 of them in a battle.
+  io.Table(n.ammo_stock, "the ammunition stocks", nc);
+  io.Table(n.fuel_stock, "the fuel stocks", nc);
+  io.Table(n.production_factor, "the production factors", nc);
+  io.Value(g.AI_Setting, "AI_Setting");
+  io.Table(n.production, "the production", nc);
+  io.Table(g.relations, "the relations", nc, nc);
+  io.Value(g.aiWar, "aiWar");
+  io.Value(g.politics, "the politics flag");
+  io.Table(n.delayed_refund, "the delayed refunds", nc, 1);
+  io.Value(g.Naval_Air_Rules, "Naval_Air_Rules");
+  io.Value(g.Naval_Speed_Multiplier, "Naval_Speed_Multiplier");
+  io.Table(n.naval_budget, "the naval budgets", nc);
+  io.Table(n.reserve_budget, "the reserve budgets", nc);
+  io.Value(g.Allied_Equipment_Purchase, "Allied_Equipment_Purchase");
+  io.Value(g.Partisans, "Partisans");
+  io.Value(g.scenario_type, "the scenario type");
+  Count(io, g.scenario_type, 0, 2, "the scenario type");
+  io.Value(g.ai_experience_bonus, "the experience bonus");
+  io.Table(g.terrain_map, "the terrain map", mx, my, kTerrainLayerMax);
+  io.Table(n.veteran_pool_factors, "the veteran pools", nc);
+  io.Table(n.veteran_pool_experience, "the veteran pools' experience", nc);
+  io.Value(g.Replacement_Rule, "Replacement_Rule");
+  io.Table(n.victory_points, "the victory points", nc);
+  io.Value(g.Combat_System, "Combat_System");
+  if (g.scenario_type == 2) {
+    io.Value(g.world_objective_count, "the number of world objectives");
+    Count(io, g.world_objective_count, 0, 32767, "the number of world objectives");
+    io.Table(g.world_objectives, "the world objectives", kWorldObjectiveFieldMax, g.world_objective_count);
+    io.Table(g.world_objective_xy, "the world objectives' hexes", 1, g.world_objective_count);
+  }
+  io.Check("Error Point 1");
+  io.Value(g.sector_col, "the sector column");
+  io.Value(g.sector_row, "the sector row");
+  if (g.scenario_type == 2) io.Table(g.world_control_map, "the world control map", g.world_max_x, g.world_max_y);
+  io.Check("Error Point 2");
+  {
+    uint8_t length = static_cast<uint8_t>(std::min<std::size_t>(g.history_file.size(), 255));
+    io.Value(length, "the history log's name");
+    if (length > 0) {
+      if constexpr (!Io::kReading) {
+        std::string name = g.history_file.substr(0, length);
+        io.Chars(name, length, "the history log's name");
+      } else {
+        io.Chars(g.history_file, length, "the history log's name");
+      }
+    } else {
+      g.history_file.clear();
+    }
+  }
+  io.Table(n.rd_level, "the research levels", nc);
+  io.Table(n.rd_progress, "the research progress", nc);
+  io.Table(n.spare_word_c, "the nations' third spare words", nc);
+  io.Table(n.spare_word_b, "the nations' second spare words", nc);
+  if (g.Supply_Rules == 4) io.Table(g.unit_supply_aux, "the units' supply words", uc);
+  io.Value(g.Rail_Movement_Rule, "Rail_Movement_Rule");
+  io.Table(n.rail_points, "the rail points", nc);
+  io.Table(n.rail_moves_used, "the rail moves used", nc);
+  io.Table(g.treaty_until_turn, "the treaties", nc, nc);
+  io.Table(g.reparations, "the reparations", nc, nc, 1);
+  io.Value(g.production_mean, "the mean production");
+  io.Value(g.New_Unit_Training, "New_Unit_Training");
+  io.Table(g.obj_status, "the objectives' status", oc);
+  io.Check("Error at point 3");
+  io.Table(n.political_leader, "the political leaders", nc);
+  io.Table(n.strategic_commander, "the strategic commanders", nc);
+  io.Table(n.tactical_command, "the tactical commands", nc);
+  {
+    // The deck table is kept as (row, value); the file holds the three values of a row together.
+    int16_t rows = g.hangar_table.Dimensions() == 2 ? g.hangar_table(0, 0) : 0;
+    io.Value(rows, "the number of carrier rows");
+    Count(io, rows, 0, 32767, "the number of carrier rows");
+    VbTable<int16_t> by_row;
+    if constexpr (!Io::kReading) {
+      by_row.Redim(kHangarValueMax, rows);
+      const VbTable<int16_t> kept = Exactly(g.hangar_table, rows, kHangarValueMax);
+      for (int row = 0; row <= rows; ++row)
+        for (int value = 0; value <= kHangarValueMax; ++value) by_row(value, row) = kept(row, value);
+    }
+    io.Table(by_row, "the carrier decks", kHangarValueMax, rows);
+    if constexpr (Io::kReading) {
+      g.hangar_table.Redim(rows, kHangarValueMax);
+      for (int row = 0; row <= rows; ++row)
+        for (int value = 0; value <= kHangarValueMax; ++value) g.hangar_table(row, value) = by_row(value, row);
+    }
+  }
+  io.Table(n.treaty_broken_bonus, "the treaty bonuses", nc);
+  io.Texts16(n.name, nc, "the nations' names");
+  io.Table(n.home_code, "the home codes", nc);
+  io.Table(n.medal_value, "the medals", nc);
+  io.Value(g.Lend_Lease, "Lend_Lease");
+  io.Table(n.rd_points, "the research points", nc, g.last_class_index, kResearchWordMax);
+  io.Value(g.RD_Opt, "RD_Opt");
+  io.Check("Error at point RD_Opt");
+  io.Table(g.UnitOrd, "the unit order bytes", uc);
+  io.Check("Error at UnitOrd() array");
+  if (g.Supply_Rules > 1) io.Table(g.supply_map, "the supply map", mx, my);
+  io.Value(g.unused_option, "the unused option");
+  io.Table(n.turn_countdown, "the nations' countdowns", nc);
+}
+
+// ---- Checks of what the tables will be indexed with -----------------------------------------------
+
+// Fails unless `value` lies in [low, high].
+void Within(const ByteReader& in, int value, int low, int high, const std::string& what) {
+  if (value < low || value > high)
+    throw DataFileError(in.Path(), what + " is " + std::to_string(value) + ", outside " + std::to_string(low) +
+                                       " to " + std::to_string(high));
+}
+
+// Links and numbers the game looks tables up with must name entries of those tables.
+void CheckIndexes(const ByteReader& in, const SavedGame& g) {
+  const int uc = g.unit_count, nc = g.nation_count, sc = g.side_count;
+  for (int x = 0; x <= g.max_x; ++x)
+    for (int y = 0; y <= g.max_y; ++y) {
+      // The message is only made for a hex that is wrong: this runs for every hex of the map.
+      const auto outside = [uc](int head) { return head < 0 || head > uc; };
+      if (!outside(g.ground_stack(x, y)) && !outside(g.air_stack(x, y))) continue;
+      const std::string hex = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+      Within(in, g.ground_stack(x, y), 0, uc, "the first ground unit of hex " + hex);
+      Within(in, g.air_stack(x, y), 0, uc, "the first air unit of hex " + hex);
+    }
+  constexpr std::pair<int, const char*> kLinks[] = {{UnitField::next_unit, "next unit"}, {UnitField::mounted_on, "vehicle"},
+                                                   {UnitField::trans1, "transport"},    {UnitField::trans2, "load"},
+                                                   {UnitField::carrier, "carrier"},     {UnitField::cmdr, "commander"}};
+  for (int u = 1; u <= uc; ++u) {
+    const auto field = [&](int f) { return static_cast<int>(g.unit_table(u, f)); };
+    bool sound = field(UnitField::nation) >= 0 && field(UnitField::nation) <= nc && field(UnitField::side) >= 0 &&
+                 field(UnitField::side) <= sc && field(UnitField::clss) >= 0 &&
+                 field(UnitField::clss) <= g.last_class_index && field(UnitField::uRec) >= 0;
+    for (const auto& [f, name] : kLinks) sound = sound && field(f) >= 0 && field(f) <= uc;
+    if (sound) continue;
+    // The message is only made for a unit that is wrong.
+    const std::string unit = "unit " + std::to_string(u) + "'s ";
+    for (const auto& [f, name] : kLinks) Within(in, field(f), 0, uc, unit + name);
+    Within(in, field(UnitField::nation), 0, nc, unit + "nation");
+    Within(in, field(UnitField::side), 0, sc, unit + "side");
+    Within(in, field(UnitField::clss), 0, g.last_class_index, unit + "class");
+    Within(in, field(UnitField::uRec), 0, 32767, unit + "equipment record");
+  }
+  for (int k = 1; k <= g.objective_count; ++k) {
+    const std::string objective = "objective " + std::to_string(k) + "'s ";
+    Within(in, g.objectives(k, ObjectiveField::x), 0, g.max_x, objective + "column");
+    Within(in, g.objectives(k, ObjectiveField::y), 0, g.max_y, objective + "row");
+  }
+  for (int k = 0; k <= nc; ++k) Within(in, g.nations.side(k), 0, sc, "nation " + std::to_string(k) + "'s side");
+  for (int row = 1; row <= g.hangar_table.Upper(1); ++row) {
+    Within(in, g.hangar_table(row, 0), 0, uc, "the carrier of deck row " + std::to_string(row));
+    Within(in, g.hangar_table(row, 1), 0, uc, "the first aircraft of deck row " + std::to_string(row));
+  }
+  // Names become paths: the autosave of a side, the flags of a nation, the history log.
+  CheckPlainFileName(g.history_file, "the history log's name", in.Path());
+  for (int side = 0; side <= sc; ++side) CheckPlainFileName(g.sides.name(side), "a side's name", in.Path());
+  for (int nation = 0; nation <= nc; ++nation)
+    CheckPlainFileName(g.nations.name(nation), "a nation's name", in.Path());
+}
+
+// The whole content of the open file under `number` ("" when none is open).
+std::string OpenFileContent(int number) {
+  if (!IsFileNumberOpen(number)) return {};
+  BinaryFile& file = BinaryFileNumber(number);
+  return file.GetBytes(1, file.Length());
+}
+
+}  // namespace
+
+SavedGame CaptureSavedGame() {
+  SavedGame g;
+  g.campaign_flag = campaign_flag;
+  g.campaign_name = campaign_name;
+  g.scenario_file = scenario_file;
+  g.map_file = map_file;
+  g.strategic_map_file = strategic_map_file;
+  g.side_count = side_count;
+  g.max_x = map_max_x;
+  g.max_y = map_max_y;
+  const int mx = map_max_x, my = map_max_y, uc = unit_count, nc = nation_count;
+  g.control_map = Exactly(control_map, mx, my, 1);
+  g.ground_stack = Exactly(ground_stack, mx, my);
+  g.air_stack = Exactly(air_stack, mx, my);
+  g.sides = SideRecord;
+  g.unit_count = unit_count;
+  g.unit_names = OpenFileContent(kUnitNameFileNumber);
+  g.nation_count = nation_count;
+  g.equipment_set = equipment_set;
+  g.unit_table = Exactly(unit_table, uc, kUnitFieldMax);
+  g.unit_equipment = Exactly(unit_equipment, kEquipmentWordMax, uc);
+  g.objective_count = objective_count;
+  g.objectives = Exactly(objectives, objective_count, kObjectiveFieldMax);
+  g.nations = NationRecord;
+  g.current_side = current_side;
+  g.turn = turn;
+  g.day = static_cast<uint8_t>(day);
+  g.month = static_cast<uint8_t>(month);
+  g.year = year;
+  g.last_turn = last_turn;
+  g.start_day = start_day;
+  g.start_month = start_month;
+  g.start_year = start_year;
+  g.turn_length = turn_length;
+  g.turn_length_reset = turn_length_reset;
+  g.weather = static_cast<uint8_t>(weather);
+  g.ground_condition = static_cast<uint8_t>(ground_condition);
+  g.weather_zone = static_cast<uint8_t>(weather_zone);
+  g.oob_loaded = oob_loaded;
+  g.hex_outlines_on = hex_outlines_on;
+  g.airfield_count = airfield_count;
+  g.deployment_pending = deployment_pending;
+  g.AutoSave = AutoSave;
+  g.Supply_Rules = Supply_Rules;
+  g.Prestige_Production = Prestige_Production;
+  g.Show_unspotted = Show_unspotted;
+  g.Naval_Transport = Naval_Transport;
+  g.scenario_title = scenario_title;
+  g.war_matrix = Exactly(war_matrix, nc, nc);
+  g.alliance_matrix = Exactly(alliance_matrix, nc, nc);
+  g.Combat_Overruns = Combat_Overruns;
+  g.Weather_Rules = Weather_Rules;
+  g.weather_map = Exactly(weather_map, mx, my);
+  g.bomb_damage = OpenFileContent(kBombDamageFileNumber);
+  g.AI_Setting = AI_Setting;
+  g.relations = Exactly(relations, nc, nc);
+  g.aiWar = aiWar;
+  g.politics = politics;
+  g.Naval_Air_Rules = Naval_Air_Rules;
+  g.Naval_Speed_Multiplier = Naval_Speed_Multiplier;
+  g.Allied_Equipment_Purchase = Allied_Equipment_Purchase;
+  g.Partisans = Partisans;
+  g.scenario_type = scenario_type;
+  g.ai_experience_bonus = ai_experience_bonus;
+  g.terrain_map = Exactly(terrain_map, mx, my, kTerrainLayerMax);
+  g.Replacement_Rule = Replacement_Rule;
+  g.Combat_System = Combat_System;
+  g.world_objective_count = world_objective_count;
+  // The game keeps a world objective's values in a row; the file holds them together, field fastest.
+  const VbTable<int16_t> rows = Exactly(world_objectives, world_objective_count, kWorldObjectiveFieldMax);
+  const VbTable<int16_t> hexes = Exactly(world_objective_xy, world_objective_count, 1);
+  g.world_objectives.Redim(kWorldObjectiveFieldMax, world_objective_count);
+  g.world_objective_xy.Redim(1, world_objective_count);
+  for (int k = 0; k <= world_objective_count; ++k) {
+    for (int f = 0; f <= kWorldObjectiveFieldMax; ++f) g.world_objectives(f, k) = static_cast<uint8_t>(rows(k, f));
+    for (int c = 0; c <= 1; ++c) g.world_objective_xy(c, k) = hexes(k, c);
+  }
+  g.sector_col = sector_col;
+  g.sector_row = sector_row;
+  g.world_max_x = world_max_x;
+  g.world_max_y = world_max_y;
+  g.world_control_map = Exactly(world_control_map, world_max_x, world_max_y);
+  g.history_file = history_file;
+  g.unit_supply_aux = Exactly(unit_supply_aux, uc);
+  g.Rail_Movement_Rule = Rail_Movement_Rule;
+  g.treaty_until_turn = Exactly(treaty_until_turn, nc, nc);
+  g.reparations = Exactly(reparations, nc, nc, 1);
+  g.production_mean = production_mean;
+  g.New_Unit_Training = New_Unit_Training;
+  // The last objective's status carries the marker 13, in the game's table as in the file.
+  if (obj_status.Dimensions() == 1 && objective_count >= 0 && objective_count <= obj_status.Upper())
+    obj_status(objective_count) = static_cast<uint8_t>(kCheckWord);
+  g.obj_status = Exactly(obj_status, objective_count);
+  g.obj_status(objective_count) = static_cast<uint8_t>(kCheckWord);
+  g.hangar_table = hangar_table;
+  g.Lend_Lease = Lend_Lease;
+  g.last_class_index = last_class_index;
+  g.RD_Opt = RD_Opt;
+  g.UnitOrd = Exactly(UnitOrd, uc);
+  g.supply_map = Exactly(supply_map, mx, my);
+  g.unused_option = unused_option;
+  // The nation tables are written with exactly the layout's dimensions.
+  NationTables& n = g.nations;
+  for (VbTable<int16_t>* t : {&n.tile_id, &n.spare_word_a, &n.air_budget, &n.ai_posture, &n.naval_budget,
+                              &n.reserve_budget, &n.victory_points, &n.rd_level, &n.spare_word_c, &n.spare_word_b,
+                              &n.rail_points, &n.rail_moves_used, &n.home_code, &n.medal_value})
+    *t = Exactly(*t, nc);
+  for (VbTable<uint8_t>* t : {&n.side, &n.political_leader, &n.strategic_commander, &n.tactical_command,
+                              &n.treaty_broken_bonus, &n.turn_countdown})
+    *t = Exactly(*t, nc);
+  for (VbTable<int32_t>* t : {&n.production_points, &n.ammo_stock, &n.fuel_stock, &n.production,
+                              &n.veteran_pool_factors, &n.veteran_pool_experience})
+    *t = Exactly(*t, nc);
+  n.production_factor = Exactly(n.production_factor, nc);
+  n.rd_progress = Exactly(n.rd_progress, nc);
+  n.factors_lost = Exactly(n.factors_lost, nc, kLossClassMax);
+  n.units_lost = Exactly(n.units_lost, nc, kLossClassMax);
+  n.delayed_refund = Exactly(n.delayed_refund, nc, 1);
+  n.rd_points = Exactly(n.rd_points, nc, last_class_index, kResearchWordMax);
+  return g;
+}
+
+std::string EncodeSavedGame(const SavedGame& game) {
+  EncodeItems io;
+  // The walk only reads the game when writing.
+  WalkSavedGame(io, const_cast<SavedGame&>(game));
+  return io.TakeBytes();
+}
+
+SavedGame DecodeSavedGame(const std::string& path, const std::string& bytes, const SavedGameSources& sources,
+                          MapSet& map) {
+  SavedGame game;
+  game.last_class_index = last_class_index;
+  game.world_max_x = world_max_x;
+  game.world_max_y = world_max_y;
+  DecodeItems io(path, bytes, sources, map);
+  WalkSavedGame(io, game);
+  CheckIndexes(io.In(), game);
+  return game;
+}
+
+SavedGameSources GameFolderSources() {
+  SavedGameSources sources;
+  sources.map_set = [](const SavedGame& game) {
+    // A world game's window comes from the world files, which this reader does not take apart.
+    if (game.scenario_file == "world.scn") LoadWorldMapHeader();
+    const std::string folder = MapSetFolder(scenario_folder, game.map_file);
+    return ReadMapSet(folder, game.map_file, 255, terrain_names.Upper() + 1);
+  };
+  sources.nations = [](const SavedGame& game) {
+    const std::string set = game.equipment_set.empty() ? "default" : game.equipment_set;
+    return static_cast<int>(ReadNationsFile(CheckedGamePath("\\" + set + "\\nations\\nations.txt", "the saved game")).count);
+  };
+  return sources;
+}
+
+void WriteSavedGameFile(const std::string& path) { SaveFileAtomically(path, EncodeSavedGame(CaptureSavedGame())); }

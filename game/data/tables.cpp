@@ -6,6 +6,7 @@
 #include "game/data/game_state.h"
 #include "game/data/reference_files.h"
 #include "game/fire/battle_markers.h"
+#include "game/turns/hex_capture.h"
 #include "platform/runtime/data_file_error.h"
 
 int16_t unit_count = 0;
@@ -16,6 +17,7 @@ VbTable<int16_t> unit_equipment;
 VbTable<uint8_t> UnitOrd;
 VbTable<uint8_t> unit_checked;
 VbTable<int16_t> unit_supply_aux;
+VbTable<int16_t> unit_aux;
 VbTable<int16_t> new_unit;
 VbTable<int16_t> new_transport;
 
@@ -114,6 +116,8 @@ void FreeGameArrays() {
   hostile_objectives.Erase();
   // The wrecks belong to the game left: the next game's map starts without them.
   ClearBattleMarkers();
+  // So is the map's control file kept for the captures.
+  ForgetMapTimeControl();
 }
 
 void EraseAllGameTables() {
@@ -122,6 +126,7 @@ void EraseAllGameTables() {
   UnitOrd.Erase();
   unit_checked.Erase();
   unit_supply_aux.Erase();
+  unit_aux.Erase();
   new_unit.Erase();
   new_transport.Erase();
   NationRecord = NationTables{};

@@ -35,6 +35,8 @@ extern VbTable<uint8_t> UnitOrd;
 extern VbTable<uint8_t> unit_checked;
 // Per-unit supply word (0..unit_count) kept in the saved game under the depot supply rules.
 extern VbTable<int16_t> unit_supply_aux;
+// Per-unit scratch word (0..unit_count) of the phases; not kept in the saved game.
+extern VbTable<int16_t> unit_aux;
 // Template (0..unit_field_max) of a unit being bought.
 extern VbTable<int16_t> new_unit;
 // Template (0..unit_field_max) of the transport bought with it.

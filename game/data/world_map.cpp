@@ -1,6 +1,8 @@
 #include "game/data/world_map.h"
 
+#include "platform/runtime/binary_file.h"
 #include "platform/runtime/data_file_error.h"
+#include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
 
 int16_t world_sector_max_col = 0;
@@ -19,6 +21,15 @@ int16_t loaded_sector_row = 0;
 int16_t world_objective_count = 0;
 VbTable<int16_t> world_objectives;
 VbTable<int16_t> world_objective_xy;
+VbTable<uint8_t> world_control_map;
+
+int16_t ReadWorldObjectiveIndex(int16_t wx, int16_t wy) {
+  if (wx < 0 || wy < 0 || wx > world_max_x || wy > world_max_y) return 0;
+  const std::string path = GamePath("\\world\\mobjective.ndx");
+  if (!FileExists(path)) return 0;
+  BinaryFile file(path);
+  return file.GetInt16(2LL * (wx + static_cast<long long>(wy) * (world_max_x + 1)) + 1);
+}
 
 // STAND-IN: the world map reads world.dat and builds its windows from the sector maps. Until then a
 // world game stops here with a message, before any window's tables are touched.

@@ -49,3 +49,9 @@ void LoadWorldSector();
 // Makes the loaded window's centre sector the one holding world hex (x, y), loading that window when
 // another is loaded.
 void RecentreWorldWindow(int16_t x, int16_t y);
+
+// (world column 0..world_max_x, world row 0..world_max_y): the controller of every world hex.
+extern VbTable<uint8_t> world_control_map;
+// The world objective number of world hex (wx, wy) from "\world\mobjective.ndx" (0 none, also for a
+// hex or file that holds none).
+int16_t ReadWorldObjectiveIndex(int16_t wx, int16_t wy);

@@ -7,6 +7,7 @@ uint8_t start_day = 0;
 uint8_t start_month = 0;
 int16_t start_year = 0;
 double turn_length = 0;
+bool turn_length_reset = false;
 int16_t day = 0;
 int16_t month = 0;
 int16_t year = 0;

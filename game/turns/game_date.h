@@ -14,6 +14,9 @@ extern uint8_t start_month;
 extern int16_t start_year;
 // Days (or minutes, by the scenario) one turn lasts.
 extern double turn_length;
+// True when the turn length is the whole number 1 that replaced a turn length of 0 (a saved game keeps
+// it as an integer, a turn length read from an order of battle as a floating-point number).
+extern bool turn_length_reset;
 // Day of the month of the turn being played.
 extern int16_t day;
 // Month of the turn being played.

@@ -89,6 +89,12 @@ std::int64_t FileLength(const std::string& path) {
   return error ? 0 : static_cast<std::int64_t>(length);
 }
 
+std::int64_t FileModifiedTime(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return 0;
+  return static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+}
+
 bool DeleteFile(const std::string& path) {
   if (!FileExists(path)) return false;
   std::error_code error;
@@ -135,7 +141,10 @@ std::string ReadWholeFile(const std::string& path) {
   if (!FileExists(path)) throw DataFileError(path + " not found.");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw DataFileError(path, "cannot be read");
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read in large blocks: a saved game or map of a large world is megabytes long.
+  std::string bytes;
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, static_cast<size_t>(in.gcount()));
   if (in.bad()) throw DataFileError(path, "cannot be read");
   return bytes;
 }

@@ -11,6 +11,8 @@ bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
 // The length of the file in bytes; 0 when it does not exist.
 std::int64_t FileLength(const std::string& path);
+// When the file was last written, in nanoseconds since 1970; 0 when it does not exist.
+std::int64_t FileModifiedTime(const std::string& path);
 // Deletes the file; false when there was none or it could not be deleted.
 bool DeleteFile(const std::string& path);
 // Deletes every file of `folder` whose name matches `pattern` ("*.log"); returns how many went.

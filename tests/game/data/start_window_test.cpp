@@ -468,68 +468,6 @@ TEST_F(StartWindowTest, TheWorldScenarioWithoutItsWorldFileStops) {
   EXPECT_FALSE(Form2.Loaded());
 }
 
-TEST_F(StartWindowTest, OpeningASavedGameMarksTheHexesOfSpottedUnitsSeen) {
-  folder_.Write("sav/alvora.sav", "");
-  StartWindow& start = Start();
-  ClickControl(*start.Label7);
-  SelectListItem(*start.List1, 0);
-  // The tables as the saved game leaves them: side 2 to move, played by a person.
-  side_count = 2;
-  CreateSideArrays();
-  SideRecord.computer(1) = 1;
-  nation_count = 3;
-  CreateOrderOfBattleNationArrays();
-  NationRecord.side(1) = 1;
-  NationRecord.side(2) = 2;
-  NationRecord.side(3) = 2;
-  current_side = 2;
-  unit_field_max = 65;
-  unit_count = 3;
-  CreateUnitTables();
-  struct Placed {
-    int spotted, strength, x, y;
-  };
-  const Placed units[] = {{1, 5, 2, 3}, {0, 5, 1, 1}, {11, 0, 4, 2}};
-  for (int u = 1; u <= 3; ++u) {
-    unit_table(u, UnitField::spotted) = static_cast<int16_t>(units[u - 1].spotted);
-    unit_table(u, UnitField::strength) = static_cast<int16_t>(units[u - 1].strength);
-    unit_table(u, UnitField::mapx) = static_cast<int16_t>(units[u - 1].x);
-    unit_table(u, UnitField::mapy) = static_cast<int16_t>(units[u - 1].y);
-  }
-  // A 6 x 6 map of the first terrain kind where nobody stands in a hex chain.
-  map_max_x = map_max_y = 5;
-  for (VbTable<int16_t>* grid : {&ground_stack, &air_stack}) grid->Redim(5, 5);
-  terrain_map.Redim(5, 5, kTerrainLayerMax);
-  elevation_map.Redim(5, 5);
-  recon_map.Redim(1, 5, 5);
-
-  ClickControl(*start.Label8);
-  for (int layer : {0, 1}) {
-    EXPECT_EQ(recon_map(layer, 2, 3), 1) << "a spotted unit's hex, layer " << layer;
-    EXPECT_EQ(recon_map(layer, 1, 1), 0) << "an unspotted unit's hex, layer " << layer;
-    EXPECT_EQ(recon_map(layer, 4, 2), 0) << "a destroyed unit's hex, layer " << layer;
-  }
-  EXPECT_EQ(current_nation, 2) << "the lowest nation of the side to move";
-  EXPECT_EQ(unit_checked.Upper(), 3) << "a side played by a person gets its next-unit marks";
-  EXPECT_FALSE(Form4.Loaded());
-  EXPECT_TRUE(Form1.Loaded());
-  recon_map.Erase();
-  unit_checked.Erase();
-}
-
-TEST_F(StartWindowTest, OpeningAnEmailTurnPlaysItFromTheSavedGamesFolder) {
-  folder_.Write("sav/belmark.eml", "");
-  StartWindow& start = Start();
-  ClickControl(*start.Label11);
-  SelectListItem(*start.List1, 0);
-  pbem_mode = 0;
-  ClickControl(*start.Label8);
-  EXPECT_EQ(pbem_mode, -1);
-  EXPECT_EQ(pbem_file, folder_ / "sav/belmark.eml");
-  EXPECT_FALSE(Form4.Loaded());
-  pbem_mode = 0;
-}
-
 TEST_F(StartWindowTest, QuitFreesTheTablesAndEndsTheProgram) {
   // Ending the program is for good, so it happens in a child process of its own.
   GTEST_FLAG_SET(death_test_style, "threadsafe");

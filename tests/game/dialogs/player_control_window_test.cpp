@@ -268,6 +268,8 @@ TEST_F(PlayerControlWindowTest, HistoryFileNamesAndCreatesTheGamesLog) {
   OnModalShown([&](Form& shown) {
     kind_shown = dialog_kind;
     auto& save = static_cast<SaveWindow&>(shown);
+    // "Yes" opens the name box, "Save" creates the log of the name typed.
+    ClickControl(*save.Label3);
     save.Text1->SetText("velm");
     ClickControl(*save.Label4);
   });

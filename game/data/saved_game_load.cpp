@@ -1,0 +1,111 @@
+// The start window's opening of a saved game (declared in start_window.h): the file into the tables,
+// then what is derived from them, the main map window and the checks of a reloaded game.
+
+#include <map>
+
+#include "game/commands/deployment_window.h"
+#include "game/commands/main_map_window.h"
+#include "game/computer/computer_sides.h"
+#include "game/data/carrier_lists.h"
+#include "game/data/equipment_file.h"
+#include "game/data/game_state.h"
+#include "game/data/pictures.h"
+#include "game/data/reference_files.h"
+#include "game/data/saved_game.h"
+#include "game/data/scenario_file.h"
+#include "game/data/start_window.h"
+#include "game/data/tables.h"
+#include "game/data/tile_types.h"
+#include "game/data/unit_validation.h"
+#include "game/dialogs/options_file.h"
+#include "game/mapview/hex_geometry.h"
+#include "game/mapview/markers.h"
+#include "game/turns/airfield_lists.h"
+#include "game/turns/game_date.h"
+
+namespace {
+
+constexpr int kNavalTransportClass = 17;
+// Files written before this version word kept embarked units on their transport's values.
+constexpr int kEmbarkedValuesVersion = 598;
+constexpr int kAntiAircraftWord = 38;
+
+// A side's transport counts never below what it uses, and a transport record that names no type while
+// holding values is cleared: that side's record only, the others are sound.
+void RepairTransportCounts() {
+  for (int s = 1; s <= side_count; ++s) {
+    if (SideRecord.naval_transport_owned(s) < SideRecord.naval_transport_used(s))
+      SideRecord.naval_transport_owned(s) = SideRecord.naval_transport_used(s);
+    if (SideRecord.air_transport_owned(s) < SideRecord.air_transport_used(s))
+      SideRecord.air_transport_owned(s) = SideRecord.air_transport_used(s);
+    for (VbTable<int16_t>* record : {&SideRecord.naval_transport_record, &SideRecord.air_transport_record})
+      if ((*record)(s, 0) == 0 && (*record)(s, 1) > 0)
+        for (int word = 0; word <= record->Upper(2); ++word) (*record)(s, word) = 0;
+  }
+}
+
+// Under the pooled naval transports, a transport whose load does not name it as its carrier is gone
+// with that load.
+void RemoveEmptyNavalTransports(int16_t version) {
+  if (version < kEmbarkedValuesVersion) RebuildEmbarkedTransports();
+  for (int j = 1; j <= unit_count; ++j) {
+    if (unit_table(j, UnitField::strength) <= 0 || unit_table(j, UnitField::clss) != kNavalTransportClass) continue;
+    const int t = unit_table(j, UnitField::trans1);
+    if (t != 0 && (t < 1 || t > unit_count || unit_table(t, UnitField::carrier) == j)) continue;
+    unit_table(j, UnitField::strength) = 0;
+    unit_table(t, UnitField::strength) = 0;
+  }
+}
+
+// Each unit's counter row and anti-aircraft value from its nation and its equipment record, each record
+// read once.
+void RefreshEquipmentWords() {
+  std::map<int, int16_t> anti_aircraft;
+  for (int j = 1; j <= unit_count; ++j) {
+    const int record = unit_table(j, UnitField::uRec);
+    auto found = anti_aircraft.find(record);
+    if (found == anti_aircraft.end()) {
+      LoadEquipmentRecord(static_cast<int16_t>(record));
+      found = anti_aircraft.emplace(record, equipment_record(kAntiAircraftWord)).first;
+    }
+    const int nation = unit_table(j, UnitField::nation);
+    unit_equipment(0, j) = nation >= 0 && nation <= NationRecord.tile_id.Upper() ? NationRecord.tile_id(nation) : 0;
+    unit_equipment(1, j) = found->second;
+  }
+}
+
+}  // namespace
+
+void StartWindow::LoadSavedGame(const std::string& path) {
+  const int16_t version = ReadSavedGameFile(path);
+  LoadScenarioHcdFile();
+  BuildHexPixelTable();
+  BuildAirfieldTable();
+  ListFriendlyCarriers();
+  Form1->Show();
+  if (hex_outlines_on == -1) Form1->ShowHexOutlines();
+  // STAND-IN: the deployment window lists the side's troops itself once it is built.
+  if (deployment_pending == -1) Form6->Show();
+  RepairTransportCounts();
+  previous_unit = 0;
+  ValidateUnits();
+  ResetAiPostures();
+  FixHexTerrainTypes();
+  if (Naval_Transport == 0) RemoveEmptyNavalTransports(version);
+  RefreshEquipmentWords();
+  if (scenario_type == 0) CountUnitsPerSide();
+  ComputeEndYear();
+  LoadNationTiles();
+  obj_pss.Redim(objective_count);
+  if (turn_length == 0) {
+    turn_length = 1;
+    turn_length_reset = true;
+  }
+  for (int u = 1; u <= unit_count; ++u) {
+    if (unit_table(u, UnitField::spotted) <= 0 || unit_table(u, UnitField::strength) <= 0) continue;
+    const int x = unit_table(u, UnitField::mapx), y = unit_table(u, UnitField::mapy);
+    if (x < 0 || y < 0 || x > map_max_x || y > map_max_y) continue;
+    recon_map(0, x, y) = recon_map(1, x, y) = 1;
+  }
+  LoadWeaponsTable();
+}

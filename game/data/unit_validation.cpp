@@ -1,0 +1,237 @@
+#include "game/data/unit_validation.h"
+
+#include <string>
+
+#include "game/commands/show_hex.h"
+#include "game/data/game_state.h"
+#include "game/data/hex_stacks.h"
+#include "game/data/reference_files.h"
+#include "game/data/side_files.h"
+#include "game/data/tables.h"
+#include "game/dialogs/options_file.h"
+#include "game/fire/unit_elimination.h"
+#include "platform/forms/message_box.h"
+
+namespace {
+
+constexpr int kCarrierClass = 14;
+constexpr int kAirTransportClass = 16;
+constexpr int kNavalTransportClass = 17;
+constexpr int kDepotClass = 18;
+
+bool IsUnit(int u) { return u >= 1 && u <= unit_count; }
+int Field(int u, int field) { return unit_table(u, field); }
+void SetField(int u, int field, int value) { unit_table(u, field) = static_cast<int16_t>(value); }
+bool OnMap(int x, int y) { return x >= 0 && y >= 0 && x <= map_max_x && y <= map_max_y; }
+
+// "Unit # u (x,y )" and a carriage return: the opening of the findings about one unit.
+std::string UnitPrefix(int u) {
+  return "Unit # " + std::to_string(u) + " (" + std::to_string(Field(u, UnitField::mapx)) + "," +
+         std::to_string(Field(u, UnitField::mapy)) + " )\r";
+}
+
+void Show(const std::string& text) { MsgBox(text, vbOKOnly); }
+
+void ShowHexOf(int u) {
+  ShowHexOnMaps(static_cast<int16_t>(Field(u, UnitField::mapx)), static_cast<int16_t>(Field(u, UnitField::mapy)));
+}
+
+void Eliminate(int u) {
+  int16_t unit = static_cast<int16_t>(u);
+  EliminateUnit(unit);
+}
+
+bool Alive(int u) { return Field(u, UnitField::strength) > 0; }
+bool Arrived(int u) { return Field(u, UnitField::EnterTurn) <= turn; }
+
+// Pass 1: the naval transports' loads, the carried transports, the sides of the units.
+void CheckTransportLinks() {
+  for (int u = 1; u <= unit_count; ++u) {
+    if (!Alive(u)) continue;
+    const int b = Field(u, UnitField::trans2);
+    if (Naval_Transport == 0 && Field(u, UnitField::clss) == kNavalTransportClass && IsUnit(b)) {
+      const int m = Field(b, UnitField::carrier);
+      if (m == 0) {
+        SetField(b, UnitField::carrier, u);
+      } else if (m != u) {
+        Show("debug");
+        ShowHexOf(b);
+        if (IsUnit(m) && Field(m, UnitField::trans1) == b) {
+          Eliminate(u);
+          Eliminate(m);
+        } else {
+          SetField(b, UnitField::carrier, u);
+        }
+      }
+      // A load that stands on the map is no load: the link is what is wrong, so only the link goes,
+      // and the units of the load's hex (enemies among them) stay where they are.
+      if (Field(b, UnitField::status) != -1 && Field(u, UnitField::trans2) == b) {
+        SetField(u, UnitField::trans2, 0);
+        if (Field(b, UnitField::carrier) == u) SetField(b, UnitField::carrier, 0);
+      }
+      if (!Alive(u)) continue;
+    }
+    if (Field(u, UnitField::status) == -1 && Field(u, UnitField::clss) == kNavalTransportClass) {
+      const int g = Field(u, UnitField::carrier);
+      if (IsUnit(g) && Field(g, UnitField::clss) == kNavalTransportClass && Field(g, UnitField::trans2) != u) {
+        Show("debug");
+        ShowHexOf(u);
+        Eliminate(u);
+        Eliminate(g);
+      } else if (g <= 0) {
+        Show("debug");
+        SetField(u, UnitField::status, 0);
+      }
+    }
+    if (Field(u, UnitField::trans2) == u) SetField(u, UnitField::trans1, 0);
+    const int nation = Field(u, UnitField::nation);
+    if (nation >= 0 && nation <= NationRecord.side.Upper() && Field(u, UnitField::side) != NationRecord.side(nation))
+      SetField(u, UnitField::side, NationRecord.side(nation));
+    const int o = Field(u, UnitField::carrier);
+    if (IsUnit(o) && Field(o, UnitField::trans1) != u && Field(o, UnitField::clss) == kNavalTransportClass) {
+      Show("debug");
+      ShowHexOf(u);
+    }
+  }
+}
+
+// Pass 2: every member of each hex's stacks belongs to that hex and layer. Returns the errors counted.
+int CheckHexStacks() {
+  int errors = 0;
+  for (int x = 0; x <= map_max_x; ++x)
+    for (int y = 0; y <= map_max_y; ++y) {
+      int e = ground_stack(x, y);
+      for (int steps = 0; IsUnit(e) && steps <= unit_count; ++steps) {
+        if (Field(e, UnitField::mapx) != x || Field(e, UnitField::mapy) != y)
+          Show("unit # " + std::to_string(e) + " wrong hex ?");
+        if (Field(e, UnitField::surface_or_air) != 0) {
+          Show(UnitPrefix(e) + " air unit on ground map!");
+          ++errors;
+        }
+        if (Field(e, UnitField::next_unit) == e) {
+          // The link to itself is cut first, so that taking the unit out ends the chain there.
+          SetField(e, UnitField::next_unit, 0);
+          Eliminate(e);
+          break;
+        }
+        e = Field(e, UnitField::next_unit);
+      }
+      e = air_stack(x, y);
+      for (int steps = 0; IsUnit(e) && steps <= unit_count; ++steps) {
+        if (Field(e, UnitField::mapx) != x || Field(e, UnitField::mapy) != y) {
+          Show(UnitPrefix(e) + "Is in the wrong hex !");
+          ++errors;
+        }
+        if (Field(e, UnitField::surface_or_air) != 1) {
+          Show(UnitPrefix(e) + "Surface unit on air map !");
+          ++errors;
+        }
+        if (Field(e, UnitField::next_unit) == e) break;
+        e = Field(e, UnitField::next_unit);
+      }
+    }
+  return errors;
+}
+
+// Pass 3: fuel, destroyed units still linked, positions, carried units and units missing from their
+// hexes. Returns the errors counted.
+int CheckUnits() {
+  int errors = 0;
+  for (int u = 1; u <= unit_count; ++u) {
+    const int mode = Field(u, UnitField::move_mode);
+    if (mode >= 0 && mode <= move_mode_uses_fuel.Upper() && move_mode_uses_fuel(mode) == 0 &&
+        Field(u, UnitField::fuel) > 0 && Field(u, UnitField::clss) != kDepotClass && Field(u, UnitField::trans1) == 0)
+      SetField(u, UnitField::fuel, 0);
+    const int layer = Field(u, UnitField::surface_or_air);
+    if (Field(u, UnitField::strength) == 0 &&
+        IsUnitInHexStack(u, layer, Field(u, UnitField::mapx), Field(u, UnitField::mapy)))
+      UnlinkUnitFromHex(static_cast<int16_t>(u));
+    bool moved_onto_map = false;
+    for (const auto& [field, highest] : {std::pair{UnitField::mapx, int{map_max_x}}, {UnitField::mapy, int{map_max_y}}}) {
+      if (Field(u, field) < 0) {
+        SetField(u, field, 0);
+        moved_onto_map = true;
+      } else if (Field(u, field) > highest) {
+        SetField(u, field, highest);
+        moved_onto_map = true;
+      }
+    }
+    if (moved_onto_map) ++errors;
+    if (!Alive(u) || !Arrived(u)) continue;
+    const int status = Field(u, UnitField::status);
+    const int t = Field(u, UnitField::trans1);
+    if (layer == 1 && status == -1 && Field(u, UnitField::carrier) == 0 && IsUnit(t) &&
+        (Field(t, UnitField::clss) == kNavalTransportClass || Field(t, UnitField::clss) == kCarrierClass))
+      SetField(u, UnitField::carrier, t);
+    if (Naval_Transport == 1 && layer == 0 && status == -1) {
+      const int carrier = Field(u, UnitField::carrier);
+      const int carrier_class = carrier >= 0 && carrier <= unit_count ? Field(carrier, UnitField::clss) : -1;
+      if (carrier_class != kAirTransportClass && carrier_class != kNavalTransportClass) {
+        Show("Error");
+        SetField(u, UnitField::status, 0);
+      }
+      if (carrier == u && Field(u, UnitField::clss) != kAirTransportClass) {
+        Show("Error");
+        SetField(u, UnitField::strength, 0);
+      }
+      if (carrier >= 0 && carrier <= unit_count && Field(carrier, UnitField::trans1) != u) {
+        const bool found = IsUnitInHexStack(u, 0, Field(u, UnitField::mapx), Field(u, UnitField::mapy));
+        Show("error");
+        if (!found) SetField(u, UnitField::strength, 0);
+      }
+    }
+    if (!Alive(u) || Field(u, UnitField::status) < 0) continue;
+    const int x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy);
+    // A unit just moved back onto the map is not in its new hex's stack yet: the rebuild puts it there.
+    if (moved_onto_map) continue;
+    if (layer == 0 && !IsUnitInHexStack(u, 0, x, y)) {
+      Eliminate(u);
+      ++errors;
+    } else if (layer == 1 && !IsUnitInHexStack(u, 1, x, y)) {
+      Show(UnitPrefix(u) + "possible error !");
+      ++errors;
+    }
+  }
+  return errors;
+}
+
+// Pass 4: a side with a nation played by a person is a person's side.
+void CheckSidePlayers() {
+  for (int k = 1; k <= nation_count; ++k) {
+    if (k > NationRecord.ai_posture.Upper() || NationRecord.ai_posture(k) != 0) continue;
+    const int side = NationRecord.side(k);
+    if (side <= SideRecord.computer.Upper() && SideRecord.computer(side) > 0) SideRecord.computer(side) = 0;
+  }
+}
+
+}  // namespace
+
+bool IsUnitInHexStack(int u, int layer, int x, int y) {
+  const VbTable<int16_t>& stack = layer == 0 ? ground_stack : air_stack;
+  if (x < 0 || y < 0 || x > stack.Upper(1) || y > stack.Upper(2)) return false;
+  return AnyUnitInChain(stack(x, y), [u](int member) { return member == u; });
+}
+
+void ValidateUnits() {
+  if (scenario_type == 2) return;
+  CheckTransportLinks();
+  int errors = CheckHexStacks();
+  errors += CheckUnits();
+  CheckSidePlayers();
+  if (errors > 0) ReDeploy();
+}
+
+void ReDeploy() {
+  ground_stack.Redim(map_max_x, map_max_y);
+  air_stack.Redim(map_max_x, map_max_y);
+  for (int round = 1; round <= 2; ++round)
+    for (int u = 1; u <= unit_count; ++u) {
+      if ((Field(u, UnitField::full_strength) < 2) != (round == 1)) continue;
+      if (!Alive(u) || Field(u, UnitField::status) < 0 || !Arrived(u)) continue;
+      const int x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy);
+      if (!OnMap(x, y)) continue;
+      if (round == 2 && Field(u, UnitField::surface_or_air) == 1 && Field(u, UnitField::move_mode) != 5)
+        SetField(u, UnitField::surface_or_air, 0);
+      PlaceUnitInHex(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(u));
+    }
+}
