@@ -215,92 +215,165 @@ inline void StepOnGrid(int& x, int& y, int direction) {
   }
 }
 
-// The open hexes of the best-first sweep, by value: a ring of buckets as wide as the dearest step, so
-// that each push and pop costs no more than a step along the ring.
+// The open hexes of the best-first sweep, by value: a ring of buckets at least as wide as the dearest
+// step, so that each push and pop costs no more than a step along the ring. The ring's width is a power
+// of two, so that a value finds its bucket without a division.
 class Buckets {
  public:
   void Reset(int widest_step) {
-    rings_.resize(static_cast<size_t>(widest_step) + 1);
+    size_t width = 1;
+    while (width < static_cast<size_t>(widest_step) + 1) width *= 2;
+    rings_.resize(width);
     for (auto& ring : rings_) ring.clear();
+    mask_ = width - 1;
     size_ = 0;
     current_ = 0;
     started_ = false;
   }
-  void Push(int32_t value, int32_t index) {
+  void Push(int32_t value, uint32_t hex) {
     // The first hex sets where the ring starts; every later one lies within its width of the last taken.
     if (!started_) current_ = value;
     started_ = true;
-    rings_[static_cast<size_t>(value) % rings_.size()].push_back(index);
+    rings_[static_cast<size_t>(value) & mask_].push_back(hex);
     ++size_;
   }
   // Every open value lies within one ring's width of the current one, so the current bucket holds only
   // hexes of the current value.
-  bool Pop(int32_t& value, int32_t& index) {
+  bool Pop(int32_t& value, uint32_t& hex) {
     if (size_ == 0) return false;
-    while (rings_[static_cast<size_t>(current_) % rings_.size()].empty()) ++current_;
-    auto& ring = rings_[static_cast<size_t>(current_) % rings_.size()];
+    while (rings_[static_cast<size_t>(current_) & mask_].empty()) ++current_;
+    auto& ring = rings_[static_cast<size_t>(current_) & mask_];
     value = current_;
-    index = ring.back();
+    hex = ring.back();
     ring.pop_back();
     --size_;
     return true;
   }
 
  private:
-  std::vector<std::vector<int32_t>> rings_;
+  std::vector<std::vector<uint32_t>> rings_;
+  size_t mask_ = 0;
   size_t size_ = 0;
   int32_t current_ = 0;
   bool started_ = false;
 };
 
-// What the sweep keeps of one hex, made when the sweep first reaches it in a solve.
-struct SweepHex {
-  static constexpr uint8_t kOpen = 1;    // the sweep may value it: in the box, not blocked, not the target, in reach
-  static constexpr uint8_t kInZone = 2;  // marked in the unit's layer of the zones of control
-  uint32_t solve = 0;          // the solve that made this record; older records count as empty
-  int32_t best = INT_MAX;      // the best value found so far
-  int16_t enter = -1;          // a step into it off a road; -1 none
-  int16_t enter_by_road = -1;  // a step into it along a road; -1 none
-  uint8_t links = 0;           // its links, bit d - 1 for direction d
-  uint8_t flags = 0;           // kOpen, kInZone
-};
-// The step costs a solve recorded for one hex toward each direction (0 none), current while the hex's
-// record is; kept apart from the records, which the sweep reads far more often.
+// A hex of the sweep as the buckets hold it: its column and row side by side, so that taking it out
+// needs no division.
+uint32_t PackHex(int x, int y) { return static_cast<uint32_t>(x) | static_cast<uint32_t>(y) << 16; }
+
+// The step costs a solve recorded for one hex toward each direction (0 none).
 using StepCosts = std::array<int16_t, 6>;
 
-// The solver's buffers, kept from one solve to the next.
+// The best value of a hex the sweep may not value: blocked, the target, or beyond a computer-played
+// nation's reach. No candidate is ever below it, so no step improves it.
+constexpr int32_t kClosed = INT_MIN;
+
+// What the sweep reads of one hex of the box, made for the whole box in the pass that clears the field,
+// so that a step looks at one small record of the hex it reaches.
+struct SweepCell {
+  int32_t best;       // the best value found so far; kClosed where the sweep may not value it
+  uint8_t links;      // its links, bit d - 1 for direction d
+  uint8_t in_zone;    // 1 when marked in the unit's layer of the zones of control
+  uint8_t terrain;    // its terrain kind
+  uint8_t condition;  // the ground condition a step into it pays
+};
+// What a step into a hex the sweep settled costs, off a road and along one (-1 none), fixed as it settled.
+struct EntryCosts {
+  int16_t off_road;
+  int16_t by_road;
+};
+
+// The solver's buffers by hex index (x fastest), kept from one solve to the next so that a solve
+// touches only its box and the hexes it settles.
 struct SolverScratch {
-  std::vector<SweepHex> hexes;  // by hex index; records of an older solve count as empty
-  std::vector<StepCosts> steps; // by hex index, beside each record
-  uint32_t solve = 0;           // the number of the last solve
-  int columns = 0;              // the map's size the records are laid out for
+  std::vector<SweepCell> cells;      // the cells of the last solve's box (the rest are an older solve's)
+  std::vector<EntryCosts> entries;   // the entry costs of the hexes it settled
+  std::vector<uint32_t> recorded;    // the solve whose step costs a hex holds in `steps` (set by a relaxation)
+  std::vector<StepCosts> steps;      // those step costs
+  uint32_t solve = 0;                // the number of the last solve
+  int columns = 0;                   // the map's size the buffers are laid out for
   int rows = 0;
-  Buckets open;                 // the open hexes by value
+  HexBox box = {0, 0, -1, -1};       // the last solve's box (none before the first), its target, and its
+  size_t target = 0;                 // mover's rate and rail mode
+  int rate = 0;
+  bool rail = false;
+  Buckets open;                      // the open hexes by value
 };
 SolverScratch scratch;
 
-// Starts a new solve's records over a map of the loaded size.
+// Starts a new solve over a map of the loaded size.
 void BeginSolve() {
   const int columns = map_max_x + 1, rows = map_max_y + 1;
   if (columns != scratch.columns || rows != scratch.rows) {
-    scratch.hexes.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), SweepHex{});
-    scratch.steps.assign(scratch.hexes.size(), StepCosts{});
+    const size_t count = static_cast<size_t>(columns) * static_cast<size_t>(rows);
+    scratch.cells.assign(count, SweepCell{kClosed, 0, 0, 0, 0});
+    scratch.entries.assign(count, EntryCosts{-1, -1});
+    scratch.recorded.assign(count, 0);
+    scratch.steps.assign(count, StepCosts{});
     scratch.columns = columns;
     scratch.rows = rows;
   }
+  scratch.box = {0, 0, -1, -1};
   ++scratch.solve;
 }
 
-// The step costs of hex (x, y) in the current solve (none yet when the solve has not reached it).
+// True when the last solve settled hex (x, y): a hex of its box the sweep valued (each one it valued, it
+// settled).
+bool Settled(int x, int y, size_t i) {
+  const int32_t value = scratch.cells[i].best;
+  return scratch.box.Holds(x, y) && value != kClosed && value != INT_MAX;
+}
+
+// The step cost the last solve recorded for hex (x, y) toward `direction`: the sweep records one when
+// it settles the neighbour there and (x, y) is open and may step into it; (x, y) is then settled too.
+int SweptStepCost(int x, int y, int direction) {
+  const size_t i = static_cast<size_t>(x) + static_cast<size_t>(scratch.columns) * static_cast<size_t>(y);
+  if (i == scratch.target || !Settled(x, y, i)) return 0;
+  int nx = x, ny = y;
+  StepOnGrid(nx, ny, direction);
+  if (nx < 0 || ny < 0 || nx >= scratch.columns || ny >= scratch.rows) return 0;
+  const size_t n = static_cast<size_t>(nx) + static_cast<size_t>(scratch.columns) * static_cast<size_t>(ny);
+  if (!Settled(nx, ny, n)) return 0;
+  const SweepCell& hex = scratch.cells[i];
+  const SweepCell& into = scratch.cells[n];
+  const int back = direction > 3 ? direction - 3 : direction + 3;
+  const bool road = (hex.links >> (direction - 1) & 1) != 0 && (into.links >> (back - 1) & 1) != 0;
+  int step = road ? scratch.entries[n].by_road : scratch.entries[n].off_road;
+  if (scratch.rail) step = road ? 1 : -1;
+  if (step < 0) return 0;
+  return std::min(step + into.best + (hex.in_zone != 0 && into.in_zone != 0 ? scratch.rate : 0), kFieldCap);
+}
+
+// The step costs of the hex at (x, y) in the current solve, for a relaxation to change; the first time
+// a solve is asked for them they are the ones its sweep recorded.
 StepCosts& SolveSteps(int x, int y) {
   const size_t i = static_cast<size_t>(x) + static_cast<size_t>(scratch.columns) * static_cast<size_t>(y);
-  SweepHex& hex = scratch.hexes[i];
-  if (hex.solve != scratch.solve) {
-    hex = SweepHex{};
-    hex.solve = scratch.solve;
-    scratch.steps[i] = StepCosts{};
+  if (scratch.recorded[i] != scratch.solve) {
+    scratch.recorded[i] = scratch.solve;
+    for (int d = 1; d <= 6; ++d) scratch.steps[i][static_cast<size_t>(d - 1)] = static_cast<int16_t>(SweptStepCost(x, y, d));
   }
   return scratch.steps[i];
+}
+
+// Sets the field to 0 outside `kept`, as a fresh field is, without making it anew when it already has
+// the map's size.
+void ClearFieldOutside(const HexBox& kept) {
+  if (maze.Dimensions() != 2 || maze.Upper(1) != map_max_x || maze.Upper(2) != map_max_y) {
+    maze.Redim(map_max_x, map_max_y);
+    return;
+  }
+  const size_t width = static_cast<size_t>(map_max_x) + 1;
+  int16_t* field = maze.data();
+  for (int y = 0; y <= map_max_y; ++y) {
+    int16_t* row = field + width * static_cast<size_t>(y);
+    if (y < kept.y0 || y > kept.y1) {
+      std::fill_n(row, width, int16_t{0});
+    } else {
+      std::fill_n(row, kept.x0, int16_t{0});
+      std::fill(row + kept.x1 + 1, row + width, int16_t{0});
+    }
+  }
 }
 
 }  // namespace
@@ -308,7 +381,8 @@ StepCosts& SolveSteps(int x, int y) {
 int PathStepCost(int x, int y, int direction) {
   if (x < 0 || y < 0 || x >= scratch.columns || y >= scratch.rows || direction < 1 || direction > 6) return 0;
   const size_t i = static_cast<size_t>(x) + static_cast<size_t>(scratch.columns) * static_cast<size_t>(y);
-  return scratch.hexes[i].solve == scratch.solve ? scratch.steps[i][static_cast<size_t>(direction - 1)] : 0;
+  return scratch.recorded[i] == scratch.solve ? scratch.steps[i][static_cast<size_t>(direction - 1)]
+                                              : SweptStepCost(x, y, direction);
 }
 
 void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& to_y, int16_t& unit, int16_t& mode,
@@ -342,11 +416,28 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
   const HexBox cleared = CutToMap(std::min(box.x0, around_target.x0) - 1, std::min(box.y0, around_target.y0) - 1,
                                   std::max(box.x1, around_target.x1) + 1, std::max(box.y1, around_target.y1) + 1);
 
-  maze.Redim(map_max_x, map_max_y);
+  ClearFieldOutside(cleared);
   const MapGrids grids = ReadMapGrids();
   const CostTable costs(move_mode, rate);
   const bool computer_side_surface = computer_busy == -1 && layer == 0;
+  // A computer-played nation solves only within the distance its rings would reach.
+  const bool computer_nation = nation >= 0 && nation <= NationRecord.ai_posture.Upper() &&
+                               NationRecord.ai_posture(nation) > 0;
+  const int disk = std::max(distance, rate);
+  const size_t target = grids.Index(to_x, to_y);
+  BeginSolve();
+  scratch.box = box;
+  scratch.target = target;
+  scratch.rate = rate;
+  scratch.rail = move_mode == kRailMode;
   int16_t* field = maze.data();
+  SweepCell* cells = scratch.cells.data();
+  // The unit's layer of the zones of control, two layers a hex; none when the grid is missing.
+  const uint8_t* zones = grids.zoc != nullptr && layer >= 0 && layer <= 1 ? grids.zoc + layer : nullptr;
+  // Whether the sweep may value a hex of the box that is not blocked.
+  const auto reachable = [&](int x, int y) { return !computer_nation || HexDistance(x, y, to_x, to_y) <= disk; };
+  // One pass over the cleared rectangle: the field's blocked and unvalued hexes, and the sweep's start
+  // value of each hex of the box.
   for (int y = cleared.y0; y <= cleared.y1; ++y)
     for (int x = cleared.x0; x <= cleared.x1; ++x) {
       const size_t i = grids.Index(x, y);
@@ -369,85 +460,83 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
       if (computer_side_surface && controller != 0 && !Allied(nation, controller) && !AtWar(nation, controller))
         blocked = true;
       field[i] = static_cast<int16_t>(blocked ? -2 : -1);
-    }
-  field[grids.Index(to_x, to_y)] = 0;
-  const int ux = Field(u, UnitField::mapx), uy = Field(u, UnitField::mapy);
-  if (OnMap(ux, uy) && maze(ux, uy) < 0) maze(ux, uy) = -1;
-
-  // A computer-played nation solves only within the distance its rings would reach.
-  const bool computer_nation = nation >= 0 && nation <= NationRecord.ai_posture.Upper() &&
-                               NationRecord.ai_posture(nation) > 0;
-  const int disk = std::max(distance, rate);
-  const size_t target = grids.Index(to_x, to_y);
-  const bool flat_cost = move_mode == kAirMode || move_mode == kNavalMode || move_mode == kRailMode;
-  BeginSolve();
-  // The record of each hex of the box, made in one pass plane by plane: whether the sweep may value it,
-  // its zone mark, its links, and what a step into it costs off a road and along one.
-  for (int y = box.y0; y <= box.y1; ++y) {
-    SweepHex* row = &scratch.hexes[grids.Index(box.x0, y)];
-    std::fill_n(&scratch.steps[grids.Index(box.x0, y)], box.x1 - box.x0 + 1, StepCosts{});
-    for (int x = box.x0; x <= box.x1; ++x) {
-      const size_t i = grids.Index(x, y);
-      SweepHex& hex = row[x - box.x0];
-      hex = SweepHex{};
-      hex.solve = scratch.solve;
-      const bool open = field[i] != -2 && i != target && (!computer_nation || HexDistance(x, y, to_x, to_y) <= disk);
-      hex.flags = static_cast<uint8_t>((open ? SweepHex::kOpen : 0) | (grids.Zone(layer, i) ? SweepHex::kInZone : 0));
-      if (flat_cost) {
-        hex.enter = hex.enter_by_road = 1;
-        continue;
-      }
+      if (!box.Holds(x, y)) continue;
+      SweepCell& cell = cells[i];
+      cell.best = blocked || !reachable(x, y) ? kClosed : INT_MAX;
+      int links = 0;
+      for (int d = 1; d <= 6; ++d) links |= grids.Link(i, d) ? 1 << (d - 1) : 0;
+      cell.links = static_cast<uint8_t>(links);
+      cell.in_zone = zones != nullptr && zones[2 * i] != 0 ? 1 : 0;
+      cell.terrain = static_cast<uint8_t>(terrain);
+      // A condition past the cost table's stays past it (every step into the hex impassable).
       const int condition = grids.GroundCondition(i);
-      int terrain = grids.terrain[i];
-      if (IsRiver(terrain) && AlliedBoatsInStack(x, y)) terrain = 1;
-      hex.enter = static_cast<int16_t>(costs.Enter(terrain, condition));
-      hex.enter_by_road = static_cast<int16_t>(costs.Enter(kRoadClass, condition));
+      cell.condition = static_cast<uint8_t>(condition >= 0 && condition < 255 ? condition : 255);
     }
+  field[target] = 0;
+  cells[target].best = 0;
+  const int ux = Field(u, UnitField::mapx), uy = Field(u, UnitField::mapy);
+  if (OnMap(ux, uy) && maze(ux, uy) < 0) {
+    // The mover's own hex is never blocked to it.
+    maze(ux, uy) = -1;
+    if (box.Holds(ux, uy) && grids.Index(ux, uy) != target && reachable(ux, uy)) cells[grids.Index(ux, uy)].best = INT_MAX;
   }
-  for (int d = 1; d <= 6; ++d)
-    for (int y = box.y0; y <= box.y1; ++y) {
-      const uint8_t* plane = grids.terrain + grids.count * static_cast<size_t>(d) + grids.Index(box.x0, y);
-      SweepHex* row = &scratch.hexes[grids.Index(box.x0, y)];
-      for (int x = 0; x <= box.x1 - box.x0; ++x)
-        if (plane[x] != 0) row[x].links = static_cast<uint8_t>(row[x].links | (1 << (d - 1)));
+
+  // The neighbour steps in sweep order for an even column [0] and an odd one [1], as column and row
+  // offsets and as index offsets.
+  int step_x[2][6], step_y[2][6];
+  ptrdiff_t step_index[2][6];
+  for (int parity = 0; parity <= 1; ++parity)
+    for (int k = 0; k < 6; ++k) {
+      int x = parity, y = 1;
+      StepOnGrid(x, y, kSweep[k]);
+      step_x[parity][k] = x - parity;
+      step_y[parity][k] = y - 1;
+      step_index[parity][k] = static_cast<ptrdiff_t>(step_y[parity][k]) * grids.width + step_x[parity][k];
     }
+  const bool flat_cost = move_mode == kAirMode || move_mode == kNavalMode || move_mode == kRailMode;
 
   // Best-first from the target: each hex is settled once at its cheapest value; settling a hex records
-  // the step cost of each neighbour toward it and offers the neighbour its value through it.
+  // the step cost of each neighbour toward it and offers the neighbour its value through it. What a
+  // step into the settled hex costs (off a road and along one) is worked out as it settles.
   Buckets& open = scratch.open;
   open.Reset(std::max(kCostsAll, rate + 1) + rate + 1);
-  scratch.hexes[target].best = 0;
-  open.Push(0, static_cast<int32_t>(target));
-  int32_t order = 0, index = 0;
-  while (open.Pop(order, index)) {
-    const size_t n = static_cast<size_t>(index);
-    const int nx = index % grids.width, ny = index / grids.width;
-    const SweepHex& settled = scratch.hexes[n];
+  open.Push(0, PackHex(to_x, to_y));
+  int32_t order = 0;
+  uint32_t packed = 0;
+  while (open.Pop(order, packed)) {
+    const int nx = static_cast<int>(packed & 0xFFFF), ny = static_cast<int>(packed >> 16);
+    const size_t n = grids.Index(nx, ny);
+    const SweepCell settled = cells[n];
     const int32_t value = settled.best;
     if (order != value) continue;
     if (n != target) field[n] = static_cast<int16_t>(std::min(value, kFieldCap));
-    const bool neighbour_in_zone = (settled.flags & SweepHex::kInZone) != 0;
-    const int neighbour_links = settled.links;
-    const int off_road = settled.enter, by_road = settled.enter_by_road;
-    for (int toward : kSweep) {
-      int x = nx, y = ny;
-      StepOnGrid(x, y, toward);
-      if (!box.Holds(x, y)) continue;
-      const size_t i = grids.Index(x, y);
-      SweepHex& hex = scratch.hexes[i];
-      if ((hex.flags & SweepHex::kOpen) == 0) continue;
+    int off_road = 1, by_road = 1;
+    if (!flat_cost) {
+      int terrain = settled.terrain;
+      if (IsRiver(terrain) && AlliedBoatsInStack(nx, ny)) terrain = 1;
+      off_road = costs.Enter(terrain, settled.condition);
+      by_road = costs.Enter(kRoadClass, settled.condition);
+    }
+    scratch.entries[n] = {static_cast<int16_t>(off_road), static_cast<int16_t>(by_road)};
+    const int parity = nx % 2;
+    // Away from the box's edges every neighbour lies in the box.
+    const bool inside = nx > box.x0 && nx < box.x1 && ny > box.y0 && ny < box.y1;
+    for (int k = 0; k < 6; ++k) {
+      const int x = nx + step_x[parity][k], y = ny + step_y[parity][k];
+      if (!inside && !box.Holds(x, y)) continue;
+      const size_t i = n + static_cast<size_t>(step_index[parity][k]);
+      SweepCell& hex = cells[i];
+      if (hex.best == kClosed || i == target) continue;
+      const int toward = kSweep[k];
       const int d = toward > 3 ? toward - 3 : toward + 3;
-      const bool road = (hex.links >> (d - 1) & 1) != 0 && (neighbour_links >> (toward - 1) & 1) != 0;
+      const bool road = (hex.links >> (d - 1) & 1) != 0 && (settled.links >> (toward - 1) & 1) != 0;
       int step = road ? by_road : off_road;
       if (move_mode == kRailMode) step = road ? 1 : -1;
       if (step < 0) continue;
-      const bool in_zone = (hex.flags & SweepHex::kInZone) != 0;
-      scratch.steps[i][static_cast<size_t>(d - 1)] =
-          static_cast<int16_t>(std::min(step + value + (in_zone && neighbour_in_zone ? rate : 0), kFieldCap));
-      const int32_t candidate = step + (in_zone ? rate : 0) + value;
+      const int32_t candidate = step + (hex.in_zone != 0 ? rate : 0) + value;
       if (candidate < hex.best) {
         hex.best = candidate;
-        open.Push(candidate, static_cast<int32_t>(i));
+        open.Push(candidate, PackHex(x, y));
       }
     }
   }

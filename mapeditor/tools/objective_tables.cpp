@@ -1,6 +1,8 @@
 #include "mapeditor/tools/objective_tables.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "mapeditor/document/hex_geometry.h"
 #include "mapeditor/document/main_window.h"
@@ -71,7 +73,15 @@ void NameUnnamedMap() {
   Form1->SetCaption("Main: editing " + map_file_name);
 }
 
-void ComputeObjectiveSteps(int ox, int oy, std::vector<int32_t>& steps) {
+namespace {
+
+// A hex waiting in the flood, its column kept beside its row so that no step divides to find it.
+struct QueuedHex {
+  int x, y;
+};
+
+// ComputeObjectiveSteps with the flood's queue lent by the caller, so that many floods share one.
+void FloodObjectiveSteps(int ox, int oy, std::vector<int32_t>& steps, std::vector<QueuedHex>& queue) {
   const int columns = ed_map_max_x + 1, rows = ed_map_max_y + 1;
   steps.assign(static_cast<size_t>(columns) * rows, -1);
   if (!HexOnMap(ox, oy)) return;
@@ -82,20 +92,30 @@ void ComputeObjectiveSteps(int ox, int oy, std::vector<int32_t>& steps) {
   const uint8_t* terrain = ed_terrain_map.data();
   const int16_t* masses = ed_land_mass.data();
   const int16_t mass = ed_land_mass(ox, oy);
-  std::vector<int32_t> queue{ox * rows + oy};
-  for (size_t next = 0; next < queue.size(); ++next) {
-    const int hex = queue[next];
-    const int x = hex / rows, y = hex % rows;
-    for (const NeighbourStep& step : kNeighbourSteps[x % 2 == 0 ? 0 : 1]) {
-      const int nx = x + step.dx, ny = y + step.dy;
+  // Each hex is queued once at most, so the queue never outgrows the map.
+  queue.resize(steps.size());
+  size_t queued = 0;
+  queue[queued++] = {ox, oy};
+  for (size_t next = 0; next < queued; ++next) {
+    const QueuedHex hex = queue[next];
+    const int32_t onward = steps[static_cast<size_t>(hex.x) * rows + hex.y] + 1;
+    for (const NeighbourStep& step : kNeighbourSteps[hex.x % 2 == 0 ? 0 : 1]) {
+      const int nx = hex.x + step.dx, ny = hex.y + step.dy;
       if (nx < 1 || nx >= columns || ny < 1 || ny >= rows) continue;
-      const int neighbour = nx * rows + ny;
-      const int stored = ny * columns + nx;
+      const size_t neighbour = static_cast<size_t>(nx) * rows + ny;
+      const size_t stored = static_cast<size_t>(ny) * columns + nx;
       if (steps[neighbour] >= 0 || terrain[stored] == 0 || masses[stored] != mass) continue;
-      steps[neighbour] = steps[hex] + 1;
-      queue.push_back(neighbour);
+      steps[neighbour] = onward;
+      queue[queued++] = {nx, ny};
     }
   }
+}
+
+}  // namespace
+
+void ComputeObjectiveSteps(int ox, int oy, std::vector<int32_t>& steps) {
+  std::vector<QueuedHex> queue;
+  FloodObjectiveSteps(ox, oy, steps, queue);
 }
 
 void WriteObjectiveTables(const std::string& path, const std::function<void(int n, int ox, int oy)>& objective_next) {
@@ -107,17 +127,19 @@ void WriteObjectiveTables(const std::string& path, const std::function<void(int 
     file.PutBytes(1, header);
     int64_t position = 1 + static_cast<int64_t>(header.size());
     std::vector<int32_t> steps;
-    std::string block;
+    std::vector<QueuedHex> queue;
+    // One block as it is stored: a table of 16-bit values in the block's order, written raw.
+    VbTable<int16_t> block(static_cast<int>(BlockBytes() / 2) - 1);
     const int count = ed_objective_count;
     for (int n = 1; n <= count; ++n) {
       const int ox = ed_objectives(n, 0), oy = ed_objectives(n, 1);
       if (objective_next) objective_next(n, ox, oy);
-      ComputeObjectiveSteps(ox, oy, steps);
-      block.clear();
-      block.reserve(2 * steps.size());
-      for (int32_t value : steps) PutInt16(block, ClampToInt16(value));
-      file.PutBytes(position, block);
-      position += static_cast<int64_t>(block.size());
+      FloodObjectiveSteps(ox, oy, steps, queue);
+      int16_t* values = block.data();
+      for (size_t i = 0; i < steps.size(); ++i)
+        values[i] = static_cast<int16_t>(std::clamp<int32_t>(steps[i], INT16_MIN, INT16_MAX));
+      file.PutTable(position, block);
+      position += BlockBytes();
       if (n == count) {
         ed_objective_path.Redim(ed_map_max_x, ed_map_max_y);
         for (int x = 0; x <= ed_map_max_x; ++x)

@@ -166,6 +166,43 @@ TEST_F(ObjectiveTablesTest, TheTablesAreWrittenBesideTheMapWithWhatTheyWereBuilt
   EXPECT_EQ(Form1->Label3->Caption(), "Objective tables written");
 }
 
+// Every byte of the tables of a map with a bay, an island and three objectives (one on the island),
+// as the writer has always laid them out: a faster writer must not move one.
+TEST_F(ObjectiveTablesTest, TheTablesKeepTheirBytes) {
+  MakeMap({"#######", "#.....#", "#.###.#", "#.#.#.#", "#.#...#", "#.#####", "#......", "##.#..."});
+  ASSERT_TRUE(NumberLandMasses(ed_land_mass));
+  PlaceObjective(2, 5);
+  PlaceObjective(6, 1, 1);
+  PlaceObjective(3, 7);
+  BuildObjectiveList();
+  const std::string tables = folder_ / "maps/newmap.ai";
+  WriteObjectiveTables(tables);
+  static const char kHex[] = "0123456789abcdef";
+  std::string hex;
+  for (const char byte : folder_.Read("maps/newmap.ai")) {
+    hex += kHex[static_cast<uint8_t>(byte) >> 4];
+    hex += kHex[static_cast<uint8_t>(byte) & 15];
+  }
+  EXPECT_EQ(hex,
+            // the header: tag, version, size, count and the list (2, 5), (3, 7), (6, 1)
+            "4456414901000600070003000000020005000300070006000100"
+            // the block of (2, 5), two columns a line
+            "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+            "ffffffff0300020001000000ffffffffffffffff0400ffffffff0100ffffffff"
+            "ffffffff05000600ffff0200ffffffffffffffffffffffffffff0300ffffffff"
+            "ffff07000600050004000400ffffffff"
+            // the block of (3, 7), alone on its island, two columns a line
+            "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+            "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff0000"
+            "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+            "ffffffffffffffffffffffffffffffff"
+            // the block of (6, 1), two columns a line
+            "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+            "ffffffff0900080007000700ffffffffffffffff0a00ffffffff0600ffffffff"
+            "ffffffff0b000c00ffff0500ffffffffffffffffffffffffffff0400ffffffff"
+            "ffff00000100020003000400ffffffff");
+}
+
 TEST_F(ObjectiveTablesTest, AMapWithoutObjectivesGetsTablesOfNone) {
   ed_control_map.Redim(ed_map_max_x, ed_map_max_y, 1);
   folder_.Write("maps/newmap.ai", std::string(500, 'x'));
