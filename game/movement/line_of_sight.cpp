@@ -1,8 +1,10 @@
 #include "game/movement/line_of_sight.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <array>
+#include <bit>
+#include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -116,10 +118,17 @@ bool HindersView(int x, int y) {
   return strong;
 }
 
-// The height of the line of sight d hexes from the observer: h0 + d x slope, in single precision.
-bool AboveLine(int height, int h0, float slope, int d) {
-  return static_cast<float>(height) > static_cast<float>(h0) + static_cast<float>(d) * slope;
+// True when a unit of the hex's ground chain gave itself away: it fired, or (not infantry) it moved.
+bool GaveItselfAway(int x, int y) {
+  return AnyUnitInChain(ground_stack(x, y), [](int u) {
+    return Field(u, UnitField::fired) == 1 ||
+           (Field(u, UnitField::clss) != 0 && Field(u, UnitField::moves_used) > 0 && Field(u, UnitField::moved) > 0);
+  });
 }
+
+// True when a hex of sight height `height`, d hexes from an observer at h0, stands above the line of
+// sight rising by `slope` a hex: height > h0 + d x slope, in single precision.
+bool AboveLine(float height, float h0, float slope, float d) { return height > h0 + d * slope; }
 
 float SightSlope(int h0, int h1, int distance) {
   return static_cast<float>(h1 - h0) / static_cast<float>(distance);
@@ -135,7 +144,8 @@ int16_t TraceSightLine(int x1, int y1, int x2, int y2, Plot&& plot) {
   int16_t hindrance = 0;
   bool blocked = false;
   WalkSightLine(x1, y1, x2, y2, true, [&](int hx, int hy) {
-    if (AboveLine(SightHeight(hx, hy), h0, slope, HexDistance(x1, y1, hx, hy))) {
+    if (AboveLine(static_cast<float>(SightHeight(hx, hy)), static_cast<float>(h0), slope,
+                  static_cast<float>(HexDistance(x1, y1, hx, hy)))) {
       blocked = true;
       return true;
     }
@@ -149,113 +159,189 @@ int16_t TraceSightLine(int x1, int y1, int x2, int y2, Plot&& plot) {
 // target and on the parities of the observer's column and row (a shift by two columns or two rows moves
 // every pixel of the line by an even number, which neither the division into hexes nor the rounding of
 // halves to even can tell apart). So the crossed hexes of every offset within a spotting radius are
-// worked out once for the hex geometry, with their distances, and a trace walks that short list over
-// per-hex heights and hindrance flags taken at the start of the rebuild. A line that would cross the
-// map's edge, where the pixel-to-hex rule clamps, is traced the plain way.
+// worked out once for the hex geometry, with their distances and their places in a flat grid as wide as
+// the map, and a trace walks that short list over per-hex heights taken at the start of the rebuild.
+// A line that would cross the map's edge, where the pixel-to-hex rule clamps, is traced the plain way.
 class CrossedHexTable {
  public:
-  struct Crossed {
-    int16_t dx, dy, distance;
+  // A crossed hex: how far from the observer's hex it lies in the flat grid, and its distance in hexes.
+  struct Step {
+    int32_t flat;
+    float distance;
   };
-  struct Offsets {
-    std::vector<Crossed> hexes;
-    int min_x = 0, min_y = 0, max_x = 0, max_y = 0;
+  // The line to one offset: its steps (Steps() + first, count of them), the distance to its target, and
+  // the box around the observer that holds its crossed hexes.
+  struct Line {
+    uint32_t first = 0, count = 0;
+    int16_t distance = 0;
+    int16_t min_x = 0, min_y = 0, max_x = 0, max_y = 0;
     bool made = false;
   };
 
-  // The table of the current hex geometry, covering offsets up to `radius` columns and rows.
-  static CrossedHexTable& For(int radius) {
+  // The table of the current hex geometry for flat grids `stride` hexes wide, covering offsets up to
+  // `radius` columns and rows.
+  static CrossedHexTable& For(int radius, int stride) {
     static CrossedHexTable table;
     const std::array<int32_t, 4> geometry = {column_step, row_step, hex_width, hex_height};
     if (table.geometry_ != geometry || table.radius_ < radius) {
-      const int kept = table.geometry_ == geometry ? table.radius_ : 0;
       table.geometry_ = geometry;
-      table.radius_ = std::max(radius, kept);
-      table.offsets_.assign(4 * static_cast<size_t>(2 * table.radius_ + 1) * static_cast<size_t>(2 * table.radius_ + 1),
-                            Offsets{});
+      table.radius_ = radius;
+      table.lines_.assign(4 * static_cast<size_t>(2 * radius + 1) * static_cast<size_t>(2 * radius + 1), Line{});
+      table.offsets_.clear();
+      table.steps_.clear();
+    }
+    if (table.stride_ != stride) {
+      table.stride_ = stride;
+      for (size_t k = 0; k < table.steps_.size(); ++k) table.steps_[k].flat = table.Flat(table.offsets_[k]);
     }
     return table;
   }
 
-  const Offsets& Line(int column_parity, int row_parity, int dx, int dy) {
+  // The line from an observer whose column and row have these parities to the hex (dx, dy) away
+  // (|dx| and |dy| at most Radius()).
+  const Line& At(int column_parity, int row_parity, int dx, int dy) {
     const size_t side = static_cast<size_t>(2 * radius_ + 1);
-    Offsets& line = offsets_[(static_cast<size_t>(column_parity * 2 + row_parity) * side +
-                              static_cast<size_t>(dy + radius_)) * side + static_cast<size_t>(dx + radius_)];
+    Line& line = lines_[(static_cast<size_t>(column_parity * 2 + row_parity) * side +
+                         static_cast<size_t>(dy + radius_)) * side + static_cast<size_t>(dx + radius_)];
     if (!line.made) Make(line, column_parity, row_parity, dx, dy);
     return line;
   }
-
+  // The steps of every line made so far (moved by the next At).
+  const Step* Steps() const { return steps_.data(); }
   int Radius() const { return radius_; }
 
  private:
-  static void Make(Offsets& line, int column_parity, int row_parity, int dx, int dy) {
+  struct Offset {
+    int16_t dx, dy;
+  };
+
+  int32_t Flat(Offset offset) const { return offset.dy * stride_ + offset.dx; }
+
+  void Make(Line& line, int column_parity, int row_parity, int dx, int dy) {
     // A model observer far enough from the pixel origin that no point of the line is negative.
     const int margin = 2 * (std::abs(dx) + std::abs(dy) + 2);
     const int ox = margin + column_parity, oy = margin + row_parity;
+    line.first = static_cast<uint32_t>(steps_.size());
     WalkSightLine(ox, oy, ox + dx, oy + dy, false, [&](int hx, int hy) {
-      line.hexes.push_back({static_cast<int16_t>(hx - ox), static_cast<int16_t>(hy - oy),
-                            static_cast<int16_t>(HexDistance(ox, oy, hx, hy))});
+      const Offset offset = {static_cast<int16_t>(hx - ox), static_cast<int16_t>(hy - oy)};
+      offsets_.push_back(offset);
+      steps_.push_back({Flat(offset), static_cast<float>(HexDistance(ox, oy, hx, hy))});
+      line.min_x = std::min(line.min_x, offset.dx);
+      line.min_y = std::min(line.min_y, offset.dy);
+      line.max_x = std::max(line.max_x, offset.dx);
+      line.max_y = std::max(line.max_y, offset.dy);
       return false;
     }, [](int64_t, int64_t) {});
-    for (const Crossed& c : line.hexes) {
-      line.min_x = std::min<int>(line.min_x, c.dx);
-      line.min_y = std::min<int>(line.min_y, c.dy);
-      line.max_x = std::max<int>(line.max_x, c.dx);
-      line.max_y = std::max<int>(line.max_y, c.dy);
-    }
+    line.count = static_cast<uint32_t>(steps_.size()) - line.first;
+    line.distance = static_cast<int16_t>(HexDistance(ox, oy, ox + dx, oy + dy));
     line.made = true;
   }
 
   std::array<int32_t, 4> geometry_ = {0, 0, 0, 0};
   int radius_ = -1;
-  std::vector<Offsets> offsets_;
+  int stride_ = 0;
+  std::vector<Line> lines_;
+  std::vector<Offset> offsets_;  // each step's offset in hexes, to place it again in a grid of another width
+  std::vector<Step> steps_;
+};
+
+// The first layer of a map grid as a flat array: hex (x, y) at x + (table.Upper(1) + 1) * y. Reading
+// the map's far corner first keeps the table's own check: it throws when the grid is smaller than the map.
+template <class T>
+const T* MapLayer(const VbTable<T>& table) {
+  if (table.Upper(3) >= 0)
+    static_cast<void>(table(map_max_x, map_max_y, 0));
+  else
+    static_cast<void>(table(map_max_x, map_max_y));
+  return table.data();
+}
+
+// What the rebuild reads of every hex of the map, taken once at its start; flat, hex (x, y) at x + width * y.
+struct HexFacts {
+  enum Cover : uint8_t { kOpen, kQuietCover, kCoverGivenAway };
+
+  size_t width = 0;
+  std::vector<int16_t> level;       // the elevation of an observer or a target (0 at 127)
+  std::vector<float> height;        // the sight height a line must pass over
+  std::vector<float> open_height;   // the same, endless where a strong unit hinders the view
+  std::vector<uint8_t> cover;       // open terrain, or hindering terrain whose units gave themselves away or not
+  std::vector<std::vector<int16_t>> occupied;  // per row, the columns holding ground units
+
+  HexFacts() {
+    width = static_cast<size_t>(map_max_x + 1);
+    const size_t cells = width * static_cast<size_t>(map_max_y + 1);
+    level.resize(cells);
+    height.resize(cells);
+    open_height.resize(cells);
+    cover.resize(cells);
+    occupied.resize(static_cast<size_t>(map_max_y + 1));
+    // What each terrain kind does to the view, looked up once per kind.
+    std::array<uint8_t, 256> raising{}, open{};
+    for (int t = 0; t < 256; ++t) {
+      const bool listed = t <= terrain_los.Upper();
+      raising[static_cast<size_t>(t)] = listed && terrain_los(t) == kRaisingTerrain;
+      open[static_cast<size_t>(t)] = !listed || terrain_los(t) == 0;
+    }
+    const uint8_t* elevation = MapLayer(elevation_map);
+    const uint8_t* terrain = MapLayer(terrain_map);
+    const int16_t* stacks = MapLayer(ground_stack);
+    const size_t elevation_width = static_cast<size_t>(elevation_map.Upper(1) + 1);
+    const size_t terrain_width = static_cast<size_t>(terrain_map.Upper(1) + 1);
+    const size_t stack_width = static_cast<size_t>(ground_stack.Upper(1) + 1);
+    constexpr float kEndless = std::numeric_limits<float>::infinity();
+    for (int y = 0; y <= map_max_y; ++y)
+      for (int x = 0; x <= map_max_x; ++x) {
+        const size_t i = static_cast<size_t>(x) + width * static_cast<size_t>(y);
+        const size_t yy = static_cast<size_t>(y);
+        const uint8_t kind = terrain[static_cast<size_t>(x) + terrain_width * yy];
+        level[i] = static_cast<int16_t>(elevation[static_cast<size_t>(x) + elevation_width * yy] - 127);
+        height[i] = static_cast<float>(level[i] + raising[kind]);
+        open_height[i] = height[i];
+        cover[i] = open[kind] ? kOpen : kQuietCover;
+        if (stacks[static_cast<size_t>(x) + stack_width * yy] == 0) continue;
+        if (HindersView(x, y)) open_height[i] = kEndless;
+        if (!open[kind] && GaveItselfAway(x, y)) cover[i] = kCoverGivenAway;
+        occupied[yy].push_back(static_cast<int16_t>(x));
+      }
+  }
+
+  size_t Index(int x, int y) const { return static_cast<size_t>(x) + width * static_cast<size_t>(y); }
 };
 
 class SightTracer {
  public:
-  explicit SightTracer(int radius) : table_(CrossedHexTable::For(radius)) {
-    const size_t cells = static_cast<size_t>(map_max_x + 1) * static_cast<size_t>(map_max_y + 1);
-    height_.resize(cells);
-    hinders_.resize(cells);
-    for (int y = 0; y <= map_max_y; ++y)
-      for (int x = 0; x <= map_max_x; ++x) {
-        height_[Index(x, y)] = static_cast<int16_t>(SightHeight(x, y));
-        hinders_[Index(x, y)] = HindersView(x, y) ? 1 : 0;
-      }
-  }
+  SightTracer(int radius, const HexFacts& facts)
+      : table_(CrossedHexTable::For(radius, static_cast<int>(facts.width))), facts_(facts) {}
 
   // What the rebuild needs of the line from (x1, y1) to (x2, y2). For an open target only whether it is
-  // clear (no block and no hindrance), so the walk stops at the first hex that blocks or hinders; for a
-  // target in hindering terrain only whether it is blocked. True when the line serves.
+  // clear (no block and no hindrance: a hindering hex counts as endlessly high), so the walk stops at
+  // the first hex that blocks or hinders; for a target in hindering terrain only whether it is blocked.
+  // True when the line serves.
   bool Serves(int x1, int y1, int x2, int y2, bool open_target) {
-    const int distance = HexDistance(x1, y1, x2, y2);
-    if (distance < 2) return true;
     const int dx = x2 - x1, dy = y2 - y1;
-    const CrossedHexTable::Offsets* line =
-        std::abs(dx) <= table_.Radius() && std::abs(dy) <= table_.Radius() ? &table_.Line(x1 & 1, y1 & 1, dx, dy) : nullptr;
-    if (line == nullptr || x1 + line->min_x < 0 || y1 + line->min_y < 0 || x1 + line->max_x > map_max_x ||
-        y1 + line->max_y > map_max_y) {
-      const int16_t hindrance = TraceSightLine(x1, y1, x2, y2, [](int64_t, int64_t) {});
-      return open_target ? hindrance == 0 : hindrance != kBlocked;
-    }
-    const int h0 = elevation_map(x1, y1) - 127, h1 = elevation_map(x2, y2) - 127;
-    const float slope = SightSlope(h0, h1, distance);
-    for (const CrossedHexTable::Crossed& c : line->hexes) {
-      const size_t i = Index(x1 + c.dx, y1 + c.dy);
-      if (AboveLine(height_[i], h0, slope, c.distance)) return false;
-      if (open_target && hinders_[i] != 0) return false;
-    }
+    if (std::abs(dx) > table_.Radius() || std::abs(dy) > table_.Radius()) return ServesPlainly(x1, y1, x2, y2, open_target);
+    const CrossedHexTable::Line& line = table_.At(x1 & 1, y1 & 1, dx, dy);
+    if (line.distance < 2) return true;
+    if (x1 + line.min_x < 0 || y1 + line.min_y < 0 || x1 + line.max_x > map_max_x || y1 + line.max_y > map_max_y)
+      return ServesPlainly(x1, y1, x2, y2, open_target);
+    const size_t origin = facts_.Index(x1, y1);
+    const int h0 = facts_.level[origin], h1 = facts_.level[facts_.Index(x2, y2)];
+    const float base = static_cast<float>(h0), slope = SightSlope(h0, h1, line.distance);
+    const float* heights = (open_target ? facts_.open_height : facts_.height).data() + origin;
+    const CrossedHexTable::Step* step = table_.Steps() + line.first;
+    for (const CrossedHexTable::Step* end = step + line.count; step != end; ++step)
+      if (AboveLine(heights[step->flat], base, slope, step->distance)) return false;
     return true;
   }
 
  private:
-  size_t Index(int x, int y) const {
-    return static_cast<size_t>(y) * static_cast<size_t>(map_max_x + 1) + static_cast<size_t>(x);
+  static bool ServesPlainly(int x1, int y1, int x2, int y2, bool open_target) {
+    const int16_t hindrance = TraceSightLine(x1, y1, x2, y2, [](int64_t, int64_t) {});
+    return open_target ? hindrance == 0 : hindrance != kBlocked;
   }
 
   CrossedHexTable& table_;
-  std::vector<int16_t> height_;
-  std::vector<uint8_t> hinders_;
+  const HexFacts& facts_;
 };
 
 }  // namespace
@@ -276,14 +362,6 @@ bool LiveUnitOfSideToMove(int u) {
 bool StaysHidden(int u) {
   const int equipment = Field(u, UnitField::uRec);
   return equipment == generic_build3 || equipment == generic_build4;
-}
-
-// True when a unit of the hex's ground chain gave itself away: it fired, or (not infantry) it moved.
-bool GaveItselfAway(int x, int y) {
-  return AnyUnitInChain(ground_stack(x, y), [](int u) {
-    return Field(u, UnitField::fired) == 1 ||
-           (Field(u, UnitField::clss) != 0 && Field(u, UnitField::moves_used) > 0 && Field(u, UnitField::moved) > 0);
-  });
 }
 
 void SetSpotted(int x, int y, int16_t value) {
@@ -317,94 +395,123 @@ void CheckLinesOfSight(int16_t layer) {
   message_text = "Checking Lines of Sight";
   ShowGameMessage(message_text);
   const int L = layer == 0 ? 0 : 1;
-  if (scenario_type == 2) {
-    recon_map.Redim(1, map_max_x, map_max_y);
-    for (int y = 0; y <= map_max_y; ++y)
-      for (int x = 0; x <= map_max_x; ++x) recon_map(0, x, y) = Show_unspotted;
-  }
+  if (scenario_type == 2) recon_map.Redim(1, map_max_x, map_max_y);
   EnsureSightGrid();
-  for (int y = 0; y <= map_max_y; ++y)
-    for (int x = 0; x <= map_max_x; ++x) recon_map(L, x, y) = Show_unspotted;
+  // The sight grid, flat with its two layers interleaved: layer l of hex i at l + 2 * i.
+  const size_t width = static_cast<size_t>(map_max_x + 1);
+  const size_t cells = map_max_x < 0 || map_max_y < 0 ? 0 : width * static_cast<size_t>(map_max_y + 1);
+  uint8_t* sight_grid = recon_map.data();
+  const auto unspotted = static_cast<uint8_t>(Show_unspotted);
+  for (size_t i = 0; i < cells; ++i) {
+    if (scenario_type == 2) sight_grid[2 * i] = unspotted;
+    sight_grid[L + 2 * i] = unspotted;
+  }
   if (Show_unspotted == 1) {
     SpotEveryUnit(L);
     computer_busy = 0;
     return;
   }
   if (scenario_type == 0 && turn == 1 && current_side == 1) SpotEveryUnit(L);
+  // The side's live units, each with its spotting box; each reveals its own hex and its neighbours.
+  struct Observer {
+    int x, y, r, x0, x1, y0, y1;
+  };
+  std::vector<Observer> observers;
   int widest = 0;
   for (int u = 1; u <= unit_count; ++u) {
     if (!LiveUnitOfSideToMove(u)) continue;
     RevealAroundUnit(static_cast<int16_t>(u));
-    widest = std::max(widest, UnitEquipmentWord(u, kSpottingWord));
+    const int x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy);
+    const int r = UnitEquipmentWord(u, kSpottingWord);
+    observers.push_back({x, y, r, std::max(0, x - r), std::min<int>(map_max_x, x + r), std::max(0, y - r),
+                         std::min<int>(map_max_y, y + r)});
+    widest = std::max(widest, r);
+  }
+  if (cells == 0) {
+    computer_busy = 0;
+    return;
   }
 
-  SightTracer tracer(widest);
-  const size_t width = static_cast<size_t>(map_max_x + 1);
-  const size_t cells = width * static_cast<size_t>(map_max_y + 1);
-  // The grids read hex by hex in the boxes, flat: the sight layer (layers interleaved), whether a hex's
-  // terrain is open, whether its units gave themselves away, and per row the columns holding ground units.
-  uint8_t* sight_grid = recon_map.data();
-  auto sight_at = [&](int x, int y) -> uint8_t& { return sight_grid[L + 2 * (static_cast<size_t>(x) + width * static_cast<size_t>(y))]; };
-  std::vector<uint8_t> open(cells), gave_away(cells);
-  std::vector<std::vector<int16_t>> occupied(static_cast<size_t>(map_max_y + 1));
-  for (int y = 0; y <= map_max_y; ++y)
+  const HexFacts facts;
+  SightTracer tracer(widest, facts);
+  auto sight_at = [&](size_t i) -> uint8_t& { return sight_grid[L + 2 * i]; };
+  // Which hexes lie in some unit's box: each box adds one where its span of a row starts and takes it
+  // away past its end.
+  const size_t span_width = width + 1;
+  std::vector<int32_t> span_ends(span_width * static_cast<size_t>(map_max_y + 1));
+  for (const Observer& o : observers)
+    for (int y = o.y0; y <= o.y1; ++y) {
+      ++span_ends[span_width * static_cast<size_t>(y) + static_cast<size_t>(o.x0)];
+      --span_ends[span_width * static_cast<size_t>(y) + static_cast<size_t>(o.x1) + 1];
+    }
+  // In a box, hindering terrain whose units are quiet is not seen whatever the line; the hexes still to
+  // decide are the unseen ones of open terrain or whose units gave themselves away, one bit each.
+  const size_t row_words = (width + 63) / 64;
+  std::vector<uint8_t> in_box(cells);
+  std::vector<uint64_t> undecided(row_words * static_cast<size_t>(map_max_y + 1));
+  for (int y = 0; y <= map_max_y; ++y) {
+    int32_t boxes = 0;
     for (int x = 0; x <= map_max_x; ++x) {
-      const size_t i = static_cast<size_t>(x) + width * static_cast<size_t>(y);
-      const int terrain = terrain_map(x, y, 0);
-      open[i] = terrain < 0 || terrain > terrain_los.Upper() || terrain_los(terrain) == 0;
-      if (ground_stack(x, y) == 0) continue;
-      gave_away[i] = GaveItselfAway(x, y);
-      occupied[static_cast<size_t>(y)].push_back(static_cast<int16_t>(x));
+      boxes += span_ends[span_width * static_cast<size_t>(y) + static_cast<size_t>(x)];
+      const size_t i = facts.Index(x, y);
+      in_box[i] = boxes > 0;
+      if (boxes == 0 || sight_at(i) != 0) continue;
+      if (facts.cover[i] == HexFacts::kQuietCover)
+        sight_at(i) = 2;
+      else
+        undecided[row_words * static_cast<size_t>(y) + static_cast<size_t>(x) / 64] |= uint64_t{1} << (x % 64);
     }
-  // The widest box already traced from each hex: a unit in a hex traced before with a box as wide finds
-  // every hex it could trace already decided (the same lines give the same answers).
+  }
+  // Each box traces its undecided hexes, in the units' order (the first line to a hex in hindering
+  // terrain decides it). A unit in a hex traced before with a box as wide has nothing left to decide
+  // (the same lines give the same answers).
   std::vector<int16_t> traced_radius(cells, -1);
-  for (int u = 1; u <= unit_count; ++u) {
-    if (!LiveUnitOfSideToMove(u)) continue;
-    const int ux = Field(u, UnitField::mapx), uy = Field(u, UnitField::mapy);
-    const int r = UnitEquipmentWord(u, kSpottingWord);
-    const int x0 = std::max(0, ux - r), x1 = std::min<int>(map_max_x, ux + r);
-    const int y0 = std::max(0, uy - r), y1 = std::min<int>(map_max_y, uy + r);
-    int16_t& traced = traced_radius[static_cast<size_t>(ux) + width * static_cast<size_t>(uy)];
-    if (traced < r) {
-      traced = static_cast<int16_t>(r);
-      for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-          uint8_t& sight = sight_at(x, y);
-          if (sight != 0) continue;
+  for (const Observer& o : observers) {
+    int16_t& traced = traced_radius[facts.Index(o.x, o.y)];
+    if (traced >= o.r) continue;
+    traced = static_cast<int16_t>(o.r);
+    for (int y = o.y0; y <= o.y1; ++y) {
+      uint64_t* row = undecided.data() + row_words * static_cast<size_t>(y);
+      for (int w = o.x0 / 64; w <= o.x1 / 64; ++w) {
+        const int low = std::max(o.x0 - 64 * w, 0), high = std::min(o.x1 - 64 * w, 63);
+        uint64_t left = row[w] & (~uint64_t{0} << low) & (~uint64_t{0} >> (63 - high));
+        while (left != 0) {
+          const int x = 64 * w + std::countr_zero(left);
+          left &= left - 1;
           // Open ground is seen along a clear line; in hindering terrain the units that gave themselves
-          // away are seen unless the line is blocked, and quiet ones are not seen whatever the line.
-          const size_t i = static_cast<size_t>(x) + width * static_cast<size_t>(y);
-          if (open[i]) {
-            if (tracer.Serves(ux, uy, x, y, true)) sight = 1;
-          } else {
-            sight = gave_away[i] && tracer.Serves(ux, uy, x, y, false) ? 1 : 2;
-          }
+          // away are seen unless the line is blocked.
+          const size_t i = facts.Index(x, y);
+          const bool open = facts.cover[i] == HexFacts::kOpen;
+          if (tracer.Serves(o.x, o.y, x, y, open))
+            sight_at(i) = 1;
+          else if (open)
+            continue;
+          else
+            sight_at(i) = 2;
+          row[w] &= ~(uint64_t{1} << (x % 64));
         }
-    }
-    // The units of every seen hex of the box are spotted.
-    for (int y = y0; y <= y1; ++y) {
-      const std::vector<int16_t>& row = occupied[static_cast<size_t>(y)];
-      for (auto it = std::lower_bound(row.begin(), row.end(), x0); it != row.end() && *it <= x1; ++it) {
-        if (sight_at(*it, y) != 1) continue;
-        AnyUnitInChain(ground_stack(*it, y), [](int v) {
-          if (!StaysHidden(v)) unit_table(v, UnitField::spotted) = 1;
-          return false;
-        });
       }
     }
   }
 
+  // The units of the seen hexes within a box are spotted (a hex seen later than a box's turn was seen by
+  // a later box); those of unseen hexes are not.
   for (int y = 0; y <= map_max_y; ++y)
-    for (int x = 0; x <= map_max_x; ++x) {
-      const int sight = recon_map(L, x, y);
-      if ((sight == 0 || sight == 255) && ground_stack(x, y) != 0) SetSpotted(x, y, 0);
+    for (const int16_t x : facts.occupied[static_cast<size_t>(y)]) {
+      const size_t i = facts.Index(x, y);
+      const int sight = sight_at(i);
+      if (sight == 1 && in_box[i] != 0)
+        AnyUnitInChain(ground_stack(x, y), [](int v) {
+          if (!StaysHidden(v)) unit_table(v, UnitField::spotted) = 1;
+          return false;
+        });
+      else if (sight == 0 || sight == 255)
+        SetSpotted(x, y, 0);
     }
   const bool person = current_side >= 0 && current_side <= SideRecord.computer.Upper() &&
                       SideRecord.computer(current_side) == 0;
   if (person)
-    for (int y = 0; y <= map_max_y; ++y)
-      for (int x = 0; x <= map_max_x; ++x) recon_map(0, x, y) = recon_map(1, x, y);
+    for (size_t i = 0; i < cells; ++i) sight_grid[2 * i] = sight_grid[2 * i + 1];
   computer_busy = 0;
 }
 

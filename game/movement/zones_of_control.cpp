@@ -1,5 +1,8 @@
 #include "game/movement/zones_of_control.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/map_facts.h"
 
@@ -19,9 +22,16 @@ void EnsureZoneGrid() {
 
 void BuildZoneOfControlMap() {
   zoc_map.Redim(1, map_max_x, map_max_y);
-  for (int16_t x = 0; x <= map_max_x; ++x)
-    for (int16_t y = 0; y <= map_max_y; ++y) {
-      if (SightAt(1, x, y) != 1) continue;
+  // Only seen hexes hold zones: the sight grid is read flat, row by row, where it has layer 1 (a hex it
+  // does not cover is unseen).
+  if (recon_map.Upper(1) < 1) return;
+  const size_t layers = static_cast<size_t>(recon_map.Upper(1) + 1);
+  const size_t columns = static_cast<size_t>(recon_map.Upper(2) + 1);
+  const int last_x = std::min<int>(map_max_x, recon_map.Upper(2)), last_y = std::min<int>(map_max_y, recon_map.Upper(3));
+  const uint8_t* sight = recon_map.data() + 1;
+  for (int16_t y = 0; y <= last_y; ++y)
+    for (int16_t x = 0; x <= last_x; ++x) {
+      if (sight[layers * (static_cast<size_t>(x) + columns * static_cast<size_t>(y))] != 1) continue;
       for (int16_t layer = 0; layer <= 1; ++layer)
         AnyUnitInChain(layer == 0 ? ground_stack(x, y) : air_stack(x, y), [&](int u) {
           if (HostileToSideToMove(u) && Field(u, UnitField::spotted) >= 1)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -109,8 +110,8 @@ TEST_F(LineOfSight, UnitReconSeesTheNeighboursAndMarksOnlyEnemyZones) {
   EXPECT_EQ(zoc_map(0, 5, 7), 0) << "an ally revealed next door binds nobody";
 }
 
-// The rebuild's fast trace must see exactly what the plain trace of the rule sees, on rough worlds of
-// hills, woods, heights and strong units, up to the map's edges.
+// The rebuild's fast trace must see exactly what the plain trace of the rule sees, and spot exactly the
+// units it spots, on rough worlds of hills, woods, heights, strong units and mines, up to the map's edges.
 TEST_F(LineOfSight, FastRebuildEqualsThePlainRule) {
   std::mt19937 random(99);
   auto roll = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -119,6 +120,7 @@ TEST_F(LineOfSight, FastRebuildEqualsThePlainRule) {
     std::vector<WorldUnit> units;
     for (int i = 0; i < count; ++i) units.push_back({0, static_cast<int16_t>(1 + roll(8)), 1, 1, 0});
     MakeSightAndReachWorld(columns, rows, units);
+    generic_build3 = 77;
     for (int x = 0; x < columns; ++x)
       for (int y = 0; y < rows; ++y) {
         elevation_map(x, y) = static_cast<uint8_t>(127 + roll(4) - 1);
@@ -129,9 +131,14 @@ TEST_F(LineOfSight, FastRebuildEqualsThePlainRule) {
       const bool enemy = roll(2) == 0;
       PlaceTestUnit(u, roll(columns), roll(rows),
                     {{UnitField::side, enemy ? 2 : 1}, {UnitField::nation, enemy ? 3 : 1}, {UnitField::fired, roll(3) == 0},
-                     {UnitField::clss, roll(3)}, {UnitField::moved, roll(2)}, {UnitField::moves_used, roll(2)}});
-      unit_equipment(kSpottingWord, u) = static_cast<int16_t>(roll(12));
+                     {UnitField::clss, roll(3)}, {UnitField::moved, roll(2)}, {UnitField::moves_used, roll(2)},
+                     {UnitField::spotted, roll(3)}});
+      if (roll(6) == 0) unit_table(u, UnitField::uRec) = 77;  // a minefield
+      // Short boxes too: a box of 0 leaves the neighbours its unit reveals outside every box.
+      unit_equipment(kSpottingWord, u) = static_cast<int16_t>(roll(3) == 0 ? roll(2) : roll(12));
     }
+    std::vector<int16_t> spotted_before;
+    for (int u = 1; u <= count; ++u) spotted_before.push_back(unit_table(u, UnitField::spotted));
     // The plain rebuild, straight from the rule, through ComputeRangeAndLos.
     computer_busy = -1;
     recon_map.Fill(0);
@@ -157,12 +164,28 @@ TEST_F(LineOfSight, FastRebuildEqualsThePlainRule) {
             if (recon_map(1, x, y) == 0) recon_map(1, x, y) = 2;
           }
         }
+      // The units of the box's seen hexes are spotted, mines excepted.
+      for (int v = 1; v <= count; ++v) {
+        const int vx = unit_table(v, UnitField::mapx), vy = unit_table(v, UnitField::mapy);
+        if (std::abs(vx - ux) <= r && std::abs(vy - uy) <= r && recon_map(1, vx, vy) == 1 &&
+            unit_table(v, UnitField::uRec) != 77)
+          unit_table(v, UnitField::spotted) = 1;
+      }
+    }
+    std::vector<int16_t> expected_spotted;
+    for (int u = 1; u <= count; ++u) {
+      if (recon_map(1, unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy)) == 0)
+        unit_table(u, UnitField::spotted) = 0;
+      expected_spotted.push_back(unit_table(u, UnitField::spotted));
+      unit_table(u, UnitField::spotted) = spotted_before[static_cast<size_t>(u - 1)];
     }
     const VbTable<uint8_t> expected = recon_map;
     CheckLinesOfSight(1);
     for (int x = 0; x < columns; ++x)
       for (int y = 0; y < rows; ++y)
         ASSERT_EQ(recon_map(1, x, y), expected(1, x, y)) << "world " << world << " hex " << x << "," << y;
+    for (int u = 1; u <= count; ++u)
+      ASSERT_EQ(unit_table(u, UnitField::spotted), expected_spotted[static_cast<size_t>(u - 1)]) << "world " << world << " unit " << u;
   }
 }
 
