@@ -34,7 +34,6 @@ constexpr int kSetFacingState = 77;
 constexpr int kChooseBatteryState = 413;
 constexpr int kChooseMissionHexState = 414;
 
-bool IsUnit(int u) { return u >= 1 && u <= unit_count; }
 int16_t F(int u, int field) { return unit_table(u, field); }
 bool OnMap(int x, int y) { return x >= 0 && y >= 0 && x <= map_max_x && y <= map_max_y; }
 bool IsRiver(int kind) { return kind == 2 || kind == 11 || kind == 12; }

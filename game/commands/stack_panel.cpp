@@ -53,7 +53,6 @@ constexpr int kDeckCells = 25;
 
 int16_t Field(int unit, int field) { return unit_table(unit, field); }
 
-bool IsUnit(int u) { return u >= 1 && u <= unit_count; }
 
 // Walks a chain from its head to its end.
 template <class Visit>

@@ -19,7 +19,6 @@ constexpr int kMoveRateWord = 17;
 constexpr int kDeckCapacityWord = 41;
 constexpr int kTargetTypeWord = 9;
 
-bool IsUnit(int u) { return u >= 1 && u <= unit_count; }
 
 // A carrier current_nation may use: alive, and of a nation allied with it.
 bool IsFriendlyCarrier(int u) {

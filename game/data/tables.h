@@ -27,6 +27,8 @@ extern int16_t cur_unit;
 
 // Every unit of the game: (unit 0..unit_count, field 0..unit_field_max), `UnitField` names the fields.
 extern VbTable<int16_t> unit_table;
+// True for a live unit index: 1 to unit_count, and held by `unit_table`.
+inline bool IsUnit(int u) { return u >= 1 && u <= unit_count && u <= unit_table.Upper(1); }
 // Each unit's own equipment record: (word 0..75, unit 0..unit_count); word 0 is the nation's tile row.
 extern VbTable<int16_t> unit_equipment;
 // Per-unit order byte (0..unit_count), kept only for the saved game.

@@ -19,7 +19,6 @@ constexpr int kAirTransportClass = 16;
 constexpr int kNavalTransportClass = 17;
 constexpr int kDepotClass = 18;
 
-bool IsUnit(int u) { return u >= 1 && u <= unit_count; }
 int Field(int u, int field) { return unit_table(u, field); }
 void SetField(int u, int field, int value) { unit_table(u, field) = static_cast<int16_t>(value); }
 bool OnMap(int x, int y) { return x >= 0 && y >= 0 && x <= map_max_x && y <= map_max_y; }

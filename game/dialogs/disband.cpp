@@ -16,7 +16,6 @@ constexpr int kAirTransportClass = 16;
 constexpr int kNavalTransportClass = 17;
 constexpr int kCostWord = 22;
 
-bool IsUnit(int u) { return u >= 1 && u <= unit_count && !unit_table.empty(); }
 int16_t Field(int u, int field) { return unit_table(u, field); }
 bool IsNation(int n) { return n >= 1 && n <= nation_count && !NationRecord.side.empty(); }
 bool IsSide(int s) { return s >= 1 && s <= side_count && !SideRecord.name.empty(); }

@@ -23,7 +23,6 @@ constexpr int16_t kFireForEffect = 41;
 constexpr int16_t kAreaFire = 42;
 constexpr int16_t kSmoke = 43;
 
-bool IsUnit(int u) { return u >= 1 && u <= unit_count; }
 int16_t& Field(int u, int field) { return unit_table(u, field); }
 int16_t RollDie() { return static_cast<int16_t>(Int(Rnd() * 6) + 1); }
 

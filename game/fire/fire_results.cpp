@@ -19,7 +19,6 @@
 
 namespace {
 
-bool IsUnit(int u) { return u >= 1 && u <= unit_count; }
 
 int16_t& Field(int u, int field) { return unit_table(u, field); }
 int16_t Strength(int u) { return unit_table(u, UnitField::strength); }

@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kLeaderClass = 20;
 
-bool IsUnit(int u) { return u >= 1 && u <= unit_count; }
 
 int16_t& Field(int u, int field) { return unit_table(u, field); }
 

@@ -66,7 +66,6 @@ int EquipmentWord(int unit, int word) {
   return InsideTable(unit_equipment, word, unit) ? unit_equipment(word, unit) : 0;
 }
 
-bool IsUnit(int unit) { return unit >= 1 && unit <= unit_count && unit <= unit_table.Upper(1); }
 
 // True when the w x h cell at (sx, sy) lies wholly on the sheet; a number from a map or equipment file
 // that names a cell past the sheet draws nothing instead of reading beyond it.

@@ -22,14 +22,15 @@ constexpr int kHardAttackWord = 3;
 // The weapons table's calibre column.
 constexpr int kCalibreColumn = 2;
 
-bool IsUnit(int16_t unit) { return unit >= 1 && unit <= unit_count && unit <= unit_equipment.Upper(2); }
+// A live unit whose own equipment copy is there to be read.
+bool HasEquipmentCopy(int unit) { return IsUnit(unit) && unit <= unit_equipment.Upper(2); }
 
 int16_t EquipmentWord(int16_t unit, int word) { return unit_equipment(word, unit); }
 
 }  // namespace
 
 int MainGunCalibre(int16_t unit) {
-  if (!IsUnit(unit)) return 0;
+  if (!HasEquipmentCopy(unit)) return 0;
   // The row comes from a unit's word; a row the table does not hold means no gun rather than a read
   // past the table.
   const int row = EquipmentWord(unit, kHardAttackWord);
@@ -41,13 +42,13 @@ int MainGunCalibre(int16_t unit) {
 
 void PlayFireSounds(int16_t firer, int16_t ignored, int16_t target) {
   (void)ignored;
-  if (!IsUnit(firer)) return;
+  if (!HasEquipmentCopy(firer)) return;
   PlaySound(GamePath("\\sounds\\" + std::to_string(EquipmentWord(firer, kGroundAttackSoundWord)) + ".wav"), true);
   const int calibre = MainGunCalibre(firer);
   std::string impact;
   if (calibre > 20) {
     const int n = static_cast<int>(21 * Rnd() + 1) - 1;
-    if (IsUnit(target)) {
+    if (HasEquipmentCopy(target)) {
       const int16_t x = unit_table(target, UnitField::mapx), y = unit_table(target, UnitField::mapy);
       ShowHexOnMaps(x, y);
       Form1->Explosion(x, y);
@@ -65,6 +66,6 @@ void PlayFireSounds(int16_t firer, int16_t ignored, int16_t target) {
 }
 
 void PlayUnitSound(int16_t unit) {
-  if (Sound_Effects == 0 || !IsUnit(unit)) return;
+  if (Sound_Effects == 0 || !HasEquipmentCopy(unit)) return;
   PlaySoundFile(GamePath("\\sounds\\" + std::to_string(EquipmentWord(unit, kMoveSoundWord)) + ".wav"), 0);
 }

@@ -23,7 +23,6 @@ int DeckRowOf(int c) {
   return 0;
 }
 
-bool IsUnit(int u) { return u >= 1 && u <= unit_count; }
 
 }  // namespace
 

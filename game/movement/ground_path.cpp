@@ -56,7 +56,6 @@ constexpr int16_t kSweep[6] = {HexDirection::north_east, HexDirection::south_eas
 
 bool OnMap(int x, int y) { return x >= 0 && y >= 0 && x <= map_max_x && y <= map_max_y; }
 bool IsRiver(int kind) { return kind == 2 || kind == 11 || kind == 12; }
-bool IsUnit(int u) { return u >= 1 && u <= unit_count; }
 int16_t Field(int u, int field) { return unit_table(u, field); }
 
 bool Allied(int a, int b) {
