@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "game/data/carrier_lists.h"
+#include "game/data/game_state.h"
 #include "game/data/equipment_file.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/tables.h"
 #include "game/movement/carrier_decks.h"
 #include "game/movement/move_state.h"
+#include "game/dialogs/confirmation_window.h"
+#include "game/turns/carrier_resupply.h"
+#include "platform/forms/test_hooks.h"
 #include "tests/support/game_world.h"
 
 namespace {
@@ -98,6 +102,53 @@ TEST_F(CarrierDecks, ALostCarriersRowIsTakenByTheNextCarrier) {
   alliance_matrix(1, 1) = 0;
   ListFriendlyCarriers();
   EXPECT_EQ(friendly_carriers(0), 0);
+}
+
+// An aircraft put down over its own carrier is offered the deck: the computer lands at once, a person is
+// asked "Land on Aircraft Carrier ?" and lands on yes; an enemy carrier or a deck too full asks nothing.
+TEST(CarrierLanding, AnAircraftOverItsCarrierIsOfferedTheDeck) {
+  struct Case {
+    const char* what;
+    int16_t side, strength, busy;
+    bool offered, yes, lands;
+  };
+  const Case cases[] = {
+      {"computer", 1, 4, 1, false, false, true},
+      {"person says yes", 1, 4, 0, true, true, true},
+      {"person says no", 1, 4, 0, true, false, false},
+      {"deck too small", 1, 11, 0, false, false, false},
+      {"enemy carrier", 2, 4, 0, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeSmallWorld(6, 6, {{.strength = 3, .clss = 14}, {.layer = 1, .strength = c.strength, .side = c.side, .clss = 9}});
+    PlaceUnitInHex(2, 2, 1);
+    PlaceUnitInHex(2, 2, 2);
+    hangar_table.Erase();
+    equipment_record.Redim(75);
+    equipment_record(41) = 10;
+    AddCarrierToList(1);
+    cur_unit = 2;
+    computer_busy = c.busy;
+    std::string asked;
+    OnModalShown([&](Form& form) {
+      auto& window = dynamic_cast<ConfirmationWindow&>(form);
+      asked = window.Label1->Caption();
+      Label& button = c.yes ? *window.Label3 : *window.Label2;
+      MouseDownOn(button, vbLeftButton, 4, 4);
+      MouseUpOn(button, vbLeftButton, 4, 4);
+    });
+    ResupplyFromCarrierInHex(2);
+    OnModalShown(nullptr);
+    DeleteUnloadedForms();
+    EXPECT_EQ(asked, c.offered ? "Land on Aircraft Carrier ?" : "");
+    EXPECT_EQ(unit_table(2, UnitField::status), c.lands ? -1 : 0);
+    EXPECT_EQ(unit_table(2, UnitField::carrier), c.lands ? 1 : 0);
+    EXPECT_EQ(dialog_kind, 0);
+    computer_busy = 0;
+    cur_unit = 0;
+    hangar_table.Erase();
+  }
 }
 
 }  // namespace
