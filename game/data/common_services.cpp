@@ -1,5 +1,6 @@
 #include "game/data/common_services.h"
 
+#include "game/data/instant_mode.h"
 #include "game/dialogs/options_file.h"
 #include "platform/forms/pump.h"
 #include "platform/forms/message_box.h"
@@ -13,7 +14,7 @@ constexpr int kPauseLengthMilliseconds = 100;
 }  // namespace
 
 void PlaySoundFile(const std::string& path, int16_t wait) {
-  if (Sound_Effects == 1) {
+  if (Sound_Effects == 1 && !InstantMode()) {
     if (wait != 0) {
       PlaySound(path, true);
     } else {
@@ -59,6 +60,7 @@ std::string TrimTrailingNullsAndSpaces(std::string& text) {
 
 void PauseMilliseconds(int16_t milliseconds) {
   (void)milliseconds;
+  if (InstantMode()) return;
   BusyWaitMilliseconds(kPauseLengthMilliseconds);
 }
 

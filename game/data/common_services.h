@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// Plays a .wav file when sound effects are on: to its end when `wait` is not 0, else in the background
+// Plays a .wav file when sound effects are on and instant mode is off: to its end when `wait` is not 0, else in the background
 // followed by a short pause; then lets pending window events run. A missing file plays nothing.
 void PlaySoundFile(const std::string& path, int16_t wait);
 
@@ -19,7 +19,7 @@ std::string FaultListMessage(const std::vector<std::string>& faults);
 std::string TrimTrailingNullsAndSpaces(std::string& text);
 
 // A short busy wait that serves no window events. Every pause lasts a tenth of a second whatever
-// length is asked for; it also ends when the clock passes midnight.
+// length is asked for; it also ends when the clock passes midnight. None in instant mode.
 void PauseMilliseconds(int16_t milliseconds);
 
 // Tells the player "No Code yet." (the arguments are not used).

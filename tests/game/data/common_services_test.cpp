@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/data/instant_mode.h"
 #include "game/dialogs/options_file.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/test_hooks.h"
@@ -102,6 +103,32 @@ TEST(PauseMilliseconds, EveryPauseLastsATenthOfASecondWhateverIsAsked) {
   }
   SetInstantWaits(false);
   UseMachineClock();
+}
+
+TEST(InstantMode, NoPauseNoSoundAndTheCommandLineSwitch) {
+  SetSoundSilentForTests(true);
+  TempGameFolder folder;
+  const std::string chime = folder / "2072.wav";
+  ASSERT_TRUE(WriteWav(chime, std::vector<int16_t>(200, 1000), 8000));
+  SetClockForTests(DateFromNumbers(2026, 3, 14, 12, 0, 0));
+  SetInstantMode(true);
+  Sound_Effects = 1;
+  ClearSoundLog();
+  const int64_t before = GetTickCount();
+  PauseMilliseconds(2000);
+  PlaySoundFile(chime, 1);
+  // Only the two reads of the clock themselves move it: the pause took no time.
+  EXPECT_LE(GetTickCount() - before, 50);
+  EXPECT_TRUE(SoundLog().empty());
+  SetInstantMode(false);
+  Sound_Effects = 0;
+  UseMachineClock();
+
+  char program[] = "dravex", instant[] = "--instant", other[] = "-x";
+  char* with[] = {program, other, instant};
+  char* without[] = {program, other};
+  EXPECT_TRUE(InstantModeAsked(3, with));
+  EXPECT_FALSE(InstantModeAsked(2, without));
 }
 
 TEST(PlaceholderMessages, EachShowsItsTextWithAnOkButton) {
