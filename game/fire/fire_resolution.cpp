@@ -107,10 +107,8 @@ void ShowFireDisplay(FireCall& call, int16_t fx, int16_t fy) {
   maze(call.target_x, call.target_y) = 1;
   show_range_buffer = -1;
   range_limit = 100;
-  if (MapWindowOpen()) {
-    Form1->RedrawBuffers();
-    Form1->BlitPic1();
-  }
+  // The redraw copies the view to the map picture itself: no second copy is needed.
+  if (MapWindowOpen()) Form1->RedrawBuffers();
   PauseMilliseconds(1000);
   call.display_shown = true;
 }
