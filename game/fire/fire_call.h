@@ -52,15 +52,15 @@ void EliminateIfStillStanding(int16_t u);
 // A unit word stored through the 16-bit clamp.
 void AddToUnitField(int16_t u, int field, int amount);
 
-// Gun fire (step 19): the to-hit set-up in every mode, then one shot per factor below mode 10.
+// Gun fire: the to-hit set-up in every mode, then one shot per factor below mode 10.
 void RunGunFire(FireCall& call);
-// The neutral step (step 8.11): false when the player declines the attack.
+// A target of a nation not at war with the firer's: false when the player declines the attack.
 bool RunNeutralStep(FireCall& call);
-// The submarine step (step 8.12): may set the mode to -1.
+// A submarine target may slip away; when it does, the mode becomes -1.
 void RunSubmarineEvasion(FireCall& call);
-// The minefield a mover meets (step 15): true when it struck, which ends the fire.
+// The minefield a mover meets: true when it struck, which ends the fire.
 bool RunMines(FireCall& call);
-// The CAT attack (step 16): true when it took place, which ends the fire.
+// The CAT attack: true when it took place, which ends the fire.
 bool RunCatAttack(FireCall& call);
-// The over-run (step 17): true when it took place, which ends the fire.
+// The over-run: true when it took place, which ends the fire.
 bool RunOverRun(FireCall& call);

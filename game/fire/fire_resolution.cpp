@@ -98,7 +98,7 @@ void FaceToward(int16_t u, int16_t direction) {
   if (direction == 3 || direction == 4) F(u, UnitField::facing) = 0;
 }
 
-// Step 5: the map goes dark but for the firer's and the target's hexes. The shared route field is
+// The fire display: the map goes dark but for the firer's and the target's hexes. The shared route field is
 // taken through its own start, so no route solver mistakes the two marks for a field of its own.
 void ShowFireDisplay(FireCall& call, int16_t fx, int16_t fy) {
   if (MapWindowOpen()) ShowHexOnMaps(fx, fy);
@@ -124,7 +124,8 @@ void MarkSeenByMover(int16_t x, int16_t y) {
   if (recon_map.Dimensions() == 3 && x <= recon_map.Upper(2) && y <= recon_map.Upper(3)) recon_map(0, x, y) = 1;
 }
 
-// Step 8: the fire is carried out; false when it may not be.
+// Before a carried-out fire: both hexes shown, riders off, the fire's permissions, spotting, facing,
+// a neutral target and a submarine's escape; false when the fire may not take place.
 bool PrepareCarriedOutFire(FireCall& call, int16_t fx, int16_t fy) {
   const int16_t firer = call.firer, target = call.target;
   const int16_t tx = call.target_x, ty = call.target_y;
@@ -177,7 +178,7 @@ bool PrepareCarriedOutFire(FireCall& call, int16_t fx, int16_t fy) {
   return true;
 }
 
-// Step 18: small arms, machine guns and the main gun's share against a soft hex.
+// Small-arms fire: small arms, machine guns and the main gun's share against a soft hex.
 void SmallArmsFire(FireCall& call) {
   const int16_t firer = call.firer, target = call.target;
   const std::vector<int16_t> stack = TargetStackUnits(call);
@@ -263,7 +264,7 @@ void SmallArmsFire(FireCall& call) {
   if (gun > 0) AddFireLine("-----------");
 }
 
-// Step 22: what a carried-out fire leaves behind.
+// The aftermath: what a carried-out fire leaves behind.
 void Aftermath(FireCall& call) {
   const int16_t firer = call.firer;
   const int16_t tx = call.target_x, ty = call.target_y;
@@ -295,7 +296,8 @@ void Aftermath(FireCall& call) {
   }
 }
 
-// Steps 2 to 23; false when the fire ended early (step 24 follows either way).
+// The fire from its line to its aftermath; false when it ended early (ResolveFire gives the
+// computer's step word back either way).
 bool Fire(FireCall& call) {
   int16_t& firer = call.firer;
   int16_t& target = call.target;

@@ -75,7 +75,7 @@ void Immobilize(int16_t u) {
   unit_equipment(17, u) = ClampToInt16(-std::abs(static_cast<int>(unit_equipment(17, u))));
 }
 
-// Step 4 of a shot: the target's own modifiers, each with its line.
+// The target's own modifiers of a shot, each with its line.
 void AddTargetModifiers(FireCall& call, int16_t t) {
   int modifier = 0;
   const int clss = F(t, UnitField::clss);

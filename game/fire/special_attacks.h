@@ -1,7 +1,7 @@
 #pragma once
 // The attacks that ordinary fire does not settle: a neutral target, a submarine's escape, a minefield
 // met on the move, infantry closing in on armour (the CAT attack) and a vehicle over-running infantry.
-// Each is a step of ResolveFire; here are the rules they share with the tests.
+// Each is worked out inside ResolveFire; here are the rules they share with the tests.
 
 #include <cstdint>
 

@@ -118,7 +118,7 @@ class FireResolution : public FireWorld {
   }
 };
 
-// The draws of the tank duel up to the to-kill roll: range step 0, the unit shot at, the to-hit dice
+// The draws of the tank duel up to the to-kill roll: range 4 (two hexes, random part 0), the unit shot at, the to-hit dice
 // 3 and 3 (6 + 1 = 7, a hit), a hull or turret hit, then the to-kill dice.
 std::vector<Draw> DuelDraws(bool hull, int tk1, int tk2, std::vector<Draw> more = {}) {
   std::vector<Draw> draws = {DieDraw(1), AnyDraw(), DieDraw(3), DieDraw(3)};
@@ -278,7 +278,7 @@ TEST_F(FireResolution, AMissWithAnAreaHit) {
             .name = "Alpha Tanks", .hard_attack = kHowitzer},
            {.x = 2, .y = 5, .strength = 5, .name = "Charlie Rifles"}});
   sa_table(4, 8) = 1;
-  // Range 13 (4 hexes, step 1); to hit 3 + 4; area dice 3 + 4; the hit list 6, then lower dice.
+  // Range 13 (4 hexes, random part 1); to hit 3 + 4; area dice 3 + 4; the hit list 6, then lower dice.
   const Draw low = {0, 5 / 6.0};
   SeedForDraws({DieDraw(3), AnyDraw(), DieDraw(3), DieDraw(4), DieDraw(3), DieDraw(4), DieDraw(6), low, low, low, low});
   Fire(1, 2);
@@ -561,7 +561,7 @@ TEST_F(FireResolution, AFireDoesNotReseedTheGenerator) {
   const double first = Rnd(), second = Rnd();
   (void)first;
   SeedRandom(11);
-  Fire(1, 2, FireMode::assess);  // draws the range step only
+  Fire(1, 2, FireMode::assess);  // draws the random part of the range only
   EXPECT_EQ(Rnd(), second);
 }
 
