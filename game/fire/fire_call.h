@@ -49,6 +49,10 @@ std::vector<int16_t> TargetStackUnits(const FireCall& call);
 // Eliminates u when it has no strength left but still stands in its hex: a unit the loss routines
 // eliminated already has left its hex and is not eliminated twice.
 void EliminateIfStillStanding(int16_t u);
+// Shows hex (x, y) on the open maps; instant mode does not follow the fire around the map.
+void FollowHex(int16_t x, int16_t y);
+// Flashes the cross-hair on hex (x, y) of the open map; not in instant mode.
+void FlashCrossHair(int16_t x, int16_t y);
 // A unit word stored through the 16-bit clamp.
 void AddToUnitField(int16_t u, int field, int amount);
 

@@ -11,6 +11,7 @@
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/instant_mode.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
@@ -101,7 +102,7 @@ void FaceToward(int16_t u, int16_t direction) {
 // The fire display: the map goes dark but for the firer's and the target's hexes. The shared route field is
 // taken through its own start, so no route solver mistakes the two marks for a field of its own.
 void ShowFireDisplay(FireCall& call, int16_t fx, int16_t fy) {
-  if (MapWindowOpen()) ShowHexOnMaps(fx, fy);
+  FollowHex(fx, fy);
   StartRouteField(MazeKind::none);
   maze(fx, fy) = 1;
   maze(call.target_x, call.target_y) = 1;
@@ -129,12 +130,10 @@ void MarkSeenByMover(int16_t x, int16_t y) {
 bool PrepareCarriedOutFire(FireCall& call, int16_t fx, int16_t fy) {
   const int16_t firer = call.firer, target = call.target;
   const int16_t tx = call.target_x, ty = call.target_y;
-  if (MapWindowOpen()) {
-    ShowHexOnMaps(fx, fy);
-    Form1->CrossHair(fx, fy);
-    ShowHexOnMaps(tx, ty);
-    Form1->CrossHair(tx, ty);
-  }
+  FollowHex(fx, fy);
+  FlashCrossHair(fx, fy);
+  FollowHex(tx, ty);
+  FlashCrossHair(tx, ty);
   const int clss = F(firer, UnitField::clss);
   if (clss != kGroundTransport && F(firer, UnitField::trans2) > 0 && Word(firer, 23) != Word(firer, 41)) {
     ShowGameMessage("Riders bail out.");
@@ -167,12 +166,12 @@ bool PrepareCarriedOutFire(FireCall& call, int16_t fx, int16_t fy) {
       NationRecord.ai_posture(target_nation) == 0)
     F(target, UnitField::order) = 0;
   FaceToward(firer, call.toward_target);
-  ShowHexOnMaps(fx, fy);
+  FollowHex(fx, fy);
   // Fire from the target's own hex (an aircraft over it) comes from no direction and is not recorded.
   if (call.toward_firer >= 1 && call.toward_firer <= 6)
     AddToUnitField(target, UnitField::attack_dir1 + call.toward_firer - 1, F(firer, UnitField::strength));
   FaceToward(target, call.toward_firer);
-  ShowHexOnMaps(tx, ty);
+  FollowHex(tx, ty);
   if (!RunNeutralStep(call)) return false;
   RunSubmarineEvasion(call);
   return true;
@@ -286,7 +285,7 @@ void Aftermath(FireCall& call) {
     AddBattleMarker(kind, tx, ty);
   }
   EliminateIfStillStanding(call.target);
-  if (show_hex_names == -1) ShowHexOnMaps(tx, ty);
+  if (show_hex_names == -1) FollowHex(tx, ty);
   PauseMilliseconds(1000);
   show_range_buffer = 0;
   if (MapWindowOpen()) {
@@ -459,6 +458,14 @@ void EliminateIfStillStanding(int16_t u) {
   if (!AnyUnitInChain(head, [u](int v) { return v == u; })) return;
   int16_t gone = u;
   EliminateUnit(gone);
+}
+
+void FollowHex(int16_t x, int16_t y) {
+  if (!InstantMode()) ShowHexOnMaps(x, y);
+}
+
+void FlashCrossHair(int16_t x, int16_t y) {
+  if (!InstantMode() && Form1.Loaded()) Form1->CrossHair(x, y);
 }
 
 void AddToUnitField(int16_t u, int field, int amount) {

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "game/commands/show_hex.h"
 #include "game/data/game_state.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
@@ -150,7 +149,7 @@ void ToKill(FireCall& call, int16_t t, const AmmunitionChoice& round, int gun) {
       Detach(1, t);
       const int16_t made = dialog_answer;
       if (IsUnit(made) && made != t) {
-        ShowHexOnMaps(F(made, UnitField::mapx), F(made, UnitField::mapy));
+        FollowHex(F(made, UnitField::mapx), F(made, UnitField::mapy));
         Immobilize(made);
       }
     }

@@ -51,8 +51,8 @@ void PlayFireSounds(int16_t firer, int16_t ignored, int16_t target) {
   std::string impact;
   if (calibre > 20) {
     const int n = static_cast<int>(21 * Rnd() + 1) - 1;
-    // The explosion is shown on an open map; no map window is opened for it.
-    if (HasEquipmentCopy(target) && Form1.Loaded()) {
+    // The explosion is shown on an open map (no map window is opened for it), and not in instant mode.
+    if (HasEquipmentCopy(target) && Form1.Loaded() && audible) {
       const int16_t x = unit_table(target, UnitField::mapx), y = unit_table(target, UnitField::mapy);
       ShowHexOnMaps(x, y);
       Form1->Explosion(x, y);
