@@ -99,8 +99,9 @@ void FaceToward(int16_t u, int16_t direction) {
   if (direction == 3 || direction == 4) F(u, UnitField::facing) = 0;
 }
 
-// The fire display: the map goes dark but for the firer's and the target's hexes. The shared route field is
-// taken through its own start, so no route solver mistakes the two marks for a field of its own.
+// The fire display: the map goes dark but for the firer's and the target's hexes. The shared route
+// field is taken through its own start, so no route solver mistakes the two marks for a field of its
+// own.
 void ShowFireDisplay(FireCall& call, int16_t fx, int16_t fy) {
   FollowHex(fx, fy);
   StartRouteField(MazeKind::none);
@@ -442,7 +443,8 @@ int RollTwoDice() {
 
 std::vector<int16_t> TargetStackUnits(const FireCall& call) {
   std::vector<int16_t> units;
-  const int head = call.target_layer == 1 ? air_stack(call.target_x, call.target_y) : ground_stack(call.target_x, call.target_y);
+  const int16_t x = call.target_x, y = call.target_y;
+  const int head = call.target_layer == 1 ? air_stack(x, y) : ground_stack(x, y);
   AnyUnitInChain(head, [&](int u) {
     units.push_back(static_cast<int16_t>(u));
     return false;

@@ -114,10 +114,10 @@ TEST_F(DemoFire, TheLancersFireAtTheScoutCars) {
   EXPECT_EQ(lines[0], "Alvoran Lancer Tanks -> " + Name(scouts) + " Range: 480 meters (+-)");
   EXPECT_TRUE(std::regex_match(lines[1], std::regex("To Hit: Vehicle: \\d+ Inf: \\d+ Area: \\d+"))) << lines[1];
   EXPECT_TRUE(HasLine("Shot # 1"));
+  const std::regex hit_line("DR=\\d+ \\+ -?\\d+ \\(DRM\\) = -?\\d+ Target Hit \\((Hull|Turret)\\) (Front|Side|Rear)");
   bool hit_reported = false;
   for (const std::string& line : lines)
-    if (std::regex_match(line, std::regex("DR=\\d+ \\+ -?\\d+ \\(DRM\\) = -?\\d+ Target Hit \\((Hull|Turret)\\) (Front|Side|Rear)")))
-      hit_reported = true;
+    if (std::regex_match(line, hit_line)) hit_reported = true;
   bool missed = false;
   for (const std::string& line : lines)
     if (line.find(" Missed") != std::string::npos) missed = true;
