@@ -218,6 +218,7 @@ TEST_F(ButtonStatesTest, AircraftAreRefittedNearAnAirfieldOrTheirCarrierInPort) 
 // it above 200; a lightly bombed airfield serves as an undamaged one.
 TEST_F(ButtonStatesTest, ABombedAirfieldServesUpToItsLimits) {
   TempGameFolder folder;
+  const int16_t supply_rules = Supply_Rules;
   struct Case { uint8_t damage; bool embark, refit; };
   for (const Case c : {Case{0, true, true}, {1, true, true}, {199, true, true}, {200, false, true}, {201, false, false}}) {
     SCOPED_TRACE(static_cast<int>(c.damage));
@@ -252,6 +253,7 @@ TEST_F(ButtonStatesTest, ABombedAirfieldServesUpToItsLimits) {
     EXPECT_EQ(button_enabled(4), -1) << "upgrade, whatever the damage";
     CloseAllFiles();
   }
+  Supply_Rules = supply_rules;
 }
 
 TEST_F(ButtonStatesTest, TransportsEmbarkWhereTheyCanReachTheirElement) {

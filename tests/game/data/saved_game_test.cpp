@@ -285,6 +285,11 @@ class DemoBattleSaveTest : public SavedGameTest {
     CopyDemoFiles(folder_.Path(), {"opt_set.txt"});
     SavedGameTest::SetUp();
   }
+  // The options go back to the values a start without an options file gives.
+  void TearDown() override {
+    SavedGameTest::TearDown();
+    SetDefaultOptions();
+  }
   // What a reopened game must keep of each unit: its hex, strength, state and links.
   struct UnitPlace {
     int16_t x, y, strength, status, next_unit, trans1, trans2, carrier, mounted_on;

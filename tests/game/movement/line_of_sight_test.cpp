@@ -146,6 +146,7 @@ TEST_F(LineOfSight, TheFirstSideOfABattleSeesAllOnTheFirstTurn) {
     EXPECT_EQ(recon_map(1, unit_table(far_enemy, UnitField::mapx), unit_table(far_enemy, UnitField::mapy)), c.all ? 1 : 0);
     EXPECT_EQ(recon_map(1, 6, 6), 0) << "an empty hex far from every box";
   }
+  SetUp();  // the world's own scenario type, turn and side for whatever runs next
 }
 
 TEST_F(LineOfSight, UnitReconSeesTheNeighboursAndMarksOnlyEnemyZones) {
