@@ -156,6 +156,9 @@ MainMapWindow::MainMapWindow() {
   HScroll3->Change = [this] { HScroll3_Change(); };
   Label6->MouseDown = [this](int button, int shift, float x, float y) { Label6_MouseDown(button, shift, x, y); };
   Label6->MouseMove = [this](int button, int shift, float x, float y) { Label6_MouseMove(button, shift, x, y); };
+  Label6->Click = [this] { Label6_Click(); };
+  Label11->Click = [this] { Label11_Click(); };
+  Label12->Click = [this] { Label12_Click(); };
   WireMoveCommands();
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/commands/deployment_window.h"
+#include "game/commands/hangar_deck_window.h"
 #include "game/commands/main_map_window.h"
 #include "game/commands/map_commands.h"
 #include "game/commands/show_hex.h"
@@ -207,9 +209,10 @@ void MainMapWindow::Picture1_MouseDown(int button, int shift, float x, float y) 
   Picture1->SetMousePointer(vbArrow);
   Picture1->Refresh();
   edge_scrolling = 0;
-  // STAND-IN: the map commands' issue closes the message window, the hangar deck and the strategic view
-  // here; the orders menu is closed now.
+  // STAND-IN: the map commands' issue closes the message window and the strategic view here; the orders
+  // menu and the hangar deck are closed now.
   UnloadOrdersMenu();
+  Form22.Unload();
   strategic_view_open = 0;
   int16_t col = 0, row = 0;
   PixelToHex(static_cast<int32_t>(std::lround(x + view_left * column_step)),
@@ -234,6 +237,13 @@ void MainMapWindow::Picture1_MouseDown(int button, int shift, float x, float y) 
     show_range_buffer = 0;
     RedrawBuffers();
     ButtonStatus();
+    return;
+  }
+  // STAND-IN: the map commands' issue places and lifts units with the deployment clicks; until then a
+  // click during deployment brings the deployment window back, and "Finished" places the units.
+  if (deployment_pending != 0) {
+    Form6->Show();
+    undo_unit = cur_unit;
     return;
   }
   if (button != vbLeftButton || new_unit_pending != 0) return;
