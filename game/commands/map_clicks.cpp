@@ -9,6 +9,7 @@
 #include "game/commands/deployment_window.h"
 #include "game/commands/hangar_deck_window.h"
 #include "game/commands/main_map_window.h"
+#include "game/commands/unit_info_window.h"
 #include "game/commands/map_commands.h"
 #include "game/commands/show_hex.h"
 #include "game/data/game_state.h"
@@ -31,12 +32,15 @@ namespace {
 constexpr int kUndoButton = 1;
 constexpr int kHexOutlineButton = 27;
 constexpr int kFacingButton = 36;
+constexpr int kNameButton = 8;
+constexpr int kInfoButton = 15;
 // Command states the click completes or clears.
 constexpr int kSetFacingState = 77;
 constexpr int kChooseBatteryState = 413;
 constexpr int kChooseMissionHexState = 414;
 
 int16_t F(int u, int field) { return unit_table(u, field); }
+bool ButtonUsable(int index) { return !button_enabled.empty() && index <= button_enabled.Upper() && button_enabled(index) == -1; }
 bool OnMap(int x, int y) { return x >= 0 && y >= 0 && x <= map_max_x && y <= map_max_y; }
 bool IsRiver(int kind) { return kind == 2 || kind == 11 || kind == 12; }
 bool Own(int u) { return IsUnit(u) && F(u, UnitField::side) == current_side; }
@@ -294,12 +298,21 @@ void MainMapWindow::label5_MouseUp(int index, int button, int shift, float x, fl
   (void)shift;
   (void)x;
   (void)y;
-  // STAND-IN: the button bar's commands come with their own issue; the move's buttons work now.
+  // STAND-IN: the button bar's commands come with their own issue; the move's buttons, the name and the
+  // info buttons work now.
   switch (index) {
     case kUndoButton: UndoMove(); break;
     case kHexOutlineButton: ToggleHexOutlines(); break;
+    case kNameButton:
+      if (ButtonUsable(index)) RenameUnit();
+      break;
+    case kInfoButton:
+      unit_info_shown = static_cast<int16_t>(~unit_info_shown);
+      Label9->SetVisible(unit_info_shown != 0);
+      if (unit_info_shown == 0) Form7.Unload();
+      break;
     case kFacingButton:
-      if (!button_enabled.empty() && index <= button_enabled.Upper() && button_enabled(index) == -1) Set_Facing();
+      if (ButtonUsable(index)) Set_Facing();
       break;
     default: break;
   }

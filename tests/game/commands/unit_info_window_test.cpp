@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/commands/button_states.h"
 #include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
 #include "game/commands/orders_menu.h"
 #include "game/commands/unit_labels.h"
 #include "game/data/tables.h"
+#include "game/mapview/hex_geometry.h"
 #include "game/dialogs/message_window.h"
 #include "game/dialogs/options_file.h"
 #include "platform/forms/constants.h"
@@ -36,6 +38,7 @@ class UnitInfo : public testing::Test {
   void TearDown() override {
     EndDemoGame();
     unit_info_top = unit_info_left = 0;
+    unit_info_shown = 0;
     Supply_Rules = 0;
   }
   TempGameFolder folder_;
@@ -126,6 +129,44 @@ TEST_F(UnitInfo, BombsOrTorpedoes) {
   EXPECT_FALSE(Form20.Loaded());
   ClickControl(*Form1->Label11);
   EXPECT_EQ(unit_table(bombers, mission), 0);
+}
+
+// The info button switches the info window on: it then follows the pointer over the units of seen
+// hexes, and the hovered-unit label with it; switched off, the window closes. The name button opens the
+// Name Unit window for the active unit.
+TEST_F(UnitInfo, TheInfoAndNameButtons) {
+  const int16_t tanks = static_cast<int16_t>(UnitNamed("Alvoran Lancer Tanks"));
+  const int16_t x = unit_table(tanks, mapx), y = unit_table(tanks, mapy);
+  recon_map(1, x, y) = 1;
+  Form1->Center_Hex(x, y);
+  Form1->RedrawBuffers();
+  int32_t px = 0, py = 0;
+  HexPicturePosition(x, y, px, py);
+  auto hover = [&] { MouseMoveOn(*Form1->Picture1, static_cast<float>(px + 30), static_cast<float>(py + 25)); };
+  hover();
+  EXPECT_FALSE(Form7.Loaded()) << "the info button is off";
+  EXPECT_EQ(Form1->Label4->Caption(), HoveredUnitText(ground_stack(x, y)));
+
+  MouseUpOn(*Form1->Label5[15], vbLeftButton, 5, 5);
+  EXPECT_EQ(unit_info_shown, -1);
+  EXPECT_TRUE(Form1->Label9->Visible());
+  hover();
+  ASSERT_TRUE(Form7.Loaded());
+  EXPECT_EQ(Form7->Text(), UnitInfoText(ground_stack(x, y)));
+  MouseUpOn(*Form1->Label5[15], vbLeftButton, 5, 5);
+  EXPECT_EQ(unit_info_shown, 0);
+  EXPECT_FALSE(Form7.Loaded());
+
+  cur_unit = tanks;
+  Form1->ButtonStatus();
+  ASSERT_EQ(button_enabled(8), -1);
+  bool named = false;
+  OnModalShown([&](Form& window) {
+    named = window.Caption() == "Name Unit";
+    window.Unload();
+  });
+  MouseUpOn(*Form1->Label5[8], vbLeftButton, 5, 5);
+  EXPECT_TRUE(named);
 }
 
 }  // namespace
