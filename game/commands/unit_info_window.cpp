@@ -77,7 +77,9 @@ void UnitInfoWindow::ShowText(const std::string& text) {
   SetWidth(std::max(kDesignWidth, (width + 2 * kMargin) * TwipsPerPixelX() + std::max(frame_x, 0)));
   SetHeight((height + 2 * kMargin) * TwipsPerPixelY() + std::max(frame_y, 0));
   Cls();
-  Show();
+  // Shown once: the text follows the pointer at every move, and showing it again would take the
+  // keyboard from the map each time.
+  if (!Visible()) Show();
   SetCurrentY(kMargin);
   for (const std::string& line : lines) {
     SetCurrentX(kMargin);

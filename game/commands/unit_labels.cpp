@@ -1,11 +1,9 @@
 #include "game/commands/unit_labels.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "game/commands/main_map_window.h"
 #include "game/commands/map_commands.h"
-#include "game/commands/orders_menu.h"
 #include "game/commands/unit_info_window.h"
 #include "game/data/equipment_file.h"
 #include "game/data/reference_files.h"
