@@ -1,6 +1,7 @@
 #include "game/commands/engineering_builds.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "game/commands/main_map_window.h"
@@ -19,7 +20,6 @@
 #include "game/purchase/new_unit_placement.h"
 #include "game/turns/airfield_lists.h"
 #include "game/turns/bomb_damage_repair.h"
-#include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/paths.h"
@@ -57,8 +57,11 @@ void ReadMapLinks() {
   VbTable<uint8_t> kept = original_terrain_map;
   try {
     ReloadMapHexLayers();
-  } catch (const DataFileError&) {
+  } catch (const std::exception&) {
     original_terrain_map = std::move(kept);
+    map_max_x = kept_x;
+    map_max_y = kept_y;
+    map_version = kept_version;
     return;
   }
   if (map_max_x != kept_x || map_max_y != kept_y) original_terrain_map = std::move(kept);
