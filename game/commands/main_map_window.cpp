@@ -1,4 +1,5 @@
 #include "game/commands/main_map_window.h"
+#include "game/commands/unit_labels.h"
 
 #include <algorithm>
 #include <cctype>
@@ -172,6 +173,8 @@ void MainMapWindow::Form_Load() {
   edge_scroll_margin = 10;
   if (hex_scale == 0) hex_scale = 1;
   unit_checked.Redim(std::max<int>(unit_count, 0));
+  // A new game reads the equipment names of its own set afresh for the unit labels.
+  ForgetEquipmentNames();
   SetKeyPreview(true);
 
   const int w = static_cast<int>(IntegerDivide(ScreenWidthTwips(), TwipsPerPixelX()));

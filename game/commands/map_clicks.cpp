@@ -9,6 +9,7 @@
 #include "game/commands/deployment_window.h"
 #include "game/commands/hangar_deck_window.h"
 #include "game/commands/main_map_window.h"
+#include "game/commands/orders_menu.h"
 #include "game/commands/unit_info_window.h"
 #include "game/commands/map_commands.h"
 #include "game/commands/show_hex.h"
@@ -240,6 +241,30 @@ void MainMapWindow::Picture1_MouseDown(int button, int shift, float x, float y) 
     cur_unit = 0;
     show_range_buffer = 0;
     RedrawBuffers();
+    ButtonStatus();
+    return;
+  }
+  // STAND-IN: the map commands' issue brings the pending click modes; the engineers' railroad, chosen in
+  // the orders menu, is laid here now: a link of rails from the engineers' hex toward the clicked hex.
+  if (map_click_mode == 2 && button == vbLeftButton) {
+    const int16_t u = cur_unit;
+    if (IsUnit(u) && F(u, UnitField::strength) > 0 && F(u, UnitField::side) == current_side) {
+      const int16_t ux = F(u, UnitField::mapx), uy = F(u, UnitField::mapy);
+      int16_t direction = 0;
+      GetHexDirection(ux, uy, col, row, direction);
+      if (OnMap(ux, uy)) {
+        control_map(ux, uy, 0) = static_cast<uint8_t>(F(u, UnitField::nation));
+        if (direction >= 1 && direction <= 6 && terrain_map(ux, uy, direction) == 0) {
+          terrain_map(ux, uy, direction) = 2;
+          unit_table(u, UnitField::moved) = 1;
+          unit_table(u, UnitField::fired) = 1;
+        }
+      }
+      cur_unit = 0;
+      show_range_buffer = 0;
+      RedrawBuffers();
+    }
+    map_click_mode = 0;
     ButtonStatus();
     return;
   }

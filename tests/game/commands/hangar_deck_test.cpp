@@ -44,7 +44,10 @@ class HangarDeck : public testing::Test {
     hangar_table(1, 2) = 60;
     for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message: " << box.prompt;
   }
-  void TearDown() override { EndDemoGame(); }
+  void TearDown() override {
+    EndDemoGame();
+    hangar_selected = 0;
+  }
 
   // Puts the units on the carrier's deck, the first named first in its chain.
   void PutOnDeck(std::initializer_list<int> aircraft) {

@@ -19,6 +19,7 @@
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
 #include "game/data/tile_types.h"
+#include "game/mapview/map_view.h"
 #include "game/movement/hex_queries.h"
 #include "game/turns/airfield_lists.h"
 #include "platform/forms/constants.h"
@@ -205,7 +206,13 @@ class EngineeringBuilds : public testing::Test {
     ASSERT_EQ(unit_equipment(35, engineers_), 3) << "construction and combat engineers";
     for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message: " << box.prompt;
   }
-  void TearDown() override { EndDemoGame(); }
+  void TearDown() override {
+    EndDemoGame();
+    map_click_mode = 0;
+    battery_unit = 0;
+    dialog_kind = 0;
+    dialog_answer = 0;
+  }
 
   // Moves unit u to hex (x, y), on top of its stack.
   static void MoveTo(int u, int x, int y) {
@@ -425,6 +432,31 @@ TEST_F(EngineeringBuilds, BlowingUpTheVelmBridge) {
   cur_unit = static_cast<int16_t>(engineers_);
   BuildEngineeringObject(BuildKind::bridge);
   EXPECT_GT(OpenLinks(13, 9), 0);
+}
+
+// "Build RR" lights the neighbours the engineers' hex has no link toward; the next click on one of them
+// lays a railroad link that way, and the engineers are spent.
+TEST_F(EngineeringBuilds, ARailroadTowardTheClickedNeighbour) {
+  MoveTo(engineers_, 12, 11);
+  CutLinks(12, 11);
+  unit_table(engineers_, ammo) = 8;
+  cur_unit = static_cast<int16_t>(engineers_);
+  ShowOrdersMenu(OrdersMenuKind::engineer);
+  ClickControl(*Form20->Label4);
+  EXPECT_EQ(map_click_mode, 2);
+  EXPECT_EQ(show_range_buffer, -1);
+  EXPECT_EQ(maze(12, 10), 1) << "the neighbour to the north is lit";
+  Form1->Center_Hex(12, 10);
+  Form1->RedrawBuffers();
+  int32_t px = 0, py = 0;
+  HexPicturePosition(12, 10, px, py);
+  MouseDownOn(*Form1->Picture1, vbLeftButton, static_cast<float>(px + 30), static_cast<float>(py + 25));
+  EXPECT_EQ(terrain_map(12, 11, 5), 2) << "a rail link toward the north";
+  EXPECT_EQ(OpenLinks(12, 11), 1);
+  EXPECT_EQ(map_click_mode, 0);
+  EXPECT_EQ(cur_unit, 0);
+  EXPECT_EQ(unit_table(engineers_, moved), 1);
+  EXPECT_EQ(control_map(12, 11, 0), 2);
 }
 
 // The other menus' choices: the embark answer, a bomber's altitude, a battery's fire mission.
