@@ -24,8 +24,8 @@ int16_t FreeUnitIndex() {
   return unit_count;
 }
 
-// Boards unit u onto a ground transport (class 15) of its side in its hex: the one whose commander is
-// u first, else the first whose strength covers its present load and u. Nothing when none can take it.
+// Boards unit u onto a ground transport (class 15) of its side in its hex whose strength covers its
+// present load and u: one whose commander is u before any other. Nothing when none can take it.
 void MountGroundTransport(int16_t u) {
   const int x = unit_table(u, UnitField::mapx), y = unit_table(u, UnitField::mapy);
   if (x < 0 || y < 0 || x > map_max_x || y > map_max_y) return;
