@@ -66,6 +66,9 @@ constexpr DesignToolTip kDesignToolTips[] = {
 constexpr int kRainViewKey = 87;
 // F4 opens the objectives report.
 constexpr int kObjectiveReportKey = vbKeyF1 + 3;
+// E ends the turn; F5 saves the game under the side's number.
+constexpr int kEndTurnKey = 'E';
+constexpr int kAutoSaveKey = vbKeyF1 + 4;
 
 // A label of the window's text: white on the black window, transparent.
 Label* StyleText(Label* label, const std::string& caption, int32_t colour = vbWhite) {
@@ -339,7 +342,8 @@ void MainMapWindow::Form_Unload(int&) {
 }
 
 void MainMapWindow::Form_KeyDown(int& keycode, int) {
-  // STAND-IN: the map command interface gives the other keyboard commands; the arrow keys scroll now.
+  // STAND-IN: the map command interface gives the other keyboard commands; the arrow keys scroll, E ends
+  // the turn and F5 saves now.
   switch (keycode) {
     case vbKeyLeft: StepScrollBar(*HScroll1, -1); break;
     case vbKeyRight: StepScrollBar(*HScroll1, 1); break;
@@ -352,6 +356,15 @@ void MainMapWindow::Form_KeyDown(int& keycode, int) {
       dialog_kind = kObjectiveReportMode;
       Form17->Show();
       break;
+    case kEndTurnKey:
+      if (current_side < 1 || computer_busy != 0) break;
+      EndButton();
+      // After the last turn the command leads back to the start window.
+      if (Loaded() && return_to_start != 0) LeaveForStartWindow();
+      break;
+    case kAutoSaveKey:
+      if (current_side >= 1 && computer_busy == 0) AutoSaveGame();
+      break;
     default: break;
   }
 }
@@ -362,36 +375,12 @@ void MainMapWindow::StepScrollBar(ScrollBar& bar, int step) {
   if ((step < 0 && bar.Value() > bar.Min()) || (step > 0 && bar.Value() < bar.Max())) bar.SetValue(bar.Value() + step);
 }
 
-// STAND-IN: the map command interface shows the read-out of the hex under the mouse.
-void MainMapWindow::picture1_MouseMove(int, int, float, float) {}
-
-// STAND-IN: the turn sequence ends a side's turn with its final phase and starts the next side with its
-// phases. This body does what the saved games and the carrier decks rely on: the units are checked, the
-// automatic save is written, play passes to the next side (a new turn after the last), whose carriers
-// release their aircraft, whose carriers are listed and whose sight and zones of control are built.
-void MainMapWindow::EndTurn() {
-  ValidateUnits();
-  if (AutoSave == 1 && current_side >= 0 && current_side <= SideRecord.name.Upper()) {
-    try {
-      const std::string path = SavedGamePath(SideRecord.name(current_side) + "auto", ".sav", "the side's name");
-      Label10->SetCaption("Saving Game: " + path);
-      SaveRunningGame(path);
-    } catch (const DataFileError& error) {
-      MsgBox(error.what(), vbOKOnly);
-    }
+// STAND-IN: the map command interface shows the read-out of the hex under the mouse; the first move
+// of a new game is here now: with no deployment pending it starts turn 1.
+void MainMapWindow::picture1_MouseMove(int, int, float, float) {
+  if (computer_busy == -1) return;
+  if (turn == 0 && deployment_pending == 0) {
+    current_side = 0;
+    EndTurn();
   }
-  if (++current_side > side_count) {
-    current_side = 1;
-    ++turn;
-  }
-  current_nation = 0;
-  for (int n = 1; n <= NationRecord.side.Upper() && current_nation == 0; ++n)
-    if (NationRecord.side(n) == current_side) current_nation = static_cast<int16_t>(n);
-  ReleaseCarrierDeckAircraft();
-  ListFriendlyCarriers();
-  CheckLinesOfSight(1);
-  BuildZoneOfControlMap();
 }
-
-// STAND-IN: the turn sequence hands out the occupied objectives.
-void MainMapWindow::CheckObjectives() {}
