@@ -47,6 +47,8 @@ constexpr int kLineHeight = 17;
 constexpr int kScrollBarThickness = 17;
 // Width of the information labels of the lower panel.
 constexpr int kDateWidth = 150;
+// The date label holds the turn banner: the title, the date, the side and the turn, a line each.
+constexpr int kDateHeight = 4 * kLineHeight;
 constexpr int kOrdersWidth = 260;
 
 // The files the game closes when its map window closes.
@@ -134,7 +136,7 @@ MainMapWindow::MainMapWindow() {
   Label3 = StyleText(Add<Label>("Label3", 0, 10, 240, kThreeLineHeight), "");
   Label4 = StyleText(Add<Label>("Label4", 0, 10, 240, kThreeLineHeight), "");
   Label6 = StyleText(Add<Label>("Label6", 0, 0, 120, 50), "Passengers");
-  Label7 = StyleText(Add<Label>("Label7", 0, 0, kDateWidth, kLineHeight), "Date");
+  Label7 = StyleText(Add<Label>("Label7", 0, 0, kDateWidth, kDateHeight), "Date");
   Label8 = StyleText(Add<Label>("Label8", 0, 0, kOrdersWidth, 2 * kLineHeight), "orders");
   Label10 = StyleText(Add<Label>("Label10", 0, 0, 400, kLineHeight), "range/misc");
   Label11 = StyleText(Add<Label>("Label11", 0, 0, 60, kLineHeight), "special 1");

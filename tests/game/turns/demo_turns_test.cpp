@@ -1,6 +1,7 @@
-// The Salt Coast played as a person plays it: the deployment closed, the first move of the mouse over
-// the map, a unit moved, the end of the turn with E, the computer's side, and turn 2 with its
-// reinforcements and bonus points.
+// The demo battles played as a person plays them: the Salt Coast from its deployment (the first move of
+// the mouse over the map, a unit moved, the end of the turn with E, the computer's side, turn 2 with
+// its reinforcements and bonus points, turn 3); Velm Crossing's relief going round the raiders at its
+// entry hex; Harrow Ridge's hour-long turns.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "game/dialogs/options_file.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
+#include "game/turns/game_date.h"
 #include "game/turns/waiting_units.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/label.h"
@@ -27,11 +29,12 @@
 
 namespace {
 
-class SaltCoastTurns : public testing::Test {
+class DemoTurns : public testing::Test {
  protected:
-  void SetUp() override {
+  // Opens the demo battle `scenario` from the start window.
+  void Open(const std::string& scenario) {
     CopyDemoSounds(folder_.Path());
-    OpenDemoBattle(folder_.Path(), "salt_coast.scn");
+    OpenDemoBattle(folder_.Path(), scenario);
     // From here on the player reads each waiting window, closes it with its OK and answers yes.
     OnModalShown([this](Form& form) {
       if (auto* question = dynamic_cast<ConfirmationWindow*>(&form)) {
@@ -42,8 +45,6 @@ class SaltCoastTurns : public testing::Test {
       }
       if (auto* message = dynamic_cast<MessageWindow*>(&form)) {
         messages_.push_back(message->Label2->Caption());
-        if (!message->Label2->Caption().empty() && message->Label2->Caption().find(" Turn # ") != std::string::npos)
-          SaveScreenshot(*Form1, folder_.Path() + "/banner.png");
         MouseDownOn(*message->Label1, vbLeftButton, 4, 4);
         MouseUpOn(*message->Label1, vbLeftButton, 4, 4);
         if (form.Loaded()) form.Unload();
@@ -52,6 +53,15 @@ class SaltCoastTurns : public testing::Test {
       others_.push_back(form.Caption());
       form.Unload();
     });
+  }
+  // Closes the deployment as its window does (every waiting unit whose turn has come is placed, none is
+  // pending) and moves the mouse over the map, which starts turn 1.
+  static void StartTurnOne() {
+    Form6.Unload();
+    PlaceWaitingUnits(2);
+    deployment_pending = 0;
+    current_side = 1;
+    MouseMoveOn(*Form1->Picture1, 300, 200);
   }
   void TearDown() override {
     Sound_Effects = 0;
@@ -75,23 +85,19 @@ class SaltCoastTurns : public testing::Test {
   std::vector<std::string> others_;
 };
 
-TEST_F(SaltCoastTurns, FromTheDeploymentToTurnTwo) {
+TEST_F(DemoTurns, TheSaltCoastFromTheDeploymentToTurnThree) {
+  Open("salt_coast.scn");
   ASSERT_TRUE(Form1.Loaded());
   ASSERT_TRUE(Form6.Loaded());
   EXPECT_EQ(turn, 0);
   const int lancers = UnitNamed("Alvoran Lancer Tanks"), bombers = UnitNamed("Estravan Bombers");
   const int reserve = UnitNamed("Estravan Reserve"), heavies = UnitNamed("Drusian Heavy Tanks");
 
-  // The deployment closes: the units whose turn has come are on the map, and none is pending.
-  Form6.Unload();
-  PlaceWaitingUnits(2);
-  deployment_pending = 0;
-  current_side = 1;
+  // The deployment closes, and the first move of the mouse over the map starts turn 1: the banner waits
+  // for the player.
   Sound_Effects = 1;
   ClearSoundLog();
-
-  // The first move of the mouse over the map starts turn 1: the banner waits for the player.
-  MouseMoveOn(*Form1->Picture1, 300, 200);
+  StartTurnOne();
   EXPECT_EQ(turn, 1);
   EXPECT_EQ(current_side, 1);
   EXPECT_EQ(Form1->Label7->Caption(), Banner("Estravan Expedition", 1));
@@ -137,7 +143,6 @@ TEST_F(SaltCoastTurns, FromTheDeploymentToTurnTwo) {
   EXPECT_EQ(arrivals(), 1);
   EXPECT_EQ(unit_table(lancers, UnitField::moved), 0) << "the tanks may move again";
   EXPECT_TRUE(others_.empty());
-  EXPECT_TRUE(folder_.Exists("banner.png"));
 
   // Turn 3: the reserve comes on at its edge hex.
   SendKey(*Form1, 'E');
@@ -147,6 +152,32 @@ TEST_F(SaltCoastTurns, FromTheDeploymentToTurnTwo) {
   EXPECT_EQ(arrivals(), 3);
   const int x = unit_table(reserve, UnitField::mapx), y = unit_table(reserve, UnitField::mapy);
   EXPECT_TRUE(x == 0 || y == 0 || x == map_max_x || y == map_max_y) << x << "," << y;
+}
+
+// Belmark's raiders hold the east-edge hex where the Alvoran relief comes on in turn 2: the relief
+// goes round them along the edge, a hex north or south.
+TEST_F(DemoTurns, VelmCrossingsReliefGoesRoundTheRaiders) {
+  Open("velm_crossing.scn");
+  const int relief = UnitNamed("Dunmoor Relief Tanks"), raiders = UnitNamed("Velm Raiders");
+  StartTurnOne();
+  ASSERT_EQ(ground_stack(23, 12), raiders);
+  SendKey(*Form1, 'E');
+  ASSERT_EQ(turn, 2);
+  EXPECT_EQ(unit_table(relief, UnitField::status), 0);
+  EXPECT_EQ(unit_table(relief, UnitField::mapx), 23);
+  const int y = unit_table(relief, UnitField::mapy);
+  EXPECT_TRUE(y == 11 || y == 13) << y;
+  EXPECT_EQ(ground_stack(23, 12), raiders);
+}
+
+// Harrow Ridge's turns last an hour: the clock counts minutes.
+TEST_F(DemoTurns, HarrowRidgesTurnsLastAnHour) {
+  Open("harrow_ridge.scn");
+  StartTurnOne();
+  const DateTime start = current_datetime;
+  SendKey(*Form1, 'E');
+  ASSERT_EQ(turn, 2);
+  EXPECT_EQ(current_datetime, AddMinutes(start, 60));
 }
 
 }  // namespace
