@@ -126,7 +126,8 @@ class MainMapWindow : public Form {
   // The hex read-out under the mouse; the first move over the map of a new game starts turn 1.
   void picture1_MouseMove(int button, int shift, float x, float y);
 
-  // ---- The turn (game/turns/turn_cycle.cpp, side_start.cpp, objective_check.cpp, unit_upkeep.cpp) ----
+  // ---- The turn (game/turns: turn_cycle.cpp, turn_snapshot.cpp, bonus_points.cpp, objective_check.cpp,
+  // unit_upkeep.cpp; the nation list in game/commands/nation_list.cpp) ----
 
   // The end-turn command: asks, runs the standing go-to orders, then ends the turn (or, in play by
   // e-mail, lets the side's computer nations move and saves the e-mail turn).

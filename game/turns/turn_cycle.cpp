@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/commands/game_messages.h"
 #include "game/commands/main_map_window.h"

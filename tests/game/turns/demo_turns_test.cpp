@@ -154,6 +154,24 @@ TEST_F(DemoTurns, TheSaltCoastFromTheDeploymentToTurnThree) {
   EXPECT_TRUE(x == 0 || y == 0 || x == map_max_x || y == map_max_y) << x << "," << y;
 }
 
+// After the last turn the victory step judges the sides; a further E leads back to the start window.
+TEST_F(DemoTurns, AfterTheLastTurnEGoesBackToTheStartWindow) {
+  Open("salt_coast.scn");
+  StartTurnOne();
+  turn = last_turn;
+  messages_.clear();
+  SendKey(*Form1, 'E');
+  EXPECT_EQ(turn, last_turn + 1);
+  EXPECT_EQ(current_side, 1);
+  ASSERT_GE(messages_.size(), 2u);
+  EXPECT_EQ(messages_[messages_.size() - 2].rfind("Estravan Expedition: ", 0), 0u) << messages_[messages_.size() - 2];
+  EXPECT_EQ(messages_.back().rfind("Belmark Coast Command: ", 0), 0u) << messages_.back();
+  EXPECT_TRUE(Form1.Loaded());
+  SendKey(*Form1, 'E');
+  EXPECT_FALSE(Form1.Loaded());
+  EXPECT_TRUE(Form4.Loaded() && Form4->Visible());
+}
+
 // Belmark's raiders hold the east-edge hex where the Alvoran relief comes on in turn 2: the relief
 // goes round them along the edge, a hex north or south.
 TEST_F(DemoTurns, VelmCrossingsReliefGoesRoundTheRaiders) {

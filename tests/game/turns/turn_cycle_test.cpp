@@ -497,6 +497,21 @@ TEST_F(TurnWorld, TheEndTurnCommandAsksFirst) {
   EXPECT_EQ(unit_table(1, UnitField::order), 0) << "the skip order is over with the turn";
 }
 
+// In a game played by e-mail the turn is not ended here: the e-mail save window is shown instead.
+TEST_F(TurnWorld, PlayByEmailSavesTheTurnInsteadOfEndingIt) {
+  Make({{North(), 1, 1}, {South(), 6, 4}});
+  Form1->EndTurn();
+  pbem_mode = -1;
+  shown.clear();
+  confirmation_answers = {true};
+  Form1->EndButton();
+  EXPECT_EQ(current_side, 1);
+  EXPECT_EQ(turn, 1);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].window, "other");
+  EXPECT_EQ(return_to_start, 0) << "nothing was saved";
+}
+
 // The AI options command: a side handed to the computer is played and ended at once; in the turn
 // loop the command does nothing.
 TEST_F(TurnWorld, ASideHandedToTheComputerEndsItsTurn) {
