@@ -75,6 +75,18 @@ TEST_F(TurnWorld, PlayPassesFromSideToSideAndTurnToTurn) {
   EXPECT_EQ(current_datetime, DateFromNumbers(1948, 3, 12, 6, 1)) << "one turn of one minute";
 }
 
+// The loop draws from the game's one generator, seeded once per game: it never seeds it again, so a
+// seeded game replays exactly.
+TEST_F(TurnWorld, TheLoopKeepsTheGamesSeed) {
+  Make({{North(), 1, 1}, {South(), 6, 4}});
+  SeedRandom(9);
+  const double first = Rnd();
+  SeedRandom(9);
+  for (int pass = 0; pass < 3; ++pass) Form1->EndTurn();
+  EXPECT_EQ(turn, 2);
+  EXPECT_EQ(Rnd(), first) << "no draw and no new seed in turns without arrivals";
+}
+
 // A new game turn: the clock moves on by the turn length (a 31st shown as the 1st of the next month),
 // victory points drift toward 0, objectives and airfields are held a turn longer.
 TEST_F(TurnWorld, ANewTurnMovesTheClockAndTheCounters) {
