@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "game/computer/ai_phase.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
@@ -374,7 +375,7 @@ void MainMapWindow::StepScrollBar(ScrollBar& bar, int step) {
 // STAND-IN: the map command interface shows the read-out of the hex under the mouse; the first move
 // of a new game is here now: with no deployment pending it starts turn 1.
 void MainMapWindow::picture1_MouseMove(int, int, float, float) {
-  if (computer_busy == -1) return;
+  if (computer_busy == -1 || ai_phase == kFireInProgressPhase) return;
   if (turn == 0 && deployment_pending == 0) {
     current_side = 0;
     EndTurn();
