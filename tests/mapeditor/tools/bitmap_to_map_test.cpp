@@ -24,6 +24,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/support/bitmap_file_bytes.h"
+#include "tests/support/demo_files.h"
 #include "tests/support/editor_grid_changes.h"
 #include "tests/support/map_editor_session.h"
 
@@ -274,4 +275,44 @@ TEST_F(BitmapToMapTest, BothModesEditThenPaint) {
   ClickPixel(window, 1, 0);
   EXPECT_EQ(ChangedCells(before), Changes{});
   EXPECT_EQ(BitmapUtilityWindow::Extremis, 0);
+}
+
+// The demo folder's region picture, 40 x 30 pixels in four flat colours, becomes a map of a hex a pixel,
+// and four clicks paint every hex.
+TEST_F(BitmapToMapTest, TheDemoRegionPictureBecomesAMap) {
+  CopyDemoFiles(folder_.Path(), {"pictures/region.bmp"});
+  PickMenu(*Form1->mBitmapUtilities);
+  BitmapUtilityWindow& window = *Form4;
+  OnModalShown([this](Form& form) {
+    auto& dialog = dynamic_cast<FileDialogWindow&>(form);
+    dialog.Dir1->SetPath(folder_ / "pictures");
+    dialog.Text1->SetText("region.bmp");
+    ClickControl(*dialog.Command1);
+  });
+  PickMenu(*window.LoadBitmap);
+  OnModalShown(nullptr);
+  PickMenu(*window.Bmp2Map);
+  EXPECT_EQ(ed_map_max_x, 40);
+  EXPECT_EQ(ed_map_max_y, 30);
+  std::set<int32_t> colours;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) colours.insert(pixel_bits.ColourAt(x, y));
+  ASSERT_EQ(colours.size(), 4u);
+  const int tiles[] = {kSeaTile, kClearTile, kForestTile, kHillsTile};
+  int k = 0;
+  for (const int32_t colour : colours) {
+    current_tile = static_cast<int16_t>(tiles[k++]);
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x)
+        if (pixel_bits.ColourAt(x, y) == colour && pixel_converted(x, y) == 0) {
+          ClickPixel(window, x, y);
+          x = 40;
+          y = 30;
+        }
+  }
+  EXPECT_EQ(MarksSet(), 40 * 30);
+  std::set<int> kinds;
+  for (int y = 1; y <= 30; ++y)
+    for (int x = 1; x <= 40; ++x) kinds.insert(ed_terrain_map(x, y, 0));
+  EXPECT_EQ(kinds, (std::set<int>{0, 1, 4, 8}));
 }

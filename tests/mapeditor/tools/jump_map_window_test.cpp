@@ -16,6 +16,7 @@
 #include "platform/draw/surface.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_system.h"
 #include "tests/support/editor_grid_changes.h"
@@ -71,6 +72,13 @@ TEST_F(JumpMapTest, ThePictureIsAPixelAHexWithoutTheLastColumnAndRow) {
   EXPECT_EQ(window.Picture2->Point(1, 1), KindColour(1));
   EXPECT_EQ(window.Picture2->Point(27, 24), 0) << "a road tile is black whatever its terrain";
   EXPECT_EQ(window.Picture2->Point(28, 25), KindColour(kCity));
+  // On the screen: the picture at the viewport's corner, the main view outlined on it.
+  DoEvents();
+  const Screenshot screen = GrabScreen(*window.Picture1);
+  EXPECT_EQ(screen.Pixel(ed_view_left, ed_view_top), view_box_colour);
+  EXPECT_EQ(screen.Pixel(ed_view_left + 1, ed_view_top + 1), KindColour(1));
+  EXPECT_EQ(screen.Pixel(27, 24), 0);
+  EXPECT_EQ(screen.Pixel(40, 40), 0) << "the viewport round the picture is black";
 
   map_path = folder_ / "maps/saved.map";
   CreateFolder(folder_ / "maps");
