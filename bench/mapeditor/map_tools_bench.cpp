@@ -1,7 +1,8 @@
 // The jump map, the Bitmap Utility's recolour, the map section picture and the foreign set import on
 // 300 x 300 maps: the jump map's load (window, layout, country list and the picture drawn), one recolour
 // click on a 300 x 300 picture (every pixel of its colour painted, the picture written back, the jump map
-// and the main view redrawn), a 75 x 75 section drawn (the write apart), and the import of a generated
+// and the main view redrawn), a 75 x 75 section drawn (the write apart; on the canvas of the run before,
+// and on a fresh one), and the import of a generated
 // 300 x 300 set with 3000 units (read, checked, the order of battle written and the map redrawn).
 
 #include <benchmark/benchmark.h>
@@ -75,11 +76,26 @@ BENCHMARK(RecolourClickOn300By300Picture)->Unit(benchmark::kMillisecond);
 void SectionOf75By75Drawn(benchmark::State& state) {
   EditorFolder folder("dravex-bench-section");
   StartWithALargeMap(folder);
-  for (auto _ : state) benchmark::DoNotOptimize(DrawMapSection(10, 10, 75, 75));
+  for (auto _ : state) DrawMapSection(10, 10, 75, 75, section_canvas);
+  section_canvas = Surface();
   map_edited = false;
   ResetTestHooks();
 }
 BENCHMARK(SectionOf75By75Drawn)->Unit(benchmark::kMillisecond);
+
+// The first F6 of a run: the canvas of 3375 x 3750 pixels (50 MB) is made afresh.
+void SectionOf75By75DrawnOnAFreshCanvas(benchmark::State& state) {
+  EditorFolder folder("dravex-bench-section-fresh");
+  StartWithALargeMap(folder);
+  for (auto _ : state) {
+    Surface canvas;
+    DrawMapSection(10, 10, 75, 75, canvas);
+    benchmark::DoNotOptimize(canvas);
+  }
+  map_edited = false;
+  ResetTestHooks();
+}
+BENCHMARK(SectionOf75By75DrawnOnAFreshCanvas)->Unit(benchmark::kMillisecond);
 
 // A set of 300 x 300 hexes (the map of 301 columns the editor shows it as) of clear land with roads,
 // rivers, sea and forest, owners on every tenth hex, and a scenario of 3000 units.

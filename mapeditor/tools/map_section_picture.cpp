@@ -40,9 +40,16 @@ std::string MapSectionFault(int left, int top, int width, int height) {
   return {};
 }
 
-Surface DrawMapSection(int left, int top, int width, int height) {
-  Surface canvas(width * ed_column_step, height * ed_row_step);
-  if (canvas.Empty()) return canvas;
+Surface section_canvas;
+
+bool DrawMapSection(int left, int top, int width, int height, Surface& canvas) {
+  const int pixels_across = width * ed_column_step, pixels_down = height * ed_row_step;
+  if (canvas.Width() == pixels_across && canvas.Height() == pixels_down) {
+    canvas.Clear(0);
+  } else {
+    canvas.Create(pixels_across, pixels_down);
+  }
+  if (canvas.Empty()) return false;
   // The sheet is read where the tile window keeps it; touching it loads that window, hidden.
   const Surface& sheet = Form2->Picture2->Image();
   const int half_row = ed_row_step / 2;
@@ -55,7 +62,7 @@ Surface DrawMapSection(int left, int top, int width, int height) {
       MaskedPaint(canvas, x, y, ed_hex_width, ed_hex_height, blackhex_dc, 0, 0, sheet,
                   static_cast<int>(Mod(tile, 16)) * ed_hex_width, static_cast<int>(IntegerDivide(tile, 16)) * ed_hex_height);
     }
-  return canvas;
+  return true;
 }
 
 void SaveMapSectionBitmap() {
@@ -66,22 +73,21 @@ void SaveMapSectionBitmap() {
   const int width = section_width, height = section_height;
   const int left = ed_view_left, top = ed_view_top;
   std::string fault = MapSectionFault(left, top, width, height);
-  Surface canvas;
-  if (fault.empty()) {
-    canvas = DrawMapSection(left, top, width, height);
-    if (canvas.Empty())
-      fault = "Not enough memory for a picture of " + Size(static_cast<long long>(width) * ed_column_step,
-                                                            static_cast<long long>(height) * ed_row_step) +
-              " pixels.";
-  }
+  if (fault.empty() && !DrawMapSection(left, top, width, height, section_canvas))
+    fault = "Not enough memory for a picture of " +
+            Size(static_cast<long long>(width) * ed_column_step, static_cast<long long>(height) * ed_row_step) +
+            " pixels.";
   if (!fault.empty()) {
+    section_canvas.Create(1, 1);
     MsgBox(fault + " Reduce the Width and Height; map.bmp was not written.", vbOKOnly + vbExclamation);
     return;
   }
   // Written beside its place and renamed over it, so a failed write leaves an earlier map.bmp whole.
   const std::string path = GamePath("\\map.bmp");
-  if (!canvas.SaveBmp(path)) {
-    const std::string why = canvas.LastError().empty() ? path + " could not be written." : canvas.LastError();
+  if (!section_canvas.SaveBmp(path)) {
+    const std::string why =
+        section_canvas.LastError().empty() ? path + " could not be written." : section_canvas.LastError();
+    section_canvas.Create(1, 1);
     MsgBox(why + " The map section picture was not written.", vbOKOnly + vbExclamation);
   }
 }
