@@ -174,12 +174,12 @@ void FileDialogWindow::OpenMap(const std::string& folder, std::string name) {
   try {
     OpenHexNameFiles();
   } catch (const DataFileError& error) {
-    MsgBox(std::string(error.what()) + " The map's hex names cannot be kept.", vbOKOnly);
+    MsgBox(AsSentence(error.what()) + " The map's hex names cannot be kept.", vbOKOnly);
   }
 }
 
-// Only a set file is imported, and unsaved edits are dropped only when the person says so. The
-// imported map is new: it has no place until it is saved through this dialog (which puts its order of
+// Only a set file is imported (File > "Open DV set file" has asked about unsaved edits). The imported
+// map is new: it has no place until it is saved through this dialog (which puts its order of
 // battle and a scenario beside it), and its hex names start in a free "newmap" name of the program
 // folder. An import that fails keeps the open map with its names.
 void FileDialogWindow::ImportSet(const std::string& folder, const std::string& name) {
@@ -188,10 +188,6 @@ void FileDialogWindow::ImportSet(const std::string& folder, const std::string& n
            vbOKOnly + vbExclamation);
     return;
   }
-  if (map_edited && MsgBox("The changes to " + map_file_name +
-                               " are not saved. Importing the set replaces the map. Continue ?",
-                           vbYesNo + vbQuestion + vbDefaultButton2) != vbYes)
-    return;
   const DocumentNames before;
   const std::string set_before = import_set_path, folder_before = file_dialog_folder;
   import_set_path = chosen_file_path;
@@ -212,7 +208,7 @@ void FileDialogWindow::ImportSet(const std::string& folder, const std::string& n
   try {
     OpenHexNameFiles();
   } catch (const DataFileError& error) {
-    MsgBox(std::string(error.what()) + " The map's hex names cannot be kept.", vbOKOnly);
+    MsgBox(AsSentence(error.what()) + " The map's hex names cannot be kept.", vbOKOnly);
   }
 }
 
@@ -292,12 +288,12 @@ void FileDialogWindow::MoveHexNames(const std::string& base) {
       CopyFile(file.path, target);
       file.path = target;
     } catch (const DataFileError& error) {
-      MsgBox(std::string(error.what()) + " The hex names stay in " + file.path + ".", vbOKOnly + vbExclamation);
+      MsgBox(AsSentence(error.what()) + " The hex names stay in " + file.path + ".", vbOKOnly + vbExclamation);
     }
     try {
       OpenFileForBinary(file.number, file.path);
     } catch (const DataFileError& error) {
-      MsgBox(std::string(error.what()) + " The map's hex names cannot be kept.", vbOKOnly);
+      MsgBox(AsSentence(error.what()) + " The map's hex names cannot be kept.", vbOKOnly);
     }
   }
 }
@@ -330,7 +326,7 @@ void FileDialogWindow::WriteImportScenario(const std::string& base, const std::s
       scenario += item + "\r";
     SaveFileAtomically(scn, scenario);
   } catch (const DataFileError& error) {
-    MsgBox(std::string(error.what()) + " The scenario of the imported map was not written.", vbOKOnly + vbExclamation);
+    MsgBox(AsSentence(error.what()) + " The scenario of the imported map was not written.", vbOKOnly + vbExclamation);
     return;
   }
   if (!oob_in_place) DeleteFile(import_oob_path);

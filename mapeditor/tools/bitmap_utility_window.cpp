@@ -194,7 +194,7 @@ void BitmapUtilityWindow::WriteBackAndSave(const std::string& path, bool report)
 bool BitmapUtilityWindow::SaveImage(PictureBox& box, const std::string& path) {
   if (box.SavePicture(path)) return true;
   const std::string& why = box.Image().LastError();
-  MsgBox(why.empty() ? path + " could not be written." : why, vbOKOnly + vbExclamation);
+  MsgBox(why.empty() ? path + " could not be written." : AsSentence(why), vbOKOnly + vbExclamation);
   return false;
 }
 
@@ -370,7 +370,7 @@ void BitmapUtilityWindow::SaveSectors_Click() {
   } catch (const std::exception& error) {
     failure = error.what();
   }
-  if (!failure.empty()) MsgBox(failure, vbOKOnly + vbExclamation);
+  if (!failure.empty()) MsgBox(AsSentence(failure), vbOKOnly + vbExclamation);
 }
 
 void BitmapUtilityWindow::Shrink_Image_Click() { ReduceImage(); }
@@ -457,18 +457,14 @@ void BitmapUtilityWindow::Label1_Click() {
 // ---- The bitmap-to-map conversion ----
 
 // The map is named like the picture shown and lies beside it; a map saved there already keeps its
-// files (the new map takes a free name). Unsaved edits of the open map are dropped only when the person
-// says so.
+// files (the new map takes a free name). Unsaved edits of the open map are asked about as Exit does.
 void BitmapUtilityWindow::Bmp2Map_Click() {
   if (RefuseWithoutPicture("Convert Bitmap to Map")) return;
   if (const std::string fault = MapSizeFault(Picture2->Width(), Picture2->Height()); !fault.empty()) {
     MsgBox(picture_shown_path_ + ": " + fault + " The picture was not converted.", vbOKOnly + vbExclamation);
     return;
   }
-  if (map_edited && MsgBox("The changes to " + map_file_name +
-                               " are not saved. Converting the picture makes a new map in its place. Continue ?",
-                           vbYesNo + vbQuestion + vbDefaultButton2) != vbYes)
-    return;
+  if (!Form1->UnsavedEditsMayGo()) return;
   bitmap_convert_on = -1;
   int32_t width = 0, height = 0;
   ReduceColours(width, height);

@@ -132,9 +132,9 @@ TEST_F(BitmapToMapTest, ConversionMakesAMapOfAHexAPixel) {
   EXPECT_EQ(window.Picture2->Point(99, 79), KindColour(8));
   EXPECT_EQ(Form1->Label3->Caption(), "99,79");
 
-  // A second conversion (the painted map dropped on the person's word) makes the map anew and forgets
+  // A second conversion (the painted map let go on the person's word) makes the map anew and forgets
   // every mark.
-  ScriptMsgBoxAnswers({vbYes});
+  ScriptMsgBoxAnswers({vbNo});
   PickMenu(*window.Bmp2Map);
   EXPECT_EQ(MarksSet(), 0);
   EXPECT_EQ(ed_tile_map(1, 1), current_tile) << "every hex the current tile again";
@@ -199,13 +199,12 @@ TEST_F(BitmapToMapTest, ConversionAsksBeforeUnsavedEditsAreDropped) {
   EXPECT_EQ(Prompts().back(), "Convert Bitmap to Map: load a picture first (File, Load Bitmap).");
   BitmapUtilityWindow& window = OpenPicture("pictures/small.bmp", {{kBrown, kDark}});
   map_edited = true;
-  ScriptMsgBoxAnswers({vbNo});
+  ScriptMsgBoxAnswers({vbCancel});
   PickMenu(*window.Bmp2Map);
-  EXPECT_EQ(Prompts().back(), "The changes to newmap.map are not saved. Converting the picture makes a new map in "
-                              "its place. Continue ?");
+  EXPECT_EQ(Prompts().back(), "Save the changes to newmap.map ?");
   EXPECT_EQ(ed_map_max_x, 32);
   EXPECT_EQ(bitmap_convert_on, 0);
-  ScriptMsgBoxAnswers({vbYes});
+  ScriptMsgBoxAnswers({vbNo});  // the edits go
   PickMenu(*window.Bmp2Map);
   EXPECT_EQ(ed_map_max_x, 2);
   EXPECT_EQ(ed_map_max_y, 1);

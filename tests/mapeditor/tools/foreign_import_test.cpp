@@ -400,7 +400,7 @@ TEST_F(ForeignImportTest, DamagedFilesAreRefusedAndTheMapStays) {
   }
 }
 
-// A name that does not end in "set" is refused; unsaved edits are dropped only when the person says so;
+// A name that does not end in "set" is refused; unsaved edits are asked about before the dialog shows;
 // the files of an earlier import of the scenario are replaced only on a Yes, and its .dep goes with it.
 TEST_F(ForeignImportTest, TheImportAsksBeforeItReplacesAnything) {
   folder_.Write("dvset/map12.txt", "no set");
@@ -409,14 +409,14 @@ TEST_F(ForeignImportTest, TheImportAsksBeforeItReplacesAnything) {
   EXPECT_TRUE(import_set_path.empty());
 
   map_edited = true;
-  ScriptMsgBoxAnswers({vbNo});
-  ImportDemoSet();
-  EXPECT_EQ(Prompts().back(), "The changes to newmap.map are not saved. Importing the set replaces the map. Continue ?");
-  EXPECT_EQ(ed_map_max_x, 32);
+  ScriptMsgBoxAnswers({vbCancel});
+  PickMenu(*Form1->opendvset);
+  EXPECT_EQ(Prompts().back(), "Save the changes to newmap.map ?");
+  EXPECT_FALSE(LoadSave.Loaded()) << "Cancel keeps the map and shows no dialog";
 
   folder_.Write("game012.oob", "an earlier import");
   folder_.Write("game012.dep", "its deployment");
-  ScriptMsgBoxAnswers({vbYes, vbNo});
+  ScriptMsgBoxAnswers({vbNo, vbNo});  // the edits go; the earlier import stays
   ImportDemoSet();
   EXPECT_EQ(Prompts().back(), folder_ / "game012.oob" + " and " + folder_ / "game012.dep" +
                                   " already exist. The import replaces them. Continue ?");
@@ -424,7 +424,7 @@ TEST_F(ForeignImportTest, TheImportAsksBeforeItReplacesAnything) {
   EXPECT_EQ(Bytes("game012.oob"), "an earlier import");
   EXPECT_TRUE(folder_.Exists("game012.dep"));
 
-  ScriptMsgBoxAnswers({vbYes, vbYes});
+  ScriptMsgBoxAnswers({vbNo, vbYes});
   ImportDemoSet();
   EXPECT_EQ(ed_map_max_x, 20);
   EXPECT_NE(Bytes("game012.oob"), "an earlier import");
