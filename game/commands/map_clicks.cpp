@@ -226,6 +226,9 @@ void MainMapWindow::Picture1_MouseDown(int button, int shift, float x, float y) 
     return;
   }
   if (button == vbRightButton) {
+    // The next hover over the same pair works its fire estimate out again.
+    last_fire_firer = 0;
+    last_fire_target = 0;
     if (command_state == kChooseBatteryState || command_state == kChooseMissionHexState) command_state = 0;
     // STAND-IN: the map commands' issue gives the right click its weather read-out, undo words and
     // purchase refund; the deselect is here now.
