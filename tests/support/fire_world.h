@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/hex_info_file.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
@@ -94,6 +95,11 @@ class FireWorld : public testing::Test {
     ResetTestHooks();
     SetInstantWaits(true);
     OpenUnitNameFile();
+    // Sight lines are traced on the map's pixel grid: the default cell, whatever an earlier test read.
+    hex_width = 60;
+    hex_height = 50;
+    column_step = 45;
+    row_step = 50;
     sa_table.Redim(10, 15);
     terrain_values.Redim(19, 1);
     current_side = 2;
@@ -111,6 +117,7 @@ class FireWorld : public testing::Test {
     unit_count = side_count = 0;
     current_side = current_nation = 0;
     turn = 0;
+    hex_width = hex_height = column_step = row_step = 0;
     SetInstantWaits(false);
   }
 

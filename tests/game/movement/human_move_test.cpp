@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
@@ -51,6 +52,8 @@ class HumanMove : public testing::Test {
     CopyDemoSounds(folder_.Path());
     OpenDemoBattle(folder_.Path(), "salt_coast.scn");
     ASSERT_TRUE(Form1.Loaded());
+    // The deployment ends: every unit is placed and play may begin.
+    Form6.Unload();
     PlaceWaitingUnits(2);
     current_side = 1;
     current_nation = 1;
