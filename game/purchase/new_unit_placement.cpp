@@ -9,6 +9,7 @@
 #include "game/data/tables.h"
 
 std::string new_unit_name;
+int16_t purchase_base_unit = 0;
 
 int16_t FirstFreeUnitIndex() {
   for (int u = 1; u <= unit_count; ++u)

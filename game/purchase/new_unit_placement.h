@@ -7,6 +7,9 @@
 
 // The name the next unit placed from the `new_unit` template gets.
 extern std::string new_unit_name;
+// The unit active when the purchase window opened (0 none); under Prestige_Production 2 a bought unit
+// is placed at its hex or beside it.
+extern int16_t purchase_base_unit;
 
 // The first unit index whose strength is below 1, else a new index at the end of the unit tables.
 int16_t FirstFreeUnitIndex();
