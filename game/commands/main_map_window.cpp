@@ -19,6 +19,7 @@
 #include "game/dialogs/combat_results_window.h"
 #include "game/dialogs/objectives_window.h"
 #include "game/dialogs/options_file.h"
+#include "game/fire/fire_resolution.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
 #include "platform/draw/blit.h"
@@ -174,7 +175,9 @@ void MainMapWindow::Form_Load() {
   edge_scroll_margin = 10;
   if (hex_scale == 0) hex_scale = 1;
   unit_checked.Redim(std::max<int>(unit_count, 0));
+  // A new game has no hex under the pointer yet and no fire estimate to show again.
   hover_x = hover_y = 0;
+  last_fire_firer = last_fire_target = 0;
   // A new game reads the equipment names of its own set afresh for the unit labels.
   ForgetEquipmentNames();
   SetKeyPreview(true);

@@ -54,6 +54,8 @@ class HexReadOut : public testing::Test {
     objective_count = 2;
     current_side = 1;
     current_nation = 1;
+    // A battle opened by an earlier test may have left its supply rules behind; these texts have none.
+    Supply_Rules = 0;
     CreateBombDamageFile();
   }
   void TearDown() override {
@@ -63,7 +65,7 @@ class HexReadOut : public testing::Test {
     unit_count = side_count = objective_count = 0;
     current_side = current_nation = 0;
     Naval_Transport = 0;
-    Rail_Movement_Rule = Prestige_Production = New_Unit_Placement = 0;
+    Supply_Rules = Rail_Movement_Rule = Prestige_Production = New_Unit_Placement = 0;
     world_sectors = sector_col = sector_row = sector_width = sector_height = world_sector_max_col = 0;
     cur_layer_air = 0;
   }

@@ -28,6 +28,7 @@
 #include "game/dialogs/debug_switches.h"
 #include "game/dialogs/message_window.h"
 #include "game/dialogs/options_file.h"
+#include "game/fire/fire_resolution.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/human_move.h"
 #include "game/movement/line_of_sight.h"
@@ -90,6 +91,7 @@ class SaltCoastMouse : public testing::Test {
     debug_mode = dialog_kind = dialog_answer = 0;
     cur_layer_air = 0;
     unit_info_shown = 0;
+    last_fire_firer = last_fire_target = 0;
     EndDemoGame();
     questions_.clear();
     messages_.clear();
