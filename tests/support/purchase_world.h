@@ -69,6 +69,22 @@ inline std::string ListText(const std::vector<std::pair<std::string, std::vector
   return text;
 }
 
+// Leaves no purchase behind for the next test: the list, the selection, the template's name, the
+// transport chosen and the placement field's tag.
+inline void ForgetPurchase() {
+  ClearPurchaseEquipmentList();
+  purchase_count = 0;
+  class_allowance_copy.Erase();
+  captured_equipment_nations.Erase();
+  chosen_equipment.Redim(kPurchaseColumnMax);
+  chosen_transport.Redim(kPurchaseColumnMax);
+  new_unit_name.clear();
+  new_transport_equipment = 0;
+  new_unit_pending = 0;
+  purchase_strength_text = "10";
+  maze_kind = MazeKind::none;
+}
+
 class PurchaseWorld : public testing::Test {
  protected:
   void SetUp() override {
@@ -118,13 +134,10 @@ class PurchaseWorld : public testing::Test {
     ResetTestHooks();
     CloseAllFiles();
     EraseAllGameTables();
-    for (VbTable<int16_t>* table : {&research_table, &purchase_weights, &class_allowance_copy, &captured_equipment_nations,
-                                    &hangar_table})
-      table->Erase();
+    ForgetPurchase();
+    for (VbTable<int16_t>* table : {&research_table, &purchase_weights, &hangar_table}) table->Erase();
     move_costs.Erase();
     move_mode_uses_fuel.Erase();
-    ClearPurchaseEquipmentList();
-    purchase_count = 0;
     equipment_record.Redim(45);
     unit_count = side_count = objective_count = 0;
     current_side = current_nation = 0;

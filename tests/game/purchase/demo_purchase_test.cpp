@@ -29,6 +29,7 @@
 #include "platform/forms/test_hooks.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/game_world.h"
+#include "tests/support/purchase_world.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -59,8 +60,7 @@ class DemoPurchase : public testing::Test {
     turn = 3;
   }
   void TearDown() override {
-    purchase_strength_text = "10";
-    new_unit_pending = 0;
+    ForgetPurchase();
     EndDemoGame();
   }
   // The row of record n in the purchase list (0 when it offers none).
