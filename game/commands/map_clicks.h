@@ -27,6 +27,3 @@ int16_t SelectionRules(int16_t x, int16_t y, int16_t ground_top, int16_t air_top
 
 // The class of the active unit at the last left click that reached the selection rules.
 extern int16_t chosen_class;
-// What the next map click does instead of the selection rules: 0 nothing special, 1 places a supply
-// city or depot, 2 opens an engineer's hexside; the click that uses it sets it back to 0.
-extern int16_t map_click_mode;

@@ -31,7 +31,7 @@
 #include "game/purchase/purchase_lists.h"
 #include "game/purchase/purchase_strength_box.h"
 #include "game/turns/game_date.h"
-#include "game/commands/map_clicks.h"
+#include "game/commands/orders_menu.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/file_numbers.h"

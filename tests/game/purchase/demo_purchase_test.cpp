@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/hex_stacks.h"
@@ -26,6 +27,7 @@
 #include "game/purchase/purchase_lists.h"
 #include "game/purchase/purchase_strength_box.h"
 #include "game/turns/game_date.h"
+#include "game/turns/waiting_units.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/game_world.h"
@@ -51,6 +53,10 @@ class DemoPurchase : public testing::Test {
     OnModalShown([](Form& window) { window.Unload(); });
     ClickControl(*Form4->Label8);
     ASSERT_TRUE(Form1.Loaded());
+    // The deployment ends: every unit is placed and play may begin.
+    Form6.Unload();
+    deployment_pending = 0;
+    PlaceWaitingUnits(2);
     for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message: " << box.prompt;
     estrava_ = 1;
     while (estrava_ <= nation_count && NationRecord.name(estrava_) != "Estrava") ++estrava_;
