@@ -17,6 +17,7 @@
 #include "game/fire/fire_resolution.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
+#include "game/mapview/strategic_view_window.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/human_move.h"
 #include "platform/forms/constants.h"
@@ -28,6 +29,7 @@ namespace {
 // Command buttons of the move.
 constexpr int kUndoButton = 1;
 constexpr int kHexOutlineButton = 27;
+constexpr int kStrategicMapButton = 16;
 constexpr int kFacingButton = 36;
 // Command states the click completes or clears.
 constexpr int kSetFacingState = 77;
@@ -211,6 +213,7 @@ void MainMapWindow::Picture1_MouseDown(int button, int shift, float x, float y) 
   // here; the orders menu is closed now.
   UnloadOrdersMenu();
   strategic_view_open = 0;
+  Form18.Unload();
   int16_t col = 0, row = 0;
   PixelToHex(static_cast<int32_t>(std::lround(x + view_left * column_step)),
              static_cast<int32_t>(std::lround(y + view_top * row_step)), col, row);
@@ -288,6 +291,7 @@ void MainMapWindow::label5_MouseUp(int index, int button, int shift, float x, fl
   switch (index) {
     case kUndoButton: UndoMove(); break;
     case kHexOutlineButton: ToggleHexOutlines(); break;
+    case kStrategicMapButton: ToggleStrategicView(); break;
     case kFacingButton:
       if (!button_enabled.empty() && index <= button_enabled.Upper() && button_enabled(index) == -1) Set_Facing();
       break;

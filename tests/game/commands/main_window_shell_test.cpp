@@ -229,6 +229,8 @@ TEST_F(MainWindowShell, ShowingAHexBringsItIntoViewMarksItAndListsItsUnits) {
 // visible bars' ranges; a hidden bar is left alone.
 TEST_F(MainWindowShell, TheOpenStrategicViewFollowsTheMainView) {
   StrategicViewWindow& view = *Form18;
+  strategic_view_open = -1;
+  view.Show(vbModeless);
   view.HScroll1->SetVisible(true);
   view.HScroll1->SetMin(0);
   view.HScroll1->SetMax(2);
