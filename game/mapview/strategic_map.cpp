@@ -40,6 +40,7 @@ struct BasePicture {
   bool held = false;         // a picture (or the black stand-in for a missing one) is held
   std::string path;          // the file it was read from
   int64_t modified = 0;      // the file's time when it was read
+  int64_t length = 0;        // and its length
   int width = 0, height = 0; // the black stand-in's size, which follows the map
   Surface picture;           // the picture
   std::string reported;      // the file whose fault was named already
@@ -55,13 +56,15 @@ const Surface& BaseStrategicPicture() {
   BasePicture& base = Base();
   const std::string path = StrategicPicturePath();
   const int64_t modified = FileModifiedTime(path);
+  const int64_t length = FileLength(path);
   const int width = map_max_x + 1, height = map_max_y + 1;
-  if (base.held && base.path == path && base.modified == modified &&
+  if (base.held && base.path == path && base.modified == modified && base.length == length &&
       (modified != 0 || (base.width == width && base.height == height)))
     return base.picture;
   base.held = true;
   base.path = path;
   base.modified = modified;
+  base.length = length;
   base.width = width;
   base.height = height;
   Surface loaded;

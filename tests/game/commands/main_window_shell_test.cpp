@@ -40,7 +40,9 @@ class MainWindowShell : public DemoMapWindow {
     recon_map.Fill(1);
   }
   void TearDown() override {
+    Form18.Unload();
     strategic_view_open = 0;
+    strategic_view_width = strategic_view_height = 0;
     no_undo = 0;
     DemoMapWindow::TearDown();
   }
