@@ -81,15 +81,15 @@ inline int UnitNamed(const std::string& name) {
   return 0;
 }
 
-// Opens the demo battle `scenario` (a file name of the Battles list) from the start window as a player
-// does, on the demo's battle files and pictures copied into `folder`: the player control window is
-// closed as it comes, and the main map window is shown.
-inline void OpenDemoBattle(const std::string& folder, const std::string& scenario) {
+// Opens the demo battle `scenario` (a file name of the Battles list, or with `campaign` of the Campaigns
+// list) from the start window as a player does, on the demo's battle files and pictures copied into
+// `folder`: the player control window is closed as it comes, and the main map window is shown.
+inline void OpenDemoBattle(const std::string& folder, const std::string& scenario, bool campaign = false) {
   CopyDemoBattleFiles(folder);
   CopyDemoPictures(folder);
   ShowStartWindowAtFirstStart();
   Form4->List1->Clear();
-  ClickControl(*Form4->Label5);
+  ClickControl(campaign ? *Form4->Label6 : *Form4->Label5);
   for (int i = 0; i < Form4->List1->ListCount(); ++i)
     if (Form4->List1->List(i) == scenario) SelectListItem(*Form4->List1, i);
   OnModalShown([](Form& window) { window.Unload(); });
