@@ -13,7 +13,9 @@
 #include "game/data/side_files.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
+#include "game/data/scenario_file.h"
 #include "game/mapview/map_view.h"
+#include "game/mapview/strategic_map.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/file_numbers.h"
@@ -70,6 +72,10 @@ inline void EndDemoGame() {
   SetInstantWaits(false);
   scenario_folder = "\\scenario\\";
   scenario_home_folder.clear();
+  // The next window of the map has a scenario of its own, with its own strategic picture.
+  map_file.clear();
+  strategic_map_file.clear();
+  ForgetStrategicPicture();
   unit_count = objective_count = airfield_count = side_count = 0;
 }
 

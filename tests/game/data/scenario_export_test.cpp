@@ -465,3 +465,33 @@ TEST(ScenarioExportRoundTrip, TheExportOpensWithTheUnitsWhereTheyStood) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo folder's exported scenario is listed with the battles and opens with the units where they
+// stood when it was exported, a few of the landing's units inland from where the Salt Coast starts them.
+TEST(DemoBeachhead, TheStartWindowListsItAndItOpensWithTheUnitsWhereTheyStood) {
+  TempGameFolder folder;
+  ExportedSettings settings;
+  OpenDemoBattle(folder.Path(), "salt_coast_beachhead.scn");
+  ASSERT_TRUE(Form1.Loaded());
+  for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << box.prompt;
+  PlaceWaitingUnits(2);
+  OrderOfBattleLimits limits = CurrentOrderOfBattleLimits();
+  const OrderOfBattle exported = ReadOrderOfBattleFile(folder / "scenario/salt_coast_beachhead.oob", limits);
+  const OrderOfBattle original = ReadOrderOfBattleFile(folder / "scenario/salt_coast.oob", limits);
+  ASSERT_EQ(unit_count, static_cast<int>(exported.units.size()));
+  int inland = 0;
+  for (int u = 1; u <= unit_count; ++u) {
+    const OrderOfBattleUnit& unit = exported.units[static_cast<size_t>(u - 1)];
+    EXPECT_EQ(unit_table(u, mapx), unit.mapx) << u;
+    EXPECT_EQ(unit_table(u, mapy), unit.mapy) << u;
+    for (const OrderOfBattleUnit& start : original.units)
+      if (start.name == unit.name && start.mapx + 1 == unit.mapx && start.mapy == unit.mapy) ++inland;
+  }
+  EXPECT_GT(inland, 0);
+  EndDemoGame();
+  settings.Restore();
+}
+
+}  // namespace
