@@ -21,6 +21,7 @@
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
 #include "game/mapview/strategic_marks.h"
+#include "game/mapview/strategic_view_window.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_numbers.h"
 #include "tests/support/demo_files.h"
@@ -79,6 +80,8 @@ class StrategicMapPicture : public testing::Test {
   }
   void TearDown() override {
     Form1.Unload();
+    strategic_view_open = 0;
+    strategic_view_width = strategic_view_height = 0;
     ResetTestHooks();
     CloseAllFiles();
     DeleteInterfaceBitmaps();
@@ -146,6 +149,28 @@ TEST_F(StrategicMapPicture, AMapOfOneColumnOrRowDividesByOne) {
   EXPECT_FLOAT_EQ(zoom_row_step, 41.0f);
   map_max_x = columns;
   map_max_y = rows;
+}
+
+// A picture smaller than the map (less than a pixel per hex) still lets the view be clicked and pointed
+// at: every pixel counts for a column and a row.
+TEST_F(StrategicMapPicture, AClickOnAPictureSmallerThanTheMapFindsAHex) {
+  Surface small(10, 8);
+  small.Clear(kGround);
+  ASSERT_TRUE(small.SaveBmp(folder_ / "scenario/strat.bmp"));
+  ForgetStrategicPicture();
+  Form1->LoadStrategicMap();
+  terrain_names.Redim(1);
+  terrain_names(1) = "Clear";
+  terrain_map.Fill(1);
+  strategic_view_open = -1;
+  Form18->Show();
+  const int left_before = Form18->HScroll1->Value();
+  ClickOnForm(*Form18, vbLeftButton, 7, 3);
+  const int wanted = std::clamp(7 - view_columns / 2 + left_before, Form1->HScroll1->Min(), Form1->HScroll1->Max());
+  EXPECT_EQ(view_left, wanted);
+  MouseMoveOnForm(*Form18, 7, 3);
+  EXPECT_EQ(Form1->Label3->Caption(), "Clear");
+  terrain_names.Erase();
 }
 
 // A missing picture is named once, however often the map is redrawn, and shows black at the map's size;
