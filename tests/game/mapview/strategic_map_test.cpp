@@ -44,6 +44,7 @@ constexpr int kAir = 5, kNaval = 6, kWheeled = 1;
 class StrategicMapPicture : public testing::Test {
  protected:
   void SetUp() override {
+    kept_names_ = terrain_names;
     ResetTestHooks();
     LoadDrawingSheets();
     LoadTinyFlags();
@@ -89,6 +90,7 @@ class StrategicMapPicture : public testing::Test {
     EraseAllGameTables();
     map_markers.Erase();
     move_mode_uses_fuel.Erase();
+    terrain_names = kept_names_;
     display_filter = 0;
     new_unit_pending = free_purchase = 0;
     current_side = current_nation = turn = cur_unit = 0;
@@ -121,6 +123,7 @@ class StrategicMapPicture : public testing::Test {
   }
 
   TempGameFolder folder_;
+  VbTable<std::string> kept_names_;
 };
 
 // One pixel per hex on 61 x 41 pixels: steps of 61/60 and 41/40, so the half-cell offset of a marker
@@ -170,7 +173,6 @@ TEST_F(StrategicMapPicture, AClickOnAPictureSmallerThanTheMapFindsAHex) {
   EXPECT_EQ(view_left, wanted);
   MouseMoveOnForm(*Form18, 7, 3);
   EXPECT_EQ(Form1->Label3->Caption(), "Clear");
-  terrain_names.Erase();
 }
 
 // A missing picture is named once, however often the map is redrawn, and shows black at the map's size;
