@@ -124,12 +124,39 @@ class MainMapWindow : public Form {
   // Makes the next (+1) or previous (-1) unit of the current nation that the display filter offers the
   // current unit and shows it.
   void NextUnit(int16_t& which);
-  // The hex read-out under the mouse.
+  // The hex read-out under the mouse; the first move over the map of a new game starts turn 1.
   void picture1_MouseMove(int button, int shift, float x, float y);
-  // Ends the side's turn and starts the next side, and a new turn after the last side.
+
+  // ---- The turn (game/turns: turn_cycle.cpp, turn_snapshot.cpp, bonus_points.cpp, objective_check.cpp,
+  // unit_upkeep.cpp; the nation list in game/commands/nation_list.cpp) ----
+
+  // The end-turn command: asks, runs the standing go-to orders, then ends the turn (or, in play by
+  // e-mail, lets the side's computer nations move and saves the e-mail turn).
+  void EndButton();
+  // The turn loop: ends the side that has moved, passes to the next side (a new game turn after the
+  // last), starts it, and goes on through the computer-played sides until a person is to move or the
+  // last turn is over. A loop of constant depth; a call from an event served during it does nothing.
   void EndTurn();
-  // Gives each objective occupied by a side's ground units to that side.
+  // The AI options command: the player control window; a side handed to the computer is played and
+  // ended at once.
+  void AIoptions();
+  // Saves the game as "\sav\autosav" + the side to move + ".sav".
+  void AutoSaveGame();
+  // Writes the turn-start snapshot (hex stacks, control and every unit) into the file pbem_file names.
+  void Savestart();
+  // Saves the game with the turn-start snapshot appended, under pbem_file, and puts the live game back
+  // in the state of the snapshot.
+  void SaveEnd();
+  // Adds the scenario's bonus points of this turn (its .ppt file) to a nation of the side to move.
+  void Check_Bonus_Prestige();
+  // Gives each objective that a ground unit stands on to the right nation when a scenario opens.
   void CheckObjectives();
+  // The end-of-side upkeep of the side that has moved.
+  void FinalPhase();
+  // Fills the nation list with the nations of the side to move, in name order.
+  void LoadList1();
+  // Element i (from 1): the nation shown in row i - 1 of List1.
+  VbTable<int16_t> list1_nations;
 
   // ---- The map view (game/mapview) ----
 
@@ -211,13 +238,40 @@ class MainMapWindow : public Form {
   void Picture1_MouseDown(int button, int shift, float x, float y);
   // A command button released.
   void label5_MouseUp(int index, int button, int shift, float x, float y);
+  // Goes back to the start window: the strategic view and this window close (the game's tables with it).
+  void LeaveForStartWindow();
 
-  // ---- Panels, read-outs and sight the move uses (their own issues build them) ----
+  // ---- Unit labels and the unit info window (game/commands/unit_labels.cpp) ----
 
+  // Shows the unit info window with unit u's full description, and copies the text into Label9.
+  void ShowUnitInfoWindow(int16_t& u);
+  // Fills the hovered-unit label with unit u's short description, red when u is in trouble, and draws
+  // its medals.
+  void uLabel4(int16_t& u);
+  // Fills the active-unit label for `unit` (callers pass cur_unit).
+  void ShowActiveUnitLabel(int16_t& unit);
   // Fills the "Combat Info" label for the active unit.
   void uCmbtInfoLabel();
-  // Fills the active-unit label.
-  void ShowActiveUnitLabel(int16_t& unit);
+  // "special 1": bombs for the active aircraft (a torpedo mission becomes 0).
+  void Label11_Click();
+  // "special 2": torpedoes for the active aircraft (mission 5); the orders menu closes.
+  void Label12_Click();
+
+  // ---- The hangar deck (game/commands/hangar_deck_window.cpp) ----
+
+  // A click on the passenger panel while the active unit is an aircraft carrier opens its hangar deck.
+  void Label6_Click();
+
+  // ---- Placing, naming and upgrading units (game/purchase) ----
+
+  // Places a new unit made from the `new_unit` template on hex (x, y) and makes it cur_unit.
+  void PutNewUnitDown(int16_t x, int16_t y);
+  // Shows the Name Unit window modally for cur_unit.
+  void RenameUnit();
+  // Shows the upgrade window modally for cur_unit.
+  void UpgradeUnit();
+
+  // ---- Sight the move uses (its own issue builds it) ----
   // Marks in the sight grid's `layer` what `unit` sees from its hex, and spots what it reveals.
   void UnitRecon(int16_t layer, int16_t unit);
 

@@ -18,7 +18,6 @@ std::string message_text;
 int16_t cur_layer_air = 0;
 int16_t oob_loaded = 0;
 int16_t new_unit_pending = 0;
-int16_t free_purchase = 0;
 int16_t objective_selection = 0;
 int16_t objectives_to_select = 0;
 

@@ -41,8 +41,6 @@ extern int16_t cur_layer_air;
 extern int16_t oob_loaded;
 // 1 while a bought unit waits to be placed.
 extern int16_t new_unit_pending;
-// -1 while the debug toggle "free purchase" is on: bought units are placed anywhere at no cost.
-extern int16_t free_purchase;
 // -1 while the sides choose their home objectives at the start of a game; 0 otherwise.
 extern int16_t objective_selection;
 // How many home objectives the side to move may still choose during that phase.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/commands/main_map_window.h"
+#include "game/mapview/map_view.h"
 #include "game/mapview/strategic_map.h"
 #include "game/mapview/strategic_marks.h"
 #include "game/mapview/strategic_view_window.h"

@@ -13,9 +13,11 @@
 #include "game/data/scenario_file.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
+#include "game/purchase/purchase_lists.h"
 #include "game/mapview/display_options_window.h"
 #include "game/mapview/hex_drawing.h"
 #include "game/mapview/hex_geometry.h"
+#include "game/mapview/map_view.h"
 #include "game/mapview/strategic_marks.h"
 #include "game/mapview/strategic_view_window.h"
 #include "platform/draw/blit.h"
@@ -23,8 +25,6 @@
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/paths.h"
-
-int16_t display_filter = 0;
 
 namespace {
 

@@ -11,10 +11,7 @@
 
 #include "platform/draw/surface.h"
 
-// The unit filter of the strategic map, shared with the unit cycling of the main window.
-extern int16_t display_filter;
-
-// Codes of `display_filter`: what `Form1.ZoomMap` marks.
+// Codes of `display_filter` (game/mapview/map_view.h): what `Form1.ZoomMap` marks.
 namespace DisplayFilter {
 enum : int16_t {
   normal = 0,          // objectives, own depots, every seen unit, other sides' marks

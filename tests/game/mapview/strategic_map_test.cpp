@@ -22,6 +22,7 @@
 #include "game/mapview/map_view.h"
 #include "game/mapview/strategic_marks.h"
 #include "game/mapview/strategic_view_window.h"
+#include "game/purchase/purchase_lists.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_numbers.h"
 #include "tests/support/demo_files.h"

@@ -385,7 +385,10 @@ TEST_F(DisplayOptions, ViewAllMarksEveryUnitAndResetGivesTheDefaultBack) {
   }
   // The open view shows the marks at once.
   const StrategicViewWindow& view = *Form18;
-  const int u = on_map.front();
+  int u = 0;
+  for (int k : on_map)
+    if (u == 0 && unit_table(k, mapx) + 4 < picture.Width() && unit_table(k, mapy) + 4 < picture.Height()) u = k;
+  ASSERT_GT(u, 0);
   const int vx = unit_table(u, mapx) + 4 - view.HScroll1->Value(), vy = unit_table(u, mapy) + 4 - view.VScroll1->Value();
   EXPECT_EQ(Form18->Image().GetPixel(vx, vy), picture.GetPixel(unit_table(u, mapx) + 4, unit_table(u, mapy) + 4));
   EXPECT_TRUE(std::equal(recon_map.data(), recon_map.data() + recon_map.size(), sight.data()));
