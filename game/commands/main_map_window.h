@@ -153,6 +153,12 @@ class MainMapWindow : public Form {
   void CheckObjectives();
   // The end-of-side upkeep of the side that has moved.
   void FinalPhase();
+  // Refills the active unit from its side's stocks; flag 1 for the button bar's call, 0 otherwise.
+  void SupplyUnit(int16_t flag);
+  // One regular replacement factor for the active unit, paid from its nation's points.
+  void Replacements();
+  // One elite replacement factor for the active unit.
+  void EReplacements();
   // Fills the nation list with the nations of the side to move, in name order.
   void LoadList1();
   // Element i (from 1): the nation shown in row i - 1 of List1.

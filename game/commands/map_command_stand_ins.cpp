@@ -29,3 +29,9 @@ void MainMapWindow::NextUnit(int16_t& which) {
     return;
   }
 }
+
+// STAND-IN: the command overlays (the keyboard and button commands' issue): nothing is lit yet.
+void MarkSupportingArtillery() {}
+void BuildFireRangeOverlay() {}
+int16_t TestUnitStrikeRange(int16_t, int16_t) { return 1; }
+void AutoMoveActiveUnit() {}
