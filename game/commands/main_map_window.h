@@ -116,13 +116,14 @@ class MainMapWindow : public Form {
   // Draws the blue hex marker straight onto the map picture at hex (x, y); the next copy from a
   // buffer removes it.
   void BlueHex(int16_t x, int16_t y);
-  // Redraws the unit marks of the strategic map.
-  void ZoomMap();
   // Starts the phase stopwatch.
   void StartTimer();
   // Shows the milliseconds since StartTimer in Label10.
   void HaltTimer();
 
+  // Makes the next (+1) or previous (-1) unit of the current nation that the display filter offers the
+  // current unit and shows it.
+  void NextUnit(int16_t& which);
   // The hex read-out under the mouse; the first move over the map of a new game starts turn 1.
   void picture1_MouseMove(int button, int shift, float x, float y);
 
@@ -152,6 +153,12 @@ class MainMapWindow : public Form {
   void CheckObjectives();
   // The end-of-side upkeep of the side that has moved.
   void FinalPhase();
+  // Refills the active unit from its side's stocks; flag 1 for the button bar's call, 0 otherwise.
+  void SupplyUnit(int16_t flag);
+  // One regular replacement factor for the active unit, paid from its nation's points.
+  void Replacements();
+  // One elite replacement factor for the active unit.
+  void EReplacements();
   // Fills the nation list with the nations of the side to move, in name order.
   void LoadList1();
   // Element i (from 1): the nation shown in row i - 1 of List1.
@@ -184,8 +191,18 @@ class MainMapWindow : public Form {
   void Form_MouseMove(int button, int shift, float x, float y) override;
   // Scrolls the view so that hex (x, y) lies near the centre; draws nothing (callers redraw).
   void Center_Hex(int16_t x, int16_t y);
-  // Loads the strategic map picture into Picture2 and sets its pixels per hex.
+  // ---- The strategic map picture (game/mapview/strategic_map.cpp) ----
+
+  // Puts the plain strategic picture into Picture2 and sets its pixels per column and row.
   void LoadStrategicMap();
+  // Draws every objective's flag on the strategic picture.
+  void BlitObjs();
+  // The plain strategic picture with one flag overlay (`FlagOverlay`; a nation number shows that
+  // nation's home objectives and seen units).
+  void ZoomFlags(int16_t test);
+  // The plain strategic picture with the unit marks of display_filter (where a bought unit may go while
+  // one waits); a filter above 0 closes the display options window.
+  void ZoomMap();
   // While the outlines are on, draws them over the visible hexes of both buffers; then shows the map.
   void ShowHexOutlines();
   // Burns the hex outlines into the terrain tile sheets, or reloads the sheets to take them off.

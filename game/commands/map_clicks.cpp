@@ -36,6 +36,7 @@ namespace {
 // Command buttons of the move.
 constexpr int kUndoButton = 1;
 constexpr int kHexOutlineButton = 27;
+constexpr int kStrategicMapButton = 16;
 constexpr int kFacingButton = 36;
 constexpr int kNameButton = 8;
 constexpr int kInfoButton = 15;
@@ -240,6 +241,7 @@ void MainMapWindow::Picture1_MouseDown(int button, int shift, float x, float y) 
   UnloadOrdersMenu();
   Form22.Unload();
   strategic_view_open = 0;
+  Form18.Unload();
   int16_t col = 0, row = 0;
   PixelToHex(static_cast<int32_t>(std::lround(x + view_left * column_step)),
              static_cast<int32_t>(std::lround(y + view_top * row_step)), col, row);
@@ -357,6 +359,7 @@ void MainMapWindow::label5_MouseUp(int index, int button, int shift, float x, fl
   switch (index) {
     case kUndoButton: UndoMove(); break;
     case kHexOutlineButton: ToggleHexOutlines(); break;
+    case kStrategicMapButton: ToggleStrategicView(); break;
     case kNameButton:
       if (ButtonUsable(index)) RenameUnit();
       break;
