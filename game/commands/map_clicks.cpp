@@ -31,6 +31,7 @@
 #include "game/movement/hex_queries.h"
 #include "game/movement/human_move.h"
 #include "game/movement/move_state.h"
+#include "game/movement/route_field.h"
 #include "game/purchase/new_unit_placement.h"
 #include "platform/forms/constants.h"
 
@@ -41,6 +42,7 @@ namespace {
 // Command buttons of the move.
 constexpr int kUndoButton = 1;
 constexpr int kHexOutlineButton = 27;
+constexpr int kStrategicMapButton = 16;
 constexpr int kFacingButton = 36;
 constexpr int kNameButton = 8;
 constexpr int kInfoButton = 15;
@@ -294,6 +296,21 @@ void MainMapWindow::WireMoveCommands() {
     button->MouseUp = [this, index = index](int b, int shift, float x, float y) { label5_MouseUp(index, b, shift, x, y); };
 }
 
+void MainMapWindow::PlaceBoughtUnit(int16_t col, int16_t row) {
+  // Only a hex of the placement field takes the unit: the field's own tag tells it from a route or a
+  // reach that was worked out in `maze` since.
+  if (maze_kind != MazeKind::placement || !OnMap(col, row) || col > maze.Upper(1) || row > maze.Upper(2) ||
+      maze(col, row) != 1)
+    return;
+  PutNewUnitDown(col, row);
+  if (Prestige_Production == 2) purchase_base_unit = 0;
+  draw_dc = &map_buffer_dc;
+  Print_hex(col, row, 0);
+  new_unit_pending = 0;
+  show_range_buffer = 0;
+  RedrawBuffers();
+}
+
 void MainMapWindow::Picture1_MouseDown(int button, int shift, float x, float y) {
   if (computer_busy == -1) return;
   Picture1->SetMousePointer(vbArrow);
@@ -409,6 +426,7 @@ void MainMapWindow::label5_MouseUp(int index, int button, int shift, float x, fl
   switch (index) {
     case kUndoButton: UndoMove(); break;
     case kHexOutlineButton: ToggleHexOutlines(); break;
+    case kStrategicMapButton: ToggleStrategicView(); break;
     case kNameButton:
       if (ButtonUsable(index)) RenameUnit();
       break;

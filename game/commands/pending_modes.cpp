@@ -395,15 +395,3 @@ void MainMapWindow::DeploymentClick(int16_t col, int16_t row) {
   Form6->Show();
   undo_unit = cur_unit;
 }
-
-void MainMapWindow::PlaceBoughtUnit(int16_t col, int16_t row) {
-  // Only a hex lit for the placement takes the unit.
-  if (MazeAt(col, row) != 1) return;
-  PutNewUnitDown(col, row);
-  if (Prestige_Production == 2) purchase_base_unit = 0;
-  draw_dc = &map_buffer_dc;
-  Print_hex(col, row, 0);
-  new_unit_pending = 0;
-  show_range_buffer = 0;
-  RedrawBuffers();
-}

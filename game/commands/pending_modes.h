@@ -4,8 +4,8 @@
 // hex, a unit's facing, the home objectives, an attack order's target, a supply city or depot, an
 // engineer's railroad hexside, a rail move's destination, an embark choice, the deployment and the
 // placement of a bought unit). The map click offers each click to these modes at fixed points of its
-// order (main map window: TakeClickInGroupA, TakeClickInGroupB, DeploymentClick, PlaceBoughtUnit in
-// pending_modes.cpp).
+// order (main map window: TakeClickInGroupA, TakeClickInGroupB and DeploymentClick in pending_modes.cpp;
+// the placement of a bought unit, PlaceBoughtUnit, in map_clicks.cpp).
 
 #include <cstdint>
 #include <string>
