@@ -12,6 +12,7 @@
 #include "game/commands/hex_read_out.h"
 #include "game/commands/stack_panel_input.h"
 #include "game/commands/unit_labels.h"
+#include "game/data/map_set.h"
 #include "game/data/reference_files.h"
 #include "game/dialogs/combat_results_window.h"
 #include "game/dialogs/debug_window.h"
@@ -297,6 +298,33 @@ TEST_F(MapMouse, TheReadOutDuringATargetChoiceAndWithTheDebugWindow) {
   ASSERT_TRUE(Form11.Loaded());
   EXPECT_TRUE(Form11->Visible());
   EXPECT_EQ(Form11->Label3->Caption().rfind("\rRoad Hexsides: ", 0), 0u);
+}
+
+// With the hex names shown, the pointer over a named hex prints its name on the map picture at the
+// hex's own place: the picture changes there and nowhere far from it.
+TEST_F(MapMouse, ThePointerOverANamedHexPrintsItsName) {
+  int nx = -1, ny = -1;
+  for (int x = 2; x <= map_max_x - 2 && nx < 0; ++x)
+    for (int y = 2; y <= map_max_y - 2 && nx < 0; ++y)
+      if (!LookUpHexName(static_cast<int16_t>(x), static_cast<int16_t>(y)).empty()) nx = x, ny = y;
+  ASSERT_GE(nx, 0) << "the Salt Coast names some hexes";
+  const auto [px, py] = HexPoint(nx, ny);
+  const Screenshot before = GrabScreen(*Form1->Picture1);
+  show_hex_names = -1;
+  MouseMoveOn(*Form1->Picture1, px, py);
+  show_hex_names = 0;
+  const Screenshot after = GrabScreen(*Form1->Picture1);
+  ASSERT_EQ(before.pixels.size(), after.pixels.size());
+  const int left = hex_pixel(nx, ny, 0) - view_left * column_step, top = hex_pixel(nx, ny, 1) - view_top * row_step;
+  int near = 0, far = 0;
+  for (int x = 0; x < after.width; ++x)
+    for (int y = 0; y < after.height; ++y) {
+      if (before.Pixel(x, y) == after.Pixel(x, y)) continue;
+      const bool by_the_hex = x >= left && x < left + 4 * hex_width && y >= top && y < top + hex_height;
+      ++(by_the_hex ? near : far);
+    }
+  EXPECT_GT(near, 0) << "the name is printed at the hex";
+  EXPECT_EQ(far, 0);
 }
 
 // ---- The double click ----------------------------------------------------------------------------------
