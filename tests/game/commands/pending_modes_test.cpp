@@ -10,6 +10,7 @@
 
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
+#include "game/data/world_map.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/route_field.h"
 #include "tests/game/commands/map_mouse_window.h"
@@ -199,6 +200,31 @@ TEST_F(PendingModes, OneClickCompletesAMode) {
          EXPECT_EQ(Field(lancers_, order_y), 12);
          EXPECT_EQ(picking_attack_target, 0);
          EXPECT_EQ(cur_unit, lancers_) << "the click selected nothing else";
+       }},
+      {"in a world game the target is kept in world coordinates", [this] {
+         picking_attack_target = -1;
+         cur_unit = static_cast<int16_t>(lancers_);
+         scenario_type = 2;
+         sector_col = 2, sector_row = 1, sector_width = 30, sector_height = 20;
+         return std::pair{10, 12};
+       }, vbLeftButton, 0, [this] {
+         EXPECT_EQ(Field(lancers_, order_x), 70);
+         EXPECT_EQ(Field(lancers_, order_y), 32);
+         scenario_type = 0;
+         sector_col = sector_row = sector_width = sector_height = 0;
+       }},
+      {"a facing command without an active unit waits for a click with one", [this] {
+         command_state = 77;
+         cur_unit = 0;
+         return std::pair{12, 12};
+       }, vbLeftButton, 0, [this] {
+         EXPECT_EQ(command_state, 77) << "an ordinary click on an empty hex";
+         EXPECT_EQ(cur_unit, 0);
+         cur_unit = static_cast<int16_t>(lancers_);
+         ClickHex(6, 14);
+         EXPECT_EQ(command_state, 0);
+         EXPECT_EQ(Field(lancers_, vca), HexDirection::south_west);
+         EXPECT_EQ(Field(lancers_, facing), 0);
        }},
       {"another button takes the order back", [this] {
          picking_attack_target = -1;
