@@ -2,8 +2,8 @@
 // mode, the map window shown with a 1920 x 1080 map picture: a sweep of the pointer over 1000 hexes
 // around an active tank of side 1 with enemy tanks about it, the read-out rebuilt at every move (the
 // hex's name, bomb damage and unit name, the labels, the sight line and the fire estimate). The moves
-// over an enemy whose estimate was not the last one shown are timed apart from the others; the medians
-// are reported as counters.
+// that start a new fire estimate (of a pair other than the last one shown) are timed apart from the
+// others; the medians are reported as counters.
 
 #include <benchmark/benchmark.h>
 
@@ -122,8 +122,8 @@ double Median(std::vector<double>& times) {
 }
 
 // One move of the pointer per iteration, hex after hex of the sweep, round and round. A move over an
-// enemy tank starts a new estimate (the last one shown was of another tank, or none); every other move
-// is plain. Medians in microseconds.
+// enemy tank in reach and sight starts a new estimate (the last one shown was of another tank); every
+// other move is plain. Medians in microseconds.
 void PointerSweepOver1000Hexes(benchmark::State& state) {
   Sweep* sweep = PrepareSweep();
   if (!sweep) return state.SkipWithError("the large scenario did not start");
@@ -133,13 +133,16 @@ void PointerSweepOver1000Hexes(benchmark::State& state) {
   last_fire_firer = last_fire_target = 0;
   std::vector<double> plain, estimates;
   size_t i = 0;
-  int crosshairs = 0;
+  int crosshairs = 0, enemy_hexes = 0;
   for (auto _ : state) {
     const auto [px, py] = sweep->points[i];
+    const int16_t estimated_before = last_fire_target;
     const auto start = std::chrono::steady_clock::now();
     map.picture1_MouseMove(0, 0, px, py);
     const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-    (sweep->over_enemy[i] ? estimates : plain).push_back(took.count());
+    const bool new_estimate = last_fire_target != 0 && last_fire_target != estimated_before;
+    (new_estimate ? estimates : plain).push_back(took.count());
+    enemy_hexes += sweep->over_enemy[i];
     crosshairs += map.Picture1->MousePointer() == vbCrosshair;
     i = (i + 1) % sweep->points.size();
   }
@@ -148,6 +151,7 @@ void PointerSweepOver1000Hexes(benchmark::State& state) {
   state.counters["estimate_median_us"] = Median(estimates);
   state.counters["estimate_moves"] = static_cast<double>(estimates.size());
   state.counters["crosshair_moves"] = crosshairs;
+  state.counters["enemy_hex_moves"] = enemy_hexes;
 }
 BENCHMARK(PointerSweepOver1000Hexes)->Unit(benchmark::kMicrosecond)->Iterations(5000);
 
