@@ -190,6 +190,18 @@ TEST_F(PendingModes, OneClickCompletesAMode) {
          EXPECT_EQ(boxes, (std::vector<std::string>{"Unit " + std::to_string(coast_guard_) + " assigned to Colonel Ilse Marr",
                                                     "Unit " + std::to_string(rangers_) + " assigned to Colonel Ilse Marr"}));
        }},
+      {"a commander's Shift click on its own hex leaves its own commander as it was", [this] {
+         cur_unit = static_cast<int16_t>(marr_);
+         Field(marr_, command_level) = 1;
+         return std::pair{Field(marr_, mapx), Field(marr_, mapy)};
+       }, vbLeftButton, vbShiftMask, [this] {
+         const int staff = UnitNamed("Expedition Staff");
+         EXPECT_EQ(Field(marr_, cmdr), staff);
+         EXPECT_EQ(Field(staff, cmdr), marr_);
+         std::vector<std::string> boxes;
+         for (const ShownBox& box : ShownBoxes()) boxes.push_back(box.prompt);
+         EXPECT_EQ(boxes, std::vector<std::string>{"Unit " + std::to_string(staff) + " assigned to Colonel Ilse Marr"});
+       }},
       {"an attack order's target", [this] {
          picking_attack_target = -1;
          cur_unit = static_cast<int16_t>(lancers_);
