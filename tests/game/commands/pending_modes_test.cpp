@@ -392,8 +392,17 @@ TEST_F(PendingModes, DeploymentClicksLiftAndPlace) {
   MouseDownOn(*Form6->Label2, vbLeftButton, 5, 5);
   const int staff = UnitNamed("Expedition Staff");
   ASSERT_EQ(cur_unit, staff);
+  HexPoint(x1, y1);
+  const Screenshot before = GrabScreen(*Form1->Picture1);
   ClickHex(x1, y1);
   EXPECT_EQ(ground_stack(x1, y1), staff);
+  // The staff's counter shows on the hex at once.
+  const Screenshot after = GrabScreen(*Form1->Picture1);
+  const int left = hex_pixel(x1, y1, 0) - view_left * column_step, top = hex_pixel(x1, y1, 1) - view_top * row_step;
+  int changed = 0;
+  for (int px = left; px < left + hex_width; ++px)
+    for (int py = top; py < top + hex_height; ++py) changed += before.Pixel(px, py) != after.Pixel(px, py);
+  EXPECT_GT(changed, hex_width * hex_height / 10);
   EXPECT_EQ(Field(staff, status), 0);
   EXPECT_EQ(Field(staff, EnterTurn), 0);
   EXPECT_EQ(Field(staff, spotted), 1);
