@@ -13,6 +13,9 @@
 #include "game/commands/main_map_window.h"
 #include "game/commands/deployment_window.h"
 #include "game/commands/map_clicks.h"
+#include "game/commands/name_unit_window.h"
+#include "game/dialogs/confirmation_window.h"
+#include "game/purchase/unit_detach.h"
 #include "game/data/equipment_file.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/hex_stacks.h"
@@ -23,6 +26,8 @@
 #include "game/mapview/map_view.h"
 #include "game/movement/route_field.h"
 #include "game/purchase/new_unit_placement.h"
+#include "game/movement/human_move.h"
+#include "game/dialogs/message_window.h"
 #include "game/purchase/new_unit_template.h"
 #include "game/purchase/purchase_lists.h"
 #include "game/purchase/purchase_rules.h"
@@ -412,6 +417,90 @@ TEST_F(PurchaseWindowTest, MissingOrShortClassNamesFile) {
   });
   ASSERT_EQ(ShownBoxes().size(), 2u);
   EXPECT_NE(ShownBoxes()[1].prompt.find("classnames.txt names 2 classes"), std::string::npos) << ShownBoxes()[1].prompt;
+}
+
+// The name and disband commands work through their windows: OK in "Name Unit" renames the unit, OK in
+// the confirmation disbands it, off the map and with no strength left.
+TEST_F(PurchaseWindowTest, RenameAndDisbandThroughTheirWindows) {
+  OpenCampaign();
+  const int16_t rifles = static_cast<int16_t>(UnitNamed("1st Estravan Rifles"));
+  const int x = unit_table(rifles, UnitField::mapx), y = unit_table(rifles, UnitField::mapy);
+  cur_unit = rifles;
+  OnModalShown([](Form& window) {
+    if (auto* naming = dynamic_cast<NameUnitWindow*>(&window)) {
+      naming->Text1->SetText("Iron Guard");
+      naming->Label1_MouseUp(1, vbLeftButton, 0, 0, 0);
+    }
+  });
+  Form1->RenameUnit();
+  EXPECT_EQ(ReadUnitName(rifles), "Iron Guard          ");
+
+  bool asked = false;
+  OnModalShown([&asked](Form& window) {
+    if (auto* question = dynamic_cast<ConfirmationWindow*>(&window)) {
+      asked = question->Kind() == kDisbandKind;
+      question->Label3_MouseUp(vbLeftButton, 0, 0, 0);
+    }
+  });
+  cur_unit = rifles;
+  Form1->DisbandUnit();
+  OnModalShown(nullptr);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(unit_table(rifles, UnitField::strength), 0);
+  const std::vector<int> chain = ChainFrom(ground_stack(x, y));
+  EXPECT_EQ(std::find(chain.begin(), chain.end(), rifles), chain.end());
+}
+
+// When the production unit holds the points, opening the purchase leaves the nation's points where
+// they are (its cost word would cut them to 16 bits) and places around the active unit.
+TEST_F(PurchaseWindowTest, EconomyModeTwoKeepsTheNationsPoints) {
+  OpenCampaign();
+  const int kept = Prestige_Production;
+  Prestige_Production = 2;
+  turn = 2;
+  const int16_t rifles = static_cast<int16_t>(UnitNamed("1st Estravan Rifles"));
+  cur_unit = rifles;
+  Points() = 40000;
+  OnModalShown([](Form& window) { window.Unload(); });
+  Form1->PurchaseNewUnit();
+  OnModalShown(nullptr);
+  EXPECT_EQ(Points(), 40000);
+  EXPECT_EQ(purchase_base_unit, rifles);
+  EXPECT_EQ(undo_unit, rifles);
+  EXPECT_EQ(cur_unit, 0);
+  Prestige_Production = static_cast<int16_t>(kept);
+  purchase_base_unit = 0;
+}
+
+// The split and merge buttons of the bar: detach asks for the number, combine merges it back.
+TEST_F(PurchaseWindowTest, DetachAndCombineButtons) {
+  OpenCampaign();
+  const int16_t rifles = static_cast<int16_t>(UnitNamed("1st Estravan Rifles"));
+  unit_table(rifles, UnitField::strength) = 6;
+  unit_table(rifles, UnitField::trans2) = 0;
+  Points() = 1000;
+  cur_unit = rifles;
+  Form1->ButtonStatus();
+  OnModalShown([](Form& window) {
+    if (auto* entry = dynamic_cast<MessageWindow*>(&window)) {
+      entry->Text1->SetText("2");
+      entry->Unload();
+    }
+  });
+  Form1->label5_MouseUp(33, vbLeftButton, 0, 0, 0);
+  OnModalShown(nullptr);
+  EXPECT_EQ(unit_table(rifles, UnitField::strength), 4);
+  const int16_t made = dialog_answer;
+  ASSERT_NE(made, rifles);
+  EXPECT_EQ(unit_table(made, UnitField::strength), 2);
+  EXPECT_LT(Points(), 1000) << "the new unit is paid for";
+  // Placing spent the new unit's moves; once both have spent the same they are alike again.
+  unit_table(made, UnitField::moves_used) = unit_table(rifles, UnitField::moves_used);
+  cur_unit = rifles;
+  Form1->ButtonStatus();
+  Form1->label5_MouseUp(34, vbLeftButton, 0, 0, 0);
+  EXPECT_EQ(unit_table(rifles, UnitField::strength), 6);
+  EXPECT_EQ(unit_table(made, UnitField::strength), 0);
 }
 
 // ---- The rules behind the window, as tables ----
