@@ -503,6 +503,46 @@ TEST_F(PurchaseWindowTest, DetachAndCombineButtons) {
   EXPECT_EQ(unit_table(made, UnitField::strength), 0);
 }
 
+// The demo folder's saved game of the campaign's second turn: Estrava holds points and a city and a
+// port held three turns; P, a tank and PURCHASE light hexes about them.
+TEST_F(PurchaseWindowTest, TheDemoSaveOfTheSecondTurnBuysAndLights) {
+  std::filesystem::copy(std::filesystem::path(DemoFolder()) / "sav", std::filesystem::path(folder_.Path()) / "sav",
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  ShowStartWindowAtFirstStart();
+  ClickControl(*Form4->Label7);
+  bool listed = false;
+  for (int i = 0; i < Form4->List1->ListCount(); ++i)
+    if (Form4->List1->List(i) == "estrava_turn2.sav") {
+      SelectListItem(*Form4->List1, i);
+      listed = true;
+    }
+  ASSERT_TRUE(listed);
+  OnModalShown([](Form& window) { window.Unload(); });
+  ClickControl(*Form4->Label8);
+  OnModalShown(nullptr);
+  ASSERT_TRUE(Form1.Loaded());
+  EXPECT_EQ(turn, 2);
+  estrava_ = 1;
+  while (estrava_ <= nation_count && NationRecord.name(estrava_) != "Estrava") ++estrava_;
+  ASSERT_LE(estrava_, nation_count);
+  EXPECT_EQ(Points(), 1200);
+  current_side = NationRecord.side(estrava_);
+  current_nation = estrava_;
+  Purchase([&](PurchaseWindow& w) {
+    EXPECT_EQ(w.Label26->Caption(), "Estrava");
+    PickClass(w, 1);
+    PickUnit(w, kWardenTank);
+    TypeStrength(w, "2");
+    EXPECT_EQ(w.Label4->Caption(), "APPROVED");
+    ClickControl(*w.Label10);
+  });
+  EXPECT_EQ(new_unit_pending, -1);
+  int lit = 0;
+  for (int x = 0; x <= map_max_x; ++x)
+    for (int y = 0; y <= map_max_y; ++y) lit += maze(x, y) == 1;
+  EXPECT_GT(lit, 0);
+}
+
 // ---- The rules behind the window, as tables ----
 
 TEST(PurchaseRules, ReleaseFactorByAge) {
