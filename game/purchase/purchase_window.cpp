@@ -334,7 +334,7 @@ void PurchaseWindow::Form_Load() {
   Label22->SetCaption(Str(NationPoints()));
   HideTransportRows(false);
   ShowProductionPoints(NationPoints());
-  Refresh();
+  if (Visible()) Refresh();
 }
 
 void PurchaseWindow::LoadList1() {
@@ -364,7 +364,7 @@ void PurchaseWindow::DrawIcon(const Label& cell, int icon) {
 
 void PurchaseWindow::DrawPurchaseFlag() {
   BitBlt(Image(), Label17->Left() + 2, Label17->Top() + 2, kFlagWidth, kFlagHeight, flag_strip02_dc, kFlagWidth * current_nation, 0, SRCCOPY);
-  Refresh();
+  if (Visible()) Refresh();
 }
 
 void PurchaseWindow::ShowUnitPage() {
@@ -387,7 +387,7 @@ void PurchaseWindow::ShowUnitPage() {
   Label12->SetVisible(c > kUnitCells);
   if (turn > 1 && (chosen_class == 11 || chosen_class == 12 || chosen_class == 13 || (chosen_class == 14 && Naval_Air_Rules == 1)))
     Label28_Click(UnitSize::company);
-  Refresh();
+  if (Visible()) Refresh();
 }
 
 void PurchaseWindow::ShowTransportPage() {
@@ -406,7 +406,7 @@ void PurchaseWindow::ShowTransportPage() {
       Label15[k]->SetVisible(false);
     }
   }
-  Refresh();
+  if (Visible()) Refresh();
 }
 
 void PurchaseWindow::ClearTransportSlots() {
@@ -415,7 +415,7 @@ void PurchaseWindow::ClearTransportSlots() {
   HideTransportRows(false);
   for (int k = 0; k < kTransportCells; ++k)
     Box(Label19[k]->Left(), Label19[k]->Top(), Label19[k]->Left() + icon_width - 1, Label19[k]->Top() + icon_height - 1, vbBlack, true);
-  Refresh();
+  if (Visible()) Refresh();
 }
 
 void PurchaseWindow::HideTransportRows(bool empty) {
