@@ -7,8 +7,25 @@
 #include "game/data/hex_stacks.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
+#include "game/movement/mounting.h"
 
 std::string new_unit_name;
+int16_t unit_made_by_rules = 0;
+
+void CreateUnitForRules(int16_t source, int16_t equipment, int16_t x, int16_t y, int16_t strength) {
+  // The points of the nation and side the unit is made for are put back afterwards as well, so that no
+  // way of placing it can charge them.
+  const int nation = unit_table(source, UnitField::nation), side = unit_table(source, UnitField::side);
+  const bool nation_points = nation >= 0 && nation <= NationRecord.production_points.Upper();
+  const bool side_points = side >= 0 && side <= SideRecord.points.Upper();
+  const int32_t points_before = nation_points ? NationRecord.production_points(nation) : 0;
+  const int32_t side_before = side_points ? SideRecord.points(side) : 0;
+  unit_made_by_rules = 1;
+  CreateUnitFromCopy(source, equipment, 0, x, y, strength);
+  unit_made_by_rules = 0;
+  if (nation_points) NationRecord.production_points(nation) = points_before;
+  if (side_points) SideRecord.points(side) = side_before;
+}
 
 int16_t FirstFreeUnitIndex() {
   for (int u = 1; u <= unit_count; ++u)
@@ -24,7 +41,8 @@ int16_t FirstFreeUnitIndex() {
 }
 
 // STAND-IN: the purchase lists' issue places bought units (with their transport, the charge and the
-// "newunits" history lines). Until then the template is placed as the copies of units are placed: in the
+// "newunits" history lines; a unit the rules make, unit_made_by_rules, is neither charged nor written
+// there). Until then the template is placed as the copies of units are placed: in the
 // first free index, with the equipment record of its type as its own copy, the name it was given, linked
 // into hex (x, y); the template is cleared and the new unit becomes cur_unit.
 void MainMapWindow::PutNewUnitDown(int16_t x, int16_t y) {

@@ -67,7 +67,8 @@ TEST_F(TurnWorld, PlayPassesFromSideToSideAndTurnToTurn) {
     EXPECT_EQ(turn, step.turn);
     EXPECT_EQ(current_side, step.side);
     EXPECT_EQ(Texts("message"), std::vector<std::string>{step.banner});
-    EXPECT_EQ(Form1->Label3->Caption(), "Final Phase");
+    // A new game turn announces its weather phase after the last side's final phase.
+    EXPECT_EQ(Form1->Label3->Caption(), step.side == 1 ? "Weather Phase" : "Final Phase");
     const int starter = step.side == 1 ? 1 : 2;
     EXPECT_EQ(unit_table(starter, UnitField::moved), 0) << "the starting side's units move again";
     EXPECT_EQ(unit_table(3 - starter, UnitField::moved), 1) << "the other side's units are left as they were";
