@@ -11,9 +11,11 @@
 
 #include "game/commands/game_messages.h"
 #include "game/data/side_files.h"
+#include "game/dialogs/debug_switches.h"
 #include "game/movement/route_field.h"
 #include "game/purchase/new_unit_placement.h"
 #include "game/turns/leader_check.h"
+#include "tests/support/equipment_pair.h"
 #include "tests/support/fire_world.h"
 #include "tests/support/turn_world.h"
 
@@ -116,6 +118,14 @@ TEST_F(LeaderPhase, InfantryCallsForLeaders) {
 // charge; without infantry on the map a leader cannot be placed.
 TEST_F(LeaderPhase, NewLeadersJoinTheInfantry) {
   Build({{.x = 5, .y = 3, .strength = 10}, {.x = 2, .y = 2, .nation = 3, .strength = 10}});
+  // The set's leader type, record 29, costs 80 a factor were it bought; purchases are logged.
+  std::vector<PairRecord> records(29, PairRecord{"Spare", {}});
+  records.push_back({"Field Commander", {{9, 0}, {16, kLegMode}, {22, 80}}});
+  folder.Write("default/equipment/dvteqp.eqp", EfileBytes(records));
+  folder.Write("default/equipment/dvteqp.txt", NamesBytes(records));
+  CreateFolder(GamePath("\\history"));
+  const int16_t debug_before = debug_mode;
+  debug_mode = 13;
   unit_table(0, UnitField::leadership) = 0;
   NationRecord.production_points(1) = 500;
   SideRecord.points(1) = 300;
@@ -145,6 +155,7 @@ TEST_F(LeaderPhase, NewLeadersJoinTheInfantry) {
   EXPECT_EQ(SideRecord.points(1), 300);
   EXPECT_EQ(unit_made_by_rules, 0);
   EXPECT_FALSE(folder.Exists("history/newunits.log")) << "and is no purchase";
+  debug_mode = debug_before;
 
   // A level-1 leader keeps the template's leadership.
   unit_table(0, UnitField::leadership) = 0;
