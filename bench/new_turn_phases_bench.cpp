@@ -84,6 +84,9 @@ void LeaderPhaseOfASide(benchmark::State& state) {
     RunLeaderPhase();
   }
   state.counters["broken units"] = static_cast<double>(broken.size());
+  int held = 0;
+  for (int16_t u = 1; u <= unit_count; ++u) held += unit_table(u, UnitField::side) == 1 && unit_table(u, UnitField::moved) == 7;
+  state.counters["out of command"] = held;
   Leader_Command_Control = 0;
 }
 BENCHMARK(LeaderPhaseOfASide)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
