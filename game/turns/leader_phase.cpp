@@ -97,6 +97,8 @@ int16_t NearestInfantry(int nation, int x, int y) {
 
 // Turn 1: nation n's leaders from its purchase list's leader equipment. No equipment, no leaders.
 void GenerateNationLeaders(int16_t n) {
+  // The list is the nation's own: what the nation before it could buy is gone.
+  ClearPurchaseEquipmentList();
   LoadPurchaseEquipmentList(0, n);
   int16_t row = 0, leader_class = kLeaderClass, equipment = 0, best = 0, cost = 0;
   ChooseEquipmentOfCategory(row, leader_class, equipment, best, cost);
