@@ -12,6 +12,7 @@
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/dialogs/options_file.h"
+#include "game/movement/route_field.h"
 #include "game/turns/game_date.h"
 #include "platform/runtime/random.h"
 #include "tests/support/game_world.h"
@@ -24,6 +25,7 @@ class WeatherPhase : public testing::Test {
     EraseAllGameTables();
     weather_transitions.Erase();
     weather_bands.Erase();
+    maze_kind = MazeKind::none;
     Weather_Rules = 0;
     scenario_type = 0;
     month = 0;
@@ -104,6 +106,17 @@ TEST_F(WeatherPhase, TheSeasonsRollsRunNorthToSouth) {
       EXPECT_GT(north_zeros, north_ones) << "other dice do not";
     }
   }
+  // The route field the last move left, with its tag, outlives the weather, whose cells have a grid of
+  // their own.
+  Make(30, 13, 1);
+  StartRouteField(MazeKind::ground_path);
+  maze(4, 4) = 7;
+  SeedRandom(3);
+  RunWeatherPhase();
+  EXPECT_EQ(maze_kind, MazeKind::ground_path);
+  EXPECT_EQ(maze(4, 4), 7);
+  EXPECT_EQ(maze(5, 5), 0);
+
   // The row factor runs from 0 in the north to 6 in the south, halves going to the even number.
   EXPECT_EQ(WeatherRowFactor(0, 6), 0);
   EXPECT_EQ(WeatherRowFactor(1, 6), 0);  // 0.5
