@@ -107,6 +107,25 @@ BENCHMARK(EnemyThreatNearTheFront)->Unit(benchmark::kMicrosecond);
 void EnemyThreatNearTheFrontByThePlainRules(benchmark::State& state) { ThreatAt(state, false); }
 BENCHMARK(EnemyThreatNearTheFrontByThePlainRules)->Unit(benchmark::kMicrosecond);
 
+// A computer's weighing of the whole front with a cache of its own: one iteration queries every front
+// hex once, the enemies' reach worked out as the queries need it; the counter gives the time a query.
+void EnemyThreatAlongTheFrontFromAFreshCache(benchmark::State& state) {
+  if (!OpenForSearches()) return state.SkipWithError("the large scenario did not start");
+  const auto& front = FrontUnits();
+  if (front.empty()) return state.SkipWithError("no front in the large scenario");
+  for (auto _ : state) {
+    EnemyThreatCache cache;
+    for (auto [u, unused] : front) {
+      int16_t soft = 0, hard = 0, air = 0, naval = 0;
+      AssessEnemyThreatAt(unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy), soft, hard, air, naval, 3);
+      benchmark::DoNotOptimize(soft);
+    }
+  }
+  state.counters["seconds_per_query"] = benchmark::Counter(
+      static_cast<double>(front.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(EnemyThreatAlongTheFrontFromAFreshCache)->Unit(benchmark::kMicrosecond);
+
 // The fire each front unit would draw on its own hex; one iteration is one unit.
 void EnemyFireNearTheFront(benchmark::State& state) {
   if (!OpenForSearches()) return state.SkipWithError("the large scenario did not start");

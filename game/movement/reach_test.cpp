@@ -104,9 +104,95 @@ struct Window {
   int rows() const { return y1 - y0 + 1; }
 };
 
+// What pricing a step reads, worked out once for every hex of the window: the cost of entering a hex
+// by its terrain (a river crossed where allied boats wait priced as clear ground) and by road, its
+// road hexsides, and whether it lies next to the unit's enemy. The step rule itself stays as above.
+struct StepTables {
+  const Mover* m = nullptr;
+  int x0 = 0, y0 = 0, columns = 0, rows = 0;
+  std::vector<int> terrain_cost, road_cost;
+  std::vector<uint8_t> road_sides, next_to_enemy;
+
+  size_t Index(int x, int y) const { return static_cast<size_t>(y - y0) * columns + static_cast<size_t>(x - x0); }
+  bool Inside(int x, int y) const { return x >= x0 && y >= y0 && x < x0 + columns && y < y0 + rows; }
+
+  void Build(const Mover& mover, const Window& w) {
+    m = &mover;
+    x0 = w.x0;
+    y0 = w.y0;
+    columns = w.columns();
+    rows = w.rows();
+    const size_t count = static_cast<size_t>(columns) * rows;
+    terrain_cost.assign(count, 1);
+    road_cost.assign(count, 1);
+    road_sides.assign(count, 0);
+    next_to_enemy.assign(count, 0);
+    for (int y = w.y0; y <= w.y1; ++y)
+      for (int x = w.x0; x <= w.x1; ++x) {
+        const size_t i = Index(x, y);
+        uint8_t sides = 0;
+        for (int d = 1; d <= 6; ++d)
+          if (terrain_map(x, y, d) == 1) sides = static_cast<uint8_t>(sides | (1 << d));
+        road_sides[i] = sides;
+        next_to_enemy[i] = static_cast<uint8_t>(IsEnemyAdjacent(static_cast<int16_t>(mover.layer), static_cast<int16_t>(x),
+                                                                static_cast<int16_t>(y), mover.unit) == 1);
+        if (mover.target_type >= 2) continue;
+        int t = terrain_map(x, y, 0);
+        if (IsRiver(t)) {
+          AnyUnitInChain(ground_stack(x, y), [&](int u) {
+            if (Allied(Field(u, UnitField::nation), mover.nation) != 1) return true;
+            if (HasAssaultBoats(static_cast<int16_t>(u)) == 0) return false;
+            t = kClearTerrain;
+            return true;
+          });
+        }
+        const int condition = GroundConditionAt(x, y);
+        auto priced = [&](int kind) {
+          const int k = MoveCost(kind, mover.mode, condition);
+          return k == kAllRemainingCost ? mover.move_rate : k;
+        };
+        terrain_cost[i] = priced(t);
+        road_cost[i] = priced(kCityTerrain);
+      }
+  }
+
+  // The same cost as StepCost, for a hex of the window, reading the window's values.
+  int Cost(int cx, int cy, const ReachWindow& field) const {
+    const size_t c = Index(cx, cy);
+    int cost = -1;
+    const int16_t sx = static_cast<int16_t>(cx), sy = static_cast<int16_t>(cy);
+    for (int16_t d : kSweep) {
+      int16_t nx = sx, ny = sy;
+      StepToNeighbourHex(nx, ny, d);
+      if (nx < 1 || nx > map_max_x - 1 || ny < 1 || ny > map_max_y - 1) continue;
+      const bool inside = Inside(nx, ny);
+      const int from = inside ? field.values[Index(nx, ny)] : 0;
+      if (from < 0) continue;
+      int k = 1;
+      if (m->target_type < 2) {
+        const bool road = inside && (road_sides[c] >> d & 1) && (road_sides[Index(nx, ny)] >> OppositeDirection(d) & 1);
+        k = road ? road_cost[c] : terrain_cost[c];
+        if (!inside && terrain_map(nx, ny, OppositeDirection(d)) == 1 && terrain_map(sx, sy, d) == 1) k = road_cost[c];
+      }
+      if (next_to_enemy[c]) {
+        const bool enemy_there = inside ? next_to_enemy[Index(nx, ny)] != 0
+                                        : IsEnemyAdjacent(static_cast<int16_t>(m->layer), nx, ny, m->unit) == 1;
+        k = std::max(k, enemy_there ? m->allowance : m->allowance - from);
+      }
+      const int total = from + k;
+      if (cost == -1 || total < cost) cost = total;
+    }
+    return cost;
+  }
+};
+
 }  // namespace
 
-ReachWindow ComputeReachWindow(int16_t unit) {
+namespace {
+
+// The reach of `unit` into its window; `plain` prices every step from the tables as the step rule
+// reads them, otherwise from tables worked out once for the window.
+ReachWindow ComputeWindow(int16_t unit, bool plain) {
   const Mover m = ReadMover(unit);
   const int rl = m.reach;
   const int box_x0 = std::max(1, m.x - rl), box_x1 = std::min<int>(map_max_x, m.x + rl);
@@ -138,6 +224,8 @@ ReachWindow ComputeReachWindow(int16_t unit) {
   };
   auto get = [&](int x, int y) -> int { return out.At(x, y); };
   auto in_box = [&](int x, int y) { return x >= box_x0 && x <= box_x1 && y >= box_y0 && y <= box_y1; };
+  StepTables tables;
+  if (!plain) tables.Build(m, w);
 
   for (int y = frame_y0; y <= frame_y1; ++y)
     for (int x = frame_x0; x <= frame_x1; ++x) at(x, y) = -2;
@@ -188,7 +276,7 @@ ReachWindow ComputeReachWindow(int16_t unit) {
                     if (!in_box(cx, cy)) return false;
                     int16_t& old = at(cx, cy);
                     if (old <= -2) return false;
-                    const int v = StepCost(cx, cy, m, get);
+                    const int v = plain ? StepCost(cx, cy, m, get) : tables.Cost(cx, cy, out);
                     if ((old == -1 && v >= 0) || (old >= 0 && v < old)) {
                       old = ClampToInt16(v);
                       ring_changed = true;
@@ -221,6 +309,12 @@ ReachWindow ComputeReachWindow(int16_t unit) {
     }
   return out;
 }
+
+}  // namespace
+
+ReachWindow ComputeReachWindow(int16_t unit) { return ComputeWindow(unit, false); }
+
+ReachWindow ComputeReachWindowByThePlainRules(int16_t unit) { return ComputeWindow(unit, true); }
 
 void CanUnitReachHex(int16_t unit, VbTable<int16_t>& field) {
   const ReachWindow window = ComputeReachWindow(unit);

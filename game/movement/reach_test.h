@@ -40,3 +40,6 @@ struct ReachWindow {
 // The reach of `unit` into a window alone: the same values as CanUnitReachHex, without touching any
 // map-sized table (range_limit and original_terrain_map are left to the caller).
 ReachWindow ComputeReachWindow(int16_t unit);
+// The same window with every step priced straight from the tables, as ExpandReachTestStep prices it:
+// the reference the fast form above is compared with.
+ReachWindow ComputeReachWindowByThePlainRules(int16_t unit);

@@ -11,27 +11,11 @@
 namespace {
 
 constexpr int kSupplyDepotClass = 18;
-// The neighbour sweep: north-east, south-east, south, south-west, north-west, north.
-constexpr int16_t kSweep[6] = {6, 1, 2, 3, 4, 5};
 // Passes in a row that change nothing before the flood gives up.
 constexpr int kStallLimit = 1000;
 
-// Columns and rows from 1 up take part; column 0 and row 0 never do.
-bool InFlood(int x, int y) { return x >= 1 && y >= 1 && x <= map_max_x && y <= map_max_y; }
-
-// Rough ground costs four more to supply when nobody controls it.
-bool RoughAndUncontrolled(int x, int y) {
-  const int terrain = terrain_map(x, y, 0);
-  const bool open_ground = terrain == 0 || terrain == 1 || terrain == 5 || terrain == 6 || terrain == 9 || terrain == 14;
-  return !open_ground && control_map(x, y, 0) == 0;
-}
-
-// True when a first value at (x, y) reaches something the computer wants to know about: an own
-// objective above kind 1 or a supply depot.
-bool ReachesSource(int x, int y) {
-  const int controller = control_map(x, y, 0);
-  if (control_map(x, y, 1) > 1 && controller <= NationRecord.side.Upper() && NationRecord.side(controller) == current_side)
-    return true;
+// True when (x, y) holds a supply depot.
+bool HoldsDepot(int x, int y) {
   return AnyUnitInChain(ground_stack(x, y), [](int u) { return unit_table(u, UnitField::clss) == kSupplyDepotClass; });
 }
 
@@ -41,31 +25,60 @@ void FloodSupplyMap(int16_t& x, int16_t& y, int16_t radius) {
   dialog_answer = 0;
   if (x < 0 || y < 0 || x > supply_map.Upper(1) || y > supply_map.Upper(2)) return;
   supply_map(x, y) = 1;
+  // The flood reads the grids straight through: each is laid out column first, a row of the map after
+  // another, so (x, y) of layer 0 lies at x + columns * y.
+  const int columns = map_max_x + 1, rows = map_max_y + 1;
+  auto map_sized = [&](const auto& grid) { return grid.Upper(1) == map_max_x && grid.Upper(2) == map_max_y; };
+  if (!map_sized(supply_map) || !map_sized(terrain_map) || !map_sized(control_map)) return;
+  int16_t* const supply = supply_map.data();
+  const uint8_t* const terrain = terrain_map.data();
+  const uint8_t* const controller = control_map.data();
+  const uint8_t* const objective_kind = control_map.data() + static_cast<size_t>(columns) * rows;
+  // The six neighbours as steps of column and row, for odd and even columns.
+  static constexpr int kStepX[6] = {1, 1, 0, -1, -1, 0};
+  static constexpr int kStepYOdd[6] = {-1, 0, 1, 0, -1, -1};
+  static constexpr int kStepYEven[6] = {0, 1, 1, 1, 0, -1};
+
+  auto handle = [&](int cx, int cy, bool& changed, bool& unreached) {
+    if (cx < 1 || cy < 1 || cx > map_max_x || cy > map_max_y) return;
+    const size_t at = static_cast<size_t>(cx) + static_cast<size_t>(columns) * cy;
+    int16_t& c = supply[at];
+    if (c <= -2) return;
+    const int kind = terrain[at];
+    const bool open_ground = kind == 0 || kind == 1 || kind == 5 || kind == 6 || kind == 9 || kind == 14;
+    const int rough = !open_ground && controller[at] == 0 ? 4 : 0;
+    const int* step_y = cx % 2 == 0 ? kStepYEven : kStepYOdd;
+    for (int k = 0; k < 6; ++k) {
+      const int nx = cx + kStepX[k], ny = cy + step_y[k];
+      if (nx < 1 || ny < 1 || nx > map_max_x || ny > map_max_y) continue;
+      // A neighbour offers a value only when it has one: 0 means none yet.
+      const int v = supply[static_cast<size_t>(nx) + static_cast<size_t>(columns) * ny];
+      if (v < 1) continue;
+      const int o = v + rough;
+      if (c < 1 || c > o + 1) {
+        if (c < 1 && dialog_answer == 0) {
+          const int owner = controller[at];
+          const bool own_objective = objective_kind[at] > 1 && owner <= NationRecord.side.Upper() &&
+                                     NationRecord.side(owner) == current_side;
+          if (own_objective || HoldsDepot(cx, cy)) dialog_answer = 1;
+        }
+        c = ClampToInt16(o + 1);
+        changed = true;
+      }
+    }
+    if (c < 1) unreached = true;
+  };
+
   int r = 1, stall = 0;
   for (;;) {
     bool changed = false, unreached = false;
-    WalkHexRing(x, y, r, RingOrder::kStepThenVisit, [&](int16_t cx, int16_t cy) {
-      if (!InFlood(cx, cy)) return false;
-      int16_t& c = supply_map(cx, cy);
-      if (c <= -2) return false;
-      const int rough = RoughAndUncontrolled(cx, cy) ? 4 : 0;
-      for (int16_t d : kSweep) {
-        int16_t nx = cx, ny = cy;
-        StepToNeighbourHex(nx, ny, d);
-        if (!InFlood(nx, ny)) continue;
-        // A neighbour offers a value only when it has one: 0 means none yet.
-        const int v = supply_map(nx, ny);
-        if (v < 1) continue;
-        const int o = v + rough;
-        if (c < 1 || c > o + 1) {
-          if (c < 1 && dialog_answer == 0 && ReachesSource(cx, cy)) dialog_answer = 1;
-          c = ClampToInt16(o + 1);
-          changed = true;
-        }
+    // The ring walk, step then visit: from r rows north of the seed, r steps in each direction 1 to 6.
+    int16_t cx = x, cy = static_cast<int16_t>(y - r);
+    for (int16_t d = 1; d <= 6; ++d)
+      for (int step = 0; step < r; ++step) {
+        StepToNeighbourHex(cx, cy, d);
+        handle(cx, cy, changed, unreached);
       }
-      if (c < 1) unreached = true;
-      return false;
-    });
     stall = changed ? 0 : stall + 1;
     if (stall > kStallLimit || r > radius) break;
     if (changed)

@@ -268,10 +268,21 @@ int16_t EnemyFireAgainstUnitAt(int16_t x, int16_t y, int16_t unit, int16_t class
   const int target_class = Field(unit, UnitField::clss);
   const int target_type = UnitEquipmentWord(unit, kTargetTypeWord);
   const int current_type = UnitEquipmentWord(cur_unit, kTargetTypeWord);
+  // The nations at war with the unit's, looked up once.
+  std::vector<char> hostile(static_cast<size_t>(std::max(0, war_matrix.Upper(1)) + 1), 0);
+  for (size_t n = 0; n < hostile.size(); ++n) hostile[n] = static_cast<char>(AtWar(static_cast<int>(n), target_nation) == 1);
+  // The unit table is read a field at a time: each field's column holds every unit in a row.
+  const size_t stride = static_cast<size_t>(unit_table.Upper(1)) + 1;
+  const int16_t* const table = unit_table.data();
+  auto column = [&](int field) { return table + stride * static_cast<size_t>(field); };
+  const int16_t *nation = column(UnitField::nation), *status = column(UnitField::status),
+                *strength = column(UnitField::strength), *morale = column(UnitField::morale_state);
+  const int last = std::min<int>(unit_count, unit_table.Upper(1));
   long long total = 0;
-  for (int i = 1; i <= unit_count; ++i) {
-    if (AtWar(Field(i, UnitField::nation), target_nation) != 1 || Field(i, UnitField::status) < 0 ||
-        Field(i, UnitField::strength) <= 0 || Field(i, UnitField::morale_state) != 0)
+  for (int i = 1; i <= last; ++i) {
+    const int firer_nation = nation[i];
+    if (firer_nation < 0 || static_cast<size_t>(firer_nation) >= hostile.size() || !hostile[static_cast<size_t>(firer_nation)] ||
+        status[i] < 0 || strength[i] <= 0 || morale[i] != 0)
       continue;
     // A ground transport is not unloaded for its shot: the assessment does not read its load, so every
     // load and hex chain stays as it was.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "tests/support/search_world.h"
 
 namespace {
@@ -114,6 +116,46 @@ TEST_F(EnemyReach, TheGroundConditionOfEachHexStaysLocal) {
   EXPECT_EQ(field(5, 4), 3) << "clear ground in mud: 1 + 2";
   EXPECT_EQ(field(5, 6), 1);
   EXPECT_EQ(ground_condition, 0) << "the map's ground condition, saved with the game, is not changed";
+}
+
+TEST(EnemyReachForms, TheTablesWorkedOutOnceGiveThePlainStepCostsOnRandomWorlds) {
+  std::mt19937 rng(977);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const uint8_t kinds[] = {Terrain::clear, Terrain::forest, Terrain::river, Terrain::river_c, Terrain::city,
+                           Terrain::sea, Terrain::mountain, Terrain::swamp};
+  for (int world = 0; world < 60; ++world) {
+    std::vector<WorldUnit> units;
+    for (int i = 0, n = pick(3, 12); i < n; ++i) {
+      const int nation = pick(1, 3);
+      units.push_back({static_cast<int16_t>(pick(0, 4) == 0), static_cast<int16_t>(pick(1, 20)),
+                       static_cast<int16_t>(nation), static_cast<int16_t>(nation == 3 ? 2 : 1), 0});
+    }
+    MakeSightAndReachWorld(pick(6, 18), pick(6, 16), units);
+    Weather_Rules = pick(0, 1);
+    computer_busy = pick(0, 1) == 0 ? 0 : -1;
+    for (int x = 0; x <= map_max_x; ++x)
+      for (int y = 0; y <= map_max_y; ++y) {
+        terrain_map(x, y, 0) = kinds[pick(0, 7)];
+        control_map(x, y, 0) = static_cast<uint8_t>(pick(0, 3));
+        weather_map(x, y) = static_cast<uint8_t>(8 * pick(0, 2));
+        if (pick(0, 3) == 0)
+          LinkHexes(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(pick(1, 6)),
+                    static_cast<uint8_t>(pick(1, 2)));
+      }
+    for (int u = 1; u <= unit_count; ++u) {
+      const bool air = unit_table(u, UnitField::surface_or_air) == 1;
+      SetUnitFields(u, {{UnitField::move_mode, air ? Mode::air : std::vector<int>{0, 1, 2, 3, 4, 6, 9}[static_cast<size_t>(pick(0, 6))]},
+                        {UnitField::move_rate, pick(0, 9)}, {UnitField::fuel, pick(0, 12)},
+                        {UnitField::moves_used, pick(0, 2)}});
+      SetEquipmentWords(u, {{9, air ? 2 : pick(0, 3)}, {35, pick(0, 7)}});
+      PlaceTestUnit(u, pick(0, map_max_x), pick(0, map_max_y));
+    }
+    for (int16_t u = 1; u <= unit_count; ++u) {
+      const ReachWindow fast = ComputeReachWindow(u), plain = ComputeReachWindowByThePlainRules(u);
+      EXPECT_EQ(fast.values, plain.values) << "world " << world << " unit " << u;
+      EXPECT_EQ(fast.reach, plain.reach);
+    }
+  }
 }
 
 }  // namespace
