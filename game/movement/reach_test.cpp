@@ -267,9 +267,16 @@ ReachWindow ComputeWindow(int16_t unit, bool plain) {
   DistanceInHexes(static_cast<int16_t>(px), static_cast<int16_t>(py), static_cast<int16_t>(m.x),
                   static_cast<int16_t>(m.y), far_distance);
   int R = far_distance;
+  // Rings further out than every hex of the box hold nothing to price: walking them changes nothing.
+  int furthest = 0;
+  for (int y = box_y0; y <= box_y1; ++y)
+    for (int x : {box_x0, box_x1}) furthest = std::max(furthest, HexDistance(m.x, m.y, x, y));
+  for (int x = box_x0; x <= box_x1; ++x)
+    for (int y : {box_y0, box_y1}) furthest = std::max(furthest, HexDistance(m.x, m.y, x, y));
   for (;;) {
     bool sweep_changed = false;
     for (int r = 1; r <= R;) {
+      if (r > furthest) break;
       bool ring_changed = false;
       WalkHexRing(static_cast<int16_t>(m.x), static_cast<int16_t>(m.y), r, RingOrder::kVisitThenStep,
                   [&](int16_t cx, int16_t cy) {
