@@ -207,12 +207,12 @@ void AssessCached(ThreatCacheState& cache, int16_t x, int16_t y, int16_t layer, 
 
 }  // namespace
 
-EnemyThreatCache::EnemyThreatCache() {
-  delete active_cache;
-  active_cache = new ThreatCacheState;
+EnemyThreatCache::EnemyThreatCache() : owner_(active_cache == nullptr) {
+  if (owner_) active_cache = new ThreatCacheState;
 }
 
 EnemyThreatCache::~EnemyThreatCache() {
+  if (!owner_) return;
   delete active_cache;
   active_cache = nullptr;
 }

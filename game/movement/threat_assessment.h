@@ -21,10 +21,14 @@ int16_t EnemyFireAgainstUnitAt(int16_t x, int16_t y, int16_t unit, int16_t class
 // While one lives, AssessEnemyThreatAt answers from an index of the enemy units by map area and keeps
 // each enemy's reach once worked out, with the same answers as the plain rules. Its owner promises that
 // nothing moves, fights, is spotted or changes hands while it lives (a computer weighing many hexes).
+// One made while another lives shares the first one's.
 class EnemyThreatCache {
  public:
   EnemyThreatCache();
   ~EnemyThreatCache();
   EnemyThreatCache(const EnemyThreatCache&) = delete;
   EnemyThreatCache& operator=(const EnemyThreatCache&) = delete;
+
+ private:
+  bool owner_;  // this one made the cache and drops it
 };

@@ -153,6 +153,32 @@ TEST_F(HexConditionSearch, CountingAndScoring) {
   for (const SearchCase& c : cases) Run(c);
 }
 
+TEST_F(HexConditionSearch, ChoosingTheBestHex) {
+  using namespace SearchUnit;
+  const std::vector<SearchCase> cases = {
+      {"41: an allied stack with room; result the unit at its head", [] { PlaceTestUnit(engineer, 5, 6); }, 5, 5, 1, 41,
+       engineer, {5, 6}, HexDirection::south},
+      {"49: the free hex with the most own worth around", [] { PlaceTestUnit(engineer, 3, 4); }, 5, 5, 1, 49, 1, {4, 4}},
+      {"56: the highest route value on a free hex",
+       [] {
+         maze(5, 4) = 3;
+         maze(5, 6) = 5;
+       },
+       5, 5, 1, 56, 1, {5, 6}},
+      {"62: the hex nearest the current unit, the later of equals", nullptr, 5, 5, 1, 62, 1, {4, 5}},
+      {"62: not under enemy aircraft", [] { PlaceTestUnit(fighter, 4, 5); }, 5, 5, 1, 62, 1, {5, 6}},
+      {"66: a river hex in a zone of control is passed without our artillery",
+       [] { zoc_map(0, 6, 4) = 1; }, 5, 5, 1, 66, 1, {6, 5}},
+      {"66: with our artillery beside it, it is taken",
+       [] {
+         zoc_map(0, 6, 4) = 1;
+         PlaceTestUnit(engineer, 7, 4, {{UnitField::clss, 4}});
+       },
+       5, 5, 1, 66, 1, {6, 4}},
+  };
+  for (const SearchCase& c : cases) Run(c);
+}
+
 TEST_F(HexConditionSearch, TransportsAndTrains) {
   using namespace SearchUnit;
   const std::vector<SearchCase> cases = {
