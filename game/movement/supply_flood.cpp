@@ -1,6 +1,7 @@
 #include "game/movement/supply_flood.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
@@ -39,6 +40,12 @@ void FloodSupplyMap(int16_t& x, int16_t& y, int16_t radius) {
   static constexpr int kStepYOdd[6] = {-1, 0, 1, 0, -1, -1};
   static constexpr int kStepYEven[6] = {0, 1, 1, 1, 0, -1};
 
+  ptrdiff_t delta_odd[6], delta_even[6];
+  for (int k = 0; k < 6; ++k) {
+    delta_odd[k] = kStepX[k] + static_cast<ptrdiff_t>(columns) * kStepYOdd[k];
+    delta_even[k] = kStepX[k] + static_cast<ptrdiff_t>(columns) * kStepYEven[k];
+  }
+
   auto handle = [&](int cx, int cy, bool& changed, bool& unreached) {
     if (cx < 1 || cy < 1 || cx > map_max_x || cy > map_max_y) return;
     const size_t at = static_cast<size_t>(cx) + static_cast<size_t>(columns) * cy;
@@ -47,23 +54,31 @@ void FloodSupplyMap(int16_t& x, int16_t& y, int16_t radius) {
     const int kind = terrain[at];
     const bool open_ground = kind == 0 || kind == 1 || kind == 5 || kind == 6 || kind == 9 || kind == 14;
     const int rough = !open_ground && controller[at] == 0 ? 4 : 0;
-    const int* step_y = cx % 2 == 0 ? kStepYEven : kStepYOdd;
-    for (int k = 0; k < 6; ++k) {
-      const int nx = cx + kStepX[k], ny = cy + step_y[k];
-      if (nx < 1 || ny < 1 || nx > map_max_x || ny > map_max_y) continue;
+    auto offer = [&](int v) {
       // A neighbour offers a value only when it has one: 0 means none yet.
-      const int v = supply[static_cast<size_t>(nx) + static_cast<size_t>(columns) * ny];
-      if (v < 1) continue;
+      if (v < 1) return;
       const int o = v + rough;
-      if (c < 1 || c > o + 1) {
-        if (c < 1 && dialog_answer == 0) {
-          const int owner = controller[at];
-          const bool own_objective = objective_kind[at] > 1 && owner <= NationRecord.side.Upper() &&
-                                     NationRecord.side(owner) == current_side;
-          if (own_objective || HoldsDepot(cx, cy)) dialog_answer = 1;
-        }
-        c = ClampToInt16(o + 1);
-        changed = true;
+      if (c >= 1 && c <= o + 1) return;
+      if (c < 1 && dialog_answer == 0) {
+        const int owner = controller[at];
+        const bool own_objective =
+            objective_kind[at] > 1 && owner <= NationRecord.side.Upper() && NationRecord.side(owner) == current_side;
+        if (own_objective || HoldsDepot(cx, cy)) dialog_answer = 1;
+      }
+      c = ClampToInt16(o + 1);
+      changed = true;
+    };
+    const bool even = cx % 2 == 0;
+    if (cx >= 2 && cy >= 2 && cx <= map_max_x - 1 && cy <= map_max_y - 1) {
+      // Away from the edges every neighbour takes part, a fixed distance away in the grid.
+      const ptrdiff_t* delta = even ? delta_even : delta_odd;
+      for (int k = 0; k < 6; ++k) offer(supply[static_cast<ptrdiff_t>(at) + delta[k]]);
+    } else {
+      const int* step_y = even ? kStepYEven : kStepYOdd;
+      for (int k = 0; k < 6; ++k) {
+        const int nx = cx + kStepX[k], ny = cy + step_y[k];
+        if (nx >= 1 && ny >= 1 && nx <= map_max_x && ny <= map_max_y)
+          offer(supply[static_cast<size_t>(nx) + static_cast<size_t>(columns) * ny]);
       }
     }
     if (c < 1) unreached = true;
