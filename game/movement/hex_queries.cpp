@@ -306,6 +306,8 @@ void FindRefuelPoint(int16_t& x, int16_t& y, int16_t& mode, int16_t& carrier) {
     mode = -1;
     best = Field(cur_unit, UnitField::fuel);
     int lowest_threat = kNothingFound;
+    // Nothing moves while the airfields are weighed: each enemy's reach is worked out once.
+    EnemyThreatCache threat_cache;
     int16_t found_x = x, found_y = y;
     for (int k = 1; k <= SideAirfieldCount(); ++k) {
       const int a = side_airfields(k);
