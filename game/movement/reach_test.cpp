@@ -112,6 +112,9 @@ struct StepTables {
   int x0 = 0, y0 = 0, columns = 0, rows = 0;
   std::vector<int> terrain_cost, road_cost;
   std::vector<uint8_t> road_sides, next_to_enemy;
+  // For each hex, its six neighbours in the sweep's order: their index in the window, -1 for one off
+  // the strict inside of the map (never priced from), -2 for one outside the window.
+  std::vector<int> neighbours;
 
   size_t Index(int x, int y) const { return static_cast<size_t>(y - y0) * columns + static_cast<size_t>(x - x0); }
   bool Inside(int x, int y) const { return x >= x0 && y >= y0 && x < x0 + columns && y < y0 + rows; }
@@ -127,6 +130,7 @@ struct StepTables {
     road_cost.assign(count, 1);
     road_sides.assign(count, 0);
     next_to_enemy.assign(count, 0);
+    neighbours.assign(count * 6, -1);
     for (int y = w.y0; y <= w.y1; ++y)
       for (int x = w.x0; x <= w.x1; ++x) {
         const size_t i = Index(x, y);
@@ -134,6 +138,12 @@ struct StepTables {
         for (int d = 1; d <= 6; ++d)
           if (terrain_map(x, y, d) == 1) sides = static_cast<uint8_t>(sides | (1 << d));
         road_sides[i] = sides;
+        for (int k = 0; k < 6; ++k) {
+          int16_t nx = static_cast<int16_t>(x), ny = static_cast<int16_t>(y);
+          StepToNeighbourHex(nx, ny, kSweep[k]);
+          if (nx < 1 || nx > map_max_x - 1 || ny < 1 || ny > map_max_y - 1) continue;
+          neighbours[i * 6 + k] = Inside(nx, ny) ? static_cast<int>(Index(nx, ny)) : -2;
+        }
         next_to_enemy[i] = static_cast<uint8_t>(IsEnemyAdjacent(static_cast<int16_t>(mover.layer), static_cast<int16_t>(x),
                                                                 static_cast<int16_t>(y), mover.unit) == 1);
         if (mover.target_type >= 2) continue;
@@ -161,25 +171,27 @@ struct StepTables {
     const size_t c = Index(cx, cy);
     int cost = -1;
     const int16_t sx = static_cast<int16_t>(cx), sy = static_cast<int16_t>(cy);
-    for (int16_t d : kSweep) {
+    for (int k = 0; k < 6; ++k) {
+      const int n = neighbours[c * 6 + static_cast<size_t>(k)];
+      if (n == -1) continue;
+      const int16_t d = kSweep[k];
+      const bool inside = n >= 0;
       int16_t nx = sx, ny = sy;
-      StepToNeighbourHex(nx, ny, d);
-      if (nx < 1 || nx > map_max_x - 1 || ny < 1 || ny > map_max_y - 1) continue;
-      const bool inside = Inside(nx, ny);
-      const int from = inside ? field.values[Index(nx, ny)] : 0;
+      if (!inside) StepToNeighbourHex(nx, ny, d);
+      const int from = inside ? field.values[static_cast<size_t>(n)] : 0;
       if (from < 0) continue;
-      int k = 1;
+      int step = 1;
       if (m->target_type < 2) {
-        const bool road = inside && (road_sides[c] >> d & 1) && (road_sides[Index(nx, ny)] >> OppositeDirection(d) & 1);
-        k = road ? road_cost[c] : terrain_cost[c];
-        if (!inside && terrain_map(nx, ny, OppositeDirection(d)) == 1 && terrain_map(sx, sy, d) == 1) k = road_cost[c];
+        const bool road = inside ? (road_sides[c] >> d & 1) && (road_sides[static_cast<size_t>(n)] >> OppositeDirection(d) & 1)
+                                 : terrain_map(nx, ny, OppositeDirection(d)) == 1 && terrain_map(sx, sy, d) == 1;
+        step = road ? road_cost[c] : terrain_cost[c];
       }
       if (next_to_enemy[c]) {
-        const bool enemy_there = inside ? next_to_enemy[Index(nx, ny)] != 0
+        const bool enemy_there = inside ? next_to_enemy[static_cast<size_t>(n)] != 0
                                         : IsEnemyAdjacent(static_cast<int16_t>(m->layer), nx, ny, m->unit) == 1;
-        k = std::max(k, enemy_there ? m->allowance : m->allowance - from);
+        step = std::max(step, enemy_there ? m->allowance : m->allowance - from);
       }
-      const int total = from + k;
+      const int total = from + step;
       if (cost == -1 || total < cost) cost = total;
     }
     return cost;
