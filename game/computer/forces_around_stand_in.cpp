@@ -58,7 +58,7 @@ void AssessForcesAround(int16_t& x, int16_t& y, VbTable<int16_t>& enemy_by_class
               sum_y += hy;
               ++ground_enemies;
             }
-          } else if (layer == 0 ? nation <= NationRecord.side.Upper() && NationRecord.side(nation) == current_side
+          } else if (layer == 0 ? nation >= 0 && nation <= NationRecord.side.Upper() && NationRecord.side(nation) == current_side
                                 : Allied(nation, current_nation) == 1) {
             if (c >= 0 && c <= classes) ++own_by_class(c);
             if (SummedOwn(mode, c)) {
