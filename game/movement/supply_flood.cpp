@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
@@ -20,9 +21,13 @@ bool HoldsDepot(int x, int y) {
   return AnyUnitInChain(ground_stack(x, y), [](int u) { return unit_table(u, UnitField::clss) == kSupplyDepotClass; });
 }
 
-}  // namespace
+// Per hex of the map, the flood that last handled it when nothing around it has changed since: such a
+// hex would take no new value, so a pass may leave it be. 0 marks a hex to handle.
+std::vector<uint32_t> settled;
+uint32_t flood_number = 0;
 
-void FloodSupplyMap(int16_t& x, int16_t& y, int16_t radius) {
+// The flood; `skip_settled` leaves alone the hexes that cannot change, with the same outcome.
+void Flood(int16_t x, int16_t y, int16_t radius, bool skip_settled) {
   dialog_answer = 0;
   if (x < 0 || y < 0 || x > supply_map.Upper(1) || y > supply_map.Upper(2)) return;
   supply_map(x, y) = 1;
@@ -40,6 +45,11 @@ void FloodSupplyMap(int16_t& x, int16_t& y, int16_t radius) {
   static constexpr int kStepYOdd[6] = {-1, 0, 1, 0, -1, -1};
   static constexpr int kStepYEven[6] = {0, 1, 1, 1, 0, -1};
 
+  if (settled.size() != static_cast<size_t>(columns) * rows) settled.assign(static_cast<size_t>(columns) * rows, 0);
+  if (++flood_number == 0) {
+    std::fill(settled.begin(), settled.end(), 0u);
+    flood_number = 1;
+  }
   ptrdiff_t delta_odd[6], delta_even[6];
   for (int k = 0; k < 6; ++k) {
     delta_odd[k] = kStepX[k] + static_cast<ptrdiff_t>(columns) * kStepYOdd[k];
@@ -51,6 +61,11 @@ void FloodSupplyMap(int16_t& x, int16_t& y, int16_t radius) {
     const size_t at = static_cast<size_t>(cx) + static_cast<size_t>(columns) * cy;
     int16_t& c = supply[at];
     if (c <= -2) return;
+    if (skip_settled && settled[at] == flood_number) {
+      if (c < 1) unreached = true;
+      return;
+    }
+    bool changed_here = false;
     const int kind = terrain[at];
     const bool open_ground = kind == 0 || kind == 1 || kind == 5 || kind == 6 || kind == 9 || kind == 14;
     const int rough = !open_ground && controller[at] == 0 ? 4 : 0;
@@ -66,7 +81,7 @@ void FloodSupplyMap(int16_t& x, int16_t& y, int16_t radius) {
         if (own_objective || HoldsDepot(cx, cy)) dialog_answer = 1;
       }
       c = ClampToInt16(o + 1);
-      changed = true;
+      changed_here = true;
     };
     const bool even = cx % 2 == 0;
     if (cx >= 2 && cy >= 2 && cx <= map_max_x - 1 && cy <= map_max_y - 1) {
@@ -79,6 +94,23 @@ void FloodSupplyMap(int16_t& x, int16_t& y, int16_t radius) {
         const int nx = cx + kStepX[k], ny = cy + step_y[k];
         if (nx >= 1 && ny >= 1 && nx <= map_max_x && ny <= map_max_y)
           offer(supply[static_cast<size_t>(nx) + static_cast<size_t>(columns) * ny]);
+      }
+    }
+    settled[at] = flood_number;
+    if (changed_here) {
+      changed = true;
+      // A neighbour must be handled again only when the new value offers it a better one.
+      const int* step_y = cx % 2 == 0 ? kStepYEven : kStepYOdd;
+      for (int k = 0; k < 6; ++k) {
+        const int nx = cx + kStepX[k], ny = cy + step_y[k];
+        if (nx < 1 || ny < 1 || nx > map_max_x || ny > map_max_y) continue;
+        const size_t n = static_cast<size_t>(nx) + static_cast<size_t>(columns) * ny;
+        const int v = supply[n];
+        if (v <= -2) continue;
+        const int nkind = terrain[n];
+        const bool nopen = nkind == 0 || nkind == 1 || nkind == 5 || nkind == 6 || nkind == 9 || nkind == 14;
+        const int nrough = !nopen && controller[n] == 0 ? 4 : 0;
+        if (v < 1 || v > c + nrough + 1) settled[n] = 0;
       }
     }
     if (c < 1) unreached = true;
@@ -102,3 +134,9 @@ void FloodSupplyMap(int16_t& x, int16_t& y, int16_t radius) {
       ++r;
   }
 }
+
+}  // namespace
+
+void FloodSupplyMap(int16_t& x, int16_t& y, int16_t radius) { Flood(x, y, radius, true); }
+
+void FloodSupplyMapByThePlainRules(int16_t x, int16_t y, int16_t radius) { Flood(x, y, radius, false); }

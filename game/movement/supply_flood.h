@@ -11,3 +11,5 @@
 // flood gave a first value to a hex holding an objective above kind 1 of the side to move, or a supply
 // depot (class 18); else 0.
 void FloodSupplyMap(int16_t& x, int16_t& y, int16_t radius);
+// The same flood handling every hex of every pass: the reference the flood above is compared with.
+void FloodSupplyMapByThePlainRules(int16_t x, int16_t y, int16_t radius);

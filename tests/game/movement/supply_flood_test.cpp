@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "tests/support/search_world.h"
 
 namespace {
@@ -79,6 +81,46 @@ TEST_F(SupplyFlood, ASeedOnTheEdgeSpreadsNothing) {
   for (int x = 0; x <= map_max_x; ++x)
     for (int y = 0; y <= map_max_y; ++y) valued += supply_map(x, y) != 0;
   EXPECT_EQ(valued, 1) << "column 0 and row 0 never offer or take values";
+}
+
+TEST_F(SupplyFlood, LeavingSettledHexesAloneGivesThePlainValuesOnRandomMaps) {
+  std::mt19937 rng(2468);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const uint8_t kinds[] = {Terrain::clear, Terrain::forest, Terrain::swamp, Terrain::city, Terrain::mountain,
+                           Terrain::hills};
+  for (int world = 0; world < 30; ++world) {
+    MakeSightAndReachWorld(pick(8, 30), pick(8, 30), {});
+    supply_map.Redim(map_max_x, map_max_y);
+    for (int x = 0; x <= map_max_x; ++x)
+      for (int y = 0; y <= map_max_y; ++y) {
+        terrain_map(x, y, 0) = kinds[pick(0, 5)];
+        control_map(x, y, 0) = static_cast<uint8_t>(pick(0, 2) == 0 ? 0 : pick(1, 3));
+        control_map(x, y, 1) = static_cast<uint8_t>(pick(0, 9) == 0 ? pick(1, 3) : 0);
+        const int roll = pick(0, 9);
+        supply_map(x, y) = static_cast<int16_t>(roll == 0 ? -2 : roll == 1 ? pick(1, 30) : 0);
+      }
+    VbTable<int16_t> start = supply_map;
+    std::vector<std::pair<int16_t, int16_t>> seeds;
+    for (int k = 0, n = pick(1, 4); k < n; ++k)
+      seeds.push_back({static_cast<int16_t>(pick(0, map_max_x)), static_cast<int16_t>(pick(0, map_max_y))});
+    const int16_t radius = static_cast<int16_t>(pick(1, 12));
+    std::vector<int16_t> flags;
+    for (auto [x, y] : seeds) {
+      FloodSupplyMapByThePlainRules(x, y, radius);
+      flags.push_back(dialog_answer);
+    }
+    VbTable<int16_t> plain = supply_map;
+    supply_map = start;
+    for (size_t k = 0; k < seeds.size(); ++k) {
+      int16_t x = seeds[k].first, y = seeds[k].second;
+      FloodSupplyMap(x, y, radius);
+      EXPECT_EQ(dialog_answer, flags[k]) << "world " << world << " seed " << k;
+    }
+    bool same = true;
+    for (int x = 0; x <= map_max_x; ++x)
+      for (int y = 0; y <= map_max_y; ++y) same = same && supply_map(x, y) == plain(x, y);
+    EXPECT_TRUE(same) << "world " << world;
+  }
 }
 
 }  // namespace
