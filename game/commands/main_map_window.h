@@ -340,9 +340,6 @@ class MainMapWindow : public Form {
   void PurchaseNewUnit();
   // Shows the upgrade window modally for cur_unit.
   void UpgradeUnit();
-  // Merges a like unit of the active unit's hex (same equipment, division and move state, no
-  // passengers) into the active unit.
-  void Combine();
 
   // ---- Sight the move uses (its own issue builds it) ----
   // Marks in the sight grid's `layer` what `unit` sees from its hex, and spots what it reveals.
