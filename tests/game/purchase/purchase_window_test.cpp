@@ -419,6 +419,58 @@ TEST_F(PurchaseWindowTest, MissingOrShortClassNamesFile) {
   EXPECT_NE(ShownBoxes()[1].prompt.find("classnames.txt names 2 classes"), std::string::npos) << ShownBoxes()[1].prompt;
 }
 
+// The opening folds the computer's set-aside budgets into the points, shows the research date ahead of
+// the calendar and, in a battle with every slot taken, refuses purchases; under one pool per side a
+// change of nation carries the pool to the nation chosen.
+TEST_F(PurchaseWindowTest, OpeningBudgetsResearchDateSlotsAndTheSidesPool) {
+  OpenCampaign();
+  const int kept_production = Prestige_Production;
+  const int kept_scenario = scenario_type;
+  const double kept_length = turn_length;
+  Prestige_Production = 1;
+  Points() = 100;
+  NationRecord.air_budget(estrava_) = 20;
+  NationRecord.naval_budget(estrava_) = 30;
+  NationRecord.reserve_budget(estrava_) = 50;
+  NationRecord.rd_level(estrava_) = 3;
+  turn_length = 10;
+  Purchase([&](PurchaseWindow& w) {
+    EXPECT_EQ(w.Label22->Caption(), " 200");
+    EXPECT_EQ(w.Label27->Caption(), "R/D Date: " + month_names(month % 12 + 1) + " " + PlainWhole(month == 12 ? year + 1 : year));
+  });
+  EXPECT_EQ(Points(), 200);
+  EXPECT_EQ(NationRecord.air_budget(estrava_) + NationRecord.naval_budget(estrava_) + NationRecord.reserve_budget(estrava_), 0);
+  NationRecord.rd_level(estrava_) = 0;
+
+  scenario_type = 0;
+  const int side = current_side;
+  SideRecord.core_slots(side) = 0;
+  SideRecord.aux_slots(side) = 0;
+  Purchase([](PurchaseWindow& w) {
+    EXPECT_EQ(w.Label10->Caption(), "No Unit slots available");
+    EXPECT_FALSE(w.Label10->Enabled());
+    EXPECT_EQ(w.Label6->Caption().substr(0, 5), "Core ");
+  });
+  scenario_type = static_cast<int16_t>(kept_scenario);
+
+  Prestige_Production = 0;
+  Purchase([&](PurchaseWindow& w) {
+    int other = -1;
+    for (int i = 0; i < w.List2->ListCount(); ++i)
+      if (w.List2->List(i) != "Estrava") other = i;
+    ASSERT_GE(other, 0) << "Estrava has an ally on its side";
+    SelectListItem(*w.List2, other);
+    const int16_t ally = current_nation;
+    EXPECT_NE(ally, estrava_);
+    EXPECT_EQ(NationRecord.production_points(ally), 200) << "the side's pool moved with the choice";
+    EXPECT_EQ(Points(), 0);
+    EXPECT_EQ(w.Label26->Caption(), NationRecord.name(ally));
+    EXPECT_EQ(w.Label22->Caption(), " 200");
+  });
+  Prestige_Production = static_cast<int16_t>(kept_production);
+  turn_length = kept_length;
+}
+
 // The name and disband commands work through their windows: OK in "Name Unit" renames the unit, OK in
 // the confirmation disbands it, off the map and with no strength left.
 TEST_F(PurchaseWindowTest, RenameAndDisbandThroughTheirWindows) {
