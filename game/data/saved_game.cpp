@@ -165,13 +165,13 @@ class DecodeItems {
     CheckPlainFileName(game.scenario_file, "the scenario file", in_.Path());
     CheckPlainFileName(game.map_file, "the map file", in_.Path());
     CheckPlainFileName(game.strategic_map_file, "the strategic map picture", in_.Path());
-    const std::string item = "the map file \"" + game.map_file + "\"";
     if (game.map_file.empty()) throw FaultAt(in_, map_at, "the map file's name is empty");
     try {
       map_ = sources_.map_set(game);
     } catch (const DataFileError& error) {
-      // The map set's own fault, with the saved game that named it.
-      throw FaultAt(in_, map_at, item + " cannot be read: " + error.what());
+      // The map set's own fault, with the saved game and the item that named it.
+      throw DataFileError(in_.Path(), "the map file \"" + game.map_file + "\" (byte " + std::to_string(map_at) +
+                                          ") cannot be read: " + error.what());
     }
     game.max_x = map_.max_x;
     game.max_y = map_.max_y;
@@ -184,8 +184,8 @@ class DecodeItems {
     try {
       nations = sources_.nations(game);
     } catch (const DataFileError& error) {
-      throw FaultAt(in_, set_at, "the nations of the equipment set \"" + game.equipment_set +
-                                     "\" cannot be read: " + error.what());
+      throw DataFileError(in_.Path(), "the nations of the equipment set \"" + game.equipment_set + "\" (byte " +
+                                          std::to_string(set_at) + ") cannot be read: " + error.what());
     }
     if (nations != game.nation_count)
       throw FaultAt(in_, set_at - 1, "the game was saved with " + std::to_string(game.nation_count) +

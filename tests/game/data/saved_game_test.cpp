@@ -2,11 +2,13 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "game/commands/main_map_window.h"
 #include "game/data/game_state.h"
+#include "game/data/map_set.h"
 #include "game/data/save_names.h"
 #include "game/data/save_window.h"
 #include "game/data/saved_game.h"
@@ -15,6 +17,7 @@
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/dialogs/options_file.h"
+#include "game/turns/game_date.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_numbers.h"
@@ -298,6 +301,128 @@ TEST(SaveNames, ProposedAndRefusedNames) {
   SideRecord = SideTables{};
   side_count = 0;
   turn = 0;
+}
+
+// The demo folder's saved game and e-mail turn, opened from the start window of a fresh start, as
+// another player's file reaches a player.
+class DemoSave : public testing::Test {
+ protected:
+  static constexpr const char* kSave = "salt_coast_turn1.sav";
+  static constexpr const char* kEmail = "Estravan Expedition001.eml";
+
+  void SetUp() override {
+    CopyDemoBattleFiles(folder_.Path());
+    CopyDemoPictures(folder_.Path());
+    CopyDemoFiles(folder_.Path(), {std::string("sav/") + kSave, std::string("sav/") + kEmail});
+    ShowStartWindowAtFirstStart();
+  }
+  void TearDown() override { EndDemoGame(); }
+
+  // Opens `name` of "\sav\" from the start window's list of saved games (" Saved") or e-mail turns
+  // (" Email Moves"), as a player does.
+  void Open(const std::string& name) {
+    const bool email = name.size() > 4 && name.substr(name.size() - 4) == ".eml";
+    ClickControl(*(email ? Form4->Label11 : Form4->Label7));
+    for (int i = 0; i < Form4->List1->ListCount(); ++i)
+      if (Form4->List1->List(i) == name) SelectListItem(*Form4->List1, i);
+    ASSERT_EQ(start_list_file, name);
+    ClickControl(*Form4->Label8);
+  }
+  // Every file of the game folder with its bytes.
+  std::map<std::string, std::string> FolderFiles() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.Path()))
+      if (entry.is_regular_file())
+        files[std::filesystem::relative(entry.path(), folder_.Path()).generic_string()] = FileText(entry.path());
+    return files;
+  }
+
+  TempGameFolder folder_;
+};
+
+// Bytes of a 16-bit value and of an 8-byte float, as the file holds them.
+std::string Int16Bytes(int16_t value) { return std::string(reinterpret_cast<const char*>(&value), 2); }
+std::string DoubleBytes(double value) { return std::string(reinterpret_cast<const char*>(&value), 8); }
+
+// A number of the demo save (or e-mail turn) out of its meaning, at its byte: the file is refused with a
+// message naming it, the item and the byte, the start window stays, and no file of the game folder is
+// written. The demo files are a battle on the Velmarch map (24 x 18 hexes) with 2 sides, 33 units and
+// 14 turns, on 12 March 1948, at turn 1; unit 1 is side 1's staff, unit 18 the first unit of side 2.
+TEST_F(DemoSave, NumbersOutOfTheirMeaningAreRefusedAndWriteNothing) {
+  struct Row {
+    const char* what;
+    const char* base;     // the demo file damaged
+    size_t byte;          // where the damage starts (from 0)
+    size_t replaced;      // bytes replaced there
+    std::string value;    // what replaces them
+    std::vector<std::string> message;  // texts the message must hold besides the file's name
+  };
+  const Row rows[] = {
+      {"spotting 32767 of a side-1 unit", kSave, 8084, 2, Int16Bytes(32767),
+       {"unit 1's spotting (word 14 of its equipment) is 32767, outside 0 to 1999 (byte 8084)"}},
+      {"spotting 32767 of a unit of the side that plays next", kEmail, 10668, 2, Int16Bytes(32767),
+       {"unit 18's spotting (word 14 of its equipment) is 32767, outside 0 to 1999 (byte 10668)"}},
+      {"move rate 32767", kSave, 6614, 2, Int16Bytes(32767), {"unit 1's move rate is 32767, outside 0 to 1999 (byte 6614)"}},
+      {"day 0", kSave, 14512, 1, std::string(1, 0), {"the day is 0, outside 1 to 31 (byte 14512)"}},
+      {"day 45", kSave, 14512, 1, std::string(1, 45), {"the day is 45, outside 1 to 31 (byte 14512)"}},
+      {"month 13", kSave, 14513, 1, std::string(1, 13), {"the month is 13, outside 1 to 12 (byte 14513)"}},
+      {"year -5", kSave, 14514, 2, Int16Bytes(-5), {"the year is -5, outside 0 to 9999 (byte 14514)"}},
+      {"turn 263 of 14", kSave, 14510, 2, Int16Bytes(263), {"the turn is 263, outside 0 to 15 (byte 14510)"}},
+      {"a negative turn", kSave, 14510, 2, Int16Bytes(-1), {"the turn is -1, outside 0 to 15 (byte 14510)"}},
+      {"-3 turns", kSave, 14520, 2, Int16Bytes(-3), {"the last turn is -3, outside 1 to 32766 (byte 14520)"}},
+      {"turn length -1440", kSave, 14528, 8, DoubleBytes(-1440),
+       {"the turn length is -1440, outside 0 to 527040 (byte 14528)"}},
+      {"Supply_Rules 5", kSave, 14551, 2, Int16Bytes(5), {"Supply_Rules is 5, outside 0 to 4 (byte 14551)"}},
+      {"Supply_Rules -1", kSave, 14551, 2, Int16Bytes(-1), {"Supply_Rules is -1, outside 0 to 4 (byte 14551)"}},
+      {"a misspelt map name", kSave, 37, 12, "velmarch.mab",
+       {"the map file \"velmarch.mab\" (byte 36) cannot be read", "scenario/velmarch.mab not found."}},
+      {"an empty map name", kSave, 36, 13, std::string(1, 0), {"the map file's name is empty (byte 36)"}},
+      {"a side's name that is a path", kSave, 2699, 19, "Estravan/Expedition",
+       {"a side's name \"Estravan/Expedition\" is not a plain file name", "(byte 2697)"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const std::string base = std::string(row.base);
+    const std::string name = "damaged" + base.substr(base.size() - 4);
+    std::string bytes = folder_.Read("sav/" + base);
+    ASSERT_LE(row.byte + row.replaced, bytes.size());
+    folder_.Write("sav/" + name, bytes.replace(row.byte, row.replaced, row.value));
+    const std::map<std::string, std::string> before = FolderFiles();
+    const size_t shown = ShownBoxes().size();
+    Open(name);
+    ASSERT_EQ(ShownBoxes().size(), shown + 1);
+    const std::string& message = ShownBoxes().back().prompt;
+    EXPECT_NE(message.find(GamePath("\\sav\\" + name)), std::string::npos) << message;
+    for (const std::string& text : row.message) EXPECT_NE(message.find(text), std::string::npos) << message;
+    EXPECT_TRUE(Form4.Loaded());
+    EXPECT_FALSE(Form1.Loaded());
+    EXPECT_TRUE(FolderFiles() == before) << "a file of the game folder was written";
+    std::filesystem::remove(folder_ / ("sav/" + name));
+  }
+}
+
+// Values the rules give a meaning are kept: a unit of strength -300 is a destroyed one, and a turn
+// length of 0 stands for 1.
+TEST_F(DemoSave, ValuesTheRulesGiveAMeaningAreKept) {
+  std::string bytes = folder_.Read(std::string("sav/") + kSave);
+  bytes.replace(3622, 2, Int16Bytes(-300));
+  bytes.replace(14528, 8, DoubleBytes(0));
+  folder_.Write("sav/kept.sav", bytes);
+  Open("kept.sav");
+  ASSERT_TRUE(Form1.Loaded());
+  EXPECT_EQ(unit_table(1, UnitField::strength), -300);
+  EXPECT_EQ(turn_length, 1);
+  EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().back().prompt;
+}
+
+// A saved game opened at a fresh start shows its own map's hex names, and makes no name files of
+// another map.
+TEST_F(DemoSave, ASavedGameOpensWithItsOwnMapsHexNames) {
+  Open(kSave);
+  ASSERT_TRUE(Form1.Loaded());
+  EXPECT_EQ(LookUpHexName(11, 9), "Velm                ");
+  for (const char* stray : {"scenario/ndx", "scenario/str", "scenario/dvqx/ndx", "scenario/dvqx/str"})
+    EXPECT_FALSE(folder_.Exists(stray)) << stray;
 }
 
 }  // namespace
