@@ -43,3 +43,8 @@ const std::string& DemoFileBytes(const std::string& relative) {
   if (found == DemoBytes().end()) StopFuzzing("The demo game folder has no " + relative + ".");
   return found->second;
 }
+
+std::string ReadDemoFolderFile(const std::string& relative) {
+  std::ifstream in(fs::path(DRAVEX_FUZZ_DEMO_FOLDER) / relative, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}

@@ -9,3 +9,6 @@
 void UseDemoGameFolder();
 // The demo file at `relative` ("scenario/velmarch.map") as it was copied.
 const std::string& DemoFileBytes(const std::string& relative);
+// The demo file at `relative` read straight from the demo game folder ("" when it is not there), for the
+// known cases a target writes before any fuzzing.
+std::string ReadDemoFolderFile(const std::string& relative);

@@ -7,17 +7,37 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/data/save_window.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/paths.h"
 #include "tests/fuzz/fuzz_game_folder.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tests/support/demo_file_damages.h"
+
+namespace {
+
+bool FuzzingEmailTurns() { return std::string(DRAVEX_FUZZ_TARGET) == "email_turn"; }
+
+}  // namespace
+
+// The demo save's and e-mail turn's damages that once passed the reader, and the values it keeps.
+void WriteKnownCases(const std::string& corpus) {
+  int n = 0;
+  for (const std::vector<ByteDamage>* damages : {&DemoSaveDamages(), &DemoSaveKeptValues()})
+    for (const ByteDamage& damage : *damages) {
+      const std::string file = damage.file;
+      if ((file.substr(file.size() - 4) == ".eml") != FuzzingEmailTurns()) continue;
+      const std::string bytes = WithDamage(ReadDemoFolderFile(file), damage);
+      if (!bytes.empty()) WriteSeed(corpus, "known-" + std::to_string(++n), bytes);
+    }
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   UseDemoGameFolder();
   ShowStartWindowForFuzzing();
-  const bool email = std::string(DRAVEX_FUZZ_TARGET) == "email_turn";
+  const bool email = FuzzingEmailTurns();
   const std::string name = email ? "input.eml" : "input.sav";
   ClearSavesExcept(name);
   const std::string path = WriteInputFile("sav/" + name, data, size);

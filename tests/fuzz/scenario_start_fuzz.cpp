@@ -16,6 +16,7 @@
 #include "platform/forms/test_hooks.h"
 #include "tests/fuzz/fuzz_game_folder.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tests/support/demo_file_damages.h"
 
 namespace {
 
@@ -45,6 +46,16 @@ const std::string& FuzzedFile() {
 }
 
 }  // namespace
+
+// The order of battle's damages that once passed its reader.
+void WriteKnownCases(const std::string& corpus) {
+  int n = 0;
+  for (const TextDamage& damage : DemoOrderOfBattleDamages()) {
+    if (FuzzedFile() != damage.file) continue;
+    const std::string text = WithDamage(ReadDemoFolderFile(damage.file), damage);
+    if (!text.empty()) WriteSeed(corpus, "known-" + std::to_string(++n), text);
+  }
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   UseDemoGameFolder();

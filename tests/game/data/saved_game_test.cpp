@@ -24,6 +24,7 @@
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
 #include "tests/game/data/demo_files.h"
+#include "tests/support/demo_file_damages.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -307,13 +308,10 @@ TEST(SaveNames, ProposedAndRefusedNames) {
 // another player's file reaches a player.
 class DemoSave : public testing::Test {
  protected:
-  static constexpr const char* kSave = "salt_coast_turn1.sav";
-  static constexpr const char* kEmail = "Estravan Expedition001.eml";
-
   void SetUp() override {
     CopyDemoBattleFiles(folder_.Path());
     CopyDemoPictures(folder_.Path());
-    CopyDemoFiles(folder_.Path(), {std::string("sav/") + kSave, std::string("sav/") + kEmail});
+    CopyDemoFiles(folder_.Path(), {kDemoSave, kDemoEmail});
     ShowStartWindowAtFirstStart();
   }
   void TearDown() override { EndDemoGame(); }
@@ -340,53 +338,17 @@ class DemoSave : public testing::Test {
   TempGameFolder folder_;
 };
 
-// Bytes of a 16-bit value and of an 8-byte float, as the file holds them.
-std::string Int16Bytes(int16_t value) { return std::string(reinterpret_cast<const char*>(&value), 2); }
-std::string DoubleBytes(double value) { return std::string(reinterpret_cast<const char*>(&value), 8); }
-
 // A number of the demo save (or e-mail turn) out of its meaning, at its byte: the file is refused with a
 // message naming it, the item and the byte, the start window stays, and no file of the game folder is
-// written. The demo files are a battle on the Velmarch map (24 x 18 hexes) with 2 sides, 33 units and
-// 14 turns, on 12 March 1948, at turn 1; unit 1 is side 1's staff, unit 18 the first unit of side 2.
+// written.
 TEST_F(DemoSave, NumbersOutOfTheirMeaningAreRefusedAndWriteNothing) {
-  struct Row {
-    const char* what;
-    const char* base;     // the demo file damaged
-    size_t byte;          // where the damage starts (from 0)
-    size_t replaced;      // bytes replaced there
-    std::string value;    // what replaces them
-    std::vector<std::string> message;  // texts the message must hold besides the file's name
-  };
-  const Row rows[] = {
-      {"spotting 32767 of a side-1 unit", kSave, 8084, 2, Int16Bytes(32767),
-       {"unit 1's spotting (word 14 of its equipment) is 32767, outside 0 to 1999 (byte 8084)"}},
-      {"spotting 32767 of a unit of the side that plays next", kEmail, 10668, 2, Int16Bytes(32767),
-       {"unit 18's spotting (word 14 of its equipment) is 32767, outside 0 to 1999 (byte 10668)"}},
-      {"move rate 32767", kSave, 6614, 2, Int16Bytes(32767), {"unit 1's move rate is 32767, outside 0 to 1999 (byte 6614)"}},
-      {"day 0", kSave, 14512, 1, std::string(1, 0), {"the day is 0, outside 1 to 31 (byte 14512)"}},
-      {"day 45", kSave, 14512, 1, std::string(1, 45), {"the day is 45, outside 1 to 31 (byte 14512)"}},
-      {"month 13", kSave, 14513, 1, std::string(1, 13), {"the month is 13, outside 1 to 12 (byte 14513)"}},
-      {"year -5", kSave, 14514, 2, Int16Bytes(-5), {"the year is -5, outside 0 to 9999 (byte 14514)"}},
-      {"turn 263 of 14", kSave, 14510, 2, Int16Bytes(263), {"the turn is 263, outside 0 to 15 (byte 14510)"}},
-      {"a negative turn", kSave, 14510, 2, Int16Bytes(-1), {"the turn is -1, outside 0 to 15 (byte 14510)"}},
-      {"-3 turns", kSave, 14520, 2, Int16Bytes(-3), {"the last turn is -3, outside 1 to 32766 (byte 14520)"}},
-      {"turn length -1440", kSave, 14528, 8, DoubleBytes(-1440),
-       {"the turn length is -1440, outside 0 to 527040 (byte 14528)"}},
-      {"Supply_Rules 5", kSave, 14551, 2, Int16Bytes(5), {"Supply_Rules is 5, outside 0 to 4 (byte 14551)"}},
-      {"Supply_Rules -1", kSave, 14551, 2, Int16Bytes(-1), {"Supply_Rules is -1, outside 0 to 4 (byte 14551)"}},
-      {"a misspelt map name", kSave, 37, 12, "velmarch.mab",
-       {"the map file \"velmarch.mab\" (byte 36) cannot be read", "scenario/velmarch.mab not found."}},
-      {"an empty map name", kSave, 36, 13, std::string(1, 0), {"the map file's name is empty (byte 36)"}},
-      {"a side's name that is a path", kSave, 2699, 19, "Estravan/Expedition",
-       {"a side's name \"Estravan/Expedition\" is not a plain file name", "(byte 2697)"}},
-  };
-  for (const Row& row : rows) {
+  for (const ByteDamage& row : DemoSaveDamages()) {
     SCOPED_TRACE(row.what);
-    const std::string base = std::string(row.base);
+    const std::string base = row.file;
     const std::string name = "damaged" + base.substr(base.size() - 4);
-    std::string bytes = folder_.Read("sav/" + base);
-    ASSERT_LE(row.byte + row.replaced, bytes.size());
-    folder_.Write("sav/" + name, bytes.replace(row.byte, row.replaced, row.value));
+    const std::string bytes = WithDamage(folder_.Read(base), row);
+    ASSERT_FALSE(bytes.empty());
+    folder_.Write("sav/" + name, bytes);
     const std::map<std::string, std::string> before = FolderFiles();
     const size_t shown = ShownBoxes().size();
     Open(name);
@@ -404,9 +366,8 @@ TEST_F(DemoSave, NumbersOutOfTheirMeaningAreRefusedAndWriteNothing) {
 // Values the rules give a meaning are kept: a unit of strength -300 is a destroyed one, and a turn
 // length of 0 stands for 1.
 TEST_F(DemoSave, ValuesTheRulesGiveAMeaningAreKept) {
-  std::string bytes = folder_.Read(std::string("sav/") + kSave);
-  bytes.replace(3622, 2, Int16Bytes(-300));
-  bytes.replace(14528, 8, DoubleBytes(0));
+  std::string bytes = folder_.Read(kDemoSave);
+  for (const ByteDamage& value : DemoSaveKeptValues()) bytes = WithDamage(bytes, value);
   folder_.Write("sav/kept.sav", bytes);
   Open("kept.sav");
   ASSERT_TRUE(Form1.Loaded());
@@ -418,7 +379,7 @@ TEST_F(DemoSave, ValuesTheRulesGiveAMeaningAreKept) {
 // A saved game opened at a fresh start shows its own map's hex names, and makes no name files of
 // another map.
 TEST_F(DemoSave, ASavedGameOpensWithItsOwnMapsHexNames) {
-  Open(kSave);
+  Open("salt_coast_turn1.sav");
   ASSERT_TRUE(Form1.Loaded());
   EXPECT_EQ(LookUpHexName(11, 9), "Velm                ");
   for (const char* stray : {"scenario/ndx", "scenario/str", "scenario/dvqx/ndx", "scenario/dvqx/str"})

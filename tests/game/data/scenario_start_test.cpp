@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "bench/large_scenario.h"
 #include "game/data/equipment_file.h"
@@ -21,6 +23,7 @@
 #include "platform/runtime/file_numbers.h"
 #include "platform/sound/sound.h"
 #include "tests/game/data/demo_files.h"
+#include "tests/support/demo_file_damages.h"
 #include "tests/support/game_world.h"
 #include "tests/support/temp_game_folder.h"
 
@@ -331,7 +334,7 @@ constexpr size_t kObjectiveTable = 14 + 15 * kHexes + 2;
 
 TEST_F(DemoBattle, ADamagedFileIsNamedAndLeavesTheLastGameAsItWas) {
   const std::string map = "scenario/velmarch.map", oob = "scenario/salt_coast.oob", scn = "scenario/salt_coast.scn";
-  const Damage damages[] = {
+  std::vector<Damage> damages = {
       {"a scenario file of five items", "salt_coast.scn",
        [&](TempGameFolder& f) { Truncate(f, scn, 60); }, {"salt_coast.scn", "ends before item"}},
       {"a map name that climbs out", "salt_coast.scn",
@@ -385,26 +388,6 @@ TEST_F(DemoBattle, ADamagedFileIsNamedAndLeavesTheLastGameAsItWas) {
        {"salt_coast.oob", "a unit's commander is 99"}},
       {"a thirteenth month", "salt_coast.scn", [&](TempGameFolder& f) { Replace(f, oob, "12,3,1948", "12,13,1948"); },
        {"salt_coast.oob", "the start month is 13"}},
-      {"a turn length of -1440", "salt_coast.scn",
-       [&](TempGameFolder& f) { Replace(f, oob, "per turn\r\n1\r\n", "per turn\r\n-1440\r\n"); },
-       {"salt_coast.oob", "the turn length is -1440, outside 0 to 527040"}},
-      {"a start in the year -5", "salt_coast.scn", [&](TempGameFolder& f) { Replace(f, oob, "12,3,1948", "12,3,-5"); },
-       {"salt_coast.oob", "the start year is -5, outside 0 to 9999"}},
-      {"-3 turns", "salt_coast.scn", [&](TempGameFolder& f) { Replace(f, oob, "Turns\r\n14", "Turns\r\n-3"); },
-       {"salt_coast.oob", "the number of turns is -3, outside 1 to 32766"}},
-      {"a unit of strength -300", "salt_coast.scn",
-       [&](TempGameFolder& f) { Replace(f, oob, "\"Expedition Staff\",5,13,4,", "\"Expedition Staff\",5,13,-300,"); },
-       {"salt_coast.oob", "a strength is -300, outside 0 to 32767"}},
-      // Names become the names of files (a side's saved games, a nation's flags): one rule for them, as
-      // the saved-game reader has it.
-      {"a side named a/b", "salt_coast.scn",
-       [&](TempGameFolder& f) { Replace(f, oob, "\"Estravan Expedition\"", "\"a/b\""); },
-       {"salt_coast.oob", "a side's name \"a/b\" is not a plain file name"}},
-      {"a nation named ..", "salt_coast.scn", [&](TempGameFolder& f) { Replace(f, oob, "1,\"Alvora\"", "1,\"..\""); },
-       {"salt_coast.oob", "a nation's name \"..\" is not a plain file name"}},
-      {"a nation named ..\\x", "salt_coast.scn",
-       [&](TempGameFolder& f) { Replace(f, oob, "2,\"Belmark\"", "2,\"..\\x\""); },
-       {"salt_coast.oob", "a nation's name \"..\\x\" is not a plain file name"}},
       {"words where a number belongs", "salt_coast.scn",
        [&](TempGameFolder& f) { Replace(f, oob, "Turns\r\n14", "Turns\r\nfourteen"); },
        {"salt_coast.oob", "\"fourteen\" where a number belongs"}},
@@ -416,6 +399,15 @@ TEST_F(DemoBattle, ADamagedFileIsNamedAndLeavesTheLastGameAsItWas) {
        {"estrava_campaign1.pol", "20 bytes"}},
       {"no scenario file at all", "nothing.scn", [](TempGameFolder&) {}, {"File Not found"}},
   };
+  // Numbers out of their meaning, and names that are paths.
+  for (const TextDamage& text : DemoOrderOfBattleDamages())
+    damages.push_back({text.what, "salt_coast.scn",
+                       [&text](TempGameFolder& f) { Replace(f, text.file, text.from, text.to); },
+                       [&text] {
+                         std::vector<std::string> message = {"salt_coast.oob"};
+                         message.insert(message.end(), text.message.begin(), text.message.end());
+                         return message;
+                       }()});
   // Only the scenario folders are damaged; each case starts from a fresh copy of them.
   auto restore = [&] {
     std::filesystem::remove_all(folder_ / "scenario");
