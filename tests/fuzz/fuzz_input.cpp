@@ -71,6 +71,10 @@ void RequireNamesFile(const std::string& message, const std::string& path) {
   if (message.find(path) == std::string::npos) StopFuzzing("A message does not name its file " + path + ":\n" + message);
 }
 
-void RequireShownMessagesNameTheirFiles() {
-  for (const ShownBox& box : ShownBoxes()) RequireNamesFile(box.prompt, FuzzFolder());
+void RequireShownMessagesNameTheirFiles() { RequireShownMessagesNameTheirFiles(0); }
+
+size_t ShownMessageCount() { return ShownBoxes().size(); }
+
+void RequireShownMessagesNameTheirFiles(size_t first) {
+  for (size_t i = first; i < ShownBoxes().size(); ++i) RequireNamesFile(ShownBoxes()[i].prompt, FuzzFolder());
 }

@@ -27,3 +27,8 @@ void RequireNamesFile(const std::string& message, const std::string& path);
 // Stops the run when a message box shown since the last ForgetShownMessages names no file of the
 // fuzzing folder.
 void RequireShownMessagesNameTheirFiles();
+// The message boxes shown since the last ForgetShownMessages, for targets whose windows stay open from
+// one input to the next (forgetting the boxes closes every window).
+size_t ShownMessageCount();
+// Stops the run when a message box shown since the `first` one names no file of the fuzzing folder.
+void RequireShownMessagesNameTheirFiles(size_t first);

@@ -13,8 +13,9 @@
 #include "mapeditor/tools/bitmap_utility_window.h"
 #include "mapeditor/tools/nations_set.h"
 #include "mapeditor/tools/objective_tables.h"
-#include "platform/forms/message_box.h"
+#include "mapeditor/tools/seasonal_sheets.h"
 #include "platform/forms/test_hooks.h"
+#include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
 #include "tests/fuzz/fuzz_demo_folder.h"
 #include "tests/fuzz/fuzz_input.h"
@@ -43,7 +44,6 @@ void NationsSet(const uint8_t* data, size_t size) {
   for (int n = -1; n <= ed_nation_count + 1; ++n)
     for (FlagSize size : {FlagSize::kLarge, FlagSize::kMedium, FlagSize::kSmall}) DrawNationFlag(target, 0, 0, size, n);
   // Chosen again from the nations dialog: the set is read afresh, and the control flags kept.
-  ScriptMsgBoxAnswers({vbYes});
   SwitchToNationsSet("default");
 }
 
@@ -60,7 +60,7 @@ void ObjectiveTables(const uint8_t* data, size_t size) {
 void BitmapUtility(const uint8_t* data, size_t size) {
   // A name with a letter before its ending, so the seasonal sheets can be named after it.
   const std::string path = WriteInputFile("bitmaps/fuzzl.bmp", data, size);
-  OnModalShown([&path](Form& window) {
+  OnModalShown([path](Form& window) {
     // The file dialog picks the picture; the new colour window keeps the colour set below.
     chosen_file_path = path;
     bitmap_path = "fuzzl.bmp";
@@ -69,7 +69,8 @@ void BitmapUtility(const uint8_t* data, size_t size) {
   Form4->LoadBitmap_Click();
   if (!Form4->Picture2->Visible()) return;
   Form4->CreateMask_Click();
-  ScriptMsgBoxAnswers({vbYes});
+  // The sheets of the input before are gone, so the command asks nothing.
+  for (const std::string& sheet : SeasonalOutputPaths(path)) DeleteFile(sheet);
   Form4->CreateSeasonalMaps_Click();
   Form4->red_Click();
   Form4->menuRC_Click();
@@ -85,13 +86,14 @@ void BitmapUtility(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   UseDemoGameFolder();
-  ForgetShownMessages();
+  // The editor stays open from one input to the next, as a person keeps it open between files.
   OpenDemoMap();
+  const size_t first = ShownMessageCount();
   const std::string target = DRAVEX_FUZZ_TARGET;
   if (target == "editor_nations_set") NationsSet(data, size);
   else if (target == "editor_objective_tables") ObjectiveTables(data, size);
   else if (target == "bitmap_utility") BitmapUtility(data, size);
   else StopFuzzing("No map editor tool is fuzzed by " + target + ".");
-  RequireShownMessagesNameTheirFiles();
+  RequireShownMessagesNameTheirFiles(first);
   return 0;
 }
