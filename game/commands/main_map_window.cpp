@@ -1,7 +1,9 @@
 #include "game/commands/main_map_window.h"
+#include "game/commands/unit_labels.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "game/data/carrier_lists.h"
@@ -19,6 +21,7 @@
 #include "game/dialogs/combat_results_window.h"
 #include "game/dialogs/objectives_window.h"
 #include "game/dialogs/options_file.h"
+#include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/line_of_sight.h"
 #include "game/movement/zones_of_control.h"
@@ -156,6 +159,9 @@ MainMapWindow::MainMapWindow() {
   HScroll3->Change = [this] { HScroll3_Change(); };
   Label6->MouseDown = [this](int button, int shift, float x, float y) { Label6_MouseDown(button, shift, x, y); };
   Label6->MouseMove = [this](int button, int shift, float x, float y) { Label6_MouseMove(button, shift, x, y); };
+  Label6->Click = [this] { Label6_Click(); };
+  Label11->Click = [this] { Label11_Click(); };
+  Label12->Click = [this] { Label12_Click(); };
   WireMoveCommands();
 }
 
@@ -167,6 +173,8 @@ void MainMapWindow::Form_Load() {
   edge_scroll_margin = 10;
   if (hex_scale == 0) hex_scale = 1;
   unit_checked.Redim(std::max<int>(unit_count, 0));
+  // A new game reads the equipment names of its own set afresh for the unit labels.
+  ForgetEquipmentNames();
   SetKeyPreview(true);
 
   const int w = static_cast<int>(IntegerDivide(ScreenWidthTwips(), TwipsPerPixelX()));
@@ -362,8 +370,23 @@ void MainMapWindow::StepScrollBar(ScrollBar& bar, int step) {
   if ((step < 0 && bar.Value() > bar.Min()) || (step > 0 && bar.Value() < bar.Max())) bar.SetValue(bar.Value() + step);
 }
 
-// STAND-IN: the map command interface shows the read-out of the hex under the mouse.
-void MainMapWindow::picture1_MouseMove(int, int, float, float) {}
+// STAND-IN: the map command interface shows the read-out of the hex under the mouse; until then the
+// unit on top of a seen hex fills the hovered-unit label, and the unit info window follows the mouse
+// while the info button is on.
+void MainMapWindow::picture1_MouseMove(int, int, float x, float y) {
+  if (computer_busy == -1 || map_max_x < 0 || ground_stack.empty()) return;
+  int16_t col = 0, row = 0;
+  PixelToHex(static_cast<int32_t>(std::lround(x + view_left * column_step)),
+             static_cast<int32_t>(std::lround(y + view_top * row_step)), col, row);
+  if (col < 0 || row < 0 || col > map_max_x || row > map_max_y || recon_map.Dimensions() != 3 || recon_map(1, col, row) != 1)
+    return;
+  int16_t u = cur_layer_air == -1 && air_stack(col, row) > 0 ? air_stack(col, row) : ground_stack(col, row);
+  if (u <= 0) u = air_stack(col, row);
+  if (!IsUnit(u)) return;
+  Label9->SetVisible(unit_info_shown != 0);
+  if (unit_info_shown == -1) ShowUnitInfoWindow(u);
+  uLabel4(u);
+}
 
 // STAND-IN: the turn sequence ends a side's turn with its final phase and starts the next side with its
 // phases. This body does what the saved games and the carrier decks rely on: the units are checked, the

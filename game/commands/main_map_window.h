@@ -201,12 +201,37 @@ class MainMapWindow : public Form {
   // A command button released.
   void label5_MouseUp(int index, int button, int shift, float x, float y);
 
-  // ---- Panels, read-outs and sight the move uses (their own issues build them) ----
+  // ---- Unit labels and the unit info window (game/commands/unit_labels.cpp) ----
 
+  // Shows the unit info window with unit u's full description, and copies the text into Label9.
+  void ShowUnitInfoWindow(int16_t& u);
+  // Fills the hovered-unit label with unit u's short description, red when u is in trouble, and draws
+  // its medals.
+  void uLabel4(int16_t& u);
+  // Fills the active-unit label for `unit` (callers pass cur_unit).
+  void ShowActiveUnitLabel(int16_t& unit);
   // Fills the "Combat Info" label for the active unit.
   void uCmbtInfoLabel();
-  // Fills the active-unit label.
-  void ShowActiveUnitLabel(int16_t& unit);
+  // "special 1": bombs for the active aircraft (a torpedo mission becomes 0).
+  void Label11_Click();
+  // "special 2": torpedoes for the active aircraft (mission 5); the orders menu closes.
+  void Label12_Click();
+
+  // ---- The hangar deck (game/commands/hangar_deck_window.cpp) ----
+
+  // A click on the passenger panel while the active unit is an aircraft carrier opens its hangar deck.
+  void Label6_Click();
+
+  // ---- Placing, naming and upgrading units (game/purchase) ----
+
+  // Places a new unit made from the `new_unit` template on hex (x, y) and makes it cur_unit.
+  void PutNewUnitDown(int16_t x, int16_t y);
+  // Shows the Name Unit window modally for cur_unit.
+  void RenameUnit();
+  // Shows the upgrade window modally for cur_unit.
+  void UpgradeUnit();
+
+  // ---- Sight the move uses (its own issue builds it) ----
   // Marks in the sight grid's `layer` what `unit` sees from its hex, and spots what it reveals.
   void UnitRecon(int16_t layer, int16_t unit);
 

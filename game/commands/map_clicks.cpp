@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/commands/deployment_window.h"
+#include "game/commands/hangar_deck_window.h"
 #include "game/commands/main_map_window.h"
 #include "game/commands/map_commands.h"
+#include "game/commands/orders_menu.h"
 #include "game/commands/show_hex.h"
+#include "game/commands/unit_info_window.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/reference_files.h"
@@ -29,12 +33,15 @@ namespace {
 constexpr int kUndoButton = 1;
 constexpr int kHexOutlineButton = 27;
 constexpr int kFacingButton = 36;
+constexpr int kNameButton = 8;
+constexpr int kInfoButton = 15;
 // Command states the click completes or clears.
 constexpr int kSetFacingState = 77;
 constexpr int kChooseBatteryState = 413;
 constexpr int kChooseMissionHexState = 414;
 
 int16_t F(int u, int field) { return unit_table(u, field); }
+bool ButtonUsable(int index) { return !button_enabled.empty() && index <= button_enabled.Upper() && button_enabled(index) == -1; }
 bool OnMap(int x, int y) { return x >= 0 && y >= 0 && x <= map_max_x && y <= map_max_y; }
 bool IsRiver(int kind) { return kind == 2 || kind == 11 || kind == 12; }
 bool Own(int u) { return IsUnit(u) && F(u, UnitField::side) == current_side; }
@@ -207,9 +214,10 @@ void MainMapWindow::Picture1_MouseDown(int button, int shift, float x, float y) 
   Picture1->SetMousePointer(vbArrow);
   Picture1->Refresh();
   edge_scrolling = 0;
-  // STAND-IN: the map commands' issue closes the message window, the hangar deck and the strategic view
-  // here; the orders menu is closed now.
+  // STAND-IN: the map commands' issue closes the message window and the strategic view here; the orders
+  // menu and the hangar deck are closed now.
   UnloadOrdersMenu();
+  Form22.Unload();
   strategic_view_open = 0;
   int16_t col = 0, row = 0;
   PixelToHex(static_cast<int32_t>(std::lround(x + view_left * column_step)),
@@ -226,6 +234,9 @@ void MainMapWindow::Picture1_MouseDown(int button, int shift, float x, float y) 
     return;
   }
   if (button == vbRightButton) {
+    // The next hover over the same pair works its fire estimate out again.
+    last_fire_firer = 0;
+    last_fire_target = 0;
     if (command_state == kChooseBatteryState || command_state == kChooseMissionHexState) command_state = 0;
     // STAND-IN: the map commands' issue gives the right click its weather read-out, undo words and
     // purchase refund; the deselect is here now.
@@ -234,6 +245,37 @@ void MainMapWindow::Picture1_MouseDown(int button, int shift, float x, float y) 
     show_range_buffer = 0;
     RedrawBuffers();
     ButtonStatus();
+    return;
+  }
+  // STAND-IN: the map commands' issue brings the pending click modes; the engineers' railroad, chosen in
+  // the orders menu, is laid here now: a link of rails from the engineers' hex toward the clicked hex.
+  if (map_click_mode == 2 && button == vbLeftButton) {
+    const int16_t u = cur_unit;
+    if (IsUnit(u) && F(u, UnitField::strength) > 0 && F(u, UnitField::side) == current_side) {
+      const int16_t ux = F(u, UnitField::mapx), uy = F(u, UnitField::mapy);
+      int16_t direction = 0;
+      GetHexDirection(ux, uy, col, row, direction);
+      if (OnMap(ux, uy)) {
+        control_map(ux, uy, 0) = static_cast<uint8_t>(F(u, UnitField::nation));
+        if (direction >= 1 && direction <= 6 && terrain_map(ux, uy, direction) == 0) {
+          terrain_map(ux, uy, direction) = 2;
+          unit_table(u, UnitField::moved) = 1;
+          unit_table(u, UnitField::fired) = 1;
+        }
+      }
+      cur_unit = 0;
+      show_range_buffer = 0;
+      RedrawBuffers();
+    }
+    map_click_mode = 0;
+    ButtonStatus();
+    return;
+  }
+  // STAND-IN: the map commands' issue places and lifts units with the deployment clicks; until then a
+  // click during deployment brings the deployment window back, and "Finished" places the units.
+  if (deployment_pending != 0) {
+    Form6->Show();
+    undo_unit = cur_unit;
     return;
   }
   if (button != vbLeftButton || new_unit_pending != 0) return;
@@ -284,12 +326,21 @@ void MainMapWindow::label5_MouseUp(int index, int button, int shift, float x, fl
   (void)shift;
   (void)x;
   (void)y;
-  // STAND-IN: the button bar's commands come with their own issue; the move's buttons work now.
+  // STAND-IN: the button bar's commands come with their own issue; the move's buttons, the name and the
+  // info buttons work now.
   switch (index) {
     case kUndoButton: UndoMove(); break;
     case kHexOutlineButton: ToggleHexOutlines(); break;
+    case kNameButton:
+      if (ButtonUsable(index)) RenameUnit();
+      break;
+    case kInfoButton:
+      unit_info_shown = static_cast<int16_t>(~unit_info_shown);
+      Label9->SetVisible(unit_info_shown != 0);
+      if (unit_info_shown == 0) Form7.Unload();
+      break;
     case kFacingButton:
-      if (!button_enabled.empty() && index <= button_enabled.Upper() && button_enabled(index) == -1) Set_Facing();
+      if (ButtonUsable(index)) Set_Facing();
       break;
     default: break;
   }

@@ -84,8 +84,10 @@ void StartWindow::LoadSavedGame(const std::string& path) {
   ListFriendlyCarriers();
   Form1->Show();
   if (hex_outlines_on == -1) Form1->ShowHexOutlines();
-  // STAND-IN: the deployment window lists the side's troops itself once it is built.
-  if (deployment_pending == -1) Form6->Show();
+  if (deployment_pending == -1) {
+    Form6->BuildMyTroops();
+    Form6->Show();
+  }
   RepairTransportCounts();
   previous_unit = 0;
   ValidateUnits();

@@ -24,6 +24,41 @@ int16_t FreeUnitIndex() {
   return unit_count;
 }
 
+// Boards unit u onto a ground transport (class 15) of its side in its hex whose strength covers its
+// present load and u: one whose commander is u before any other. Nothing when none can take it.
+void MountGroundTransport(int16_t u) {
+  const int x = unit_table(u, UnitField::mapx), y = unit_table(u, UnitField::mapy);
+  if (x < 0 || y < 0 || x > map_max_x || y > map_max_y) return;
+  const int need = unit_table(u, UnitField::strength);
+  auto covers = [need](int t) {
+    int load = 0;
+    AnyUnitInChain(unit_table(t, UnitField::trans2), [&load](int p) {
+      load += unit_table(p, UnitField::strength);
+      return false;
+    });
+    return unit_table(t, UnitField::strength) >= load + need;
+  };
+  int chosen = 0, fallback = 0;
+  AnyUnitInChain(ground_stack(x, y), [&](int t) {
+    if (t == u || unit_table(t, UnitField::clss) != 15 || unit_table(t, UnitField::side) != unit_table(u, UnitField::side) ||
+        !covers(t))
+      return false;
+    if (unit_table(t, UnitField::cmdr) == u) {
+      chosen = t;
+      return true;
+    }
+    if (fallback == 0) fallback = t;
+    return false;
+  });
+  const int16_t transport = static_cast<int16_t>(chosen ? chosen : fallback);
+  if (transport == 0) return;
+  UnlinkUnitFromHex(u);
+  unit_table(u, UnitField::status) = -1;
+  unit_table(u, UnitField::mounted_on) = transport;
+  unit_table(u, UnitField::next_unit) = unit_table(transport, UnitField::trans2);
+  unit_table(transport, UnitField::trans2) = u;
+}
+
 }  // namespace
 
 // STAND-IN: the transport issue brings mounting; this body finds the transport it promises.
@@ -47,10 +82,15 @@ void FindTransportToMount(int16_t u, int16_t& transport) {
 }
 
 
-// STAND-IN: mounting and embarking bring the whole command (mounting a transport of the hex); until
-// then it unloads what a unit carries, as fire results need when riders bail out.
+// STAND-IN: mounting and embarking bring the whole command; until then it unloads what a unit carries,
+// as fire results need when riders bail out, and a unit that carries nothing boards a ground transport
+// of its side in its hex, as deployment needs for the riders held with their vehicles: first one whose
+// commander is the unit and whose strength covers its load with the unit, else any that covers it.
 void MountDismount(int16_t unit) {
-  if (unit_table(unit, UnitField::trans2) <= 0) return;
+  if (unit_table(unit, UnitField::trans2) <= 0) {
+    MountGroundTransport(unit);
+    return;
+  }
   const bool mount = unit_equipment(25, unit) == 1501;
   if (mount) {
     LoadEquipmentRecord(unit_table(unit, UnitField::uRec));

@@ -13,3 +13,10 @@ int16_t HasAssaultBoats(int16_t unit) {
   const int abilities = unit_equipment(kEngineerWord, unit);
   return abilities >= 4 && abilities <= 7 ? 1 : 0;
 }
+
+// STAND-IN: the purchase lists' issue reads the engineer abilities; this is the test it promises.
+bool IsConstructionEngineer(int16_t unit) {
+  if (unit < 0 || unit > unit_equipment.Upper(2) || unit_equipment.Upper(1) < kEngineerWord) return false;
+  const int abilities = unit_equipment(kEngineerWord, unit);
+  return abilities == 1 || abilities == 3 || abilities == 5 || abilities == 7;
+}

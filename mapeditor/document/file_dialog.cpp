@@ -165,7 +165,7 @@ void FileDialogWindow::OpenMap(const std::string& folder, std::string name) {
   try {
     OpenHexNameFiles();
   } catch (const DataFileError& error) {
-    MsgBox(std::string(error.what()) + " The map's hex names cannot be kept.", vbOKOnly);
+    MsgBox(AsSentence(error.what()) + " The map's hex names cannot be kept.", vbOKOnly);
   }
 }
 
@@ -188,7 +188,7 @@ void FileDialogWindow::ImportSet(const std::string& folder, const std::string& n
   try {
     OpenHexNameFiles();
   } catch (const DataFileError& error) {
-    MsgBox(std::string(error.what()) + " The map's hex names cannot be kept.", vbOKOnly);
+    MsgBox(AsSentence(error.what()) + " The map's hex names cannot be kept.", vbOKOnly);
   }
 }
 
@@ -268,12 +268,12 @@ void FileDialogWindow::MoveHexNames(const std::string& base) {
       CopyFile(file.path, target);
       file.path = target;
     } catch (const DataFileError& error) {
-      MsgBox(std::string(error.what()) + " The hex names stay in " + file.path + ".", vbOKOnly + vbExclamation);
+      MsgBox(AsSentence(error.what()) + " The hex names stay in " + file.path + ".", vbOKOnly + vbExclamation);
     }
     try {
       OpenFileForBinary(file.number, file.path);
     } catch (const DataFileError& error) {
-      MsgBox(std::string(error.what()) + " The map's hex names cannot be kept.", vbOKOnly);
+      MsgBox(AsSentence(error.what()) + " The map's hex names cannot be kept.", vbOKOnly);
     }
   }
 }
@@ -296,7 +296,7 @@ void FileDialogWindow::WriteImportScenario(const std::string& base, const std::s
       scenario += item + "\r";
     SaveFileAtomically(base + "scn", scenario);
   } catch (const DataFileError& error) {
-    MsgBox(std::string(error.what()) + " The scenario of the imported map was not written.", vbOKOnly + vbExclamation);
+    MsgBox(AsSentence(error.what()) + " The scenario of the imported map was not written.", vbOKOnly + vbExclamation);
   }
 }
 

@@ -111,9 +111,10 @@ class MapEditorWindow : public Form {
   // Lays the window out again when it is maximised.
   void Form_Resize() override;
 
-  // File > "&New Map file": asks for the size and makes a new random map.
+  // File > "&New Map file": asks about unsaved edits as Exit does, then for the size, and makes a new
+  // random map.
   void menu_file_new_Click();
-  // File > "&Open Map File": the file dialog, to open a map.
+  // File > "&Open Map File": asks about unsaved edits as Exit does, then the file dialog, to open a map.
   void menu_file_open_Click();
   // File > "&Save Map File": writes the map's file set; a map without a place asks for a name first.
   void menu_file_save_click();
@@ -134,6 +135,11 @@ class MapEditorWindow : public Form {
   // "Clear": clears the selected hex's name.
   void Command7_Click();
 
+  // Before the map in memory makes way for another: with unsaved edits asks "Save the changes to
+  // <map> ?" (Yes, No, Cancel). True when the caller may go on: nothing was edited, the edits were saved,
+  // or No lets them go. Cancel, or a save that did not happen (a map without a place gets the Save As
+  // dialog instead), keeps the map and its edits (false).
+  bool UnsavedEditsMayGo();
   // Writes the map file set of map_path (.map, .lev, .ctl and the jump map's picture as .bmp), each
   // file whole beside its place and then renamed over it. False, after saying which file failed and
   // that the old set is untouched, when it could not be written, and when the map has no place yet.

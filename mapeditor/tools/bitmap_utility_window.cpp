@@ -16,6 +16,7 @@
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/text.h"
 
 int16_t BitmapUtilityWindow::Extremis = 0;
 
@@ -188,7 +189,7 @@ void BitmapUtilityWindow::WriteBackAndSave(const std::string& path, bool report)
 bool BitmapUtilityWindow::SaveImage(PictureBox& box, const std::string& path) {
   if (box.SavePicture(path)) return true;
   const std::string& why = box.Image().LastError();
-  MsgBox(why.empty() ? path + " could not be written." : why, vbOKOnly + vbExclamation);
+  MsgBox(why.empty() ? path + " could not be written." : AsSentence(why), vbOKOnly + vbExclamation);
   return false;
 }
 
@@ -314,7 +315,7 @@ void BitmapUtilityWindow::SaveSectors_Click() {
   } catch (const std::exception& error) {
     failure = error.what();
   }
-  if (!failure.empty()) MsgBox(failure, vbOKOnly + vbExclamation);
+  if (!failure.empty()) MsgBox(AsSentence(failure), vbOKOnly + vbExclamation);
 }
 
 void BitmapUtilityWindow::Shrink_Image_Click() { ReduceImage(); }

@@ -85,6 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // Through to the imported pair opened in the record window, as the menu commands do (the window's
         // consistency findings about the record it shows name no file).
         RequireShownMessagesNameTheirFiles();
+        // The pair of the input before is gone, so the import asks nothing before it writes its own.
+        DeleteFile(FuzzFolder() + "/temp/dvteqp.eqp");
+        DeleteFile(FuzzFolder() + "/temp/dvteqp.txt");
         if (target == "editor_csv") CreateEqpFromCsv(path);
         else ImportColumnMappedCsv(path);
         if (!EquipmentPairOpen() || static_cast<size_t>(last_record + 1) != pair.efile.size() / EquipmentRecord::kByteSize)

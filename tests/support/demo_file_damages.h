@@ -14,7 +14,9 @@
 struct ByteDamage {
   const char* what;
   const char* file;                  // the demo file, below the game folder
-  size_t byte;                       // where the damage starts (counted from 0)
+  int item;                          // the item of the file's layout damaged
+  size_t within;                     // where the damage starts within that item
+  size_t byte;                       // where the damage starts in the file (counted from 0)
   size_t replaced;                   // bytes replaced there
   std::string value;                 // what replaces them
   std::vector<std::string> message;  // texts the message must hold
@@ -34,33 +36,37 @@ inline std::string DoubleBytes(double value) { return std::string(reinterpret_ca
 
 // The demo saved game and e-mail turn: a battle on the Velmarch map (24 x 18 hexes) with 2 sides, 33 units
 // and 14 turns, on 12 March 1948, at turn 1; unit 1 is side 1's staff, unit 18 the first unit of side 2.
+// Each damage names its item of the layout and its place within it (unit u's field f of the unit table
+// lies at 2 * (u + 34 * f), word w of its equipment copy at 2 * (w + 76 * u)), and the byte they give.
 inline const char* const kDemoSave = "sav/salt_coast_turn1.sav";
+inline constexpr int kDemoMapMaxX = 23;
+inline constexpr int kDemoMapMaxY = 17;
 inline const char* const kDemoEmail = "sav/Estravan Expedition001.eml";
 
 // Numbers of the demo save and e-mail turn out of their meaning, each at its byte.
 inline const std::vector<ByteDamage>& DemoSaveDamages() {
   static const std::vector<ByteDamage> damages = {
-      {"spotting 32767 of a side-1 unit", kDemoSave, 8084, 2, Int16Bytes(32767),
+      {"spotting 32767 of a side-1 unit", kDemoSave, 25, 2 * (14 + 76 * 1), 8084, 2, Int16Bytes(32767),
        {"unit 1's spotting (word 14 of its equipment) is 32767, outside 0 to 1999 (byte 8084)"}},
-      {"spotting 32767 of a unit of the side that plays next", kDemoEmail, 10668, 2, Int16Bytes(32767),
+      {"spotting 32767 of a unit of the side that plays next", kDemoEmail, 25, 2 * (14 + 76 * 18), 10668, 2, Int16Bytes(32767),
        {"unit 18's spotting (word 14 of its equipment) is 32767, outside 0 to 1999 (byte 10668)"}},
-      {"move rate 32767", kDemoSave, 6614, 2, Int16Bytes(32767),
+      {"move rate 32767", kDemoSave, 24, 2 * (1 + 34 * 47), 6614, 2, Int16Bytes(32767),
        {"unit 1's move rate is 32767, outside 0 to 1999 (byte 6614)"}},
-      {"day 0", kDemoSave, 14512, 1, std::string(1, 0), {"the day is 0, outside 1 to 31 (byte 14512)"}},
-      {"day 45", kDemoSave, 14512, 1, std::string(1, 45), {"the day is 45, outside 1 to 31 (byte 14512)"}},
-      {"month 13", kDemoSave, 14513, 1, std::string(1, 13), {"the month is 13, outside 1 to 12 (byte 14513)"}},
-      {"year -5", kDemoSave, 14514, 2, Int16Bytes(-5), {"the year is -5, outside 0 to 9999 (byte 14514)"}},
-      {"turn 263 of 14", kDemoSave, 14510, 2, Int16Bytes(263), {"the turn is 263, outside 0 to 15 (byte 14510)"}},
-      {"a negative turn", kDemoSave, 14510, 2, Int16Bytes(-1), {"the turn is -1, outside 0 to 15 (byte 14510)"}},
-      {"-3 turns", kDemoSave, 14520, 2, Int16Bytes(-3), {"the last turn is -3, outside 1 to 32766 (byte 14520)"}},
-      {"turn length -1440", kDemoSave, 14528, 8, DoubleBytes(-1440),
+      {"day 0", kDemoSave, 42, 0, 14512, 1, std::string(1, 0), {"the day is 0, outside 1 to 31 (byte 14512)"}},
+      {"day 45", kDemoSave, 42, 0, 14512, 1, std::string(1, 45), {"the day is 45, outside 1 to 31 (byte 14512)"}},
+      {"month 13", kDemoSave, 43, 0, 14513, 1, std::string(1, 13), {"the month is 13, outside 1 to 12 (byte 14513)"}},
+      {"year -5", kDemoSave, 44, 0, 14514, 2, Int16Bytes(-5), {"the year is -5, outside 0 to 9999 (byte 14514)"}},
+      {"turn 263 of 14", kDemoSave, 41, 0, 14510, 2, Int16Bytes(263), {"the turn is 263, outside 0 to 15 (byte 14510)"}},
+      {"a negative turn", kDemoSave, 41, 0, 14510, 2, Int16Bytes(-1), {"the turn is -1, outside 0 to 15 (byte 14510)"}},
+      {"-3 turns", kDemoSave, 46, 0, 14520, 2, Int16Bytes(-3), {"the last turn is -3, outside 1 to 32766 (byte 14520)"}},
+      {"turn length -1440", kDemoSave, 50, 2, 14528, 8, DoubleBytes(-1440),
        {"the turn length is -1440, outside 0 to 527040 (byte 14528)"}},
-      {"Supply_Rules 5", kDemoSave, 14551, 2, Int16Bytes(5), {"Supply_Rules is 5, outside 0 to 4 (byte 14551)"}},
-      {"Supply_Rules -1", kDemoSave, 14551, 2, Int16Bytes(-1), {"Supply_Rules is -1, outside 0 to 4 (byte 14551)"}},
-      {"a misspelt map name", kDemoSave, 37, 12, "velmarch.mab",
+      {"Supply_Rules 5", kDemoSave, 60, 0, 14551, 2, Int16Bytes(5), {"Supply_Rules is 5, outside 0 to 4 (byte 14551)"}},
+      {"Supply_Rules -1", kDemoSave, 60, 0, 14551, 2, Int16Bytes(-1), {"Supply_Rules is -1, outside 0 to 4 (byte 14551)"}},
+      {"a misspelt map name", kDemoSave, 6, 1, 37, 12, "velmarch.mab",
        {"the map file \"velmarch.mab\" (byte 36) cannot be read", "scenario/velmarch.mab not found."}},
-      {"an empty map name", kDemoSave, 36, 13, std::string(1, 0), {"the map file's name is empty (byte 36)"}},
-      {"a side's name that is a path", kDemoSave, 2699, 19, "Estravan/Expedition",
+      {"an empty map name", kDemoSave, 6, 0, 36, 13, std::string(1, 0), {"the map file's name is empty (byte 36)"}},
+      {"a side's name that is a path", kDemoSave, 18, 2 + 3 + 2, 2699, 19, "Estravan/Expedition",
        {"a side's name \"Estravan/Expedition\" is not a plain file name", "(byte 2697)"}},
   };
   return damages;
@@ -70,8 +76,8 @@ inline const std::vector<ByteDamage>& DemoSaveDamages() {
 // (destroyed) and a turn length of 0 (which stands for 1).
 inline const std::vector<ByteDamage>& DemoSaveKeptValues() {
   static const std::vector<ByteDamage> values = {
-      {"unit 1 of strength -300", kDemoSave, 3622, 2, Int16Bytes(-300), {}},
-      {"a turn length of 0", kDemoSave, 14528, 8, DoubleBytes(0), {}},
+      {"unit 1 of strength -300", kDemoSave, 24, 2 * (1 + 34 * 3), 3622, 2, Int16Bytes(-300), {}},
+      {"a turn length of 0", kDemoSave, 50, 2, 14528, 8, DoubleBytes(0), {}},
   };
   return values;
 }

@@ -162,7 +162,7 @@ TEST_F(DemoBattle, TheCampaignCopyTakesItsCompanionsFromItsOwnFolder) {
 
 TEST_F(DemoBattle, EveryDemoBattleOpensAndTheNextReplacesIt) {
   Start("velm_crossing.scn");
-  EXPECT_EQ(unit_count, 14);
+  EXPECT_EQ(unit_count, 15);
   EXPECT_EQ(side_count, 2);
   Start("harrow_ridge.scn");
   EXPECT_EQ(unit_count, 11);
@@ -425,7 +425,7 @@ TEST_F(DemoBattle, ADamagedFileIsNamedAndLeavesTheLastGameAsItWas) {
       EXPECT_NE(ShownBoxes().back().prompt.find(text), std::string::npos)
           << d.what << ": \"" << text << "\" not in: " << ShownBoxes().back().prompt;
     // The game read last is still whole.
-    EXPECT_EQ(unit_count, 14) << d.what;
+    EXPECT_EQ(unit_count, 15) << d.what;
     EXPECT_EQ(SideRecord.name(1), "Alvora") << d.what;
     EXPECT_EQ(map_max_x, 23) << d.what;
     EXPECT_EQ(LookUpHexName(11, 9), "Velm                ") << d.what;
