@@ -6,16 +6,13 @@
 #include <cmath>
 #include <string>
 
-#include "game/data/carrier_lists.h"
+#include "game/computer/ai_phase.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
-#include "game/data/save_names.h"
-#include "game/data/save_window.h"
 #include "game/data/tables.h"
-#include "game/data/unit_validation.h"
 #include "game/data/world_map.h"
 #include "game/dialogs/casualties_window.h"
 #include "game/dialogs/combat_results_window.h"
@@ -23,8 +20,6 @@
 #include "game/dialogs/options_file.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
-#include "game/movement/line_of_sight.h"
-#include "game/movement/zones_of_control.h"
 #include "platform/draw/blit.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/pump.h"
@@ -50,6 +45,8 @@ constexpr int kLineHeight = 17;
 constexpr int kScrollBarThickness = 17;
 // Width of the information labels of the lower panel.
 constexpr int kDateWidth = 150;
+// The date label holds the turn banner: the title, the date, the side and the turn, a line each.
+constexpr int kDateHeight = 4 * kLineHeight;
 constexpr int kOrdersWidth = 260;
 
 // The files the game closes when its map window closes.
@@ -69,6 +66,9 @@ constexpr DesignToolTip kDesignToolTips[] = {
 constexpr int kRainViewKey = 87;
 // F4 opens the objectives report.
 constexpr int kObjectiveReportKey = vbKeyF1 + 3;
+// E ends the turn; F5 saves the game under the side's number.
+constexpr int kEndTurnKey = 'E';
+constexpr int kAutoSaveKey = vbKeyF1 + 4;
 
 // A label of the window's text: white on the black window, transparent.
 Label* StyleText(Label* label, const std::string& caption, int32_t colour = vbWhite) {
@@ -134,7 +134,7 @@ MainMapWindow::MainMapWindow() {
   Label3 = StyleText(Add<Label>("Label3", 0, 10, 240, kThreeLineHeight), "");
   Label4 = StyleText(Add<Label>("Label4", 0, 10, 240, kThreeLineHeight), "");
   Label6 = StyleText(Add<Label>("Label6", 0, 0, 120, 50), "Passengers");
-  Label7 = StyleText(Add<Label>("Label7", 0, 0, kDateWidth, kLineHeight), "Date");
+  Label7 = StyleText(Add<Label>("Label7", 0, 0, kDateWidth, kDateHeight), "Date");
   Label8 = StyleText(Add<Label>("Label8", 0, 0, kOrdersWidth, 2 * kLineHeight), "orders");
   Label10 = StyleText(Add<Label>("Label10", 0, 0, 400, kLineHeight), "range/misc");
   Label11 = StyleText(Add<Label>("Label11", 0, 0, 60, kLineHeight), "special 1");
@@ -347,7 +347,8 @@ void MainMapWindow::Form_Unload(int&) {
 }
 
 void MainMapWindow::Form_KeyDown(int& keycode, int) {
-  // STAND-IN: the map command interface gives the other keyboard commands; the arrow keys scroll now.
+  // STAND-IN: the map command interface gives the other keyboard commands; the arrow keys scroll, E ends
+  // the turn and F5 saves now.
   switch (keycode) {
     case vbKeyLeft: StepScrollBar(*HScroll1, -1); break;
     case vbKeyRight: StepScrollBar(*HScroll1, 1); break;
@@ -360,6 +361,15 @@ void MainMapWindow::Form_KeyDown(int& keycode, int) {
       dialog_kind = kObjectiveReportMode;
       Form17->Show();
       break;
+    case kEndTurnKey:
+      if (current_side < 1 || computer_busy != 0) break;
+      EndButton();
+      // After the last turn the command leads back to the start window.
+      if (Loaded() && return_to_start != 0) LeaveForStartWindow();
+      break;
+    case kAutoSaveKey:
+      if (current_side >= 1 && computer_busy == 0) AutoSaveGame();
+      break;
     default: break;
   }
 }
@@ -370,11 +380,17 @@ void MainMapWindow::StepScrollBar(ScrollBar& bar, int step) {
   if ((step < 0 && bar.Value() > bar.Min()) || (step > 0 && bar.Value() < bar.Max())) bar.SetValue(bar.Value() + step);
 }
 
-// STAND-IN: the map command interface shows the read-out of the hex under the mouse; until then the
-// unit on top of a seen hex fills the hovered-unit label, and the unit info window follows the mouse
-// while the info button is on.
+// STAND-IN: the map command interface shows the read-out of the hex under the mouse. Until then the
+// first move of a new game (no deployment pending) starts turn 1, and the unit on top of a seen hex fills
+// the hovered-unit label, the unit info window following the mouse while the info button is on.
 void MainMapWindow::picture1_MouseMove(int, int, float x, float y) {
-  if (computer_busy == -1 || map_max_x < 0 || ground_stack.empty()) return;
+  if (computer_busy == -1 || ai_phase == kFireInProgressPhase) return;
+  if (turn == 0 && deployment_pending == 0) {
+    current_side = 0;
+    EndTurn();
+    return;
+  }
+  if (map_max_x < 0 || ground_stack.empty()) return;
   int16_t col = 0, row = 0;
   PixelToHex(static_cast<int32_t>(std::lround(x + view_left * column_step)),
              static_cast<int32_t>(std::lround(y + view_top * row_step)), col, row);
@@ -387,34 +403,3 @@ void MainMapWindow::picture1_MouseMove(int, int, float x, float y) {
   if (unit_info_shown == -1) ShowUnitInfoWindow(u);
   uLabel4(u);
 }
-
-// STAND-IN: the turn sequence ends a side's turn with its final phase and starts the next side with its
-// phases. This body does what the saved games and the carrier decks rely on: the units are checked, the
-// automatic save is written, play passes to the next side (a new turn after the last), whose carriers
-// release their aircraft, whose carriers are listed and whose sight and zones of control are built.
-void MainMapWindow::EndTurn() {
-  ValidateUnits();
-  if (AutoSave == 1 && current_side >= 0 && current_side <= SideRecord.name.Upper()) {
-    try {
-      const std::string path = SavedGamePath(SideRecord.name(current_side) + "auto", ".sav", "the side's name");
-      Label10->SetCaption("Saving Game: " + path);
-      SaveRunningGame(path);
-    } catch (const DataFileError& error) {
-      MsgBox(error.what(), vbOKOnly);
-    }
-  }
-  if (++current_side > side_count) {
-    current_side = 1;
-    ++turn;
-  }
-  current_nation = 0;
-  for (int n = 1; n <= NationRecord.side.Upper() && current_nation == 0; ++n)
-    if (NationRecord.side(n) == current_side) current_nation = static_cast<int16_t>(n);
-  ReleaseCarrierDeckAircraft();
-  ListFriendlyCarriers();
-  CheckLinesOfSight(1);
-  BuildZoneOfControlMap();
-}
-
-// STAND-IN: the turn sequence hands out the occupied objectives.
-void MainMapWindow::CheckObjectives() {}

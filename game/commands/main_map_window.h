@@ -123,12 +123,45 @@ class MainMapWindow : public Form {
   // Shows the milliseconds since StartTimer in Label10.
   void HaltTimer();
 
-  // The hex read-out under the mouse.
+  // The hex read-out under the mouse; the first move over the map of a new game starts turn 1.
   void picture1_MouseMove(int button, int shift, float x, float y);
-  // Ends the side's turn and starts the next side, and a new turn after the last side.
+
+  // ---- The turn (game/turns: turn_cycle.cpp, turn_snapshot.cpp, bonus_points.cpp, objective_check.cpp,
+  // unit_upkeep.cpp; the nation list in game/commands/nation_list.cpp) ----
+
+  // The end-turn command: asks, runs the standing go-to orders, then ends the turn (or, in play by
+  // e-mail, lets the side's computer nations move and saves the e-mail turn).
+  void EndButton();
+  // The turn loop: ends the side that has moved, passes to the next side (a new game turn after the
+  // last), starts it, and goes on through the computer-played sides until a person is to move or the
+  // last turn is over. A loop of constant depth; a call from an event served during it does nothing.
   void EndTurn();
-  // Gives each objective occupied by a side's ground units to that side.
+  // The AI options command: the player control window; a side handed to the computer is played and
+  // ended at once.
+  void AIoptions();
+  // Saves the game as "\sav\autosav" + the side to move + ".sav".
+  void AutoSaveGame();
+  // Writes the turn-start snapshot (hex stacks, control and every unit) into the file pbem_file names.
+  void Savestart();
+  // Saves the game with the turn-start snapshot appended, under pbem_file, and puts the live game back
+  // in the state of the snapshot.
+  void SaveEnd();
+  // Adds the scenario's bonus points of this turn (its .ppt file) to a nation of the side to move.
+  void Check_Bonus_Prestige();
+  // Gives each objective that a ground unit stands on to the right nation when a scenario opens.
   void CheckObjectives();
+  // The end-of-side upkeep of the side that has moved.
+  void FinalPhase();
+  // Refills the active unit from its side's stocks; flag 1 for the button bar's call, 0 otherwise.
+  void SupplyUnit(int16_t flag);
+  // One regular replacement factor for the active unit, paid from its nation's points.
+  void Replacements();
+  // One elite replacement factor for the active unit.
+  void EReplacements();
+  // Fills the nation list with the nations of the side to move, in name order.
+  void LoadList1();
+  // Element i (from 1): the nation shown in row i - 1 of List1.
+  VbTable<int16_t> list1_nations;
 
   // ---- The map view (game/mapview) ----
 
@@ -200,6 +233,8 @@ class MainMapWindow : public Form {
   void Picture1_MouseDown(int button, int shift, float x, float y);
   // A command button released.
   void label5_MouseUp(int index, int button, int shift, float x, float y);
+  // Goes back to the start window: the strategic view and this window close (the game's tables with it).
+  void LeaveForStartWindow();
 
   // ---- Unit labels and the unit info window (game/commands/unit_labels.cpp) ----
 

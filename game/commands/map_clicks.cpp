@@ -16,11 +16,13 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/reference_files.h"
+#include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/dialogs/options_file.h"
 #include "game/fire/fire_resolution.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
+#include "game/mapview/strategic_view_window.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/human_move.h"
 #include "platform/forms/constants.h"
@@ -35,6 +37,8 @@ constexpr int kHexOutlineButton = 27;
 constexpr int kFacingButton = 36;
 constexpr int kNameButton = 8;
 constexpr int kInfoButton = 15;
+constexpr int kEndTurnCommand = 25;
+constexpr int kAiOptionsCommand = 28;
 // Command states the click completes or clears.
 constexpr int kSetFacingState = 77;
 constexpr int kChooseBatteryState = 413;
@@ -327,7 +331,8 @@ void MainMapWindow::label5_MouseUp(int index, int button, int shift, float x, fl
   (void)x;
   (void)y;
   // STAND-IN: the button bar's commands come with their own issue; the move's buttons, the name and the
-  // info buttons work now.
+  // info buttons and the turn's work now.
+  if (current_side < 1 || computer_busy != 0) return;
   switch (index) {
     case kUndoButton: UndoMove(); break;
     case kHexOutlineButton: ToggleHexOutlines(); break;
@@ -342,7 +347,22 @@ void MainMapWindow::label5_MouseUp(int index, int button, int shift, float x, fl
     case kFacingButton:
       if (ButtonUsable(index)) Set_Facing();
       break;
+    case kEndTurnCommand: EndButton(); break;
+    case kAiOptionsCommand:
+      dialog_kind = 1;
+      AIoptions();
+      dialog_kind = 0;
+      break;
     default: break;
   }
-  ButtonStatus();
+  if (!Loaded()) return;
+  if (turn > last_turn + 1) return_to_start = -1;
+  if (return_to_start == 0) ButtonStatus();
+  else LeaveForStartWindow();
+}
+
+void MainMapWindow::LeaveForStartWindow() {
+  Form18.Unload();
+  Unload();
+  Form4->Show();
 }

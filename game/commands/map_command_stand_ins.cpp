@@ -6,3 +6,9 @@
 
 // STAND-IN: the command chain display (the map commands' issue).
 void HighlightCommandChain() {}
+
+// STAND-IN: the command overlays (the keyboard and button commands' issue): nothing is lit yet.
+void MarkSupportingArtillery() {}
+void BuildFireRangeOverlay() {}
+int16_t TestUnitStrikeRange(int16_t, int16_t) { return 1; }
+void AutoMoveActiveUnit() {}

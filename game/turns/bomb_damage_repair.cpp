@@ -17,3 +17,6 @@ void RestoreHexLinks(int16_t x, int16_t y, int16_t& count) {
     }
   }
 }
+
+// STAND-IN: the upkeep and supply issue heals bomb damage turn by turn; until then nothing heals.
+void RepairBombDamage() {}

@@ -7,3 +7,5 @@
 // link in original_terrain_map is 1 (road) and in terrain_map is 0 becomes 1. count := the number
 // reopened. Railroad links stay as they are.
 void RestoreHexLinks(int16_t x, int16_t y, int16_t& count);
+// The new turn's repair pass: bomb damage heals hex by hex and cut roads reopen.
+void RepairBombDamage();

@@ -172,9 +172,3 @@ void MapEditorWindow::menu_file_exit_Click() { Unload(); }
 void MapEditorWindow::mBitmapUtilities_Click() { Form4->Show(); }
 
 void MapEditorWindow::Command3_Click() { Form2->Show(); }
-
-void MapEditorWindow::WireCommandsNotYetBuilt() {
-  // STAND-IN: each of these commands comes with its own part of the editor; until then it says so.
-  for (Menu* entry : {StrategicShow, StrategicHide})
-    entry->Click = [entry] { ShowNotYet(entry->Caption()); };
-}

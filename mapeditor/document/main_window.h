@@ -120,7 +120,8 @@ class MapEditorWindow : public Form {
   void menu_file_save_click();
   // File > "Save Map File &As": the file dialog, to save the map under a name.
   void menu_file_save_as_Click();
-  // File > "Open DV set file": the file dialog, to import another wargame's map set.
+  // File > "Open DV set file": asks about unsaved edits as Exit does, then the file dialog, to import
+  // another wargame's map set.
   void opendvset_Click();
   // File > "Open New Nations Set": the file dialog, to switch the nations set.
   void mNewNations_Click();
@@ -302,6 +303,13 @@ class MapEditorWindow : public Form {
   // Mode > "Objective Path ON" and "Objective Path Off": a click on an objective shows its distances.
   void Obj_on_Click();
   void Obj_off_Click();
+  // Strategic Map > "Show": shows the jump map with the main view outlined on it.
+  void StrategicShow_Click();
+  // Strategic Map > "Hide": closes the jump map.
+  void StrategicHide_Click();
+  // Loads the picture of the open map's name from the scenario folder into the hexside strip, moved to
+  // the window's corner and hidden (nothing calls it).
+  void LoadStrategicMap();
 
  private:
   // Wires the tools' menu entries.
@@ -315,8 +323,6 @@ class MapEditorWindow : public Form {
   void LayOutBoxes();
   // Creates the menus with every entry.
   void AddMenus();
-  // Wires the commands whose work comes with later parts of the editor to a "not yet" message.
-  void WireCommandsNotYetBuilt();
   // Wires the editing tools' buttons, labels, pictures and menu entries, and the buffers' commands.
   void WireEditingCommands();
   // Wires the tile passes and learning passes of the menus.

@@ -60,7 +60,9 @@ void MapEditorWindow::menu_file_save_click() {
 
 void MapEditorWindow::menu_file_save_as_Click() { ShowFileDialog(".map", 3); }
 
-void MapEditorWindow::opendvset_Click() { ShowFileDialog(".set", 2); }
+void MapEditorWindow::opendvset_Click() {
+  if (UnsavedEditsMayGo()) ShowFileDialog(".set", 2);
+}
 
 void MapEditorWindow::mNewNations_Click() { ShowFileDialog(".txt", 5); }
 

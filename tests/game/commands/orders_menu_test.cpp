@@ -200,6 +200,7 @@ class EngineeringBuilds : public testing::Test {
     Form6.Unload();
     current_side = 2;
     current_nation = 2;
+    turn = 1;  // the game has begun: a move of the pointer reads the map, it does not start turn 1
     engineers_ = UnitNamed("Velm Engineers");
     ASSERT_NE(engineers_, 0);
     ASSERT_EQ(unit_table(engineers_, status), 0);

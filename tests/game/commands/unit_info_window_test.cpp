@@ -32,6 +32,7 @@ class UnitInfo : public testing::Test {
     ASSERT_TRUE(Form1.Loaded());
     Form6.Unload();
     current_side = 1;
+    turn = 1;  // the game has begun: a move of the pointer reads the map, it does not start turn 1
     unit_info_top = unit_info_left = 0;
     for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message: " << box.prompt;
   }

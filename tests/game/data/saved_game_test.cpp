@@ -254,9 +254,17 @@ TEST_F(SavedGameTest, ABadCheckWordIsToldAndTheStartWindowStays) {
   EXPECT_FALSE(Form1.Loaded());
 }
 
-// An e-mail turn is ended at once when it is opened: the next side plays.
+// An e-mail turn is ended at once when it is opened: the next side plays. Both sides of a game played
+// by e-mail are people's.
 TEST_F(SavedGameTest, AnEmailTurnPassesPlayToTheNextSide) {
   current_side = 1;
+  turn = 1;
+  SideRecord.computer(2) = 0;
+  for (int n = 1; n <= nation_count; ++n) {
+    if (NationRecord.side(n) != 2) continue;
+    NationRecord.ai_posture(n) = 0;
+    NationRecord.political_leader(n) = NationRecord.strategic_commander(n) = NationRecord.tactical_command(n) = 0;
+  }
   const int turn_saved = turn;
   Save("north001.eml");
   OpenFromStartWindow(&StartWindow::Label11, "north001.eml");

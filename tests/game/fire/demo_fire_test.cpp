@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "game/commands/deployment.h"
+#include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
 #include "game/computer/ai_phase.h"
-#include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/instant_mode.h"
@@ -40,9 +41,11 @@ class DemoFire : public testing::Test {
     CopyDemoSounds(folder_.Path());
     OpenDemoBattle(folder_.Path(), scenario);
     ASSERT_TRUE(Form1.Loaded());
+    // The deployment ends: every unit is placed and play may begin.
+    Form6.Unload();
     SetInstantMode(true);
-    PlaceWaitingUnits(2);
     turn = game_turn;
+    EndDeployment();
     current_side = 1;
     current_nation = 1;
     CheckLinesOfSight(1);

@@ -215,13 +215,15 @@ TEST_F(FileDialogTest, ANationsFileOutsideASetChangesNothing) {
   EXPECT_EQ(ed_nations_set, "default");
 }
 
-// The import of another wargame's set is not built yet: its mode says so and the open map stays.
-TEST_F(FileDialogTest, ImportingASetSaysItIsNotThereYet) {
-  const std::string caption = Form1->Caption();
+// A set that cannot be read is told, and the open map keeps its names and caption.
+TEST_F(FileDialogTest, ASetThatCannotBeImportedKeepsTheMapsNames) {
+  const std::string caption = Form1->Caption(), path = map_path;
   Choose(Form1->opendvset, "maps", "campaign.set");
   ClickControl(*LoadSave->Command1);
-  EXPECT_EQ(ShownBoxes().back().prompt, "Open DV set file: not yet in this map editor.");
+  EXPECT_EQ(ShownBoxes().back().prompt,
+            folder_ / "maps/campaign.set" + " not found. The set was not imported; the open map is kept.");
   EXPECT_EQ(Form1->Caption(), caption);
+  EXPECT_EQ(map_path, path);
   EXPECT_EQ(import_set_path, "");
   EXPECT_EQ(map_file_name, "newmap.map");
 }

@@ -108,11 +108,11 @@ TEST_F(MapFileSetTest, TheSavedMapHasTheLayoutTheGameReads) {
   EXPECT_EQ(folder_.Read("pattern.lev").size(), hexes);
   EXPECT_EQ(folder_.Read("pattern.ctl"), std::string(2 * hexes, '\0'));
   // The strategic picture: one pixel a hex in its terrain's colour (the fixture's kind k is 10k, 100 + k,
-  // 200 + k).
+  // 200 + k), without the last column and row of hexes.
   Surface picture;
   ASSERT_TRUE(picture.Load(folder_ / "pattern.bmp"));
-  EXPECT_EQ(picture.Width(), 33);
-  EXPECT_EQ(picture.Height(), 31);
+  EXPECT_EQ(picture.Width(), 32);
+  EXPECT_EQ(picture.Height(), 30);
   const int kind = Terrain(5, 4);
   EXPECT_EQ(picture.GetPixel(5, 4), RGB(10 * kind, 100 + kind, 200 + kind));
   EXPECT_FALSE(map_edited);
