@@ -814,6 +814,12 @@ TEST_F(DemoSave, NumbersOutOfTheirMeaningAreRefusedAndWriteNothing) {
     for (const std::string& text : row.message) EXPECT_NE(message.find(text), std::string::npos) << message;
     EXPECT_TRUE(Form4.Loaded());
     EXPECT_FALSE(Form1.Loaded());
+    // Nothing of the refused game came in: no tables, no map, none of a game's open files.
+    EXPECT_EQ(unit_count, 0);
+    EXPECT_EQ(side_count, 0);
+    EXPECT_EQ(map_file, "");
+    for (int number : {kHexNameIndexFileNumber, kHexNameFileNumber, kBombDamageFileNumber, kUnitNameFileNumber})
+      EXPECT_FALSE(IsFileNumberOpen(number)) << "file " << number;
     EXPECT_TRUE(FolderFiles() == before) << "a file of the game folder was written";
     std::filesystem::remove(folder_ / ("sav/" + name));
   }
