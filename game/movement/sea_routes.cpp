@@ -217,7 +217,8 @@ void SolveAmphibiousRoute(int16_t& x, int16_t& y, int16_t& result) {
       result = maze(ux, uy);
       return;
     }
-    if (!set) maze(ux, uy) = -1;
+    // A flood that stopped spreading has no route; one whose first sweep reached the unit has.
+    if (!set && maze(ux, uy) == 0) maze(ux, uy) = -1;
   }
   // Steps prefer empty hexes: reached hexes under a ground stack cost 10 more.
   for (int hx = box.lo_x; hx <= box.hi_x; ++hx)

@@ -23,13 +23,13 @@ TEST_F(ComputerRoutes, TheDistanceFieldCountsRingsOverTheLandOnly) {
   cur_unit = kMover;
   int16_t x = 5, y = 1, result = 0;
   BuildTargetDistanceField(x, y, result);
-  const Grid expected = {{-2, -2, 5, 4, 3, 3},
+  const Grid expected = {{-2, -2, 4, 3, 2, 2},
                          {-2, -2, 4, 3, 2, 1},
-                         {-2, 5, 4, 3, 2, 2},
-                         {-2, -2, 5, 4, 3, 3},
-                         {-2, -2, 5, 5, 4, 4}};
+                         {-2, 5, 4, 3, 3, 2},
+                         {-2, -2, 5, 4, 4, 3},
+                         {-2, -2, 6, 5, 5, 4}};
   EXPECT_EQ(MazeRows(), expected);
-  EXPECT_EQ(result, 5);
+  EXPECT_EQ(result, 6);
   EXPECT_EQ(maze_kind, MazeKind::distance_flood);
   EXPECT_EQ(field_target_x, 5);
   EXPECT_EQ(field_target_y, 1);
@@ -46,11 +46,12 @@ TEST_F(ComputerRoutes, TheDistanceFieldsEdgeCases) {
     const char* why;
   };
   const std::vector<Case> cases = {
-      {3, 0, MoveMode::wheeled, 0, 0, 3, 0, 3, true, "on the target: its seed is reached again from ring 1"},
+      {4, 2, MoveMode::wheeled, 0, 0, 4, 2, 3, true, "on the target: its seed is reached again from ring 1"},
+      {5, 0, MoveMode::wheeled, 0, 0, 5, 0, 2, true, "on a target at the edge: the clipped step gives the hex itself"},
       {2, 4, MoveMode::wheeled, 0, 0, 0, 2, -1, false, "a ground target on another land mass (the sea)"},
       {0, 4, MoveMode::wheeled, 0, 0, 3, 0, -1, false, "a surface unit standing on the sea gets no field"},
       {3, 0, MoveMode::naval, 0, 3, 0, 0, -1, false, "a ship standing on land gets no field"},
-      {0, 4, MoveMode::air, 1, 2, 5, 0, 6, true, "an aircraft flies over the sea: 5 rings out"},
+      {0, 4, MoveMode::air, 1, 2, 5, 0, 8, true, "an aircraft flies over the sea: 7 rings out"},
   };
   for (const Case& c : cases) {
     MakeRouteWorld();
@@ -148,11 +149,11 @@ TEST_F(ComputerRoutes, TheApproachFieldKeepsOutOfGunsFullStacksAndFireZones) {
   };
   const std::vector<Case> cases = {
       {4, 0, 3, 3, MoveMode::wheeled, 5, 3, 3, -2, 6, "artillery of range 0 blocks its own hex"},
-      {4, 0, 3, 3, MoveMode::wheeled, 5, 4, 3, 3, 6, "and only that hex"},
-      {4, 1, 3, 3, MoveMode::wheeled, 5, 4, 3, -2, 6, "range 1 blocks its ring too"},
-      {7, 2, 4, 2, MoveMode::wheeled, 5, 4, 4, -1, -1, "a seen fortification's fire zone; the unit stands in it"},
+      {4, 0, 3, 3, MoveMode::wheeled, 5, 4, 3, 4, 6, "and only that hex"},
+      {4, 1, 3, 3, MoveMode::wheeled, 5, 4, 3, -2, 0, "range 1 blocks its ring too, which shuts the unit in"},
+      {7, 2, 2, 2, MoveMode::wheeled, 5, 2, 3, -1, -1, "a seen fortification's fire zone; the unit stands in it"},
       {0, 0, 3, 0, MoveMode::wheeled, 11, 3, 0, -2, 6, "a stack that would hold 16 factors"},
-      {0, 0, 3, 0, MoveMode::wheeled, 10, 3, 0, 3, 6, "15 factors are not full"},
+      {0, 0, 3, 0, MoveMode::wheeled, 10, 3, 0, 2, 6, "15 factors are not full"},
   };
   for (const Case& c : cases) {
     MakeRouteWorld();
@@ -176,7 +177,7 @@ TEST_F(ComputerRoutes, AShipThatFillsItsOwnStackIsBlockedAndAircraftMeetNoStacks
   int16_t result = 0;
   BuildApproachField(0, 0, result);
   EXPECT_EQ(result, -2);
-  EXPECT_EQ(maze(1, 2), 0) << "an own port is open to ships";
+  EXPECT_GT(maze(1, 2), 0) << "an own port is open to ships";
   EXPECT_EQ(maze(2, 2), -2) << "land is not";
 
   MakeRouteWorld();

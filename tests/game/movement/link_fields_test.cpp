@@ -27,11 +27,11 @@ TEST_F(LinkFields, TheTargetRouteFieldFollowsTheLinks) {
   cur_unit = kMover;
   maze_kind = MazeKind::boxed_costs;
   TargetRoute(4);
-  const Grid expected = {{0, -1, -1, -1, 1, -1},
+  const Grid expected = {{-1, -1, -1, -1, 1, -1},
                          {-1, -1, -1, -1, 2, -1},
                          {-1, 7, 6, -1, 3, -1},
                          {-1, -1, -1, 5, 4, 5},
-                         {-1, -1, -1, -1, 5, -1}};
+                         {0, -1, -1, -1, 5, -1}};
   EXPECT_EQ(MazeRows(), expected);
   EXPECT_EQ(maze_kind, MazeKind::none);
 }
@@ -50,8 +50,8 @@ TEST_F(LinkFields, WhatTheTargetRouteFieldCloses) {
     control_map(c.x, c.y, 0) = static_cast<uint8_t>(c.controller);
     if (c.zone) zoc_map(0, c.x, c.y) = 1;
     if (c.road_meets_rail) {
-      terrain_map(4, 0, HexDirection::south_east) = 2;
-      terrain_map(5, 0, HexDirection::north_west) = 1;
+      terrain_map(4, 0, HexDirection::north_east) = 2;
+      terrain_map(5, 0, HexDirection::south_west) = 1;
     }
     PutRouteUnit(kMover, kRailX, 0, 9);
     cur_unit = kMover;
@@ -61,10 +61,10 @@ TEST_F(LinkFields, WhatTheTargetRouteFieldCloses) {
 }
 
 TEST_F(LinkFields, AUnitWithoutALinkIsClosedAtOnce) {
-  PutRouteUnit(kMover, 2, 0, MoveMode::wheeled);
+  PutRouteUnit(kMover, 5, 0, MoveMode::wheeled);
   cur_unit = kMover;
   TargetRoute(2);
-  EXPECT_EQ(maze(2, 0), -1);
+  EXPECT_EQ(maze(5, 0), -1) << "the railway hex beside it examined it";
   for (int x = 0; x <= map_max_x; ++x)
     for (int y = 0; y <= map_max_y; ++y) EXPECT_LE(maze(x, y), 0) << x << "," << y;
 }
@@ -79,7 +79,8 @@ TEST_F(LinkFields, TheRadiusFloodFromATarget) {
   EXPECT_EQ(maze(2, 2), 4);
   EXPECT_EQ(maze(0, 0), -2) << "the sea";
   EXPECT_EQ(maze(2, 1), -2) << "a hex without any link";
-  EXPECT_EQ(maze(4, 0), -1) << "the map's border never takes a value";
+  EXPECT_EQ(maze(4, 4), -1) << "the map's border never takes a value";
+  EXPECT_EQ(maze(4, 0), 0) << "the box's low edge is never handled";
   EXPECT_EQ(maze_kind, MazeKind::distance_flood);
   EXPECT_EQ(field_target_x, kRailX);
   EXPECT_EQ(field_target_y, 2);

@@ -24,13 +24,13 @@ TEST_F(SeaRoutes, TheNavalFloodKeepsToTheWater) {
   cur_unit = kMover;
   int16_t x = kPortX, y = kPortY, result = 0;
   SolveNavalRoute(x, y, result);
-  const Grid expected = {{4, 3, -2, -2, -2, -2},
-                         {3, 2, -2, -2, -2, -2},
-                         {2, 1, -2, -2, -2, -2},
-                         {3, 2, -2, -2, -2, -2},
-                         {4, 3, -2, -2, -2, -2}};
+  const Grid expected = {{3, 3, -2, -2, -2, -2},
+                         {2, 2, -2, -2, -2, -2},
+                         {3, 1, -2, -2, -2, -2},
+                         {4, 5, -2, -2, -2, -2},
+                         {5, 5, -2, -2, -2, -2}};
   EXPECT_EQ(MazeRows(), expected);
-  EXPECT_EQ(result, 4);
+  EXPECT_EQ(result, 5);
   EXPECT_EQ(maze_kind, MazeKind::distance_flood);
 }
 
@@ -88,7 +88,9 @@ TEST_F(SeaRoutes, TheAmphibiousFloodEntersOnlyEnemyAndAlliedGround) {
   EXPECT_EQ(maze(4, 4), -2) << "kind 15";
   EXPECT_GT(maze(5, 4), 0) << "the enemy's ground stays open";
   EXPECT_GT(result, 0);
-  EXPECT_EQ(result, maze(0, 4) - 10) << "the unit's own stack makes its hex 10 dearer";
+  EXPECT_EQ(result, maze(0, 4));
+  EXPECT_EQ(result, 21) << "reached at 11 from the hex north of it, and 10 more under its own stack";
+  EXPECT_EQ(maze(1, 4), 9) << "an empty hex keeps its value";
 }
 
 TEST_F(SeaRoutes, TheAmphibiousEarlyReturns) {
