@@ -316,7 +316,7 @@ void MainMapWindow::PlaceBoughtUnit(int16_t col, int16_t row) {
 }
 
 void MainMapWindow::Picture1_MouseDown(int button, int shift, float x, float y) {
-  if (computer_busy == -1) return;
+  if (computer_busy == -1 || RouteSolverRunning()) return;
   Picture1->SetMousePointer(vbArrow);
   Picture1->Refresh();
   edge_scrolling = 0;
@@ -420,6 +420,7 @@ void MainMapWindow::Picture1_DblClick() {
 }
 
 void MainMapWindow::label5_MouseUp(int index, int button, int shift, float x, float y) {
+  if (RouteSolverRunning()) return;
   (void)button;
   (void)shift;
   (void)x;
