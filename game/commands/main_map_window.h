@@ -33,6 +33,13 @@ extern int16_t unit_info_shown;
 extern int16_t previous_unit;
 // The millisecond tick count at the last Form1.StartTimer.
 extern int32_t timer_start_ms;
+// -1 while kamikaze mode is on (Shift+K), 0 off.
+extern int16_t kamikaze_mode;
+// -1 while the attack order waits for the click on its target hex.
+extern int16_t picking_attack_target;
+// -1 once the player chose to quit while the computer moved: its turn stops at its next step, and the
+// game is left when the command that started that turn has returned.
+extern int16_t quit_requested;
 // Size in pixels of a command button's picture.
 inline constexpr int kButtonWidth = 36;
 inline constexpr int kButtonHeight = 24;
@@ -78,11 +85,45 @@ class MainMapWindow : public Form {
   void Form_Resize() override;
   // Closes the game's files, deletes its scratch files, frees the game tables and zeroes the counters.
   void Form_Unload(int& cancel) override;
-  // The map's keyboard commands; the arrow keys scroll the map one column or row, F4 opens the
-  // objectives report.
+  // ---- Keyboard commands (game/commands/keyboard_commands.cpp) ----
+
+  // Every keyboard command of the game; other windows pass their keys on to it. The key code is 0
+  // afterwards. While no side plays only Shift+K works; while the computer moves, a key ends a wait and
+  // Escape or Q offer to quit.
   void Form_KeyDown(int& keycode, int shift) override;
+  // Leaves the game and the program: the strategic view and this window close, the start window shows,
+  // and the program ends.
+  void QuitGame();
+
+  // ---- Button bar commands (game/commands/button_commands.cpp) ----
+
+  // A command button released: a usable button shows its up picture and runs its command; afterwards
+  // the bar is refreshed, or the game goes back to the start window after the last turn.
+  void label5_MouseUp(int index, int button, int shift, float x, float y);
+  // The exit button: the save window in its exit mode, modally.
+  void ExitButton();
   // Shows the casualties window modally.
   void ShowCasualties();
+  // Goes back to the start window: the strategic view and this window close (the game's tables with it).
+  void LeaveForStartWindow();
+
+  // ---- Unit cycling, the layer toggle and the nation list (game/commands/unit_cycling.cpp,
+  // game/commands/nation_list.cpp) ----
+
+  // Makes the next (step +1) or previous (-1) unit that passes display_filter the active unit and
+  // centres the map on it; tells the player when a nation or the side has none left. current_nation is
+  // the same afterwards.
+  void NextUnit(int16_t& step);
+  // Shows the other stack of every hex: air units when the ground was shown, and back.
+  void AirGroundMode();
+  // A row of the nation list clicked: that nation acts (in a battle the side's pool of points goes
+  // with it) and its first unit still to act is shown.
+  void List1_Click();
+  // Serves window events until a key pressed while the computer moves ends the wait.
+  void Wait();
+  // Procedures of the window that do nothing.
+  void NextCountry();
+  void uLabel2();
   // ---- The button bar (game/commands/button_bar.cpp) ----
 
   // Recomputes the usable buttons for the active unit and redraws the button pictures.
@@ -158,7 +199,7 @@ class MainMapWindow : public Form {
   void Replacements();
   // One elite replacement factor for the active unit.
   void EReplacements();
-  // Fills the nation list with the nations of the side to move, in name order.
+  // Fills the nation list with the nations of the side to move, in name order; hidden with one nation.
   void LoadList1();
   // Element i (from 1): the nation shown in row i - 1 of List1.
   VbTable<int16_t> list1_nations;
@@ -231,10 +272,6 @@ class MainMapWindow : public Form {
 
   // A mouse button pressed on the map picture: selects, picks up or puts down a unit.
   void Picture1_MouseDown(int button, int shift, float x, float y);
-  // A command button released.
-  void label5_MouseUp(int index, int button, int shift, float x, float y);
-  // Goes back to the start window: the strategic view and this window close (the game's tables with it).
-  void LeaveForStartWindow();
 
   // ---- Unit labels and the unit info window (game/commands/unit_labels.cpp) ----
 
@@ -265,14 +302,45 @@ class MainMapWindow : public Form {
   void RenameUnit();
   // Shows the upgrade window modally for cur_unit.
   void UpgradeUnit();
+  // Remembers the active unit and opens the unit purchase window for current_nation.
+  void PurchaseNewUnit();
+  // Marks the hexes where a new unit (with map_click_mode 1 a supply city or depot) may be placed.
+  void NewUnitPlacementHexes();
+  // Merges a like unit of the active unit's hex into it.
+  void Combine();
+  // Asks, in the confirmation window's disband mode, whether to disband the active unit.
+  void DisbandUnit();
+
+  // ---- Transport (game/movement) ----
+
+  // Embarks the active unit on a naval, air or rail transport, or lands it.
+  void EmbarkDisembark();
 
   // ---- Sight the move uses (its own issue builds it) ----
   // Marks in the sight grid's `layer` what `unit` sees from its hex, and spots what it reveals.
   void UnitRecon(int16_t layer, int16_t unit);
 
  private:
+  // The loop of EndTurn, while it is marked as running (game/turns/turn_cycle.cpp).
+  void RunTurnLoop();
   // Wires the map picture's clicks and the move's command buttons.
   void WireMoveCommands();
+  // The key table, while a side plays and the computer does not move.
+  void RunKeyCommand(int keycode, int shift);
+  // The key S: the supply view of the active depot or production unit, or the saved supply grid.
+  void SupplyDisplay();
+  // Shift+C: merges the battalion found at pick-up into the active one, when the player agrees.
+  void BrigadeMerge();
+  // The key U: the unit cycling and the strategic map show the next class of units.
+  void ClassFilterKey();
+  // The key Z: opens or closes the strategic view.
+  void ToggleStrategicView();
+  // The command of button `index` (which is usable).
+  void RunButtonCommand(int index);
+  // The defend order of the active unit, passed down two levels from a single-man leader.
+  void DefendOrder();
+  // The fire-mission call: the batteries in reach lit, and the question which one to contact.
+  void FireMissionCall();
   // Places and sizes the controls for a screen of w x h pixels (set-up steps 3 to 16).
   void LayOut(int w, int h);
   // Sets a map scroll bar's range and value without drawing.

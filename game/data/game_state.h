@@ -31,6 +31,8 @@ extern int16_t stack_limit;
 extern int16_t show_los_blocking;
 // -1 prints hex names on the map.
 extern int16_t show_hex_names;
+// 0 off, 13 while the debug messages are on (key F3), 11 while the debug window is open (key F12).
+extern int16_t debug_mode;
 // -1 while a phase or the computer opponent runs: the map and the button bar ignore input meanwhile.
 extern int16_t computer_busy;
 // Text of the next message or question: ShowGameMessage and the confirmation window show it.

@@ -11,7 +11,7 @@ extern int16_t click_y;
 // 0 idle, 12 a like battalion shares the active unit's hex, 77 the next click sets the unit's facing.
 extern int16_t command_state;
 // The battalion offered for combining while command_state is 12.
-extern int16_t purchase_count;
+extern int16_t combine_partner;
 
 // The unit of the last move, which the undo puts back; and the hex where that move started.
 extern int16_t undo_unit;
