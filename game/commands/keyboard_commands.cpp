@@ -20,6 +20,7 @@
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/dialogs/confirmation_window.h"
+#include "game/dialogs/debug_switches.h"
 #include "game/dialogs/debug_window.h"
 #include "game/dialogs/game_options_window.h"
 #include "game/dialogs/objectives_window.h"
@@ -377,16 +378,4 @@ void MainMapWindow::ClassFilterKey() {
   Form18->Show(vbModeless);
   ZoomMap();
   Form18->Blit18();
-}
-
-void MainMapWindow::ToggleStrategicView() {
-  if (strategic_view_open != 0) {
-    strategic_view_open = 0;
-    Form18.Unload();
-  } else {
-    strategic_view_open = -1;
-    Form18->Show(vbModeless);
-    ZoomMap();
-  }
-  if (strategic_view_open != 0) Form18->Blit18();
 }

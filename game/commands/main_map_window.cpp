@@ -16,8 +16,11 @@
 #include "game/data/world_map.h"
 #include "game/dialogs/combat_results_window.h"
 #include "game/dialogs/options_file.h"
+#include "game/mapview/display_options_window.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
+#include "game/mapview/strategic_map.h"
+#include "game/mapview/strategic_view_window.h"
 #include "platform/draw/blit.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/pump.h"
@@ -100,6 +103,7 @@ MainMapWindow::MainMapWindow() {
   Picture1->SetAutoRedraw(true);
   Picture2 = Add<PictureBox>("Picture2", 0, 0, 1, 1, Picture1);
   Picture2->SetAutoSize(true);
+  Picture2->SetBorderStyle(0);
   Picture2->SetVisible(false);
   Label9 = StyleText(Add<Label>("Label9", 4, 4, 80, kLineHeight, Picture1), "Unit Info");
   HScroll1 = Add<HScrollBar>("HScroll1", 0, 0, 100, kScrollBarThickness);
@@ -316,6 +320,9 @@ void MainMapWindow::Form_Resize() {
 
 void MainMapWindow::Form_Unload(int&) {
   Form21.Unload();  // it remembers its place as it goes
+  ZoomOpt.Unload();
+  Form18.Unload();
+  ForgetStrategicPicture();
   DeleteFile(GamePath("\\map1.bmp"));
   CloseFile(kHexNameIndexFileNumber);
   CloseFile(kHexNameFileNumber);

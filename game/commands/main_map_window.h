@@ -157,13 +157,10 @@ class MainMapWindow : public Form {
   // Draws the blue hex marker straight onto the map picture at hex (x, y); the next copy from a
   // buffer removes it.
   void BlueHex(int16_t x, int16_t y);
-  // Redraws the unit marks of the strategic map.
-  void ZoomMap();
   // Starts the phase stopwatch.
   void StartTimer();
   // Shows the milliseconds since StartTimer in Label10.
   void HaltTimer();
-
   // The hex read-out under the mouse; the first move over the map of a new game starts turn 1.
   void picture1_MouseMove(int button, int shift, float x, float y);
 
@@ -231,8 +228,18 @@ class MainMapWindow : public Form {
   void Form_MouseMove(int button, int shift, float x, float y) override;
   // Scrolls the view so that hex (x, y) lies near the centre; draws nothing (callers redraw).
   void Center_Hex(int16_t x, int16_t y);
-  // Loads the strategic map picture into Picture2 and sets its pixels per hex.
+  // ---- The strategic map picture (game/mapview/strategic_map.cpp) ----
+
+  // Puts the plain strategic picture into Picture2 and sets its pixels per column and row.
   void LoadStrategicMap();
+  // Draws every objective's flag on the strategic picture.
+  void BlitObjs();
+  // The plain strategic picture with one flag overlay (`FlagOverlay`; a nation number shows that
+  // nation's home objectives and seen units).
+  void ZoomFlags(int16_t test);
+  // The plain strategic picture with the unit marks of display_filter (where a bought unit may go while
+  // one waits); a filter above 0 closes the display options window.
+  void ZoomMap();
   // While the outlines are on, draws them over the visible hexes of both buffers; then shows the map.
   void ShowHexOutlines();
   // Burns the hex outlines into the terrain tile sheets, or reloads the sheets to take them off.
@@ -272,6 +279,9 @@ class MainMapWindow : public Form {
 
   // A mouse button pressed on the map picture: selects, picks up or puts down a unit.
   void Picture1_MouseDown(int button, int shift, float x, float y);
+  // A left click at hex (col, row) while a bought unit waits: places it there when the hex is lit in
+  // the placement field, and shows the map again; any other hex does nothing.
+  void PlaceBoughtUnit(int16_t col, int16_t row);
 
   // ---- Unit labels and the unit info window (game/commands/unit_labels.cpp) ----
 
@@ -296,16 +306,19 @@ class MainMapWindow : public Form {
 
   // ---- Placing, naming and upgrading units (game/purchase) ----
 
-  // Places a new unit made from the `new_unit` template on hex (x, y) and makes it cur_unit.
+  // Places a new unit made from the `new_unit` template on hex (x, y), with the transport bought with
+  // it, charges its price to current_nation and makes it cur_unit (PlaceNewUnit,
+  // game/purchase/new_unit_placement.cpp).
   void PutNewUnitDown(int16_t x, int16_t y);
+  // Marks in `maze` the hexes where the template may be placed and, for a side played by a person,
+  // shows them lit in the range view.
+  void NewUnitPlacementHexes();
   // Shows the Name Unit window modally for cur_unit.
   void RenameUnit();
   // Shows the upgrade window modally for cur_unit.
   void UpgradeUnit();
   // Remembers the active unit and opens the unit purchase window for current_nation.
   void PurchaseNewUnit();
-  // Marks the hexes where a new unit (with map_click_mode 1 a supply city or depot) may be placed.
-  void NewUnitPlacementHexes();
   // Merges a like unit of the active unit's hex into it.
   void Combine();
   // Asks, in the confirmation window's disband mode, whether to disband the active unit.
@@ -333,8 +346,6 @@ class MainMapWindow : public Form {
   void BrigadeMerge();
   // The key U: the unit cycling and the strategic map show the next class of units.
   void ClassFilterKey();
-  // The key Z: opens or closes the strategic view.
-  void ToggleStrategicView();
   // The command of button `index` (which is usable).
   void RunButtonCommand(int index);
   // The defend order of the active unit, passed down two levels from a single-man leader.

@@ -31,8 +31,6 @@ extern int16_t stack_limit;
 extern int16_t show_los_blocking;
 // -1 prints hex names on the map.
 extern int16_t show_hex_names;
-// 0 off, 13 while the debug messages are on (key F3), 11 while the debug window is open (key F12).
-extern int16_t debug_mode;
 // -1 while a phase or the computer opponent runs: the map and the button bar ignore input meanwhile.
 extern int16_t computer_busy;
 // Text of the next message or question: ShowGameMessage and the confirmation window show it.
@@ -41,7 +39,7 @@ extern std::string message_text;
 extern int16_t cur_layer_air;
 // -1 while an order of battle has been read into the tables.
 extern int16_t oob_loaded;
-// 1 while a bought unit waits to be placed.
+// -1 while a unit a person bought waits to be placed with a map click, else 0.
 extern int16_t new_unit_pending;
 // -1 while the sides choose their home objectives at the start of a game; 0 otherwise.
 extern int16_t objective_selection;

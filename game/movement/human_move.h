@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "game/purchase/purchase_lists.h"
+
 // The hex of the last map click: the unit picked up there, or the destination of a move.
 extern int16_t click_x;
 extern int16_t click_y;

@@ -29,6 +29,13 @@
 namespace {
 
 class ButtonCommands : public CommandWorld {
+ public:
+  // What the rows of the button table read after a release.
+  using CommandWorld::Count;
+  using CommandWorld::NewBoxes;
+  using CommandWorld::shown;
+  using CommandWorld::Texts;
+
  protected:
   // Presses and releases button k of the bar.
   static void Release(int k) {
@@ -142,7 +149,7 @@ TEST_F(ButtonCommands, EachButtonRunsItsCommand) {
        [](ButtonCommands&) { EXPECT_EQ(show_range_buffer, -1); }},
       {"att", 34, [] { button_enabled(34) = -1; },
        [](ButtonCommands& t) { EXPECT_EQ(t.NewBoxes(), std::vector<std::string>{"Code Not Written"}); }},
-      {"rev", 35, [] {}, [](ButtonCommands&) { EXPECT_EQ(reverse_move, 1); }},
+      {"rev", 35, [] { button_enabled(35) = -1; }, [](ButtonCommands&) { EXPECT_EQ(reverse_move, 1); }},
       {"dir asks for the hex to face", 36, [] {},
        [](ButtonCommands& t) {
          EXPECT_EQ(command_state, 77);
@@ -229,6 +236,7 @@ TEST_F(ButtonCommands, TheDefendOrderGoesTwoLevelsDown) {
 // side plays, a release does nothing.
 TEST_F(ButtonCommands, AfterTheLastTurnAReleaseLeadsToTheStartWindow) {
   Start({{Alvoran(), 1, 1}, {Belmark(), 6, 4}});
+  ProvideStartWindowFiles();
   computer_busy = -1;
   Release(14);
   EXPECT_EQ(show_hex_names, 0);

@@ -27,6 +27,7 @@
 #include "game/movement/move_state.h"
 #include "game/movement/route_field.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
@@ -200,6 +201,7 @@ TEST_F(KeyCommands, KeysThatAskOrOpenAWindow) {
 // Escape (or Q) and yes leave the game: the map window closes and the start window shows.
 TEST_F(KeyCommands, QuittingLeavesForTheStartWindow) {
   Start({{Alvoran(), 1, 1}, {Belmark(), 6, 4}});
+  ProvideStartWindowFiles();
   ScriptMsgBoxAnswers({vbYes});
   Press('Q');
   EXPECT_FALSE(Form1.Loaded());
@@ -233,6 +235,7 @@ TEST_F(KeyCommands, WhileTheComputerMovesOnlyWaitsAndQuittingWork) {
 // has returned.
 TEST_F(KeyCommands, QuittingWhileTheComputerMovesWaitsForItsTurnToEnd) {
   Start({{Alvoran(), 1, 1}, {Estravan(), 3, 1}, {Belmark(), 6, 4}});
+  ProvideStartWindowFiles();
   NationRecord.ai_posture(2) = 1;  // Estrava moves by the computer when North ends its turn
   AutoSave = 1;                    // the loop saves when a side ends and when a person's side starts
   // Yes to the end of the turn, and the player presses Escape just after.

@@ -98,6 +98,7 @@ TEST_F(UnitCycling, TheLeaderAndDivisionFiltersClearThemselves) {
     SetUp();
     Start({{Alvoran(), 0, 1}, {Belmark(), 6, 4}});
     SetUnitFields(1, {{UnitField::moved, 1}});
+    SetUnitFields(2, {{UnitField::moved, 1}});  // the division filter takes units of any nation
     display_filter = filter;
     std::vector<CycleMessage> messages;
     ChooseNextUnit(1, messages);
@@ -170,16 +171,18 @@ TEST_F(UnitCycling, TheNationListHandsTheBattlePool) {
   SideRecord.points(1) = 500;
   NationRecord.production_points(2) = 0;
 
+  // The pick-up of the chosen nation's unit keeps the pool in step with the acting nation.
   SelectListItem(*Form1->List1, 1);
   EXPECT_EQ(current_nation, 2);
   EXPECT_EQ(NationRecord.production_points(2), 500);
-  EXPECT_EQ(SideRecord.points(1), 0);
+  EXPECT_EQ(SideRecord.points(1), 500);
   EXPECT_EQ(cur_unit, 2) << "Estrava's first unit to act";
 
+  NationRecord.production_points(2) = 300;  // Estrava spends 200
   SelectListItem(*Form1->List1, 0);
   EXPECT_EQ(current_nation, 1);
-  EXPECT_EQ(NationRecord.production_points(1), 500);
-  EXPECT_EQ(SideRecord.points(1), 0);
+  EXPECT_EQ(NationRecord.production_points(1), 300);
+  EXPECT_EQ(SideRecord.points(1), 300);
   EXPECT_EQ(cur_unit, 1);
 }
 
