@@ -81,6 +81,8 @@ TEST_F(ButtonCommands, EachButtonRunsItsCommand) {
        }},
       {"name opens the Name Unit window", 8, [] {},
        [](ButtonCommands& t) { EXPECT_EQ(t.Texts("other"), std::vector<std::string>{"Name Unit"}); }},
+      {"save opens the save window", 12, [] {},
+       [](ButtonCommands& t) { EXPECT_EQ(t.Texts("other"), std::vector<std::string>{"Save Game"}); }},
       {"next: the truck", 13, [] {}, [](ButtonCommands&) { EXPECT_EQ(cur_unit, 2); }},
       {"prev: round past the last unit to the battery", 32, [] {}, [](ButtonCommands&) { EXPECT_EQ(cur_unit, 4); }},
       {"rcn shows the hex names", 14, [] {}, [](ButtonCommands&) { EXPECT_EQ(show_hex_names, -1); }},
