@@ -7,6 +7,7 @@
 #include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
 #include "game/commands/map_commands.h"
+#include "game/commands/pending_modes.h"
 #include "game/commands/unit_info_window.h"
 #include "game/data/game_state.h"
 #include "game/data/pictures.h"
@@ -27,8 +28,6 @@
 #include "game/purchase/unit_detach.h"
 #include "game/turns/turn_cycle.h"
 #include "platform/forms/constants.h"
-
-int16_t picking_attack_target = 0;
 
 namespace {
 

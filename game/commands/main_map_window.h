@@ -35,8 +35,6 @@ extern int16_t previous_unit;
 extern int32_t timer_start_ms;
 // -1 while kamikaze mode is on (Shift+K), 0 off.
 extern int16_t kamikaze_mode;
-// -1 while the attack order waits for the click on its target hex.
-extern int16_t picking_attack_target;
 // -1 once the player chose to quit while the computer moved: its turn stops at its next step, and the
 // game is left when the command that started that turn has returned.
 extern int16_t quit_requested;
@@ -161,8 +159,26 @@ class MainMapWindow : public Form {
   void StartTimer();
   // Shows the milliseconds since StartTimer in Label10.
   void HaltTimer();
-  // The hex read-out under the mouse; the first move over the map of a new game starts turn 1.
+
+  // ---- The hex read-out under the mouse (game/commands/hex_read_out.cpp) ----
+
+  // The pointer moved over the map: the labels describe the hex under it, its unit and, for an enemy in
+  // the active unit's reach, the fire estimate and the cross-hair; the first move over the map of a new
+  // game starts turn 1.
   void picture1_MouseMove(int button, int shift, float x, float y);
+  // The unit last shown in the hovered-unit label (by the map or the stack panel).
+  int16_t hover_unit = 0;
+
+  // ---- Stack panel input (game/commands/stack_panel_input.cpp) ----
+
+  // A click on a slot of the stack panel: fires the active unit at an enemy in reach, chooses a fire
+  // mission's battery, mounts the active infantry on a tank (Shift) or makes an own unit active.
+  void Picture4_MouseDown(int button, int shift, float x, float y);
+  // The pointer over a slot: its unit in the hovered-unit label, the medals, the unit info window and
+  // the passenger panel; over an enemy within the active unit's weapon range, the fire estimate.
+  void Picture4_MouseMove(int button, int shift, float x, float y);
+  // A click on the Combat Info label cancels the active battery's fire mission.
+  void CmbtInfoLabel_Click();
 
   // ---- The turn (game/turns: turn_cycle.cpp, turn_snapshot.cpp, bonus_points.cpp, objective_check.cpp,
   // unit_upkeep.cpp; the nation list in game/commands/nation_list.cpp) ----
@@ -277,11 +293,41 @@ class MainMapWindow : public Form {
 
   // ---- Map clicks and the move's buttons (game/commands/map_clicks.cpp) ----
 
-  // A mouse button pressed on the map picture: selects, picks up or puts down a unit.
+  // A mouse button pressed on the map picture: a pending command mode takes it first; otherwise the
+  // right button deselects and the left one selects, picks up, puts down or fires.
   void Picture1_MouseDown(int button, int shift, float x, float y);
+  // A double click on the map picture: the active unit goes to the bottom of its hex's ground stack (an
+  // aircraft to the top of its air stack).
+  void Picture1_DblClick();
   // A left click at hex (col, row) while a bought unit waits: places it there when the hex is lit in
   // the placement field, and shows the map again; any other hex does nothing.
   void PlaceBoughtUnit(int16_t col, int16_t row);
+
+  // ---- Map clicks in pending command modes (game/commands/pending_modes.cpp) ----
+
+  // The modes tried as soon as the clicked hex (col, row) is known: a commander's assignment with Shift,
+  // and for the left button a fire mission's battery (413), a facing (77) or a mission's target hex
+  // (414). True when one of them took the click.
+  bool TakeClickInGroupA(int button, int shift, int16_t col, int16_t row);
+  // The modes tried after the right button's clearing: home objectives, an attack order's target, a
+  // supply city or depot, an engineer's railroad hexside, a rail destination, an embark choice and the
+  // deployment. True when one of them took the click (every click during deployment).
+  bool TakeClickInGroupB(int button, int16_t col, int16_t row);
+  // `battery` takes the fire mission: its orders menu, its reach lit, and the prompt for the target hex;
+  // with `show_its_hex` its hex is shown first.
+  void ChooseBattery(int16_t battery, bool show_its_hex);
+  // A deployment click on (col, row): lifts a core unit off a hex of the deployment area, or puts the
+  // unit held down there; the deployment window comes back.
+  void DeploymentClick(int16_t col, int16_t row);
+  // Under the supply rules 2 and 3 a city or port becomes a primary objective; under 4 a controlled hex
+  // gets a supply depot of current_nation.
+  void PlaceSupplySource(int16_t col, int16_t row);
+  // The engineers (cur_unit) lay a railroad link across the hexside toward (col, row); they have moved
+  // and fired, and are no longer active.
+  void LayRailroadHexside(int16_t col, int16_t row);
+  // Moves cur_unit to (col, row) by rail, keeping its values for the undo; the nation has one rail move
+  // less.
+  void RailMoveActiveUnit(int16_t col, int16_t row);
 
   // ---- Unit labels and the unit info window (game/commands/unit_labels.cpp) ----
 
@@ -336,8 +382,6 @@ class MainMapWindow : public Form {
  private:
   // The loop of EndTurn, while it is marked as running (game/turns/turn_cycle.cpp).
   void RunTurnLoop();
-  // Wires the map picture's clicks and the move's command buttons.
-  void WireMoveCommands();
   // The key table, while a side plays and the computer does not move.
   void RunKeyCommand(int keycode, int shift);
   // The key S: the supply view of the active depot or production unit, or the saved supply grid.
@@ -352,6 +396,14 @@ class MainMapWindow : public Form {
   void DefendOrder();
   // The fire-mission call: the batteries in reach lit, and the question which one to contact.
   void FireMissionCall();
+  // Wires the map picture's and the stack panel's mouse events, the Combat Info label and the move's
+  // command buttons.
+  void WireMoveCommands();
+  // The left click's selection rules on (col, row) and the operation of the code they give.
+  void RunSelectionRules(int16_t col, int16_t row);
+  // The right click's deselect: the pending modes cleared, the weather and turn shown, the undo words
+  // set, no active unit, and a bought unit that waits taken back.
+  void DeselectOnRightClick();
   // Places and sizes the controls for a screen of w x h pixels (set-up steps 3 to 16).
   void LayOut(int w, int h);
   // Sets a map scroll bar's range and value without drawing.

@@ -11,6 +11,7 @@
 
 #include "game/commands/main_map_window.h"
 #include "game/commands/orders_menu.h"
+#include "game/commands/pending_modes.h"
 #include "game/data/game_state.h"
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
