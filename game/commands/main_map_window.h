@@ -365,7 +365,8 @@ class MainMapWindow : public Form {
   void UpgradeUnit();
   // Remembers the active unit and opens the unit purchase window for current_nation.
   void PurchaseNewUnit();
-  // Merges a like unit of the active unit's hex into it.
+  // Merges a like unit of the active unit's hex (same equipment, division and move state, no
+  // passengers) into the active unit.
   void Combine();
   // Asks, in the confirmation window's disband mode, whether to disband the active unit.
   void DisbandUnit();

@@ -1,5 +1,5 @@
 // The main map window's commands of unit purchase and organisation that the keys and the button bar
-// call: buying, combining and disbanding.
+// call: buying and disbanding.
 
 #include "game/commands/main_map_window.h"
 #include "game/data/common_services.h"
@@ -11,10 +11,6 @@
 // STAND-IN: the purchase window's issue remembers the active unit and opens the unit purchase window;
 // until then the player is told that the command is not written yet.
 void MainMapWindow::PurchaseNewUnit() { ShowCodeNotWritten(cur_unit, 0); }
-
-// STAND-IN: the purchase window's issue merges a like unit of the hex into the active unit; until then
-// the player is told that the command is not written yet, and the units stay as they are.
-void MainMapWindow::Combine() { ShowCodeNotWritten(cur_unit, 0); }
 
 // STAND-IN: the purchase issue brings the disband command with its own checks; until then the
 // confirmation window asks in its disband mode, and its OK disbands the active unit.

@@ -149,8 +149,12 @@ TEST_F(ButtonCommands, EachButtonRunsItsCommand) {
        [](ButtonCommands& t) { EXPECT_EQ(t.NewBoxes(), std::vector<std::string>{"Code Not Written"}); }},
       {"det picks the unit up again", 33, [] { show_range_buffer = 0; },
        [](ButtonCommands&) { EXPECT_EQ(show_range_buffer, -1); }},
-      {"att", 34, [] { button_enabled(34) = -1; },
-       [](ButtonCommands& t) { EXPECT_EQ(t.NewBoxes(), std::vector<std::string>{"Code Not Written"}); }},
+      {"att combines like units (the truck is not one)", 34, [] { button_enabled(34) = -1; },
+       [&](ButtonCommands& t) {
+         EXPECT_TRUE(t.NewBoxes().empty());
+         EXPECT_EQ(unit(1, UnitField::strength), 10);
+         EXPECT_EQ(unit(2, UnitField::strength), 10);
+       }},
       {"rev", 35, [] { button_enabled(35) = -1; }, [](ButtonCommands&) { EXPECT_EQ(reverse_move, 1); }},
       {"dir asks for the hex to face", 36, [] {},
        [](ButtonCommands& t) {
