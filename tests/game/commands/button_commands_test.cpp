@@ -113,7 +113,12 @@ TEST_F(ButtonCommands, EachButtonRunsItsCommand) {
        }},
       {"loss", 18, [] {}, [](ButtonCommands& t) { EXPECT_EQ(t.Count("casualties"), 1); }},
       {"dply is never usable", 19, [] {}, [](ButtonCommands&) { EXPECT_EQ(deployment_pending, 0); }},
-      {"$", 20, [] {}, [](ButtonCommands& t) { EXPECT_EQ(t.NewBoxes(), std::vector<std::string>{"Code Not Written"}); }},
+      {"$ reaches the purchase window (here without its class list)", 20, [] {},
+       [](ButtonCommands& t) {
+         const std::vector<std::string> boxes = t.NewBoxes();
+         ASSERT_EQ(boxes.size(), 1u);
+         EXPECT_NE(boxes[0].find("the purchase window"), std::string::npos) << boxes[0];
+       }},
       {"em-c runs nothing", 21, [] { button_enabled(21) = -1; }, [](ButtonCommands& t) { EXPECT_TRUE(t.shown.empty()); }},
       {"endT asks", 25, [] {},
        [](ButtonCommands& t) {
