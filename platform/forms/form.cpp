@@ -254,7 +254,10 @@ void Form::Show(int style) {
   }
   ReportResize(*this);
   ReportActivation(*this);
-  if (!modal) return;
+  if (!modal) {
+    if (Headless()) RunModelessShownHook(*this);
+    return;
+  }
 
   QEventLoop loop;
   peer_->modal_loop = &loop;
