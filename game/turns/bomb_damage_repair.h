@@ -11,3 +11,5 @@ void RestoreHexLinks(int16_t x, int16_t y, int16_t& count);
 // of its bomb damage (never below 0) and gets the roads of its map file back while its damage is below
 // 200; a hex nobody holds loses all its damage at once.
 void RepairBombDamage();
+// Drops the map file's links the repair pass keeps between turns (a new map, or the game left).
+void ForgetRepairMapLinks();
