@@ -18,8 +18,11 @@
 #include "game/dialogs/combat_results_window.h"
 #include "game/dialogs/objectives_window.h"
 #include "game/dialogs/options_file.h"
+#include "game/mapview/display_options_window.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
+#include "game/mapview/strategic_map.h"
+#include "game/mapview/strategic_view_window.h"
 #include "platform/draw/blit.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/pump.h"
@@ -69,6 +72,8 @@ constexpr int kObjectiveReportKey = vbKeyF1 + 3;
 // E ends the turn; F5 saves the game under the side's number.
 constexpr int kEndTurnKey = 'E';
 constexpr int kAutoSaveKey = vbKeyF1 + 4;
+// Z opens or closes the strategic view.
+constexpr int kStrategicViewKey = 90;
 
 // A label of the window's text: white on the black window, transparent.
 Label* StyleText(Label* label, const std::string& caption, int32_t colour = vbWhite) {
@@ -110,6 +115,7 @@ MainMapWindow::MainMapWindow() {
   Picture1->SetAutoRedraw(true);
   Picture2 = Add<PictureBox>("Picture2", 0, 0, 1, 1, Picture1);
   Picture2->SetAutoSize(true);
+  Picture2->SetBorderStyle(0);
   Picture2->SetVisible(false);
   Label9 = StyleText(Add<Label>("Label9", 4, 4, 80, kLineHeight, Picture1), "Unit Info");
   HScroll1 = Add<HScrollBar>("HScroll1", 0, 0, 100, kScrollBarThickness);
@@ -324,6 +330,9 @@ void MainMapWindow::Form_Resize() {
 
 void MainMapWindow::Form_Unload(int&) {
   Form21.Unload();  // it remembers its place as it goes
+  ZoomOpt.Unload();
+  Form18.Unload();
+  ForgetStrategicPicture();
   DeleteFile(GamePath("\\map1.bmp"));
   CloseFile(kHexNameIndexFileNumber);
   CloseFile(kHexNameFileNumber);
@@ -348,7 +357,7 @@ void MainMapWindow::Form_Unload(int&) {
 
 void MainMapWindow::Form_KeyDown(int& keycode, int) {
   // STAND-IN: the map command interface gives the other keyboard commands; the arrow keys scroll, E ends
-  // the turn and F5 saves now.
+  // the turn, F5 saves, and Z and F1 open the strategic view and its display options now.
   switch (keycode) {
     case vbKeyLeft: StepScrollBar(*HScroll1, -1); break;
     case vbKeyRight: StepScrollBar(*HScroll1, 1); break;
@@ -361,6 +370,8 @@ void MainMapWindow::Form_KeyDown(int& keycode, int) {
       dialog_kind = kObjectiveReportMode;
       Form17->Show();
       break;
+    case kStrategicViewKey: ToggleStrategicView(); break;
+    case vbKeyF1: ZoomOpt->Show(vbModeless); break;
     case kEndTurnKey:
       if (current_side < 1 || computer_busy != 0) break;
       EndButton();

@@ -116,13 +116,14 @@ class MainMapWindow : public Form {
   // Draws the blue hex marker straight onto the map picture at hex (x, y); the next copy from a
   // buffer removes it.
   void BlueHex(int16_t x, int16_t y);
-  // Redraws the unit marks of the strategic map.
-  void ZoomMap();
   // Starts the phase stopwatch.
   void StartTimer();
   // Shows the milliseconds since StartTimer in Label10.
   void HaltTimer();
 
+  // Makes the next (+1) or previous (-1) unit of the current nation that the display filter offers the
+  // current unit and shows it.
+  void NextUnit(int16_t& which);
   // The hex read-out under the mouse; the first move over the map of a new game starts turn 1.
   void picture1_MouseMove(int button, int shift, float x, float y);
 
@@ -193,8 +194,18 @@ class MainMapWindow : public Form {
   void Form_MouseMove(int button, int shift, float x, float y) override;
   // Scrolls the view so that hex (x, y) lies near the centre; draws nothing (callers redraw).
   void Center_Hex(int16_t x, int16_t y);
-  // Loads the strategic map picture into Picture2 and sets its pixels per hex.
+  // ---- The strategic map picture (game/mapview/strategic_map.cpp) ----
+
+  // Puts the plain strategic picture into Picture2 and sets its pixels per column and row.
   void LoadStrategicMap();
+  // Draws every objective's flag on the strategic picture.
+  void BlitObjs();
+  // The plain strategic picture with one flag overlay (`FlagOverlay`; a nation number shows that
+  // nation's home objectives and seen units).
+  void ZoomFlags(int16_t test);
+  // The plain strategic picture with the unit marks of display_filter (where a bought unit may go while
+  // one waits); a filter above 0 closes the display options window.
+  void ZoomMap();
   // While the outlines are on, draws them over the visible hexes of both buffers; then shows the map.
   void ShowHexOutlines();
   // Burns the hex outlines into the terrain tile sheets, or reloads the sheets to take them off.
@@ -236,6 +247,9 @@ class MainMapWindow : public Form {
   void Picture1_MouseDown(int button, int shift, float x, float y);
   // A command button released.
   void label5_MouseUp(int index, int button, int shift, float x, float y);
+  // A left click at hex (col, row) while a bought unit waits: places it there when the hex is lit in
+  // the placement field, and shows the map again; any other hex does nothing.
+  void PlaceBoughtUnit(int16_t col, int16_t row);
   // Goes back to the start window: the strategic view and this window close (the game's tables with it).
   void LeaveForStartWindow();
 
@@ -262,8 +276,13 @@ class MainMapWindow : public Form {
 
   // ---- Placing, naming and upgrading units (game/purchase) ----
 
-  // Places a new unit made from the `new_unit` template on hex (x, y) and makes it cur_unit.
+  // Places a new unit made from the `new_unit` template on hex (x, y), with the transport bought with
+  // it, charges its price to current_nation and makes it cur_unit (PlaceNewUnit,
+  // game/purchase/new_unit_placement.cpp).
   void PutNewUnitDown(int16_t x, int16_t y);
+  // Marks in `maze` the hexes where the template may be placed and, for a side played by a person,
+  // shows them lit in the range view.
+  void NewUnitPlacementHexes();
   // Shows the Name Unit window modally for cur_unit.
   void RenameUnit();
   // Shows the upgrade window modally for cur_unit.
