@@ -275,17 +275,20 @@ void MainMapWindow::SupplyUnit(int16_t flag) {
     if (Supply_Rules == 3 && UnitEquipmentWord(u, kTargetTypeWord) == kNavalTarget && F(u, UnitField::supply) < 0)
       ShowHexUnlessInstant(x, y);
 
+    // The stock that pays: the side's where stocks are kept by side, else the unit's nation's or, for an
+    // aircraft, that of the nation holding its airfield or owning a nearer carrier. Over a carrier of its
+    // own in its hex an aircraft is offered the deck instead, in a battle too.
     int16_t k = F(u, UnitField::side);
-    if (!StocksKeptBySide()) {
-      k = F(u, UnitField::nation);
-      if (F(u, UnitField::surface_or_air) != 0) {
-        bool carrier_here = false;
-        k = AircraftStockIndex(u, carrier_here);
-        if (carrier_here) {
-          ResupplyFromCarrierInHex(u);
-          return true;
-        }
+    if (Prestige_Production != 0 && F(u, UnitField::surface_or_air) != 0) {
+      bool carrier_here = false;
+      const int16_t holder = AircraftStockIndex(u, carrier_here);
+      if (carrier_here) {
+        ResupplyFromCarrierInHex(u);
+        return true;
       }
+      if (!StocksKeptBySide()) k = holder;
+    } else if (!StocksKeptBySide()) {
+      k = F(u, UnitField::nation);
     }
     if (Prestige_Production == 1 && FuelInStock(k) < 1 && AmmoInStock(k) < 1 && PointsOf(NationPayingForStock(k)) <= 1)
       return false;

@@ -15,6 +15,7 @@
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/tables.h"
+#include "game/data/world_map.h"
 #include "game/dialogs/options_file.h"
 #include "game/turns/resupply.h"
 #include "game/turns/unit_upkeep.h"
@@ -41,6 +42,10 @@ class UnitUpkeep : public SupplyWorld {
     MakeSupplyWorld({{{}, 3, 3}, {{.nation = 3}, 6, 1}});
     Supply(1, {.clss = 1, .strength = 5, .fuel = 40, .max_fuel = 40, .ammo = 10, .max_ammo = 10, .mode = 0});
     Supply(2, {.clss = 1, .strength = 5, .fuel = 40, .max_fuel = 40, .ammo = 10, .max_ammo = 10, .mode = 0});
+  }
+  void TearDown() override {
+    world_sector_max_col = world_sector_max_row = sector_width = sector_height = sector_col = sector_row = 0;
+    SupplyWorld::TearDown();
   }
 
   // Runs side 1's final phase `passes` times, or until `done` holds (at most `passes`); the number run.
@@ -271,6 +276,28 @@ TEST_F(UnitUpkeep, AUnitTakesTheHexItStandsInOnceNoTreatyHolds) {
     EXPECT_EQ(treaty_until_turn(1, 3), c.treaty_after);
     EXPECT_EQ(treaty_until_turn(3, 1), c.treaty_after);
   }
+}
+
+// On the world map the phase walks the sectors of the loaded window: every unit of the side gets its
+// upkeep exactly once, on a sector border or in the last sector rows alike (shaken men recover 50
+// experience a phase, so -70 tells one upkeep from two or none).
+TEST_F(UnitUpkeep, OnTheWorldMapEveryUnitIsKeptUpOnce) {
+  const int hexes[][2] = {{0, 0}, {3, 2}, {2, 1}, {6, 4}, {7, 5}, {5, 3}, {3, 0}, {0, 5}};
+  std::vector<Placed> placed;
+  for (const auto& hex : hexes) placed.push_back({{}, hex[0], hex[1]});
+  placed.push_back({{.nation = 3}, 4, 4});
+  MakeSupplyWorld(placed);
+  scenario_type = 2;
+  world_sector_max_col = 2;
+  world_sector_max_row = 2;
+  sector_width = 3;
+  sector_height = 2;
+  sector_col = sector_row = 0;
+  for (int u = 1; u <= unit_count; ++u) SetUnitFields(u, {{exp, -120}});
+  Phases(1);
+  for (int u = 1; u < unit_count; ++u) EXPECT_EQ(unit_table(u, exp), -70) << "unit " << u << " at " << hexes[u - 1][0] << "," << hexes[u - 1][1];
+  EXPECT_EQ(unit_table(unit_count, exp), -120) << "the other side's unit waits for its own turn";
+  EXPECT_EQ(cur_unit, 0);
 }
 
 // The reserve messages: with one pool per side every side a person plays hears of its empty stocks at the
