@@ -11,6 +11,7 @@
 #include "game/commands/game_messages.h"
 #include "game/commands/main_map_window.h"
 #include "game/commands/show_hex.h"
+#include "game/commands/unit_labels.h"
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
@@ -147,8 +148,13 @@ void Experience(int16_t u) {
 void DigIn(int16_t u) {
   const int16_t x = F(u, UnitField::mapx), y = F(u, UnitField::mapy);
   if (SidePlayedByPerson(current_side)) ShowHexUnlessInstant(x, y);
-  int16_t shown = u;
-  Form1->uLabel4(shown);
+  // The unit label follows each unit for the player's eye; instant mode keeps only the depots' mark.
+  if (InstantMode()) {
+    KeepDepotSupplyMark(u);
+  } else {
+    int16_t shown = u;
+    Form1->uLabel4(shown);
+  }
   if (!OnMap(x, y)) return;
   const int terrain = DigInTerrain(x, y);
   const int least = 10 * TerrainValue(terrain, 0);
