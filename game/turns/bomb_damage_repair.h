@@ -1,5 +1,6 @@
 #pragma once
-// Bomb-damage repair: the road links of a hex reopened from the map's own terrain.
+// Bomb-damage repair: the new turn's pass in which bombed hexes recover, and the reopening of a hex's
+// road links from the map's own terrain.
 
 #include <cstdint>
 
