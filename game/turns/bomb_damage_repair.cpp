@@ -39,6 +39,7 @@ struct MapLinks {
   int64_t length = -1;
   int64_t modified = -1;
   int16_t max_x = -1, max_y = -1;
+  bool unreadable = false;       // the file could not give the links (the player has been told)
   VbTable<uint8_t> links;        // the layers as the map file holds them (original_terrain_map's shape)
   std::vector<uint8_t> roads;    // per hex (x-major): 1 when some hexside of the map file is a road
 };
@@ -50,14 +51,17 @@ MapLinks& CachedLinks() {
 std::string MapFilePath() { return GamePath((scenario_type == 2 ? "\\world\\" : scenario_folder) + map_file); }
 
 // Fills original_terrain_map with the links of the loaded map's file: from memory while the file is
-// unchanged, else read again. False when the file cannot give the loaded map its links (missing,
-// damaged or of another size); the player is told and the links are left as they were.
+// unchanged, else read again. False when no map file is named, or when the file cannot give the loaded
+// map its links (missing, damaged or of another size): the player is told once for that file, and the
+// links are left as they were.
 bool RefreshMapLinks() {
+  if (map_file.empty()) return false;
   MapLinks& cached = CachedLinks();
   const std::string path = MapFilePath();
   const int64_t length = FileLength(path), modified = FileModifiedTime(path);
   if (cached.path == path && cached.length == length && cached.modified == modified && cached.max_x == map_max_x &&
       cached.max_y == map_max_y) {
+    if (cached.unreadable) return false;
     original_terrain_map = cached.links;
     return true;
   }
@@ -77,7 +81,13 @@ bool RefreshMapLinks() {
     map_max_y = kept_y;
     map_version = kept_version;
     cached = MapLinks{};
-    MsgBox(fault + "\rBombed roads cannot reopen this turn.", vbOKOnly);
+    cached.path = path;
+    cached.length = length;
+    cached.modified = modified;
+    cached.max_x = map_max_x;
+    cached.max_y = map_max_y;
+    cached.unreadable = true;
+    MsgBox(fault + "\rBombed roads cannot reopen until the map file is mended.", vbOKOnly);
     return false;
   }
   cached.path = path;

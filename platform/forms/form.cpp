@@ -254,10 +254,7 @@ void Form::Show(int style) {
   }
   ReportResize(*this);
   ReportActivation(*this);
-  if (!modal) {
-    if (Headless()) RunModelessShownHook(*this);
-    return;
-  }
+  if (!modal) return;
 
   QEventLoop loop;
   peer_->modal_loop = &loop;

@@ -36,7 +36,6 @@ std::deque<std::string> file_dialog_answers;
 std::deque<std::pair<int, int>> cursor_positions;
 std::vector<ShownBox> shown_boxes;
 std::function<void(Form&)> modal_hook;
-std::function<void(Form&)> modeless_hook;
 std::function<Menu*(Menu&)> popup_choice;
 
 template <class T>
@@ -145,9 +144,6 @@ Menu* ChoosePopupItem(Menu& menu) { return popup_choice ? popup_choice(menu) : n
 void RunModalShownHook(Form& form) {
   if (modal_hook) modal_hook(form);
 }
-void RunModelessShownHook(Form& form) {
-  if (modeless_hook) modeless_hook(form);
-}
 
 void ScriptMsgBoxAnswers(const std::vector<int>& answers) {
   msg_box_answers.insert(msg_box_answers.end(), answers.begin(), answers.end());
@@ -163,7 +159,6 @@ void ScriptCursorPositions(const std::vector<std::pair<int, int>>& positions) {
 }
 const std::vector<ShownBox>& ShownBoxes() { return shown_boxes; }
 void OnModalShown(std::function<void(Form&)> hook) { modal_hook = std::move(hook); }
-void OnModelessShown(std::function<void(Form&)> hook) { modeless_hook = std::move(hook); }
 void OnPopupMenu(std::function<Menu*(Menu&)> choose) { popup_choice = std::move(choose); }
 
 void UseInstantWaitsAndSeed(uint64_t seed) {
@@ -178,7 +173,6 @@ void ResetTestHooks() {
   cursor_positions.clear();
   shown_boxes.clear();
   modal_hook = nullptr;
-  modeless_hook = nullptr;
   popup_choice = nullptr;
   for (Form* form : LoadedForms()) form->Unload();
   DeleteUnloadedFormsNow();

@@ -35,8 +35,6 @@ void ScriptFileDialogAnswers(const std::vector<std::string>& answers);
 const std::vector<ShownBox>& ShownBoxes();
 // Runs `hook` on each modal window once it shows; a window still open after it is hidden.
 void OnModalShown(std::function<void(Form&)> hook);
-// Runs `hook` on each window shown without waiting (a timed message, a modeless window), as it shows.
-void OnModelessShown(std::function<void(Form&)> hook);
 // Chooses the item picked when a popup menu shows (null dismisses it).
 void OnPopupMenu(std::function<Menu*(Menu&)> choose);
 // Queues the screen positions (pixels) that the next reads of the pointer's place give, in order; with

@@ -2,7 +2,7 @@
 // The turn world of tests/support/turn_world.h made ready for the supply and upkeep rules: the bomb-damage
 // file open, the terrain's entrenchment values, the supply grid, the stocks of a battle (by side) and the
 // options at their defaults; a unit can be given its fuel, ammunition and move values in one call, and
-// timed game messages are recorded as they show. Each test starts from the defaults whatever ran before.
+// the timed game messages shown are read back. Each test starts from the defaults whatever ran before.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/commands/game_messages.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
 #include "game/dialogs/debug_switches.h"
@@ -39,9 +40,7 @@ class SupplyWorld : public TurnWorld {
   void SetUp() override {
     TurnWorld::SetUp();
     CreateBombDamageFile();
-    OnModelessShown([this](Form& form) {
-      if (auto* message = dynamic_cast<MessageWindow*>(&form)) timed_messages.push_back(message->Label2->Caption());
-    });
+    ClearRecentGameMessages();
   }
   void TearDown() override {
     CloseFile(kBombDamageFileNumber);
@@ -51,6 +50,7 @@ class SupplyWorld : public TurnWorld {
     debug_mode = 0;
     cur_unit = 0;
     terrain_values.Erase();
+    ClearRecentGameMessages();
     TurnWorld::TearDown();
   }
 
@@ -99,5 +99,6 @@ class SupplyWorld : public TurnWorld {
   // The fuel and ammunition stocks of index k, as a pair.
   static std::pair<int32_t, int32_t> Stocks(int k) { return {NationRecord.fuel_stock(k), NationRecord.ammo_stock(k)}; }
 
-  std::vector<std::string> timed_messages;  // every timed game message that showed, in order
+  // Every timed game message shown since the test began (or since the last ClearRecentGameMessages).
+  static const std::vector<std::string>& TimedMessages() { return RecentGameMessages(); }
 };

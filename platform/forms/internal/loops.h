@@ -15,8 +15,6 @@ class NestedLoopGuard {
 bool Headless();
 // Runs the test hook for a modal window that has just appeared.
 void RunModalShownHook(Form& form);
-// Runs the tests' hook on a window shown without waiting.
-void RunModelessShownHook(Form& form);
 // True once the program has been told to end.
 bool ProgramEnding();
 // Lets a new run begin after the program was told to end (tests that end it and go on).

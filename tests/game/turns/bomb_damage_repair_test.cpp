@@ -103,8 +103,8 @@ TEST_F(BombDamageRepair, DamagedHexesRecoverAndTheirRoadsReopen) {
   EXPECT_EQ(Links(6, 1), "----");
 }
 
-// Without its map file the pass cannot know the roads: the player is told, the damage still heals and
-// the roads stay as they are.
+// Without its map file the pass cannot know the roads: the player is told (once, not every turn), the
+// damage still heals and the roads stay as they are.
 TEST_F(BombDamageRepair, AMissingMapFileIsToldAndTheDamageStillHeals) {
   DeleteFile(GamePath("\\scenario\\repair.map"));
   WriteBombDamage(2, 2, 30);
@@ -114,6 +114,9 @@ TEST_F(BombDamageRepair, AMissingMapFileIsToldAndTheDamageStillHeals) {
   EXPECT_LE(Damage(2, 2), 24);
   EXPECT_EQ(Links(2, 2), "----");
   EXPECT_EQ(map_max_x, 7) << "the map in play keeps its size";
+  RepairBombDamage();
+  EXPECT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_LE(Damage(2, 2), 18);
 }
 
 TEST_F(BombDamageRepair, RestoreHexLinksReopensOnlyCutRoads) {

@@ -96,7 +96,7 @@ TEST_F(UnitUpkeep, RepairsExperienceAndFullStrength) {
   EXPECT_EQ(unit_table(1, move_rate), 4);
   EXPECT_EQ(unit_equipment(17, 1), 4);
   EXPECT_EQ(BoxesSaying("Unit # 1 tries to repair immobilization."), tries);
-  EXPECT_EQ(std::count(timed_messages.begin(), timed_messages.end(), "Repaired"), 1);
+  EXPECT_EQ(std::count(TimedMessages().begin(), TimedMessages().end(), "Repaired"), 1);
 
   struct Case {
     int exp, full_strength;
@@ -321,12 +321,12 @@ TEST_F(UnitUpkeep, EmptyReservesAreReported) {
       NationRecord.ammo_stock(1) = north.ammo;
       NationRecord.fuel_stock(2) = south.fuel;
       NationRecord.ammo_stock(2) = south.ammo;
-      timed_messages.clear();
+      ClearRecentGameMessages();
       Phases(1);
       std::vector<std::string> expected;
       if (*north.text) expected.push_back(std::string("North") + north.text);
       if (*south.text) expected.push_back(std::string("South") + south.text);
-      EXPECT_EQ(timed_messages, expected);
+      EXPECT_EQ(TimedMessages(), expected);
     }
   }
 
@@ -334,9 +334,9 @@ TEST_F(UnitUpkeep, EmptyReservesAreReported) {
   SideRecord.computer(2) = 1;
   NationRecord.fuel_stock(1) = NationRecord.ammo_stock(1) = 0;
   NationRecord.fuel_stock(2) = NationRecord.ammo_stock(2) = 0;
-  timed_messages.clear();
+  ClearRecentGameMessages();
   Phases(1);
-  EXPECT_EQ(timed_messages, std::vector<std::string>{"North ammo and fuel reserves empty."});
+  EXPECT_EQ(TimedMessages(), std::vector<std::string>{"North ammo and fuel reserves empty."});
 
   // Five nations on two sides, production per nation: the side's own stock, under the side's name.
   nation_count = 5;
@@ -351,9 +351,9 @@ TEST_F(UnitUpkeep, EmptyReservesAreReported) {
   NationRecord.fuel_stock(1) = 30;
   NationRecord.ammo_stock(1) = 0;
   SideRecord.name(1) = "Estravan Expedition";
-  timed_messages.clear();
+  ClearRecentGameMessages();
   Phases(1);
-  EXPECT_EQ(timed_messages, std::vector<std::string>{"Estravan Expedition ammo reserves empty."});
+  EXPECT_EQ(TimedMessages(), std::vector<std::string>{"Estravan Expedition ammo reserves empty."});
 }
 
 }  // namespace
