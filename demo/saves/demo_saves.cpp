@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/data/game_state.h"
+#include "game/data/side_files.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/scenario_export.h"
 #include "game/data/save_names.h"
@@ -44,6 +45,41 @@ void MoveTheLandingInland(int side) {
     PlaceUnitInHex(static_cast<int16_t>(x + 1), static_cast<int16_t>(y), u);
     unit_table(u, UnitField::moved) = 1;
     ++moved;
+  }
+}
+
+// The bombed hexes of the coast road west of Velm and of the spur to Kestrel Field, and their damage:
+// the first keeps its roads cut for a few turns, the second reopens them at the next repairs.
+struct BombedHex {
+  int16_t x, y;
+  uint8_t damage;
+};
+constexpr BombedHex kBombedHexes[] = {{9, 9, 210}, {10, 11, 40}};
+constexpr int kTankClass = 1, kFighterClass = 8, kCarrierClass = 14;
+constexpr uint8_t kRoadLink = 1;
+
+// True when a unit of class `clss` with strength stands on hex (x, y).
+bool ClassInHex(int clss, int16_t x, int16_t y) {
+  for (int v = 1; v <= unit_count; ++v)
+    if (unit_table(v, UnitField::clss) == clss && unit_table(v, UnitField::strength) > 0 &&
+        unit_table(v, UnitField::status) >= 0 && unit_table(v, UnitField::mapx) == x && unit_table(v, UnitField::mapy) == y)
+      return true;
+  return false;
+}
+
+// The wear of the first days of the landing.
+void WearTheBattle() {
+  for (int u = 1; u <= unit_count; ++u) {
+    if (unit_table(u, UnitField::strength) <= 0 || unit_table(u, UnitField::status) < 0) continue;
+    const int clss = unit_table(u, UnitField::clss);
+    if (clss == kTankClass) unit_table(u, UnitField::fuel) = static_cast<int16_t>(unit_table(u, UnitField::max_fuel) / 2);
+    if (clss == kFighterClass && ClassInHex(kCarrierClass, unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy)))
+      unit_table(u, UnitField::fuel) = static_cast<int16_t>(unit_table(u, UnitField::move_rate) / 2);
+  }
+  for (const BombedHex& hex : kBombedHexes) {
+    WriteBombDamage(hex.x, hex.y, hex.damage);
+    for (int d = 1; d <= kTerrainLayerMax; ++d)
+      if (terrain_map(hex.x, hex.y, d) == kRoadLink) terrain_map(hex.x, hex.y, d) = 0;
   }
 }
 
@@ -106,6 +142,7 @@ int main(int argc, char** argv) {
     turn = 1;
     current_side = 1;
     campaign_flag = 0;
+    WearTheBattle();
     saved = SaveAs("salt_coast_turn1", ".sav");
     pbem_mode = -1;
     saved = saved && SaveAs(DefaultEmailName(), ".eml");

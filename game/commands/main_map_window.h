@@ -204,8 +204,11 @@ class MainMapWindow : public Form {
   void Check_Bonus_Prestige();
   // Gives each objective that a ground unit stands on to the right nation when a scenario opens.
   void CheckObjectives();
-  // The end-of-side upkeep of the side that has moved.
+  // The end-of-side upkeep of the side that has moved: every unit of it on the map, then the messages
+  // of empty reserves.
   void FinalPhase();
+  // Tells the players when the fuel or ammunition reserves of stock n (a side or a nation) are empty.
+  void famsg(int16_t n);
   // Refills the active unit from its side's stocks; flag 1 for the button bar's call, 0 otherwise.
   void SupplyUnit(int16_t flag);
   // One regular replacement factor for the active unit, paid from its nation's points.

@@ -11,6 +11,7 @@
 #include "game/data/world_map.h"
 #include "game/dialogs/options_file.h"
 #include "game/turns/airfield_lists.h"
+#include "game/turns/bomb_damage_repair.h"
 #include "game/turns/hex_capture.h"
 #include "platform/runtime/binary_file.h"
 #include "platform/runtime/data_file_error.h"
@@ -179,8 +180,9 @@ MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int na
 }
 
 void ApplyMapSet(MapSet& map) {
-  // A new map: its control file is read afresh at its first capture.
+  // A new map: its control file is read afresh at its first capture, its links at the first repairs.
   ForgetMapTimeControl();
+  ForgetRepairMapLinks();
   scenario_folder = map.folder;
   // The set's own name files: the game's map_file may still name the map of the game before.
   const std::string index = GamePath(map.folder + MapBase(map.file_name) + "ndx");

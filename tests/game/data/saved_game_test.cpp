@@ -22,6 +22,7 @@
 #include "game/data/world_map.h"
 #include "game/dialogs/options_file.h"
 #include "game/movement/carrier_decks.h"
+#include "game/turns/bomb_damage_repair.h"
 #include "game/turns/game_date.h"
 #include "game/turns/waiting_units.h"
 #include "platform/forms/test_hooks.h"
@@ -357,6 +358,41 @@ TEST_F(DemoBattleSaveTest, TheDemoFoldersSaveOpensWithTheMarinesAboard) {
   const int marines = UnitNamed("3rd Marine Rifles");
   EXPECT_EQ(unit_table(marines, UnitField::mapx), 3);
   EXPECT_EQ(unit_table(marines, UnitField::mapy), 9);
+}
+
+// The demo folder's save is some way into the landing: the tanks at half fuel, the carrier's fighters
+// low on fuel, two bombed hexes of the coast road with their roads cut. At the end of the expedition's
+// turn its tanks are refilled from the stocks and the fighters land on the carrier; the next repairs
+// reopen the lightly bombed hex's roads, while the heavily bombed one stays cut.
+TEST_F(DemoBattleSaveTest, TheDemoSaveShowsTheUpkeepOfTheComingTurns) {
+  using namespace UnitField;
+  CopyDemoFiles(folder_.Path(), {"sav/salt_coast_turn1.sav"});
+  OpenFromStartWindow(&StartWindow::Label7, "salt_coast_turn1.sav");
+  ASSERT_TRUE(Form1.Loaded());
+  const int tanks = UnitNamed("Alvoran Lancer Tanks"), fighters = UnitNamed("Meridian Air Group");
+  EXPECT_EQ(unit_table(tanks, fuel), unit_table(tanks, max_fuel) / 2);
+  EXPECT_LT(unit_table(fighters, fuel), unit_table(fighters, move_rate));
+  auto roads = [](int x, int y) {
+    int open = 0;
+    for (int d = 1; d <= kTerrainLayerMax; ++d) open += terrain_map(x, y, d) == 1;
+    return open;
+  };
+  ReadBombDamage(9, 9);
+  EXPECT_EQ(bomb_damage, 210);
+  ReadBombDamage(10, 11);
+  EXPECT_EQ(bomb_damage, 40);
+  EXPECT_EQ(roads(9, 9) + roads(10, 11), 0);
+
+  Form1->FinalPhase();
+  EXPECT_EQ(unit_table(tanks, fuel), unit_table(tanks, max_fuel));
+  EXPECT_EQ(unit_table(fighters, status), -1) << "landed on the carrier";
+  RepairBombDamage();
+  ReadBombDamage(10, 11);
+  EXPECT_LE(bomb_damage, 34);
+  EXPECT_GT(roads(10, 11), 0);
+  ReadBombDamage(9, 9);
+  EXPECT_GE(bomb_damage, 174);
+  for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << box.prompt;
 }
 
 // A reader of the saved-game layout written from the file's list of items, apart from the game's own
