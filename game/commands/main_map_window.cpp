@@ -1,4 +1,5 @@
 #include "game/commands/main_map_window.h"
+#include "game/movement/route_field.h"
 #include "game/commands/hex_read_out.h"
 #include "game/commands/unit_labels.h"
 
@@ -74,6 +75,7 @@ constexpr int kObjectiveReportKey = vbKeyF1 + 3;
 // E ends the turn; F5 saves the game under the side's number.
 constexpr int kEndTurnKey = 'E';
 constexpr int kAutoSaveKey = vbKeyF1 + 4;
+constexpr int kPurchaseKey = 'P';
 // Z opens or closes the strategic view.
 constexpr int kStrategicViewKey = 90;
 
@@ -361,6 +363,8 @@ void MainMapWindow::Form_Unload(int&) {
 }
 
 void MainMapWindow::Form_KeyDown(int& keycode, int) {
+  // A key that arrives while a route solver lets the window repaint would start a move on its half-built field.
+  if (RouteSolverRunning()) return;
   // STAND-IN: the map command interface gives the other keyboard commands; the arrow keys scroll, E ends
   // the turn, F5 saves, and Z and F1 open the strategic view and its display options now.
   switch (keycode) {
@@ -385,6 +389,9 @@ void MainMapWindow::Form_KeyDown(int& keycode, int) {
       break;
     case kAutoSaveKey:
       if (current_side >= 1 && computer_busy == 0) AutoSaveGame();
+      break;
+    case kPurchaseKey:
+      if (current_side >= 1 && computer_busy == 0) PurchaseNewUnit();
       break;
     default: break;
   }

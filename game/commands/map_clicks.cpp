@@ -46,6 +46,10 @@ constexpr int kStrategicMapButton = 16;
 constexpr int kFacingButton = 36;
 constexpr int kNameButton = 8;
 constexpr int kInfoButton = 15;
+constexpr int kDisbandButton = 7;
+constexpr int kPurchaseButton = 20;
+constexpr int kDetachButton = 33;
+constexpr int kCombineButton = 34;
 constexpr int kEndTurnCommand = 25;
 constexpr int kAiOptionsCommand = 28;
 // Command states the right click clears.
@@ -312,7 +316,7 @@ void MainMapWindow::PlaceBoughtUnit(int16_t col, int16_t row) {
 }
 
 void MainMapWindow::Picture1_MouseDown(int button, int shift, float x, float y) {
-  if (computer_busy == -1) return;
+  if (computer_busy == -1 || RouteSolverRunning()) return;
   Picture1->SetMousePointer(vbArrow);
   Picture1->Refresh();
   edge_scrolling = 0;
@@ -416,6 +420,7 @@ void MainMapWindow::Picture1_DblClick() {
 }
 
 void MainMapWindow::label5_MouseUp(int index, int button, int shift, float x, float y) {
+  if (RouteSolverRunning()) return;
   (void)button;
   (void)shift;
   (void)x;
@@ -429,6 +434,18 @@ void MainMapWindow::label5_MouseUp(int index, int button, int shift, float x, fl
     case kStrategicMapButton: ToggleStrategicView(); break;
     case kNameButton:
       if (ButtonUsable(index)) RenameUnit();
+      break;
+    case kDisbandButton:
+      if (ButtonUsable(index)) DisbandUnit();
+      break;
+    case kPurchaseButton:
+      if (ButtonUsable(index)) PurchaseNewUnit();
+      break;
+    case kDetachButton:
+      if (ButtonUsable(index)) Detach(0, cur_unit);
+      break;
+    case kCombineButton:
+      if (ButtonUsable(index)) Combine();
       break;
     case kInfoButton:
       unit_info_shown = static_cast<int16_t>(~unit_info_shown);
