@@ -4,7 +4,7 @@
 #include "game/computer/attack_helpers.h"
 #include "game/computer/garrison_regroup_refit.h"
 #include "game/computer/ground_phases.h"
-#include "game/computer/target_queries.h"
+#include "game/computer/unit_finders.h"
 #include "game/computer/unit_tasks.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
@@ -79,8 +79,8 @@ bool RiverHex(int x, int y) {
 
 // The distance from (x, y) to the nearest enemy within 6 rings, -1 when none.
 int EnemyDistance(int x, int y) {
-  int16_t hx = static_cast<int16_t>(x), hy = static_cast<int16_t>(y), distance = -1, unit = 0;
-  FindEnemyAtOrNearHex(hx, hy, distance, 6, unit);
+  int16_t hx = static_cast<int16_t>(x), hy = static_cast<int16_t>(y), distance = -1, radius = 6, unit = 0;
+  FindEnemyAtOrNearHex(hx, hy, distance, radius, unit);
   return distance;
 }
 

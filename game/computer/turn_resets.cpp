@@ -21,10 +21,9 @@ void ShowAiOrders() { NoteAiStep("ShowAiOrders"); }
 // STAND-IN: the computer opponent fills this step in; until then it only notes that it ran.
 void AiNationStub(int16_t) { NoteAiStep("AiNationStub"); }
 
-std::vector<int32_t> ai_class_tally_a;
-std::vector<int32_t> ai_class_tally_b;
+VbTable<int32_t> ai_class_tally_a;
 
 void ResetClassTallies() {
-  ai_class_tally_a.assign(static_cast<size_t>(last_class_index) + 1, 0);
-  ai_class_tally_b.assign(static_cast<size_t>(last_class_index) + 1, 0);
+  ai_class_tally_a.Redim(last_class_index);
+  ai_class_tally_b.Redim(last_class_index);
 }

@@ -2,7 +2,9 @@
 // The computer's turn resets, per-class tallies, income and order display.
 
 #include <cstdint>
-#include <vector>
+
+#include "game/computer/ai_tallies.h"
+#include "platform/runtime/vb_table.h"
 
 // Frees the units of current_nation the computer reserved earlier in the turn.
 void AiResetUnitMoveFlags();
@@ -17,8 +19,8 @@ void ShowAiOrders();
 // A per-nation call of the war turn that has no effect.
 void AiNationStub(int16_t nation);
 
-// The per-class tallies that the strategy choice compares (index = unit class 0..last_class_index).
-extern std::vector<int32_t> ai_class_tally_a;
-extern std::vector<int32_t> ai_class_tally_b;
+// The per-class tallies that the strategy choice compares (class 0..last_class_index); tally b is
+// ai_tallies.h's.
+extern VbTable<int32_t> ai_class_tally_a;
 // Empties both tallies, sized for the classes of the reference data.
 void ResetClassTallies();

@@ -157,8 +157,8 @@ void RunBody() {
   dialog_kind = 0;
   int64_t sum_a = 0, sum_b = 0;
   for (int c = 0; c <= last_class_index; ++c) {
-    sum_a += ai_class_tally_a[static_cast<size_t>(c)];
-    sum_b += ai_class_tally_b[static_cast<size_t>(c)];
+    sum_a += ai_class_tally_a(c);
+    sum_b += ai_class_tally_b(c);
   }
   // 3. The side's strength in the field; the budgets go back into the points.
   int64_t own_strength = 0;
@@ -239,7 +239,7 @@ void RunBody() {
   }
   if (NationRecord.air_budget(nation) > 100) PurchaseAirUnits();
   if (NationRecord.naval_budget(nation) > 100) PurchaseNavalUnits();
-  if (ai_class_tally_b.size() > 8 && ai_class_tally_b[8] > 3 * ai_class_tally_a[8]) AiBuyLevelBombers();
+  if (last_class_index >= 8 && ai_class_tally_b(8) > 3 * ai_class_tally_a(8)) AiBuyLevelBombers();
   if (ai_strategy_switch == 2 && NationRecord.strategic_commander(nation) != 0) PickCityToReinforce();
   AiArtilleryAirDefence();
   if (hostile_objective_count > 0) GrabObjectivesPhase();
