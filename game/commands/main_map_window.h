@@ -238,6 +238,14 @@ class MainMapWindow : public Form {
   // Lights the neighbours of the active unit's hex toward which it has no link yet.
   void H_Adj();
 
+  // ---- Mounting and embarking (game/movement/embarking.cpp) ----
+
+  // The mount command: `unit` sets down what it carries, or mounts a vehicle of its hex (mounting.h).
+  void MountDismount(int16_t unit);
+  // The embark command for the active unit: marks where it may embark, land or drop (in `maze`, tagged
+  // as no route) and leaves the choice to the next map click.
+  void EmbarkDisembark();
+
   // ---- Map clicks and the move's buttons (game/commands/map_clicks.cpp) ----
 
   // A mouse button pressed on the map picture: selects, picks up or puts down a unit.

@@ -68,5 +68,16 @@ void RestackHexWithSelected(int16_t unit);
 //      current_nation; x, y move to the one with the weakest stack;
 //   47 found := 1 when a rail transport of current_side (class 15, move mode 9) carrying nothing
 //      stands in the hex or next to it.
+// And, at any radius, those the moves, embarking and rail ask:
+//   45 `maze` cleared (tagged none); with naval transports as a pool every port and every sea hex without
+//      a ground unit around gets 1 in `maze` (found := 1); with transports on the map each hex holding an
+//      allied empty unmoved naval transport does (value := the transport);
+//   48 the hex and each hex around holding an empty rail transport of current_side get 1 in `maze`;
+//   55 land cur_unit may enter (room below the stacking limit among units of its side, no neutral while
+//      the computer plays): found := 1 and x, y move there; marked in `maze` while no phase runs; every
+//      such hex of ring 1 is taken in turn, the first of a later ring ends the search;
+//   57 found := 1 when the hex or one around is an airfield (x, y stay);
+//   63 found := 1 and x, y move to each hex around whose ground top is at war with current_nation (the
+//      last one stays), value := its direction from the centre.
 void FindHexByCondition(int16_t& x, int16_t& y, int16_t radius, int16_t condition, int16_t& value,
                         int16_t& found);

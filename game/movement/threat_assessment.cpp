@@ -40,3 +40,8 @@ void AssessEnemyThreatAt(int16_t x, int16_t y, int16_t& soft, int16_t& hard, int
   air = ClampToInt16(totals[2]);
   naval = ClampToInt16(totals[3]);
 }
+
+// STAND-IN: the threat assessment places the unit at the hex and has every enemy's fire at it assessed;
+// until then no hex draws fire (0), so bombers fly without turning back and hexes are chosen by their
+// other tests.
+int EnemyFireAgainstUnitAt(int16_t, int16_t, int16_t, int16_t) { return 0; }
