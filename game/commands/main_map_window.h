@@ -252,6 +252,9 @@ class MainMapWindow : public Form {
   void Picture1_MouseDown(int button, int shift, float x, float y);
   // A command button released.
   void label5_MouseUp(int index, int button, int shift, float x, float y);
+  // A left click at hex (col, row) while a bought unit waits: places it there when the hex is lit in
+  // the placement field, and shows the map again; any other hex does nothing.
+  void PlaceBoughtUnit(int16_t col, int16_t row);
   // Goes back to the start window: the strategic view and this window close (the game's tables with it).
   void LeaveForStartWindow();
 
@@ -278,8 +281,13 @@ class MainMapWindow : public Form {
 
   // ---- Placing, naming and upgrading units (game/purchase) ----
 
-  // Places a new unit made from the `new_unit` template on hex (x, y) and makes it cur_unit.
+  // Places a new unit made from the `new_unit` template on hex (x, y), with the transport bought with
+  // it, charges its price to current_nation and makes it cur_unit (PlaceNewUnit,
+  // game/purchase/new_unit_placement.cpp).
   void PutNewUnitDown(int16_t x, int16_t y);
+  // Marks in `maze` the hexes where the template may be placed and, for a side played by a person,
+  // shows them lit in the range view.
+  void NewUnitPlacementHexes();
   // Shows the Name Unit window modally for cur_unit.
   void RenameUnit();
   // Shows the upgrade window modally for cur_unit.

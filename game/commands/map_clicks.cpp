@@ -25,6 +25,8 @@
 #include "game/mapview/strategic_view_window.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/human_move.h"
+#include "game/movement/route_field.h"
+#include "game/purchase/new_unit_placement.h"
 #include "platform/forms/constants.h"
 
 int16_t chosen_class = 0;
@@ -213,6 +215,21 @@ void MainMapWindow::WireMoveCommands() {
     button->MouseUp = [this, index = index](int b, int shift, float x, float y) { label5_MouseUp(index, b, shift, x, y); };
 }
 
+void MainMapWindow::PlaceBoughtUnit(int16_t col, int16_t row) {
+  // Only a hex of the placement field takes the unit: the field's own tag tells it from a route or a
+  // reach that was worked out in `maze` since.
+  if (maze_kind != MazeKind::placement || !OnMap(col, row) || col > maze.Upper(1) || row > maze.Upper(2) ||
+      maze(col, row) != 1)
+    return;
+  PutNewUnitDown(col, row);
+  if (Prestige_Production == 2) purchase_base_unit = 0;
+  draw_dc = &map_buffer_dc;
+  Print_hex(col, row, 0);
+  new_unit_pending = 0;
+  show_range_buffer = 0;
+  RedrawBuffers();
+}
+
 void MainMapWindow::Picture1_MouseDown(int button, int shift, float x, float y) {
   (void)shift;
   if (computer_busy == -1) return;
@@ -282,6 +299,10 @@ void MainMapWindow::Picture1_MouseDown(int button, int shift, float x, float y) 
   if (deployment_pending != 0) {
     Form6->Show();
     undo_unit = cur_unit;
+    return;
+  }
+  if (button == vbLeftButton && new_unit_pending == -1) {
+    PlaceBoughtUnit(col, row);
     return;
   }
   if (button != vbLeftButton || new_unit_pending != 0) return;

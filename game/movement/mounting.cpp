@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "game/commands/main_map_window.h"
 #include "game/data/common_services.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
@@ -197,6 +196,7 @@ void CreateUnitFromCopy(int16_t source, int16_t equipment, int16_t, int16_t x, i
     new_unit(UnitField::strength) = 1;
     new_unit(UnitField::full_strength) = 1;
   }
-  Form1->PutNewUnitDown(x, y);
+  // The body of Form1.PutNewUnitDown: placing a unit needs no open map window.
+  PlaceNewUnit(x, y);
   new_unit_pending = 0;
 }

@@ -192,7 +192,9 @@ TEST(DemoEquipment, ANewUserPicksAnIconByItsName) {
 
 // Options > Create Country EQS files on the demo set makes the very lists the demo folder carries for
 // the game's purchases; Estrava, with no equipment of its own, gets none. Their titles (name and
-// number) name no nation, so Update Nation fields from EQS files on them changes no record.
+// number) name no nation, so Update Nation fields from EQS files on them changes no record. One line
+// of the demo's lists was added by hand: Alvora's list names its Swift Fighter (record 15) twice, as
+// a list edited outside the editor may, and the game offers it twice.
 TEST(DemoEquipment, CountryListsAreTheSetsOwn) {
   DemoSet folder;
   const std::vector<std::string> lists = {"Alvora.eqs", "basic.eqs", "Belmark.eqs", "Corvenia.eqs", "Drusia.eqs"};
@@ -203,7 +205,13 @@ TEST(DemoEquipment, CountryListsAreTheSetsOwn) {
   PickMenu(*Form1->mCreateEQS);
   ASSERT_EQ(ListFiles(folder / "temp", "*.eqs"), lists);
   for (const std::string& list : lists) {
-    EXPECT_EQ(folder.Read("temp/" + list), folder.Read("default/equipment/" + list)) << list;
+    std::string demo = folder.Read("default/equipment/" + list);
+    if (list == "Alvora.eqs") {
+      const size_t twice = demo.find("Fighters\r\n15\r\n15\r\n");
+      ASSERT_NE(twice, std::string::npos) << "the hand-made line";
+      demo.erase(twice + 14, 4);
+    }
+    EXPECT_EQ(folder.Read("temp/" + list), demo) << list;
   }
   PickMenu(*Form1->mNationUpdate);
   EXPECT_EQ(folder.Read("default/equipment/dvteqp.eqp"), efile);

@@ -25,6 +25,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/label.h"
 #include "platform/runtime/file_system.h"
+#include "tests/support/equipment_pair.h"
 #include "tests/support/fire_world.h"
 
 namespace {
@@ -194,8 +195,11 @@ TEST_F(FireResolution, TheRangeModifierOfTheToKillLine) {
 
 // A to-kill roll equal to the final number on the hull immobilizes: a one-factor vehicle stops and its
 // equipment's move rate turns negative (and stays so on a second hit); of three factors, one is left
-// behind immobilized as a unit of its own and the rest keeps moving.
+// behind immobilized as a unit of its own and the rest keeps moving. The factor left behind is a new
+// unit: its equipment copy comes from the set's equipment file, where the tanks' record moves 6.
 TEST_F(FireResolution, ImmobilizationAtStrengthOneAndThree) {
+  folder_.Write("default/equipment/dvteqp.eqp", EfileBytes({{"", {}}, {"Bravo Tank", {{1, 1}, {16, 0}, {17, 6}}}}));
+  folder_.Write("default/equipment/dvteqp.txt", NamesBytes({{"", {}}, {"Bravo Tank", {}}}));
   const struct {
     int16_t strength, move_mode, move_rate_word;
     const char* line;
