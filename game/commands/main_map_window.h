@@ -245,6 +245,13 @@ class MainMapWindow : public Form {
   // The embark command for the active unit: marks where it may embark, land or drop (in `maze`, tagged
   // as no route) and leaves the choice to the next map click.
   void EmbarkDisembark();
+  // The map click that follows the embark command's marks of transports or shores: a right click takes
+  // the marks away, a left click on a marked hex answers that carrying by sea or air is not written yet.
+  void EmbarkChoiceClick(int button, int16_t col, int16_t row);
+  // The left click that follows the rail command (game/movement/rail_movement.cpp): under "Rail Points"
+  // a hex of the rail reach sends the active unit there by rail and counts a rail move; under "Rail
+  // Units" a marked train takes the active unit aboard and becomes the active unit.
+  void RailClick(int16_t col, int16_t row);
 
   // ---- Map clicks and the move's buttons (game/commands/map_clicks.cpp) ----
 

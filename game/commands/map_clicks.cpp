@@ -25,6 +25,8 @@
 #include "game/mapview/strategic_view_window.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/human_move.h"
+#include "game/movement/move_state.h"
+#include "game/movement/rail_movement.h"
 #include "game/movement/route_field.h"
 #include "game/purchase/new_unit_placement.h"
 #include "platform/forms/constants.h"
@@ -40,6 +42,9 @@ constexpr int kStrategicMapButton = 16;
 constexpr int kFacingButton = 36;
 constexpr int kNameButton = 8;
 constexpr int kInfoButton = 15;
+constexpr int kMountButton = 2;
+constexpr int kEmbarkButton = 3;
+constexpr int kRailButton = 31;
 constexpr int kEndTurnCommand = 25;
 constexpr int kAiOptionsCommand = 28;
 // Command states the click completes or clears.
@@ -256,6 +261,16 @@ void MainMapWindow::Picture1_MouseDown(int button, int shift, float x, float y) 
     command_state = 0;
     return;
   }
+  // The click that answers the embark and rail commands.
+  if (embark_choice_mode == -1) {
+    EmbarkChoiceClick(button, col, row);
+    ButtonStatus();
+    return;
+  }
+  if (rail_move_mode == -1 && button == vbLeftButton) {
+    RailClick(col, row);
+    return;
+  }
   if (button == vbRightButton) {
     // The next hover over the same pair works its fire estimate out again.
     last_fire_firer = 0;
@@ -370,6 +385,18 @@ void MainMapWindow::label5_MouseUp(int index, int button, int shift, float x, fl
       break;
     case kFacingButton:
       if (ButtonUsable(index)) Set_Facing();
+      break;
+    case kMountButton:
+      if (ButtonUsable(index) && IsUnit(cur_unit)) {
+        MountDismount(cur_unit);
+        RedrawBuffers();
+      }
+      break;
+    case kEmbarkButton:
+      if (ButtonUsable(index)) EmbarkDisembark();
+      break;
+    case kRailButton:
+      if (ButtonUsable(index)) ShowRailMoveRange();
       break;
     case kEndTurnCommand: EndButton(); break;
     case kAiOptionsCommand:

@@ -193,3 +193,25 @@ void MainMapWindow::EmbarkDisembark() {
     if (computer_busy == 0) Picking_Unit_Up();
   }
 }
+
+void MainMapWindow::EmbarkChoiceClick(int button, int16_t col, int16_t row) {
+  if (button == vbRightButton) {
+    // The choice is given up: the marks go.
+    embark_choice_mode = 0;
+    show_range_buffer = 0;
+    StartMarks(0);
+    RedrawBuffers();
+    return;
+  }
+  if (button != vbLeftButton || !OnMap(col, row) || col > maze.Upper(1) || row > maze.Upper(2) || maze(col, row) != 1)
+    return;
+  embark_choice_mode = 0;
+  const int u = cur_unit;
+  // A transport of the air layer in the marked hex answers as the air transport's placeholder does.
+  const bool by_air = cur_layer_air == -1 && OnMap(col, row) &&
+                      AnyUnitInChain(air_stack(col, row), [](int t) { return F(t, UnitField::clss) == kAirTransport; });
+  if (by_air) ShowCodeNotWritten(static_cast<int16_t>(u), 0);
+  else ShowCodeNotWrittenAt(static_cast<int16_t>(u), col, row);
+  show_range_buffer = 0;
+  RedrawBuffers();
+}
