@@ -36,18 +36,20 @@ bool PrepareTankMove(TankMove& move) {
   if (!ready) {
     LargeScenarioFolder();
     if (!StartLargeScenario()) return false;
-    for (int16_t u = 1; u <= unit_count && saved.to_x == 0; ++u) {
-      if (unit_table(u, UnitField::clss) != 1 || unit_table(u, UnitField::surface_or_air) != 0 ||
-          unit_table(u, UnitField::move_rate) < 4 || unit_table(u, UnitField::status) < 0)
-        continue;
-      const int x = unit_table(u, UnitField::mapx), y = unit_table(u, UnitField::mapy);
-      for (int dx = -30; dx <= 30 && saved.to_x == 0; dx += 30)
-        for (int dy = -30; dy <= 30 && saved.to_x == 0; ++dy)
-          if (HexDistance(x, y, x + dx, y + dy) == 30 && Enterable(u, x + dx, y + dy)) {
-            saved = {u, static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + dx),
-                     static_cast<int16_t>(y + dy)};
-          }
-    }
+    // A tank (class 1, or else any tracked or wheeled ground unit) with a free land hex 30 hexes away.
+    for (int pass = 0; pass < 2 && saved.to_x == 0; ++pass)
+      for (int16_t u = 1; u <= unit_count && saved.to_x == 0; ++u) {
+        const int mode = unit_table(u, UnitField::move_mode);
+        const bool tank = pass == 0 ? unit_table(u, UnitField::clss) == 1 : mode >= 0 && mode <= 2;
+        // Units still waiting to deploy count too: the benchmark puts the mover on its hex itself.
+        if (!tank || unit_table(u, UnitField::surface_or_air) != 0 || unit_table(u, UnitField::move_rate) < 1) continue;
+        const int x = unit_table(u, UnitField::mapx), y = unit_table(u, UnitField::mapy);
+        for (int dx = -30; dx <= 30 && saved.to_x == 0; ++dx)
+          for (int dy = -30; dy <= 30 && saved.to_x == 0; ++dy)
+            if (HexDistance(x, y, x + dx, y + dy) == 30 && Enterable(u, x + dx, y + dy))
+              saved = {u, static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + dx),
+                       static_cast<int16_t>(y + dy)};
+      }
     if (saved.to_x == 0) return false;
     ready = true;
   }

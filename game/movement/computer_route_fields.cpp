@@ -41,40 +41,43 @@ bool FailsStartCheck(int u) {
   return Field(u, UnitField::surface_or_air) == 0 && here == kSea;
 }
 
-// Blocks (-2) the hexes the unit's move mode may not cross on the way to target (tx, ty); an aircraft
-// gets no blocks. The field target becomes the target.
-void BlockByMoveMode(int u, int tx, int ty) {
-  if (Field(u, UnitField::surface_or_air) != 0) return;
-  const int mode = Field(u, UnitField::move_mode), nation = Field(u, UnitField::nation);
-  const int own_water = LandMassAt(Field(u, UnitField::mapx), Field(u, UnitField::mapy));
-  const int target_land = LandMassAt(tx, ty), target_holder = control_map(tx, ty, 0);
-  for (int x = 0; x <= map_max_x; ++x)
-    for (int y = 0; y <= map_max_y; ++y) {
-      bool blocked = false;
-      const int holder = control_map(x, y, 0);
-      if (mode == kAirMode) {
-        blocked = false;
-      } else if (mode == kNavalMode) {
-        blocked = LandMassAt(x, y) != own_water;
-      } else if (mode == kRailMode) {
-        blocked = Allied(holder, nation) != 1;
-      } else {
-        blocked = terrain_map(x, y, 0) == kSea || LandMassAt(x, y) != target_land ||
-                  (holder != 0 && Allied(current_nation, holder) == 0 && AtWar(current_nation, holder) == 0 &&
-                   !LiveTreaty(nation, target_holder));
-      }
-      if (blocked) maze(x, y) = -2;
-    }
-  field_target_x = static_cast<int16_t>(tx);
-  field_target_y = static_cast<int16_t>(ty);
-}
+// The rule of the unit's move mode for the hexes it may not cross on the way to target (tx, ty): true
+// for a hex the field blocks (-2). An aircraft is never blocked.
+class MoveModeBlocks {
+ public:
+  MoveModeBlocks(int u, int tx, int ty)
+      : air_(Field(u, UnitField::surface_or_air) != 0),
+        mode_(Field(u, UnitField::move_mode)),
+        nation_(Field(u, UnitField::nation)),
+        own_water_(LandMassAt(Field(u, UnitField::mapx), Field(u, UnitField::mapy))),
+        target_land_(LandMassAt(tx, ty)),
+        target_holder_(control_map(tx, ty, 0)) {}
+
+  bool operator()(int x, int y) const {
+    if (air_ || mode_ == kAirMode) return false;
+    const int holder = control_map(x, y, 0);
+    if (mode_ == kNavalMode) return LandMassAt(x, y) != own_water_;
+    if (mode_ == kRailMode) return Allied(holder, nation_) != 1;
+    return terrain_map(x, y, 0) == kSea || LandMassAt(x, y) != target_land_ ||
+           (holder != 0 && Allied(current_nation, holder) == 0 && AtWar(current_nation, holder) == 0 &&
+            !LiveTreaty(nation_, target_holder_));
+  }
+
+ private:
+  bool air_;
+  int mode_, nation_, own_water_, target_land_, target_holder_;
+};
 
 // Breadth-first rings from the target (1) until the unit's hex holds a value or a ring adds nothing;
-// the unit's hex is opened first so that it can be reached even where a rule blocked it.
+// each hex is judged by the move mode's blocks when a ring first reaches it (-2 blocked), so only the
+// rings walked are judged; the unit's own hex is never blocked, so that it can be reached even where a
+// rule would block it. Hexes no ring reached stay 0 (unreached), as a walk down the field reads them.
 int16_t FloodRingsFromTarget(int u, int tx, int ty) {
   const int ux = Field(u, UnitField::mapx), uy = Field(u, UnitField::mapy);
+  const MoveModeBlocks blocked(u, tx, ty);
+  field_target_x = static_cast<int16_t>(tx);
+  field_target_y = static_cast<int16_t>(ty);
   maze(tx, ty) = 1;
-  maze(ux, uy) = 0;
   std::vector<std::pair<int16_t, int16_t>> ring{{static_cast<int16_t>(tx), static_cast<int16_t>(ty)}}, next;
   for (int number = 1; !ring.empty() && maze(ux, uy) <= 0; ++number) {
     next.clear();
@@ -85,6 +88,10 @@ int16_t FloodRingsFromTarget(int u, int tx, int ty) {
         nx = static_cast<int16_t>(std::min<int>(std::max<int>(nx, 0), map_max_x));
         ny = static_cast<int16_t>(std::min<int>(std::max<int>(ny, 0), map_max_y));
         if (maze(nx, ny) != 0) continue;
+        if ((nx != ux || ny != uy) && blocked(nx, ny)) {
+          maze(nx, ny) = -2;
+          continue;
+        }
         maze(nx, ny) = static_cast<int16_t>(number + 1);
         next.emplace_back(nx, ny);
       }
@@ -102,7 +109,6 @@ bool DistanceField(int16_t x, int16_t y, int16_t kind, int16_t& result) {
   if (type == 3 && ShareSeaRegion(x, y, static_cast<int16_t>(ux), static_cast<int16_t>(uy)) != 1) return false;
   if ((type == 0 || type == 1) && LandMassAt(ux, uy) != LandMassAt(x, y)) return false;
   StartRouteField(kind);
-  BlockByMoveMode(u, x, y);
   result = FloodRingsFromTarget(u, x, y);
   return true;
 }

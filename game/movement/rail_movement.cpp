@@ -1,5 +1,7 @@
 #include "game/movement/rail_movement.h"
 
+#include <cstddef>
+
 #include "game/commands/hangar_deck.h"
 #include "game/commands/main_map_window.h"
 #include "game/computer/unit_moves.h"
@@ -58,23 +60,35 @@ void ShowRailMoveRange() {
 void FloodRailNetwork(int16_t x, int16_t y, int16_t radius) {
   StartRouteField(MazeKind::distance_flood);
   if (Form1.Loaded()) Form1->StartTimer();
-  if (OnMap(x, y)) {
+  const bool grids = terrain_map.Upper(1) == map_max_x && terrain_map.Upper(2) == map_max_y &&
+                     terrain_map.Upper(3) >= kTerrainLayerMax && control_map.Upper(1) == map_max_x &&
+                     control_map.Upper(2) == map_max_y;
+  if (OnMap(x, y) && grids) {
     const LinkFloodBox box = LinkFloodBoxAround(x, y, radius);
+    // The box is read straight from the grids, which StartRouteField and the map's loading size to the map.
+    const int columns = map_max_x + 1;
+    const std::ptrdiff_t layer = static_cast<std::ptrdiff_t>(columns) * (map_max_y + 1);
+    const uint8_t* const terrain = terrain_map.data();
+    const uint8_t* const control = control_map.data();
+    const bool zones = zoc_map.Upper(2) == map_max_x && zoc_map.Upper(3) == map_max_y;
+    const int zone_layers = zoc_map.Upper(1) + 1;
+    int16_t* const field = maze.data();
     for (int cx = box.lo_x; cx <= box.hi_x; ++cx)
       for (int cy = box.lo_y; cy <= box.hi_y; ++cy) {
-        const int terrain = terrain_map(cx, cy, 0);
-        const int holder = control_map(cx, cy, 0);
+        const std::ptrdiff_t at = cx + static_cast<std::ptrdiff_t>(columns) * cy;
+        const int kind = terrain[at];
+        const int holder = control[at];
         const bool allied = holder != 0 && Allied(holder, current_nation) == 1;
         int16_t value = -2;
-        if (terrain == kCity || terrain == kPort) {
+        if (kind == kCity || kind == kPort) {
           value = allied ? 0 : -2;
-        } else if (terrain != kSea) {
+        } else if (kind != kSea) {
           for (int d = 1; d <= kTerrainLayerMax; ++d)
-            if (terrain_map(cx, cy, d) != 0) value = 0;
+            if (terrain[at + layer * d] != 0) value = 0;
           if (!allied) value = -2;
         }
-        if (ZoneAt(0, cx, cy) != 0) value = -2;
-        maze(cx, cy) = value;
+        if (zones && zoc_map.data()[zone_layers * at] != 0) value = -2;
+        field[at] = value;
       }
     field_target_x = x;
     field_target_y = y;
