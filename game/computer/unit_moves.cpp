@@ -1,14 +1,13 @@
 #include "game/computer/unit_moves.h"
 
+#include "game/computer/unit_tasks.h"
 #include "game/data/hex_stacks.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/hex_queries.h"
 #include "game/movement/map_facts.h"
-#include "game/movement/move_executor.h"
 
 namespace {
 
-constexpr int kCarried = -1;
 constexpr int kDepotClass = 18;
 
 int16_t& Field(int u, int field) { return unit_table(u, field); }
@@ -29,18 +28,6 @@ int GroundStackStrength(int x, int y) {
 }
 
 }  // namespace
-
-// STAND-IN: the computer sides' driver brings its unit moves; this body moves as its callers here rely on.
-void AiMoveUnitTo(int16_t unit, int16_t x, int16_t y) {
-  if (!IsGameUnit(unit) || (Field(unit, UnitField::mapx) == x && Field(unit, UnitField::mapy) == y)) return;
-  int16_t mover = unit;
-  const int16_t vehicle = Field(unit, UnitField::trans1);
-  if (Field(unit, UnitField::mounted_on) == 1 && Field(unit, UnitField::status) == kCarried && IsGameUnit(vehicle) &&
-      Field(vehicle, UnitField::trans2) == unit)
-    mover = vehicle;
-  ExecuteUnitMove(mover, x, y);
-  if (Field(mover, UnitField::moved) == 1) Field(mover, UnitField::fired) = 9;
-}
 
 // STAND-IN: the computer sides' driver brings its unit moves; this body steps as its callers here rely on.
 void StepUnitTowardHex(int16_t unit, int16_t x, int16_t y) {

@@ -7,6 +7,7 @@
 #include "game/commands/main_map_window.h"
 #include "game/commands/map_commands.h"
 #include "game/commands/orders_menu.h"
+#include "game/commands/pending_modes.h"
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
@@ -194,24 +195,3 @@ void MainMapWindow::EmbarkDisembark() {
   }
 }
 
-void MainMapWindow::EmbarkChoiceClick(int button, int16_t col, int16_t row) {
-  if (button == vbRightButton) {
-    // The choice is given up: the marks go.
-    embark_choice_mode = 0;
-    show_range_buffer = 0;
-    StartMarks(0);
-    RedrawBuffers();
-    return;
-  }
-  if (button != vbLeftButton || !OnMap(col, row) || col > maze.Upper(1) || row > maze.Upper(2) || maze(col, row) != 1)
-    return;
-  embark_choice_mode = 0;
-  const int u = cur_unit;
-  // A transport of the air layer in the marked hex answers as the air transport's placeholder does.
-  const bool by_air = cur_layer_air == -1 && OnMap(col, row) &&
-                      AnyUnitInChain(air_stack(col, row), [](int t) { return F(t, UnitField::clss) == kAirTransport; });
-  if (by_air) ShowCodeNotWritten(static_cast<int16_t>(u), 0);
-  else ShowCodeNotWrittenAt(static_cast<int16_t>(u), col, row);
-  show_range_buffer = 0;
-  RedrawBuffers();
-}

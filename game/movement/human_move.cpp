@@ -49,7 +49,6 @@ int16_t undo_values_unit = 0;
 MoveUndoRecord last_move;
 int16_t spot_mark = 0;
 int16_t embark_target_mode = 0;
-int16_t embark_choice_mode = 0;
 int16_t reverse_move = 0;
 
 namespace {

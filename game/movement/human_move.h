@@ -43,8 +43,6 @@ extern MoveUndoRecord last_move;
 extern int16_t spot_mark;
 // -1 while the embark command has marked its target hexes.
 extern int16_t embark_target_mode;
-// -1 while the embark command has marked the transports or the ports it may embark from.
-extern int16_t embark_choice_mode;
 // 1 after the reverse button: the next move keeps the counter reversed and turns the vehicle round.
 extern int16_t reverse_move;
 

@@ -2,11 +2,9 @@
 
 #include <cstddef>
 
-#include "game/commands/hangar_deck.h"
 #include "game/commands/main_map_window.h"
 #include "game/computer/unit_moves.h"
-#include "game/data/common_services.h"
-#include "game/data/hex_stacks.h"
+#include "game/computer/unit_tasks.h"
 #include "game/data/game_state.h"
 #include "game/dialogs/options_file.h"
 #include "game/mapview/map_view.h"
@@ -19,8 +17,6 @@
 #include "game/movement/mounting.h"
 #include "game/movement/move_state.h"
 #include "game/movement/route_field.h"
-#include "platform/runtime/numbers.h"
-#include "platform/runtime/paths.h"
 
 namespace {
 
@@ -144,36 +140,3 @@ void RailMoveUnitToHex(int16_t unit, int16_t x, int16_t y) {
   done();
 }
 
-void MainMapWindow::RailClick(int16_t col, int16_t row) {
-  rail_move_mode = 0;
-  const int16_t u = cur_unit;
-  if (!IsUnit(u) || !OnMap(col, row) || col > maze.Upper(1) || row > maze.Upper(2)) return;
-  const int marked = maze(col, row);
-  if (Rail_Movement_Rule == 0) {
-    if (maze_kind != MazeKind::distance_flood || marked < 1 || marked > range_limit) return;
-    undo_unit = u;
-    PlaySoundFile(GamePath("\\sounds\\1218.wav"), 0);
-    RailMoveUnitToHex(u, col, row);
-    show_range_buffer = 0;
-    RedrawBuffers();
-    if (current_nation >= 0 && current_nation <= NationRecord.rail_moves_used.Upper())
-      NationRecord.rail_moves_used(current_nation) = ClampToInt16(NationRecord.rail_moves_used(current_nation) + 1);
-    ButtonStatus();
-  } else if (Rail_Movement_Rule == 1) {
-    if (marked != 1) return;
-    int16_t train = 0;
-    AnyUnitInChain(ground_stack(col, row), [&train](int t) {
-      if (F(t, UnitField::clss) != kGroundTransport || F(t, UnitField::move_mode) != kRailMode ||
-          F(t, UnitField::side) != current_side)
-        return false;
-      train = static_cast<int16_t>(t);
-      return true;
-    });
-    if (train == 0 || train == u) return;
-    LoadUnitAboardTransport(train, u);
-    cur_unit = train;
-    show_range_buffer = 0;
-    RedrawBuffers();
-    ButtonStatus();
-  }
-}

@@ -9,6 +9,7 @@
 #include "game/commands/deployment.h"
 #include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
+#include "game/commands/pending_modes.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/tables.h"
