@@ -6,13 +6,10 @@
 #include "game/computer/city_lists.h"
 #include "game/data/carrier_lists.h"
 #include "game/data/hex_stacks.h"
-#include "game/data/game_state.h"
 #include "game/data/side_files.h"
-#include "game/dialogs/options_file.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/map_facts.h"
 #include "game/movement/objective_searches.h"
-#include "game/movement/route_field.h"
 #include "game/movement/threat_assessment.h"
 #include "game/turns/airfield_lists.h"
 
@@ -309,6 +306,8 @@ void FindRefuelPoint(int16_t& x, int16_t& y, int16_t& mode, int16_t& carrier) {
     mode = -1;
     best = Field(cur_unit, UnitField::fuel);
     int lowest_threat = kNothingFound;
+    // Nothing moves while the airfields are weighed: each enemy's reach is worked out once.
+    EnemyThreatCache threat_cache;
     int16_t found_x = x, found_y = y;
     for (int k = 1; k <= SideAirfieldCount(); ++k) {
       const int a = side_airfields(k);
@@ -390,190 +389,4 @@ void RestackHexWithSelected(int16_t) {
   }
   cur_unit = selected;
   ShowHexOnMaps(hx, hy);
-}
-
-namespace {
-
-// The conditions the moves, embarking and rail ask, searched ring by ring as the whole search will:
-// the centre step, then each hex of rings 1 to radius around the hex held in x, y (step-then-visit, the
-// direction value d + 5 less 6 above 6 beside it), then nothing more. True when the code is one of them.
-bool SearchMoveConditions(int16_t& x, int16_t& y, int16_t radius, int16_t condition, int16_t& value,
-                          int16_t& found) {
-  auto empty_rail_transport_of_side = [](int head) {
-    return AnyUnitInChain(head, [](int u) {
-      return Field(u, UnitField::move_mode) == 9 && Field(u, UnitField::clss) == 15 &&
-             Field(u, UnitField::side) == current_side && Field(u, UnitField::trans2) == 0;
-    });
-  };
-  auto empty_naval_transport = [](int head) {
-    int transport = 0;
-    AnyUnitInChain(head, [&transport](int u) {
-      if (Field(u, UnitField::clss) != kNavalTransportClass || Allied(Field(u, UnitField::nation), current_nation) != 1 ||
-          Field(u, UnitField::trans2) != 0 || Field(u, UnitField::moved) != 0)
-        return false;
-      transport = u;
-      return true;
-    });
-    return transport;
-  };
-  switch (condition) {
-    case 45:
-      StartRouteField(MazeKind::none);
-      break;
-    case 48:
-      if (empty_rail_transport_of_side(ground_stack(x, y))) maze(x, y) = 1;
-      break;
-    case 55: case 63:
-      break;
-    case 57:
-      if (terrain_map(x, y, 0) == kAirfieldTerrain) {
-        found = 1;
-        return true;
-      }
-      break;
-    default:
-      return false;
-  }
-  int count = 0;
-  for (int r = 1; r <= radius; ++r) {
-    int16_t hx = x, hy = static_cast<int16_t>(y - r);
-    for (int16_t d = 1; d <= 6; ++d)
-      for (int step = 0; step < r; ++step) {
-        StepToNeighbourHex(hx, hy, d);
-        if (!OnMap(hx, hy)) continue;
-        const int16_t direction_value = static_cast<int16_t>(d + 5 > 6 ? d - 1 : d + 5);
-        const int terrain = terrain_map(hx, hy, 0);
-        const int top = ground_stack(hx, hy);
-        switch (condition) {
-          case 45:
-            if (Naval_Transport == 0) {
-              if (terrain == kPortTerrain || (terrain == kSeaTerrain && top == 0)) {
-                maze(hx, hy) = 1;
-                found = 1;
-              }
-            } else if (Naval_Transport == 1) {
-              int transport = empty_naval_transport(top);
-              if (transport == 0 && maze(hx, hy) == 0) transport = empty_naval_transport(air_stack(hx, hy));
-              if (transport != 0) {
-                value = static_cast<int16_t>(transport);
-                found = 1;
-                maze(hx, hy) = 1;
-              }
-            }
-            break;
-          case 48:
-            if (empty_rail_transport_of_side(top)) maze(hx, hy) = 1;
-            break;
-          case 55: {
-            if (MoveCost(terrain, 0, 0) == kImpassableCost) break;
-            bool blocked = false;
-            if (IsGameUnit(top)) {
-              int16_t sx = hx, sy = hy;
-              int sum = 0;
-              SumStackStrengthInHex(sx, sy, sum);
-              const int strength = IsGameUnit(cur_unit) ? Field(cur_unit, UnitField::strength) : 0;
-              blocked = !(Field(top, UnitField::side) == current_side && strength + sum < stack_limit);
-            }
-            const int holder = control_map(hx, hy, 0);
-            if (computer_busy == -1 && holder != 0 && holder != current_nation && Allied(holder, current_nation) == 0 &&
-                AtWar(holder, current_nation) == 0)
-              blocked = true;
-            if (blocked) break;
-            found = 1;
-            x = hx;
-            y = hy;
-            if (control_map(hx, hy, 1) != 0 && computer_busy == -1) return true;
-            if (computer_busy == 0) maze(hx, hy) = 1;
-            if (r > 1) return true;
-            break;
-          }
-          case 57:
-            if (terrain == kAirfieldTerrain) {
-              found = 1;
-              return true;
-            }
-            break;
-          case 63:
-            if (IsGameUnit(top) && AtWar(Field(top, UnitField::nation), current_nation) == 1) {
-              found = 1;
-              ++count;
-              value = direction_value;
-              x = hx;
-              y = hy;
-            }
-            break;
-          default:
-            break;
-        }
-      }
-  }
-  return true;
-}
-
-}  // namespace
-
-// STAND-IN: the hex condition search with all its conditions and radii is still to come; until then
-// this body answers, at radius 1, the conditions the button bar and the replacement allowance ask, and
-// at any radius those the moves, embarking and rail ask (45, 48, 55, 57 and 63).
-void FindHexByCondition(int16_t& x, int16_t& y, int16_t radius, int16_t condition, int16_t& value,
-                        int16_t& found) {
-  found = 0;
-  if (!OnMap(x, y)) return;
-  if (SearchMoveConditions(x, y, radius, condition, value, found)) return;
-  value = 0;
-  auto hostile = [](int u) { return IsGameUnit(u) && AtWar(Field(u, UnitField::nation), current_nation) == 1; };
-  // The hex itself and its neighbours on the map, stopping at the first that holds a ground unit `wanted`.
-  auto any_unit_here_or_around = [&](auto&& wanted) {
-    auto in_hex = [&](int16_t hx, int16_t hy) { return AnyUnitInChain(ground_stack(hx, hy), wanted); };
-    return in_hex(x, y) || AnyNeighbourOnMap(x, y, in_hex);
-  };
-  switch (condition) {
-    case 1: {
-      int count = 0;
-      if (IsGameUnit(cur_unit) && Field(cur_unit, UnitField::surface_or_air) == 1 && hostile(air_stack(x, y))) ++count;
-      AnyNeighbourOnMap(x, y, [&](int16_t nx, int16_t ny) {
-        if (hostile(cur_layer_air != 0 ? air_stack(nx, ny) : ground_stack(nx, ny))) ++count;
-        return false;
-      });
-      found = static_cast<int16_t>(count);
-      break;
-    }
-    case 6:
-      found = any_unit_here_or_around([](int u) {
-        return Field(u, UnitField::clss) == kNavalTransportClass && Field(u, UnitField::trans2) == 0 &&
-               Field(u, UnitField::moved) == 0 && Allied(Field(u, UnitField::nation), current_nation) == 1;
-      }) ? 1 : 0;
-      break;
-    case 40: {
-      int best = -1;
-      int16_t best_x = x, best_y = y;
-      AnyNeighbourOnMap(x, y, [&](int16_t nx, int16_t ny) {
-        const int kind = terrain_map(nx, ny, 0);
-        if (kind != kSeaTerrain && kind != kPortTerrain) return false;
-        const int top = ground_stack(nx, ny);
-        if (IsGameUnit(top) && Allied(Field(top, UnitField::nation), current_nation) != 1) return false;
-        const int strength = StackStrength(nx, ny);
-        if (best < 0 || strength < best) {
-          best = strength;
-          best_x = nx;
-          best_y = ny;
-        }
-        return false;
-      });
-      if (best >= 0) {
-        found = 1;
-        x = best_x;
-        y = best_y;
-      }
-      break;
-    }
-    case 47:
-      found = any_unit_here_or_around([](int u) {
-        return Field(u, UnitField::clss) == 15 && Field(u, UnitField::move_mode) == 9 &&
-               Field(u, UnitField::trans2) == 0 && Field(u, UnitField::side) == current_side;
-      }) ? 1 : 0;
-      break;
-    default:
-      break;
-  }
 }

@@ -14,6 +14,7 @@
 #include "game/computer/ai_phase.h"
 #include "game/computer/equipment_choice.h"
 #include "game/computer/force_counts.h"
+#include "game/computer/unit_finders.h"
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
