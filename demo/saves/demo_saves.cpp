@@ -47,16 +47,58 @@ void MoveTheLandingInland(int side) {
   }
 }
 
+// The Estravan campaign in its second turn, Estrava to buy: the deployment over, production points in
+// hand, and the nearest city and port to its rifles held three turns, so that the purchase window has
+// hexes to light. Returns false when the game could not be started or saved.
+bool SaveEstravaSecondTurn() {
+  scenario_folder = "\\scenario\\dvqx\\";
+  campaign_flag = -1;
+  if (!Form4->Start_Scenario("estrava_campaign1.scn")) return false;
+  PlaceWaitingUnits(2);
+  int16_t estrava = 1;
+  while (estrava <= nation_count && NationRecord.name(estrava) != "Estrava") ++estrava;
+  if (estrava > nation_count) return false;
+  turn = 2;
+  current_nation = estrava;
+  current_side = NationRecord.side(estrava);
+  NationRecord.production_points(estrava) = 1200;
+  bool city = false, port = false;
+  for (int k = 1; k <= objective_count; ++k) {
+    const int x = objectives(k, ObjectiveField::x), y = objectives(k, ObjectiveField::y);
+    const int terrain = terrain_map(x, y, 0);
+    bool take = false;
+    if (terrain == 5 && !city) take = city = true;
+    else if (terrain == 14 && !port) take = port = true;
+    if (!take) continue;
+    objectives(k, ObjectiveField::owner) = estrava;
+    objectives(k, ObjectiveField::owner_side) = current_side;
+    objectives(k, ObjectiveField::turns_held) = 3;
+    control_map(x, y, 0) = estrava;
+  }
+  return city && port && SaveAs("estrava_turn2", ".sav");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: demo_saves GAME_FOLDER\n");
+  if (argc != 2 && !(argc == 3 && std::string(argv[2]) == "estrava")) {
+    std::fprintf(stderr, "usage: demo_saves GAME_FOLDER [estrava]\n");
     return 2;
   }
   StartHeadlessApplication(argc, argv);
   SetProgramFolder(argv[1]);
   Form4->Show();
+  if (argc == 3) {
+    const bool saved = SaveEstravaSecondTurn() && ShownBoxes().empty();
+    CloseAllFiles();
+    for (const char* scratch : {"\\bomb.dat", "\\unitnames.dat", "\\weather.dat"}) DeleteFile(GamePath(scratch));
+    if (!saved) {
+      for (const ShownBox& box : ShownBoxes()) std::fprintf(stderr, "demo_saves: %s\n", box.prompt.c_str());
+      std::fprintf(stderr, "demo_saves: the Estravan campaign's second turn was not saved\n");
+      return 1;
+    }
+    return 0;
+  }
   bool saved = Form4->Start_Scenario("salt_coast.scn");
   if (saved) {
     // The first turn after both sides deployed: every unit that arrives at once is on the map.

@@ -74,6 +74,7 @@ constexpr int kObjectiveReportKey = vbKeyF1 + 3;
 // E ends the turn; F5 saves the game under the side's number.
 constexpr int kEndTurnKey = 'E';
 constexpr int kAutoSaveKey = vbKeyF1 + 4;
+constexpr int kPurchaseKey = 'P';
 // Z opens or closes the strategic view.
 constexpr int kStrategicViewKey = 90;
 
@@ -385,6 +386,9 @@ void MainMapWindow::Form_KeyDown(int& keycode, int) {
       break;
     case kAutoSaveKey:
       if (current_side >= 1 && computer_busy == 0) AutoSaveGame();
+      break;
+    case kPurchaseKey:
+      if (current_side >= 1 && computer_busy == 0) PurchaseNewUnit();
       break;
     default: break;
   }

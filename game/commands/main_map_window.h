@@ -338,11 +338,16 @@ class MainMapWindow : public Form {
   void NewUnitPlacementHexes();
   // Shows the Name Unit window modally for cur_unit.
   void RenameUnit();
+  // Merges the like units of the active unit's hex into it (CombineLikeUnits, unit_detach.h).
+  void Combine();
+  // Splits n factors off unit u into a new unit; n = 0 asks for the number (Detach, unit_detach.h).
+  void Detach(int16_t n, int16_t u);
+  // Asks whether to disband the active unit, and disbands it on OK.
+  void DisbandUnit();
+  // Opens the purchase window modally for the nation of the side to move.
+  void PurchaseNewUnit();
   // Shows the upgrade window modally for cur_unit.
   void UpgradeUnit();
-  // Merges a like unit of the active unit's hex (same equipment, division and move state, no
-  // passengers) into the active unit.
-  void Combine();
 
   // ---- Sight the move uses (its own issue builds it) ----
   // Marks in the sight grid's `layer` what `unit` sees from its hex, and spots what it reveals.

@@ -50,6 +50,10 @@ constexpr int kInfoButton = 15;
 constexpr int kMountButton = 2;
 constexpr int kEmbarkButton = 3;
 constexpr int kRailButton = 31;
+constexpr int kDisbandButton = 7;
+constexpr int kPurchaseButton = 20;
+constexpr int kDetachButton = 33;
+constexpr int kCombineButton = 34;
 constexpr int kEndTurnCommand = 25;
 constexpr int kAiOptionsCommand = 28;
 // Command states the right click clears.
@@ -433,6 +437,18 @@ void MainMapWindow::label5_MouseUp(int index, int button, int shift, float x, fl
     case kStrategicMapButton: ToggleStrategicView(); break;
     case kNameButton:
       if (ButtonUsable(index)) RenameUnit();
+      break;
+    case kDisbandButton:
+      if (ButtonUsable(index)) DisbandUnit();
+      break;
+    case kPurchaseButton:
+      if (ButtonUsable(index)) PurchaseNewUnit();
+      break;
+    case kDetachButton:
+      if (ButtonUsable(index)) Detach(0, cur_unit);
+      break;
+    case kCombineButton:
+      if (ButtonUsable(index)) Combine();
       break;
     case kInfoButton:
       unit_info_shown = static_cast<int16_t>(~unit_info_shown);
