@@ -10,6 +10,7 @@
 #include "game/movement/zones_of_control.h"
 #include "game/turns/game_date.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/pump.h"
 #include "platform/runtime/numbers.h"
 
 namespace {
@@ -73,7 +74,11 @@ void RunComputerSides() {
       Form1->Label7->Refresh();
     }
     computer_busy = -1;
+    // The window is served while the nation moves: a key may end a wait or ask to quit, which stops
+    // the computer's turn after this nation.
+    DoEvents();
     computer_busy = 0;
+    if (!Form1.Loaded() || quit_requested != 0) break;
     ValidateUnits();
   }
   if (window && Form1.Loaded()) Form1->Picture1->SetMousePointer(vbArrow);
