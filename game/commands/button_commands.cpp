@@ -25,7 +25,7 @@
 #include "game/movement/human_move.h"
 #include "game/movement/mounting.h"
 #include "game/movement/route_field.h"
-#include "game/movement/transport_commands.h"
+#include "game/movement/rail_movement.h"
 #include "game/purchase/unit_detach.h"
 #include "game/turns/turn_cycle.h"
 #include "platform/forms/constants.h"

@@ -34,7 +34,7 @@
 #include "game/movement/mounting.h"
 #include "game/movement/movement_range.h"
 #include "game/movement/route_field.h"
-#include "game/movement/transport_commands.h"
+#include "game/movement/rail_movement.h"
 #include "game/turns/turn_banner.h"
 #include "game/turns/turn_cycle.h"
 #include "platform/forms/application.h"

@@ -294,6 +294,14 @@ class MainMapWindow : public Form {
   // Lights the neighbours of the active unit's hex toward which it has no link yet.
   void H_Adj();
 
+  // ---- Mounting and embarking (game/movement/embarking.cpp) ----
+
+  // The mount command: `unit` sets down what it carries, or mounts a vehicle of its hex (mounting.h).
+  void MountDismount(int16_t unit);
+  // The embark command for the active unit: marks where it may embark, land or drop (in `maze`, tagged
+  // as no route) and leaves the choice to the next map click.
+  void EmbarkDisembark();
+
   // ---- Map clicks and the move's buttons (game/commands/map_clicks.cpp) ----
 
   // A mouse button pressed on the map picture: a pending command mode takes it first; otherwise the
@@ -374,11 +382,6 @@ class MainMapWindow : public Form {
   void PurchaseNewUnit();
   // Shows the upgrade window modally for cur_unit.
   void UpgradeUnit();
-
-  // ---- Transport (game/movement) ----
-
-  // Embarks the active unit on a naval, air or rail transport, or lands it.
-  void EmbarkDisembark();
 
   // ---- Sight the move uses (its own issue builds it) ----
   // Marks in the sight grid's `layer` what `unit` sees from its hex, and spots what it reveals.

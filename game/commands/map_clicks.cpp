@@ -30,6 +30,7 @@
 #include "game/movement/hex_queries.h"
 #include "game/movement/human_move.h"
 #include "game/movement/move_state.h"
+#include "game/movement/rail_movement.h"
 #include "game/movement/route_field.h"
 #include "game/purchase/new_unit_placement.h"
 #include "platform/forms/constants.h"

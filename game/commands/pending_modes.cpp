@@ -24,7 +24,7 @@
 #include "game/movement/line_of_sight.h"
 #include "game/movement/mounting.h"
 #include "game/movement/move_state.h"
-#include "game/movement/rail_move.h"
+#include "game/movement/rail_movement.h"
 #include "game/purchase/new_unit_placement.h"
 #include "game/turns/peace_talks.h"
 #include "platform/forms/constants.h"

@@ -7,3 +7,7 @@
 // number, the best value and its cost. A class the nation cannot buy gives row 0 and leaves the
 // equipment number as it was.
 void ChooseEquipmentOfCategory(int16_t& row, int16_t& clss, int16_t& equipment, int16_t& best, int16_t& cost);
+// For a nation the computer commands: buys and places the cheapest equipment of class `clss` that
+// current_nation may buy within its budget (the new unit becomes cur_unit); `clss` becomes -1 when
+// nothing was bought. A nation a person commands buys nothing and `clss` is left as it was.
+void ChooseCheapestEquipment(int16_t& clss);

@@ -34,15 +34,19 @@ void StepUnitTo(int16_t mover, int16_t x, int16_t y, int cost) {
 
 }  // namespace
 
+// Nothing when the unit stands on the hex already; a rider at the head of its vehicle's load (its
+// vehicle in mounted_on, or the riding flag 1 in mounted_on with the vehicle in trans1) moves the
+// vehicle, which carries all its riders; a unit that moved is marked as fired (9).
 void AiMoveUnitTo(int16_t unit, int16_t x, int16_t y) {
   if (!IsGameUnit(unit)) return;
   if (unit_table(unit, UnitField::mapx) == x && unit_table(unit, UnitField::mapy) == y) return;
-  // A rider at the head of its vehicle's load moves the vehicle, which carries all its riders.
   int16_t mover = unit;
-  const int16_t vehicle = unit_table(unit, UnitField::trans1);
-  if (unit_table(unit, UnitField::mounted_on) == 1 && unit_table(unit, UnitField::status) == -1 && IsGameUnit(vehicle) &&
-      unit_table(vehicle, UnitField::trans2) == unit)
-    mover = vehicle;
+  if (unit_table(unit, UnitField::status) == -1) {
+    const int16_t mounted_on = unit_table(unit, UnitField::mounted_on);
+    const int16_t vehicle = mounted_on == 1 ? unit_table(unit, UnitField::trans1) : mounted_on;
+    if (IsGameUnit(vehicle) && unit_table(vehicle, UnitField::trans2) == unit) mover = vehicle;
+  }
+  if (unit_table(mover, UnitField::status) < 0) return;
   ExecuteUnitMove(mover, x, y);
   if (unit_table(mover, UnitField::moved) == kMoved) unit_table(mover, UnitField::fired) = kFinishedFiring;
 }

@@ -33,6 +33,8 @@ extern int16_t show_los_blocking;
 extern int16_t show_hex_names;
 // -1 while a phase or the computer opponent runs: the map and the button bar ignore input meanwhile.
 extern int16_t computer_busy;
+// 0 off, 13 while the debug messages are on, 11 while the debug window is open.
+extern int16_t debug_mode;
 // Text of the next message or question: ShowGameMessage and the confirmation window show it.
 extern std::string message_text;
 // Layer of the current pick or move: -1 the air stack, 0 the ground stack.

@@ -1,123 +1,202 @@
 #include "game/movement/mounting.h"
 
+#include <algorithm>
+#include <string>
+
 #include "game/data/common_services.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
-#include "game/data/side_files.h"
 #include "game/data/tables.h"
+#include "game/movement/map_facts.h"
 #include "game/purchase/new_unit_placement.h"
+#include "game/turns/game_date.h"
 
 namespace {
-// The equipment word that marks a mount (word 25, value 1501).
-constexpr int kMountWord = 25;
+
+// Unit classes that carry riders.
+constexpr int kInfantry = 0, kTank = 1, kRecon = 2, kGroundTransport = 15, kDepot = 18, kLeader = 20;
+// Equipment words that mounting reads.
+constexpr int kTargetTypeWord = 9, kMoveModeWord = 16, kTowingWord = 21, kIconWord = 23, kAnimationWord = 25;
+constexpr int kPortageCostWord = 36, kWeightWord = 37, kRiderIconWord = 41;
+// The animation word of a mount such as horses.
 constexpr int kMountMark = 1501;
-// Boards unit u onto a ground transport (class 15) of its side in its hex whose strength covers its
-// present load and u: one whose commander is u before any other. Nothing when none can take it.
-void MountGroundTransport(int16_t u) {
-  const int x = unit_table(u, UnitField::mapx), y = unit_table(u, UnitField::mapy);
-  if (x < 0 || y < 0 || x > map_max_x || y > map_max_y) return;
-  const int need = unit_table(u, UnitField::strength);
-  auto covers = [need](int t) {
-    int load = 0;
-    AnyUnitInChain(unit_table(t, UnitField::trans2), [&load](int p) {
-      load += unit_table(p, UnitField::strength);
-      return false;
-    });
-    return unit_table(t, UnitField::strength) >= load + need;
-  };
-  int chosen = 0, fallback = 0;
+constexpr int kLegMode = 3, kTrackedMode = 0, kHardTarget = 1;
+constexpr int16_t kCarried = -1;
+// The nation that had its late-war vehicles a year early.
+constexpr int kEarlyLateWarNation = 20;
+
+int16_t& F(int u, int field) { return unit_table(u, field); }
+int Word(int u, int w) { return UnitEquipmentWord(u, w); }
+
+bool LateWar() { return year >= 1943 || (year >= 1942 && current_nation == kEarlyLateWarNation); }
+
+// The strength of what vehicle t carries, and whether a leader is among it.
+int LoadOf(int t, bool* leader = nullptr) {
+  int sum = 0;
+  int16_t has_leader = 0;
+  SumPassengerStrength(static_cast<int16_t>(t), sum, has_leader);
+  if (leader) *leader = has_leader != 0;
+  return sum;
+}
+// Vehicle t's strength covers its load and unit u.
+bool Room(int t, int u) { return F(t, UnitField::strength) >= F(u, UnitField::strength) + LoadOf(t); }
+bool LeaderAboard(int t) {
+  bool leader = false;
+  LoadOf(t, &leader);
+  return leader;
+}
+bool IsMount(int t) { return F(t, UnitField::clss) == kGroundTransport && Word(t, kAnimationWord) == kMountMark; }
+bool IsTankOrRecon(int t) { return F(t, UnitField::clss) == kTank || F(t, UnitField::clss) == kRecon; }
+
+// The first unit of u's hex (other than u) that `chosen` accepts, 0 when none.
+template <class Accept>
+int16_t FirstInHex(int u, Accept&& chosen) {
+  const int x = F(u, UnitField::mapx), y = F(u, UnitField::mapy);
+  if (!OnMap(x, y)) return 0;
+  int16_t found = 0;
   AnyUnitInChain(ground_stack(x, y), [&](int t) {
-    if (t == u || unit_table(t, UnitField::clss) != 15 || unit_table(t, UnitField::side) != unit_table(u, UnitField::side) ||
-        !covers(t))
-      return false;
-    if (unit_table(t, UnitField::cmdr) == u) {
-      chosen = t;
-      return true;
-    }
-    if (fallback == 0) fallback = t;
-    return false;
+    if (t == u || !chosen(t)) return false;
+    found = static_cast<int16_t>(t);
+    return true;
   });
-  const int16_t transport = static_cast<int16_t>(chosen ? chosen : fallback);
-  if (transport == 0) return;
-  UnlinkUnitFromHex(u);
-  unit_table(u, UnitField::status) = -1;
-  unit_table(u, UnitField::mounted_on) = transport;
-  unit_table(u, UnitField::next_unit) = unit_table(transport, UnitField::trans2);
-  unit_table(transport, UnitField::trans2) = u;
+  return found;
+}
+
+// Takes every unit vehicle v carries off it onto v's hex, first to last, each seen as v is; a damaged
+// load link ends the walk instead of looping.
+template <class EachRider>
+void SetLoadDown(int v, EachRider&& each) {
+  const int16_t x = F(v, UnitField::mapx), y = F(v, UnitField::mapy);
+  for (int steps = 0; IsUnit(F(v, UnitField::trans2)) && steps <= unit_count; ++steps) {
+    const int16_t r = F(v, UnitField::trans2);
+    F(v, UnitField::trans2) = F(r, UnitField::next_unit);
+    F(r, UnitField::next_unit) = 0;
+    PlaceUnitInHex(x, y, r);
+    each(r);
+    F(r, UnitField::spotted) = F(v, UnitField::spotted);
+  }
+  F(v, UnitField::trans2) = 0;
 }
 
 }  // namespace
 
-// STAND-IN: the transport issue brings mounting; this body finds the transport it promises.
 void FindTransportToMount(int16_t u, int16_t& transport) {
   transport = 0;
-  if (u < 1 || u > unit_count) return;
-  const int x = unit_table(u, UnitField::mapx), y = unit_table(u, UnitField::mapy);
-  if (x < 0 || y < 0 || x > map_max_x || y > map_max_y) return;
-  const int nation = unit_table(u, UnitField::nation);
-  int own = 0, mount = 0, empty = 0;
-  AnyUnitInChain(ground_stack(x, y), [&](int t) {
-    if (t == u || unit_table(t, UnitField::clss) != 15 || unit_table(t, UnitField::nation) != nation) return false;
-    if (t == unit_table(u, UnitField::trans1) && own == 0) own = t;
-    if (unit_equipment(kMountWord, t) == kMountMark && mount == 0) mount = t;
-    if (unit_table(t, UnitField::trans2) == 0 &&
-        unit_table(t, UnitField::strength) >= unit_table(u, UnitField::strength) && empty == 0)
-      empty = t;
-    return false;
-  });
-  transport = static_cast<int16_t>(own ? own : mount ? mount : empty);
+  if (!IsUnit(u)) return;
+  const int clss = F(u, UnitField::clss);
+  const bool infantry = clss == kInfantry, leader = clss == kLeader;
+  const bool leg_leader = leader && Word(u, kMoveModeWord) == kLegMode;
+  const bool late_war_rider = LateWar() && (infantry || leg_leader);
+  auto ground_transport = [](int t) { return F(t, UnitField::clss) == kGroundTransport; };
+
+  // 1: the unit's own vehicle, wherever it stands in the unit table.
+  for (int t = 1; t <= unit_count; ++t)
+    if (t != u && ground_transport(t) && F(t, UnitField::cmdr) == u && F(t, UnitField::mapx) == F(u, UnitField::mapx) &&
+        F(t, UnitField::mapy) == F(u, UnitField::mapy) && Room(t, u)) {
+      transport = static_cast<int16_t>(t);
+      return;
+    }
+  // 2: infantry with a mounted icon takes a mount.
+  if (infantry && Word(u, kRiderIconWord) > 0)
+    transport = FirstInHex(u, [&](int t) { return IsMount(t) && Room(t, u); });
+  // 3: an empty vehicle.
+  if (transport == 0)
+    transport = FirstInHex(u, [&](int t) {
+      if (ground_transport(t) && F(t, UnitField::trans2) == 0 && Room(t, u)) return true;
+      return late_war_rider && IsTankOrRecon(t) && F(t, UnitField::trans2) == 0;
+    });
+  // 4: a leader rides where no leader rides yet.
+  if (transport == 0 && leader)
+    transport = FirstInHex(u, [&](int t) {
+      if (ground_transport(t) && Room(t, u) && !LeaderAboard(t)) return true;
+      return LateWar() && leg_leader && Word(t, kTargetTypeWord) == kHardTarget && Word(t, kMoveModeWord) == kTrackedMode &&
+             Room(t, u) && !LeaderAboard(t);
+    });
+  // 5: any vehicle with room.
+  if (transport == 0)
+    transport = FirstInHex(u, [&](int t) {
+      if (ground_transport(t) && Room(t, u)) return true;
+      return late_war_rider && IsTankOrRecon(t) && Room(t, u);
+    });
 }
 
-
-// STAND-IN: mounting and embarking bring the whole command; until then it unloads what a unit carries,
-// as fire results need when riders bail out, and a unit that carries nothing boards a ground transport
-// of its side in its hex, as deployment needs for the riders held with their vehicles: first one whose
-// commander is the unit and whose strength covers its load with the unit, else any that covers it.
 void MountDismount(int16_t unit) {
-  if (unit_table(unit, UnitField::trans2) <= 0) {
-    MountGroundTransport(unit);
+  if (!IsUnit(unit)) return;
+  const int u = unit;
+  if (F(u, UnitField::trans2) > 0) {
+    if (Word(u, kAnimationWord) == kMountMark) {
+      // The mount's own icon comes back, and the rider keeps it as its partner.
+      LoadEquipmentRecord(F(u, UnitField::uRec));
+      unit_equipment(kIconWord, u) = equipment_record(kIconWord);
+      SetLoadDown(u, [u](int r) {
+        F(r, UnitField::trans1) = static_cast<int16_t>(u);
+        F(r, UnitField::mounted_on) = 0;
+      });
+    } else {
+      // Units set down ride nothing any more; the vehicle's own mark of a load goes too.
+      SetLoadDown(u, [](int r) { F(r, UnitField::mounted_on) = 0; });
+      F(u, UnitField::mounted_on) = 0;
+    }
     return;
   }
-  const bool mount = unit_equipment(25, unit) == 1501;
-  if (mount) {
-    LoadEquipmentRecord(unit_table(unit, UnitField::uRec));
-    unit_equipment(23, unit) = equipment_record(23);
+  int16_t t = 0;
+  FindTransportToMount(unit, t);
+  if (t == 0) return;
+  F(u, UnitField::mounted_on) = t;
+  if (F(t, UnitField::clss) == kGroundTransport && Word(t, kMoveModeWord) == kLegMode && Word(t, kTowingWord) == 0 &&
+      Word(t, kAnimationWord) == kMountMark && Word(u, kRiderIconWord) > 0) {
+    // The pair is drawn with the rider's mounted icon; the mount's movement is not charged.
+    unit_equipment(kIconWord, t) = static_cast<int16_t>(Word(u, kRiderIconWord));
+    UnlinkUnitFromHex(unit);
+    F(u, UnitField::status) = kCarried;
+    F(t, UnitField::trans2) = unit;
+    F(t, UnitField::cmdr) = unit;
+    return;
   }
-  const int16_t x = unit_table(unit, UnitField::mapx), y = unit_table(unit, UnitField::mapy);
-  for (int steps = 0; unit_table(unit, UnitField::trans2) > 0 && steps <= unit_count; ++steps) {
-    const int16_t rider = unit_table(unit, UnitField::trans2);
-    unit_table(unit, UnitField::trans2) = unit_table(rider, UnitField::next_unit);
-    unit_table(rider, UnitField::next_unit) = 0;
-    PlaceUnitInHex(x, y, rider);
-    unit_table(rider, UnitField::mounted_on) = 0;
-    if (mount) unit_table(rider, UnitField::trans1) = unit;
-    unit_table(rider, UnitField::spotted) = unit_table(unit, UnitField::spotted);
+  UnlinkUnitFromHex(unit);
+  F(u, UnitField::status) = kCarried;
+  F(u, UnitField::next_unit) = F(t, UnitField::trans2);
+  F(t, UnitField::trans2) = unit;
+  if (turn > 0) {
+    // The rider's portage is set, not added: loading takes the vehicle's time once.
+    F(t, UnitField::moves_used) = static_cast<int16_t>(std::max(Word(u, kPortageCostWord), Word(u, kWeightWord)));
+    if (F(t, UnitField::move_rate) - F(t, UnitField::moves_used) < 1) F(t, UnitField::moved) = 1;
   }
-  unit_table(unit, UnitField::trans2) = 0;
 }
 
 void CreateUnitFromCopy(int16_t source, int16_t equipment, int16_t, int16_t x, int16_t y, int16_t strength) {
   new_unit.Redim(unit_field_max);
   new_transport.Redim(unit_field_max);
   LoadEquipmentRecord(equipment);
-  new_unit_name = equipment_name;
-  // Field 0, the chain link, stays 0: the copy starts a chain place of its own.
-  for (int f = 1; f <= unit_field_max; ++f) new_unit(f) = unit_table(source, f);
+  std::string name = equipment_name;
+  new_unit_name = TrimTrailingNullsAndSpaces(name);
+  const bool known_source = source >= 0 && source <= unit_table.Upper(1);
+  for (int f = 1; f <= unit_field_max && f <= unit_table.Upper(2); ++f)
+    new_unit(f) = known_source ? unit_table(source, f) : int16_t{0};
   new_unit(UnitField::strength) = strength;
   new_unit(UnitField::full_strength) = strength;
   new_unit(UnitField::trans1) = 0;
-  if (source == 0) {
-    new_unit(UnitField::close_def) = equipment_record(8);
-    new_unit(UnitField::spotter) = equipment_record(9);
-    for (int f = 42; f <= 49; ++f) new_unit(f) = equipment_record(f - 30);
-  }
-  if (new_unit(UnitField::clss) == 18) {
+  // The copy is a unit of its own: it carries nothing and rides nothing, so no load chain has two
+  // owners, and a rider of the source (a mount's rider is its cmdr) is not the copy's.
+  const int16_t rider_chain = known_source && source > 0 ? unit_table(source, UnitField::trans2) : int16_t{0};
+  if (new_unit(UnitField::cmdr) != 0 &&
+      AnyUnitInChain(rider_chain, [](int r) { return r == new_unit(UnitField::cmdr); }))
+    new_unit(UnitField::cmdr) = 0;
+  new_unit(UnitField::trans2) = 0;
+  new_unit(UnitField::carrier) = 0;
+  new_unit(UnitField::mounted_on) = 0;
+  new_unit(UnitField::status) = 0;
+  if (source == 0)
+    for (int f = 38; f <= 49; ++f)
+      if (f != 40 && f != 41 && f - 30 <= equipment_record.Upper()) new_unit(f) = equipment_record(f - 30);
+  if (new_unit(UnitField::clss) == kDepot) {
     new_unit(UnitField::fuel) = 0;
     new_unit(UnitField::ammo) = 0;
     new_unit(UnitField::strength) = 1;
     new_unit(UnitField::full_strength) = 1;
   }
+  // The body of Form1.PutNewUnitDown: placing a unit needs no open map window.
   PlaceNewUnit(x, y);
   new_unit_pending = 0;
 }

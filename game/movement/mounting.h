@@ -1,15 +1,27 @@
 #pragma once
-// Units riding other units: which transport of a hex can take a unit aboard, mounting and
-// dismounting, and new units made as copies of others.
+// Units riding other units. A ground transport (class 15), or late in the war a tank or recon, carries
+// a load: its `trans2` names the first unit aboard and the load chains on through `next_unit`; each unit
+// aboard has `mounted_on` naming its vehicle and status -1, lies in no hex chain and keeps the position
+// of the hex where it mounted. A mount (word 25 of its equipment copy 1501, such as horses) carries one
+// rider, takes the rider as its `cmdr` and is drawn with the rider's mounted icon (the rider's word 41)
+// until the rider dismounts. New units made as copies of others are made here too.
 
 #include <cstdint>
 
-// transport := a ground transport (class 15) in unit u's hex that can take it aboard: its own
-// transport first, then a mount, then any empty transport with the strength to carry it; 0 when none.
+// transport := the vehicle of unit u's hex that u would mount, 0 when none: a ground transport whose
+// commander u is, then (infantry with a mounted icon) a mount, then an empty ground transport (late in
+// the war also an empty tank or recon for infantry and foot leaders), then for leaders a transport with
+// no leader aboard, then any ground transport (late in the war also a tank or recon) with room for u.
+// Room means the vehicle's strength covers its load and u. A unit never mounts itself.
 void FindTransportToMount(int16_t u, int16_t& transport);
-// Unloads what the unit carries onto its hex (a mount's rider gets its partner back in trans1); a unit
-// that carries nothing mounts a ground transport of its hex. The current unit is unchanged.
+// The rule of the mount command: a mount carrying a rider lets it down (its own icon back, the rider
+// keeping it as its partner in trans1); any other unit carrying a load sets it down on its hex, first
+// to last; a unit carrying nothing mounts the vehicle FindTransportToMount chooses, which pays the
+// rider's portage from its movement during play. The current unit is unchanged.
 void MountDismount(int16_t unit);
-// Builds a new unit from the source unit (or from the scratch unit 0, whose equipment, side and nation
-// the caller sets first) with `strength` factors, places it on hex (x, y) and makes it the current unit.
+// Makes a new unit from the source unit's fields (or from the scratch unit 0, whose equipment, side and
+// nation the caller sets first, taking the type's values from equipment record `equipment`) with
+// `strength` factors, named after the equipment, and has the main window place it on hex (x, y), where
+// it becomes the current unit. The copy carries nothing and rides nothing; a depot gets strength 1
+// and no fuel or ammunition. The third argument is not read.
 void CreateUnitFromCopy(int16_t source, int16_t equipment, int16_t unused, int16_t x, int16_t y, int16_t strength);

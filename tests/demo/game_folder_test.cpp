@@ -57,6 +57,8 @@ TEST(GameFolder, HoldsTheEquipmentEditorsFiles) {
   const std::string names = target.Read("default/equipment/dvteqp.txt");
   const size_t count = target.Read("default/equipment/dvteqp.eqp").size() / 152;
   ASSERT_EQ(names.size(), 20 * count);
-  EXPECT_EQ(names.substr(20 * (count - 2), 20), "Delete" + std::string(14, ' '));
-  EXPECT_EQ(names.substr(20 * (count - 1), 20), "Hornet Scout Car" + std::string(4, '\0'));
+  // The retired record and the NUL-padded one keep their numbers as records are appended after them.
+  ASSERT_GT(count, 37u);
+  EXPECT_EQ(names.substr(20 * 36, 20), "Delete" + std::string(14, ' '));
+  EXPECT_EQ(names.substr(20 * 37, 20), "Hornet Scout Car" + std::string(4, '\0'));
 }

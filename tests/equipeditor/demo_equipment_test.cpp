@@ -44,22 +44,27 @@ TEST(DemoEquipment, OpensWithItsNationsAndFillsTheUnitList) {
   ASSERT_EQ(last_record, count - 1);
   ASSERT_EQ(Form4->List1->ListCount(), count);
   EXPECT_EQ(Form4->List1->List(1), "Alvoran Rifles      ");
-  EXPECT_EQ(Form4->List1->List(count - 2), "Delete              ");
-  EXPECT_EQ(Form4->List1->List(count - 1), "Hornet Scout Car    ");
+  // The retired record is 36 and the NUL-padded one 37, whatever is appended after them.
+  constexpr int kDelete = 36, kHornet = 37;
+  ASSERT_GT(count, kHornet);
+  EXPECT_EQ(Form4->List1->List(kDelete), "Delete              ");
+  EXPECT_EQ(Form4->List1->List(kHornet), "Hornet Scout Car    ");
   EXPECT_EQ(Form1->Text1[0]->Text(), "Unassigned          ");
 
   // (The demo suite checks that the generator pads this slot with NULs; a run of the editor on the
   // assembled folder has repaired it since, as here.)
   const std::string names_after = folder.Read("default/equipment/dvteqp.txt");
-  EXPECT_EQ(names_after.substr(0, 20 * (count - 1)), names_before.substr(0, 20 * (count - 1)))
+  EXPECT_EQ(names_after.substr(0, 20 * kHornet), names_before.substr(0, 20 * kHornet))
       << "only the NUL-padded slot is written";
-  EXPECT_EQ(SlotOf(names_after, count - 1), "Hornet Scout Car    ");
+  EXPECT_EQ(names_after.substr(20 * (kHornet + 1)), names_before.substr(20 * (kHornet + 1)))
+      << "only the NUL-padded slot is written";
+  EXPECT_EQ(SlotOf(names_after, kHornet), "Hornet Scout Car    ");
   EXPECT_EQ(folder.Read("default/equipment/dvteqp.eqp"), efile_before)
       << "every demo record with a nation has its origin, so no record is rewritten";
 
   Form1->PackFile();
   EXPECT_EQ(folder.Read("new.eqp").size(), efile_before.size() - 152) << "the pack leaves out the marked record";
-  EXPECT_EQ(SlotOf(folder.Read("new.txt"), count - 2), "Hornet Scout Car    ");
+  EXPECT_EQ(SlotOf(folder.Read("new.txt"), kDelete), "Hornet Scout Car    ");
 }
 
 // File > Create Text File on the demo set: every record line is 145 characters, each column where the

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "game/commands/main_map_window.h"
+#include "game/movement/move_state.h"
+#include "game/movement/route_field.h"
 #include "game/commands/map_commands.h"
 #include "game/commands/button_states.h"
 #include "game/commands/unit_info_window.h"
@@ -62,7 +64,11 @@ TEST_F(ButtonCommands, EachButtonRunsItsCommand) {
          EXPECT_EQ(unit(1, UnitField::status), -1);
          EXPECT_EQ(unit(1, UnitField::mounted_on), 2);
        }},
-      {"embark", 3, [] { button_enabled(3) = -1; }, [](ButtonCommands& t) { EXPECT_EQ(t.NewBoxes(), std::vector<std::string>{"Code Not Written"}); }},
+      {"embark marks where the unit may embark, as marks no move walks", 3, [] { button_enabled(3) = -1; },
+       [](ButtonCommands& t) {
+         EXPECT_TRUE(t.NewBoxes().empty());
+         EXPECT_EQ(maze_kind, MazeKind::none);
+       }},
       {"air/grd", 5, [] {}, [](ButtonCommands&) { EXPECT_EQ(cur_layer_air, -1); }},
       {"trrn", 6, [] {},
        [](ButtonCommands&) {
@@ -150,8 +156,12 @@ TEST_F(ButtonCommands, EachButtonRunsItsCommand) {
          EXPECT_EQ(unit(1, UnitField::order_x), 1);
          EXPECT_EQ(unit(1, UnitField::order_y), 1);
        }},
-      {"rail", 31, [] { button_enabled(31) = -1; },
-       [](ButtonCommands& t) { EXPECT_EQ(t.NewBoxes(), std::vector<std::string>{"Code Not Written"}); }},
+      {"rail lights the rail reach and waits for the click", 31, [] { button_enabled(31) = -1; },
+       [](ButtonCommands& t) {
+         EXPECT_TRUE(t.NewBoxes().empty());
+         EXPECT_EQ(rail_move_mode, -1);
+         rail_move_mode = 0;
+       }},
       {"det picks the unit up again", 33, [] { show_range_buffer = 0; },
        [](ButtonCommands&) { EXPECT_EQ(show_range_buffer, -1); }},
       {"att combines like units (the truck is not one)", 34, [] { button_enabled(34) = -1; },

@@ -162,10 +162,10 @@ TEST_F(DemoBattle, TheCampaignCopyTakesItsCompanionsFromItsOwnFolder) {
 
 TEST_F(DemoBattle, EveryDemoBattleOpensAndTheNextReplacesIt) {
   Start("velm_crossing.scn");
-  EXPECT_EQ(unit_count, 18);
+  EXPECT_EQ(unit_count, 19);
   EXPECT_EQ(side_count, 2);
   Start("harrow_ridge.scn");
-  EXPECT_EQ(unit_count, 11);
+  EXPECT_EQ(unit_count, 12);
   EXPECT_EQ(weather, 2) << "rain";
   EXPECT_EQ(ground_condition, 1) << "mud";
   EXPECT_EQ(unit_table(UnitNamed("Drusian Second Wave"), UnitField::mapy), 17) << "a \"?\" column keeps its own row";
@@ -425,7 +425,7 @@ TEST_F(DemoBattle, ADamagedFileIsNamedAndLeavesTheLastGameAsItWas) {
       EXPECT_NE(ShownBoxes().back().prompt.find(text), std::string::npos)
           << d.what << ": \"" << text << "\" not in: " << ShownBoxes().back().prompt;
     // The game read last is still whole.
-    EXPECT_EQ(unit_count, 18) << d.what;
+    EXPECT_EQ(unit_count, 19) << d.what;
     EXPECT_EQ(SideRecord.name(1), "Alvora") << d.what;
     EXPECT_EQ(map_max_x, 23) << d.what;
     EXPECT_EQ(LookUpHexName(11, 9), "Velm                ") << d.what;

@@ -85,7 +85,8 @@ TEST_F(GoToOrders, AFarTargetTakesSeveralTurns) {
   Make({{North(), 0, 2}, {North(), 0, 4}, {South(), 7, 5}});
   Order(1, kDefend, 7, 2);
   Order(2, kDefend, 7, 4);
-  SetUnitFields(2, {{UnitField::move_rate, 0}});
+  // A tracked unit with an empty tank cannot move at all.
+  SetUnitFields(2, {{UnitField::move_mode, 2}, {UnitField::fuel, 0}});
   Order(3, kAttack, 5, 5);
   current_side = 1;
   ExecuteGoToOrders();
