@@ -126,7 +126,7 @@ PurchaseWindow::PurchaseWindow() {
   Move((ScreenWidthTwips() - PixelsToTwips(kWidth)) / 2, (ScreenHeightTwips() - PixelsToTwips(kHeight)) / 2,
        PixelsToTwips(kWidth), PixelsToTwips(kHeight));
 
-  auto caption = [this](Label* label, const std::string& text, int32_t colour = kCaptionColour) {
+  auto caption = [](Label* label, const std::string& text, int32_t colour = kCaptionColour) {
     label->SetCaption(text);
     label->SetBackStyle(0);
     label->SetForeColor(colour);
@@ -228,7 +228,7 @@ PurchaseWindow::PurchaseWindow() {
   Label13->Click = [this] { Label13_Click(); };
   Text1->Change = [this] { Text1_Change(); };
   for (Label* hover : {Label10, Label11, Label12, Label13})
-    hover->MouseMove = [this, hover](int, int, float, float) { hover->SetFontBold(true); };
+    hover->MouseMove = [hover](int, int, float, float) { hover->SetFontBold(true); };
 }
 
 void PurchaseWindow::Form_Load() {
@@ -525,9 +525,9 @@ void PurchaseWindow::Label18_Click(int k) {
   unit_record_cost = Word(equipment_record, kCostWord);
   Label28_Click(UnitSize::platoon);
 
-  const VbTable<int16_t>& base = equipment_record;
   auto value = [](int w) { return static_cast<int>(chosen_equipment(w)); };
-  auto b = [&base](int w) { return Word(base, w); };
+  // The record as the equipment file has it, before research, which the rows' improvements compare with.
+  auto b = [](int w) { return Word(equipment_record, w); };
   auto improved = [&](int w, const char* blanks = "    ") {
     return ResearchOn(w, chosen_class) != 0 ? Improvement(blanks, value(w), b(w)) : std::string();
   };
@@ -539,7 +539,7 @@ void PurchaseWindow::Label18_Click(int k) {
   rows[3] = "Morale: " + PlainWhole(b(10));
   rows[4] = "Main Armament: " + ArmamentText(value(3));
   rows[5] = b(9) == 1 ? "Armor Hull F/S/R" + Str(b(46)) + "/" + Str(b(47)) + "/" + Str(b(50)) : "Soft Target";
-  rows[6] = MachineGunText(base);
+  rows[6] = MachineGunText(equipment_record);
   rows[7] = b(24) == 1 ? "Radio Equipped" : "NO Radio";
   if (clss == kTransportClass) rows[8] = "PP/Towing: " + Str(value(20)) + "/" + Str(value(21));
   else if (b(36) >= 1 || b(37) >= 1) rows[8] = "PP Cost/Weight: " + Str(b(36)) + "/" + Str(b(37));
