@@ -56,6 +56,19 @@ inline void MakeSmallWorld(int columns, int rows, const std::vector<WorldUnit>& 
   }
 }
 
+// No game at all: erases every game table and zeroes the counts and the index that point into them (the
+// units, the active unit, the map's size, the nations and sides), so that no index into a table that is
+// gone reaches the next test.
+inline void ClearGameState() {
+  EraseAllGameTables();
+  unit_count = 0;
+  unit_field_max = 0;
+  cur_unit = 0;
+  map_max_x = map_max_y = 0;
+  nation_count = 0;
+  side_count = 0;
+}
+
 // Gives unit u the listed (UnitField, value) pairs.
 inline void SetUnitFields(int u, std::initializer_list<std::pair<int, int>> fields) {
   for (const auto& [field, value] : fields) unit_table(u, field) = static_cast<int16_t>(value);
