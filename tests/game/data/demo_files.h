@@ -60,7 +60,7 @@ inline void ShowStartWindowAtFirstStart() {
 }
 
 // Leaves nothing of a game a test opened for the next test: its windows, open files, pictures, back
-// buffers, tables, counters and folders go, and waits take their time again.
+// buffers, tables, counters, active unit, map views and folders go, and waits take their time again.
 inline void EndDemoGame() {
   ResetTestHooks();
   CloseAllFiles();
@@ -71,6 +71,10 @@ inline void EndDemoGame() {
   scenario_folder = "\\scenario\\";
   scenario_home_folder.clear();
   unit_count = objective_count = airfield_count = side_count = 0;
+  cur_unit = 0;
+  // A unit picked up leaves the range view on; the next game starts with the plain map.
+  show_range_buffer = 0;
+  terrain_only = 0;
 }
 
 // The unit of the open game whose name begins with `name`; a missing one fails the test and gives 0.

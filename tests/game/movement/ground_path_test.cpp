@@ -74,11 +74,7 @@ int Solve(Hex target, int16_t& first) {
 
 class GroundPath : public testing::Test {
  protected:
-  void TearDown() override {
-    FreeGameArrays();
-    cur_unit = 0;
-    computer_busy = 0;
-  }
+  void TearDown() override { EndSightAndReachWorld(); }
 };
 
 // One solved route: a small world, the mover's start, the target, the value the start hex must get and
