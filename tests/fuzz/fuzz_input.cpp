@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <system_error>
 
 #include <unistd.h>
@@ -18,10 +19,13 @@
 namespace {
 
 std::unique_ptr<TemporaryFolder> folder;
+std::string target_name;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  target_name = std::filesystem::path(*argc > 0 ? (*argv)[0] : "").filename().string();
+  if (target_name.ends_with("_fuzz")) target_name.resize(target_name.size() - 5);
   StartHeadlessApplication(*argc, *argv);
   SetSoundSilentForTests(true);
   // Each input is written to a file: in memory, where the system has such a folder, a file system on
@@ -34,6 +38,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   std::atexit([] { folder.reset(); });
   return 0;
 }
+
+const char* FuzzTargetName() { return target_name.c_str(); }
 
 void StopFuzzing(const std::string& why) {
   std::fprintf(stderr, "%s\n", why.c_str());
