@@ -234,6 +234,9 @@ DemoScenario ReadScenarioSource(const std::string& path, const std::string& equi
       if (words.size() != 3) Fail(path, line, "a nation line is its name, production and side");
       const int nation = NationOf(path, line, words[0]);
       s.nations.push_back({nation, words[0], Decimal(path, line, words[1]), Number(path, line, words[2]), DemoNationTile(nation)});
+    } else if (key == "bonus") {
+      if (words.size() != 3) Fail(path, line, "a bonus is a turn, a nation and its points");
+      s.bonuses.push_back({Number(path, line, words[0]), NationOf(path, line, words[1]), Decimal(path, line, words[2])});
     } else if (key == "homecode") {
       if (words.size() != 2) Fail(path, line, "a home code is a nation and the nation whose code it takes");
       s.home_codes.emplace_back(NationOf(path, line, words[0]), NationOf(path, line, words[1]));

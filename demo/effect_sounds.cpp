@@ -70,6 +70,19 @@ std::vector<double> Motor(double length, double pitch, double roughness, uint32_
   return values;
 }
 
+// A sonar ping: a clear tone that rings away, and its fainter echo.
+std::vector<double> Ping(double length, double pitch) {
+  std::vector<double> values(static_cast<size_t>(length * kRate));
+  for (size_t i = 0; i < values.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double echo_t = t - length / 2;
+    double value = std::min(1.0, t * 200) * std::exp(-6 * t) * std::sin(2 * kPi * pitch * t);
+    if (echo_t > 0) value += 0.35 * std::exp(-8 * echo_t) * std::sin(2 * kPi * pitch * echo_t);
+    values[i] = 0.7 * value;
+  }
+  return values;
+}
+
 bool Write(const std::string& path, const std::vector<double>& values) {
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
@@ -98,5 +111,7 @@ std::string WriteEffectSounds(const std::string& target) {
     if (!Write(path, Burst(1 + n % 3, 0.07, 900.0 + 15 * n, static_cast<uint32_t>(300 + n)))) return path;
   }
   if (!Write(sounds + "hmg/hmg01.wav", Burst(6, 0.06, 500, 400))) return sounds + "hmg/hmg01.wav";
+  // A submarine slipping away from its hunter.
+  if (!Write(sounds + "1223.wav", Ping(1.2, 1100))) return sounds + "1223.wav";
   return {};
 }

@@ -6,6 +6,7 @@
 #include "demo/dialog_pictures.h"
 #include "demo/effect_sounds.h"
 #include "demo/equipment.h"
+#include "demo/foreign_set.h"
 #include "demo/game_sounds.h"
 #include "demo/interface_pictures.h"
 #include "demo/map_editor_tables.h"
@@ -23,7 +24,7 @@ const char* const kGameFolders[] = {
     "data",          "graphics",         "bmp",      "icons",   "flags",
     "nationtiles",   "graphics/pics",    "sounds",           "scenario", "scenario/dvqx", "sav",
     "history",       "ai",               "world",    "default/nations",
-    "default/equipment", "mapedit",
+    "default/equipment", "mapedit", "dvset", "dv_files", "pictures",
 };
 }  // namespace
 
@@ -41,6 +42,7 @@ std::string AssembleGameFolder(const std::string& sources, const std::string& ta
   if (std::string failure = WriteDemoBattles(sources, target); !failure.empty()) return failure;
   if (std::string failure = WriteTerrainPictures(target); !failure.empty()) return failure;
   if (std::string failure = WriteMapEditorTables(target); !failure.empty()) return failure;
+  if (std::string failure = WriteDemoForeignSet(sources, target); !failure.empty()) return failure;
   if (std::string failure = WriteUnitPictures(target); !failure.empty()) return failure;
   if (std::string failure = WriteInterfacePictures(target); !failure.empty()) return failure;
   if (std::string failure = WriteBigIcons(target); !failure.empty()) return failure;

@@ -50,9 +50,12 @@ std::vector<int16_t> ToSamples(const std::vector<double>& values) {
 }  // namespace
 
 std::string WriteGameSounds(const std::string& target) {
-  std::vector<double> message, win, cover, lose;
+  std::vector<double> message, win, cover, lose, yourturn;
   AddNote(message, 0.0, 0.25, 880, 0.3);
   AddNote(message, 0.08, 0.3, 1320, 0.2);
+  // The call to a player's turn: two rising notes, a fourth apart, the second held.
+  AddNote(yourturn, 0.0, 0.22, 587.33, 0.25);
+  AddNote(yourturn, 0.18, 0.6, 783.99, 0.25);
   // A rising fanfare on the major chord, its last note held.
   const double fanfare[] = {523.25, 659.25, 783.99, 1046.5};
   for (int i = 0; i < 4; ++i) AddNote(win, 0.16 * i, i == 3 ? 1.2 : 0.3, fanfare[i], 0.22);
@@ -65,7 +68,8 @@ std::string WriteGameSounds(const std::string& target) {
   const struct {
     const char* name;
     const std::vector<double>& values;
-  } sounds[] = {{"message.wav", message}, {"win.wav", win}, {"cover.wav", cover}, {"lose.wav", lose}};
+  } sounds[] = {{"message.wav", message}, {"win.wav", win},   {"cover.wav", cover},
+                {"lose.wav", lose},       {"yourturn.wav", yourturn}};
   for (const auto& sound : sounds) {
     const std::string path = target + "/sounds/" + sound.name;
     if (!WriteWav(path, ToSamples(sound.values), kRate)) return path + ": could not be written";

@@ -1,5 +1,6 @@
 #include "demo/hex_map.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <deque>
@@ -212,11 +213,16 @@ std::string WriteDemoMapSet(const DemoMap& given, const std::string& map_path, c
   } catch (const std::exception& error) {
     return error.what();
   }
-  DemoPicture picture(map.max_x + 1, map.max_y + 1);
-  for (int y = 0; y <= map.max_y; ++y)
-    for (int x = 0; x <= map.max_x; ++x) {
-      const size_t kind = map.Kind(x, y);
-      picture.SetPixel(x, y, kind < colours.size() ? colours[kind] : kBlack);
+  // The picture the map editor's save writes: a pixel a hex in its terrain's colour, road hexes black,
+  // without the last column and row (the game divides its width by the highest column to find its
+  // pixels a hex); one pixel at least.
+  const int width = std::max(1, map.max_x), height = std::max(1, map.max_y);
+  DemoPicture picture(width, height);
+  for (int y = 0; y < height && y <= map.max_y; ++y)
+    for (int x = 0; x < width && x <= map.max_x; ++x) {
+      const size_t kind = map.Kind(x, y), tile = static_cast<size_t>(map.tiles[static_cast<size_t>(map.Hex(x, y))]);
+      const bool road = tile < DemoTiles().size() && DemoTiles()[tile].roads != 0;
+      picture.SetPixel(x, y, road || kind >= colours.size() ? kBlack : colours[kind]);
     }
   if (!picture.SaveBmp(base + "bmp")) return base + "bmp: could not be written";
   return {};

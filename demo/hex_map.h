@@ -1,7 +1,7 @@
 #pragma once
 // A map of the demo world built in memory and written as the map editor saves a map set: the map file
 // (.map, version 570), the elevation (.lev) and control (.ctl) files, the hex-name index and names (.ndx,
-// .str) and the strategic picture (.bmp, one pixel per hex). The benchmarks build their large map with it.
+// .str) and the strategic picture (.bmp, one pixel per hex but the last column and row, road hexes black). The benchmarks build their large map with it.
 
 #include <array>
 #include <cstdint>

@@ -158,6 +158,45 @@ DemoPicture DrawCombatResultsBackground() {
   return panel;
 }
 
+// The hangar deck window's background, 340 x 150: a carrier's flight deck seen from above, grey planking
+// with a white centre line and yellow edge marks between dark water bands, the strip of aircraft over
+// its middle and the two buttons on its lower edge.
+DemoPicture DrawHangarDeckBackground() {
+  constexpr int kWidth = 340, kHeight = 150;
+  DemoPicture deck(kWidth, kHeight);
+  const uint32_t sea = Rgb(22, 44, 70), planks = Rgb(92, 94, 90);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const bool on_deck = y >= 14 && y < kHeight - 8;
+      deck.SetPixel(x, y, on_deck ? Shade(planks, 0.12 * TextureNoise(x / 3.0, y / 14.0, 4) - 0.06 - (y % 7 == 0 ? 0.08 : 0))
+                                  : Shade(sea, 0.2 * TextureNoise(x / 8.0, y / 3.0, 6) - 0.1));
+    }
+  for (int x = 8; x < kWidth - 8; x += 24) deck.FillRect(x, 108, 12, 2, Rgb(236, 236, 228));
+  for (int x = 4; x < kWidth; x += 16) {
+    deck.FillRect(x, 15, 8, 2, kYellow);
+    deck.FillRect(x, kHeight - 11, 8, 2, kYellow);
+  }
+  deck.Frame(18, 28, 304, 54, Shade(planks, -0.45), 2);
+  DrawPixelText(deck, 20, 18, "HANGAR DECK", kYellow, 1);
+  return deck;
+}
+
+// The Name Unit window's background, 240 x 150: a slate panel with a bevelled edge, captions over the
+// name box and beside the headquarters box, and a sunken band under the two buttons.
+DemoPicture DrawNameUnitBackground() {
+  constexpr int kWidth = 240, kHeight = 150;
+  DemoPicture panel(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) panel.FillRect(0, y, kWidth, 1, Shade(kPanel, 0.15 - 0.2 * y / kHeight));
+  panel.Frame(0, 0, kWidth, kHeight, Shade(kPanel, 0.5), 1);
+  panel.Frame(1, 1, kWidth - 2, kHeight - 2, Shade(kPanel, -0.5), 1);
+  panel.Frame(4, 4, kWidth - 8, kHeight - 8, Shade(kPanel, 0.25), 1);
+  DrawPixelText(panel, 20, 10, "NAME UNIT", kYellow, 2);
+  DrawPixelText(panel, 20, 30, "NAME", Rgb(220, 220, 220), 1);
+  DrawPixelText(panel, 20, 82, "HQ UNIT NUMBER", Rgb(220, 220, 220), 1);
+  panel.FillRect(12, 108, kWidth - 24, 34, Shade(kPanel, -0.35));
+  return panel;
+}
+
 // The end-of-game pictures, 176 x 153: a gold star in a laurel wreath under "VICTORY", or a broken
 // sword on smoke under "DEFEAT"; the window's OK button sits in the lower band.
 DemoPicture DrawEndOfGamePicture(bool victory) {
@@ -236,12 +275,15 @@ std::string WriteInterfacePictures(const std::string& target) {
     pictures.push_back({sheet.name + ".bmp", sheet.picture});
     pictures.push_back({sheet.name + "m.bmp", MaskOf(sheet.picture)});
   }
+  pictures.push_back({"/graphics/carrier.bmp", DrawHangarDeckBackground()});
   pictures.push_back({"/graphics/victory.bmp", DrawEndOfGamePicture(true)});
   pictures.push_back({"/graphics/defeat.bmp", DrawEndOfGamePicture(false)});
   for (const Picture& entry : pictures)
     if (!entry.picture.SaveBmp(target + entry.path)) return target + entry.path + ": could not be written";
   if (!DrawMessageBackground().SaveGif(target + "/graphics/122x113.gif"))
     return target + "/graphics/122x113.gif: could not be written";
+  if (!DrawNameUnitBackground().SaveGif(target + "/graphics/namegroup.gif"))
+    return target + "/graphics/namegroup.gif: could not be written";
   if (!DrawCombatResultsBackground().SaveGif(target + "/graphics/312x213.gif"))
     return target + "/graphics/312x213.gif: could not be written";
   return {};

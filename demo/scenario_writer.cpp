@@ -85,6 +85,13 @@ std::string WriteDemoScenario(const DemoScenario& s) {
       for (int rule : s.rules) spr += std::to_string(rule) + "\r\n";
       WriteWholeFile(Companion(s.scenario_path, "spr"), spr + "-1\r\n");
     }
+    if (!s.bonuses.empty()) {
+      // A heading, then turn, nation and points a line.
+      std::string ppt = "\"Bonus points: turn, nation, points\"\r\n";
+      for (const DemoBonus& bonus : s.bonuses)
+        ppt += std::to_string(bonus.turn) + "," + std::to_string(bonus.nation) + "," + Decimal(bonus.points) + "\r\n";
+      WriteWholeFile(Companion(s.scenario_path, "ppt"), ppt);
+    }
   } catch (const std::exception& error) {
     return error.what();
   }

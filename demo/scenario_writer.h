@@ -1,7 +1,7 @@
 #pragma once
 // A scenario of the demo world built in memory and written as the game's scenario files: the scenario
-// file (.scn), its order of battle (.oob) and its companions: relations (.pol), home codes (.hcd) and
-// special rules (.spr). The benchmarks write their large scenario with it.
+// file (.scn), its order of battle (.oob) and its companions: relations (.pol), home codes (.hcd),
+// special rules (.spr) and bonus points (.ppt). The benchmarks write their large scenario with it.
 
 #include <cstdint>
 #include <string>
@@ -34,6 +34,13 @@ struct DemoScenarioUnit {
   int clss = 0;                 // its unit class
 };
 
+// One scheduled bonus of the scenario's bonus-points file (.ppt).
+struct DemoBonus {
+  int turn = 0;       // the turn it is given on
+  int nation = 0;     // the nation it goes to (when its side is to move)
+  double points = 0;  // the points added
+};
+
 // A whole scenario.
 struct DemoScenario {
   std::string scenario_path;      // the .scn to write, full path
@@ -58,6 +65,7 @@ struct DemoScenario {
   int relation_nations = 0;                           // n, the nations file's count, for the relations file
   std::vector<std::pair<int, int>> home_codes;        // (nation, code), written when not empty
   std::vector<int> rules;                             // special rules, written when not empty
+  std::vector<DemoBonus> bonuses;                     // scheduled bonus points, written when not empty
 };
 
 // Writes the scenario's files; returns "" or a message naming what could not be written.

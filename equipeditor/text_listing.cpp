@@ -2,6 +2,7 @@
 
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/text.h"
 
 namespace {
 // The text of one listed line as the file holds it.
@@ -11,10 +12,8 @@ std::string QuotedLine(const std::string& text) { return "\"" + text + "\"\r\n";
 std::string TextListingPath() { return GamePath("\\mordelix.txt"); }
 
 std::string FixedWidthNumber(long long value, int width) {
-  const std::string text = Str(value);
-  if (static_cast<int>(text.size()) <= width) return std::string(static_cast<size_t>(width) - text.size(), ' ') + text;
-  // A column too narrow for the number is widened: a year of 1944 stays 1944, never 944.
-  return value >= 0 ? text.substr(1) : text;
+  // Every column keeps its width, so the columns of all lines stand one under another.
+  return LastCharacters("      " + Str(value), width);
 }
 
 std::string TextListingHeader() {

@@ -10,8 +10,9 @@
 
 // "\mordelix.txt" below the program folder.
 std::string TextListingPath();
-// A number right-aligned in `width` characters in its signed form (" 7", "-5"); a number that needs more
-// room is written whole, without the blank of its sign position, rather than losing digits.
+// The last `width` characters of a number's signed form (" 7", "-5") with six blanks before it: right-
+// aligned, and a number too wide for its column loses its leading characters (1944 in 3 is "944"), so
+// every line keeps the foreign layout's columns.
 std::string FixedWidthNumber(long long value, int width);
 // The listing's first line, without its quotes.
 std::string TextListingHeader();

@@ -1,4 +1,311 @@
 #include "game/commands/deployment_window.h"
 
-// STAND-IN: the map command interface builds the deployment window.
-DeploymentWindow::DeploymentWindow() { SetCaption("Deployment"); }
+#include <algorithm>
+#include <string>
+
+#include "game/commands/deployment.h"
+#include "game/commands/main_map_window.h"
+#include "game/commands/show_hex.h"
+#include "game/data/common_services.h"
+#include "game/data/equipment_file.h"
+#include "game/data/game_state.h"
+#include "game/data/hex_info_file.h"
+#include "game/data/pictures.h"
+#include "game/data/side_files.h"
+#include "game/data/tables.h"
+#include "game/mapview/map_view.h"
+#include "platform/draw/blit.h"
+#include "platform/forms/constants.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/text.h"
+#include "platform/runtime/twips.h"
+
+namespace {
+
+// The list area and the window, in pixels.
+constexpr int kListLeft = 40;
+constexpr int kListTop = 16;
+constexpr int kListWidth = 440;
+constexpr int kRows = 3;
+constexpr int kScrollWidth = 17;
+constexpr int kWindowWidth = kListLeft + kListWidth + kScrollWidth + 16;
+// A click picks its row by 50-pixel steps down the list.
+constexpr int kRowPitch = 50;
+// Where the parts of a row lie from its top-left corner.
+constexpr int kSecondIconLeft = 60;
+constexpr int kCounterLeft = 22;
+constexpr int kCounterTop = 37;
+constexpr int kCounterWidth = 16;
+constexpr int kCounterHeight = 12;
+constexpr int kSmallIconLeft = -30;
+constexpr int kSmallIconTop = 10;
+constexpr int kSmallIconWidth = 36;
+constexpr int kSmallIconHeight = 30;
+constexpr int kMedalsLeft = 128;
+constexpr int kMedalsTop = 20;
+constexpr int kMedalWidth = 8;
+constexpr int kMedalHeight = 12;
+constexpr int kMedals = 5;
+constexpr int kNameTop = 40;
+// The selection frame's column in the marker sheet.
+constexpr int kSelectionFrame = 5;
+constexpr int kIconWord = 23;
+
+constexpr int16_t kWaiting = -2;
+constexpr int16_t kCarried = -1;
+
+int16_t F(int u, int field) { return unit_table(u, field); }
+
+// The cell of icon number `icon` in the icon sheet.
+void IconCellOf(int icon, int& sx, int& sy) {
+  const int per_row = std::max(icons_per_row, 1);
+  sx = icon % per_row * icon_width;
+  sy = icon / per_row * icon_height;
+}
+
+// Draws unit u's strength counter at (x, y): its nation's counter row, one lower for a core unit.
+void DrawCounter(Surface& surface, int u, int x, int y) {
+  const int strength = F(u, UnitField::strength);
+  if (strength < 1) return;
+  const int nation = F(u, UnitField::nation);
+  const int row = (nation >= 0 && nation <= NationRecord.tile_id.Upper() ? NationRecord.tile_id(nation) : 0) + F(u, UnitField::core);
+  BitBlt(surface, x, y, kCounterWidth, kCounterHeight, counters_dc, (strength - 1) * kCounterWidth, row * kCounterHeight,
+         SRCCOPY);
+}
+
+// Five empty medal cells, then a full medal of the unit's nation for every 100 experience (five at
+// most) and a part of one for the rest.
+void DrawMedals(Surface& surface, int u, int x, int y) {
+  for (int i = 0; i < kMedals; ++i) BitBlt(surface, x + kMedalWidth * i, y, kMedalWidth, kMedalHeight, medals_dc, 0, 0, SRCCOPY);
+  const int nation = F(u, UnitField::nation);
+  const int medal = nation >= 0 && nation <= NationRecord.medal_value.Upper() ? NationRecord.medal_value(nation) : 0;
+  const int experience = std::max<int>(F(u, UnitField::exp), 0);
+  const int full = std::min(experience / 100, kMedals);
+  const int rest = experience % 100;
+  for (int i = 0; i < kMedals; ++i) {
+    const int height = i < full ? kMedalHeight : std::min(static_cast<int>(RoundHalfEven(12.0 * rest / 100)), 9);
+    if (height <= 0) break;
+    BitBlt(surface, x + kMedalWidth * i, y, kMedalWidth, height, medals_dc, 0, medal * kMedalHeight, SRCCOPY);
+    if (height < kMedalHeight) break;
+  }
+}
+
+std::string TrimmedName(int u) {
+  std::string name = ReadUnitName(static_cast<int16_t>(u));
+  return TrimTrailingNullsAndSpaces(name);
+}
+
+}  // namespace
+
+DeploymentWindow::DeploymentWindow() {
+  SetCaption("Deployment");
+  SetBackColor(vbBlack);
+  SetBorderStyle(vbFixedSingle);
+  SetMinButton(false);
+  SetMaxButton(false);
+  SetAutoRedraw(true);
+  Move(PixelsToTwips(60), PixelsToTwips(60), PixelsToTwips(kWindowWidth), PixelsToTwips(kListTop + kRows * 50 + 64));
+  Label2 = Add<Label>("Label2", kListLeft, kListTop, kListWidth, kRows * 50);
+  Label2->SetBackStyle(0);
+  Label2->SetBorderStyle(1);
+  Label2->SetCaption("");
+  VScroll1 = Add<VScrollBar>("VScroll1", kListLeft + kListWidth, kListTop, kScrollWidth, kRows * 50);
+  for (int k = 0; k < kRows; ++k) {
+    Label* name = Add<Label>(Label3, "Label3", k, kListLeft + 120, kListTop + 40 + 50 * k, kListWidth - 124, 16);
+    name->SetCaption("unit name");
+    name->SetBackStyle(0);
+    name->SetForeColor(vbWhite);
+    name->SetVisible(false);
+    // The name lies over its row: a click on it is a click on the row.
+    name->MouseDown = [this, name](int b, int shift, float x, float y) {
+      Label2_MouseDown(b, shift, x + static_cast<float>(name->Left() - Label2->Left()), y + static_cast<float>(name->Top() - Label2->Top()));
+    };
+  }
+  Label1 = Add<Label>("Label1", kListLeft, kListTop + kRows * 50 + 16, 130, 20);
+  Label1->SetCaption(" Upgrade Unit ");
+  Label4 = Add<Label>("Label4", kListLeft + kListWidth - 90, kListTop + kRows * 50 + 16, 90, 20);
+  Label4->SetCaption("Finished");
+  for (Label* command : {Label1, Label4}) {
+    command->SetBackStyle(0);
+    command->SetForeColor(vbYellow);
+    command->SetFontSize(10);
+  }
+  Label1->Click = [this] { Label1_Click(); };
+  Label4->Click = [this] { Label4_Click(); };
+  Label1->MouseMove = [this](int b, int shift, float x, float y) { Label1_MouseMove(b, shift, x, y); };
+  Label4->MouseMove = [this](int b, int shift, float x, float y) { Label4_MouseMove(b, shift, x, y); };
+  Label2->MouseDown = [this](int b, int shift, float x, float y) { Label2_MouseDown(b, shift, x, y); };
+  VScroll1->Change = [this] { VScroll1_Change(); };
+}
+
+void DeploymentWindow::BuildMyTroops() {
+  const int16_t side = current_side;
+  MarkDeployableHexes(side);
+  range_limit = 2;
+  show_range_buffer = -1;
+  if (Form1.Loaded()) Form1->RedrawBuffers();
+  ListDeployableUnits(side, deploy_list);
+  VScroll1->SetMin(1);
+  VScroll1->SetMax(deploy_list(0) - Label2->Height() / std::max<int>(icon_height, 1) + 1);
+  // A new list starts at its first unit.
+  VScroll1->SetValue(1);
+}
+
+void DeploymentWindow::deploy(int16_t& which, int16_t& DeployCore) {
+  if (DeployCore == -1) {
+    PrepareDeploymentView(which);
+    range_limit = 1;
+    show_range_buffer = -1;
+    if (Form1.Loaded()) Form1->RedrawBuffers();
+    BuildMyTroops();
+  } else if (DeployCore == 0) {
+    PlaceRemainingUnits(which);
+  }
+}
+
+void DeploymentWindow::Blit2() {
+  Cls();
+  for (int k = 0; k < kRows; ++k) Label3[k]->SetVisible(false);
+  const int n = deploy_list.Dimensions() == 1 ? deploy_list(0) : 0;
+  const int first = std::max(VScroll1->Value(), 1);
+  for (int k = 0; k < kRows && first + k <= n; ++k) {
+    const int16_t u = deploy_list(first + k);
+    if (IsUnit(u)) DrawRow(k, u, Label2->Left(), Label2->Top() + k * icon_height);
+  }
+  Refresh();
+}
+
+void DeploymentWindow::DrawRow(int k, int16_t u, int x, int y) {
+  Surface& surface = Image();
+  const int clss = F(u, UnitField::clss);
+  const int own_icon = unit_equipment(kIconWord, u);
+  const int load = F(u, UnitField::trans2);
+  int main_icon = -1, second_icon = -1, second_unit = 0, small_icon = -1;
+  switch (clss) {
+    case 15:
+      second_icon = own_icon;
+      second_unit = u;
+      break;
+    case 16:
+      LoadEquipmentRecord(F(u, UnitField::uRec));
+      main_icon = equipment_record(kIconWord);
+      small_icon = own_icon;
+      break;
+    case 17:
+      main_icon = IsUnit(load) ? unit_equipment(kIconWord, load) : own_icon;
+      if (IsUnit(load)) small_icon = own_icon;
+      break;
+    default:
+      main_icon = own_icon;
+      if (IsUnit(load)) {
+        second_icon = unit_equipment(kIconWord, load);
+        second_unit = load;
+      }
+      if (F(u, UnitField::status) == kCarried && IsUnit(F(u, UnitField::carrier)))
+        small_icon = unit_equipment(kIconWord, F(u, UnitField::carrier));
+      break;
+  }
+  int sx = 0, sy = 0;
+  if (main_icon >= 0) {
+    IconCellOf(main_icon, sx, sy);
+    BitBlt(surface, x, y, icon_width, icon_height, icons_dc, sx, sy, SRCCOPY);
+    DrawCounter(surface, u, x + kCounterLeft, y + kCounterTop);
+  }
+  if (u == cur_unit)
+    BitBlt(surface, x, y, hex_width, hex_height, fx_dc, kSelectionFrame * hex_width, 0, SRCPAINT);
+  if (second_icon >= 0) {
+    IconCellOf(second_icon, sx, sy);
+    BitBlt(surface, x + kSecondIconLeft, y, icon_width, icon_height, icons_dc, sx, sy, SRCCOPY);
+    DrawCounter(surface, second_unit, x + kSecondIconLeft + kCounterLeft, y + kCounterTop);
+  }
+  if (small_icon >= 0) {
+    IconCellOf(small_icon, sx, sy);
+    StretchBlt(surface, x + kSmallIconLeft, y + kSmallIconTop, kSmallIconWidth, kSmallIconHeight, icons_mask_dc, sx, sy,
+               icon_width, icon_height, MERGEPAINT);
+  }
+  DrawMedals(surface, u, x + kMedalsLeft, y + kMedalsTop);
+
+  std::string caption = "Unit # " + Str(u) + ": " + TrimmedName(u);
+  if (F(u, UnitField::status) == 0) caption += " (Deployed)";
+  const int commander = F(u, UnitField::cmdr);
+  if (commander > 0) caption += " assigned to unit # " + PlainNumber(commander) + " " + TrimmedName(commander);
+  Label* name = Label3[k];
+  name->Move(x + 2 * icon_width, y + kNameTop, name->Width(), name->Height());
+  name->SetCaption(caption);
+  name->SetVisible(true);
+}
+
+void DeploymentWindow::SetVbar(int16_t u) {
+  const int n = deploy_list.Dimensions() == 1 ? deploy_list(0) : 0;
+  for (int p = 1; p <= n; ++p) {
+    if (deploy_list(p) != u) continue;
+    VScroll1->SetValue(p > VScroll1->Max() ? VScroll1->Max() : p);
+    return;
+  }
+}
+
+void DeploymentWindow::BlitUnit() {}
+
+void DeploymentWindow::Form_Load() {
+  deployment_pending = -1;
+  BuildMyTroops();
+  VScroll1->Move(Label2->Left() + Label2->Width(), Label2->Top(), VScroll1->Width(), Label2->Height());
+  VScroll1->SetMin(1);
+  VScroll1->SetSmallChange(1);
+  VScroll1->SetLargeChange(std::max(1, Label2->Height() / std::max<int>(icon_height, 1)));
+  Label1->SetFontBold(false);
+  cur_unit = 0;
+  Blit2();
+}
+
+void DeploymentWindow::Form_Unload(int&) { EndDeployment(); }
+
+void DeploymentWindow::Form_MouseMove(int, int, float, float) {
+  Label1->SetFontBold(false);
+  Label4->SetFontBold(false);
+}
+
+void DeploymentWindow::Label1_Click() {
+  Form1->UpgradeUnit();
+  Blit2();
+}
+
+void DeploymentWindow::Label4_Click() {
+  int16_t side = current_side, place = 0;
+  deploy(side, place);
+  int16_t next = 0;
+  for (int s = current_side + 1; s <= side_count && s <= SideRecord.computer.Upper(); ++s)
+    if (SideRecord.computer(s) == 0) {
+      next = static_cast<int16_t>(s);
+      break;
+    }
+  if (next == 0) {
+    Unload();
+    return;
+  }
+  current_side = next;
+  BuildMyTroops();
+  Blit2();
+}
+
+void DeploymentWindow::Label2_MouseDown(int, int, float, float y) {
+  const int n = deploy_list.Dimensions() == 1 ? deploy_list(0) : 0;
+  const int position = std::max(VScroll1->Value(), 1) + static_cast<int>(y) / kRowPitch;
+  // Below the last listed unit there is no unit to choose: the click changes nothing.
+  if (y < 0 || position < 1 || position > n) return;
+  const int16_t u = deploy_list(position);
+  if (!IsUnit(u)) return;
+  if (F(u, UnitField::status) == kWaiting) {
+    cur_unit = u;
+    Blit2();
+  } else {
+    ShowHexOnMaps(F(u, UnitField::mapx), F(u, UnitField::mapy));
+    cur_unit = 0;
+  }
+}
+
+void DeploymentWindow::VScroll1_Change() { Blit2(); }
+
+void DeploymentWindow::Label1_MouseMove(int, int, float, float) { Label1->SetFontBold(true); }
+
+void DeploymentWindow::Label4_MouseMove(int, int, float, float) { Label4->SetFontBold(true); }

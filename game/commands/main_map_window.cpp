@@ -1,27 +1,28 @@
 #include "game/commands/main_map_window.h"
+#include "game/commands/unit_labels.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 
-#include "game/data/carrier_lists.h"
+#include "game/computer/ai_phase.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
-#include "game/data/save_names.h"
-#include "game/data/save_window.h"
 #include "game/data/tables.h"
-#include "game/data/unit_validation.h"
 #include "game/data/world_map.h"
 #include "game/dialogs/casualties_window.h"
 #include "game/dialogs/combat_results_window.h"
 #include "game/dialogs/objectives_window.h"
 #include "game/dialogs/options_file.h"
+#include "game/mapview/display_options_window.h"
+#include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
-#include "game/movement/line_of_sight.h"
-#include "game/movement/zones_of_control.h"
+#include "game/mapview/strategic_map.h"
+#include "game/mapview/strategic_view_window.h"
 #include "platform/draw/blit.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/pump.h"
@@ -47,6 +48,8 @@ constexpr int kLineHeight = 17;
 constexpr int kScrollBarThickness = 17;
 // Width of the information labels of the lower panel.
 constexpr int kDateWidth = 150;
+// The date label holds the turn banner: the title, the date, the side and the turn, a line each.
+constexpr int kDateHeight = 4 * kLineHeight;
 constexpr int kOrdersWidth = 260;
 
 // The files the game closes when its map window closes.
@@ -66,6 +69,11 @@ constexpr DesignToolTip kDesignToolTips[] = {
 constexpr int kRainViewKey = 87;
 // F4 opens the objectives report.
 constexpr int kObjectiveReportKey = vbKeyF1 + 3;
+// E ends the turn; F5 saves the game under the side's number.
+constexpr int kEndTurnKey = 'E';
+constexpr int kAutoSaveKey = vbKeyF1 + 4;
+// Z opens or closes the strategic view.
+constexpr int kStrategicViewKey = 90;
 
 // A label of the window's text: white on the black window, transparent.
 Label* StyleText(Label* label, const std::string& caption, int32_t colour = vbWhite) {
@@ -107,6 +115,7 @@ MainMapWindow::MainMapWindow() {
   Picture1->SetAutoRedraw(true);
   Picture2 = Add<PictureBox>("Picture2", 0, 0, 1, 1, Picture1);
   Picture2->SetAutoSize(true);
+  Picture2->SetBorderStyle(0);
   Picture2->SetVisible(false);
   Label9 = StyleText(Add<Label>("Label9", 4, 4, 80, kLineHeight, Picture1), "Unit Info");
   HScroll1 = Add<HScrollBar>("HScroll1", 0, 0, 100, kScrollBarThickness);
@@ -131,7 +140,7 @@ MainMapWindow::MainMapWindow() {
   Label3 = StyleText(Add<Label>("Label3", 0, 10, 240, kThreeLineHeight), "");
   Label4 = StyleText(Add<Label>("Label4", 0, 10, 240, kThreeLineHeight), "");
   Label6 = StyleText(Add<Label>("Label6", 0, 0, 120, 50), "Passengers");
-  Label7 = StyleText(Add<Label>("Label7", 0, 0, kDateWidth, kLineHeight), "Date");
+  Label7 = StyleText(Add<Label>("Label7", 0, 0, kDateWidth, kDateHeight), "Date");
   Label8 = StyleText(Add<Label>("Label8", 0, 0, kOrdersWidth, 2 * kLineHeight), "orders");
   Label10 = StyleText(Add<Label>("Label10", 0, 0, 400, kLineHeight), "range/misc");
   Label11 = StyleText(Add<Label>("Label11", 0, 0, 60, kLineHeight), "special 1");
@@ -156,6 +165,9 @@ MainMapWindow::MainMapWindow() {
   HScroll3->Change = [this] { HScroll3_Change(); };
   Label6->MouseDown = [this](int button, int shift, float x, float y) { Label6_MouseDown(button, shift, x, y); };
   Label6->MouseMove = [this](int button, int shift, float x, float y) { Label6_MouseMove(button, shift, x, y); };
+  Label6->Click = [this] { Label6_Click(); };
+  Label11->Click = [this] { Label11_Click(); };
+  Label12->Click = [this] { Label12_Click(); };
   WireMoveCommands();
 }
 
@@ -167,6 +179,8 @@ void MainMapWindow::Form_Load() {
   edge_scroll_margin = 10;
   if (hex_scale == 0) hex_scale = 1;
   unit_checked.Redim(std::max<int>(unit_count, 0));
+  // A new game reads the equipment names of its own set afresh for the unit labels.
+  ForgetEquipmentNames();
   SetKeyPreview(true);
 
   const int w = static_cast<int>(IntegerDivide(ScreenWidthTwips(), TwipsPerPixelX()));
@@ -316,6 +330,9 @@ void MainMapWindow::Form_Resize() {
 
 void MainMapWindow::Form_Unload(int&) {
   Form21.Unload();  // it remembers its place as it goes
+  ZoomOpt.Unload();
+  Form18.Unload();
+  ForgetStrategicPicture();
   DeleteFile(GamePath("\\map1.bmp"));
   CloseFile(kHexNameIndexFileNumber);
   CloseFile(kHexNameFileNumber);
@@ -339,7 +356,8 @@ void MainMapWindow::Form_Unload(int&) {
 }
 
 void MainMapWindow::Form_KeyDown(int& keycode, int) {
-  // STAND-IN: the map command interface gives the other keyboard commands; the arrow keys scroll now.
+  // STAND-IN: the map command interface gives the other keyboard commands; the arrow keys scroll, E ends
+  // the turn, F5 saves, and Z and F1 open the strategic view and its display options now.
   switch (keycode) {
     case vbKeyLeft: StepScrollBar(*HScroll1, -1); break;
     case vbKeyRight: StepScrollBar(*HScroll1, 1); break;
@@ -352,6 +370,17 @@ void MainMapWindow::Form_KeyDown(int& keycode, int) {
       dialog_kind = kObjectiveReportMode;
       Form17->Show();
       break;
+    case kStrategicViewKey: ToggleStrategicView(); break;
+    case vbKeyF1: ZoomOpt->Show(vbModeless); break;
+    case kEndTurnKey:
+      if (current_side < 1 || computer_busy != 0) break;
+      EndButton();
+      // After the last turn the command leads back to the start window.
+      if (Loaded() && return_to_start != 0) LeaveForStartWindow();
+      break;
+    case kAutoSaveKey:
+      if (current_side >= 1 && computer_busy == 0) AutoSaveGame();
+      break;
     default: break;
   }
 }
@@ -362,36 +391,26 @@ void MainMapWindow::StepScrollBar(ScrollBar& bar, int step) {
   if ((step < 0 && bar.Value() > bar.Min()) || (step > 0 && bar.Value() < bar.Max())) bar.SetValue(bar.Value() + step);
 }
 
-// STAND-IN: the map command interface shows the read-out of the hex under the mouse.
-void MainMapWindow::picture1_MouseMove(int, int, float, float) {}
-
-// STAND-IN: the turn sequence ends a side's turn with its final phase and starts the next side with its
-// phases. This body does what the saved games and the carrier decks rely on: the units are checked, the
-// automatic save is written, play passes to the next side (a new turn after the last), whose carriers
-// release their aircraft, whose carriers are listed and whose sight and zones of control are built.
-void MainMapWindow::EndTurn() {
-  ValidateUnits();
-  if (AutoSave == 1 && current_side >= 0 && current_side <= SideRecord.name.Upper()) {
-    try {
-      const std::string path = SavedGamePath(SideRecord.name(current_side) + "auto", ".sav", "the side's name");
-      Label10->SetCaption("Saving Game: " + path);
-      SaveRunningGame(path);
-    } catch (const DataFileError& error) {
-      MsgBox(error.what(), vbOKOnly);
-    }
+// STAND-IN: the map command interface shows the read-out of the hex under the mouse. Until then the
+// first move of a new game (no deployment pending) starts turn 1, and the unit on top of a seen hex fills
+// the hovered-unit label, the unit info window following the mouse while the info button is on.
+void MainMapWindow::picture1_MouseMove(int, int, float x, float y) {
+  if (computer_busy == -1 || ai_phase == kFireInProgressPhase) return;
+  if (turn == 0 && deployment_pending == 0) {
+    current_side = 0;
+    EndTurn();
+    return;
   }
-  if (++current_side > side_count) {
-    current_side = 1;
-    ++turn;
-  }
-  current_nation = 0;
-  for (int n = 1; n <= NationRecord.side.Upper() && current_nation == 0; ++n)
-    if (NationRecord.side(n) == current_side) current_nation = static_cast<int16_t>(n);
-  ReleaseCarrierDeckAircraft();
-  ListFriendlyCarriers();
-  CheckLinesOfSight(1);
-  BuildZoneOfControlMap();
+  if (map_max_x < 0 || ground_stack.empty()) return;
+  int16_t col = 0, row = 0;
+  PixelToHex(static_cast<int32_t>(std::lround(x + view_left * column_step)),
+             static_cast<int32_t>(std::lround(y + view_top * row_step)), col, row);
+  if (col < 0 || row < 0 || col > map_max_x || row > map_max_y || recon_map.Dimensions() != 3 || recon_map(1, col, row) != 1)
+    return;
+  int16_t u = cur_layer_air == -1 && air_stack(col, row) > 0 ? air_stack(col, row) : ground_stack(col, row);
+  if (u <= 0) u = air_stack(col, row);
+  if (!IsUnit(u)) return;
+  Label9->SetVisible(unit_info_shown != 0);
+  if (unit_info_shown == -1) ShowUnitInfoWindow(u);
+  uLabel4(u);
 }
-
-// STAND-IN: the turn sequence hands out the occupied objectives.
-void MainMapWindow::CheckObjectives() {}

@@ -116,19 +116,53 @@ class MainMapWindow : public Form {
   // Draws the blue hex marker straight onto the map picture at hex (x, y); the next copy from a
   // buffer removes it.
   void BlueHex(int16_t x, int16_t y);
-  // Redraws the unit marks of the strategic map.
-  void ZoomMap();
   // Starts the phase stopwatch.
   void StartTimer();
   // Shows the milliseconds since StartTimer in Label10.
   void HaltTimer();
 
-  // The hex read-out under the mouse.
+  // Makes the next (+1) or previous (-1) unit of the current nation that the display filter offers the
+  // current unit and shows it.
+  void NextUnit(int16_t& which);
+  // The hex read-out under the mouse; the first move over the map of a new game starts turn 1.
   void picture1_MouseMove(int button, int shift, float x, float y);
-  // Ends the side's turn and starts the next side, and a new turn after the last side.
+
+  // ---- The turn (game/turns: turn_cycle.cpp, turn_snapshot.cpp, bonus_points.cpp, objective_check.cpp,
+  // unit_upkeep.cpp; the nation list in game/commands/nation_list.cpp) ----
+
+  // The end-turn command: asks, runs the standing go-to orders, then ends the turn (or, in play by
+  // e-mail, lets the side's computer nations move and saves the e-mail turn).
+  void EndButton();
+  // The turn loop: ends the side that has moved, passes to the next side (a new game turn after the
+  // last), starts it, and goes on through the computer-played sides until a person is to move or the
+  // last turn is over. A loop of constant depth; a call from an event served during it does nothing.
   void EndTurn();
-  // Gives each objective occupied by a side's ground units to that side.
+  // The AI options command: the player control window; a side handed to the computer is played and
+  // ended at once.
+  void AIoptions();
+  // Saves the game as "\sav\autosav" + the side to move + ".sav".
+  void AutoSaveGame();
+  // Writes the turn-start snapshot (hex stacks, control and every unit) into the file pbem_file names.
+  void Savestart();
+  // Saves the game with the turn-start snapshot appended, under pbem_file, and puts the live game back
+  // in the state of the snapshot.
+  void SaveEnd();
+  // Adds the scenario's bonus points of this turn (its .ppt file) to a nation of the side to move.
+  void Check_Bonus_Prestige();
+  // Gives each objective that a ground unit stands on to the right nation when a scenario opens.
   void CheckObjectives();
+  // The end-of-side upkeep of the side that has moved.
+  void FinalPhase();
+  // Refills the active unit from its side's stocks; flag 1 for the button bar's call, 0 otherwise.
+  void SupplyUnit(int16_t flag);
+  // One regular replacement factor for the active unit, paid from its nation's points.
+  void Replacements();
+  // One elite replacement factor for the active unit.
+  void EReplacements();
+  // Fills the nation list with the nations of the side to move, in name order.
+  void LoadList1();
+  // Element i (from 1): the nation shown in row i - 1 of List1.
+  VbTable<int16_t> list1_nations;
 
   // ---- The map view (game/mapview) ----
 
@@ -157,8 +191,18 @@ class MainMapWindow : public Form {
   void Form_MouseMove(int button, int shift, float x, float y) override;
   // Scrolls the view so that hex (x, y) lies near the centre; draws nothing (callers redraw).
   void Center_Hex(int16_t x, int16_t y);
-  // Loads the strategic map picture into Picture2 and sets its pixels per hex.
+  // ---- The strategic map picture (game/mapview/strategic_map.cpp) ----
+
+  // Puts the plain strategic picture into Picture2 and sets its pixels per column and row.
   void LoadStrategicMap();
+  // Draws every objective's flag on the strategic picture.
+  void BlitObjs();
+  // The plain strategic picture with one flag overlay (`FlagOverlay`; a nation number shows that
+  // nation's home objectives and seen units).
+  void ZoomFlags(int16_t test);
+  // The plain strategic picture with the unit marks of display_filter (where a bought unit may go while
+  // one waits); a filter above 0 closes the display options window.
+  void ZoomMap();
   // While the outlines are on, draws them over the visible hexes of both buffers; then shows the map.
   void ShowHexOutlines();
   // Burns the hex outlines into the terrain tile sheets, or reloads the sheets to take them off.
@@ -200,13 +244,48 @@ class MainMapWindow : public Form {
   void Picture1_MouseDown(int button, int shift, float x, float y);
   // A command button released.
   void label5_MouseUp(int index, int button, int shift, float x, float y);
+  // A left click at hex (col, row) while a bought unit waits: places it there when the hex is lit in
+  // the placement field, and shows the map again; any other hex does nothing.
+  void PlaceBoughtUnit(int16_t col, int16_t row);
+  // Goes back to the start window: the strategic view and this window close (the game's tables with it).
+  void LeaveForStartWindow();
 
-  // ---- Panels, read-outs and sight the move uses (their own issues build them) ----
+  // ---- Unit labels and the unit info window (game/commands/unit_labels.cpp) ----
 
+  // Shows the unit info window with unit u's full description, and copies the text into Label9.
+  void ShowUnitInfoWindow(int16_t& u);
+  // Fills the hovered-unit label with unit u's short description, red when u is in trouble, and draws
+  // its medals.
+  void uLabel4(int16_t& u);
+  // Fills the active-unit label for `unit` (callers pass cur_unit).
+  void ShowActiveUnitLabel(int16_t& unit);
   // Fills the "Combat Info" label for the active unit.
   void uCmbtInfoLabel();
-  // Fills the active-unit label.
-  void ShowActiveUnitLabel(int16_t& unit);
+  // "special 1": bombs for the active aircraft (a torpedo mission becomes 0).
+  void Label11_Click();
+  // "special 2": torpedoes for the active aircraft (mission 5); the orders menu closes.
+  void Label12_Click();
+
+  // ---- The hangar deck (game/commands/hangar_deck_window.cpp) ----
+
+  // A click on the passenger panel while the active unit is an aircraft carrier opens its hangar deck.
+  void Label6_Click();
+
+  // ---- Placing, naming and upgrading units (game/purchase) ----
+
+  // Places a new unit made from the `new_unit` template on hex (x, y), with the transport bought with
+  // it, charges its price to current_nation and makes it cur_unit (PlaceNewUnit,
+  // game/purchase/new_unit_placement.cpp).
+  void PutNewUnitDown(int16_t x, int16_t y);
+  // Marks in `maze` the hexes where the template may be placed and, for a side played by a person,
+  // shows them lit in the range view.
+  void NewUnitPlacementHexes();
+  // Shows the Name Unit window modally for cur_unit.
+  void RenameUnit();
+  // Shows the upgrade window modally for cur_unit.
+  void UpgradeUnit();
+
+  // ---- Sight the move uses (its own issue builds it) ----
   // Marks in the sight grid's `layer` what `unit` sees from its hex, and spots what it reveals.
   void UnitRecon(int16_t layer, int16_t unit);
 

@@ -6,19 +6,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/commands/deployment_window.h"
+#include "game/commands/hangar_deck_window.h"
 #include "game/commands/main_map_window.h"
 #include "game/commands/map_commands.h"
+#include "game/commands/orders_menu.h"
 #include "game/commands/show_hex.h"
+#include "game/commands/unit_info_window.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/reference_files.h"
+#include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/dialogs/options_file.h"
 #include "game/fire/fire_resolution.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
+#include "game/mapview/strategic_view_window.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/human_move.h"
+#include "game/movement/route_field.h"
+#include "game/purchase/new_unit_placement.h"
 #include "platform/forms/constants.h"
 
 int16_t chosen_class = 0;
@@ -28,13 +36,19 @@ namespace {
 // Command buttons of the move.
 constexpr int kUndoButton = 1;
 constexpr int kHexOutlineButton = 27;
+constexpr int kStrategicMapButton = 16;
 constexpr int kFacingButton = 36;
+constexpr int kNameButton = 8;
+constexpr int kInfoButton = 15;
+constexpr int kEndTurnCommand = 25;
+constexpr int kAiOptionsCommand = 28;
 // Command states the click completes or clears.
 constexpr int kSetFacingState = 77;
 constexpr int kChooseBatteryState = 413;
 constexpr int kChooseMissionHexState = 414;
 
 int16_t F(int u, int field) { return unit_table(u, field); }
+bool ButtonUsable(int index) { return !button_enabled.empty() && index <= button_enabled.Upper() && button_enabled(index) == -1; }
 bool OnMap(int x, int y) { return x >= 0 && y >= 0 && x <= map_max_x && y <= map_max_y; }
 bool IsRiver(int kind) { return kind == 2 || kind == 11 || kind == 12; }
 bool Own(int u) { return IsUnit(u) && F(u, UnitField::side) == current_side; }
@@ -201,16 +215,33 @@ void MainMapWindow::WireMoveCommands() {
     button->MouseUp = [this, index = index](int b, int shift, float x, float y) { label5_MouseUp(index, b, shift, x, y); };
 }
 
+void MainMapWindow::PlaceBoughtUnit(int16_t col, int16_t row) {
+  // Only a hex of the placement field takes the unit: the field's own tag tells it from a route or a
+  // reach that was worked out in `maze` since.
+  if (maze_kind != MazeKind::placement || !OnMap(col, row) || col > maze.Upper(1) || row > maze.Upper(2) ||
+      maze(col, row) != 1)
+    return;
+  PutNewUnitDown(col, row);
+  if (Prestige_Production == 2) purchase_base_unit = 0;
+  draw_dc = &map_buffer_dc;
+  Print_hex(col, row, 0);
+  new_unit_pending = 0;
+  show_range_buffer = 0;
+  RedrawBuffers();
+}
+
 void MainMapWindow::Picture1_MouseDown(int button, int shift, float x, float y) {
   (void)shift;
   if (computer_busy == -1) return;
   Picture1->SetMousePointer(vbArrow);
   Picture1->Refresh();
   edge_scrolling = 0;
-  // STAND-IN: the map commands' issue closes the message window, the hangar deck and the strategic view
-  // here; the orders menu is closed now.
+  // STAND-IN: the map commands' issue closes the message window and the strategic view here; the orders
+  // menu and the hangar deck are closed now.
   UnloadOrdersMenu();
+  Form22.Unload();
   strategic_view_open = 0;
+  Form18.Unload();
   int16_t col = 0, row = 0;
   PixelToHex(static_cast<int32_t>(std::lround(x + view_left * column_step)),
              static_cast<int32_t>(std::lround(y + view_top * row_step)), col, row);
@@ -226,6 +257,9 @@ void MainMapWindow::Picture1_MouseDown(int button, int shift, float x, float y) 
     return;
   }
   if (button == vbRightButton) {
+    // The next hover over the same pair works its fire estimate out again.
+    last_fire_firer = 0;
+    last_fire_target = 0;
     if (command_state == kChooseBatteryState || command_state == kChooseMissionHexState) command_state = 0;
     // STAND-IN: the map commands' issue gives the right click its weather read-out, undo words and
     // purchase refund; the deselect is here now.
@@ -234,6 +268,41 @@ void MainMapWindow::Picture1_MouseDown(int button, int shift, float x, float y) 
     show_range_buffer = 0;
     RedrawBuffers();
     ButtonStatus();
+    return;
+  }
+  // STAND-IN: the map commands' issue brings the pending click modes; the engineers' railroad, chosen in
+  // the orders menu, is laid here now: a link of rails from the engineers' hex toward the clicked hex.
+  if (map_click_mode == 2 && button == vbLeftButton) {
+    const int16_t u = cur_unit;
+    if (IsUnit(u) && F(u, UnitField::strength) > 0 && F(u, UnitField::side) == current_side) {
+      const int16_t ux = F(u, UnitField::mapx), uy = F(u, UnitField::mapy);
+      int16_t direction = 0;
+      GetHexDirection(ux, uy, col, row, direction);
+      if (OnMap(ux, uy)) {
+        control_map(ux, uy, 0) = static_cast<uint8_t>(F(u, UnitField::nation));
+        if (direction >= 1 && direction <= 6 && terrain_map(ux, uy, direction) == 0) {
+          terrain_map(ux, uy, direction) = 2;
+          unit_table(u, UnitField::moved) = 1;
+          unit_table(u, UnitField::fired) = 1;
+        }
+      }
+      cur_unit = 0;
+      show_range_buffer = 0;
+      RedrawBuffers();
+    }
+    map_click_mode = 0;
+    ButtonStatus();
+    return;
+  }
+  // STAND-IN: the map commands' issue places and lifts units with the deployment clicks; until then a
+  // click during deployment brings the deployment window back, and "Finished" places the units.
+  if (deployment_pending != 0) {
+    Form6->Show();
+    undo_unit = cur_unit;
+    return;
+  }
+  if (button == vbLeftButton && new_unit_pending == -1) {
+    PlaceBoughtUnit(col, row);
     return;
   }
   if (button != vbLeftButton || new_unit_pending != 0) return;
@@ -284,14 +353,40 @@ void MainMapWindow::label5_MouseUp(int index, int button, int shift, float x, fl
   (void)shift;
   (void)x;
   (void)y;
-  // STAND-IN: the button bar's commands come with their own issue; the move's buttons work now.
+  // STAND-IN: the button bar's commands come with their own issue; the move's buttons, the name and the
+  // info buttons and the turn's work now.
+  if (current_side < 1 || computer_busy != 0) return;
   switch (index) {
     case kUndoButton: UndoMove(); break;
     case kHexOutlineButton: ToggleHexOutlines(); break;
+    case kStrategicMapButton: ToggleStrategicView(); break;
+    case kNameButton:
+      if (ButtonUsable(index)) RenameUnit();
+      break;
+    case kInfoButton:
+      unit_info_shown = static_cast<int16_t>(~unit_info_shown);
+      Label9->SetVisible(unit_info_shown != 0);
+      if (unit_info_shown == 0) Form7.Unload();
+      break;
     case kFacingButton:
-      if (!button_enabled.empty() && index <= button_enabled.Upper() && button_enabled(index) == -1) Set_Facing();
+      if (ButtonUsable(index)) Set_Facing();
+      break;
+    case kEndTurnCommand: EndButton(); break;
+    case kAiOptionsCommand:
+      dialog_kind = 1;
+      AIoptions();
+      dialog_kind = 0;
       break;
     default: break;
   }
-  ButtonStatus();
+  if (!Loaded()) return;
+  if (turn > last_turn + 1) return_to_start = -1;
+  if (return_to_start == 0) ButtonStatus();
+  else LeaveForStartWindow();
+}
+
+void MainMapWindow::LeaveForStartWindow() {
+  Form18.Unload();
+  Unload();
+  Form4->Show();
 }

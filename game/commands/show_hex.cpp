@@ -77,10 +77,6 @@ void MainMapWindow::BlueHex(int16_t x, int16_t y) {
   Picture1->Refresh();
 }
 
-// STAND-IN: the strategic map draws the unit marks of its picture here once it is built; its picture
-// is not drawn yet.
-void MainMapWindow::ZoomMap() {}
-
 void MainMapWindow::StartTimer() { timer_start_ms = static_cast<int32_t>(GetTickCount()); }
 
 void MainMapWindow::HaltTimer() {

@@ -1,8 +1,11 @@
 #pragma once
-// The computer's entry into a turn: which nations it moves, and their postures after the players'
-// choices changed.
+// The computer's entry into a turn: which nations it moves, their postures after the players' choices
+// changed, and the driver that moves the computer-played nations of the side to move.
 
 // Brings each nation's computer posture in line with its three control flags (a nation whose
 // strategic commander is the computer is moved by it; one with all three flags human is not) and
 // lifts every treaty between nations at war.
 void ResetAiPostures();
+// Moves every computer-played nation of the side to move (for a person's side, after marking the
+// units the person commands as finished). It never ends the side's turn: the turn loop does that.
+void RunComputerSides();

@@ -39,7 +39,7 @@ extern std::string message_text;
 extern int16_t cur_layer_air;
 // -1 while an order of battle has been read into the tables.
 extern int16_t oob_loaded;
-// 1 while a bought unit waits to be placed.
+// -1 while a unit a person bought waits to be placed with a map click, else 0.
 extern int16_t new_unit_pending;
 // -1 while the sides choose their home objectives at the start of a game; 0 otherwise.
 extern int16_t objective_selection;

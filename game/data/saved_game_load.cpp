@@ -84,8 +84,10 @@ void StartWindow::LoadSavedGame(const std::string& path) {
   ListFriendlyCarriers();
   Form1->Show();
   if (hex_outlines_on == -1) Form1->ShowHexOutlines();
-  // STAND-IN: the deployment window lists the side's troops itself once it is built.
-  if (deployment_pending == -1) Form6->Show();
+  if (deployment_pending == -1) {
+    Form6->BuildMyTroops();
+    Form6->Show();
+  }
   RepairTransportCounts();
   previous_unit = 0;
   ValidateUnits();
@@ -97,10 +99,9 @@ void StartWindow::LoadSavedGame(const std::string& path) {
   ComputeEndYear();
   LoadNationTiles();
   obj_pss.Redim(objective_count);
-  if (turn_length == 0) {
-    turn_length = 1;
-    turn_length_reset = true;
-  }
+  // The date routine's lasting work: a turn length of 0 becomes 1 (its date is not used here).
+  int16_t date_turns = 0, date_month = 0, date_day = 0, date_year = 0;
+  ComputeGameDate(date_turns, date_month, date_day, date_year);
   for (int u = 1; u <= unit_count; ++u) {
     if (unit_table(u, UnitField::spotted) <= 0 || unit_table(u, UnitField::strength) <= 0) continue;
     const int x = unit_table(u, UnitField::mapx), y = unit_table(u, UnitField::mapy);

@@ -28,6 +28,7 @@
 #include "game/movement/line_of_sight.h"
 #include "game/movement/zones_of_control.h"
 #include "game/turns/airfield_lists.h"
+#include "game/turns/turn_cycle.h"
 #include "game/turns/turn_banner.h"
 #include "game/turns/waiting_units.h"
 #include "platform/forms/application.h"
@@ -57,18 +58,6 @@ Label* StyleCommand(Label* label, const std::string& caption) {
   label->SetFontSize(12);
   label->SetMousePointer(vbArrow);
   return label;
-}
-
-// True when side s exists in the side tables and is played by a person.
-bool SidePlayedByPerson(int side) {
-  return side >= 0 && side <= SideRecord.computer.Upper() && SideRecord.computer(side) == 0;
-}
-
-// The lowest-numbered nation that moves with side s (0 when none does).
-int16_t FirstNationOfSide(int side) {
-  for (int n = 1; n <= NationRecord.side.Upper(); ++n)
-    if (NationRecord.side(n) == side) return static_cast<int16_t>(n);
-  return 0;
 }
 
 }  // namespace

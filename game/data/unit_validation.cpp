@@ -97,8 +97,17 @@ void CheckTransportLinks() {
 // Pass 2: every member of each hex's stacks belongs to that hex and layer. Returns the errors counted.
 int CheckHexStacks() {
   int errors = 0;
+  // Most hexes hold no unit: when both grids are the map's size, their heads are read straight from
+  // the grids' storage and an empty hex is passed over at once.
+  const bool map_sized = ground_stack.Upper(1) == map_max_x && ground_stack.Upper(2) == map_max_y &&
+                         air_stack.Upper(1) == map_max_x && air_stack.Upper(2) == map_max_y;
+  const size_t columns = static_cast<size_t>(map_max_x) + 1;
   for (int x = 0; x <= map_max_x; ++x)
     for (int y = 0; y <= map_max_y; ++y) {
+      if (map_sized) {
+        const size_t hex = static_cast<size_t>(x) + columns * static_cast<size_t>(y);
+        if (ground_stack.data()[hex] == 0 && air_stack.data()[hex] == 0) continue;
+      }
       int e = ground_stack(x, y);
       for (int steps = 0; IsUnit(e) && steps <= unit_count; ++steps) {
         if (Field(e, UnitField::mapx) != x || Field(e, UnitField::mapy) != y)

@@ -22,6 +22,9 @@ int16_t world_objective_count = 0;
 VbTable<int16_t> world_objectives;
 VbTable<int16_t> world_objective_xy;
 VbTable<uint8_t> world_control_map;
+// STAND-IN: the world map draws the loaded window's picture here when it loads a window; until then it
+// is empty, and the strategic map of a world game shows black.
+Surface world_picture_dc;
 
 int16_t ReadWorldObjectiveIndex(int16_t wx, int16_t wy) {
   if (wx < 0 || wy < 0 || wx > world_max_x || wy > world_max_y) return 0;

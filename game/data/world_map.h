@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/draw/surface.h"
 #include "platform/runtime/vb_table.h"
 
 // Highest sector column of the world.
@@ -41,6 +42,9 @@ extern int16_t world_objective_count;
 extern VbTable<int16_t> world_objectives;
 // (objective 0..world_objective_count, 0..1): the world column (0) and row (1) of each world objective.
 extern VbTable<int16_t> world_objective_xy;
+
+// The loaded window's strategic picture: one pixel per hex, 3 sectors by 3.
+extern Surface world_picture_dc;
 
 // Reads the world description and sizes the world; a fault throws DataFileError.
 void LoadWorldMapHeader();

@@ -26,17 +26,15 @@ struct CalibreStep {
 constexpr CalibreStep kCalibreSteps[] = {{200, 36}, {150, 30}, {120, 24}, {100, 20}, {80, 16}, {70, 12},
                                          {60, 8},   {50, 6},   {37, 4},   {30, 2},   {20, 1}};
 
-// The fire power as the table line shows it: the shortest text that reads back as the same
-// single-precision number ("4", "2.5", "0.75").
+int16_t RollDie() { return static_cast<int16_t>(Int(Rnd() * 6) + 1); }
+
+}  // namespace
+
 std::string FirePowerText(float fire_power) {
   char buffer[32];
   const auto [end, error] = std::to_chars(std::begin(buffer), std::end(buffer), fire_power);
   return error == std::errc() ? std::string(buffer, end) : PlainNumber(static_cast<double>(fire_power));
 }
-
-int16_t RollDie() { return static_cast<int16_t>(Int(Rnd() * 6) + 1); }
-
-}  // namespace
 
 int SmallArmsColumn(double fire_power) {
   int column = 0;

@@ -20,6 +20,10 @@ int SmallArmsRow(int total);
 // "" for a value no code has.
 std::string SmallArmsResultText(int16_t result);
 
+// A fire power as the report lines write it: the shortest text that reads back as the same number
+// ("4", "2.5", "0.75").
+std::string FirePowerText(float fire_power);
+
 // The small-arms fire power of a gun of `calibre` mm (0 below 20 mm, 36 from 200 mm).
 int16_t CalibreToFirepower(int16_t calibre);
 

@@ -11,6 +11,7 @@
 #include "game/mapview/hex_drawing.h"
 #include "game/mapview/map_view.h"
 #include "game/mapview/markers.h"
+#include "game/mapview/strategic_view_window.h"
 #include "platform/draw/blit.h"
 
 void MainMapWindow::LoadMapGraphics() {
@@ -44,8 +45,8 @@ void MainMapWindow::BlitPic1() {
   if (const Surface* shown = ShownBuffer())
     BitBlt(Picture1->Image(), 0, 0, view_width_px, view_height_px, *shown, column_step, row_step, SRCCOPY);
   Picture1->Refresh();
-  // STAND-IN: the strategic view follows the main map here (when strategic_view_open is -1) once the
-  // strategic view window is built.
+  // The open strategic view follows the main map.
+  if (strategic_view_open == -1 && Form18.Loaded()) Form18->Blit18();
 }
 
 void MainMapWindow::Print_hex(int16_t x, int16_t y, int16_t z) { PrintHex(x, y, z); }

@@ -6,6 +6,7 @@
 #include "game/commands/map_commands.h"
 #include "game/commands/show_hex.h"
 #include "game/data/common_services.h"
+#include "game/data/instant_mode.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/dialogs/options_file.h"
@@ -43,12 +44,15 @@ int MainGunCalibre(int16_t unit) {
 void PlayFireSounds(int16_t firer, int16_t ignored, int16_t target) {
   (void)ignored;
   if (!HasEquipmentCopy(firer)) return;
-  PlaySound(GamePath("\\sounds\\" + std::to_string(EquipmentWord(firer, kGroundAttackSoundWord)) + ".wav"), true);
+  // Instant mode plays nothing but draws the same numbers, so that a game replays the same either way.
+  const bool audible = !InstantMode();
+  if (audible) PlaySound(GamePath("\\sounds\\" + std::to_string(EquipmentWord(firer, kGroundAttackSoundWord)) + ".wav"), true);
   const int calibre = MainGunCalibre(firer);
   std::string impact;
   if (calibre > 20) {
     const int n = static_cast<int>(21 * Rnd() + 1) - 1;
-    if (HasEquipmentCopy(target)) {
+    // The explosion is shown on an open map (no map window is opened for it), and not in instant mode.
+    if (HasEquipmentCopy(target) && Form1.Loaded() && audible) {
       const int16_t x = unit_table(target, UnitField::mapx), y = unit_table(target, UnitField::mapy);
       ShowHexOnMaps(x, y);
       Form1->Explosion(x, y);
@@ -62,7 +66,7 @@ void PlayFireSounds(int16_t firer, int16_t ignored, int16_t target) {
     const int n = static_cast<int>(20 * Rnd() + 1) - 1;
     impact = "\\sounds\\thwips\\IEXPLO" + std::to_string(n) + ".wav";
   }
-  PlaySound(GamePath(impact), true);
+  if (audible) PlaySound(GamePath(impact), true);
 }
 
 void PlayUnitSound(int16_t unit) {

@@ -14,6 +14,7 @@ int32_t buffer_width = 0;
 int32_t buffer_height = 0;
 int16_t range_limit = 0;
 int16_t terrain_only = 0;
+int16_t display_filter = 0;
 
 int32_t view_width_px = 0;
 int32_t view_height_px = 0;

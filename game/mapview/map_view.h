@@ -29,6 +29,9 @@ extern int32_t buffer_height;
 extern int16_t range_limit;
 // 1 draws terrain, contours, wrecks, flags and railways only: no units, marks or frames.
 extern int16_t terrain_only;
+// The unit filter shared by the strategic map's marks and the unit cycling (0 every unit, 100 core
+// units, 300 + c units of class c, 320 leaders, 400 air units, 600 one commander's units).
+extern int16_t display_filter;
 
 // ---- The visible window ------------------------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
+#include "game/data/instant_mode.h"
 #include "game/data/pictures.h"
 #include "game/data/tables.h"
 #include "game/fire/fire_effects.h"
@@ -40,8 +41,10 @@ bool HexHasPixels(int16_t x, int16_t y) {
   return !hex_pixel.empty() && x >= 0 && y >= 0 && x <= hex_pixel.Upper(1) && y <= hex_pixel.Upper(2);
 }
 
-// The explosion sound, started in the background whatever the sound option says.
-void StartExplosionSound() { PlaySound(GamePath("\\sounds\\explode.wav"), false); }
+// The explosion sound, started in the background whatever the sound option says (not in instant mode).
+void StartExplosionSound() {
+  if (!InstantMode()) PlaySound(GamePath("\\sounds\\explode.wav"), false);
+}
 
 // Paints the w x h cell at (sx, sy) of a picture through its mask onto `target` at (x, y).
 void PaintMasked(Surface& target, int x, int y, int w, int h, const Surface& picture, const Surface& mask, int sx,

@@ -1,15 +1,351 @@
 #include "game/mapview/strategic_view_window.h"
 
-// STAND-IN: the strategic map issue builds this window with its picture, its scroll bars' ranges and
-// its view frame. Until then it is an empty window whose scroll bars stay hidden.
-StrategicViewWindow::StrategicViewWindow() {
-  SetCaption("Strategic Map");
-  Move(0, 0, 4800, 3600);
-  HScroll1 = Add<HScrollBar>("HScroll1", 0, 223, 303, 17);
-  VScroll1 = Add<VScrollBar>("VScroll1", 303, 0, 17, 223);
-  HScroll1->SetVisible(false);
-  VScroll1->SetVisible(false);
+#include <algorithm>
+#include <string>
+
+#include "game/commands/main_map_window.h"
+#include "game/data/game_state.h"
+#include "game/data/map_set.h"
+#include "game/data/nations_file.h"
+#include "game/data/reference_files.h"
+#include "game/data/tables.h"
+#include "game/data/world_map.h"
+#include "game/dialogs/options_file.h"
+#include "game/mapview/hex_geometry.h"
+#include "game/mapview/map_view.h"
+#include "game/mapview/strategic_map.h"
+#include "platform/draw/blit.h"
+#include "platform/forms/constants.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/twips.h"
+
+int32_t strategic_view_width = 0;
+int32_t strategic_view_height = 0;
+
+namespace {
+
+// Where the window opens and its size, in twips.
+constexpr int kOpeningLeft = 855, kOpeningTop = 870;
+constexpr int kOpeningWidth = 4680, kOpeningHeight = 3090;
+// The size of the window in a world of several sectors, in pixels.
+constexpr int kWorldWidth = 612, kWorldHeight = 660;
+constexpr int kBarThickness = 17;
+constexpr int kKeyB = 66, kKeyN = 78, kKeyZ = 90;
+// Pure blue (0x00BBGGRR): rain and snow on the weather overlay.
+constexpr int32_t kWeatherBlue = 0xFF0000;
+
+int Rounded(double value) { return static_cast<int>(RoundHalfEven(value)); }
+
+// A zoom step to divide by: a picture too small to have one counts one pixel.
+double Step(float step) { return step > 0 ? step : 1.0; }
+
+// Whole pixels per map column (ax) and per row (ay) of the strategic picture; at least 1, so that a
+// picture smaller than the map still gives a position to click.
+int ColumnPixels() {
+  return std::max(1, Rounded(static_cast<double>(Form1->Picture2->ScaleWidth()) / std::max<int>(map_max_x, 1)));
+}
+int RowPixels() {
+  return std::max(1, Rounded(static_cast<double>(Form1->Picture2->ScaleHeight()) / std::max<int>(map_max_y, 1)));
 }
 
-// STAND-IN: the strategic map issue copies its picture here.
-void StrategicViewWindow::Blit18() {}
+// Sets a scroll bar's value within its range.
+void SetBarValue(ScrollBar& bar, int value) { bar.SetValue(std::clamp(value, bar.Min(), std::max(bar.Min(), bar.Max()))); }
+
+}  // namespace
+
+StrategicViewWindow::StrategicViewWindow() {
+  SetCaption("Strategic View");
+  SetBackColor(vbBlack);
+  Move(kOpeningLeft, kOpeningTop, kOpeningWidth, kOpeningHeight);
+
+  mDisplay = AddMenu("mDisplay", "Display");
+  DisplayObjectives = AddMenu("DisplayObjectives", "Objectives", mDisplay);
+  DisplayOil = AddMenu("DisplayOil", "Oil Resources", mDisplay);
+  DisplayUnits = AddMenu("DisplayUnits", "Units", mDisplay);
+  dWeather = AddMenu("dWeather", "Weather", mDisplay);
+  ShowDepots = AddMenu("ShowDepots", "Depots", mDisplay);
+  listcountries = AddMenu("listcountries", "Countries");
+  mCities = AddMenu("mCities", "Cities");
+  mCHN = AddMenu("mCHN", "Captured Home Nation", mCities);
+  mEO = AddMenu("mEO", "Enemy Objectives", mCities);
+
+  List1 = Add<ListBox>("List1", TwipsToPixels(840), 0, TwipsToPixels(1575), TwipsToPixels(2400));
+  List1->SetVisible(false);
+  HScroll1 = Add<HScrollBar>("HScroll1", 0, 150, 280, kBarThickness);
+  VScroll1 = Add<VScrollBar>("VScroll1", 280, 0, kBarThickness, 150);
+  for (ScrollBar* bar : {static_cast<ScrollBar*>(HScroll1), static_cast<ScrollBar*>(VScroll1)}) {
+    bar->SetMin(0);
+    bar->SetMax(0);
+    bar->SetSmallChange(1);
+    bar->SetLargeChange(10);
+    bar->SetVisible(false);
+  }
+
+  HScroll1->Change = [this] { HScroll1_Change(); };
+  VScroll1->Change = [this] { VScroll1_Change(); };
+  DisplayObjectives->Click = [this] { DisplayObjectives_Click(); };
+  DisplayOil->Click = [this] { DisplayOil_Click(); };
+  DisplayUnits->Click = [this] { DisplayUnits_Click(); };
+  dWeather->Click = [this] { dWeather_Click(); };
+  ShowDepots->Click = [this] { ShowDepots_Click(); };
+  listcountries->Click = [this] { listcountries_Click(); };
+  mCHN->Click = [this] { mCHN_Click(); };
+  mEO->Click = [this] { mEO_Click(); };
+  List1->Click = [this] { List1_Click(); };
+}
+
+void StrategicViewWindow::Form_Load() {
+  SetKeyPreview(true);
+  SetTop(kOpeningTop);
+  SetLeft(kOpeningLeft);
+  if (world_sectors > 1) {
+    SetWidth(PixelsToTwips(kWorldWidth));
+    SetHeight(PixelsToTwips(kWorldHeight));
+  }
+  if (strategic_view_width != 0) {
+    if (Width() != strategic_view_width) SetWidth(strategic_view_width);
+    if (Height() != strategic_view_height) SetHeight(strategic_view_height);
+  }
+  // Toward the main view when it lies beyond the window's first screenful; the opening's resize
+  // centres the view on it.
+  const int inner_width = ScaleWidth(), inner_height = ScaleHeight();
+  if (view_left + view_columns > inner_width)
+    SetBarValue(*HScroll1, view_left + view_columns - inner_width + inner_width / 2);
+  if (view_top + view_rows > inner_height)
+    SetBarValue(*VScroll1, view_top + view_rows - inner_height + inner_height / 2);
+  List1->SetVisible(false);
+  if (new_unit_pending != 0) Form1->ZoomFlags(FlagOverlay::placement_hexes);
+  ShowDepots->SetEnabled(Supply_Rules == 4);
+  LoadNationList();
+}
+
+void StrategicViewWindow::Form_Resize() {
+  if (WindowState() == vbMinimized) return;
+  const int inner_width = ScaleWidth(), inner_height = ScaleHeight();
+  const double column_step = Step(zoom_column_step), row_step = Step(zoom_row_step);
+
+  const int columns = Rounded(inner_width / column_step);
+  if (columns > map_max_x) {
+    HScroll1->SetVisible(false);
+    HScroll1->SetMax(0);
+  } else if (inner_width > VScroll1->Width()) {
+    HScroll1->SetMax(std::max(map_max_x - columns, 0));
+    HScroll1->Move(0, inner_height - HScroll1->Height(), inner_width - VScroll1->Width(), HScroll1->Height());
+    HScroll1->SetVisible(true);
+  }
+
+  if (Form1->Picture2->ScaleHeight() >= inner_height) {
+    if (inner_height > HScroll1->Height()) {
+      const int rows = Rounded(Rounded(inner_height - 2 * HScroll1->Height()) / row_step);
+      VScroll1->SetMax(std::max(map_max_y - rows, 0));
+      VScroll1->Move(inner_width - VScroll1->Width(), 0, VScroll1->Width(), inner_height - HScroll1->Height());
+      VScroll1->SetVisible(true);
+    }
+  } else {
+    VScroll1->SetVisible(false);
+    VScroll1->SetMax(0);
+  }
+
+  int cx = 0, cy = 0;
+  MainViewCentre(cx, cy);
+  const int across = Rounded(inner_width / column_step), down = Rounded(inner_height / row_step);
+  SetBarValue(*HScroll1, std::max(cx - across / 2, 0));
+  SetBarValue(*VScroll1, std::max(cy - down / 2, 0));
+  Blit18();
+}
+
+void StrategicViewWindow::Form_Unload(int&) {
+  Hide();
+  strategic_view_open = 0;
+  strategic_view_width = Width();
+  strategic_view_height = Height();
+}
+
+void StrategicViewWindow::MainViewCentre(int& cx, int& cy) {
+  cx = Rounded(view_columns / 2.0 + view_left);
+  cy = Rounded(view_rows / 2.0 + view_top);
+}
+
+void StrategicViewWindow::Form_KeyDown(int& keycode, int shift) {
+  int cx = 0, cy = 0;
+  MainViewCentre(cx, cy);
+  const int key = keycode;
+  // The window takes every key: none reaches its scroll bars or list.
+  keycode = 0;
+  if (key == kKeyB || key == kKeyN) {
+    int16_t step = key == kKeyB ? -1 : 1;
+    Form1->NextUnit(step);
+    if (IsUnit(cur_unit)) {
+      cx = unit_table(cur_unit, UnitField::mapx);
+      cy = unit_table(cur_unit, UnitField::mapy);
+    }
+  } else if (key == kKeyZ) {
+    strategic_view_open = 0;
+    Unload();
+    return;
+  } else {
+    int passed = key;
+    Form1->Form_KeyDown(passed, shift);
+  }
+  if (HScroll1->Visible()) SetBarValue(*HScroll1, cx - Rounded(ScaleWidth() / Step(zoom_column_step)) / 2);
+  if (VScroll1->Visible()) SetBarValue(*VScroll1, cy - Rounded(ScaleHeight() / Step(zoom_row_step)) / 2);
+  Blit18();
+}
+
+void StrategicViewWindow::Form_MouseDown(int button, int, float x, float y) {
+  double hx = x / ColumnPixels(), hy = y / RowPixels();
+  if (List1->Visible()) List1->SetVisible(false);
+  MainMapWindow& main = *Form1;
+  hx = hx - view_columns / 2 + HScroll1->Value();
+  hy = hy - view_rows / 2 + VScroll1->Value();
+  hx = std::min<double>(std::max<double>(hx, main.HScroll1->Min()), main.HScroll1->Max());
+  hy = std::min<double>(std::max<double>(hy, main.VScroll1->Min()), main.VScroll1->Max());
+  if (button == vbRightButton && scenario_type == 2) {
+    int wx = Rounded(sector_col * sector_width + hx);
+    if (wx > world_max_x) wx -= world_max_x;
+    const int wy = Rounded(sector_row * sector_height + hy);
+    RecentreWorldWindow(static_cast<int16_t>(wx), static_cast<int16_t>(wy));
+    main.ZoomMap();
+    hx = ScaleWidth() / 2;
+    hy = ScaleHeight() / 2;
+  }
+  scroll_hold = -1;
+  view_left = static_cast<int16_t>(Rounded(hx));
+  view_top = static_cast<int16_t>(Rounded(hy));
+  main.HScroll1->SetValue(std::min<int>(view_left, main.HScroll1->Max()));
+  main.VScroll1->SetValue(std::min<int>(view_top, main.VScroll1->Max()));
+  main.RedrawBuffers();
+  scroll_hold = 0;
+  // The view shows its picture again with the frame where the main view now lies.
+  Blit18();
+}
+
+void StrategicViewWindow::Form_MouseMove(int, int, float x, float y) {
+  // Window pixels become map columns and rows before the view's scroll, counted in them, is added.
+  const int hx = std::clamp(Rounded(x / ColumnPixels()) + HScroll1->Value(), 0, std::max<int>(map_max_x, 0));
+  const int hy = std::clamp(Rounded(y / RowPixels()) + VScroll1->Value(), 0, std::max<int>(map_max_y, 0));
+  std::string name = LookUpHexName(static_cast<int16_t>(hx), static_cast<int16_t>(hy));
+  if (name.find_first_not_of(' ') == std::string::npos) {
+    const bool on_map = terrain_map.Dimensions() == 3 && hx <= terrain_map.Upper(1) && hy <= terrain_map.Upper(2);
+    const int kind = on_map ? terrain_map(hx, hy, 0) : -1;
+    name = kind >= 0 && kind <= terrain_names.Upper() ? terrain_names(kind) : std::string();
+  }
+  Form1->Label3->SetCaption(name);
+}
+
+void StrategicViewWindow::HScroll1_Change() { Blit18(); }
+
+void StrategicViewWindow::VScroll1_Change() {
+  Blit18();
+  Form1->CmbtInfoLabel->SetCaption("vscroll value = " + std::to_string(VScroll1->Value()));
+}
+
+void StrategicViewWindow::Blit18() {
+  const int w = ScaleWidth();
+  const int h = TwipsToPixels(Height());
+  Surface& image = Image();
+  BitBlt(image, 0, 0, w, h, image, 0, 0, BLACKNESS);
+  BitBlt(image, 0, 0, w, h, Form1->Picture2->Image(), ColumnPixels() * HScroll1->Value(), RowPixels() * VScroll1->Value(),
+         SRCCOPY);
+  DrawViewFrame();
+  Refresh();
+}
+
+void StrategicViewWindow::DrawViewFrame() {
+  SetDrawWidth(2);
+  if (view_frame_colour == 0) view_frame_colour = 0xFFFFFF;
+  const int dx = view_left - HScroll1->Value();
+  int y1 = Rounded(zoom_row_step * static_cast<double>(view_top - VScroll1->Value()));
+  // Even columns lie half a row lower on the picture.
+  if (dx % 2 == 0) y1 = Rounded(Int(zoom_row_step / 2) + y1);
+  const int x1 = Rounded(dx * static_cast<double>(zoom_column_step));
+  const int x2 = Rounded(x1 + view_columns * static_cast<double>(zoom_column_step));
+  const int y2 = Rounded(y1 + view_rows * static_cast<double>(zoom_row_step));
+  Box(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2), view_frame_colour);
+}
+
+void ToggleStrategicView() {
+  if (strategic_view_open != 0) {
+    strategic_view_open = 0;
+    Form18.Unload();
+    return;
+  }
+  strategic_view_open = -1;
+  Form18->Show(vbModeless);
+  Form1->ZoomMap();
+  if (strategic_view_open == -1) Form18->Blit18();
+}
+
+void StrategicViewWindow::LoadNationList() { FillNationList(*List1); }
+
+void StrategicViewWindow::DrawWeatherOverlay() {
+  if (Weather_Rules != 1) return;
+  SetBackColor(vbWhite);
+  Surface& picture = Form1->Picture2->Image();
+  const bool grid = weather_map.Dimensions() == 2;
+  for (int x = 0; x <= map_max_x && grid && x <= weather_map.Upper(1); ++x)
+    for (int y = 0; y <= map_max_y && y <= weather_map.Upper(2); ++y) {
+      const int code = weather_map(x, y) & 7;
+      if (code >= 4) picture.SetPixel(x, y, kWeatherBlue);
+    }
+  Form1->Picture2->Refresh();
+  Blit18();
+}
+
+void StrategicViewWindow::ShowFlagOverlay() {
+  Cls();
+  Form1->ZoomFlags(FlagOverlay::none);
+  Blit18();
+}
+
+void StrategicViewWindow::DisplayObjectives_Click() {
+  Cls();
+  Form1->ZoomFlags(FlagOverlay::objectives);
+  Blit18();
+}
+
+void StrategicViewWindow::DisplayOil_Click() {
+  Cls();
+  Form1->ZoomFlags(FlagOverlay::oil_resources);
+  Blit18();
+}
+
+void StrategicViewWindow::DisplayUnits_Click() {
+  Cls();
+  display_filter = DisplayFilter::normal;
+  Form1->ZoomMap();
+  Blit18();
+}
+
+void StrategicViewWindow::dWeather_Click() { DrawWeatherOverlay(); }
+
+void StrategicViewWindow::ShowDepots_Click() {
+  display_filter = DisplayFilter::depots;
+  Form1->ZoomMap();
+  Blit18();
+  display_filter = DisplayFilter::normal;
+}
+
+void StrategicViewWindow::listcountries_Click() { List1->SetVisible(true); }
+
+void StrategicViewWindow::List1_Click() {
+  const int row = List1->ListIndex();
+  if (row < 0 || row + 1 > nation_list_index.Upper()) return;
+  const int16_t nation = nation_list_index(row + 1);
+  List1->SetVisible(false);
+  Form1->ZoomFlags(nation);
+  Refresh();
+  Blit18();
+}
+
+void StrategicViewWindow::mCHN_Click() {
+  Cls();
+  Form1->ZoomFlags(FlagOverlay::captured_home);
+  Blit18();
+}
+
+void StrategicViewWindow::mEO_Click() {
+  Cls();
+  Form1->ZoomFlags(FlagOverlay::enemy_objectives);
+  Blit18();
+}

@@ -389,8 +389,8 @@ void RestackHexWithSelected(int16_t) {
   ShowHexOnMaps(hx, hy);
 }
 
-// STAND-IN: the sight and reach issue brings the hex searches; this body answers the conditions the
-// button bar and the replacement allowance ask, as that issue promises them.
+// STAND-IN: the hex condition search with all its conditions and radii is still to come; until then
+// this body answers, at radius 1, the conditions the button bar and the replacement allowance ask.
 void FindHexByCondition(int16_t& x, int16_t& y, int16_t radius, int16_t condition, int16_t& value,
                         int16_t& found) {
   (void)radius;

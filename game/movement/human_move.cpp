@@ -38,7 +38,6 @@
 int16_t click_x = 0;
 int16_t click_y = 0;
 int16_t command_state = 0;
-int16_t purchase_count = 0;
 int16_t undo_unit = 0;
 int16_t undo_x = 0;
 int16_t undo_y = 0;

@@ -5,13 +5,14 @@
 
 #include <cstdint>
 
+#include "game/purchase/purchase_lists.h"
+
 // The hex of the last map click: the unit picked up there, or the destination of a move.
 extern int16_t click_x;
 extern int16_t click_y;
 // 0 idle, 12 a like battalion shares the active unit's hex, 77 the next click sets the unit's facing.
 extern int16_t command_state;
-// The battalion offered for combining while command_state is 12.
-extern int16_t purchase_count;
+// While command_state is 12, purchase_count (purchase_lists.h) names the battalion offered for combining.
 
 // The unit of the last move, which the undo puts back; and the hex where that move started.
 extern int16_t undo_unit;

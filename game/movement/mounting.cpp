@@ -6,22 +6,45 @@
 #include "game/data/hex_stacks.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
+#include "game/purchase/new_unit_placement.h"
 
 namespace {
 // The equipment word that marks a mount (word 25, value 1501).
 constexpr int kMountWord = 25;
 constexpr int kMountMark = 1501;
-// The first unit index whose strength is below 1, else a new index at the end of the unit tables.
-int16_t FreeUnitIndex() {
-  for (int u = 1; u <= unit_count; ++u)
-    if (unit_table(u, UnitField::strength) < 1) return static_cast<int16_t>(u);
-  ++unit_count;
-  unit_table.RedimPreserve(unit_count, unit_field_max);
-  unit_equipment.RedimPreserve(kEquipmentWordMax, unit_count);
-  for (VbTable<uint8_t>* table : {&UnitOrd, &unit_checked})
-    if (table->Dimensions() == 1) table->RedimPreserve(unit_count);
-  if (unit_supply_aux.Dimensions() == 1) unit_supply_aux.RedimPreserve(unit_count);
-  return unit_count;
+// Boards unit u onto a ground transport (class 15) of its side in its hex whose strength covers its
+// present load and u: one whose commander is u before any other. Nothing when none can take it.
+void MountGroundTransport(int16_t u) {
+  const int x = unit_table(u, UnitField::mapx), y = unit_table(u, UnitField::mapy);
+  if (x < 0 || y < 0 || x > map_max_x || y > map_max_y) return;
+  const int need = unit_table(u, UnitField::strength);
+  auto covers = [need](int t) {
+    int load = 0;
+    AnyUnitInChain(unit_table(t, UnitField::trans2), [&load](int p) {
+      load += unit_table(p, UnitField::strength);
+      return false;
+    });
+    return unit_table(t, UnitField::strength) >= load + need;
+  };
+  int chosen = 0, fallback = 0;
+  AnyUnitInChain(ground_stack(x, y), [&](int t) {
+    if (t == u || unit_table(t, UnitField::clss) != 15 || unit_table(t, UnitField::side) != unit_table(u, UnitField::side) ||
+        !covers(t))
+      return false;
+    if (unit_table(t, UnitField::cmdr) == u) {
+      chosen = t;
+      return true;
+    }
+    if (fallback == 0) fallback = t;
+    return false;
+  });
+  const int16_t transport = static_cast<int16_t>(chosen ? chosen : fallback);
+  if (transport == 0) return;
+  UnlinkUnitFromHex(u);
+  unit_table(u, UnitField::status) = -1;
+  unit_table(u, UnitField::mounted_on) = transport;
+  unit_table(u, UnitField::next_unit) = unit_table(transport, UnitField::trans2);
+  unit_table(transport, UnitField::trans2) = u;
 }
 
 }  // namespace
@@ -47,10 +70,15 @@ void FindTransportToMount(int16_t u, int16_t& transport) {
 }
 
 
-// STAND-IN: mounting and embarking bring the whole command (mounting a transport of the hex); until
-// then it unloads what a unit carries, as fire results need when riders bail out.
+// STAND-IN: mounting and embarking bring the whole command; until then it unloads what a unit carries,
+// as fire results need when riders bail out, and a unit that carries nothing boards a ground transport
+// of its side in its hex, as deployment needs for the riders held with their vehicles: first one whose
+// commander is the unit and whose strength covers its load with the unit, else any that covers it.
 void MountDismount(int16_t unit) {
-  if (unit_table(unit, UnitField::trans2) <= 0) return;
+  if (unit_table(unit, UnitField::trans2) <= 0) {
+    MountGroundTransport(unit);
+    return;
+  }
   const bool mount = unit_equipment(25, unit) == 1501;
   if (mount) {
     LoadEquipmentRecord(unit_table(unit, UnitField::uRec));
@@ -69,39 +97,27 @@ void MountDismount(int16_t unit) {
   unit_table(unit, UnitField::trans2) = 0;
 }
 
-// STAND-IN: mounting and embarking build the new unit and hand it to the main window's placing of new
-// units; until then the unit is placed here: the first free index (or a new one), the source's fields
-// and own equipment copy (the equipment record for the scratch unit 0), linked into its hex.
 void CreateUnitFromCopy(int16_t source, int16_t equipment, int16_t, int16_t x, int16_t y, int16_t strength) {
+  new_unit.Redim(unit_field_max);
+  new_transport.Redim(unit_field_max);
   LoadEquipmentRecord(equipment);
-  std::string name = equipment_name;
-  TrimTrailingNullsAndSpaces(name);
-  const UnitRecord copy = ReadUnitRecord(source);
-  const int16_t u = FreeUnitIndex();
-  UnitRecord made = copy;
-  made.next_unit = 0;
-  made.strength = strength;
-  made.full_strength = strength;
-  made.trans1 = 0;
-  made.trans2 = 0;
-  made.mounted_on = 0;
-  made.uRec = equipment;
-  if (source == 0)
-    for (int k = 38; k <= 49; ++k)
-      if (k != 40 && k != 41) made.Field(k) = equipment_record(k - 30);
-  if (made.clss == 18) {
-    made.fuel = made.ammo = 0;
-    made.strength = made.full_strength = 1;
+  new_unit_name = equipment_name;
+  // Field 0, the chain link, stays 0: the copy starts a chain place of its own.
+  for (int f = 1; f <= unit_field_max; ++f) new_unit(f) = unit_table(source, f);
+  new_unit(UnitField::strength) = strength;
+  new_unit(UnitField::full_strength) = strength;
+  new_unit(UnitField::trans1) = 0;
+  if (source == 0) {
+    new_unit(UnitField::close_def) = equipment_record(8);
+    new_unit(UnitField::spotter) = equipment_record(9);
+    for (int f = 42; f <= 49; ++f) new_unit(f) = equipment_record(f - 30);
   }
-  WriteUnitRecord(u, made);
-  for (int w = 0; w <= kEquipmentWordMax; ++w)
-    unit_equipment(w, u) = source > 0 ? unit_equipment(w, source) : w <= equipment_record.Upper() ? equipment_record(w) : int16_t{0};
-  if (made.clss == 20) {
-    unit_equipment(3, u) = 0;
-    unit_equipment(24, u) = 1;
+  if (new_unit(UnitField::clss) == 18) {
+    new_unit(UnitField::fuel) = 0;
+    new_unit(UnitField::ammo) = 0;
+    new_unit(UnitField::strength) = 1;
+    new_unit(UnitField::full_strength) = 1;
   }
-  WriteUnitName(u, name);
-  PlaceUnitInHex(x, y, u);
+  PlaceNewUnit(x, y);
   new_unit_pending = 0;
-  cur_unit = u;
 }

@@ -13,7 +13,8 @@ enum : int16_t {
   ground_path = 2,    // the cost-to-target field of the ground path
   boxed_costs = 3,    // the boxed cost field of the computer's routes; reused while the tag stays 3
   approach = 4,       // the approach field of the computer's routes
-  distance_flood = 5  // distance and flood fields: target distance, sea routes, rail network, radius
+  distance_flood = 5, // distance and flood fields: target distance, sea routes, rail network, radius
+  placement = 6       // the hexes where a bought unit may be put down (1), the rest 0 or -1
 };
 }
 

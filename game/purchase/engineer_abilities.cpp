@@ -3,13 +3,20 @@
 #include "game/data/tables.h"
 
 namespace {
-// The engineer word of the equipment copy: the values 4 to 7 hold the assault-boat ability (4) with
-// or without the lesser abilities 1 and 2.
+
 constexpr int kEngineerWord = 35;
+
+// The unit's engineer flags when they are one of the values 1 to 7, else 0.
+int EngineerFlags(int16_t unit) {
+  if (unit < 0 || unit > unit_equipment.Upper(2) || unit_equipment.Upper(1) < kEngineerWord) return 0;
+  const int flags = unit_equipment(kEngineerWord, unit);
+  return flags >= 1 && flags <= 7 ? flags : 0;
+}
+
 }  // namespace
 
-int16_t HasAssaultBoats(int16_t unit) {
-  if (unit < 0 || unit > unit_equipment.Upper(2) || unit_equipment.Upper(1) < kEngineerWord) return 0;
-  const int abilities = unit_equipment(kEngineerWord, unit);
-  return abilities >= 4 && abilities <= 7 ? 1 : 0;
-}
+int16_t IsConstructionEngineer(int16_t unit) { return (EngineerFlags(unit) & 1) != 0 ? 1 : 0; }
+
+int16_t IsCombatEngineer(int16_t unit) { return (EngineerFlags(unit) & 2) != 0 ? 1 : 0; }
+
+int16_t HasAssaultBoats(int16_t unit) { return (EngineerFlags(unit) & 4) != 0 ? 1 : 0; }

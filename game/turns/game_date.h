@@ -1,6 +1,6 @@
 #pragma once
 // The game's calendar: the scenario's start date and turn length, the date of the turn being played,
-// and the last year of the scenario.
+// the clock's advance at each new turn, and the two 30-day date routines of the scenario's length.
 
 #include <cstdint>
 
@@ -28,5 +28,13 @@ extern DateTime current_datetime;
 // The last year the scenario reaches.
 extern int16_t year_cap;
 
-// year_cap := start_year + (turn_length x last_turn, rounded) \ 360.
+// year_cap := start_year + ((turn_length x last_turn, rounded) \ 30) \ 12: the last year of equipment
+// that can be bought.
 void ComputeEndYear();
+// The date of turn `turn` in 30-day months from the start date: turns := turn, then the whole years,
+// months and remaining turns past the start date in year, month and day (neither wrapped). A turn
+// length of 0 becomes 1 for good.
+void ComputeGameDate(int16_t& turns, int16_t& month_out, int16_t& day_out, int16_t& year_out);
+// The clock of a new game turn: current_datetime advances by turn_length minutes (rounded); day,
+// month and year are taken from it, a 31st counting as the 1st of the next month.
+void AdvanceGameClock();

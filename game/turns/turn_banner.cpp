@@ -1,4 +1,72 @@
 #include "game/turns/turn_banner.h"
 
-// STAND-IN: the turn sequence shows the banner.
-void StartTurnBanner() {}
+#include "game/commands/main_map_window.h"
+#include "game/data/common_services.h"
+#include "game/data/game_state.h"
+#include "game/data/reference_files.h"
+#include "game/data/tables.h"
+#include "game/dialogs/message_window.h"
+#include "game/turns/game_date.h"
+#include "platform/forms/constants.h"
+#include "platform/runtime/file_system.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/paths.h"
+
+namespace {
+
+// How far right of the date label the nation list stands, in pixels.
+constexpr int kNationListGap = 20;
+
+std::string SideName(int side) { return side >= 0 && side <= SideRecord.name.Upper() ? SideRecord.name(side) : ""; }
+std::string NationName(int nation) {
+  return nation >= 0 && nation <= NationRecord.name.Upper() ? NationRecord.name(nation) : "";
+}
+
+// The title and the date lines that open both banners.
+std::string TitleAndDate() {
+  const std::string month_name = month >= 0 && month <= month_names.Upper() ? month_names(month) : "";
+  return scenario_title + "\r" + month_name + " " + Str(day) + ", " + Str(year) + "\r";
+}
+
+}  // namespace
+
+std::string TurnBannerText() { return TitleAndDate() + SideName(current_side) + "\r" + " Turn # " + Str(turn); }
+
+void StartTurnBanner() {
+  const std::string text = TurnBannerText();
+  MainMapWindow& window = *Form1;
+  window.Label7->SetCaption(text);
+  window.Label7->Refresh();
+  window.List1->Move(window.Label7->Left() + window.Label7->Width() + kNationListGap, window.Label7->Top(),
+                     window.List1->Width(), window.List1->Height());
+  window.LoadList1();
+  Form12.Unload();
+  const bool person = current_side >= 0 && current_side <= SideRecord.computer.Upper() && SideRecord.computer(current_side) == 0;
+  if (!person) return;
+  const std::string sound = GamePath("\\sounds\\yourturn.wav");
+  if (FileExists(sound)) PlaySoundFile(sound, 0);
+  if (!Form1.Loaded()) return;  // the game was left while the sound served the window events
+  dialog_kind = 0;
+  window.HaltTimer();
+  Form12->Label2->SetCaption(text);
+  Form12->Show(vbModal);
+  if (Form1.Loaded()) window.StartTimer();
+}
+
+void ShowSupplyPhaseBanner() {
+  MainMapWindow& window = *Form1;
+  std::string caption = TitleAndDate();
+  const std::string nation = NationName(current_nation), side = SideName(current_side);
+  if (nation != side) caption += side + ": ";
+  caption += nation + "\r" + " Turn # " + Str(turn);
+  window.Label7->SetCaption(caption);
+  window.Label7->Refresh();
+  computer_busy = -1;
+  window.Label3->SetCaption("Supply Phase: " + (current_side <= 0 ? nation : side));
+  window.Label3->Refresh();
+  // The banner only tells the phase: the supply option stays as the player set it, and the pointer
+  // comes back once the line is shown.
+  window.Picture1->SetMousePointer(vbHourglass);
+  computer_busy = 0;
+  window.Picture1->SetMousePointer(vbArrow);
+}

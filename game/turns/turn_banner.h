@@ -1,5 +1,14 @@
 #pragma once
-// The banner that opens a side's turn.
+// The banners that open a side's turn: the date label with the side to move, the nation list, the
+// "your turn" message for a person's side, and the supply-phase line.
 
-// Shows the start-of-turn banner of the side to move: date, turn and side.
+#include <string>
+
+// The banner's text: the scenario's title, the date ("March  12,  1948"), the side's name and
+// " Turn #  7", one a line.
+std::string TurnBannerText();
+// Shows the start-of-turn banner of the side to move: the date label and the nation list, and for a
+// side played by a person the "yourturn" sound and the banner, which waits for the player.
 void StartTurnBanner();
+// Shows the supply phase: the date label with the acting nation, and "Supply Phase: " with the side.
+void ShowSupplyPhaseBanner();

@@ -1,20 +1,150 @@
 #include "game/turns/waiting_units.h"
 
+#include "game/commands/main_map_window.h"
+#include "game/commands/show_hex.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/instant_mode.h"
 #include "game/data/tables.h"
+#include "game/mapview/hex_drawing.h"
+#include "game/mapview/map_view.h"
+#include "game/movement/hex_neighbours.h"
+#include "game/movement/mounting.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/message_box.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/random.h"
 
-// STAND-IN: the turn sequence places the arriving units; until then the arrivals it promises are
-// placed here: every unit waiting off the map whose turn has come, of the sides the mode names, goes
-// into its hex. The riders' mounting that follows the arrivals comes with the mount command.
+namespace {
+
+int16_t& Field(int u, int field) { return unit_table(u, field); }
+
+bool OnMap(int x, int y) { return x >= 0 && y >= 0 && x <= map_max_x && y <= map_max_y; }
+
+int SideOfSides(int side) { return side >= 0 && side <= SideRecord.computer.Upper() ? SideRecord.computer(side) : -1; }
+
+// True when the first unit of hex (x, y)'s ground stack belongs to a nation at war with `nation`.
+bool EnemyHeadsHex(int x, int y, int nation) {
+  const int head = ground_stack(x, y);
+  if (!IsUnit(head)) return false;
+  const int other = Field(head, UnitField::nation);
+  return other >= 0 && nation >= 0 && other <= war_matrix.Upper(1) && nation <= war_matrix.Upper(2) &&
+         war_matrix(other, nation) == 1;
+}
+
+// The step along the map's edge from (x, y) that a draw of 1 (clockwise) or 2 (counter-clockwise)
+// takes; x grows to the east and y to the south.
+int16_t EdgeStep(int x, int y, int draw) {
+  constexpr int16_t kEast = 1, kWest = 2, kSouth = 3, kNorth = 4;
+  const int right = map_max_x, bottom = map_max_y;
+  if (y == 0) {
+    if (x < right) return draw == 1 ? kEast : x > 0 ? kWest : kSouth;
+    return draw == 1 ? kSouth : kWest;
+  }
+  if (y == bottom) {
+    if (x > 0) return draw == 1 ? kWest : x < right ? kEast : kNorth;
+    return draw == 1 ? kNorth : kEast;
+  }
+  if (x == 0) return draw == 1 ? kNorth : kSouth;
+  return draw == 1 ? kSouth : kNorth;
+}
+
+// The walk along the edge: at most once round it (as many steps as the edge has hexes).
+bool WalkTheEdge(int nation, int16_t& x, int16_t& y) {
+  const int round = 2 * (map_max_x + map_max_y);
+  int16_t cx = x, cy = y;
+  for (int step = 0; step < round; ++step) {
+    const int draw = static_cast<int>(Int(2 * Rnd() + 1));
+    switch (EdgeStep(cx, cy, draw)) {
+      case 1: ++cx; break;
+      case 2: --cx; break;
+      case 3: ++cy; break;
+      default: --cy; break;
+    }
+    // A map one hex wide or high has no edge to go round.
+    if (!OnMap(cx, cy)) return false;
+    if (!EnemyHeadsHex(cx, cy, nation)) {
+      x = cx;
+      y = cy;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The nearest hex to (x, y) with no enemy at its head, ring by ring.
+bool NearestFreeHex(int nation, int16_t& x, int16_t& y) {
+  const int reach = map_max_x + map_max_y + 1;
+  for (int radius = 1; radius <= reach; ++radius) {
+    int16_t found_x = -1, found_y = -1;
+    WalkHexRing(x, y, radius, RingOrder::kVisitThenStep, [&](int16_t cx, int16_t cy) {
+      if (!OnMap(cx, cy) || EnemyHeadsHex(cx, cy, nation)) return false;
+      found_x = cx;
+      found_y = cy;
+      return true;
+    });
+    if (found_x >= 0) {
+      x = found_x;
+      y = found_y;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool FindEntryHex(int16_t u, int16_t& x, int16_t& y) {
+  if (!OnMap(x, y)) return false;
+  const int nation = Field(u, UnitField::nation);
+  if (!EnemyHeadsHex(x, y, nation)) return true;
+  const bool on_edge = x == 0 || y == 0 || x == map_max_x || y == map_max_y;
+  return on_edge ? WalkTheEdge(nation, x, y) : NearestFreeHex(nation, x, y);
+}
+
 void PlaceWaitingUnits(int16_t mode) {
   if (SideRecord.computer.Upper() >= 0) SideRecord.computer(0) = 1;
   for (int16_t u = 1; u <= unit_count; ++u) {
-    if (unit_table(u, UnitField::status) != -2) continue;
-    if (unit_table(u, UnitField::EnterTurn) == -1) unit_table(u, UnitField::EnterTurn) = 0;
-    if (unit_table(u, UnitField::EnterTurn) > turn) continue;
-    const int side = unit_table(u, UnitField::side);
-    const bool chosen = mode == 2 || (side >= 0 && side <= SideRecord.computer.Upper() && SideRecord.computer(side) == mode);
-    if (chosen) PlaceUnitInHex(unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy), u);
+    // A killed leader is kept off the map with no strength: he does not come back.
+    if (Field(u, UnitField::status) != -2 || Field(u, UnitField::strength) <= 0) continue;
+    if (Field(u, UnitField::EnterTurn) > turn) continue;
+    if (mode != 2 && SideOfSides(Field(u, UnitField::side)) != mode) continue;
+    if (!OnMap(Field(u, UnitField::mapx), Field(u, UnitField::mapy))) continue;
+    if (Field(u, UnitField::EnterTurn) == -1) Field(u, UnitField::EnterTurn) = 0;
+    PlaceUnitInHex(Field(u, UnitField::mapx), Field(u, UnitField::mapy), u);
   }
+  // Tank riders of the side that arrived ride their vehicles again.
+  for (int16_t u = 1; u <= unit_count; ++u) {
+    if (Field(u, UnitField::side) != current_side || Field(u, UnitField::status) != 0) continue;
+    if (Field(u, UnitField::EnterTurn) > turn || Field(u, UnitField::mounted_on) != 1 || Field(u, UnitField::trans1) <= 0)
+      continue;
+    Field(u, UnitField::trans1) = 0;
+    MountDismount(u);
+  }
+}
+
+void ArriveReinforcements() {
+  int arrived = 0;
+  for (int16_t u = 1; u <= unit_count; ++u) {
+    const int entry_turn = Field(u, UnitField::EnterTurn);
+    if (entry_turn <= 0 || entry_turn != turn || Field(u, UnitField::status) != -2) continue;
+    // Every nation of the side brings its own reinforcements, not only the one acting for it.
+    const int nation = Field(u, UnitField::nation);
+    if (nation < 0 || nation > NationRecord.side.Upper() || NationRecord.side(nation) != current_side) continue;
+    int16_t x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy);
+    if (!FindEntryHex(u, x, y)) {
+      // No way onto the map this turn: the unit tries again at the next.
+      Field(u, UnitField::EnterTurn) = ClampToInt16(turn + 1);
+      continue;
+    }
+    PlaceUnitInHex(x, y, u);
+    Field(u, UnitField::EnterTurn) = 0;
+    if (Form1.Loaded() && BackBuffersExist()) {
+      draw_dc = &map_buffer_dc;
+      Form1->Print_hex(x, y, HexTarget::normal);
+      if (!InstantMode()) ShowHexOnMaps(x, y);
+    }
+    ++arrived;
+  }
+  if (arrived > 0) MsgBox("Re-inforcements have arrived.", vbOKOnly);
 }

@@ -8,6 +8,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_system.h"
+#include "platform/runtime/text.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ std::string SaveNow(const std::string& path, const PatternRecords& records) {
 
 // Says that pattern files could not be written: the first fault and how many more files failed.
 void ReportFailedSaves(const std::string& first, int more) {
-  MsgBox(first + (more > 0 ? " (and " + std::to_string(more) + " more pattern files)" : std::string()) +
+  MsgBox(AsSentence(first + (more > 0 ? " (and " + std::to_string(more) + " more pattern files)" : std::string())) +
              " The learnt patterns kept before are unchanged.",
          vbOKOnly);
 }

@@ -58,8 +58,9 @@ int16_t OwnKindLine(int kind, const std::string& key) {
   const std::vector<int16_t>* tiles = TerrainPatternList(kind, key);
   if (!tiles || tiles->empty()) return -1;
   const int line = RandomListLine(static_cast<int>(tiles->size()));
+  // A line off the sheet is no tile of another kind: only where it is drawn does it give nothing.
   for (int n = 0; n < line; ++n)
-    if (TerrainOfTile((*tiles)[n]) != kind) {
+    if (IsTile((*tiles)[n]) && TerrainOfTile((*tiles)[n]) != kind) {
       DeleteTileList(PatternListPath(kind, key));
       return -2;  // stale: no other source is asked
     }

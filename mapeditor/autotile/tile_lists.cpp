@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/random.h"
+#include "platform/runtime/text.h"
 
 namespace {
 
@@ -29,9 +31,18 @@ std::map<std::string, std::optional<std::vector<int16_t>>>& ReadLists() {
 std::string RandomListName(int kind) { return Format(kind, "000") + ".rnd"; }
 std::string PatternListName(int kind, const std::string& key) { return "t" + Format(kind, "00") + "\\" + key + ".txt"; }
 
-// The tile numbers of a list's text, one a line. A line that is not a whole number 0..max_tile would
-// place a tile the sheet does not have: it is left out, and the first such line is reported.
-std::vector<int16_t> ParseTileList(const std::string& path, const std::string& text) {
+// How a list treats a line that is not a tile of the sheet.
+enum class OffSheetLines {
+  kLeaveOutAndReport,  // a random list: the line would place a tile the sheet does not have
+  kKeepSilently,       // a terrain pattern list: the line counts in the draw and gives no tile
+};
+
+// What a kept line off the sheet holds: beyond every tile, so a choice that draws it gives no tile.
+constexpr int16_t kOffSheetLine = INT16_MAX;
+
+// The tile numbers of a list's text, one a line. A line that is not a whole number 0..max_tile is
+// left out and reported (the first such line, naming the file), or kept as kOffSheetLine.
+std::vector<int16_t> ParseTileList(const std::string& path, const std::string& text, OffSheetLines off_sheet) {
   std::vector<int16_t> tiles;
   int line_number = 0, refused = 0, first_refused = 0;
   std::string first_text;
@@ -49,6 +60,8 @@ std::vector<int16_t> ParseTileList(const std::string& path, const std::string& t
     const int tile = digits ? std::stoi(line) : -1;
     if (tile >= 0 && tile <= max_tile) {
       tiles.push_back(static_cast<int16_t>(tile));
+    } else if (off_sheet == OffSheetLines::kKeepSilently) {
+      tiles.push_back(kOffSheetLine);
     } else if (refused++ == 0) {
       first_refused = line_number;
       first_text = line;
@@ -65,16 +78,16 @@ std::vector<int16_t> ParseTileList(const std::string& path, const std::string& t
 }
 
 // The tiles of the list with this name under \mapedit\, read at its first use; null when it is missing.
-const std::vector<int16_t>* ListNamed(const std::string& name) {
+const std::vector<int16_t>* ListNamed(const std::string& name, OffSheetLines off_sheet) {
   auto& lists = ReadLists();
   auto found = lists.find(name);
   if (found == lists.end()) {
     std::optional<std::vector<int16_t>> tiles;
     const std::string path = MapEditPath(name);
     try {
-      if (FileExists(path)) tiles = ParseTileList(path, ReadWholeFile(path));
+      if (FileExists(path)) tiles = ParseTileList(path, ReadWholeFile(path), off_sheet);
     } catch (const DataFileError& error) {
-      MsgBox(error.what(), vbOKOnly);
+      MsgBox(AsSentence(error.what()), vbOKOnly);
     }
     found = lists.emplace(name, std::move(tiles)).first;
   }
@@ -106,7 +119,7 @@ void BuildRndTables() {
     BinaryFile file(MapEditPath("randomtile.dat"));  // made empty when missing
     flags = file.GetBytes(1, static_cast<int64_t>(max_tile) + 1);
   } catch (const DataFileError& error) {
-    MsgBox(error.what(), vbOKOnly);
+    MsgBox(AsSentence(error.what()), vbOKOnly);
     flags.assign(static_cast<size_t>(max_tile) + 1, '\0');
   }
   MsgBox("Building Random table files", vbOKOnly);
@@ -117,7 +130,7 @@ void BuildRndTables() {
     try {
       SaveFileAtomically(RandomListPath(kind), list);
     } catch (const DataFileError& error) {
-      MsgBox(error.what(), vbOKOnly);
+      MsgBox(AsSentence(error.what()), vbOKOnly);
       break;  // the folder cannot be written: one message says it
     }
   }
@@ -126,7 +139,8 @@ void BuildRndTables() {
 
 void randomtile() {
   if (current_tile < 0 || current_tile > max_tile) return;
-  const std::vector<int16_t>* tiles = ListNamed(RandomListName(tile_terrain(current_tile)));
+  const std::vector<int16_t>* tiles =
+      ListNamed(RandomListName(tile_terrain(current_tile)), OffSheetLines::kLeaveOutAndReport);
   if (!tiles || tiles->empty()) return;
   // The line is drawn in single precision, as the lists have always been drawn; a draw that rounds
   // up to the end of the list takes its last line rather than one past it.
@@ -150,7 +164,9 @@ void TerrainPattern(int16_t x, int16_t y, int16_t& result) {
 }
 
 const std::vector<int16_t>* TerrainPatternList(int kind, const std::string& key) {
-  return ListNamed(PatternListName(kind, key));
+  // The automatic choice reads these lists hex after hex: a line off the sheet gives no tile where it
+  // is drawn, and says nothing.
+  return ListNamed(PatternListName(kind, key), OffSheetLines::kKeepSilently);
 }
 
 int RandomListLine(int n) {
@@ -168,7 +184,7 @@ void BuildPatternFile(const std::string& list_path, const std::string& key) {
     auto_draw = ptiles.GetBytes(1, static_cast<int64_t>(max_tile) + 1);
     marks = patterns.GetBytes(1, (static_cast<int64_t>(max_tile) + 1) * 6);
   } catch (const DataFileError& error) {
-    MsgBox(error.what(), vbOKOnly);
+    MsgBox(AsSentence(error.what()), vbOKOnly);
     return;
   }
   std::string list;
@@ -185,7 +201,7 @@ void BuildPatternFile(const std::string& list_path, const std::string& key) {
       SaveFileAtomically(list_path, list);
     }
   } catch (const DataFileError& error) {
-    MsgBox(error.what(), vbOKOnly);
+    MsgBox(AsSentence(error.what()), vbOKOnly);
   }
   ForgetTileLists();
 }

@@ -3,8 +3,10 @@
 // tiles random placement may choose, per terrain kind) and the terrain pattern lists
 // \mapedit\t<NN>\<key>.txt (the auto-draw tiles of a kind whose side marks give the key). Both hold
 // one tile number a line, three digits and CR LF. Each list is read once and kept until it is
-// rebuilt, so placing thousands of hexes opens no file; a line that is not a tile of the sheet is
-// left out and reported, naming the file and the line.
+// rebuilt, so placing thousands of hexes opens no file. A line of a random list that is not a tile of
+// the sheet is left out and reported, naming the file and the line; in a terrain pattern list such a
+// line is kept, without a word, as a number beyond the sheet, so that the choice that draws it gives
+// no tile.
 
 #include <cstdint>
 #include <string>
@@ -25,8 +27,8 @@ void TerrainPattern(int16_t x, int16_t y, int16_t& result);
 // (Form13.BuildPatternFile).
 void BuildPatternFile(const std::string& list_path, const std::string& key);
 
-// The tiles of the terrain pattern list of a kind and key (read at its first use), or null when the
-// list does not exist.
+// The tiles of the terrain pattern list of a kind and key (read at its first use; a line off the sheet
+// kept as a number beyond it), or null when the list does not exist.
 const std::vector<int16_t>* TerrainPatternList(int kind, const std::string& key);
 // One line 1..n of a list of n lines, drawn from the generator in single precision (Int(u x n + 1)).
 int RandomListLine(int n);

@@ -12,6 +12,7 @@
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/item_text_file.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/text.h"
 
 int16_t max_tile = -1;
 VbTable<uint8_t> tile_terrain;
@@ -50,7 +51,7 @@ void RebuildTileTypes(const std::string& old_bytes) {
   try {
     kinds = ReadHexDataBytes(GamePath("\\data\\hexdata.txt"));
   } catch (const DataFileError& error) {
-    MsgBox(error.what(), vbOKOnly);
+    MsgBox(AsSentence(error.what()), vbOKOnly);
     for (int t = 0; t <= max_tile && t < static_cast<int>(old_bytes.size()); ++t)
       tile_terrain(t) = static_cast<uint8_t>(old_bytes[t]);
     return;
@@ -62,7 +63,7 @@ void RebuildTileTypes(const std::string& old_bytes) {
   try {
     SaveFileAtomically(MapEditPath("tiletype.dat"), kinds);
   } catch (const DataFileError& error) {
-    MsgBox(error.what(), vbOKOnly);
+    MsgBox(AsSentence(error.what()), vbOKOnly);
   }
 }
 
@@ -89,7 +90,7 @@ void ReadTerrainTable() {
     ed_terrain_names = std::move(names);
     ed_terrain_colours = std::move(colours);
   } catch (const DataFileError& error) {
-    MsgBox(error.what(), vbOKOnly);
+    MsgBox(AsSentence(error.what()), vbOKOnly);
   }
 }
 

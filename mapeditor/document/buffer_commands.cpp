@@ -9,11 +9,12 @@
 #include "platform/forms/message_box.h"
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_system.h"
+#include "platform/runtime/text.h"
 
 namespace {
 
 void TellBufferFault(const DataFileError& error, const char* outcome) {
-  MsgBox(std::string(error.what()) + " " + outcome, vbOKOnly + vbExclamation);
+  MsgBox(AsSentence(error.what()) + " " + outcome, vbOKOnly + vbExclamation);
 }
 
 }  // namespace

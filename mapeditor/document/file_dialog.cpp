@@ -1,10 +1,13 @@
 #include "mapeditor/document/file_dialog.h"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "mapeditor/document/hex_name_files.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_document.h"
+#include "mapeditor/document/new_map.h"
 #include "mapeditor/tools/bitmap_utility_window.h"
 #include "mapeditor/tools/foreign_import.h"
 #include "mapeditor/tools/nations_set.h"
@@ -60,6 +63,12 @@ std::string ReplaceQuestion(const std::vector<std::string>& paths) {
   std::string text = paths[0];
   for (size_t i = 1; i < paths.size(); ++i) text += ", " + FileNameOf(paths[i]);
   return text + " already exist.\rDo you want to replace them ?";
+}
+
+// True when two paths name one existing file.
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, error);
 }
 
 }  // namespace
@@ -165,30 +174,41 @@ void FileDialogWindow::OpenMap(const std::string& folder, std::string name) {
   try {
     OpenHexNameFiles();
   } catch (const DataFileError& error) {
-    MsgBox(std::string(error.what()) + " The map's hex names cannot be kept.", vbOKOnly);
+    MsgBox(AsSentence(error.what()) + " The map's hex names cannot be kept.", vbOKOnly);
   }
 }
 
+// Only a set file is imported (File > "Open DV set file" has asked about unsaved edits). The imported
+// map is new: it has no place until it is saved through this dialog (which puts its order of
+// battle and a scenario beside it), and its hex names start in a free "newmap" name of the program
+// folder. An import that fails keeps the open map with its names.
 void FileDialogWindow::ImportSet(const std::string& folder, const std::string& name) {
-  // STAND-IN: reading another wargame's set comes with its import; until then this mode says so, and
-  // the open map, its names and its files stay as they are.
-  if (!kForeignImportBuilt) {
-    ShowNotYet("Open DV set file");
+  if (!EndsIn(name, "SET", "set")) {
+    MsgBox(chosen_file_path + " is not a set file (its name ends in \"set\"). Nothing was imported.",
+           vbOKOnly + vbExclamation);
     return;
   }
-  if (EndsIn(name, "SET", "set")) import_set_path = chosen_file_path;
+  const DocumentNames before;
+  const std::string set_before = import_set_path, folder_before = file_dialog_folder;
+  import_set_path = chosen_file_path;
   map_file_name.clear();
   Form1->SetCaption("Main: editing " + name);
-  map_path = GamePath("\\newmap.map");
-  hex_names_str_path = GamePath("\\newmap.str");
-  hex_names_ndx_path = GamePath("\\newmap.ndx");
+  map_path = FreeMapPath(GamePath("\\newmap.map"));
+  hex_names_str_path = WithoutLastCharacters(map_path, 3) + "str";
+  hex_names_ndx_path = WithoutLastCharacters(map_path, 3) + "ndx";
   file_dialog_folder = folder;
-  ImportForeignSet();
+  if (!ImportForeignSet()) {
+    before.Restore();
+    import_set_path = set_before;
+    file_dialog_folder = folder_before;
+    return;
+  }
+  map_path.clear();
   if (!FileExists(hex_names_str_path)) CreateHexNameFiles();
   try {
     OpenHexNameFiles();
   } catch (const DataFileError& error) {
-    MsgBox(std::string(error.what()) + " The map's hex names cannot be kept.", vbOKOnly);
+    MsgBox(AsSentence(error.what()) + " The map's hex names cannot be kept.", vbOKOnly);
   }
 }
 
@@ -268,23 +288,33 @@ void FileDialogWindow::MoveHexNames(const std::string& base) {
       CopyFile(file.path, target);
       file.path = target;
     } catch (const DataFileError& error) {
-      MsgBox(std::string(error.what()) + " The hex names stay in " + file.path + ".", vbOKOnly + vbExclamation);
+      MsgBox(AsSentence(error.what()) + " The hex names stay in " + file.path + ".", vbOKOnly + vbExclamation);
     }
     try {
       OpenFileForBinary(file.number, file.path);
     } catch (const DataFileError& error) {
-      MsgBox(std::string(error.what()) + " The map's hex names cannot be kept.", vbOKOnly);
+      MsgBox(AsSentence(error.what()) + " The map's hex names cannot be kept.", vbOKOnly);
     }
   }
 }
 
+// The order of battle of the import goes beside the saved map under its name, with a scenario file
+// for it; files there are replaced only when the person says so. The import's own copy is deleted only
+// once it has been copied elsewhere: a map saved beside it under its own name keeps it, and a declined
+// replacement keeps it (and the import) for another save.
 void FileDialogWindow::WriteImportScenario(const std::string& base, const std::string& file_name) {
+  const std::string oob = PathInAnyCase(base + "oob"), scn = PathInAnyCase(base + "scn");
+  const bool oob_in_place = SameFile(oob, import_oob_path);
+  std::vector<std::string> existing;
+  if (FileExists(oob) && !oob_in_place) existing.push_back(oob);
+  if (FileExists(scn)) existing.push_back(scn);
+  if (!existing.empty() && MsgBox(ReplaceQuestion(existing), vbOKCancel) != vbOK) {
+    MsgBox("The order of battle of the imported set stays in " + import_oob_path + "; no scenario was written.",
+           vbOKOnly + vbInformation);
+    return;
+  }
   try {
-    const std::string oob = base + "oob";
-    if (!FileExists(oob) || MsgBox(oob + "already exists.\rDo you want to replace it ?", vbOKCancel) == vbOK)
-      CopyFile(import_oob_path, oob);
-    if (FileExists(import_oob_path)) DeleteFile(import_oob_path);
-    import_set_path.clear();
+    if (!oob_in_place) CopyFile(import_oob_path, oob);
     // The game reads these items as the battle's map, picture and order of battle, clear dry weather
     // in a moderate zone, no politics, and the scenario type of a battle.
     const std::string map_name = WithoutLastCharacters(file_name, 4);
@@ -294,10 +324,13 @@ void FileDialogWindow::WriteImportScenario(const std::string& base, const std::s
           std::string("Ground Conditions,dry"), std::string("Weather Zone,moderate"), std::string("Politics,False"),
           std::string("Scenario Type,0")})
       scenario += item + "\r";
-    SaveFileAtomically(base + "scn", scenario);
+    SaveFileAtomically(scn, scenario);
   } catch (const DataFileError& error) {
-    MsgBox(std::string(error.what()) + " The scenario of the imported map was not written.", vbOKOnly + vbExclamation);
+    MsgBox(AsSentence(error.what()) + " The scenario of the imported map was not written.", vbOKOnly + vbExclamation);
+    return;
   }
+  if (!oob_in_place) DeleteFile(import_oob_path);
+  import_set_path.clear();
 }
 
 void FileDialogWindow::Command3_Click() { Unload(); }

@@ -8,6 +8,7 @@
 #include "platform/runtime/item_text_file.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/text.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ std::string ReadEditorHexInfo() {
     SetHexGeometry(static_cast<int>(width), static_cast<int>(height), static_cast<int>(top_edge));
   } catch (const std::exception& error) {
     SetHexGeometry(kDefaultWidth, kDefaultHeight, kDefaultTopEdge);
-    return std::string(error.what()) + " The map editor uses hexes of 60 by 50 pixels.";
+    return AsSentence(error.what()) + " The map editor uses hexes of 60 by 50 pixels.";
   }
   return {};
 }
@@ -69,7 +70,7 @@ std::string ReadFlagOffsets() {
     ed_flag_offset_x = static_cast<uint8_t>(x);
     ed_flag_offset_y = static_cast<uint8_t>(y);
   } catch (const std::exception& error) {
-    return std::string(error.what()) + " Flags are drawn at 20, 30 inside a hex.";
+    return AsSentence(error.what()) + " Flags are drawn at 20, 30 inside a hex.";
   }
   return {};
 }

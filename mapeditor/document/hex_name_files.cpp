@@ -43,7 +43,7 @@ void CreateHexNameFiles() {
     if (FormPath(hex_names_str_path, "str")) SaveFileAtomically(hex_names_str_path, "");
     OpenHexNameFiles();
   } catch (const DataFileError& error) {
-    MsgBox(std::string(error.what()) + " The map's hex names cannot be kept.", vbOKOnly);
+    MsgBox(AsSentence(error.what()) + " The map's hex names cannot be kept.", vbOKOnly);
   }
 }
 

@@ -23,6 +23,7 @@
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/twips.h"
+#include "platform/runtime/text.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void MapEditorWindow::Form_Load() {
     try {
       CreateFolder(GamePath(folder));
     } catch (const std::exception& error) {
-      MsgBox(error.what(), vbOKOnly);
+      MsgBox(AsSentence(error.what()), vbOKOnly);
       break;
     }
   }
@@ -130,19 +131,23 @@ void MapEditorWindow::Form_Load() {
 }
 
 void MapEditorWindow::Form_QueryUnload(int& cancel, int) {
-  if (!map_edited) return;
+  if (!UnsavedEditsMayGo()) cancel = 1;
+}
+
+bool MapEditorWindow::UnsavedEditsMayGo() {
+  if (!map_edited) return true;
   const int answer = MsgBox("Save the changes to " + map_file_name + " ?", vbYesNoCancel + vbQuestion);
-  if (answer == vbNo) return;
+  if (answer == vbNo) return true;
   if (answer == vbYes) {
     if (map_path.empty()) {
-      // The map has no place yet: the person chooses one, then closes the editor again.
+      // The map has no place yet: the person chooses one, then gives the command again.
       menu_file_save_as_Click();
     } else {
       SaveMap();
     }
   }
-  // Cancel, or a save that did not happen, keeps the editor open with its edits.
-  if (map_edited) cancel = 1;
+  // Cancel, or a save that did not happen, keeps the map with its edits.
+  return !map_edited;
 }
 
 void MapEditorWindow::Form_Unload(int&) {
@@ -155,6 +160,7 @@ void MapEditorWindow::Form_Unload(int&) {
 }
 
 void MapEditorWindow::menu_file_new_Click() {
+  if (!UnsavedEditsMayGo()) return;
   ed_view_left = ed_view_top = 1;
   HScroll1->SetValue(1);
   VScroll1->SetValue(1);
@@ -166,9 +172,3 @@ void MapEditorWindow::menu_file_exit_Click() { Unload(); }
 void MapEditorWindow::mBitmapUtilities_Click() { Form4->Show(); }
 
 void MapEditorWindow::Command3_Click() { Form2->Show(); }
-
-void MapEditorWindow::WireCommandsNotYetBuilt() {
-  // STAND-IN: each of these commands comes with its own part of the editor; until then it says so.
-  for (Menu* entry : {StrategicShow, StrategicHide})
-    entry->Click = [entry] { ShowNotYet(entry->Caption()); };
-}

@@ -111,15 +111,17 @@ class MapEditorWindow : public Form {
   // Lays the window out again when it is maximised.
   void Form_Resize() override;
 
-  // File > "&New Map file": asks for the size and makes a new random map.
+  // File > "&New Map file": asks about unsaved edits as Exit does, then for the size, and makes a new
+  // random map.
   void menu_file_new_Click();
-  // File > "&Open Map File": the file dialog, to open a map.
+  // File > "&Open Map File": asks about unsaved edits as Exit does, then the file dialog, to open a map.
   void menu_file_open_Click();
   // File > "&Save Map File": writes the map's file set; a map without a place asks for a name first.
   void menu_file_save_click();
   // File > "Save Map File &As": the file dialog, to save the map under a name.
   void menu_file_save_as_Click();
-  // File > "Open DV set file": the file dialog, to import another wargame's map set.
+  // File > "Open DV set file": asks about unsaved edits as Exit does, then the file dialog, to import
+  // another wargame's map set.
   void opendvset_Click();
   // File > "Open New Nations Set": the file dialog, to switch the nations set.
   void mNewNations_Click();
@@ -134,6 +136,11 @@ class MapEditorWindow : public Form {
   // "Clear": clears the selected hex's name.
   void Command7_Click();
 
+  // Before the map in memory makes way for another: with unsaved edits asks "Save the changes to
+  // <map> ?" (Yes, No, Cancel). True when the caller may go on: nothing was edited, the edits were saved,
+  // or No lets them go. Cancel, or a save that did not happen (a map without a place gets the Save As
+  // dialog instead), keeps the map and its edits (false).
+  bool UnsavedEditsMayGo();
   // Writes the map file set of map_path (.map, .lev, .ctl and the jump map's picture as .bmp), each
   // file whole beside its place and then renamed over it. False, after saying which file failed and
   // that the old set is untouched, when it could not be written, and when the map has no place yet.
@@ -296,6 +303,13 @@ class MapEditorWindow : public Form {
   // Mode > "Objective Path ON" and "Objective Path Off": a click on an objective shows its distances.
   void Obj_on_Click();
   void Obj_off_Click();
+  // Strategic Map > "Show": shows the jump map with the main view outlined on it.
+  void StrategicShow_Click();
+  // Strategic Map > "Hide": closes the jump map.
+  void StrategicHide_Click();
+  // Loads the picture of the open map's name from the scenario folder into the hexside strip, moved to
+  // the window's corner and hidden (nothing calls it).
+  void LoadStrategicMap();
 
  private:
   // Wires the tools' menu entries.
@@ -309,8 +323,6 @@ class MapEditorWindow : public Form {
   void LayOutBoxes();
   // Creates the menus with every entry.
   void AddMenus();
-  // Wires the commands whose work comes with later parts of the editor to a "not yet" message.
-  void WireCommandsNotYetBuilt();
   // Wires the editing tools' buttons, labels, pictures and menu entries, and the buffers' commands.
   void WireEditingCommands();
   // Wires the tile passes and learning passes of the menus.

@@ -91,7 +91,6 @@ MapEditorWindow::MapEditorWindow() {
   Command3->Click = [this] { Command3_Click(); };
   WireEditingCommands();
   WireTilingCommands();
-  WireCommandsNotYetBuilt();
   WireToolCommands();
 }
 

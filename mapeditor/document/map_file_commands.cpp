@@ -45,7 +45,9 @@ void ScrollBarsFollowTheMap(MapEditorWindow& window) {
 
 }  // namespace
 
-void MapEditorWindow::menu_file_open_Click() { ShowFileDialog(".map", 1); }
+void MapEditorWindow::menu_file_open_Click() {
+  if (UnsavedEditsMayGo()) ShowFileDialog(".map", 1);
+}
 
 void MapEditorWindow::menu_file_save_click() {
   // A map without a place asks for its name, as Save As does.
@@ -58,7 +60,9 @@ void MapEditorWindow::menu_file_save_click() {
 
 void MapEditorWindow::menu_file_save_as_Click() { ShowFileDialog(".map", 3); }
 
-void MapEditorWindow::opendvset_Click() { ShowFileDialog(".set", 2); }
+void MapEditorWindow::opendvset_Click() {
+  if (UnsavedEditsMayGo()) ShowFileDialog(".set", 2);
+}
 
 void MapEditorWindow::mNewNations_Click() { ShowFileDialog(".txt", 5); }
 
@@ -90,7 +94,7 @@ bool MapEditorWindow::SaveMap() {
   } catch (const DataFileError& error) {
     Label3->SetCaption("Map not saved");
     SetMousePointer(vbDefault);
-    MsgBox(std::string(error.what()) + " The map was not saved.", vbOKOnly + vbExclamation);
+    MsgBox(AsSentence(error.what()) + " The map was not saved.", vbOKOnly + vbExclamation);
     return false;
   }
   Label3->SetCaption("Map Saved");
@@ -106,10 +110,7 @@ bool MapEditorWindow::LoadMap() {
     contents = ReadMapSetFiles(map_path);
   } catch (const DataFileError& error) {
     Picture1->SetMousePointer(vbDefault);
-    // The fault ends its sentence before the note that follows it.
-    std::string fault = error.what();
-    if (!fault.empty() && fault.back() != '.') fault += '.';
-    MsgBox(fault + " The map that was open is kept.", vbOKOnly + vbExclamation);
+    MsgBox(AsSentence(error.what()) + " The map that was open is kept.", vbOKOnly + vbExclamation);
     return false;
   }
   if (contents.older_layout) {

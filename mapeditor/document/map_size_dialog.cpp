@@ -8,6 +8,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/text.h"
 
 namespace {
 // The number at the start of a box (0 when there is none), to the nearest whole number, kept within
@@ -41,7 +42,7 @@ MapSizeDialog::MapSizeDialog() {
 void MapSizeDialog::Command2_Click() {
   const int width = SizeIn(Text1), height = SizeIn(Text2);
   if (const std::string fault = MapSizeFault(width, height); !fault.empty()) {
-    MsgBox(fault + " The map in memory is kept.", vbOKOnly + vbExclamation);
+    MsgBox(AsSentence(fault) + " The map in memory is kept.", vbOKOnly + vbExclamation);
     return;
   }
   ed_map_max_x = static_cast<int16_t>(width);

@@ -70,7 +70,7 @@ void CreateNewMap() {
   if (const std::string fault = MapSizeFault(ed_map_max_x, ed_map_max_y); !fault.empty()) {
     ed_map_max_x = static_cast<int16_t>(ed_tile_map.Upper(1));
     ed_map_max_y = static_cast<int16_t>(ed_tile_map.Upper(2));
-    MsgBox(fault + " The map in memory is kept.", vbOKOnly + vbExclamation);
+    MsgBox(AsSentence(fault) + " The map in memory is kept.", vbOKOnly + vbExclamation);
     return;
   }
   // The new map's name files are made afresh, so they must not be those of a map saved before.

@@ -23,6 +23,14 @@ struct ConvertedPixels {
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   // The mark of (x, y).
   uint8_t operator()(int x, int y) const { return marks[static_cast<std::size_t>(y) * width + x]; }
+  // The mark of (x, y), to set.
+  uint8_t& operator()(int x, int y) { return marks[static_cast<std::size_t>(y) * width + x]; }
+  // Re-creates the marks for `new_width` x `new_height` pixels, all 0.
+  void ReDim(int new_width, int new_height) {
+    width = new_width;
+    height = new_height;
+    marks.assign(static_cast<std::size_t>(new_width) * static_cast<std::size_t>(new_height), 0);
+  }
 };
-// The conversion marks of the last bitmap-to-map conversion.
+// The conversion marks of the last bitmap-to-map conversion, (0..W, 0..H) for a picture of W x H pixels.
 extern ConvertedPixels pixel_converted;

@@ -2,11 +2,16 @@
 
 #include <cmath>
 
+#include "mapeditor/document/editing_state.h"
 #include "mapeditor/document/file_dialog.h"
+#include "mapeditor/document/hex_geometry.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_document.h"
+#include "mapeditor/document/new_map.h"
+#include "mapeditor/tools/bitmap_to_map.h"
 #include "mapeditor/tools/bitmap_utility_state.h"
 #include "mapeditor/tools/colour_operations.h"
+#include "mapeditor/tools/jump_map_window.h"
 #include "mapeditor/tools/new_colour_window.h"
 #include "mapeditor/tools/picture_tools.h"
 #include "mapeditor/tools/pixel_buffer.h"
@@ -16,6 +21,7 @@
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/text.h"
 
 int16_t BitmapUtilityWindow::Extremis = 0;
 
@@ -188,7 +194,7 @@ void BitmapUtilityWindow::WriteBackAndSave(const std::string& path, bool report)
 bool BitmapUtilityWindow::SaveImage(PictureBox& box, const std::string& path) {
   if (box.SavePicture(path)) return true;
   const std::string& why = box.Image().LastError();
-  MsgBox(why.empty() ? path + " could not be written." : why, vbOKOnly + vbExclamation);
+  MsgBox(why.empty() ? path + " could not be written." : AsSentence(why), vbOKOnly + vbExclamation);
   return false;
 }
 
@@ -209,11 +215,8 @@ bool BitmapUtilityWindow::RefuseWithoutPicture(const std::string& command) {
 
 // ---- The click on the picture and the read-out ----
 
-void BitmapUtilityWindow::Picture2_MouseDown(int button, int shift, float x, float y) {
-  (void)shift;
-  // STAND-IN: the map edit click comes with the bitmap-to-map conversion; its mode cannot be
-  // switched on yet, so the click goes on to the armed tools.
-  (void)button;
+void BitmapUtilityWindow::Picture2_MouseDown(int button, int, float x, float y) {
+  if (bitmap_map_edit_on == 1 && !MapEditClick(button, x, y)) return;
   if (Extremis == 1) {
     ExtremeContrastPass();
     return;
@@ -222,9 +225,62 @@ void BitmapUtilityWindow::Picture2_MouseDown(int button, int shift, float x, flo
     ReplaceColourClick(x, y);
     return;
   }
-  // STAND-IN: the colour conversion click comes with the bitmap-to-map conversion, which cannot be
-  // started yet.
+  if (bitmap_convert_on == -1) ConversionClick(x, y);
   Form1->RedrawBuffers();
+}
+
+// The picture taken as the open map at `divisor` pixels a hex: the left button applies the main
+// window's tool to the hex under the pointer, any other centres the main map on it. A hex off the map is
+// refused in the main window's progress line. False when the click ends here (no divisor).
+bool BitmapUtilityWindow::MapEditClick(int button, float x, float y) {
+  TextBox& divisor_box = *Form1->Text3[2];
+  const int divisor = ClampToInt16(RoundHalfEven(Val(divisor_box.Text())));
+  if (divisor == 0) {
+    MsgBox("Set Divisor", vbOKOnly);
+    divisor_box.SetFocus();
+    return false;
+  }
+  int hex_x = 0, hex_y = 0;
+  HexUnderPicturePoint(x, y, divisor, hex_x, hex_y);
+  if (!HexOnMap(hex_x, hex_y)) {
+    Form1->Label3->SetCaption("Hex " + PlainNumber(hex_x) + "," + PlainNumber(hex_y) + " is off the map");
+    return true;
+  }
+  auto_tile_on = -1;
+  Form1->Command2->SetCaption("Auto-Tile On");
+  sel_x = static_cast<int16_t>(hex_x);
+  sel_y = static_cast<int16_t>(hex_y);
+  if (button == vbLeftButton) {
+    Form1->SetHex(sel_x, sel_y);
+  } else {
+    CentreMainMapOnHex(sel_x, sel_y);
+  }
+  return true;
+}
+
+// The recolour runs to its end inside the click, without serving other events: nothing can change the
+// picture or the map under it. Its progress shows a column at a time.
+void BitmapUtilityWindow::ConversionClick(float x, float y) {
+  const int px = WholePixel(x), py = WholePixel(y);
+  if (!pixel_bits.HasColourChannels() || !pixel_bits.Contains(px, py)) return;
+  if (!ConversionFitsMap(pixel_bits, pixel_converted)) {
+    MsgBox("The open map is not the map converted from this picture (" + PlainNumber(pixel_bits.width) + " by " +
+               PlainNumber(pixel_bits.height) + " pixels): choose Convert Bitmap to Map again to paint its colours.",
+           vbOKOnly + vbExclamation);
+    return;
+  }
+  Label& progress = *Form1->Label3;
+  const std::string last_row = "," + PlainNumber(pixel_bits.height - 1);
+  const int painted = RecolourClick(pixel_bits, pixel_converted, px, py, [&](int column) {
+    progress.SetCaption(PlainNumber(column) + last_row);
+    progress.Refresh();
+  });
+  if (painted > 0) map_edited = true;
+  WriteSurfacePixels(pixel_bits, Picture2->Image());
+  Picture2->FixImage();
+  Picture2->Refresh();
+  Form5->DrawStrategicMap();
+  Form5->Show();
 }
 
 void BitmapUtilityWindow::Picture2_MouseMove(int button, int shift, float x, float y) {
@@ -314,7 +370,7 @@ void BitmapUtilityWindow::SaveSectors_Click() {
   } catch (const std::exception& error) {
     failure = error.what();
   }
-  if (!failure.empty()) MsgBox(failure, vbOKOnly + vbExclamation);
+  if (!failure.empty()) MsgBox(AsSentence(failure), vbOKOnly + vbExclamation);
 }
 
 void BitmapUtilityWindow::Shrink_Image_Click() { ReduceImage(); }
@@ -400,12 +456,27 @@ void BitmapUtilityWindow::Label1_Click() {
 
 // ---- The bitmap-to-map conversion ----
 
-// STAND-IN: the conversion of a picture into a map comes with its own subsystem.
+// The map is named like the picture shown and lies beside it; a map saved there already keeps its
+// files (the new map takes a free name). Unsaved edits of the open map are asked about as Exit does.
 void BitmapUtilityWindow::Bmp2Map_Click() {
-  MsgBox("Convert Bitmap to Map: not yet available.", vbOKOnly + vbInformation);
+  if (RefuseWithoutPicture("Convert Bitmap to Map")) return;
+  if (const std::string fault = MapSizeFault(Picture2->Width(), Picture2->Height()); !fault.empty()) {
+    MsgBox(picture_shown_path_ + ": " + fault + " The picture was not converted.", vbOKOnly + vbExclamation);
+    return;
+  }
+  if (!Form1->UnsavedEditsMayGo()) return;
+  bitmap_convert_on = -1;
+  int32_t width = 0, height = 0;
+  ReduceColours(width, height);
+  ed_map_max_x = ClampToInt16(width);
+  ed_map_max_y = ClampToInt16(height);
+  map_path = WithoutLastCharacters(picture_shown_path_, 3) + "map";
+  map_file_name = map_path.substr(map_path.find_last_of("/\\") + 1);
+  CreateNewMap();
+  pixel_converted.ReDim(width + 1, height + 1);
 }
 
-// STAND-IN: map edit mode comes with the conversion of a picture into a map.
 void BitmapUtilityWindow::mMapEditMode_Click() {
-  MsgBox("Map Edit Mode: not yet available.", vbOKOnly + vbInformation);
+  bitmap_map_edit_on = bitmap_map_edit_on == 0 ? 1 : 0;
+  mMapEditMode->SetCaption(bitmap_map_edit_on == 1 ? "Map Edit Mode (ON)" : "Map Edit Mode (OFF)");
 }

@@ -84,7 +84,7 @@ class BitmapUtilityWindow : public Form {
   // Menu commands.
   void LoadBitmap_Click();          // asks for a picture and shows it
   void FileExit_Click();            // ends the painting mode and closes the window
-  void Bmp2Map_Click();             // converts the picture into a map
+  void Bmp2Map_Click();             // converts the picture into a map of a hex a pixel, then paints colours
   void CreateSeasonalMaps_Click();  // writes the six seasonal sheets beside the picture
   void CreateMask_Click();          // writes the sprite mask beside the picture
   void menuRC_Click();              // the colour reduction
@@ -106,6 +106,8 @@ class BitmapUtilityWindow : public Form {
   Surface& CopyShownPictureToScratch();
   void ExtremeContrastPass();
   void ReplaceColourClick(float x, float y);
+  bool MapEditClick(int button, float x, float y);
+  void ConversionClick(float x, float y);
   bool SaveImage(PictureBox& box, const std::string& path);
   void WriteBackAndSave(const std::string& path, bool report);
   bool RefuseWithoutPicture(const std::string& command);

@@ -1,8 +1,15 @@
 #pragma once
-// The jump map window "Jump Map (F1)": the whole map at one pixel a hex, in the colours of its terrain.
+// The jump map window "Jump Map (F1)" (Form5): the whole map at one pixel a hex in the colours of its
+// terrain, with the main view outlined on it. A click moves the main view there; its menus show the
+// objectives with their controllers' flags, or the objectives of one nation, and choose whether road or
+// city hexes are drawn black. The picture it draws is the one the map save writes beside the map.
+
+#include <cstdint>
 
 #include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/menu.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/scroll_bar.h"
 
@@ -10,22 +17,80 @@ class JumpMapWindow : public Form {
  public:
   JumpMapWindow();
 
-  PictureBox* Picture1;  // the viewport
-  PictureBox* Picture2;  // the map picture, one pixel a hex; the map save writes it as the map's .bmp
-  HScrollBar* HScroll1;  // horizontal offset of the picture in the viewport
-  VScrollBar* VScroll1;  // vertical offset of the picture in the viewport
+  // Controls.
+  PictureBox* Picture1;  // the viewport, black, filling the window but for the scroll bars
+  PictureBox* Picture2;  // the map picture inside the viewport: pixel (x, y) is hex (x, y)
+  HScrollBar* HScroll1;  // moves the picture across the viewport
+  VScrollBar* VScroll1;  // moves the picture up and down the viewport
+  ListBox* List1;        // the country list: every nation of the set, sorted; shown by "Country"
+  ListBox* List2;        // never filled, hidden
 
-  // Marks the jump map open.
-  void Form_Load() override;
-  // Marks the jump map closed.
-  void Form_Unload(int& cancel) override;
-  // Draws the picture from the current grids, one pixel a hex in its terrain's colour.
+  // Menus.
+  Menu* showcountry;      // "Country": shows the country list
+  Menu* show_objectives;  // "Objectives": the objectives with their controllers' flags
+  Menu* mTerrain;         // "Terrain"
+  Menu* mRoads;           // "Roads": road hexes drawn black
+  Menu* mCities;          // "Cities": city hexes drawn black
+
+  // 0: hexes whose tile is a road tile are drawn black; any other value: hexes of that terrain kind are
+  // ("Roads" sets 0, "Cities" 5). Kept while the window is closed.
+  static int16_t terrain_filter;
+  // The nation last chosen in the country list (0 none). Kept while the window is closed.
+  static int16_t chosen_nation;
+
+  // Operations other parts call.
+  // Draws the whole picture from the grids, one pixel a hex, and fixes it as the picture's background.
   void DrawStrategicMap();
+  // Does nothing (the second list is never filled).
+  void LoadList2();
+  // Draws an overlay over the base picture and fixes it: 0 every objective with its controller's flag,
+  // a nation number the objectives that nation owns at home, -1 the objectives as coloured pixels, -2
+  // the objective path's own hex with the chosen controller's flag.
+  void ZoomFlags(int16_t test);
+  // Fills the country list with the nations of the loaded set.
+  void FillCountryList();
+  // Shows the second list (nothing calls it).
+  void ShowList2();
+  // Outlines the main view on the picture's drawing layer in view_box_colour, over what is drawn.
+  void OutlineMainView();
+
+  // Events of the window.
+  void Form_Load() override;        // sizes and lays out the window for the map, then draws the picture
+  void Form_Unload(int& cancel) override;  // marks the jump map closed
+  void Form_Resize() override;      // the viewport and scroll bars fill the window
+  void Form_Activate() override;    // the viewport follows the main view, then the view box
+  void Form_GotFocus() override;    // the view box
+  void Form_KeyDown(int& keycode, int shift) override;  // F1, F2, F3 and C
+  void HScroll1_Change();           // moves the picture across
+  void VScroll1_Change();           // moves the picture up and down
+  // A click on the picture, any button: the main view is centred on the hex, within its scroll range.
+  void Picture2_MouseDown(int button, int shift, float x, float y);
+  void List1_Click();               // a country chosen: its objectives
+  void List2_Click();               // does nothing
+  void showcountry_Click();         // "Country"
+  void show_objectives_Click();     // "Objectives"
+  void mRoads_Click();              // "Roads"
+  void mCities_Click();             // "Cities"
+
+ private:
+  // Places the viewport and the scroll bars in the client area and sets the scroll ranges; at load the
+  // vertical range also takes in the height of its own bar.
+  void LayOut(bool loading);
+  // Scrolls the picture so that the lower right corner of the main view stands in the middle of the
+  // window's client area.
+  void ScrollToMainView();
+  // The picture the overlays are drawn over: the open map's saved picture beside it when it fits the
+  // map, else the land and water picture drawn in memory.
+  void LoadOverlayBase();
 };
 
 // The jump map window's one instance.
 inline FormHandle<JumpMapWindow> Form5;
 
 // Clears the drawings on the jump map's picture and outlines on it the part of the map the main view
-// shows (one pixel a hex) in view_box_colour.
+// shows (one pixel a hex) in view_box_colour. Loads the jump map, hidden, when it is not loaded.
 void DrawJumpMapViewRect();
+
+// The colour the jump map gives hex (x, y) under a terrain filter: black for a road tile (filter 0) or
+// for a hex of the filtered kind, else its terrain's colour (black for a kind the terrain table lacks).
+int32_t StrategicMapColour(int x, int y, int terrain_filter);

@@ -86,7 +86,7 @@ void LoadNationsSet() {
   } catch (const DataFileError& error) {
     // The tables keep the set they hold, and the map keeps naming it.
     const std::string kept = loaded_set.empty() ? " No nations are loaded." : " The nations set stays " + loaded_set + ".";
-    MsgBox(error.what() + kept, vbOKOnly + vbExclamation);
+    MsgBox(AsSentence(error.what()) + kept, vbOKOnly + vbExclamation);
     if (!loaded_set.empty()) ed_nations_set = loaded_set;
     return;
   }
@@ -156,7 +156,7 @@ bool SwitchToNationsSet(const std::string& set) {
     std::string note;
     ReadNationsOfSet(set, note);
   } catch (const DataFileError& error) {
-    MsgBox(error.what() + std::string(" The nations set stays ") + ed_nations_set + ".", vbOKOnly + vbExclamation);
+    MsgBox(AsSentence(error.what()) + std::string(" The nations set stays ") + ed_nations_set + ".", vbOKOnly + vbExclamation);
     return false;
   }
   if (!same_set) {

@@ -197,7 +197,7 @@ void BuildObjectiveAITables() {
       window.Label3->Refresh();
     });
   } catch (const DataFileError& error) {
-    MsgBox(error.what() + std::string(" The objective tables were not written."), vbOKOnly + vbExclamation);
+    MsgBox(AsSentence(error.what()) + std::string(" The objective tables were not written."), vbOKOnly + vbExclamation);
     return;
   }
   window.Label3->SetCaption("Objective tables written");
@@ -212,6 +212,6 @@ void LoadObjectivePath(int16_t x, int16_t y) {
   try {
     ReadObjectiveSteps(path, x, y, ed_objective_path);
   } catch (const DataFileError& error) {
-    MsgBox(error.what() + std::string(". Build the AI tables again."), vbOKOnly + vbExclamation);
+    MsgBox(AsSentence(error.what()) + " Build the AI tables again.", vbOKOnly + vbExclamation);
   }
 }

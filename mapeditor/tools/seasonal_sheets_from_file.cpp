@@ -4,6 +4,7 @@
 #include "mapeditor/document/map_document.h"
 #include "mapeditor/tools/seasonal_sheets.h"
 #include "platform/forms/message_box.h"
+#include "platform/runtime/text.h"
 
 void CreateSeasonalMapBitmaps() {
   static const char* const kProgress[] = {
@@ -28,7 +29,7 @@ void CreateSeasonalMapBitmaps() {
                            WriteSurfacePixels(pixels, working);
                            const std::string target = base + variant.suffix + ".bmp";
                            if (working.SaveBmp(target)) return true;
-                           MsgBox(working.LastError(), vbOKOnly + vbExclamation);
+                           MsgBox(AsSentence(working.LastError()), vbOKOnly + vbExclamation);
                            return false;
                          });
 }

@@ -9,11 +9,14 @@
 #include "mapeditor/document/view_layout.h"
 #include "mapeditor/tools/control_window.h"
 #include "mapeditor/tools/hex_control.h"
+#include "mapeditor/tools/jump_map_window.h"
 #include "mapeditor/tools/land_masses.h"
 #include "mapeditor/tools/objective_tables.h"
 #include "mapeditor/tools/view_placement.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/message_box.h"
+#include "platform/runtime/paths.h"
+#include "platform/runtime/text.h"
 
 void MapEditorWindow::WireToolCommands() {
   HexControlON->Click = [this] { HexControlON_Click(); };
@@ -28,6 +31,8 @@ void MapEditorWindow::WireToolCommands() {
   BuildAITables->Click = [this] { BuildAITables_Click(); };
   Obj_on->Click = [this] { Obj_on_Click(); };
   Obj_off->Click = [this] { Obj_off_Click(); };
+  StrategicShow->Click = [this] { StrategicShow_Click(); };
+  StrategicHide->Click = [this] { StrategicHide_Click(); };
 }
 
 void MapEditorWindow::HexControlON_Click() {
@@ -118,3 +123,19 @@ void MapEditorWindow::BuildAITables_Click() {
 void MapEditorWindow::Obj_on_Click() { edit_mode = 3; }
 
 void MapEditorWindow::Obj_off_Click() { edit_mode = 0; }
+
+void MapEditorWindow::StrategicShow_Click() {
+  Form5->Show();
+  DrawJumpMapViewRect();
+}
+
+void MapEditorWindow::StrategicHide_Click() { ::Unload(Form5); }
+
+void MapEditorWindow::LoadStrategicMap() {
+  const std::string name = map_file_name.size() > 3 ? WithoutLastCharacters(map_file_name, 3) + "bmp" : "";
+  const std::string game_path = "\\scenario\\" + name;
+  if (name.empty() || !StaysInsideProgramFolder(game_path)) return;
+  Picture2->LoadPicture(GamePath(game_path));
+  Picture2->Move(0, 0, Picture2->Width(), Picture2->Height());
+  Picture2->SetVisible(false);
+}

@@ -105,3 +105,9 @@ std::string WithoutLastCharacters(const std::string& text, long long count) {
 std::string CompanionFileName(const std::string& main_file, const std::string& extension) {
   return WithoutLastCharacters(main_file, 3) + extension;
 }
+
+std::string AsSentence(const std::string& text) {
+  if (text.empty()) return text;
+  const char last = text.back();
+  return last == '.' || last == '!' || last == '?' ? text : text + ".";
+}

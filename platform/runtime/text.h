@@ -29,3 +29,6 @@ std::string WithoutLastCharacters(const std::string& text, long long count);
 // A companion file's name: the main file's name less its last three characters (the extension; the dot
 // stays), plus the companion's extension ("opening.scn", "oob" gives "opening.oob").
 std::string CompanionFileName(const std::string& main_file, const std::string& extension);
+// The text ended as a sentence: a full stop added unless it ends in ".", "!" or "?" already, so that a
+// fault and the note after it read as two sentences ("...has 11 x 11 hexes. Nothing was undone.").
+std::string AsSentence(const std::string& text);

@@ -77,14 +77,32 @@ class VbTable {
     for (int d = 0; d < rank; ++d) {
       if (uppers[d] < -1) throw std::out_of_range("table dimension " + Describe(uppers, rank) + " below -1");
     }
-    std::vector<T> fresh(Extent(uppers[0]) * Extent(uppers[1]) * Extent(uppers[2]));
+    const std::size_t count = Extent(uppers[0]) * Extent(uppers[1]) * Extent(uppers[2]);
+    if (preserve && rank == rank_) {
+      // Only the last dimension changes: the kept elements stay where they are, and the storage grows
+      // in blocks, so a table grown one index at a time costs no copy each time.
+      bool last_only = true;
+      for (int d = 0; d < rank - 1; ++d) last_only = last_only && uppers[d] == uppers_[d];
+      if (last_only) {
+        if (count > elements_.capacity()) elements_.reserve(std::max(count, elements_.capacity() + elements_.capacity() / 2));
+        elements_.resize(count);
+        uppers_ = uppers;
+        return;
+      }
+    }
+    std::vector<T> fresh(count);
     if (preserve && rank == rank_) {
       const Shape keep = {std::min(uppers[0], uppers_[0]), std::min(uppers[1], uppers_[1]),
                           std::min(uppers[2], uppers_[2])};
+      // Runs along the first index are contiguous in both shapes.
       for (int k = 0; k <= keep[2]; ++k)
-        for (int j = 0; j <= keep[1]; ++j)
-          for (int i = 0; i <= keep[0]; ++i)
-            fresh[i + Extent(uppers[0]) * (j + Extent(uppers[1]) * k)] = std::move(elements_[Offset({i, j, k}, rank_)]);
+        for (int j = 0; j <= keep[1]; ++j) {
+          const std::size_t from = Extent(uppers_[0]) * (static_cast<std::size_t>(j) + Extent(uppers_[1]) * static_cast<std::size_t>(k));
+          const std::size_t to = Extent(uppers[0]) * (static_cast<std::size_t>(j) + Extent(uppers[1]) * static_cast<std::size_t>(k));
+          std::move(elements_.begin() + static_cast<std::ptrdiff_t>(from),
+                    elements_.begin() + static_cast<std::ptrdiff_t>(from + Extent(keep[0])),
+                    fresh.begin() + static_cast<std::ptrdiff_t>(to));
+        }
     }
     elements_ = std::move(fresh);
     uppers_ = uppers;

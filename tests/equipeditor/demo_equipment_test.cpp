@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "equipeditor/file_open_window.h"
 #include "equipeditor/icon_picker_window.h"
@@ -57,6 +60,57 @@ TEST(DemoEquipment, OpensWithItsNationsAndFillsTheUnitList) {
   Form1->PackFile();
   EXPECT_EQ(folder.Read("new.eqp").size(), efile_before.size() - 152) << "the pack leaves out the marked record";
   EXPECT_EQ(SlotOf(folder.Read("new.txt"), count - 2), "Hornet Scout Car    ");
+}
+
+// File > Create Text File on the demo set: every record line is 145 characters, each column where the
+// foreign layout puts it (number, name slot, fields 1 to 22, the icon number, fields 25 to 30, each
+// followed by ":"), and a number too wide for its column shows its last digits (a year 1944 as 944).
+TEST(DemoEquipment, TheTextListingKeepsEveryColumnInPlace) {
+  DemoSet folder;
+  Form1->Show();
+  OpenEquipmentFileWithNations(folder / "default/equipment/dvteqp.eqp");
+  const std::string efile = folder.Read("default/equipment/dvteqp.eqp");
+  const std::string names = folder.Read("default/equipment/dvteqp.txt");
+  PickMenu(*Form1->SaveText);
+  const std::string listing = folder.Read("mordelix.txt");
+
+  // The columns: its first character and width; the number column, the name, then the values.
+  struct Column { size_t at, width; int field; };
+  std::vector<Column> columns;
+  size_t at = 27;
+  for (int k = 1; k <= 22; ++k, at += 4) columns.push_back({at, 3, k});
+  columns.push_back({at, 5, 23});  // field 24 x 255 + field 23
+  at += 6;
+  for (int k = 25; k <= 30; ++k, at += 4) columns.push_back({at, 3, k});
+  ASSERT_EQ(at, 145u);
+
+  std::vector<std::string> lines;
+  for (size_t start = 0, end; (end = listing.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(listing.substr(start, end - start));
+  const int count = static_cast<int>(efile.size() / 152);
+  ASSERT_EQ(static_cast<int>(lines.size()), count) << "the header and records 1 onwards";
+  bool a_year_was_cut = false;
+  for (int n = 1; n < count; ++n) {
+    SCOPED_TRACE("record " + std::to_string(n));
+    ASSERT_EQ(lines[n].size(), 147u) << lines[n];
+    const std::string text = lines[n].substr(1, 145);
+    EXPECT_EQ(lines[n].front(), '"');
+    EXPECT_EQ(lines[n].back(), '"');
+    EXPECT_EQ(text.substr(0, 6), std::string(5 - std::to_string(n).size(), ' ') + std::to_string(n) + ":");
+    EXPECT_EQ(text.substr(6, 21), SlotOf(names, n) + ":");
+    for (const Column& column : columns) {
+      const std::string cell = text.substr(column.at, column.width);
+      EXPECT_EQ(text[column.at + column.width], ':') << "after field " << column.field;
+      long long value = FieldOf(efile, n, column.field);
+      if (column.field == 23) value += 255LL * FieldOf(efile, n, 24);
+      // What fits shows whole; a wider number shows its last digits.
+      long long limit = column.width == 3 ? 1000 : 100000;
+      const long long shown = value > -limit / 10 && value < limit ? value : std::llabs(value) % limit;
+      EXPECT_EQ(std::stoll(cell), shown) << "field " << column.field << " \"" << cell << "\"";
+      if (value >= 1000 && column.width == 3) a_year_was_cut = true;
+    }
+  }
+  EXPECT_TRUE(a_year_was_cut) << "the demo's release years are four digits";
 }
 
 // A new user's first session on the demo set: the window starts with no file; File, Open Equipment
@@ -138,7 +192,9 @@ TEST(DemoEquipment, ANewUserPicksAnIconByItsName) {
 
 // Options > Create Country EQS files on the demo set makes the very lists the demo folder carries for
 // the game's purchases; Estrava, with no equipment of its own, gets none. Their titles (name and
-// number) name no nation, so Update Nation fields from EQS files on them changes no record.
+// number) name no nation, so Update Nation fields from EQS files on them changes no record. One line
+// of the demo's lists was added by hand: Alvora's list names its Swift Fighter (record 15) twice, as
+// a list edited outside the editor may, and the game offers it twice.
 TEST(DemoEquipment, CountryListsAreTheSetsOwn) {
   DemoSet folder;
   const std::vector<std::string> lists = {"Alvora.eqs", "basic.eqs", "Belmark.eqs", "Corvenia.eqs", "Drusia.eqs"};
@@ -149,7 +205,13 @@ TEST(DemoEquipment, CountryListsAreTheSetsOwn) {
   PickMenu(*Form1->mCreateEQS);
   ASSERT_EQ(ListFiles(folder / "temp", "*.eqs"), lists);
   for (const std::string& list : lists) {
-    EXPECT_EQ(folder.Read("temp/" + list), folder.Read("default/equipment/" + list)) << list;
+    std::string demo = folder.Read("default/equipment/" + list);
+    if (list == "Alvora.eqs") {
+      const size_t twice = demo.find("Fighters\r\n15\r\n15\r\n");
+      ASSERT_NE(twice, std::string::npos) << "the hand-made line";
+      demo.erase(twice + 14, 4);
+    }
+    EXPECT_EQ(folder.Read("temp/" + list), demo) << list;
   }
   PickMenu(*Form1->mNationUpdate);
   EXPECT_EQ(folder.Read("default/equipment/dvteqp.eqp"), efile);

@@ -35,11 +35,13 @@ std::string DvfUnit(const std::map<int, std::string>& cells) {
   return line + "\r\n";
 }
 
-TEST(TextListing, NumbersAreRightAlignedAndKeepEveryDigit) {
+// A number keeps its column's width: right-aligned, and one too wide loses its leading characters, so
+// that the columns of every line stand one under another.
+TEST(TextListing, NumbersAreRightAlignedInTheirColumnsWidth) {
   struct Row { long long value; int width; const char* text; };
-  for (const Row row : {Row{7, 3, "  7"}, {-5, 3, " -5"}, {0, 3, "  0"}, {99, 3, " 99"}, {1944, 3, "1944"},
-                        {-123, 3, "-123"}, {12, 5, "   12"}, {12345, 5, "12345"}, {51023, 5, "51023"},
-                        {8388607, 5, "8388607"}}) {
+  for (const Row row : {Row{7, 3, "  7"}, {-5, 3, " -5"}, {0, 3, "  0"}, {99, 3, " 99"}, {999, 3, "999"},
+                        {1944, 3, "944"}, {-99, 3, "-99"}, {-123, 3, "123"}, {12, 5, "   12"},
+                        {12345, 5, "12345"}, {51023, 5, "51023"}, {-32768, 5, "32768"}, {8388607, 5, "88607"}}) {
     EXPECT_EQ(FixedWidthNumber(row.value, row.width), row.text) << row.value << " in " << row.width;
   }
   EXPECT_EQ(TextListingHeader().size(), 146u);
@@ -55,8 +57,8 @@ TEST(TextListing, ListsRecordsFrom1InTheirColumns) {
   const std::string line = TextListingLine(12, stored);
   EXPECT_EQ(line.substr(0, 27), "   12:" + stored.name + ":");
   EXPECT_EQ(line.substr(27, 12), "  1:  2:  3:");
-  EXPECT_NE(line.find(" 22:51023: 25: -5: 27:1944: 29: 30:"), std::string::npos) << line;
-  EXPECT_EQ(line.size(), 146u) << "one column widened by the year";
+  EXPECT_NE(line.find(" 22:51023: 25: -5: 27:944: 29: 30:"), std::string::npos) << line;
+  EXPECT_EQ(line.size(), 145u) << "the year keeps its column's width";
 
   std::vector<StoredRecord> records(4, StoredRecord{std::string(20, ' '), EquipmentRecord{}});
   records[0].record.class_ = 1;

@@ -48,7 +48,9 @@ int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   const fs::path folder = fs::absolute(argv[1]);
   const std::vector<std::string> classes = {"Infantry", "Tank", "88mm Guns"};
-  const std::string made = MakeEditorProgramFolder(folder, "3\r\nBelmark,5\r\nAlvora,7\r\nCorvenia,9\r\n", classes);
+  // The fourth nation's name holds a character barred from file names: its list is "Vel_Arn.eqs".
+  const std::string made =
+      MakeEditorProgramFolder(folder, "4\r\nBelmark,5\r\nAlvora,7\r\nCorvenia,9\r\nVel:Arn,11\r\n", classes);
   if (!made.empty()) return Fail(made);
 
   StartHeadlessApplication(argc, argv);
@@ -57,17 +59,21 @@ int main(int argc, char** argv) {
   if (!Surface(120, 50).SaveBmp((folder / "default/equipment/icons.bmp").string())) return Fail("no icon sheet");
   OpenEquipmentFileWithNations((folder / "default/equipment/dvteqp.eqp").string());
 
-  // Record 0 is the averages record; the others are of every class, generic and of each nation.
+  // Record 0 is the averages record; the others are of every class, generic and of each nation. All
+  // are offered from September 1939 to 1945, so that the game's purchase list takes them then.
   const std::vector<Written> records = {
       {"Averages", 0, 0},        {"Militia", 0, 0},      {"Belmark Rifles", 0, 1}, {"Tankette", 1, 0},
       {"Alvoran Tank", 1, 2},    {"Flak, Heavy", 2, 0},  {"Corvenian Guns", 2, 3}, {"Levy", 0, 0},
-      {"Alvoran Scouts", 0, 2},  {"Belmark Tank", 1, 1},
+      {"Alvoran Scouts", 0, 2},  {"Belmark Tank", 1, 1}, {"Velarni Guard", 0, 4},
   };
   for (size_t n = 0; n < records.size(); ++n) {
     eqp_record = EquipmentRecord{};
     eqp_record.class_ = static_cast<int16_t>(records[n].class_);
     eqp_record.soft_attack = static_cast<int16_t>(n);
     eqp_record.N1 = eqp_record.N2 = static_cast<int16_t>(records[n].n1);
+    eqp_record.rel_Month = 9;
+    eqp_record.rel_Year = 1939;
+    eqp_record.last_Year = 1945;
     eqp_record_name = records[n].name;
     ++last_record;
     if (!Form1->write_record(last_record)) return Fail("record " + std::to_string(n) + " was not written");
@@ -85,11 +91,12 @@ int main(int argc, char** argv) {
   ClickControl(*Form5->Command1);
 
   std::ofstream listing(folder / "expected.txt", std::ios::binary);
-  // The nations in name order are Alvora (2), Belmark (1), Corvenia (3): every nation has records.
+  // The nations in name order are Alvora (2), Belmark (1), Corvenia (3), Vel:Arn (4): every nation has
+  // records.
   const struct {
     const char* file;
     int nation;
-  } lists[] = {{"basic.eqs", 0}, {"Alvora.eqs", 2}, {"Belmark.eqs", 1}, {"Corvenia.eqs", 3}};
+  } lists[] = {{"basic.eqs", 0}, {"Alvora.eqs", 2}, {"Belmark.eqs", 1}, {"Corvenia.eqs", 3}, {"Vel_Arn.eqs", 4}};
   for (const auto& list : lists) {
     for (size_t c = 0; c < classes.size(); ++c) {
       std::vector<size_t> own, generic;

@@ -33,6 +33,8 @@ inline int32_t Counter(int s, int r) { return RGB(s, r, 77); }
 // Flags of nation n: 21 x 14 and 20 x 13.
 inline int32_t Flag(int n) { return RGB(40 * n, 200, 99); }
 inline int32_t SmallFlag(int n) { return RGB(40 * n, 200, 98); }
+// Tiny flag of nation n, 9 x 9 (loaded only by LoadTinyFlags).
+inline int32_t TinyFlag(int n) { return RGB(40 * n, 100, 97); }
 // Marker column n paints a 4 x 4 square at (6 n, 0) of its cell.
 inline int32_t Marker(int n) { return RGB(255, 20 * n, 255); }
 inline int MarkerX(int n) { return 6 * n; }
@@ -122,6 +124,12 @@ inline void LoadDrawingSheets() {
     Fill(casualties_dc, 60 * k + 10, 10, 4, 4, 0);
     Fill(casualties_dc, 60 * k + 10, 60, 4, 4, Wreck(k));
   }
+}
+
+// Fills the tiny-flag strip (9 x 9 flags of nations 1 to 5) with the colours above.
+inline void LoadTinyFlags() {
+  flag_strip03_dc = Surface(9 * 6, 9);
+  for (int n = 1; n < 6; ++n) Fill(flag_strip03_dc, 9 * n, 0, 9, 9, TinyFlag(n));
 }
 
 }  // namespace drawing_sheets

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/hex_info_file.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
@@ -36,6 +37,9 @@ struct FireUnit {
   int16_t morale = 7;        // equipment word 10
   int16_t uRec = 1;          // equipment record number
   std::string name = "";     // name record ("" leaves it blank)
+  int16_t soft_attack = 0;   // equipment word 2: small-arms fire power
+  int16_t hard_attack = 0;   // equipment word 3: the weapons-table row of the main gun
+  int16_t layer = 0;         // UnitRecord.surface_or_air: 0 ground, 1 air
 };
 
 // The first dice that SeedRandom(seed) gives, each Int(Rnd * 6) + 1.
@@ -44,6 +48,36 @@ inline std::vector<int> DiceOfSeed(uint64_t seed, size_t count) {
   std::vector<int> dice;
   for (size_t i = 0; i < count; ++i) dice.push_back(static_cast<int>(Int(Rnd() * 6) + 1));
   return dice;
+}
+
+// One draw of the generator as a test wants it: Rnd in [low, high).
+struct Draw {
+  double low = 0;   // least value
+  double high = 1;  // first value beyond
+};
+// A draw with any value.
+inline Draw AnyDraw() { return {}; }
+// A draw that makes the die Int(Rnd * 6) + 1 come up `d`.
+inline Draw DieDraw(int d) { return {(d - 1) / 6.0, d / 6.0}; }
+
+// Seeds the game's generator so that its next draws fall where `draws` wants them (found by trying
+// seeds in order).
+inline void SeedForDraws(const std::vector<Draw>& draws) {
+  for (uint64_t seed = 0;; ++seed) {
+    SeedRandom(seed);
+    bool fits = true;
+    for (const Draw& draw : draws) {
+      const double r = Rnd();
+      if (r < draw.low || r >= draw.high) {
+        fits = false;
+        break;
+      }
+    }
+    if (fits) {
+      SeedRandom(seed);
+      return;
+    }
+  }
 }
 
 // Seeds the game's generator so that its next dice are `dice` (found by trying seeds in order).
@@ -61,6 +95,11 @@ class FireWorld : public testing::Test {
     ResetTestHooks();
     SetInstantWaits(true);
     OpenUnitNameFile();
+    // Sight lines are traced on the map's pixel grid: the default cell, whatever an earlier test read.
+    hex_width = 60;
+    hex_height = 50;
+    column_step = 45;
+    row_step = 50;
     sa_table.Redim(10, 15);
     terrain_values.Redim(19, 1);
     current_side = 2;
@@ -78,15 +117,16 @@ class FireWorld : public testing::Test {
     unit_count = side_count = 0;
     current_side = current_nation = 0;
     turn = 0;
+    hex_width = hex_height = column_step = row_step = 0;
     SetInstantWaits(false);
   }
 
   // Makes the world and puts the units into their hexes so that, in each hex, the unit listed first
   // heads the chain. Nation n plays side n; sides 1 and 2 are at war.
-  void Make(const std::vector<FireUnit>& units) {
+  void Make(const std::vector<FireUnit>& units, int columns = 6) {
     std::vector<WorldUnit> world;
-    for (const FireUnit& u : units) world.push_back({0, u.strength, u.nation, u.side, u.clss});
-    MakeSmallWorld(6, 6, world, 2, 2);
+    for (const FireUnit& u : units) world.push_back({u.layer, u.strength, u.nation, u.side, u.clss});
+    MakeSmallWorld(columns, 6, world, 2, 2);
     NationRecord.side(2) = 2;
     alliance_matrix(1, 2) = alliance_matrix(2, 1) = 0;
     war_matrix(1, 2) = war_matrix(2, 1) = 1;
@@ -103,6 +143,8 @@ class FireWorld : public testing::Test {
       unit_equipment(10, u) = f.morale;
       unit_equipment(23, u) = static_cast<int16_t>(100 + u);
       unit_equipment(41, u) = static_cast<int16_t>(200 + u);
+      unit_equipment(2, u) = f.soft_attack;
+      unit_equipment(3, u) = f.hard_attack;
       if (!f.name.empty()) WriteUnitName(static_cast<int16_t>(u), f.name);
       PlaceUnitInHex(f.x, f.y, static_cast<int16_t>(u));
     }

@@ -12,7 +12,10 @@
 #include "game/dialogs/options_file.h"
 #include "game/movement/move_state.h"
 #include "game/turns/airfield_lists.h"
+#include "game/data/side_files.h"
+#include "platform/runtime/file_numbers.h"
 #include "tests/support/game_world.h"
+#include "tests/support/temp_game_folder.h"
 
 namespace {
 
@@ -95,6 +98,11 @@ TEST_F(ButtonStatesTest, TheActiveUnitsStateDecidesItsButtons) {
       {"incremental rule: resupplied this turn with 5 points used may still be refitted",
        [] { Replacement_Rule = 1; SetUnitFields(1, {{moved, 1}, {moves_used, 5}, {fired, 2}}); },
        "1 5 6 7 8 10 20 33"},
+      {"incremental rule: resupplied with 9 points used may still be refitted",
+       [] { Replacement_Rule = 1; SetUnitFields(1, {{moved, 1}, {moves_used, 9}, {fired, 2}}); },
+       "1 5 6 7 8 10 20 33"},
+      {"incremental rule: with 10 points used it may not", [] { Replacement_Rule = 1; SetUnitFields(1, {{moved, 1}, {moves_used, 10}, {fired, 2}}); },
+       "1 5 6 7 8 20 33"},
       {"incremental rule: having fired it may not", [] { Replacement_Rule = 1; SetUnitFields(1, {{moves_used, 5}, {fired, 1}}); },
        "1 5 6 7 8 20 33 36"},
       {"under strength on turn 1: both replacement kinds", [] { SetUnitFields(1, {{strength, 3}}); },
@@ -204,6 +212,48 @@ TEST_F(ButtonStatesTest, AircraftAreRefittedNearAnAirfieldOrTheirCarrierInPort) 
   ComputeButtonStates();
   EXPECT_EQ(button_enabled(4), -1);
   EXPECT_EQ(button_enabled(10), -1) << "the carrier in port counts as an airfield beside it";
+}
+
+// Bomb damage closes an airfield to air transports from 200 on, and takes it from the aircraft beside
+// it above 200; a lightly bombed airfield serves as an undamaged one.
+TEST_F(ButtonStatesTest, ABombedAirfieldServesUpToItsLimits) {
+  TempGameFolder folder;
+  const int16_t supply_rules = Supply_Rules;
+  struct Case { uint8_t damage; bool embark, refit; };
+  for (const Case c : {Case{0, true, true}, {1, true, true}, {199, true, true}, {200, false, true}, {201, false, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.damage));
+    TearDown();
+    SetUp();
+    CreateBombDamageFile();
+    terrain_map(3, 4, 0) = 6;  // the side's airfield, next to the active unit
+    WriteBombDamage(3, 4, c.damage);
+    // An air transport on the airfield.
+    SetUnitFields(2, {{clss, 16}, {strength, 2}, {full_strength, 2}, {nation, 1}, {side, 1}, {surface_or_air, 1},
+                      {move_mode, 5}});
+    PlaceUnitInHex(3, 4, 2);
+    cur_unit = 2;
+    ComputeButtonStates();
+    EXPECT_EQ(button_enabled(3), c.embark ? -1 : 0) << "embark";
+
+    // A fighter short of ammunition a hex from it, under the advanced supply rules.
+    Supply_Rules = 2;
+    UnlinkUnitFromHex(1);
+    SetUnitFields(1, {{clss, 8}, {surface_or_air, 1}, {move_mode, 5}, {ammo, 2}, {max_ammo, 6}});
+    SetEquipmentWords(1, {{kTargetType, 2}, {kMoveMode, 5}, {kPassengerType, 0}});
+    PlaceUnitInHex(3, 3, 1);
+    airfields.Redim(1, 3);
+    airfields(1, AirfieldField::x) = 3;
+    airfields(1, AirfieldField::y) = 4;
+    side_airfields.Redim(1);
+    side_airfields(0) = 1;
+    side_airfields(1) = 1;
+    cur_unit = 1;
+    ComputeButtonStates();
+    EXPECT_EQ(button_enabled(10), c.refit ? -1 : 0) << "supply";
+    EXPECT_EQ(button_enabled(4), -1) << "upgrade, whatever the damage";
+    CloseAllFiles();
+  }
+  Supply_Rules = supply_rules;
 }
 
 TEST_F(ButtonStatesTest, TransportsEmbarkWhereTheyCanReachTheirElement) {

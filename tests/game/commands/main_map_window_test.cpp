@@ -177,8 +177,10 @@ TEST_F(DemoMapWindow, TheRangeViewLightsWhatThePickedUpUnitCanReach) {
 // where it stands (mirrored, as the landing force faces west), the icon of an enemy facing the other
 // way once it is spotted, and the controller's flag on an objective.
 TEST_F(DemoMapWindow, TheDemoBattleIsDrawnHexByHex) {
-  // The units of the side to deploy come onto the map as the end of the deployment brings them.
+  // The units of the side to deploy come onto the map as the end of the deployment brings them, and
+  // the map shows its normal view again in place of the deployment's lit hexes.
   PlaceWaitingUnits(2);
+  show_range_buffer = 0;
   // The side's sight, as the start of its turn builds it.
   CheckLinesOfSight(1);
   // An empty hex in sight without flag or contour shows its light tile.
@@ -262,6 +264,8 @@ TEST_F(DemoMapWindow, TheDemoBattleIsDrawnHexByHex) {
 TEST_F(DemoMapWindow, ArrowKeysScrollOneStepAsAFullRedrawWouldShow) {
   MainMapWindow& window = *Form1;
   terrain_only = 1;
+  // The normal view, as play shows it once the deployment's lit hexes are gone.
+  show_range_buffer = 0;
   window.RedrawBuffers();
   auto differing = [](const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
     size_t count = 0;

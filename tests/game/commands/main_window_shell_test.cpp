@@ -40,7 +40,9 @@ class MainWindowShell : public DemoMapWindow {
     recon_map.Fill(1);
   }
   void TearDown() override {
+    Form18.Unload();
     strategic_view_open = 0;
+    strategic_view_width = strategic_view_height = 0;
     no_undo = 0;
     DemoMapWindow::TearDown();
   }
@@ -229,6 +231,8 @@ TEST_F(MainWindowShell, ShowingAHexBringsItIntoViewMarksItAndListsItsUnits) {
 // visible bars' ranges; a hidden bar is left alone.
 TEST_F(MainWindowShell, TheOpenStrategicViewFollowsTheMainView) {
   StrategicViewWindow& view = *Form18;
+  strategic_view_open = -1;
+  view.Show(vbModeless);
   view.HScroll1->SetVisible(true);
   view.HScroll1->SetMin(0);
   view.HScroll1->SetMax(2);

@@ -13,7 +13,9 @@
 #include "game/data/side_files.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
+#include "game/data/scenario_file.h"
 #include "game/mapview/map_view.h"
+#include "game/mapview/strategic_map.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/file_numbers.h"
@@ -70,6 +72,10 @@ inline void EndDemoGame() {
   SetInstantWaits(false);
   scenario_folder = "\\scenario\\";
   scenario_home_folder.clear();
+  // The next window of the map has a scenario of its own, with its own strategic picture.
+  map_file.clear();
+  strategic_map_file.clear();
+  ForgetStrategicPicture();
   unit_count = objective_count = airfield_count = side_count = 0;
   cur_unit = 0;
   // A unit picked up leaves the range view on; the next game starts with the plain map.
@@ -85,15 +91,15 @@ inline int UnitNamed(const std::string& name) {
   return 0;
 }
 
-// Opens the demo battle `scenario` (a file name of the Battles list) from the start window as a player
-// does, on the demo's battle files and pictures copied into `folder`: the player control window is
-// closed as it comes, and the main map window is shown.
-inline void OpenDemoBattle(const std::string& folder, const std::string& scenario) {
+// Opens the demo battle `scenario` (a file name of the Battles list, or with `campaign` of the Campaigns
+// list) from the start window as a player does, on the demo's battle files and pictures copied into
+// `folder`: the player control window is closed as it comes, and the main map window is shown.
+inline void OpenDemoBattle(const std::string& folder, const std::string& scenario, bool campaign = false) {
   CopyDemoBattleFiles(folder);
   CopyDemoPictures(folder);
   ShowStartWindowAtFirstStart();
   Form4->List1->Clear();
-  ClickControl(*Form4->Label5);
+  ClickControl(campaign ? *Form4->Label6 : *Form4->Label5);
   for (int i = 0; i < Form4->List1->ListCount(); ++i)
     if (Form4->List1->List(i) == scenario) SelectListItem(*Form4->List1, i);
   OnModalShown([](Form& window) { window.Unload(); });

@@ -8,6 +8,8 @@
 #include "game/data/equipment_file.h"
 #include "game/data/equipment_lists.h"
 #include "tests/support/demo_files.h"
+#include "tests/support/equipment_pair.h"
+#include "tests/support/purchase_world.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -71,7 +73,7 @@ TEST(EditorWrittenLists, TheGameReadsTheListsTheEditorWrote) {
   folder.Write("default/equipment/dvteqp.txt", FileText(written + "/default/equipment/dvteqp.txt"));
   equipment_set = "";
   hex_scale = 1;
-  for (const char* file : {"basic.eqs", "Alvora.eqs", "Belmark.eqs", "Corvenia.eqs"}) {
+  for (const char* file : {"basic.eqs", "Alvora.eqs", "Belmark.eqs", "Corvenia.eqs", "Vel_Arn.eqs"}) {
     const std::vector<EquipmentListClass> read = ReadEquipmentListFile(written + "/temp/" + file);
     std::vector<ExpectedLists::Class> classes;
     for (const auto& c : expected.classes) {
@@ -122,3 +124,49 @@ TEST(EditorWrittenLists, TheGameOpensTheFileTheCsvImportMade) {
     EXPECT_EQ(folder.Read("default/equipment/dvteqp.eqp").size(), 152u * expected.records.size()) << source;
   }
 }
+
+namespace {
+
+class EditorWrittenPurchaseList : public PurchaseWorld {};
+
+// The game's purchase list, built from the equipment file and the country lists the equipment editor
+// wrote: each nation is offered, in list order, the records the editor listed for it, with the names
+// and prices the editor wrote; a nation whose name holds a character barred from file names finds the
+// list under the name the editor gave it, and a nation the editor wrote no list for buys from
+// basic.eqs. After the records' last year nothing is offered.
+TEST_F(EditorWrittenPurchaseList, EachNationIsOfferedWhatTheEditorListedForIt) {
+  const std::string written = std::string(DRAVEX_EXCHANGE_FOLDER) + "/lists";
+  const ExpectedLists expected = ReadExpected(written + "/expected.txt");
+  ASSERT_FALSE(expected.classes.empty()) << written << "/expected.txt";
+  for (const char* file : {"dvteqp.eqp", "dvteqp.txt"})
+    folder_.Write(std::string("default/equipment/") + file, FileText(written + "/default/equipment/" + file));
+  for (const char* file : {"basic.eqs", "Alvora.eqs", "Belmark.eqs", "Corvenia.eqs", "Vel_Arn.eqs"})
+    WriteList(file, FileText(written + "/temp/" + file));
+  const std::string efile = FileText(written + "/default/equipment/dvteqp.eqp");
+  MakeWorld({}, 5);
+  const std::vector<std::pair<std::string, std::string>> nations = {
+      {"Belmark", "Belmark.eqs"}, {"Alvora", "Alvora.eqs"}, {"Corvenia", "Corvenia.eqs"}, {"Vel:Arn", "Vel_Arn.eqs"},
+      {"Estrava", "basic.eqs"}};
+  for (size_t k = 0; k < nations.size(); ++k) NationRecord.name(static_cast<int>(k + 1)) = nations[k].first;
+  Prestige_Production = 0;
+  year = 1942;
+  for (size_t k = 0; k < nations.size(); ++k) {
+    SCOPED_TRACE(nations[k].first);
+    std::vector<int> listed;
+    for (const auto& c : expected.classes)
+      if (c.file == nations[k].second) listed.insert(listed.end(), c.records.begin(), c.records.end());
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(OwnRows(static_cast<int>(k + 1)), listed);
+    for (int r = 1; r <= purchase_count; ++r) {
+      const int n = purchase_list(kPurchaseColumnMax, r);
+      EXPECT_EQ(purchase_names(r), Slot(expected.records[static_cast<size_t>(n)].name)) << n;
+      EXPECT_EQ(purchase_list(Eq::clss, r), expected.records[static_cast<size_t>(n)].class_) << n;
+      EXPECT_EQ(purchase_list(Eq::cost, r), FieldOf(efile, n, Eq::cost)) << n;
+    }
+  }
+  year = 1946;
+  EXPECT_TRUE(OwnRows(1).empty());
+  EXPECT_TRUE(ShownBoxes().empty());
+}
+
+}  // namespace

@@ -66,7 +66,8 @@ TEST(NationsFile, DemoSetLoadsNationsMedalsFlagsIconsAndGenericList) {
   EXPECT_EQ(icons_per_row, 20);
   EXPECT_EQ(generic_depot, 26);
   EXPECT_EQ(generic_rail, 27);
-  EXPECT_EQ(generic_build4, 33);
+  EXPECT_EQ(generic_build3, 33);
+  EXPECT_EQ(generic_build4, 32);
 }
 
 TEST(NationsFile, FaultsLeaveTheNationsAsTheyWere) {

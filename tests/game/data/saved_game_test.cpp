@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "game/commands/main_map_window.h"
+#include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/save_names.h"
 #include "game/data/save_window.h"
@@ -14,7 +18,11 @@
 #include "game/data/side_files.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
+#include "game/data/world_map.h"
 #include "game/dialogs/options_file.h"
+#include "game/movement/carrier_decks.h"
+#include "game/turns/game_date.h"
+#include "game/turns/waiting_units.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_numbers.h"
@@ -244,9 +252,17 @@ TEST_F(SavedGameTest, ABadCheckWordIsToldAndTheStartWindowStays) {
   EXPECT_FALSE(Form1.Loaded());
 }
 
-// An e-mail turn is ended at once when it is opened: the next side plays.
+// An e-mail turn is ended at once when it is opened: the next side plays. Both sides of a game played
+// by e-mail are people's.
 TEST_F(SavedGameTest, AnEmailTurnPassesPlayToTheNextSide) {
   current_side = 1;
+  turn = 1;
+  SideRecord.computer(2) = 0;
+  for (int n = 1; n <= nation_count; ++n) {
+    if (NationRecord.side(n) != 2) continue;
+    NationRecord.ai_posture(n) = 0;
+    NationRecord.political_leader(n) = NationRecord.strategic_commander(n) = NationRecord.tactical_command(n) = 0;
+  }
   const int turn_saved = turn;
   Save("north001.eml");
   OpenFromStartWindow(&StartWindow::Label11, "north001.eml");
@@ -270,6 +286,442 @@ TEST_F(SavedGameTest, AFailedSaveLosesNothing) {
 }
 
 // The names the save window proposes, and the names it refuses.
+// The Salt Coast opened with the demo folder's own options, as a person starts it.
+class DemoBattleSaveTest : public SavedGameTest {
+ protected:
+  void SetUp() override {
+    CopyDemoFiles(folder_.Path(), {"opt_set.txt"});
+    SavedGameTest::SetUp();
+  }
+  // The options go back to the values a start without an options file gives.
+  void TearDown() override {
+    SavedGameTest::TearDown();
+    SetDefaultOptions();
+  }
+  // What a reopened game must keep of each unit: its hex, strength, state and links.
+  struct UnitPlace {
+    int16_t x, y, strength, status, next_unit, trans1, trans2, carrier, mounted_on;
+    bool operator==(const UnitPlace&) const = default;
+  };
+  static std::vector<UnitPlace> UnitPlaces() {
+    std::vector<UnitPlace> places;
+    for (int u = 0; u <= unit_count; ++u) {
+      using namespace UnitField;
+      places.push_back({unit_table(u, mapx), unit_table(u, mapy), unit_table(u, strength), unit_table(u, status),
+                        unit_table(u, next_unit), unit_table(u, trans1), unit_table(u, trans2), unit_table(u, carrier),
+                        unit_table(u, mounted_on)});
+    }
+    return places;
+  }
+  // The marines aboard their freighter: its load, on its hex, both in play.
+  static void ExpectTheMarinesAboard() {
+    const int vess = UnitNamed("Transport Vess"), marines = UnitNamed("3rd Marine Rifles");
+    EXPECT_EQ(unit_table(vess, UnitField::trans2), marines);
+    EXPECT_GT(unit_table(vess, UnitField::strength), 0);
+    EXPECT_EQ(unit_table(marines, UnitField::strength), 8);
+    EXPECT_EQ(unit_table(marines, UnitField::mapx), unit_table(vess, UnitField::mapx));
+    EXPECT_EQ(unit_table(marines, UnitField::mapy), unit_table(vess, UnitField::mapy));
+  }
+};
+
+// Saved on its first turn, as the demo folder's save is made, and opened again, the battle has every
+// unit where it was, with its strength and its links; the marines are still aboard their freighter.
+TEST_F(DemoBattleSaveTest, ReopeningKeepsEveryUnitWhereItWas) {
+  PlaceWaitingUnits(2);
+  turn = 1;
+  current_side = 1;
+  campaign_flag = 0;
+  ExpectTheMarinesAboard();
+  const std::vector<UnitPlace> before = UnitPlaces();
+  Save("turn1.sav");
+  OpenFromStartWindow(&StartWindow::Label7, "turn1.sav");
+  ASSERT_TRUE(Form1.Loaded());
+  for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << box.prompt;
+  const std::vector<UnitPlace> after = UnitPlaces();
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t u = 1; u < before.size(); ++u)
+    EXPECT_TRUE(after[u] == before[u]) << "unit " << u << " " << ReadUnitName(static_cast<int16_t>(u));
+  ExpectTheMarinesAboard();
+}
+
+// The demo folder's own save of the Salt Coast opens with the marines aboard, where its sources put
+// them.
+TEST_F(DemoBattleSaveTest, TheDemoFoldersSaveOpensWithTheMarinesAboard) {
+  CopyDemoFiles(folder_.Path(), {"sav/salt_coast_turn1.sav"});
+  OpenFromStartWindow(&StartWindow::Label7, "salt_coast_turn1.sav");
+  ASSERT_TRUE(Form1.Loaded());
+  for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << box.prompt;
+  ExpectTheMarinesAboard();
+  const int marines = UnitNamed("3rd Marine Rifles");
+  EXPECT_EQ(unit_table(marines, UnitField::mapx), 3);
+  EXPECT_EQ(unit_table(marines, UnitField::mapy), 9);
+}
+
+// A reader of the saved-game layout written from the file's list of items, apart from the game's own
+// walk: it steps over items 1 to 138, noting where each begins, with the sizes the list gives from the
+// counts read before them, so that a test reads every value at its fixed place.
+class SavedGameLayout {
+ public:
+  // Walks `bytes`; the map's highest column and row and the highest unit class are not in the file.
+  SavedGameLayout(const std::string& bytes, int max_x, int max_y, int last_class) : bytes_(bytes) {
+    const size_t hexes = static_cast<size_t>(max_x + 1) * static_cast<size_t>(max_y + 1);
+    Item(1, 8);
+    Item(2, 2);
+    Item(3, 2);
+    for (int item = 4; item <= 7; ++item) ShortText(item);
+    const size_t sc = static_cast<size_t>(Item(8, 2).Int16()) + 1;
+    Item(9, hexes * 2);
+    Item(10, hexes * 2);
+    Item(11, hexes * 2);
+    Item(12, 2 * sc);
+    Item(13, sc);
+    Item(14, 4 * sc);
+    Item(15, sc);
+    Item(16, 2 * sc);
+    Item(17, 2 * sc);
+    Texts(18, sc);
+    const size_t uc = static_cast<size_t>(Item(19, 2).Int16()) + 1;
+    Item(21, static_cast<size_t>(Item(20, 4).Int32()));
+    const size_t nc = static_cast<size_t>(Item(22, 1).Byte()) + 1;
+    ShortText(23);
+    Item(24, 2 * uc * 66);
+    Item(25, 2 * 76 * uc);
+    const size_t oc = static_cast<size_t>(Item(26, 2).Int16()) + 1;
+    Item(27, 2 * oc * 6);
+    Item(28, nc);
+    for (int item = 29; item <= 31; ++item) Item(item, 2 * nc);
+    for (int item = 32; item <= 35; ++item) Item(item, 2 * sc);
+    Item(36, 2 * sc * 31);
+    Item(37, 2 * sc * 31);
+    Item(38, 4 * nc * 18);
+    Item(39, 4 * nc * 18);
+    const size_t sizes_40_to_49[] = {2, 2, 1, 1, 2, 4, 2, 1, 1, 2};
+    for (int item = 40; item <= 49; ++item) Item(item, sizes_40_to_49[item - 40]);
+    Item(50, Item(50, 2).Int16() == 5 ? 8 : 2);  // the tag, then a double or an integer
+    const size_t sizes_51_to_63[] = {2, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 1, 1};
+    for (int item = 51; item <= 63; ++item) Item(item, sizes_51_to_63[item - 51]);
+    const int supply_rules = At(60).Int16();
+    ShortText(64);
+    Item(65, 4 * nc);
+    Item(66, nc * nc);
+    Item(67, nc * nc);
+    Item(68, 2);
+    const bool weather_grid = Item(69, 1).Byte() == 1;
+    Item(70, weather_grid ? hexes : 0);
+    Item(72, static_cast<size_t>(Item(71, 4).Int32()));
+    Item(73, 2 * nc);
+    for (int item = 74; item <= 76; ++item) Item(item, 4 * nc);
+    Item(77, 4);
+    Item(78, 4 * nc);
+    Item(79, 2 * nc * nc);
+    Item(80, 2);
+    Item(81, 2);
+    Item(82, 4 * nc * 2);
+    Item(83, 2);
+    Item(84, 2);
+    Item(85, 2 * nc);
+    Item(86, 2 * nc);
+    Item(87, 2);
+    Item(88, 2);
+    const int scenario_kind = Item(89, 2).Int16();
+    EXPECT_NE(scenario_kind, 2) << "a world game's items 97 to 99 and 103 are not walked here";
+    Item(90, 4);
+    Item(91, hexes * 7);
+    Item(92, 4 * nc);
+    Item(93, 4 * nc);
+    Item(94, 2);
+    Item(95, 2 * nc);
+    Item(96, 2);
+    Item(100, 2);
+    Item(101, 2);
+    Item(102, 2);
+    Item(104, 2);
+    Item(106, Item(105, 1).Byte());
+    Item(107, 2 * nc);
+    Item(108, 4 * nc);
+    Item(109, 2 * nc);
+    Item(110, 2 * nc);
+    Item(111, supply_rules == 4 ? 2 * uc : 0);
+    Item(112, 2);
+    Item(113, 2 * nc);
+    Item(114, 2 * nc);
+    Item(115, 2 * nc * nc);
+    Item(116, 2 * nc * nc * 2);
+    Item(117, 4);
+    Item(118, 2);
+    Item(119, oc);
+    Item(120, 2);
+    for (int item = 121; item <= 123; ++item) Item(item, nc);
+    Item(125, 2 * 3 * (static_cast<size_t>(Item(124, 2).Int16()) + 1));
+    Item(126, nc);
+    Texts(127, nc);
+    Item(128, 2 * nc);
+    Item(129, 2 * nc);
+    Item(130, 2);
+    Item(131, 2 * nc * (static_cast<size_t>(last_class) + 1) * 31);
+    Item(132, 2);
+    Item(133, 2);
+    Item(134, uc);
+    Item(135, 2);
+    Item(136, supply_rules > 1 ? 2 * hexes : 0);
+    Item(137, 2);
+    Item(138, nc);
+  }
+
+  // Where the walk ended: the file's length when every item had its size.
+  size_t End() const { return at_; }
+
+  // The values of an item, from its first byte.
+  class Values {
+   public:
+    Values(const std::string& bytes, size_t at) : bytes_(bytes), at_(at) {}
+    uint8_t Byte(size_t k = 0) const { return Unsigned(at_ + k, 1); }
+    int16_t Int16(size_t k = 0) const { return static_cast<int16_t>(Unsigned(at_ + 2 * k, 2)); }
+    int32_t Int32(size_t k = 0) const { return static_cast<int32_t>(Unsigned(at_ + 4 * k, 4)); }
+    float Float(size_t k = 0) const { return std::bit_cast<float>(static_cast<uint32_t>(Unsigned(at_ + 4 * k, 4))); }
+    std::string Text(size_t length, size_t from = 0) const {
+      return at_ + from + length <= bytes_.size() ? bytes_.substr(at_ + from, length) : std::string();
+    }
+    // A short text: one byte of length, then the characters.
+    std::string ShortText() const { return Text(Byte(), 1); }
+    // Text k of a run of texts, each an int16 length and its characters.
+    std::string LongText(size_t k) const {
+      size_t at = 0;
+      for (size_t n = 0; n < k; ++n) at += 2 + static_cast<size_t>(static_cast<uint16_t>(Values(bytes_, at_ + at).Int16()));
+      return Values(bytes_, at_ + at).Text(static_cast<uint16_t>(Values(bytes_, at_ + at).Int16()), 2);
+    }
+
+   private:
+    uint32_t Unsigned(size_t at, size_t size) const {
+      uint32_t value = 0;
+      for (size_t i = 0; i < size && at + i < bytes_.size(); ++i)
+        value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes_[at + i])) << (8 * i);
+      return value;
+    }
+    const std::string& bytes_;
+    size_t at_;
+  };
+  Values At(int item) const { return Values(bytes_, starts_.at(item)); }
+
+ private:
+  // Notes where an item begins (a second call for the same item only steps on) and steps over it.
+  Values Item(int item, size_t size) {
+    if (!starts_.contains(item)) starts_[item] = at_;
+    const Values values(bytes_, at_);
+    at_ += size;
+    return values;
+  }
+  void ShortText(int item) { Item(item, 1 + static_cast<size_t>(Values(bytes_, at_).Byte())); }
+  void Texts(int item, size_t count) {
+    starts_[item] = at_;
+    for (size_t k = 0; k < count; ++k) at_ += 2 + static_cast<uint16_t>(Values(bytes_, at_).Int16());
+  }
+
+  const std::string& bytes_;
+  size_t at_ = 0;
+  std::map<int, size_t> starts_;
+};
+
+// Puts globals back as they were when it goes.
+class KeepGlobals {
+ public:
+  template <typename T>
+  void Keep(T& global) {
+    undo_.push_back([&global, kept = global] { global = kept; });
+  }
+  ~KeepGlobals() {
+    for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo) (*undo)();
+  }
+
+ private:
+  std::vector<std::function<void()>> undo_;
+};
+
+// The file holds every item at the place the layout gives it: a reader written apart from the game's
+// own walk finds the values of the running game there, so two items swapped (the fuel and ammunition
+// stocks, Show_unspotted and Naval_Transport) show, though every round trip would pass.
+TEST_F(SavedGameTest, EveryItemStandsAtItsPlaceInTheFile) {
+  KeepGlobals kept;
+  kept.Keep(Show_unspotted);
+  kept.Keep(Naval_Transport);
+  kept.Keep(AutoSave);
+  kept.Keep(Supply_Rules);
+  kept.Keep(Prestige_Production);
+  kept.Keep(Combat_Overruns);
+  kept.Keep(aiWar);
+  kept.Keep(Naval_Air_Rules);
+  kept.Keep(Naval_Speed_Multiplier);
+  kept.Keep(Allied_Equipment_Purchase);
+  kept.Keep(Partisans);
+  kept.Keep(ai_experience_bonus);
+  kept.Keep(Replacement_Rule);
+  kept.Keep(Combat_System);
+  kept.Keep(Rail_Movement_Rule);
+  kept.Keep(production_mean);
+  kept.Keep(New_Unit_Training);
+  kept.Keep(Lend_Lease);
+  kept.Keep(RD_Opt);
+  kept.Keep(unused_option);
+  kept.Keep(AI_Setting);
+  // Values that tell neighbouring items apart.
+  Show_unspotted = 1;
+  Naval_Transport = 0;
+  AutoSave = 1;
+  Supply_Rules = 2;  // the supply map is written (item 136)
+  Prestige_Production = 1;
+  Combat_Overruns = 1;
+  aiWar = 1;
+  Naval_Air_Rules = 1;
+  Naval_Speed_Multiplier = 3;
+  Allied_Equipment_Purchase = 2;
+  Partisans = 1;
+  ai_experience_bonus = 77;
+  Replacement_Rule = 1;
+  Combat_System = 1;
+  Rail_Movement_Rule = 1;
+  production_mean = 4321;
+  New_Unit_Training = 1;
+  Lend_Lease = 1;
+  RD_Opt = 1;
+  unused_option = 1;
+  AI_Setting = 1.5f;
+  for (int k = 0; k <= NationRecord.fuel_stock.Upper(); ++k) NationRecord.fuel_stock(k) = 1000 + k;
+  for (int k = 0; k <= NationRecord.ammo_stock.Upper(); ++k) NationRecord.ammo_stock(k) = 2000 + k;
+  for (int i = 1; i <= nation_count; ++i)
+    for (int j = 1; j <= nation_count; ++j) relations(i, j) = static_cast<int16_t>(10 * i + j);
+  campaign_flag = 0;
+  const std::string bytes = Save("layout.sav");
+
+  const int mx = map_max_x, my = map_max_y, uc = unit_count, nc = nation_count, oc = objective_count;
+  const SavedGameLayout file(bytes, mx, my, last_class_index);
+  ASSERT_EQ(file.End(), bytes.size()) << "every item where the layout puts it, and nothing after item 138";
+  for (int item : {100, 104, 120, 133, 135}) EXPECT_EQ(file.At(item).Int16(), 13) << "check word at item " << item;
+
+  EXPECT_EQ(file.At(1).Text(8), "Version ");
+  EXPECT_EQ(file.At(2).Int16(), 7);
+  EXPECT_EQ(file.At(4).ShortText(), "Scenario");
+  EXPECT_EQ(file.At(5).ShortText(), scenario_file);
+  EXPECT_EQ(file.At(6).ShortText(), map_file);
+  EXPECT_EQ(file.At(7).ShortText(), strategic_map_file);
+  EXPECT_EQ(file.At(8).Int16(), side_count);
+  EXPECT_EQ(file.At(19).Int16(), uc);
+  EXPECT_EQ(file.At(21).Text(static_cast<size_t>(file.At(20).Int32())), ReadWholeFile(GamePath("\\unitnames.dat")));
+  EXPECT_EQ(file.At(22).Byte(), nc);
+  EXPECT_EQ(file.At(23).ShortText(), equipment_set);
+  EXPECT_EQ(file.At(26).Int16(), oc);
+  EXPECT_EQ(file.At(64).ShortText(), scenario_title);
+
+  // The map's tables, column fastest, layers slowest.
+  const size_t columns = static_cast<size_t>(mx) + 1, hexes = columns * static_cast<size_t>(my + 1);
+  for (int y = 0; y <= my; ++y)
+    for (int x = 0; x <= mx; ++x) {
+      const size_t hex = static_cast<size_t>(x) + columns * static_cast<size_t>(y);
+      ASSERT_EQ(file.At(10).Int16(hex), ground_stack(x, y)) << x << "," << y;
+      ASSERT_EQ(file.At(11).Int16(hex), air_stack(x, y)) << x << "," << y;
+      for (int layer = 0; layer <= 1; ++layer) ASSERT_EQ(file.At(9).Byte(hex + hexes * layer), control_map(x, y, layer));
+      for (int layer = 0; layer <= 6; ++layer) ASSERT_EQ(file.At(91).Byte(hex + hexes * layer), terrain_map(x, y, layer));
+      ASSERT_EQ(file.At(136).Int16(hex), supply_map(x, y));
+    }
+  // The units: their fields unit fastest, their equipment words word fastest.
+  for (int u = 0; u <= uc; ++u) {
+    for (int f = 0; f <= 65; ++f) ASSERT_EQ(file.At(24).Int16(static_cast<size_t>(u + (uc + 1) * f)), unit_table(u, f)) << u << ", " << f;
+    for (int w = 0; w <= 75; ++w) ASSERT_EQ(file.At(25).Int16(static_cast<size_t>(w + 76 * u)), unit_equipment(w, u)) << u << ", " << w;
+    EXPECT_EQ(file.At(134).Byte(static_cast<size_t>(u)), UnitOrd(u));
+  }
+  for (int i = 0; i <= oc; ++i)
+    for (int f = 0; f <= 5; ++f) EXPECT_EQ(file.At(27).Int16(static_cast<size_t>(i + (oc + 1) * f)), objectives(i, f));
+
+  // The nations' values, one per nation, and the nation-by-nation tables, first nation fastest.
+  for (int k = 0; k <= nc; ++k) {
+    const auto n = static_cast<size_t>(k);
+    EXPECT_EQ(file.At(28).Byte(n), NationRecord.side(k));
+    EXPECT_EQ(file.At(73).Int16(n), NationRecord.ai_posture(k));
+    if (k <= NationRecord.ammo_stock.Upper()) {
+      EXPECT_EQ(file.At(74).Int32(n), 2000 + k) << "ammunition of " << k;
+    }
+    if (k <= NationRecord.fuel_stock.Upper()) {
+      EXPECT_EQ(file.At(75).Int32(n), 1000 + k) << "fuel of " << k;
+    }
+    EXPECT_EQ(file.At(76).Float(n), NationRecord.production_factor(k));
+    EXPECT_EQ(file.At(78).Int32(n), NationRecord.production(k));
+    EXPECT_EQ(file.At(127).LongText(n), NationRecord.name(k));
+    EXPECT_EQ(file.At(128).Int16(n), NationRecord.home_code(k));
+    for (int j = 0; j <= nc; ++j) {
+      const size_t pair = n + static_cast<size_t>((nc + 1) * j);
+      EXPECT_EQ(file.At(66).Byte(pair), war_matrix(k, j));
+      EXPECT_EQ(file.At(67).Byte(pair), alliance_matrix(k, j));
+      EXPECT_EQ(file.At(79).Int16(pair), relations(k, j)) << k << " toward " << j;
+    }
+  }
+  for (int s = 0; s <= side_count; ++s) {
+    EXPECT_EQ(file.At(12).Int16(static_cast<size_t>(s)), SideRecord.computer(s));
+    EXPECT_EQ(file.At(18).LongText(static_cast<size_t>(s)), SideRecord.name(s));
+  }
+
+  // The single values.
+  EXPECT_EQ(file.At(40).Int16(), current_side);
+  EXPECT_EQ(file.At(41).Int16(), turn);
+  EXPECT_EQ(file.At(42).Byte(), day);
+  EXPECT_EQ(file.At(43).Byte(), month);
+  EXPECT_EQ(file.At(44).Int16(), year);
+  EXPECT_EQ(file.At(46).Int16(), last_turn);
+  EXPECT_EQ(file.At(47).Byte(), start_day);
+  EXPECT_EQ(file.At(48).Byte(), start_month);
+  EXPECT_EQ(file.At(49).Int16(), start_year);
+  EXPECT_EQ(file.At(51).Int16(), current_side);
+  EXPECT_EQ(file.At(52).Byte(), weather);
+  EXPECT_EQ(file.At(53).Byte(), ground_condition);
+  EXPECT_EQ(file.At(54).Byte(), weather_zone);
+  EXPECT_EQ(file.At(57).Int16(), airfield_count);
+  EXPECT_EQ(file.At(59).Int16(), 1) << "AutoSave";
+  EXPECT_EQ(file.At(60).Int16(), 2) << "Supply_Rules";
+  EXPECT_EQ(file.At(61).Int16(), 1) << "Prestige_Production";
+  EXPECT_EQ(file.At(62).Byte(), 1) << "Show_unspotted";
+  EXPECT_EQ(file.At(63).Byte(), 0) << "Naval_Transport";
+  EXPECT_EQ(file.At(68).Int16(), 1) << "Combat_Overruns";
+  EXPECT_EQ(file.At(69).Byte(), Weather_Rules);
+  EXPECT_EQ(file.At(77).Float(), 1.5f) << "AI_Setting";
+  EXPECT_EQ(file.At(80).Int16(), 1) << "aiWar";
+  EXPECT_EQ(file.At(81).Int16(), politics);
+  EXPECT_EQ(file.At(83).Int16(), 1) << "Naval_Air_Rules";
+  EXPECT_EQ(file.At(84).Int16(), 3) << "Naval_Speed_Multiplier";
+  EXPECT_EQ(file.At(87).Int16(), 2) << "Allied_Equipment_Purchase";
+  EXPECT_EQ(file.At(88).Int16(), 1) << "Partisans";
+  EXPECT_EQ(file.At(89).Int16(), scenario_type);
+  EXPECT_EQ(file.At(90).Int32(), 77) << "ai_experience_bonus";
+  EXPECT_EQ(file.At(94).Int16(), 1) << "Replacement_Rule";
+  EXPECT_EQ(file.At(96).Int16(), 1) << "Combat_System";
+  EXPECT_EQ(file.At(101).Int16(), sector_col);
+  EXPECT_EQ(file.At(102).Int16(), sector_row);
+  EXPECT_EQ(file.At(106).Text(file.At(105).Byte()), history_file);
+  EXPECT_EQ(file.At(112).Int16(), 1) << "Rail_Movement_Rule";
+  EXPECT_EQ(file.At(117).Int32(), 4321) << "production_mean";
+  EXPECT_EQ(file.At(118).Int16(), 1) << "New_Unit_Training";
+  EXPECT_EQ(file.At(119).Byte(static_cast<size_t>(oc)), 13) << "the last objective's status marker";
+  EXPECT_EQ(file.At(124).Int16(), hangar_table(0, 0));
+  EXPECT_EQ(file.At(130).Int16(), 1) << "Lend_Lease";
+  EXPECT_EQ(file.At(132).Int16(), 1) << "RD_Opt";
+  EXPECT_EQ(file.At(137).Int16(), 1) << "unused_option";
+}
+
+// The demo folder's saved Salt Coast has the same layout: the walk ends at its last byte, the check
+// words stand in their places, and it holds the battle as its sources give it.
+TEST_F(SavedGameTest, TheDemoSaveHasTheLayout) {
+  const std::string bytes = ReadWholeFile(DemoFolder() + "/sav/salt_coast_turn1.sav");
+  const SavedGameLayout file(bytes, map_max_x, map_max_y, last_class_index);
+  ASSERT_EQ(file.End(), bytes.size());
+  for (int item : {100, 104, 120, 133, 135}) EXPECT_EQ(file.At(item).Int16(), 13) << "check word at item " << item;
+  EXPECT_EQ(file.At(5).ShortText(), "salt_coast.scn");
+  EXPECT_EQ(file.At(6).ShortText(), "velmarch.map");
+  EXPECT_EQ(file.At(41).Int16(), 1) << "turn";
+  EXPECT_EQ(file.At(40).Int16(), 1) << "the side to move";
+  EXPECT_EQ(file.At(42).Byte(), 12);
+  EXPECT_EQ(file.At(43).Byte(), 3);
+  EXPECT_EQ(file.At(44).Int16(), 1948);
+  EXPECT_EQ(file.At(22).Byte(), nation_count);
+  EXPECT_EQ(file.At(127).LongText(5), "Estrava");
+}
+
 TEST(SaveNames, ProposedAndRefusedNames) {
   TempGameFolder folder;
   scenario_file = "kursk.scn";

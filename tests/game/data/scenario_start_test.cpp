@@ -159,7 +159,7 @@ TEST_F(DemoBattle, TheCampaignCopyTakesItsCompanionsFromItsOwnFolder) {
 
 TEST_F(DemoBattle, EveryDemoBattleOpensAndTheNextReplacesIt) {
   Start("velm_crossing.scn");
-  EXPECT_EQ(unit_count, 14);
+  EXPECT_EQ(unit_count, 18);
   EXPECT_EQ(side_count, 2);
   Start("harrow_ridge.scn");
   EXPECT_EQ(unit_count, 11);
@@ -381,7 +381,7 @@ TEST_F(DemoBattle, ADamagedFileIsNamedAndLeavesTheLastGameAsItWas) {
        [&](TempGameFolder& f) { Replace(f, oob, "\"Expedition Staff\",5,13", "\"Expedition Staff\",40,13"); },
        {"salt_coast.oob", "the column of unit 1 is 40"}},
       {"a commander that is no unit", "salt_coast.scn",
-       [&](TempGameFolder& f) { Replace(f, oob, "110,-1,0,0,1,20", "110,-1,0,0,99,20"); },
+       [&](TempGameFolder& f) { Replace(f, oob, "110,0,0,0,1,20", "110,0,0,0,99,20"); },
        {"salt_coast.oob", "a unit's commander is 99"}},
       {"a thirteenth month", "salt_coast.scn", [&](TempGameFolder& f) { Replace(f, oob, "12,3,1948", "12,13,1948"); },
        {"salt_coast.oob", "the start month is 13"}},
@@ -413,7 +413,7 @@ TEST_F(DemoBattle, ADamagedFileIsNamedAndLeavesTheLastGameAsItWas) {
       EXPECT_NE(ShownBoxes().back().prompt.find(text), std::string::npos)
           << d.what << ": \"" << text << "\" not in: " << ShownBoxes().back().prompt;
     // The game read last is still whole.
-    EXPECT_EQ(unit_count, 14) << d.what;
+    EXPECT_EQ(unit_count, 18) << d.what;
     EXPECT_EQ(SideRecord.name(1), "Alvora") << d.what;
     EXPECT_EQ(map_max_x, 23) << d.what;
     EXPECT_EQ(LookUpHexName(11, 9), "Velm                ") << d.what;

@@ -450,7 +450,7 @@ TEST_F(StartWindowTest, AScenarioThatCannotBeReadLeavesTheStartWindowReadyForAno
   EXPECT_FALSE(Form4.Loaded());
   EXPECT_TRUE(Form1.Loaded());
   EXPECT_TRUE(Form6.Loaded());
-  EXPECT_EQ(unit_count, 14);
+  EXPECT_EQ(unit_count, 18);
   for (int u = 1; u <= unit_count; ++u)
     EXPECT_EQ(unit_table(u, UnitField::status), unit_table(u, UnitField::side) == 2 && unit_table(u, UnitField::EnterTurn) <= 0 ? 0 : -2) << u;
   EXPECT_EQ(ground_stack(12, 9), 10) << "the 1st Grenadiers hold the Velm bridgehead";

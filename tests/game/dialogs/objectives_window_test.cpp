@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,33 @@ TEST_F(ObjectiveReportTest, TheSummaryCountsHomeObjectivesAndTheIncomeOfHoldings
   EXPECT_EQ(IncomeSummaryLines(3), (Lines{" Summary ", "Corvenia (1 objectives )",
                                           "Corvenia controls 1 (0 objective points. )  with 0 units. $0",
                                           "Income Summary", "Total: $0"}));
+}
+
+// Income comes from a city or port held 3 turns or more, and is halved where the objective's home
+// nation is not the reported nation's home code (a nation may count its home under another's code).
+TEST_F(ObjectiveReportTest, IncomeWaitsThreeTurnsAndHalvesByHomeCode) {
+  struct Case {
+    const char* what;
+    int nation, held_of_3, home_code_of_2;
+    Lines income;  // the lines from "Income Summary" on
+  } cases[] = {
+      {"Belmark's city held 3 turns", 1, 3, 2, {"Income Summary", "Alvora: $3", "Belmark: $2", "Total: $5"}},
+      {"held 2 turns: nothing yet", 1, 2, 2, {"Income Summary", "Alvora: $3", "Total: $3"}},
+      // Belmark counts its home under Alvora's code: Alvora's port yields it whole (1 x 3), not 1.5.
+      {"home code, not nation number", 2, 3, 1, {"Income Summary", "Alvora: $3", "Total: $3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    objectives(3, ObjectiveField::turns_held) = static_cast<int16_t>(c.held_of_3);
+    NationRecord.home_code(2) = static_cast<int16_t>(c.home_code_of_2);
+    NationRecord.production_factor(1) = c.home_code_of_2 == 1 ? 3.0f : 1.5f;
+    const Lines lines = IncomeSummaryLines(c.nation);
+    const auto from = std::find(lines.begin(), lines.end(), "Income Summary");
+    EXPECT_EQ(Lines(from, lines.end()), c.income);
+  }
+  // The first block follows the home code as well: Alvora's home objectives are Belmark's now.
+  EXPECT_EQ(IncomeSummaryLines(2)[1], "Belmark (2 objectives )");
+  EXPECT_EQ(IncomeSummaryLines(2)[2], "Alvora controls 1 (2 objective points. )  with 0 units. $6");
 }
 
 TEST_F(ObjectiveReportTest, TheReportShowsThePanelAndSwitchesListsAndNations) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
@@ -207,6 +209,39 @@ TEST_F(FireResults, NoEffectStillRemountsRiders) {
   EXPECT_EQ(unit_table(1, UnitField::trans2), 2);
   EXPECT_EQ(unit_equipment(23, 1), unit_equipment(41, 2));
   EXPECT_EQ(Hex(2, 2), (std::vector<int>{1, 3, 4}));
+}
+
+// A rider in good order climbs back while its strength fits the room its vehicle has left: the
+// vehicle's strength less what it carries already.
+TEST_F(FireResults, ARiderClimbsBackWhileItFitsTheRoomLeft) {
+  struct Case { int16_t vehicle, aboard, rider; bool climbs; } cases[] = {
+      {3, 0, 3, true}, {3, 0, 4, false}, {3, 1, 2, true}, {3, 1, 3, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("vehicle " + std::to_string(c.vehicle) + ", aboard " + std::to_string(c.aboard) + ", rider " +
+                 std::to_string(c.rider));
+    std::vector<FireUnit> units = {{.strength = c.vehicle, .clss = 15, .move_mode = 1}, {.strength = c.rider}};
+    if (c.aboard > 0) units.push_back({.strength = c.aboard});
+    Make(units);
+    if (c.aboard > 0) Load(3, 1);
+    unit_table(2, UnitField::trans1) = 1;
+    ApplyTacticalFireResult(2, 2, 0);
+    EXPECT_EQ(unit_table(2, UnitField::status) == -1, c.climbs);
+    EXPECT_EQ(Hex(2, 2), c.climbs ? std::vector<int>{1} : (std::vector<int>{1, 2}));
+  }
+}
+
+// A morale check passes while the two dice and the modifier come to at most the unit's morale (7).
+TEST_F(FireResults, AMoraleCheckPassesUpToTheMoraleValue) {
+  struct Case { int16_t code; int die1, die2; int16_t state_after; } cases[] = {
+      {20, 3, 4, 0}, {20, 4, 4, 2}, {21, 3, 3, 0}, {21, 3, 4, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("code " + std::to_string(c.code) + ", dice " + std::to_string(c.die1) + " " + std::to_string(c.die2));
+    Make({{.strength = 1}});
+    SeedForDice({4, c.die1, c.die2});  // the hit list's die, then the check's two
+    ApplyTacticalFireResult(2, 2, c.code);
+    EXPECT_EQ(State(1), c.state_after);
+    EXPECT_EQ(Strength(1), 1);
+  }
 }
 
 // A double one in a morale check calls the heat-of-battle check first (here: Fanatic, morale 8).

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
@@ -51,6 +52,8 @@ class HumanMove : public testing::Test {
     CopyDemoSounds(folder_.Path());
     OpenDemoBattle(folder_.Path(), "salt_coast.scn");
     ASSERT_TRUE(Form1.Loaded());
+    // The deployment ends: every unit is placed and play may begin.
+    Form6.Unload();
     PlaceWaitingUnits(2);
     current_side = 1;
     current_nation = 1;
@@ -126,7 +129,8 @@ TEST_F(HumanMove, TwoClicksWalkAUnitToAHexOfItsRange) {
 }
 
 // Enemies hidden on both hexes through which the three-hex path can pass: the tanks take one step,
-// are refused the next (the enemy there is spotted) and stop in front of it.
+// are refused the next (the enemy there is spotted, and fired at as the move revealed it) and stop in
+// front of it.
 TEST_F(HumanMove, AHiddenEnemyOnThePathStopsTheWalkInFrontOfIt) {
   const int velm = UnitNamed("Velm Grenadiers"), korrin = UnitNamed("Korrin Grenadiers");
   HideUnitAt(velm, 9, 14);
@@ -135,9 +139,8 @@ TEST_F(HumanMove, AHiddenEnemyOnThePathStopsTheWalkInFrontOfIt) {
   ASSERT_EQ(cur_unit, lancers_);
   ClickHex(10, 14);
   EXPECT_EQ(unit_table(lancers_, UnitField::mapx), 8);
-  const int blocker = InChain(ground_stack(9, 14), velm) && HexDistance(8, unit_table(lancers_, UnitField::mapy), 9, 14) == 1
-                          ? velm
-                          : korrin;
+  // The fire may have destroyed the enemy met: it is told by where the tanks stopped.
+  const int blocker = HexDistance(8, unit_table(lancers_, UnitField::mapy), 9, 14) == 1 ? velm : korrin;
   EXPECT_GT(unit_table(blocker, UnitField::spotted), 0);
   EXPECT_EQ(unit_table(lancers_, UnitField::moved), 1);
   EXPECT_TRUE(InChain(ground_stack(unit_table(lancers_, UnitField::mapx), unit_table(lancers_, UnitField::mapy)),

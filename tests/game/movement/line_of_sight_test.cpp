@@ -98,6 +98,57 @@ TEST_F(LineOfSight, SpottingBoxesRevealWhatTheSideSees) {
   EXPECT_EQ(unit_table(4, UnitField::spotted), 1);
 }
 
+// A unit in woods in plain sight gives itself away by firing, or, not being infantry, by a move that
+// used movement points; otherwise its hex stays in hindrance (2) and the unit hidden.
+TEST_F(LineOfSight, AUnitInWoodsGivesItselfAwayByFiringOrMoving) {
+  using namespace UnitField;
+  struct Case { const char* what; int16_t clss_, fired_, moved_, moves_used_; int16_t seen; } cases[] = {
+      {"quiet", 1, 0, 0, 0, 2},
+      {"fired", 0, 1, 0, 0, 1},
+      {"a vehicle that moved", 1, 0, 1, 3, 1},
+      {"a vehicle with points used that did not move", 1, 0, 0, 3, 2},
+      {"a vehicle marked moved without points used", 1, 0, 1, 0, 2},
+      {"infantry that moved", 0, 0, 1, 3, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    PlaceTestUnit(1, 5, 9);
+    PlaceTestUnit(3, 8, 4, {{clss, c.clss_}, {fired, c.fired_}, {moved, c.moved_}, {moves_used, c.moves_used_}});
+    terrain_map(8, 4, 0) = Terrain::forest;
+    CheckLinesOfSight(1);
+    EXPECT_EQ(recon_map(1, 8, 4), c.seen);
+    EXPECT_EQ(unit_table(3, spotted), c.seen == 1 ? 1 : 0);
+  }
+}
+
+// In a battle the first side sees everything on the first turn: every unit is spotted, even far beyond
+// its spotting boxes. The other side on turn 1, a later turn, and other kinds of scenario see as usual.
+TEST_F(LineOfSight, TheFirstSideOfABattleSeesAllOnTheFirstTurn) {
+  struct Case { int16_t scenario, turn_, side; bool all; } cases[] = {
+      {0, 1, 1, true}, {0, 1, 2, false}, {0, 2, 1, false}, {1, 1, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("scenario type " + std::to_string(c.scenario) + ", turn " + std::to_string(c.turn_) + ", side " +
+                 std::to_string(c.side));
+    SetUp();
+    for (int u = 1; u <= unit_count; ++u) unit_equipment(kSpottingWord, u) = 1;
+    PlaceTestUnit(1, 1, 1);    // side 1
+    PlaceTestUnit(2, 10, 10);  // side 2, far from unit 1 and from each other side's boxes
+    PlaceTestUnit(3, 1, 10, {{UnitField::side, 1}, {UnitField::nation, 1}});
+    scenario_type = c.scenario;
+    turn = c.turn_;
+    current_side = c.side;
+    CheckLinesOfSight(1);
+    // The far enemy of the side that looks, and its hex; the hexes without units stay as the boxes
+    // leave them.
+    const int far_enemy = c.side == 1 ? 2 : 3;
+    EXPECT_EQ(unit_table(far_enemy, UnitField::spotted) != 0, c.all);
+    EXPECT_EQ(recon_map(1, unit_table(far_enemy, UnitField::mapx), unit_table(far_enemy, UnitField::mapy)), c.all ? 1 : 0);
+    EXPECT_EQ(recon_map(1, 6, 6), 0) << "an empty hex far from every box";
+  }
+  SetUp();  // the world's own scenario type, turn and side for whatever runs next
+}
+
 TEST_F(LineOfSight, UnitReconSeesTheNeighboursAndMarksOnlyEnemyZones) {
   PlaceTestUnit(1, 5, 5);
   PlaceTestUnit(2, 5, 4);  // the enemy

@@ -23,6 +23,7 @@ class WarAndSides : public PoliticsWorld {
   static bool AtWar(int a, int b) { return war_matrix(a, b) == 1 && war_matrix(b, a) == 1; }
   static bool AtPeace(int a, int b) { return war_matrix(a, b) == 0 && war_matrix(b, a) == 0; }
   static bool AlliedBothWays(int a, int b) { return alliance_matrix(a, b) == 1 && alliance_matrix(b, a) == 1; }
+  static void SetWar(int a, int b) { war_matrix(a, b) = war_matrix(b, a) = 1; }
 };
 
 TEST_F(WarAndSides, APersonLedDeclarerBringsItsSideMatesIntoTheWar) {
@@ -106,6 +107,68 @@ TEST_F(WarAndSides, ADeclarationOnASideMateIsARevolt) {
   EXPECT_EQ(Log("temp.log"),
             "\"Turn  5: Alvora Breaks Alliance with Belmark - 1\"\r\n"
             "\"Alvora joins the Side 3\"\r\n");
+  // The target, a side-mate of the declarer, is not drawn in against itself.
+  EXPECT_EQ(war_matrix(2, 2), 0);
+  EXPECT_EQ(alliance_matrix(2, 2), 1);
+  EXPECT_EQ(NationRecord.victory_points(2), 0);
+}
+
+// After a declaration the target's other enemies, on sides other than the declarer's, think worse of
+// the declarer (by one die each): relations(enemy, declarer), not the other way, and not the
+// declarer's side-mates nor the target's allies. An alliance-side nation attacking a nation that stands
+// alone raises that nation's regard, relations(target, i), for the other alliance sides it is not at
+// war with.
+TEST_F(WarAndSides, ADeclarationMovesTheRelationsOfTheOthers) {
+  // Alvora (side 1), Belmark and Corvenia (side 2), Drusia (side 3): A = 3, own sides 4 to 7.
+  // Alvora is led by the computer, so it goes to war alone.
+  Make({{"Alvora", 1}, {"Belmark", 2}, {"Corvenia", 2}, {"Drusia", 3}, {"Estrava", 1}}, 3);
+  war_matrix.Fill(0);
+  SetWar(4, 2);  // Drusia and Estrava are Belmark's enemies already
+  SetWar(5, 2);
+  NationRecord.political_leader(1) = 1;
+  DeclareWar(1, 2);
+  for (int x = 1; x <= 5; ++x)
+    for (int y = 1; y <= 5; ++y) {
+      if (x == 4 && y == 1) continue;
+      EXPECT_EQ(relations(x, y), 0) << x << " toward " << y;
+    }
+  EXPECT_GE(relations(4, 1), -6);
+  EXPECT_LE(relations(4, 1), -1) << "Drusia's regard for Alvora falls by a die";
+
+  // Belmark alone on its own side (A + 2 = 5), at peace with everyone: Corvenia (side 2) and Drusia
+  // (side 3) stand on alliance sides other than Alvora's.
+  relations.Fill(0);
+  war_matrix.Fill(0);
+  alliance_matrix.Fill(0);
+  NationRecord.side(2) = 5;
+  DeclareWar(1, 2);
+  EXPECT_EQ(relations(2, 3), 1);
+  EXPECT_EQ(relations(2, 4), 1);
+  EXPECT_EQ(relations(2, 5), 0) << "Estrava stands on the declarer's side";
+  EXPECT_EQ(relations(3, 2), 0);
+  EXPECT_EQ(relations(4, 2), 0);
+  // A nation at war with the target is not regarded better: Drusia, now at war with Belmark.
+  relations.Fill(0);
+  SetWar(4, 2);
+  DeclareWar(1, 2);
+  EXPECT_EQ(relations(2, 3), 1);
+  EXPECT_EQ(relations(2, 4), 0);
+}
+
+// A nation using one of the side rows of counters, a row up to 2 x A, takes the row of its new side
+// (2 x side); a row above that is its own and stays.
+TEST_F(WarAndSides, JoiningASideChangesASideRowUpToTwiceTheAllianceSides) {
+  struct Case { int16_t row, row_after; } cases[] = {{3, 2}, {4, 2}, {5, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    NationRecord.side(3) = 5;
+    NationRecord.tile_id(3) = c.row;
+    unit_equipment(0, 2) = c.row;  // Corvenia's unit
+    NationRecord.side(3) = 1;
+    JoinNationToSide(3);
+    EXPECT_EQ(NationRecord.tile_id(3), c.row_after);
+    EXPECT_EQ(unit_equipment(0, 2), c.row_after);
+  }
 }
 
 TEST_F(WarAndSides, ARevoltPastTheSidesTheTablesHoldIsRefusedNotWrapped) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "mapeditor/autotile/learnt_patterns.h"
 #include "tests/support/autotile_map.h"
 
@@ -92,6 +94,42 @@ TEST_F(TileChoiceTest, AStaleOwnKindListIsDeletedAndGivesNothing) {
   EXPECT_EQ(result, 6);
 }
 
+// An own-kind list is read from its first line to the drawn one: a tile of another kind among them
+// makes the list stale wherever it stands; a line off the sheet gives no tile where it is drawn, says
+// nothing and leaves the list (nor are the learnt patterns asked then).
+TEST_F(TileChoiceTest, AnOwnKindListIsReadUpToTheDrawnLine) {
+  current_tile = 6;
+  NewPattern(1, 1, 6);  // a learnt mountain that fits
+  struct Case { const char* list; bool stale; } cases[] = {
+      {"014\r\n006\r\n", true},   // the first choice reads the stale line, whatever line it draws
+      {"006\r\n014\r\n", true},   // the list goes when a draw reaches its second line
+      {"006\r\n600\r\n", false},  // a tile the sheet does not have
+      {"006\r\nab\r\n", false},   // no tile number at all
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    folder_.WriteMapEdit("t03/000000.txt", c.list);
+    ForgetTileLists();
+    std::set<int> results;
+    for (int draw = 0; draw < 40 && folder_.Exists("mapedit/t03/000000.txt"); ++draw) {
+      int16_t result = -1;
+      AutoDrawTile(1, 1, result);
+      results.insert(result);
+    }
+    EXPECT_EQ(folder_.Exists("mapedit/t03/000000.txt"), !c.stale);
+    // Line 1 gives the mountain; the stale or off-sheet line gives nothing.
+    if (c.list[2] == '4') {
+      EXPECT_EQ(results, std::set<int>{-1});
+    } else if (c.stale) {
+      EXPECT_TRUE(results.contains(-1));
+      for (int result : results) EXPECT_TRUE(result == -1 || result == 6) << result;
+    } else {
+      EXPECT_EQ(results, (std::set<int>{-1, 6}));
+    }
+  }
+  EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes()[0].prompt;
+}
+
 TEST_F(TileChoiceTest, ARiverDrawnOverABridgeStaysABridge) {
   DeclareBridgeTile();
   Put(1, 1, 11);
@@ -116,11 +154,17 @@ TEST_F(TileChoiceTest, ConnectRoadsDerivesTheLinksFromTheTile) {
   ed_terrain_map(2, 2, 4) = 2;  // a railroad drawn by hand on a clear hex
   Put(3, 3, 9);
   ed_terrain_map(3, 3, 1) = 2;  // and one on a road tile
+  Put(0, 1, 13);                // an airfield and a port: roads on every side as well
+  Put(0, 2, 12);
   for (int x = 0; x <= 3; ++x) ConnectRoads(static_cast<int16_t>(x), static_cast<int16_t>(x));
+  ConnectRoads(0, 1);
+  ConnectRoads(0, 2);
   EXPECT_EQ(Links(0, 0), "111111");
   EXPECT_EQ(Links(1, 1), "010010");
   EXPECT_EQ(Links(2, 2), "000000");
   EXPECT_EQ(Links(3, 3), "001001");
+  EXPECT_EQ(Links(0, 1), "111111");
+  EXPECT_EQ(Links(0, 2), "111111");
 }
 
 // Hexes whose tile does not fit their terrain get the first plain tile of the kind (no random lists

@@ -20,6 +20,7 @@
 #include "mapeditor/tools/bitmap_utility_window.h"
 #include "mapeditor/tools/control_window.h"
 #include "mapeditor/tools/jump_map_window.h"
+#include "mapeditor/tools/map_section_window.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_system.h"
@@ -58,7 +59,11 @@ TEST_F(EditorKeysTest, EachKeyDoesItsCommand) {
       {"F4 again ends the highlight", FunctionKey(4), [] { highlight_tile = 7; }, [] { return highlight_tile == -1; }, {}, {}},
       {"F5 the undo snapshot", FunctionKey(5), [] { DeleteFile(AutosavePath()); },
        [] { return FileExists(AutosavePath()) && Form1->Label3->Caption() == "Writing map data"; }, {}, {}},
-      {"F6 the map section picture", FunctionKey(6), [] {}, [] { return true; }, {}, {"Map to Bitmap: not yet in this map editor."}},
+      // (The size window's showing lets the main window's first layout happen, which starts the view at 1, 1.)
+      {"F6 the map section picture, 75 x 75 by default: past the map", FunctionKey(6), [] {},
+       [] { return !Form9.Loaded(); }, {},
+       {"A section of 75 by 75 hexes from hex (1, 1) reaches hex (75, 75), past the map's last column 40 or last row "
+        "40. Reduce the Width and Height; map.bmp was not written."}},
       {"F7 undo",
        FunctionKey(7),
        [] {

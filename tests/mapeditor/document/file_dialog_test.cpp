@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "mapeditor/document/editing_state.h"
@@ -11,6 +12,7 @@
 #include "mapeditor/document/hex_name_files.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_document.h"
+#include "mapeditor/document/map_size_dialog.h"
 #include "mapeditor/document/new_map.h"
 #include "mapeditor/tools/nations_set.h"
 #include "platform/forms/constants.h"
@@ -213,13 +215,15 @@ TEST_F(FileDialogTest, ANationsFileOutsideASetChangesNothing) {
   EXPECT_EQ(ed_nations_set, "default");
 }
 
-// The import of another wargame's set is not built yet: its mode says so and the open map stays.
-TEST_F(FileDialogTest, ImportingASetSaysItIsNotThereYet) {
-  const std::string caption = Form1->Caption();
+// A set that cannot be read is told, and the open map keeps its names and caption.
+TEST_F(FileDialogTest, ASetThatCannotBeImportedKeepsTheMapsNames) {
+  const std::string caption = Form1->Caption(), path = map_path;
   Choose(Form1->opendvset, "maps", "campaign.set");
   ClickControl(*LoadSave->Command1);
-  EXPECT_EQ(ShownBoxes().back().prompt, "Open DV set file: not yet in this map editor.");
+  EXPECT_EQ(ShownBoxes().back().prompt,
+            folder_ / "maps/campaign.set" + " not found. The set was not imported; the open map is kept.");
   EXPECT_EQ(Form1->Caption(), caption);
+  EXPECT_EQ(map_path, path);
   EXPECT_EQ(import_set_path, "");
   EXPECT_EQ(map_file_name, "newmap.map");
 }
@@ -238,6 +242,62 @@ TEST_F(FileDialogTest, APictureIsChosenForTheBitmapUtility) {
   LoadSave->Show(vbModal);
   EXPECT_EQ(bitmap_path, "relief.bmp");
   EXPECT_EQ(chosen_file_path, folder_ / "maps/relief.bmp");
+}
+
+// File > Open and File > New drop no unsaved edits without asking, as Exit does: Yes saves them
+// before the map makes way, No lets them go, Cancel keeps the map with its edits and goes no further.
+TEST_F(FileDialogTest, OpenAndNewAskBeforeUnsavedEditsGo) {
+  struct Case { bool open; int answer; };
+  const Case cases[] = {{true, vbYes}, {true, vbNo}, {true, vbCancel}, {false, vbYes}, {false, vbNo}, {false, vbCancel}};
+  for (size_t n = 0; n < std::size(cases); ++n) {
+    const Case c = cases[n];
+    const std::string name = "town" + std::to_string(n);
+    SCOPED_TRACE(std::string(c.open ? "Open, " : "New, ") + std::to_string(c.answer));
+    ResetTestHooks();
+    Form1->Show();
+    SaveTown(name);
+    const std::string saved = folder_.Read("maps/" + name + ".map");
+    const int16_t saved_tile = ed_tile_map(2, 2);
+    current_tile = static_cast<int16_t>(saved_tile == 3 ? 4 : 3);
+    Form1->SetHex(2, 2);
+    const int16_t edited_tile = ed_tile_map(2, 2);
+    ASSERT_NE(edited_tile, saved_tile);
+    ASSERT_TRUE(map_edited);
+
+    const size_t shown = Boxes();
+    ScriptMsgBoxAnswers({c.answer});
+    OnModalShown([](Form& form) {
+      auto& dialog = dynamic_cast<MapSizeDialog&>(form);
+      dialog.Text1->SetText("3");
+      dialog.Text2->SetText("3");
+      ClickControl(*dialog.Command2);
+    });
+    PickMenu(c.open ? *Form1->menu_file_open : *Form1->menu_file_new);
+    ASSERT_EQ(Boxes(), shown + 1);
+    EXPECT_EQ(ShownBoxes()[shown].prompt, "Save the changes to " + name + " ?");
+    EXPECT_EQ(ShownBoxes()[shown].buttons, vbYesNoCancel + vbQuestion);
+    EXPECT_EQ(folder_.Read("maps/" + name + ".map") != saved, c.answer == vbYes) << "saved only on Yes";
+
+    if (c.answer == vbCancel) {
+      EXPECT_FALSE(LoadSave.Loaded());
+      EXPECT_EQ(map_path, folder_ / ("maps/" + name + ".map"));
+      EXPECT_EQ(ed_map_max_x, 8);
+      EXPECT_EQ(ed_tile_map(2, 2), edited_tile);
+      EXPECT_TRUE(map_edited);
+      continue;
+    }
+    if (!c.open) {
+      EXPECT_EQ(ed_map_max_x, 3);
+      EXPECT_FALSE(map_edited);
+      continue;
+    }
+    // The map opened again shows the edit only where it was saved.
+    ASSERT_TRUE(LoadSave.Loaded());
+    LoadSave->Text1->SetText(name);
+    ClickControl(*LoadSave->Command1);
+    EXPECT_EQ(ed_tile_map(2, 2), c.answer == vbYes ? edited_tile : saved_tile);
+    EXPECT_FALSE(map_edited);
+  }
 }
 
 TEST_F(FileDialogTest, CancelChangesNothing) {

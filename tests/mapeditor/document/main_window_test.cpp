@@ -154,13 +154,6 @@ TEST_F(MapEditorStartTest, EveryMenuHoldsItsCommandsInOrder) {
   EXPECT_EQ(window.helpscreen->Caption(), "Help");
 }
 
-// Commands that later parts of the editor bring say so instead of doing nothing.
-TEST_F(MapEditorStartTest, CommandsStillToComeSayNotYet) {
-  MapEditorWindow& window = Start();
-  PickMenu(*window.StrategicShow);
-  EXPECT_EQ(Prompts(), (Captions{"Building Random table files", "Show: not yet in this map editor."}));
-}
-
 TEST_F(MapEditorStartTest, MapTilesShowsTheTileSheetAgain) {
   MapEditorWindow& window = Start();
   Form2->Unload();

@@ -108,11 +108,11 @@ TEST_F(MapFileSetTest, TheSavedMapHasTheLayoutTheGameReads) {
   EXPECT_EQ(folder_.Read("pattern.lev").size(), hexes);
   EXPECT_EQ(folder_.Read("pattern.ctl"), std::string(2 * hexes, '\0'));
   // The strategic picture: one pixel a hex in its terrain's colour (the fixture's kind k is 10k, 100 + k,
-  // 200 + k).
+  // 200 + k), without the last column and row of hexes.
   Surface picture;
   ASSERT_TRUE(picture.Load(folder_ / "pattern.bmp"));
-  EXPECT_EQ(picture.Width(), 33);
-  EXPECT_EQ(picture.Height(), 31);
+  EXPECT_EQ(picture.Width(), 32);
+  EXPECT_EQ(picture.Height(), 30);
   const int kind = Terrain(5, 4);
   EXPECT_EQ(picture.GetPixel(5, 4), RGB(10 * kind, 100 + kind, 200 + kind));
   EXPECT_FALSE(map_edited);
@@ -165,27 +165,35 @@ TEST_F(MapFileSetTest, ObjectivesAreListedColumnByColumn) {
   EXPECT_EQ(ed_objective_count, 3);
 }
 
-// Version 550 has the objective list but no set name: the current set stays. Version 540 has neither:
-// the list is rebuilt from the control grid, every home nation 0.
+// Each version's file holds what that version writes, and is read so: up to 544 neither objective list
+// nor set name (the list is rebuilt from the control grid, every home nation 0, and the current set
+// stays), from 545 the list, from 558 the set name as well. The next save writes the current layout.
 TEST_F(MapFileSetTest, OlderVersionsLoadWhatTheyHold) {
   NewPatternMap(9, 9);
   ed_nations_set = "default";
   ASSERT_TRUE(Form1->SaveMap());
   const std::string saved = folder_.Read("pattern.map");
-  const size_t list_end = saved.size() - 9;
-  folder_.Write("v550.map", saved.substr(0, 8) + Int16Bytes(550) + saved.substr(10, list_end - 10));
-  folder_.Write("v540.map", saved.substr(0, 8) + Int16Bytes(540) + saved.substr(10, 14 + 15 * 100 - 10));
-
-  ed_nations_set = "elsewhere";
-  ASSERT_TRUE(Open(folder_ / "v550.map"));
-  EXPECT_EQ(ed_nations_set, "elsewhere");
-  const int16_t count = ed_objective_count;
+  const size_t grids_end = 14 + 15 * 100, list_end = saved.size() - 9;
+  const int count = Int16At(saved, grids_end);
   ASSERT_GT(count, 0);
-  ed_objective_count = 0;
-  ASSERT_TRUE(Open(folder_ / "v540.map"));
-  EXPECT_EQ(ed_objective_count, count);
-  for (int row = 1; row <= count; ++row) EXPECT_EQ(ed_objectives(row, 4), 0);
-  // The next save writes the current layout.
+  std::vector<int> homes;  // field 4 of rows 1..count, as the file lists them
+  for (int row = 1; row <= count; ++row) homes.push_back(Int16At(saved, grids_end + 2 + 2 * (4 * (count + 1) + row)));
+  ASSERT_NE(homes, std::vector<int>(count, 0)) << "some objective of the pattern has a home nation";
+
+  struct Case { int version; bool list, name; };
+  for (const Case c : {Case{540, false, false}, {544, false, false}, {545, true, false}, {550, true, false},
+                       {557, true, false}, {558, true, true}, {570, true, true}}) {
+    SCOPED_TRACE(c.version);
+    const size_t end = c.name ? saved.size() : c.list ? list_end : grids_end;
+    const std::string name = "v" + std::to_string(c.version) + ".map";
+    folder_.Write(name, saved.substr(0, 8) + Int16Bytes(c.version) + saved.substr(10, end - 10));
+    ed_nations_set = "elsewhere";
+    ed_objective_count = 0;
+    ASSERT_TRUE(Open(folder_ / name));
+    EXPECT_EQ(ed_nations_set, c.name ? "default" : "elsewhere");
+    ASSERT_EQ(ed_objective_count, count);
+    for (int row = 1; row <= count; ++row) EXPECT_EQ(ed_objectives(row, 4), c.list ? homes[row - 1] : 0) << row;
+  }
   map_path = folder_ / "again.map";
   ASSERT_TRUE(Form1->SaveMap());
   EXPECT_EQ(Int16At(folder_.Read("again.map"), 8), 570);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -80,10 +82,31 @@ class UndoBuffersTest : public MapEditorSession {
       const std::string prompt = Prompts()[0];
       EXPECT_NE(prompt.find(path), std::string::npos) << prompt;
       EXPECT_NE(prompt.find(f.fault), std::string::npos) << prompt;
-      EXPECT_NE(prompt.find(outcome), std::string::npos) << prompt;
+      EXPECT_TRUE(prompt.ends_with(". " + outcome)) << "the fault ends its sentence before the outcome: " << prompt;
     }
   }
 };
+
+// A buffer file that cannot be written (a folder stands in its place) is named, and what follows reads
+// as a sentence of its own.
+TEST_F(UndoBuffersTest, AFailedWriteSaysSoInWholeSentences) {
+  PlainMap(3, 2);
+  std::filesystem::create_directories(AutosavePath());
+  ForgetPrompts();
+  Form1->WriteAutosave();
+  ASSERT_EQ(Prompts().size(), 1u);
+  EXPECT_NE(Prompts()[0].find(AutosavePath()), std::string::npos) << Prompts()[0];
+  EXPECT_TRUE(Prompts()[0].ends_with(". The earlier snapshot is kept.")) << Prompts()[0];
+
+  std::filesystem::create_directories(CopyBufferPath());
+  ClickHex(0, 0, vbLeftButton, vbShiftMask);
+  ClickHex(1, 1, vbLeftButton, vbShiftMask);
+  ForgetPrompts();
+  PickMenu(*Form1->mCopy);
+  ASSERT_EQ(Prompts().size(), 1u);
+  EXPECT_NE(Prompts()[0].find(CopyBufferPath()), std::string::npos) << Prompts()[0];
+  EXPECT_TRUE(Prompts()[0].ends_with(". Nothing was copied.")) << Prompts()[0];
+}
 
 // A snapshot is items 1 to 11 of the map file: 16 + 15 N + 12 (C + 1) bytes.
 TEST_F(UndoBuffersTest, TheSnapshotHoldsTheMapFilesGridsAndObjectivesAlone) {

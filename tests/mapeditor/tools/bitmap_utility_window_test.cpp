@@ -121,11 +121,12 @@ TEST_F(BitmapUtilityTest, OpensFromTheFileMenuBesideTheMainWindowWithItsMenus) {
   EXPECT_EQ(captions(window.mnuColours), (Captions{"red", "green", "blue"}));
   EXPECT_EQ(captions(window.mnuOptions),
             (Captions{"Map Edit Mode (OFF)", "Change Colour Reduction Value", "Save as Sectors"}));
-  // The conversion comes later and says so.
-  PickMenu(*window.Bmp2Map);
+  // Map edit mode is switched by its entry, whose caption says which.
   PickMenu(*window.mMapEditMode);
-  EXPECT_EQ(Prompts(), (Captions{"Building Random table files", "Convert Bitmap to Map: not yet available.",
-                                 "Map Edit Mode: not yet available."}));
+  EXPECT_EQ(window.mMapEditMode->Caption(), "Map Edit Mode (ON)");
+  PickMenu(*window.mMapEditMode);
+  EXPECT_EQ(window.mMapEditMode->Caption(), "Map Edit Mode (OFF)");
+  EXPECT_EQ(Prompts(), Captions{"Building Random table files"});
 }
 
 // A 24-bit picture of odd width (padded rows in the file) shows at its natural size and fills the

@@ -33,4 +33,13 @@ TEST(Text, TrimCaseAndCompanionNames) {
   EXPECT_EQ(WithoutLastCharacters("ab", 4), "");
 }
 
+// A fault joined to the note after it reads as whole sentences, whatever the fault ended with.
+TEST(Text, AsSentenceEndsTheTextOnce) {
+  EXPECT_EQ(AsSentence("autosave.map: the map has 11 x 11 hexes"), "autosave.map: the map has 11 x 11 hexes.");
+  EXPECT_EQ(AsSentence("town.map not found."), "town.map not found.");
+  EXPECT_EQ(AsSentence("Continue ?"), "Continue ?");
+  EXPECT_EQ(AsSentence("Stop!"), "Stop!");
+  EXPECT_EQ(AsSentence(""), "");
+}
+
 }  // namespace

@@ -1,0 +1,3 @@
+#include "game/computer/ai_phase.h"
+
+int16_t ai_phase = 0;

@@ -1,0 +1,161 @@
+// The filtered unit marks of the strategic map.
+
+#include "game/mapview/strategic_marks.h"
+
+#include <algorithm>
+
+#include "game/commands/main_map_window.h"
+#include "game/data/game_state.h"
+#include "game/data/reference_files.h"
+#include "game/data/tables.h"
+#include "game/mapview/hex_drawing.h"
+#include "game/mapview/map_view.h"
+#include "game/mapview/strategic_map.h"
+
+namespace {
+
+constexpr int kAircraftCarrierClass = 14;
+constexpr int kNavalTransportClass = 17;
+constexpr int kAirMoveMode = 5;
+constexpr int kNavalMoveMode = 6;
+
+int Field(int u, int field) { return unit_table(u, field); }
+
+bool Own(int u) { return Field(u, UnitField::side) == current_side; }
+
+// What the side to move sees of unit u's hex (0 unseen, 1 seen, 2 through hindering terrain).
+int SightOfUnit(int u) {
+  return SightOfHex(1, static_cast<int16_t>(Field(u, UnitField::mapx)), static_cast<int16_t>(Field(u, UnitField::mapy)));
+}
+
+// The strategic picture's drawing surface.
+Surface& Picture() { return Form1->Picture2->Image(); }
+
+// Unit u's nation's tiny flag at the pixel (column, row) of its hex.
+void MarkUnit(int u) {
+  DrawTinyFlag(Picture(), Field(u, UnitField::mapx), Field(u, UnitField::mapy), Field(u, UnitField::nation));
+}
+
+// The black contact square at the pixel (column, row) of unit u's hex.
+void MarkContact(int u) { DrawContactMark(Picture(), Field(u, UnitField::mapx), Field(u, UnitField::mapy)); }
+
+// True when own unit u is in the state that `display_filter` (500 to 508) names.
+bool InChosenState(int u) {
+  const int strength = Field(u, UnitField::strength), full = Field(u, UnitField::full_strength);
+  switch (display_filter) {
+    case 500: return Field(u, UnitField::moved) == 0;
+    case 501: return Field(u, UnitField::moved) == 1;
+    case 502: return Field(u, UnitField::fired) == 0;
+    case 503: return Field(u, UnitField::fired) == 1;
+    case 504: {
+      const int mode = Field(u, UnitField::move_mode);
+      const bool uses_fuel = mode >= 0 && mode <= move_mode_uses_fuel.Upper() && move_mode_uses_fuel(mode) == 1;
+      return (uses_fuel && Field(u, UnitField::fuel) == 0) || Field(u, UnitField::ammo) == 0 ||
+             Field(u, UnitField::supply) < 0;
+    }
+    case 505: return Field(u, UnitField::order) == 12;
+    case 506: return Field(u, UnitField::order) == 11;
+    case 507: return strength < full;
+    // A unit of five factors is damaged below five, any larger one below ten.
+    case 508: return full >= 2 && strength < (full == 5 ? 5 : 10);
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool IsUnitOnMapForMarks(int u) {
+  return Field(u, UnitField::EnterTurn) <= turn && Field(u, UnitField::strength) > 0 && Field(u, UnitField::status) >= 0;
+}
+
+void MarkUnitsInState() {
+  Form1->LoadStrategicMap();
+  for (int u = 1; u <= unit_count; ++u)
+    if (Own(u) && IsUnitOnMapForMarks(u) && InChosenState(u)) MarkUnit(u);
+  DrawViewBox();
+}
+
+void MarkAirOrNavalUnits(int16_t mode) {
+  Form1->LoadStrategicMap();
+  for (int u = 1; u <= unit_count; ++u) {
+    // Air carriers count among the air units, whether on the map or not.
+    if (mode == kAirMoveMode && Field(u, UnitField::clss) == kAircraftCarrierClass &&
+        Field(u, UnitField::EnterTurn) <= turn && Field(u, UnitField::strength) > 0 && (Own(u) || SightOfUnit(u) == 1))
+      MarkUnit(u);
+    if (!IsUnitOnMapForMarks(u) || Field(u, UnitField::move_mode) != mode) continue;
+    if (Own(u)) {
+      MarkUnit(u);
+      continue;
+    }
+    const int seen = SightOfUnit(u);
+    if (seen == 1) MarkUnit(u);
+    if (seen == 2) MarkContact(u);
+  }
+  DrawViewBox();
+}
+
+void MarkAllUnits() {
+  Form1->LoadStrategicMap();
+  for (int u = 1; u <= unit_count; ++u)
+    if (IsUnitOnMapForMarks(u)) MarkUnit(u);
+}
+
+void MarkUnitClass(int16_t unit_class) {
+  Form1->LoadStrategicMap();
+  for (int u = 1; u <= unit_count; ++u) {
+    if (!IsUnitOnMapForMarks(u)) continue;
+    const int clss = Field(u, UnitField::clss);
+    if (Own(u)) {
+      if (clss == kNavalTransportClass) {
+        // A loaded naval transport shows what it carries; an empty one shows nothing.
+        const int load = Field(u, UnitField::trans1);
+        if (load > 0 && (unit_class == kNavalTransportClass || (IsUnit(load) && Field(load, UnitField::clss) == unit_class)))
+          MarkUnit(u);
+      } else if (clss == unit_class) {
+        MarkUnit(u);
+      }
+    } else if (Field(u, UnitField::side) > 0 && clss == unit_class && SightOfUnit(u) == 1) {
+      MarkUnit(u);
+    }
+  }
+  DrawViewBox();
+}
+
+void MarkDivision() {
+  if (!IsUnit(cur_unit)) return;
+  const int commander = Field(cur_unit, UnitField::cmdr);
+  if (commander < 1) return;
+  Form1->LoadStrategicMap();
+  for (int u = 1; u <= unit_count; ++u)
+    if (Own(u) && IsUnitOnMapForMarks(u) && Field(u, UnitField::cmdr) == commander) MarkUnit(u);
+  DrawViewBox();
+}
+
+void MarkGroundUnits() {
+  Form1->LoadStrategicMap();
+  for (int u = 1; u <= unit_count; ++u) {
+    if (Field(u, UnitField::status) < 0) continue;
+    if (Own(u)) {
+      if (IsUnitOnMapForMarks(u) && Field(u, UnitField::surface_or_air) == 0 &&
+          Field(u, UnitField::move_mode) != kNavalMoveMode)
+        MarkUnit(u);
+    } else if (SightOfUnit(u) == 1 && Field(u, UnitField::strength) > 0) {
+      MarkUnit(u);
+    }
+  }
+  DrawViewBox();
+}
+
+void ShowPlainPictureWithViewBox() {
+  Form1->LoadStrategicMap();
+  DrawViewBox();
+}
+
+void DrawViewBox() {
+  PictureBox& box = *Form1->Picture2;
+  box.FixImage();
+  box.Cls();
+  box.Box(static_cast<float>(std::max<int>(view_left, 0)), static_cast<float>(std::max<int>(view_top, 0)),
+          static_cast<float>(view_left + view_columns), static_cast<float>(view_top + view_rows));
+  box.Refresh();
+}

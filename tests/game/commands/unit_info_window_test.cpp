@@ -1,0 +1,173 @@
+// The unit labels and the unit info window in the main map window, as the player sees them in the
+// Salt Coast: the info window with its marker on the map, the hovered and active unit labels, and the
+// aircraft's choice of bombs or torpedoes.
+
+#include "game/commands/unit_info_window.h"
+
+#include <gtest/gtest.h>
+
+#include "game/commands/button_states.h"
+#include "game/commands/deployment_window.h"
+#include "game/commands/main_map_window.h"
+#include "game/commands/orders_menu.h"
+#include "game/commands/unit_labels.h"
+#include "game/data/tables.h"
+#include "game/mapview/hex_geometry.h"
+#include "game/dialogs/message_window.h"
+#include "game/dialogs/options_file.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/pump.h"
+#include "platform/forms/test_hooks.h"
+#include "tests/game/data/demo_files.h"
+#include "tests/support/temp_game_folder.h"
+
+namespace {
+
+using namespace UnitField;
+
+class UnitInfo : public testing::Test {
+ protected:
+  void SetUp() override {
+    OpenDemoBattle(folder_.Path(), "salt_coast.scn");
+    ASSERT_TRUE(Form1.Loaded());
+    Form6.Unload();
+    current_side = 1;
+    turn = 1;  // the game has begun: a move of the pointer reads the map, it does not start turn 1
+    unit_info_top = unit_info_left = 0;
+    for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message: " << box.prompt;
+  }
+  void TearDown() override {
+    EndDemoGame();
+    unit_info_top = unit_info_left = 0;
+    unit_info_shown = 0;
+    Supply_Rules = 0;
+  }
+  TempGameFolder folder_;
+};
+
+// The info window shows the unit's description from its top-left corner, closes the message window,
+// and the map's marker takes the same text where the window lies; the window keeps its place for the
+// next opening and hands its keys to the map.
+TEST_F(UnitInfo, TheInfoWindowFollowsTheUnitAndKeepsItsPlace) {
+  const int16_t tanks = static_cast<int16_t>(UnitNamed("Alvoran Lancer Tanks"));
+  Form12->Label2->SetCaption("a message");
+  Form12->Show();
+  int16_t shown = tanks;
+  Form1->ShowUnitInfoWindow(shown);
+  EXPECT_FALSE(Form12.Loaded());
+  ASSERT_TRUE(Form7.Loaded());
+  UnitInfoWindow& info = *Form7;
+  EXPECT_TRUE(info.Visible());
+  EXPECT_EQ(info.Caption(), "Unit Info");
+  EXPECT_EQ(info.Text(), UnitInfoText(tanks));
+  EXPECT_EQ(Form1->Label9->Caption(), UnitInfoText(tanks));
+  EXPECT_NE(UnitInfoText(tanks).find("Hull Front:"), std::string::npos) << "a tank's armour";
+  // The window opens at the map picture's corner; its marker lies there inside the picture.
+  MainMapWindow& map = *Form1;
+  EXPECT_EQ(info.Top(), map.Top() + map.Picture1->Top() * TwipsPerPixelY());
+  EXPECT_EQ(Form1->Label9->Top(), info.Top() / TwipsPerPixelY());
+  // The text is printed: dark pixels on the white window, and every line fits.
+  const Screenshot shot = GrabScreen(info);
+  int dark = 0;
+  for (int y = 0; y < 40 && y < shot.height; ++y)
+    for (int x = 0; x < 120 && x < shot.width; ++x) dark += (shot.Pixel(x, y) & 0xFF) < 0x80 ? 1 : 0;
+  EXPECT_GT(dark, 20);
+  EXPECT_GE(info.ScaleHeight(), 20 * info.TextHeight("X"));
+
+  const int column = Form1->HScroll1->Value();
+  SendKey(info, vbKeyRight);
+  EXPECT_EQ(Form1->HScroll1->Value(), column + 1) << "the key went to the map";
+
+  info.Move(3000, 2400, info.Width(), info.Height());
+  Form7.Unload();
+  DeleteUnloadedForms();
+  EXPECT_EQ(unit_info_top, 2400);
+  EXPECT_EQ(unit_info_left, 3000);
+  Form1->ShowUnitInfoWindow(shown);
+  EXPECT_EQ(Form7->Top(), 2400);
+  EXPECT_EQ(Form7->Left(), 3000);
+}
+
+TEST_F(UnitInfo, TheLabelsOfTheActiveAndTheHoveredUnit) {
+  int16_t rifles = static_cast<int16_t>(UnitNamed("1st Estravan Rifles"));
+  Form1->uLabel4(rifles);
+  EXPECT_EQ(Form1->Label4->Caption(), HoveredUnitText(rifles));
+  EXPECT_EQ(Form1->Label4->ForeColor(), Form1->Label1->ForeColor());
+  cur_unit = rifles;
+  Form1->ShowActiveUnitLabel(rifles);
+  EXPECT_EQ(Form1->Label1->Caption(), ActiveUnitText(rifles, rifles));
+  Form1->uCmbtInfoLabel();
+  EXPECT_EQ(Form1->CmbtInfoLabel->Caption(), CombatInfoText(rifles));
+
+  // A depot without fuel under stocks-cleared supply is out of supply whenever it is shown.
+  Supply_Rules = 4;
+  int16_t depot = static_cast<int16_t>(UnitNamed("Beachhead Depot"));
+  unit_table(depot, fuel) = 0;
+  unit_table(depot, supply) = 1;
+  Form1->uLabel4(depot);
+  EXPECT_EQ(unit_table(depot, supply), -1);
+  EXPECT_EQ(Form1->Label4->ForeColor(), vbRed);
+  unit_table(depot, fuel) = 5;
+  Form1->uLabel4(depot);
+  EXPECT_EQ(unit_table(depot, supply), 1);
+}
+
+// "special 1" takes an aircraft from torpedoes back to bombs and leaves any other mission; "special 2"
+// chooses torpedoes and closes the orders menu.
+TEST_F(UnitInfo, BombsOrTorpedoes) {
+  const int16_t bombers = static_cast<int16_t>(UnitNamed("Harrier Squadron"));
+  cur_unit = bombers;
+  unit_table(bombers, mission) = 3;
+  ClickControl(*Form1->Label11);
+  EXPECT_EQ(unit_table(bombers, mission), 3);
+  EXPECT_TRUE(Form1->Label11->FontBold());
+  dialog_kind = OrdersMenuKind::mission;
+  Form20->Show();
+  ClickControl(*Form1->Label12);
+  EXPECT_EQ(unit_table(bombers, mission), 5);
+  EXPECT_TRUE(Form1->Label12->FontBold());
+  EXPECT_FALSE(Form1->Label11->FontBold());
+  EXPECT_FALSE(Form20.Loaded());
+  ClickControl(*Form1->Label11);
+  EXPECT_EQ(unit_table(bombers, mission), 0);
+}
+
+// The info button switches the info window on: it then follows the pointer over the units of seen
+// hexes, and the hovered-unit label with it; switched off, the window closes. The name button opens the
+// Name Unit window for the active unit.
+TEST_F(UnitInfo, TheInfoAndNameButtons) {
+  const int16_t tanks = static_cast<int16_t>(UnitNamed("Alvoran Lancer Tanks"));
+  const int16_t x = unit_table(tanks, mapx), y = unit_table(tanks, mapy);
+  recon_map(1, x, y) = 1;
+  Form1->Center_Hex(x, y);
+  Form1->RedrawBuffers();
+  int32_t px = 0, py = 0;
+  HexPicturePosition(x, y, px, py);
+  auto hover = [&] { MouseMoveOn(*Form1->Picture1, static_cast<float>(px + 30), static_cast<float>(py + 25)); };
+  hover();
+  EXPECT_FALSE(Form7.Loaded()) << "the info button is off";
+  EXPECT_EQ(Form1->Label4->Caption(), HoveredUnitText(ground_stack(x, y)));
+
+  MouseUpOn(*Form1->Label5[15], vbLeftButton, 5, 5);
+  EXPECT_EQ(unit_info_shown, -1);
+  EXPECT_TRUE(Form1->Label9->Visible());
+  hover();
+  ASSERT_TRUE(Form7.Loaded());
+  EXPECT_EQ(Form7->Text(), UnitInfoText(ground_stack(x, y)));
+  MouseUpOn(*Form1->Label5[15], vbLeftButton, 5, 5);
+  EXPECT_EQ(unit_info_shown, 0);
+  EXPECT_FALSE(Form7.Loaded());
+
+  cur_unit = tanks;
+  Form1->ButtonStatus();
+  ASSERT_EQ(button_enabled(8), -1);
+  bool named = false;
+  OnModalShown([&](Form& window) {
+    named = window.Caption() == "Name Unit";
+    window.Unload();
+  });
+  MouseUpOn(*Form1->Label5[8], vbLeftButton, 5, 5);
+  EXPECT_TRUE(named);
+}
+
+}  // namespace

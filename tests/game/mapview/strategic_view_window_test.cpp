@@ -1,0 +1,413 @@
+// The strategic view and its display options in the demo battle, used as a person uses them: opened by
+// their keys and button, resized, clicked, pointed at, keyed and picked from their menus and captions.
+
+#include "game/mapview/strategic_view_window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/commands/main_map_window.h"
+#include "game/data/map_set.h"
+#include "game/data/pictures.h"
+#include "game/data/reference_files.h"
+#include "game/data/scenario_file.h"
+#include "game/dialogs/options_file.h"
+#include "game/mapview/display_options_window.h"
+#include "game/mapview/hex_geometry.h"
+#include "game/mapview/strategic_map.h"
+#include "game/turns/waiting_units.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/twips.h"
+#include "tests/game/commands/demo_map_window.h"
+
+namespace {
+
+using namespace UnitField;
+
+constexpr int kKeyN = 78, kKeyZ = 90;
+constexpr int32_t kWhite = RGB(255, 255, 255);
+// The demo map (24 x 18 hexes) drawn at 20 pixels a hex.
+constexpr int kPictureWidth = 480, kPictureHeight = 360;
+
+// Every pixel of the test's strategic picture has a colour of its own.
+int32_t PicturePixel(int x, int y) { return RGB(x & 0xFF, y & 0xFF, 16 * (x >> 8) + 64 * (y >> 8) + 1); }
+
+// The Salt Coast with its units on the map, the whole map seen, and a strategic picture of 20 pixels a
+// hex, larger than the view's window, so that its scroll bars have work to do.
+class StrategicView : public DemoMapWindow {
+ protected:
+  void SetUp() override {
+    DemoMapWindow::SetUp();
+    PlaceWaitingUnits(2);
+    recon_map.Fill(1);
+    Surface picture(kPictureWidth, kPictureHeight);
+    for (int y = 0; y < kPictureHeight; ++y)
+      for (int x = 0; x < kPictureWidth; ++x) picture.SetPixel(x, y, PicturePixel(x, y));
+    ASSERT_TRUE(picture.SaveBmp(folder_ / ("scenario/" + strategic_map_file)));
+    ForgetStrategicPicture();
+    Form1->LoadStrategicMap();
+    ASSERT_EQ(Form1->Picture2->ScaleHeight(), kPictureHeight);
+  }
+  void TearDown() override {
+    // The view remembers its size when it closes: closed first, it leaves nothing for the next test.
+    Form18.Unload();
+    strategic_view_open = 0;
+    strategic_view_width = strategic_view_height = 0;
+    display_filter = 0;
+    Weather_Rules = 0;
+    Supply_Rules = 2;
+    DemoMapWindow::TearDown();
+  }
+
+  // The main map picture cut down to 300 x 200 pixels, so that the main view scrolls over the demo map,
+  // and moved to column and row 2.
+  static void NarrowMainView() {
+    Form1->Picture1->Move(Form1->Picture1->Left(), Form1->Picture1->Top(), 300, 200);
+    SetViewSize(Form1->Picture1->ScaleWidth(), Form1->Picture1->ScaleHeight());
+    SizeBackBuffers();
+    scroll_hold = -1;
+    Form1->HScroll1->SetMax(HorizontalScrollMax());
+    Form1->VScroll1->SetMax(VerticalScrollMax());
+    Form1->HScroll1->SetValue(2);
+    Form1->VScroll1->SetValue(2);
+    scroll_hold = 0;
+    Form1->RedrawBuffers();
+  }
+  static StrategicViewWindow& OpenWithZ() {
+    SendKey(*Form1, kKeyZ);
+    return *Form18;
+  }
+  // Whole pixels per column and row of the picture.
+  static int Ax() { return static_cast<int>(RoundHalfEven(Form1->Picture2->ScaleWidth() / static_cast<double>(map_max_x))); }
+  static int Ay() { return static_cast<int>(RoundHalfEven(Form1->Picture2->ScaleHeight() / static_cast<double>(map_max_y))); }
+  // The top-left corner of the main view's frame in the window, as the view draws it.
+  static void FrameCorner(const StrategicViewWindow& view, int& x1, int& y1) {
+    const int dx = view_left - view.HScroll1->Value();
+    y1 = static_cast<int>(RoundHalfEven(zoom_row_step * static_cast<double>(view_top - view.VScroll1->Value())));
+    if (dx % 2 == 0) y1 = static_cast<int>(RoundHalfEven(Int(zoom_row_step / 2) + y1));
+    x1 = static_cast<int>(RoundHalfEven(dx * static_cast<double>(zoom_column_step)));
+  }
+  // True when the window's picture shows the frame's top edge 10 pixels right of its corner.
+  static bool FrameShown(StrategicViewWindow& view) {
+    int x1 = 0, y1 = 0;
+    FrameCorner(view, x1, y1);
+    for (int y = y1 - 1; y <= y1 + 1; ++y)
+      if (view.Image().GetPixel(x1 + 10, y) == kWhite) return true;
+    return false;
+  }
+};
+
+// Z opens "Strategic View" and the picture shows there from the view's scroll position; Z in the view
+// closes it, and the "sMap" button does the same as Z.
+TEST_F(StrategicView, ZAndTheStrategicMapButtonOpenAndCloseIt) {
+  StrategicViewWindow& view = OpenWithZ();
+  EXPECT_TRUE(view.Visible());
+  EXPECT_EQ(view.Caption(), "Strategic View");
+  EXPECT_EQ(strategic_view_open, -1);
+  const int sx = Ax() * view.HScroll1->Value(), sy = Ay() * view.VScroll1->Value();
+  EXPECT_EQ(view.Image().GetPixel(3, view.ScaleHeight() - 30), PicturePixel(sx + 3, sy + view.ScaleHeight() - 30));
+
+  SendKey(view, kKeyZ);
+  EXPECT_FALSE(Form18.Loaded());
+  EXPECT_EQ(strategic_view_open, 0);
+  MouseUpOn(*Form1->Label5[16], vbLeftButton, 5, 5);
+  ASSERT_TRUE(Form18.Loaded());
+  EXPECT_TRUE(Form18->Visible());
+  EXPECT_EQ(strategic_view_open, -1);
+  MouseUpOn(*Form1->Label5[16], vbLeftButton, 5, 5);
+  EXPECT_FALSE(Form18.Loaded());
+}
+
+// The white frame round the main view, on the screen, follows the main view when it scrolls.
+TEST_F(StrategicView, TheFrameFollowsTheMainView) {
+  NarrowMainView();
+  StrategicViewWindow& view = OpenWithZ();
+  EXPECT_TRUE(FrameShown(view));
+  const Screenshot shot = GrabScreen(view);
+  int x1 = 0, y1 = 0;
+  FrameCorner(view, x1, y1);
+  const int menu = shot.height - view.ScaleHeight();
+  EXPECT_TRUE(shot.Pixel(x1 + 10, menu + y1) == kWhite || shot.Pixel(x1 + 10, menu + y1 - 1) == kWhite);
+
+  const int left = view_left;
+  SendKey(*Form1, vbKeyRight);
+  ASSERT_EQ(view_left, left + 1);
+  EXPECT_TRUE(FrameShown(view));
+}
+
+// A small window has scroll bars over the map's columns and rows; a window wide or tall enough for the
+// whole map loses them; the size it closes with is the size it opens with next time.
+TEST_F(StrategicView, ResizingShowsTheBarsItNeedsAndTheSizeIsRemembered) {
+  StrategicViewWindow& view = OpenWithZ();
+  const int columns = static_cast<int>(RoundHalfEven(view.ScaleWidth() / zoom_column_step));
+  ASSERT_LE(columns, map_max_x);
+  EXPECT_TRUE(view.HScroll1->Visible());
+  EXPECT_EQ(view.HScroll1->Max(), map_max_x - columns);
+  EXPECT_TRUE(view.VScroll1->Visible());
+  EXPECT_EQ(view.HScroll1->Top() + view.HScroll1->Height(), view.ScaleHeight());
+  EXPECT_EQ(view.VScroll1->Left() + view.VScroll1->Width(), view.ScaleWidth());
+
+  view.SetWidth(PixelsToTwips(kPictureWidth + 60));
+  view.SetHeight(PixelsToTwips(kPictureHeight + 120));
+  EXPECT_FALSE(view.HScroll1->Visible());
+  EXPECT_FALSE(view.VScroll1->Visible());
+  const int width = view.Width(), height = view.Height();
+
+  SendKey(view, kKeyZ);
+  EXPECT_EQ(strategic_view_width, width);
+  EXPECT_EQ(strategic_view_height, height);
+  StrategicViewWindow& again = OpenWithZ();
+  EXPECT_EQ(again.Width(), width);
+  EXPECT_EQ(again.Height(), height);
+}
+
+// A click on the view moves the main map so that the clicked hex lies in the middle of its view; the
+// pointer names the hex below it, by its name or its terrain.
+TEST_F(StrategicView, AClickMovesTheMainViewAndThePointerNamesTheHex) {
+  NarrowMainView();
+  StrategicViewWindow& view = OpenWithZ();
+  const float x = 150, y = 90;
+  const double wanted_left = x / Ax() - view_columns / 2 + view.HScroll1->Value();
+  const double wanted_top = y / Ay() - view_rows / 2 + view.VScroll1->Value();
+  ClickOnForm(view, vbLeftButton, x, y);
+  auto clamp = [](double value, const ScrollBar& bar) {
+    return static_cast<int>(RoundHalfEven(std::min<double>(std::max<double>(value, bar.Min()), bar.Max())));
+  };
+  EXPECT_EQ(view_left, clamp(wanted_left, *Form1->HScroll1));
+  EXPECT_EQ(view_top, clamp(wanted_top, *Form1->VScroll1));
+  EXPECT_EQ(Form1->HScroll1->Value(), view_left);
+  EXPECT_TRUE(FrameShown(view));
+
+  // A named hex and one without a name, brought under the pointer.
+  int named_x = -1, named_y = -1, plain_x = -1, plain_y = -1;
+  for (int hx = 0; hx <= map_max_x; ++hx)
+    for (int hy = 0; hy <= map_max_y; ++hy) {
+      const bool named = LookUpHexName(static_cast<int16_t>(hx), static_cast<int16_t>(hy)).find_first_not_of(' ') !=
+                         std::string::npos;
+      const int px = (hx - view.HScroll1->Value()) * Ax(), py = (hy - view.VScroll1->Value()) * Ay();
+      if (px < 0 || py < 0 || px > view.ScaleWidth() - 30 || py > view.ScaleHeight() - 30) continue;
+      if (named && named_x < 0) named_x = hx, named_y = hy;
+      if (!named && plain_x < 0) plain_x = hx, plain_y = hy;
+    }
+  ASSERT_GE(named_x, 0);
+  ASSERT_GE(plain_x, 0);
+  auto point_at = [&](int hx, int hy) {
+    MouseMoveOnForm(view, static_cast<float>((hx - view.HScroll1->Value()) * Ax()),
+                    static_cast<float>((hy - view.VScroll1->Value()) * Ay()));
+    return Form1->Label3->Caption();
+  };
+  EXPECT_EQ(point_at(named_x, named_y), LookUpHexName(static_cast<int16_t>(named_x), static_cast<int16_t>(named_y)));
+  EXPECT_EQ(point_at(plain_x, plain_y), terrain_names(terrain_map(plain_x, plain_y, 0)));
+}
+
+// N steps to the next unit of the nation that has neither moved nor fired and the view centres on it;
+// other keys go on to the main window; the vertical bar reports its value in the combat label.
+TEST_F(StrategicView, KeysStepThroughTheUnitsAndReachTheMainWindow) {
+  NarrowMainView();
+  StrategicViewWindow& view = OpenWithZ();
+  current_side = 1;
+  for (int u = unit_count; u >= 1; --u)
+    if (unit_table(u, UnitField::side) == 1) current_nation = unit_table(u, nation);
+  cur_unit = 0;
+  SendKey(view, kKeyN);
+  ASSERT_TRUE(IsUnit(cur_unit));
+  EXPECT_EQ(unit_table(cur_unit, nation), current_nation);
+  const int first = cur_unit;
+  if (view.HScroll1->Visible()) {
+    const int across = static_cast<int>(RoundHalfEven(view.ScaleWidth() / zoom_column_step));
+    EXPECT_EQ(view.HScroll1->Value(),
+              std::clamp(unit_table(cur_unit, mapx) - across / 2, view.HScroll1->Min(), view.HScroll1->Max()));
+  }
+  SendKey(view, kKeyN);
+  EXPECT_NE(cur_unit, first);
+
+  Form1->HScroll1->SetValue(2);
+  SendKey(view, vbKeyLeft);
+  EXPECT_EQ(view_left, 1);
+
+  ASSERT_TRUE(view.VScroll1->Visible());
+  view.VScroll1->SetValue(0);
+  ClickScrollBar(*view.VScroll1, ScrollBarPart::kArrowAfter);
+  EXPECT_EQ(Form1->CmbtInfoLabel->Caption(), "vscroll value = 1");
+}
+
+// The menus: "Objectives" flags the objectives, "Countries" offers the nations and draws the one picked,
+// "Depots" is usable only under the depot supply rules and lasts one redraw, "Weather" paints the rain
+// and snow in blue only under the per-hex weather rules, "Units" goes back to the default marks.
+TEST_F(StrategicView, TheMenusChangeTheFlagsAndMarks) {
+  StrategicViewWindow& view = OpenWithZ();
+  EXPECT_FALSE(view.ShowDepots->Enabled());
+  PickMenu(*view.DisplayObjectives);
+  int checked = 0;
+  for (int x = 0; x <= map_max_x; ++x)
+    for (int y = 0; y <= map_max_y; ++y) {
+      if (control_map(x, y, 1) < 2 || checked > 0) continue;
+      int32_t px = 0, py = 0;
+      ZoomMarkerPoint(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
+      px = std::min(px, Form1->Picture2->ScaleWidth() - 7);
+      py = std::min(py, Form1->Picture2->ScaleHeight() - 10);
+      // No other objective's flag reaches the corner of the first one's.
+      EXPECT_EQ(Form1->Picture2->Image().GetPixel(px + 2, py + 2), flag_strip_dc.GetPixel(21 * control_map(x, y, 0) + 2, 2));
+      ++checked;
+    }
+  EXPECT_EQ(checked, 1);
+
+  PickMenu(*view.listcountries);
+  EXPECT_TRUE(view.List1->Visible());
+  ASSERT_GT(view.List1->ListCount(), 0);
+  SelectListItem(*view.List1, 0);
+  EXPECT_FALSE(view.List1->Visible());
+
+  display_filter = 500;
+  PickMenu(*view.DisplayUnits);
+  EXPECT_EQ(display_filter, 0);
+
+  const int32_t before = Form1->Picture2->Image().GetPixel(3, 4);
+  weather_map(3, 4) = 13;  // muddy ground, snow
+  weather_map(5, 4) = 9;   // muddy ground, overcast
+  Weather_Rules = 2;
+  PickMenu(*view.dWeather);
+  EXPECT_EQ(Form1->Picture2->Image().GetPixel(3, 4), before);
+  EXPECT_EQ(view.BackColor(), vbBlack);
+  Weather_Rules = 1;
+  PickMenu(*view.dWeather);
+  EXPECT_EQ(Form1->Picture2->Image().GetPixel(3, 4), RGB(0, 0, 255));
+  EXPECT_NE(Form1->Picture2->Image().GetPixel(5, 4), RGB(0, 0, 255));
+  EXPECT_EQ(view.BackColor(), vbWhite);
+
+  SendKey(view, kKeyZ);
+  Supply_Rules = 4;
+  StrategicViewWindow& again = OpenWithZ();
+  EXPECT_TRUE(again.ShowDepots->Enabled());
+  PickMenu(*again.ShowDepots);
+  EXPECT_EQ(display_filter, 0);
+}
+
+// The unit mark of a display option at the pixel (column, row) of a unit's hex: the tiny flag of the last
+// unit of `marked` whose mark covers the pixel (marks are drawn in unit order).
+int32_t ExpectedMarkPixel(int px, int py, const std::vector<int>& marked, int32_t plain) {
+  int32_t colour = plain;
+  for (int u : marked) {
+    const int dx = px - unit_table(u, mapx), dy = py - unit_table(u, mapy);
+    if (dx >= 0 && dx < 9 && dy >= 0 && dy < 9) colour = flag_strip03_dc.GetPixel(9 * unit_table(u, nation) + dx, dy);
+  }
+  return colour;
+}
+
+class DisplayOptions : public DemoMapWindow {
+ protected:
+  void SetUp() override {
+    DemoMapWindow::SetUp();
+    PlaceWaitingUnits(2);
+    recon_map.Fill(1);
+  }
+  void TearDown() override {
+    Form18.Unload();
+    strategic_view_open = 0;
+    strategic_view_width = strategic_view_height = 0;
+    display_filter = 0;
+    DemoMapWindow::TearDown();
+  }
+};
+
+// F1 opens "Strategic Map Display Options"; each caption sets its filter.
+TEST_F(DisplayOptions, F1OpensItAndEachCaptionSetsItsFilter) {
+  SendKey(*Form1, vbKeyF1);
+  ASSERT_TRUE(ZoomOpt.Loaded());
+  StrategicDisplayOptionsWindow& options = *ZoomOpt;
+  EXPECT_TRUE(options.Visible());
+  EXPECT_EQ(options.Caption(), "Strategic Map Display Options");
+  struct Choice {
+    Label* label;
+    int filter;
+  };
+  std::vector<Choice> choices{{options.Label6, 600}, {options.Label7, 700}, {options.Label1, 0}};
+  for (int k = 0; k < 3; ++k) choices.push_back({options.Label4[k], 400 + k});
+  for (int k = 0; k < 9; ++k) choices.push_back({options.Label5[k], 500 + k});
+  for (int k = 0; k < 18; ++k) choices.push_back({options.Label3[k], 300 + k});
+  for (const Choice& choice : choices) {
+    SCOPED_TRACE(choice.label->Caption());
+    display_filter = -7;
+    ClickControl(*choice.label);
+    EXPECT_EQ(display_filter, choice.filter);
+    EXPECT_TRUE(ZoomOpt.Loaded());
+  }
+  EXPECT_EQ(options.Label5[8]->Caption(), "Damaged");
+  EXPECT_EQ(options.Label3[16]->Caption(), "Air Transport");
+  EXPECT_EQ(options.Label7->ToolTipText(), "View Spotted and Un-Spotted Units.");
+  EXPECT_EQ(options.Label3[12]->ToolTipText(), "Destroyers and Light Cruisers");
+  EXPECT_EQ(options.Label3[13]->ToolTipText(), "Cruisers and Battleships");
+  EXPECT_EQ(options.Label3[14]->ToolTipText(), "Aircraft Carriers");
+
+  // A later redraw of the map with a filter closes the window.
+  display_filter = 500;
+  Form1->ZoomMap();
+  EXPECT_FALSE(ZoomOpt.Loaded());
+}
+
+// The caption under the pointer turns bold; the pointer over the background turns every caption back.
+TEST_F(DisplayOptions, TheCaptionUnderThePointerIsBold) {
+  StrategicDisplayOptionsWindow& options = *ZoomOpt;
+  options.Show();
+  MouseMoveOn(*options.Label5[3], 5, 5);
+  MouseMoveOn(*options.Label3[17], 5, 5);
+  MouseMoveOn(*options.Label7, 5, 5);
+  EXPECT_TRUE(options.Label5[3]->FontBold());
+  EXPECT_TRUE(options.Label3[17]->FontBold());
+  EXPECT_TRUE(options.Label7->FontBold());
+  EXPECT_FALSE(options.Label4[0]->FontBold());
+  MouseMoveOnForm(options, static_cast<float>(options.ScaleWidth() - 5), static_cast<float>(options.ScaleHeight() - 5));
+  for (Label* label : {options.Label5[3], options.Label3[17], options.Label7}) EXPECT_FALSE(label->FontBold());
+}
+
+// "View ALL Units" marks every unit on the map, unseen ones too, on the open strategic view at once, and
+// changes no sight; "Reset Default" gives the default marks back.
+TEST_F(DisplayOptions, ViewAllMarksEveryUnitAndResetGivesTheDefaultBack) {
+  recon_map.Fill(0);
+  for (int u = 1; u <= unit_count; ++u) unit_table(u, spotted) = 0;
+  const VbTable<uint8_t> sight = recon_map;
+  SendKey(*Form1, kKeyZ);
+  StrategicDisplayOptionsWindow& options = *ZoomOpt;
+  options.Show();
+  ClickControl(*options.Label7);
+  std::vector<int> on_map;
+  for (int u = 1; u <= unit_count; ++u)
+    if (unit_table(u, strength) > 0 && unit_table(u, status) >= 0 && unit_table(u, EnterTurn) <= turn) on_map.push_back(u);
+  ASSERT_FALSE(on_map.empty());
+  const Surface& picture = Form1->Picture2->Image();
+  for (int u : on_map) {
+    const int px = unit_table(u, mapx) + 4, py = unit_table(u, mapy) + 4;
+    if (px >= picture.Width() || py >= picture.Height()) continue;  // the mark is cut at the edge
+    EXPECT_EQ(picture.GetPixel(px, py), ExpectedMarkPixel(px, py, on_map, picture.GetPixel(px, py))) << u;
+  }
+  // The open view shows the marks at once.
+  const StrategicViewWindow& view = *Form18;
+  int u = 0;
+  for (int k : on_map)
+    if (u == 0 && unit_table(k, mapx) + 4 < picture.Width() && unit_table(k, mapy) + 4 < picture.Height()) u = k;
+  ASSERT_GT(u, 0);
+  const int vx = unit_table(u, mapx) + 4 - view.HScroll1->Value(), vy = unit_table(u, mapy) + 4 - view.VScroll1->Value();
+  EXPECT_EQ(Form18->Image().GetPixel(vx, vy), picture.GetPixel(unit_table(u, mapx) + 4, unit_table(u, mapy) + 4));
+  EXPECT_TRUE(std::equal(recon_map.data(), recon_map.data() + recon_map.size(), sight.data()));
+  for (int k : on_map) EXPECT_EQ(unit_table(k, spotted), 0);
+
+  auto marks = [&] {
+    std::vector<int32_t> pixels;
+    for (int k : on_map) pixels.push_back(picture.GetPixel(unit_table(k, mapx) + 4, unit_table(k, mapy) + 4));
+    return pixels;
+  };
+  const std::vector<int32_t> all_marked = marks();
+  ClickControl(*options.Label1);
+  EXPECT_EQ(display_filter, 0);
+  EXPECT_TRUE(std::equal(recon_map.data(), recon_map.data() + recon_map.size(), sight.data()));
+  // The open view went back to the default marks, which show no unit while nothing is seen.
+  const std::vector<int32_t> after_reset = marks();
+  EXPECT_NE(after_reset, all_marked);
+  Form1->ZoomMap();
+  EXPECT_EQ(marks(), after_reset);
+}
+
+}  // namespace

@@ -1,0 +1,580 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/commands/main_map_window.h"
+#include "game/data/game_state.h"
+#include "game/data/hex_stacks.h"
+#include "game/data/tables.h"
+#include "game/dialogs/message_window.h"
+#include "game/dialogs/options_file.h"
+#include "game/dialogs/player_control_window.h"
+#include "game/movement/carrier_decks.h"
+#include "game/turns/turn_banner.h"
+#include "game/turns/turn_cycle.h"
+#include "game/turns/waiting_units.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/runtime/clock.h"
+#include "tests/support/turn_world.h"
+
+namespace {
+
+constexpr int kBroken = 8;  // just above seven tenths of a strength of 10
+
+WorldUnit North(int16_t strength = 5, int16_t nation = 1) { return {0, strength, nation, 1, 0}; }
+WorldUnit South(int16_t strength = 5) { return {0, strength, 3, 2, 0}; }
+
+// The first turn: side 1 starts with its banner, and neither the date nor the weather changes.
+TEST_F(TurnWorld, TheFirstCallStartsTurnOneWithoutANewDay) {
+  Make({{North(), 1, 1}, {South(), 6, 4}});
+  weather_map(0, 0) = 5;
+  const DateTime date = current_datetime;
+  Form1->EndTurn();
+  EXPECT_EQ(turn, 1);
+  EXPECT_EQ(current_side, 1);
+  EXPECT_EQ(current_nation, 1);
+  EXPECT_EQ(current_datetime, date);
+  EXPECT_EQ(weather_map(0, 0), 5) << "no weather phase before the first turn";
+  const std::string banner = "Test Shore\rMarch  12,  1948\rNorth\r Turn #  1";
+  EXPECT_EQ(Texts("message"), std::vector<std::string>{banner});
+  EXPECT_EQ(Form1->Label7->Caption(), banner);
+  EXPECT_EQ(Form1->CmbtInfoLabel->Caption(), "Combat Info");
+}
+
+// Play passes from side to side, and after the last side a new game turn begins with side 1: each
+// side starts with its own banner and its units free to move.
+TEST_F(TurnWorld, PlayPassesFromSideToSideAndTurnToTurn) {
+  Make({{North(), 1, 1}, {South(), 6, 4}});
+  Form1->EndTurn();
+  struct Step {
+    int turn, side;
+    const char* banner;
+  } steps[] = {
+      {1, 2, "Test Shore\rMarch  12,  1948\rSouth\r Turn #  1"},
+      {2, 1, "Test Shore\rMarch  12,  1948\rNorth\r Turn #  2"},
+      {2, 2, "Test Shore\rMarch  12,  1948\rSouth\r Turn #  2"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.banner);
+    shown.clear();
+    const int mover = current_side == 1 ? 1 : 2;
+    unit_table(mover, UnitField::moved) = 1;
+    unit_table(3 - mover, UnitField::moved) = 1;
+    Form1->EndTurn();
+    EXPECT_EQ(turn, step.turn);
+    EXPECT_EQ(current_side, step.side);
+    EXPECT_EQ(Texts("message"), std::vector<std::string>{step.banner});
+    EXPECT_EQ(Form1->Label3->Caption(), "Final Phase");
+    const int starter = step.side == 1 ? 1 : 2;
+    EXPECT_EQ(unit_table(starter, UnitField::moved), 0) << "the starting side's units move again";
+    EXPECT_EQ(unit_table(3 - starter, UnitField::moved), 1) << "the other side's units are left as they were";
+  }
+  EXPECT_EQ(current_datetime, DateFromNumbers(1948, 3, 12, 6, 1)) << "one turn of one minute";
+}
+
+// The loop draws from the game's one generator, seeded once per game: it never seeds it again, so a
+// seeded game replays exactly.
+TEST_F(TurnWorld, TheLoopKeepsTheGamesSeed) {
+  Make({{North(), 1, 1}, {South(), 6, 4}});
+  SeedRandom(9);
+  const double first = Rnd();
+  SeedRandom(9);
+  for (int pass = 0; pass < 3; ++pass) Form1->EndTurn();
+  EXPECT_EQ(turn, 2);
+  EXPECT_EQ(Rnd(), first) << "no draw and no new seed in turns without arrivals";
+}
+
+// A new game turn: the clock moves on by the turn length (a 31st shown as the 1st of the next month),
+// victory points drift toward 0, objectives and airfields are held a turn longer.
+TEST_F(TurnWorld, ANewTurnMovesTheClockAndTheCounters) {
+  struct Case {
+    double length;
+    DateTime from;
+    DateTime to;
+    int day, month, year;
+  } cases[] = {
+      {60, DateFromNumbers(1948, 3, 12, 6), DateFromNumbers(1948, 3, 12, 7), 12, 3, 1948},
+      {1440, DateFromNumbers(1948, 3, 30, 6), DateFromNumbers(1948, 3, 31, 6), 1, 4, 1948},
+      {1440, DateFromNumbers(1948, 12, 30, 6), DateFromNumbers(1948, 12, 31, 6), 1, 1, 1949},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    Make({{North(), 1, 1}, {South(), 6, 4}});
+    turn = 3;
+    current_side = 2;
+    turn_length = c.length;
+    current_datetime = c.from;
+    NationRecord.victory_points(1) = 5;
+    NationRecord.victory_points(2) = -150;
+    NationRecord.victory_points(3) = 120;
+    NationRecord.rail_moves_used(1) = 4;
+    NationRecord.turn_countdown(3) = 2;
+    objective_count = 1;
+    objectives.Redim(1, 5);
+    objectives(1, ObjectiveField::turns_held) = 3;
+    airfield_count = 1;
+    airfields.Redim(1, 3);
+    airfields(1, AirfieldField::turns_held) = 6;
+    Form1->EndTurn();
+    EXPECT_EQ(turn, 4);
+    EXPECT_EQ(current_side, 1);
+    EXPECT_EQ(current_datetime, c.to);
+    EXPECT_EQ((std::vector<int>{day, month, year}), (std::vector<int>{c.day, c.month, c.year}));
+    EXPECT_EQ(NationRecord.victory_points(1), 4);
+    EXPECT_EQ(NationRecord.victory_points(2), -100);
+    EXPECT_EQ(NationRecord.victory_points(3), 100);
+    EXPECT_EQ(NationRecord.rail_moves_used(1), 0);
+    EXPECT_EQ(NationRecord.turn_countdown(3), 1);
+    EXPECT_EQ(objectives(1, ObjectiveField::turns_held), 4);
+    EXPECT_EQ(airfields(1, AirfieldField::turns_held), 7);
+    TearDown();
+    SetUp();
+  }
+}
+
+// Each nation holding the highest victory points (1 or more) is named; with none above 0 nobody is.
+TEST_F(TurnWorld, TheVictoryPointLeadersAreNamed) {
+  Make({{North(), 1, 1}, {South(), 6, 4}});
+  const struct {
+    int16_t alvora, estrava, belmark;
+    const char* last;
+  } cases[] = {
+      {5, 120, 120, "Belmark has the most Victory Points with 120"},
+      {7, 3, -2, "Alvora has the most Victory Points with 7"},
+      {0, -3, 0, "unchanged"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.last);
+    message_text = "unchanged";
+    NationRecord.victory_points(1) = c.alvora;
+    NationRecord.victory_points(2) = c.estrava;
+    NationRecord.victory_points(3) = c.belmark;
+    AnnounceVictoryPointLeaders();
+    EXPECT_EQ(message_text, c.last);
+  }
+}
+
+TEST(VictoryPointDrift, ATenthTowardZeroAtLeastOneWithinAHundred) {
+  const std::pair<int16_t, int16_t> cases[] = {{5, 4},     {15, 14},   {-5, -4}, {-150, -100}, {120, 100},
+                                               {0, 0},     {1, 0},     {-1, 0},  {100, 90},    {-100, -90},
+                                               {32767, 100}, {-32768, -100}};
+  for (const auto& [before, after] : cases) EXPECT_EQ(DriftedVictoryPoints(before), after) << before;
+}
+
+// After the last side of the last turn the scenario is judged, side 1 is given to a person, and a
+// further end of turn only asks to go back to the start window (judging again).
+TEST_F(TurnWorld, TheLastTurnEndsInTheVictoryStep) {
+  Make({{North(), 1, 1}, {South(), 6, 4}}, true, false);
+  turn = 14;
+  current_side = 2;
+  Form1->EndTurn();
+  EXPECT_EQ(turn, 15);
+  EXPECT_EQ(current_side, 1);
+  EXPECT_EQ(SideRecord.computer(1), 0);
+  EXPECT_EQ(Texts("message"), (std::vector<std::string>{"North: Major victory", "South: Major victory"}));
+  EXPECT_EQ(return_to_start, 0);
+  shown.clear();
+  Form1->EndTurn();
+  EXPECT_EQ(return_to_start, -1);
+  EXPECT_EQ(turn, 15);
+  EXPECT_EQ(Texts("message"), (std::vector<std::string>{"North: Major victory", "South: Major victory"}));
+}
+
+// One side alone with combat units wins at each pass while that holds; the game goes on, and a winner
+// the computer played is handed to a person.
+TEST_F(TurnWorld, ALoneSideWithCombatUnitsWins) {
+  WorldUnit depot = South(1);
+  depot.clss = 18;
+  Make({{North(), 1, 1}, {depot, 6, 4}}, true, true);
+  turn = 3;
+  current_side = 1;
+  Form1->EndTurn();
+  ASSERT_GE(shown.size(), 3u);
+  EXPECT_EQ(shown[0].text, "The North has won the Battle !");
+  EXPECT_EQ(shown[1].window, "message");
+  EXPECT_EQ(shown[1].kind, kVictoryKind);
+  EXPECT_EQ(shown[2].window, "casualties");
+  EXPECT_EQ(SideRecord.computer(1), 0) << "the winner is a person's now";
+  EXPECT_EQ(turn, 4) << "the game goes on";
+  EXPECT_EQ(current_side, 1);
+}
+
+// A side breaks when it has lost more than seven tenths of the strength it has left: all its units
+// leave the map and every chain, its turn ends at once, and in later turns it passes without a word.
+TEST_F(TurnWorld, ASideBreaksJustAboveSevenTenthsOfItsStrength) {
+  for (int lost : {7, kBroken}) {
+    SCOPED_TRACE(lost);
+    WorldUnit truck = South(2);
+    truck.clss = 15;
+    // Strength left: 7 and the rider's 3 (the truck is no combat unit).
+    Make({{North(), 1, 1}, {South(7), 6, 4}, {truck, 5, 4}, {South(3), -1, -1}});
+    SetUnitFields(4, {{UnitField::status, -1}, {UnitField::mounted_on, 3}});
+    unit_table(3, UnitField::trans2) = 4;
+    NationRecord.factors_lost(3, 0) = lost;
+    turn = 3;
+    current_side = 1;
+    Form1->EndTurn();
+    const bool broke = lost == kBroken;
+    EXPECT_EQ(unit_table(2, UnitField::strength), broke ? 0 : 7);
+    if (broke) {
+      ASSERT_GE(shown.size(), 3u);
+      EXPECT_EQ(shown[0].text, "The South side has broken, and is running away !");
+      EXPECT_EQ(shown[1].kind, kDefeatKind);
+      EXPECT_EQ(shown[2].window, "casualties");
+      for (int u : {2, 3, 4}) EXPECT_EQ(unit_table(u, UnitField::strength), 0) << u;
+      EXPECT_EQ(ground_stack(6, 4), 0);
+      EXPECT_EQ(ground_stack(5, 4), 0);
+      EXPECT_EQ(unit_table(3, UnitField::trans2), 0) << "no load names the rider";
+      EXPECT_EQ(turn, 4) << "the broken side's turn ends at once";
+      EXPECT_EQ(current_side, 1);
+      Form1->EndTurn();
+      EXPECT_EQ(turn, 5) << "a broken side passes its turns";
+      EXPECT_EQ(current_side, 1);
+      int breaks = 0;
+      for (const std::string& text : Texts("message")) breaks += text.find("has broken") != std::string::npos;
+      EXPECT_EQ(breaks, 1) << "the side breaks once";
+    } else {
+      EXPECT_EQ(current_side, 2);
+      EXPECT_EQ(Count("casualties"), 0);
+    }
+    TearDown();
+    SetUp();
+  }
+}
+
+// At the start of a person's turn a unit with a standing order 11 to 19 that sees an enemy within its
+// spotting range loses the order; other orders, enemies out of range or unseen change nothing.
+TEST_F(TurnWorld, StandingOrdersAreCalledOffWhenAnEnemyIsInSight) {
+  struct Case {
+    int order, enemy_x, seen, reach, after;
+  } cases[] = {
+      {11, 4, 1, 2, 0}, {12, 4, 1, 2, 0}, {19, 3, 1, 2, 0}, {10, 4, 1, 2, 10},
+      {20, 4, 1, 2, 20}, {11, 5, 1, 2, 11}, {11, 4, 0, 2, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "order " << c.order << " enemy at " << c.enemy_x << " seen " << c.seen);
+    Make({{North(), 2, 2}, {South(), c.enemy_x, 2}});
+    current_side = 1;
+    unit_table(1, UnitField::order) = static_cast<int16_t>(c.order);
+    unit_table(1, UnitField::spotted) = -1;
+    unit_equipment(14, 1) = static_cast<int16_t>(c.reach);
+    recon_map(1, c.enemy_x, 2) = static_cast<uint8_t>(c.seen);
+    RaiseStandingOrderAlerts();
+    EXPECT_EQ(unit_table(1, UnitField::order), c.after);
+    EXPECT_EQ(unit_table(1, UnitField::spotted), 0);
+    TearDown();
+    SetUp();
+  }
+}
+
+// A game that the computer plays on every side runs turn after turn inside one call, showing the
+// player control window after each turn, at the same depth of the stack each time; after the last
+// turn side 1 is a person's.
+TEST_F(TurnWorld, AnAllComputerGameRunsInALoopOfConstantDepth) {
+  Make({{North(), 1, 1}, {South(), 6, 4}}, true, true);
+  last_turn = 8;
+  std::vector<uintptr_t> depths;
+  on_window = [&](Form& form) {
+    char marker = 0;
+    if (dynamic_cast<PlayerControlWindow*>(&form)) depths.push_back(reinterpret_cast<uintptr_t>(&marker));
+  };
+  Form1->EndTurn();
+  EXPECT_EQ(turn, 9);
+  EXPECT_EQ(current_side, 1);
+  EXPECT_EQ(SideRecord.computer(1), 0);
+  ASSERT_EQ(depths.size(), 8u) << "the player control window after each of the eight turns";
+  for (uintptr_t depth : depths) EXPECT_EQ(depth, depths.front());
+}
+
+// The loop cannot be entered again from an event it serves; and when the game is left meanwhile it
+// stops, touching nothing of the freed tables.
+TEST_F(TurnWorld, TheLoopRefusesReentryAndStopsWhenTheGameIsLeft) {
+  Make({{North(), 1, 1}, {South(), 6, 4}});
+  int reentered = 0;
+  on_window = [&](Form& form) {
+    if (!dynamic_cast<MessageWindow*>(&form)) return;
+    const int16_t t = turn, s = current_side;
+    EXPECT_TRUE(TurnLoopRunning());
+    Form1->EndTurn();
+    Form1->EndButton();
+    if (turn == t && current_side == s) ++reentered;
+  };
+  Form1->EndTurn();
+  EXPECT_EQ(reentered, 1);
+  EXPECT_EQ(Count("confirmation"), 0) << "the end-turn command asks nothing while the loop runs";
+  EXPECT_FALSE(TurnLoopRunning());
+
+  on_window = [](Form& form) {
+    if (dynamic_cast<MessageWindow*>(&form)) Form1.Unload();
+  };
+  Form1->EndTurn();
+  EXPECT_FALSE(Form1.Loaded());
+  EXPECT_FALSE(TurnLoopRunning());
+}
+
+// Every nation of the side to move brings its reinforcements when their turn comes, not only the
+// nation acting for the side; the other side's wait for their own side's start.
+TEST_F(TurnWorld, EachNationOfTheSideBringsItsReinforcements) {
+  Make({{North(), 1, 1}, {South(), 6, 4}, {North(4, 2), -1, -1}, {South(6), -1, -1}});
+  for (int u : {3, 4}) SetUnitFields(u, {{UnitField::EnterTurn, 2}, {UnitField::mapx, 3}, {UnitField::mapy, 3}});
+  unit_table(4, UnitField::mapx) = 5;
+  turn = 1;
+  current_side = 2;
+  Form1->EndTurn();
+  EXPECT_EQ(current_nation, 1) << "Alvora acts for the North";
+  EXPECT_EQ(unit_table(3, UnitField::status), 0);
+  EXPECT_EQ(ground_stack(3, 3), 3);
+  EXPECT_EQ(unit_table(3, UnitField::EnterTurn), 0);
+  EXPECT_EQ(unit_table(4, UnitField::status), -2) << "the South's unit waits for the South's turn";
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_EQ(ShownBoxes()[0].prompt, "Re-inforcements have arrived.");
+  Form1->EndTurn();
+  EXPECT_EQ(ground_stack(5, 3), 4);
+  EXPECT_EQ(ShownBoxes().size(), 2u);
+}
+
+// A reinforcement whose entry hex an enemy holds: on the edge it walks along it, each step to either
+// side by a fresh draw, at most once round; inland it takes the nearest hex no enemy heads; with no
+// way onto the map it waits a turn.
+TEST_F(TurnWorld, ReinforcementsGoRoundAnEnemyAtTheirEntryHex) {
+  auto first_draws = [](std::vector<int> wanted) {
+    for (uint64_t seed = 0;; ++seed) {
+      SeedRandom(seed);
+      bool match = true;
+      for (int w : wanted) match = match && static_cast<int>(2 * Rnd() + 1) == w;
+      if (match) return seed;
+    }
+  };
+  struct Case {
+    const char* name;
+    int entry_x, entry_y;
+    std::vector<std::pair<int, int>> enemies;
+    std::vector<int> draws;
+    int x, y;
+  } cases[] = {
+      {"top-right corner, clockwise", 7, 0, {{7, 0}}, {1}, 7, 1},
+      {"top-right corner, counter-clockwise", 7, 0, {{7, 0}}, {2}, 6, 0},
+      {"top row, a step each way and back", 3, 0, {{3, 0}, {4, 0}}, {1, 2, 2}, 2, 0},
+      {"inland", 3, 3, {{3, 3}}, {}, 3, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Placed> units = {{North(), 0, 5}};
+    for (const auto& [x, y] : c.enemies) units.push_back({South(), x, y});
+    Make(units);
+    int16_t x = static_cast<int16_t>(c.entry_x), y = static_cast<int16_t>(c.entry_y);
+    SeedRandom(first_draws(c.draws));
+    EXPECT_TRUE(FindEntryHex(1, x, y));
+    EXPECT_EQ((std::pair<int, int>{x, y}), (std::pair<int, int>{c.x, c.y}));
+    TearDown();
+    SetUp();
+  }
+
+  // The whole edge held: one round, then the unit waits for the next turn.
+  std::vector<Placed> units = {{North(), -1, -1}};
+  for (int x = 0; x <= 7; ++x)
+    for (int y = 0; y <= 5; ++y)
+      if (x == 0 || y == 0 || x == 7 || y == 5) units.push_back({South(), x, y});
+  Make(units);
+  SetUnitFields(1, {{UnitField::EnterTurn, 3}, {UnitField::mapx, 0}, {UnitField::mapy, 2}});
+  turn = 3;
+  current_side = 1;
+  ArriveReinforcements();
+  EXPECT_EQ(unit_table(1, UnitField::status), -2);
+  EXPECT_EQ(unit_table(1, UnitField::EnterTurn), 4);
+  EXPECT_TRUE(ShownBoxes().empty());
+}
+
+// Units waiting off the map come on when their turn has come; a leader killed before stays off.
+TEST_F(TurnWorld, WaitingUnitsComeOnButKilledLeadersStayOff) {
+  WorldUnit leader = North(0);
+  leader.clss = 20;
+  Make({{North(), -1, -1}, {leader, -1, -1}, {South(), -1, -1}, {North(), -1, -1}});
+  SetUnitFields(1, {{UnitField::EnterTurn, -1}, {UnitField::mapx, 2}, {UnitField::mapy, 2}});
+  SetUnitFields(2, {{UnitField::EnterTurn, 0}, {UnitField::mapx, 2}, {UnitField::mapy, 3}});
+  SetUnitFields(3, {{UnitField::EnterTurn, 0}, {UnitField::mapx, 5}, {UnitField::mapy, 3}});
+  SetUnitFields(4, {{UnitField::EnterTurn, 2}, {UnitField::mapx, 3}, {UnitField::mapy, 3}});
+  PlaceWaitingUnits(2);
+  EXPECT_EQ(ground_stack(2, 2), 1);
+  EXPECT_EQ(unit_table(1, UnitField::EnterTurn), 0);
+  EXPECT_EQ(ground_stack(2, 3), 0) << "no killed leader comes back";
+  EXPECT_EQ(ground_stack(5, 3), 3);
+  EXPECT_EQ(ground_stack(3, 3), 0) << "turn 2 has not come";
+  EXPECT_EQ(SideRecord.computer(0), 1);
+}
+
+// The scenario's bonus points of this turn go to the first record's nation of the side to move; a
+// record of another side is passed over, and a record cut short by the file's end is not read.
+TEST_F(TurnWorld, BonusPointsComeFromTheScenariosPptFile) {
+  struct Case {
+    const char* name;
+    std::string file;
+    int32_t alvora, estrava;
+  } cases[] = {
+      {"two records of one turn and side", "\"Bonus\"\r\n2,1,100\r\n2,2,50\r\n", 110, 10},
+      {"another side's record first", "\"Bonus\"\r\n2,3,70\r\n2,2,50\r\n", 10, 60},
+      {"fraction rounded, other turns passed", "\"Bonus\"\r\n1,1,5\r\n2,1,2.5\r\n", 12, 10},
+      {"a cut file", "\"Bonus\"\r\n3,1,9\r\n2,1", 10, 10},
+      {"a heading alone", "\"Bonus\"", 10, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Make({{North(), 1, 1}, {South(), 6, 4}});
+    folder.Write("scenario/test_shore.ppt", c.file);
+    NationRecord.production_points(1) = 10;
+    NationRecord.production_points(2) = 10;
+    turn = 2;
+    current_side = 1;
+    Form1->Check_Bonus_Prestige();
+    EXPECT_EQ(NationRecord.production_points(1), c.alvora);
+    EXPECT_EQ(NationRecord.production_points(2), c.estrava);
+    EXPECT_TRUE(ShownBoxes().empty());
+    TearDown();
+    SetUp();
+  }
+}
+
+// The objective check at a scenario's opening: an occupied objective of a nation that is not the
+// occupant's ally goes to the occupant (home first when the occupant's side is the home side); an
+// ally's objective keeps its owner and its turns held.
+TEST_F(TurnWorld, OccupiedObjectivesGoToTheRightNation) {
+  Make({{North(), 2, 2}, {South(), 4, 4}, {North(), 6, 1}});
+  objective_count = 3;
+  objectives.Redim(3, 5);
+  const int rows[3][6] = {{2, 2, 3, 2, 1, 5}, {4, 4, 1, 1, 1, 5}, {6, 1, 2, 1, 2, 5}};
+  for (int k = 1; k <= 3; ++k)
+    for (int f = 0; f <= 5; ++f) objectives(k, f) = static_cast<int16_t>(rows[k - 1][f]);
+  control_map(2, 2, 0) = 3;
+  control_map(4, 4, 0) = 1;
+  control_map(6, 1, 0) = 2;
+  turn = 1;
+  current_side = 0;
+  Form1->CheckObjectives();
+  EXPECT_EQ(Form1->Label3->Caption(), "Checking Objectives");
+  EXPECT_EQ((std::vector<int>{objectives(1, 2), objectives(1, 3), control_map(2, 2, 0), objectives(1, 5)}),
+            (std::vector<int>{1, 1, 1, 0}))
+      << "back to its home nation";
+  EXPECT_EQ((std::vector<int>{objectives(2, 2), objectives(2, 3), control_map(4, 4, 0), objectives(2, 5)}),
+            (std::vector<int>{3, 2, 3, 0}))
+      << "taken by the enemy on it";
+  EXPECT_EQ((std::vector<int>{objectives(3, 2), objectives(3, 3), control_map(6, 1, 0), objectives(3, 5)}),
+            (std::vector<int>{2, 1, 2, 5}))
+      << "an ally's objective stays as it is";
+}
+
+// The supply banner names the phase and the side, and leaves the supply option and the pointer as
+// they were.
+TEST_F(TurnWorld, TheSupplyBannerKeepsTheOptionAndThePointer) {
+  Make({{North(), 1, 1}, {South(), 6, 4}});
+  Supply_Rules = 2;
+  turn = 2;
+  current_side = 2;
+  Form1->EndTurn();
+  EXPECT_EQ(Supply_Rules, 2);
+  EXPECT_EQ(Form1->Label3->Caption(), "Supply Phase: North");
+  EXPECT_EQ(Form1->Picture1->MousePointer(), vbArrow);
+  EXPECT_EQ(computer_busy, 0);
+}
+
+// The end-turn command asks first; no keeps the turn. During the home-objective selection it only asks
+// whether to leave the selection.
+TEST_F(TurnWorld, TheEndTurnCommandAsksFirst) {
+  Make({{North(), 1, 1}, {South(), 6, 4}});
+  Form1->EndTurn();
+  shown.clear();
+  confirmation_answers = {false};
+  Form1->EndButton();
+  EXPECT_EQ(current_side, 1);
+  ASSERT_EQ(Count("confirmation"), 1);
+  EXPECT_EQ(shown[0].text, "Are you sure you want to end your turn ?");
+
+  objective_selection = -1;
+  objectives_to_select = 2;
+  shown.clear();
+  confirmation_answers = {false};
+  Form1->EndButton();
+  ASSERT_EQ(Count("confirmation"), 1);
+  EXPECT_EQ(shown[0].kind, 12);
+  EXPECT_EQ(current_side, 1);
+  objective_selection = objectives_to_select = 0;
+
+  shown.clear();
+  confirmation_answers = {true};
+  unit_table(1, UnitField::order) = 13;
+  Form1->EndButton();
+  EXPECT_EQ(current_side, 2);
+  EXPECT_EQ(unit_table(1, UnitField::order), 0) << "the skip order is over with the turn";
+}
+
+// In a game played by e-mail the turn is not ended here: the e-mail save window is shown instead.
+TEST_F(TurnWorld, PlayByEmailSavesTheTurnInsteadOfEndingIt) {
+  Make({{North(), 1, 1}, {South(), 6, 4}});
+  Form1->EndTurn();
+  pbem_mode = -1;
+  shown.clear();
+  confirmation_answers = {true};
+  Form1->EndButton();
+  EXPECT_EQ(current_side, 1);
+  EXPECT_EQ(turn, 1);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].window, "other");
+  EXPECT_EQ(return_to_start, 0) << "nothing was saved";
+}
+
+// The AI options command: a side handed to the computer is played and ended at once; in the turn
+// loop the command does nothing.
+TEST_F(TurnWorld, ASideHandedToTheComputerEndsItsTurn) {
+  Make({{North(), 1, 1}, {South(), 6, 4}});
+  Form1->EndTurn();
+  on_window = [](Form& form) {
+    if (dynamic_cast<PlayerControlWindow*>(&form)) SideRecord.computer(1) = 1;
+  };
+  Form1->AIoptions();
+  EXPECT_EQ(current_side, 2);
+  EXPECT_EQ(turn, 1);
+}
+
+// The numbered autosave and the side's autosave at each change of side.
+TEST_F(TurnWorld, AutosavesAreWrittenUnderTheirNames) {
+  Make({{North(), 1, 1}, {South(), 6, 4}});
+  Form1->EndTurn();
+  Form1->AutoSaveGame();
+  EXPECT_TRUE(folder.Exists("sav/autosav1.sav"));
+  EXPECT_EQ(Form1->Label3->Caption(), "Saving game as autosav1.sav");
+  AutoSave = 1;
+  Form1->EndTurn();
+  EXPECT_TRUE(folder.Exists("sav/Northauto.sav")) << "the side that ended";
+  EXPECT_TRUE(folder.Exists("sav/Southauto.sav")) << "the person's side that starts";
+  EXPECT_TRUE(ShownBoxes().empty());
+}
+
+// The turn-start snapshot: written, then appended to a save of the game, which is put back in the
+// state of the snapshot; a short snapshot is named and changes nothing.
+TEST_F(TurnWorld, TheTurnStartSnapshotGoesRound) {
+  Make({{North(), 1, 1}, {South(), 6, 4}});
+  Form1->EndTurn();
+  pbem_file = GamePath("\\sav\\start.snap");
+  Form1->Savestart();
+  UnlinkUnitFromHex(1);
+  PlaceUnitInHex(2, 2, 1);
+  Form1->SaveEnd();
+  EXPECT_EQ(ground_stack(1, 1), 1);
+  EXPECT_EQ(ground_stack(2, 2), 0);
+  EXPECT_EQ(unit_table(1, UnitField::mapx), 1);
+  EXPECT_FALSE(folder.Exists("temp.sav"));
+  EXPECT_TRUE(ShownBoxes().empty());
+
+  folder.Write("sav/start.snap", "short");
+  UnlinkUnitFromHex(1);
+  PlaceUnitInHex(2, 2, 1);
+  Form1->SaveEnd();
+  EXPECT_EQ(ground_stack(2, 2), 1) << "nothing changed";
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_NE(ShownBoxes()[0].prompt.find("start.snap"), std::string::npos);
+  EXPECT_EQ(folder.Read("sav/start.snap"), "short");
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+// The jump map "Jump Map (F1)" as a person uses it: the map at a pixel a hex with road or city hexes
+// black, the main view outlined, a click that moves the main view, the overlays of its menus, and the
+// picture the map save writes from it.
+
+#include "mapeditor/tools/jump_map_window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "mapeditor/document/editing_state.h"
+#include "mapeditor/document/main_window.h"
+#include "mapeditor/document/map_document.h"
+#include "mapeditor/document/view_layout.h"
+#include "mapeditor/tools/nations_set.h"
+#include "platform/draw/surface.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/pump.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/runtime/file_system.h"
+#include "tests/support/editor_grid_changes.h"
+#include "tests/support/map_editor_session.h"
+
+namespace {
+
+constexpr int32_t kWhite = 0xFFFFFF;
+constexpr int kCity = 5, kCityTile = 7, kRoadTile = 8;
+
+// The terrain colour of a kind in the test folder's terrain table.
+int32_t KindColour(int kind) { return RGB(10 * kind, 100 + kind, 200 + kind); }
+
+class JumpMapTest : public MapEditorSession {
+ protected:
+  void SetUp() override {
+    MapEditorSession::SetUp();
+    JumpMapWindow::terrain_filter = 0;
+    JumpMapWindow::chosen_nation = 0;
+  }
+  void TearDown() override {
+    JumpMapWindow::terrain_filter = 0;
+    JumpMapWindow::chosen_nation = 0;
+    MapEditorSession::TearDown();
+  }
+  // Opens the jump map with F1 in the main window, as a person does. The window that the new map left
+  // loaded is closed first, so that it loads with the grids as the test has set them.
+  static JumpMapWindow& Open() {
+    Unload(Form5);
+    SendKey(*Form1->Picture1, vbKeyF1);
+    return *Form5;
+  }
+  // Puts a tile into a hex with the terrain kind it has on the test sheet.
+  static void PutTile(int x, int y, int tile) {
+    ed_tile_map(x, y) = static_cast<int16_t>(tile);
+    ed_terrain_map(x, y, 0) = static_cast<uint8_t>(MapEditorFolder::TileKinds()[static_cast<size_t>(tile)]);
+  }
+};
+
+}  // namespace
+
+// A new map of 33 x 31 hexes gives a picture of 32 x 30 pixels: the last column and row of hexes lie
+// outside it, in the window and in the picture the save writes beside the map.
+TEST_F(JumpMapTest, ThePictureIsAPixelAHexWithoutTheLastColumnAndRow) {
+  PutTile(27, 24, kRoadTile);
+  PutTile(28, 25, kCityTile);
+  JumpMapWindow& window = Open();
+  ASSERT_TRUE(window.Visible());
+  EXPECT_EQ(window.Caption(), "Jump Map (F1)");
+  EXPECT_EQ(jump_map_open, -1);
+  EXPECT_EQ(window.Picture2->Width(), 32);
+  EXPECT_EQ(window.Picture2->Height(), 30);
+  EXPECT_EQ(window.Picture2->Point(1, 1), KindColour(1));
+  EXPECT_EQ(window.Picture2->Point(27, 24), 0) << "a road tile is black whatever its terrain";
+  EXPECT_EQ(window.Picture2->Point(28, 25), KindColour(kCity));
+  // On the screen: the picture at the viewport's corner, the main view outlined on it.
+  DoEvents();
+  const Screenshot screen = GrabScreen(*window.Picture1);
+  EXPECT_EQ(screen.Pixel(ed_view_left, ed_view_top), view_box_colour);
+  EXPECT_EQ(screen.Pixel(ed_view_left + 1, ed_view_top + 1), KindColour(1));
+  EXPECT_EQ(screen.Pixel(27, 24), 0);
+  EXPECT_EQ(screen.Pixel(40, 40), 0) << "the viewport round the picture is black";
+
+  map_path = folder_ / "maps/saved.map";
+  CreateFolder(folder_ / "maps");
+  ASSERT_TRUE(Form1->SaveMap());
+  Surface saved;
+  ASSERT_TRUE(saved.Load(folder_ / "maps/saved.bmp"));
+  EXPECT_EQ(saved.Width(), 32);
+  EXPECT_EQ(saved.Height(), 30);
+  EXPECT_EQ(saved.GetPixel(27, 24), 0);
+  EXPECT_EQ(saved.GetPixel(31, 29), KindColour(1));
+  window.Unload();
+  EXPECT_EQ(jump_map_open, 0);
+}
+
+// "Cities" blackens city hexes and shows road hexes in their colour; "Roads" goes back. The choice
+// outlives the window, so the picture saved after closing it has black cities.
+TEST_F(JumpMapTest, TheTerrainMenuChoosesWhichHexesAreBlack) {
+  PutTile(27, 24, kRoadTile);
+  PutTile(28, 25, kCityTile);
+  JumpMapWindow& window = Open();
+  PickMenu(*window.mCities);
+  EXPECT_EQ(window.Picture2->Point(27, 24), KindColour(MapEditorFolder::TileKinds()[kRoadTile]));
+  EXPECT_EQ(window.Picture2->Point(28, 25), 0);
+  EXPECT_TRUE(window.mCities->Checked());
+  PickMenu(*window.mRoads);
+  EXPECT_EQ(window.Picture2->Point(27, 24), 0);
+  EXPECT_EQ(window.Picture2->Point(28, 25), KindColour(kCity));
+
+  PickMenu(*window.mCities);
+  PickMenu(*Form1->StrategicHide);
+  EXPECT_FALSE(Form5.Loaded());
+  map_path = folder_ / "cities.map";
+  ASSERT_TRUE(Form1->SaveMap());
+  Surface saved;
+  ASSERT_TRUE(saved.Load(folder_ / "cities.bmp"));
+  EXPECT_EQ(saved.GetPixel(28, 25), 0);
+  EXPECT_EQ(saved.GetPixel(27, 24), KindColour(MapEditorFolder::TileKinds()[kRoadTile]));
+}
+
+// "Show" opens the window with the main view outlined in the view box colour; C in the jump map turns
+// the box white, C again black.
+TEST_F(JumpMapTest, TheViewBoxOutlinesTheMainViewAndCTogglesItsColour) {
+  PlainMap(120, 90);
+  Form1->HScroll1->SetValue(10);
+  Form1->VScroll1->SetValue(20);
+  PickMenu(*Form1->StrategicShow);
+  JumpMapWindow& window = *Form5;
+  ASSERT_TRUE(window.Visible());
+  const int right = ed_view_left + ed_view_columns, bottom = ed_view_top + ed_view_rows;
+  ASSERT_LT(right, 120);
+  ASSERT_LT(bottom, 90);
+  EXPECT_EQ(window.Picture2->Point(10, 20), 0);
+  EXPECT_EQ(window.Picture2->Point(right, bottom), 0);
+  EXPECT_EQ(window.Picture2->Point(11, 21), KindColour(1)) << "the box is outlined, not filled";
+  SendKey(window, vbKeyA + ('C' - 'A'));
+  EXPECT_EQ(view_box_colour, kWhite);
+  EXPECT_EQ(window.Picture2->Point(10, 20), kWhite);
+  SendKey(window, vbKeyA + ('C' - 'A'));
+  EXPECT_EQ(view_box_colour, 0);
+  // The background keeps no box: the save writes the map alone.
+  EXPECT_EQ(window.Picture2->PictureSurface().GetPixel(10, 20), KindColour(1));
+}
+
+// A click centres the main view on the clicked hex, within the main scroll bars' range: near the top
+// left it stops at column and row 1, near the bottom right at the bars' maxima.
+TEST_F(JumpMapTest, AClickMovesTheMainView) {
+  PlainMap(120, 90);
+  JumpMapWindow& window = Open();
+  const struct Case {
+    float x, y;
+    int left, top;
+  } cases[] = {
+      {3, 2, 1, 1},
+      {60, 45, 60 - ed_view_columns / 2, 45 - ed_view_rows / 2},
+      {119, 89, Form1->HScroll1->Max(), Form1->VScroll1->Max()},
+  };
+  for (const Case& c : cases) {
+    ClickOn(*window.Picture2, vbLeftButton, c.x, c.y);
+    EXPECT_EQ(ed_view_left, c.left) << c.x;
+    EXPECT_EQ(ed_view_top, c.top) << c.y;
+    EXPECT_EQ(Form1->HScroll1->Value(), c.left);
+    EXPECT_EQ(Form1->VScroll1->Value(), c.top);
+    EXPECT_EQ(scroll_redraw_off, 0);
+    EXPECT_EQ(window.Picture2->Point(c.left, c.top), view_box_colour);
+  }
+  // With 16 visible columns and 13 rows, the click at (3, 2) gives the first hex (1, 1).
+  ed_view_columns = 16;
+  ed_view_rows = 13;
+  ClickOn(*window.Picture2, vbRightButton, 3, 2);
+  EXPECT_EQ(ed_view_left, 1);
+  EXPECT_EQ(ed_view_top, 1);
+}
+
+// Opening the jump map and its overlays reads the objectives and changes nothing of the map: an
+// objective kind on a hex without controller (an imported victory hex) stays.
+TEST_F(JumpMapTest, OpeningAndOverlaysChangeNoGrid) {
+  ed_control_map(3, 4, 1) = 2;  // no controller
+  ed_control_map(5, 6, 0) = 1;
+  ed_control_map(5, 6, 1) = 1;
+  const EditorGrids before = CaptureEditorGrids();
+  JumpMapWindow& window = Open();
+  PickMenu(*window.show_objectives);
+  PickMenu(*window.showcountry);
+  SelectListItem(*window.List1, 0);
+  EXPECT_EQ(ChangedCells(before), std::vector<std::string>{});
+}
+
+// "Objectives" draws each objective's controller flag over the land and water picture, made in memory
+// when the open map has no picture of its own: no file is written, and the file last chosen is kept.
+// Nations the set does not have get the crossed blank flag.
+TEST_F(JumpMapTest, ObjectivesShowTheControllersFlags) {
+  PlainMap(120, 90);  // the objectives lie beyond the view box
+  chosen_file_path.clear();
+  map_path.clear();
+  ed_terrain_map(63, 53, 0) = 0;  // sea
+  ed_control_map(65, 56, 0) = 1;
+  ed_control_map(65, 56, 1) = 2;
+  ed_control_map(72, 70, 0) = 2;
+  ed_control_map(72, 70, 1) = 1;
+  ed_control_map(85, 56, 0) = 9;  // no nation of the set
+  ed_control_map(85, 56, 1) = 2;
+  JumpMapWindow& window = Open();
+  PickMenu(*window.show_objectives);
+  PictureBox& picture = *window.Picture2;
+  EXPECT_EQ(picture.Point(63, 53), 0xFFFFC0) << "sea";
+  EXPECT_EQ(picture.Point(64, 54), kWhite) << "land";
+  EXPECT_EQ(picture.Point(65 + 8, 56 + 5), MapEditorFolder::FlagColour(1, 0)) << "primary: the large flag, 16 x 11";
+  EXPECT_EQ(picture.Point(65 + 16, 56 + 5), kWhite) << "the flag ends at 16 pixels";
+  EXPECT_EQ(picture.Point(72 + 8, 70 + 5), MapEditorFolder::FlagColour(2, 1)) << "secondary: the medium flag";
+  EXPECT_EQ(picture.Point(72 + 8, 70 + 10), kWhite) << "the medium flag ends at 10 pixels";
+  EXPECT_EQ(picture.Point(85, 56), vbRed) << "the crossed blank flag";
+  EXPECT_TRUE(chosen_file_path.empty());
+  EXPECT_FALSE(FileExists(folder_ / "newmap.bmp"));
+  EXPECT_EQ(picture.Point(ed_view_left, ed_view_top), view_box_colour) << "the view box over the flags";
+
+  // A country shows only the objectives it owns at home.
+  ed_original_owner(72, 70) = 2;
+  PickMenu(*window.showcountry);
+  EXPECT_TRUE(window.List1->Visible());
+  ASSERT_EQ(window.List1->List(0), "Alvora");  // nation 2, sorted first
+  SelectListItem(*window.List1, 0);
+  EXPECT_EQ(JumpMapWindow::chosen_nation, 2);
+  EXPECT_FALSE(window.List1->Visible());
+  EXPECT_EQ(picture.Point(72 + 17, 70 + 10), MapEditorFolder::FlagColour(2, 1)) << "the medium flag at 18 x 11";
+  EXPECT_EQ(picture.Point(65 + 8, 56 + 5), kWhite) << "Belmark's objective is not Alvora's";
+}
+
+// A map that has been saved shows its own picture under the flags.
+TEST_F(JumpMapTest, ASavedMapsPictureLiesUnderTheFlags) {
+  PlainMap(120, 90);  // the hexes looked at lie beyond the view box
+  PutTile(64, 55, kRoadTile);
+  map_path = folder_ / "saved.map";
+  ASSERT_TRUE(Form1->SaveMap());
+  ed_control_map(70, 70, 0) = 1;
+  ed_control_map(70, 70, 1) = 2;
+  JumpMapWindow& window = Open();
+  PickMenu(*window.show_objectives);
+  EXPECT_EQ(window.Picture2->Point(64, 55), 0);
+  EXPECT_EQ(window.Picture2->Point(61, 61), KindColour(1));
+  EXPECT_EQ(window.Picture2->Point(70 + 8, 70 + 5), MapEditorFolder::FlagColour(1, 0));
+}

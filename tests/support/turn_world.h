@@ -1,0 +1,190 @@
+#pragma once
+// A small two-side world for the turn cycle's tests: an 8 x 6 map of clear hexes (the sight and reach
+// world), nations 1 and 2 ("Alvora", "Estrava") on side 1 "North" against nation 3 ("Belmark") on side
+// 2 "South", a scenario title and start date, and the main map window loaded over it with plain
+// picture sheets. Instant mode is on; every modal window that shows is recorded and closed (the
+// confirmation window answers from a script), so a test can play turns as a table of steps.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/commands/main_map_window.h"
+#include "game/data/game_state.h"
+#include "game/data/instant_mode.h"
+#include "game/data/reference_files.h"
+#include "game/data/scenario_file.h"
+#include "game/data/tables.h"
+#include "game/dialogs/casualties_window.h"
+#include "game/dialogs/confirmation_window.h"
+#include "game/dialogs/message_window.h"
+#include "game/dialogs/options_file.h"
+#include "game/dialogs/player_control_window.h"
+#include "game/mapview/hex_geometry.h"
+#include "game/mapview/map_view.h"
+#include "game/turns/game_date.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/label.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/file_numbers.h"
+#include "platform/runtime/file_system.h"
+#include "platform/runtime/paths.h"
+#include "platform/runtime/random.h"
+#include "tests/support/drawing_sheets.h"
+#include "tests/support/sight_and_reach_world.h"
+#include "tests/support/temp_game_folder.h"
+
+// What a modal window showed: its kind and the text a player read in it.
+struct ShownWindow {
+  std::string window;  // "message", "confirmation", "player control", "casualties" or "other"
+  std::string text;    // the message window's text, or the confirmation's question
+  int16_t kind = 0;    // the message window's kind (200 victory, 201 defeat), the confirmation's kind
+};
+
+class TurnWorld : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetTestHooks();
+    SetInstantMode(true);
+    SeedRandom(7);
+    folder.Write("dvtlabel.txt", "");
+    CreateFolder(GamePath("\\sav"));
+    drawing_sheets::LoadDrawingSheets();
+    OnModalShown([this](Form& form) { Record(form); });
+  }
+  void TearDown() override {
+    ResetTestHooks();
+    CloseAllFiles();
+    DeleteBackBuffers();
+    EraseAllGameTables();
+    SetInstantMode(false);
+    unit_count = side_count = 0;
+    objective_count = airfield_count = 0;
+    current_side = current_nation = 0;
+    turn = last_turn = 0;
+    scenario_type = 0;
+    dialog_kind = dialog_answer = 0;
+    computer_busy = 0;
+    AutoSave = 0;
+    Supply_Rules = 0;
+    Leader_Command_Control = 0;
+    politics = 0;
+    pbem_mode = 0;
+    deployment_pending = 0;
+    return_to_start = 0;
+    objective_selection = objectives_to_select = 0;
+    display_filter = 0;
+    scenario_file.clear();
+    scenario_title.clear();
+    turn_length = 0;
+  }
+
+  // Makes the world with `units` (unit 1 first, each standing where listed or off the map with x -1),
+  // sides 1 and 2 played by a person (`north_computer` / `south_computer` hand them to the computer),
+  // turn 0 before the first side, 14 turns of one day from 12 March 1948, and the main map window.
+  struct Placed {
+    WorldUnit unit;
+    int x = -1, y = -1;
+  };
+  void Make(const std::vector<Placed>& placed, bool north_computer = false, bool south_computer = false) {
+    std::vector<WorldUnit> units;
+    for (const Placed& p : placed) units.push_back(p.unit);
+    MakeSightAndReachWorld(8, 6, units);
+    for (auto* grid : {&tile_map, &supply_map}) grid->Redim(map_max_x, map_max_y);
+    contour_map.Redim(map_max_x, map_max_y);
+    original_terrain_map.Redim(map_max_x, map_max_y, kTerrainLayerMax);
+    NationRecord.name(1) = "Alvora";
+    NationRecord.name(2) = "Estrava";
+    NationRecord.name(3) = "Belmark";
+    NationRecord.display_order.Redim(nation_count);
+    for (int n = 1; n <= nation_count; ++n) NationRecord.display_order(n) = static_cast<int16_t>(n);
+    SideRecord.name(1) = "North";
+    SideRecord.name(2) = "South";
+    SideRecord.computer(0) = 1;
+    SideRecord.computer(1) = north_computer ? 1 : 0;
+    SideRecord.computer(2) = south_computer ? 1 : 0;
+    for (int n = 1; n <= nation_count; ++n) {
+      const uint8_t computer = SideRecord.computer(NationRecord.side(n)) > 0 ? 1 : 0;
+      NationRecord.ai_posture(n) = computer;
+      NationRecord.political_leader(n) = NationRecord.strategic_commander(n) = NationRecord.tactical_command(n) = computer;
+    }
+    NationRecord.rail_moves_used.Redim(nation_count);
+    NationRecord.turn_countdown.Redim(nation_count);
+    for (int u = 1; u <= unit_count; ++u) {
+      unit_table(u, UnitField::side) = NationRecord.side(unit_table(u, UnitField::nation));
+      const Placed& p = placed[static_cast<size_t>(u - 1)];
+      if (p.x >= 0) PlaceUnitInHex(static_cast<int16_t>(p.x), static_cast<int16_t>(p.y), static_cast<int16_t>(u));
+    }
+    month_names.Redim(12);
+    const char* names[] = {"January", "February", "March",     "April",   "May",      "June",
+                           "July",    "August",   "September", "October", "November", "December"};
+    for (int m = 1; m <= 12; ++m) month_names(m) = names[m - 1];
+    scenario_title = "Test Shore";
+    scenario_file = "test_shore.scn";
+    scenario_home_folder.clear();
+    scenario_folder = "\\scenario\\";
+    turn = 0;
+    last_turn = 14;
+    start_day = 12;
+    start_month = 3;
+    start_year = 1948;
+    turn_length = 1;
+    day = 12;
+    month = 3;
+    year = 1948;
+    current_datetime = DateFromNumbers(1948, 3, 12, 6);
+    current_side = 0;
+    current_nation = 0;
+    objective_count = 0;
+    objectives.Redim(0, 5);
+    airfield_count = 0;
+    airfields.Redim(0, 3);
+    BuildHexPixelTable();
+    Form1->Show();
+    shown.clear();
+  }
+
+  // The texts of the modal windows of one kind that showed, in order.
+  std::vector<std::string> Texts(const std::string& window) const {
+    std::vector<std::string> texts;
+    for (const ShownWindow& w : shown)
+      if (w.window == window) texts.push_back(w.text);
+    return texts;
+  }
+  // How many modal windows of one kind showed.
+  int Count(const std::string& window) const { return static_cast<int>(Texts(window).size()); }
+
+  TempGameFolder folder;
+  std::vector<ShownWindow> shown;         // every modal window that showed, in order
+  std::vector<bool> confirmation_answers;  // the answers of the next confirmation windows (true yes)
+  std::function<void(Form&)> on_window;    // run first on each modal window, when set
+
+ private:
+  void Record(Form& form) {
+    if (on_window) on_window(form);
+    if (!form.Loaded()) return;
+    if (auto* question = dynamic_cast<ConfirmationWindow*>(&form)) {
+      shown.push_back({"confirmation", question->Label1->Caption(), question->Kind()});
+      const bool yes = !confirmation_answers.empty() && confirmation_answers.front();
+      if (!confirmation_answers.empty()) confirmation_answers.erase(confirmation_answers.begin());
+      Label& button = yes ? *question->Label3 : *question->Label2;
+      MouseDownOn(button, vbLeftButton, 4, 4);
+      MouseUpOn(button, vbLeftButton, 4, 4);
+      return;
+    }
+    if (auto* message = dynamic_cast<MessageWindow*>(&form)) {
+      shown.push_back({"message", message->Label2->Caption(), message->Kind()});
+    } else if (dynamic_cast<PlayerControlWindow*>(&form)) {
+      shown.push_back({"player control", "", 0});
+    } else if (dynamic_cast<CasualtiesWindow*>(&form)) {
+      shown.push_back({"casualties", "", 0});
+    } else {
+      shown.push_back({"other", form.Caption(), 0});
+    }
+    form.Unload();
+  }
+};
