@@ -10,12 +10,14 @@
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/pictures.h"
+#include "game/data/reference_files.h"
 #include "game/data/side_files.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/data/scenario_file.h"
 #include "game/mapview/map_view.h"
 #include "game/mapview/strategic_map.h"
+#include "game/movement/move_state.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/file_numbers.h"
@@ -69,6 +71,8 @@ inline void EndDemoGame() {
   DeleteInterfaceBitmaps();
   DeleteBackBuffers();
   EraseAllGameTables();
+  // The reference tables too: a test that reads them for itself starts without them.
+  FreeReferenceTables();
   SetInstantWaits(false);
   scenario_folder = "\\scenario\\";
   scenario_home_folder.clear();
@@ -81,6 +85,9 @@ inline void EndDemoGame() {
   // A unit picked up leaves the range view on; the next game starts with the plain map.
   show_range_buffer = 0;
   terrain_only = 0;
+  // An e-mail turn opened, or a move that could not be undone, belongs to that game only.
+  pbem_mode = 0;
+  no_undo = 0;
 }
 
 // The unit of the open game whose name begins with `name`; a missing one fails the test and gives 0.
