@@ -13,6 +13,7 @@
 #include "demo/scenario_writer.h"
 #include "game/data/game_state.h"
 #include "game/data/tables.h"
+#include "game/dialogs/options_file.h"
 
 // One unit of a small world: the fields the hex stacks and the readers look at.
 struct WorldUnit {
@@ -67,6 +68,20 @@ inline void ClearGameState() {
   map_max_x = map_max_y = 0;
   nation_count = 0;
   side_count = 0;
+}
+
+// The game options as a run starts, before any options file is read: every one 0, so that the options a
+// test's game folder held (the demo's advanced supply, weather grid ...) do not rule the next test.
+inline void ClearGameOptions() {
+  for (uint8_t* option : {&Show_unspotted, &Naval_Transport, &Weather_Rules}) *option = 0;
+  for (int16_t* option : {&Supply_Rules, &Prestige_Production, &AutoSave, &Combat_Overruns, &Disband_Option, &aiWar,
+                          &Naval_Air_Rules, &Naval_Speed_Multiplier, &Fuel_Percentage, &Sound_Effects,
+                          &Leader_Command_Control, &Allied_Equipment_Purchase, &Partisans, &Replacement_Rule,
+                          &Combat_System, &New_Unit_Placement, &Rail_Movement_Rule, &New_Unit_Training,
+                          &Critical_Hit_Number, &Lend_Lease, &RD_Opt, &unused_option})
+    *option = 0;
+  AI_Setting = 0;
+  ai_experience_bonus = 0;
 }
 
 // Gives unit u the listed (UnitField, value) pairs.

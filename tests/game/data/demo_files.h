@@ -23,6 +23,7 @@
 #include "platform/runtime/file_numbers.h"
 #include "platform/sound/sound.h"
 #include "tests/support/demo_files.h"
+#include "tests/support/game_world.h"
 
 // Copies what opening a demo battle reads beyond the reference files: the scenario folders with their
 // map set, the flags and counter tiles of the nations, and the map window's button tool tips.
@@ -88,6 +89,8 @@ inline void EndDemoGame() {
   // An e-mail turn opened, or a move that could not be undone, belongs to that game only.
   pbem_mode = 0;
   no_undo = 0;
+  // The options the game folder's file gave.
+  ClearGameOptions();
 }
 
 // The unit of the open game whose name begins with `name`; a missing one fails the test and gives 0.
