@@ -2,6 +2,7 @@
 
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
+#include "game/data/instant_mode.h"
 #include "game/dialogs/message_window.h"
 #include "platform/forms/constants.h"
 #include "platform/runtime/clock.h"
@@ -9,12 +10,20 @@
 int16_t next_message_modal = 0;
 
 namespace {
+// How many recent messages are kept.
+constexpr size_t kRecentMessages = 200;
+std::vector<std::string> recent_messages;
 // How long a timed message stays before the closing pause, in milliseconds of the tick count.
 constexpr int kTimedMessageMilliseconds = 750;
 }  // namespace
 
 void ShowGameMessage(const std::string& text) {
   if (dialog_kind != 0) return;
+  if (recent_messages.size() >= kRecentMessages) recent_messages.erase(recent_messages.begin());
+  recent_messages.push_back(text);
+  // In instant mode a timed message would stand for no time at all: it is kept with the recent
+  // messages, and the window is not made for it.
+  if (next_message_modal == 0 && InstantMode()) return;
   Form12->Label2->SetCaption(text);
   if (next_message_modal != 0) {
     Form12->Show(vbModal);
@@ -30,3 +39,7 @@ void ShowGameMessage(const std::string& text) {
   PauseMilliseconds(500);
   Form12.Unload();
 }
+
+const std::vector<std::string>& RecentGameMessages() { return recent_messages; }
+
+void ClearRecentGameMessages() { recent_messages.clear(); }

@@ -1,4 +1,5 @@
 #include "game/commands/main_map_window.h"
+#include "game/commands/hex_read_out.h"
 #include "game/commands/unit_labels.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "game/dialogs/combat_results_window.h"
 #include "game/dialogs/objectives_window.h"
 #include "game/dialogs/options_file.h"
+#include "game/fire/fire_resolution.h"
 #include "game/mapview/display_options_window.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
@@ -179,6 +181,9 @@ void MainMapWindow::Form_Load() {
   edge_scroll_margin = 10;
   if (hex_scale == 0) hex_scale = 1;
   unit_checked.Redim(std::max<int>(unit_count, 0));
+  // A new game has no hex under the pointer yet and no fire estimate to show again.
+  hover_x = hover_y = 0;
+  last_fire_firer = last_fire_target = 0;
   // A new game reads the equipment names of its own set afresh for the unit labels.
   ForgetEquipmentNames();
   SetKeyPreview(true);
@@ -389,28 +394,4 @@ void MainMapWindow::ShowCasualties() { Form3->Show(vbModal); }
 
 void MainMapWindow::StepScrollBar(ScrollBar& bar, int step) {
   if ((step < 0 && bar.Value() > bar.Min()) || (step > 0 && bar.Value() < bar.Max())) bar.SetValue(bar.Value() + step);
-}
-
-// STAND-IN: the map command interface shows the read-out of the hex under the mouse. Until then the
-// first move of a new game (no deployment pending) starts turn 1, and the unit on top of a seen hex fills
-// the hovered-unit label, the unit info window following the mouse while the info button is on.
-void MainMapWindow::picture1_MouseMove(int, int, float x, float y) {
-  if (computer_busy == -1 || ai_phase == kFireInProgressPhase) return;
-  if (turn == 0 && deployment_pending == 0) {
-    current_side = 0;
-    EndTurn();
-    return;
-  }
-  if (map_max_x < 0 || ground_stack.empty()) return;
-  int16_t col = 0, row = 0;
-  PixelToHex(static_cast<int32_t>(std::lround(x + view_left * column_step)),
-             static_cast<int32_t>(std::lround(y + view_top * row_step)), col, row);
-  if (col < 0 || row < 0 || col > map_max_x || row > map_max_y || recon_map.Dimensions() != 3 || recon_map(1, col, row) != 1)
-    return;
-  int16_t u = cur_layer_air == -1 && air_stack(col, row) > 0 ? air_stack(col, row) : ground_stack(col, row);
-  if (u <= 0) u = air_stack(col, row);
-  if (!IsUnit(u)) return;
-  Label9->SetVisible(unit_info_shown != 0);
-  if (unit_info_shown == -1) ShowUnitInfoWindow(u);
-  uLabel4(u);
 }

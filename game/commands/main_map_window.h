@@ -124,8 +124,26 @@ class MainMapWindow : public Form {
   // Makes the next (+1) or previous (-1) unit of the current nation that the display filter offers the
   // current unit and shows it.
   void NextUnit(int16_t& which);
-  // The hex read-out under the mouse; the first move over the map of a new game starts turn 1.
+
+  // ---- The hex read-out under the mouse (game/commands/hex_read_out.cpp) ----
+
+  // The pointer moved over the map: the labels describe the hex under it, its unit and, for an enemy in
+  // the active unit's reach, the fire estimate and the cross-hair; the first move over the map of a new
+  // game starts turn 1.
   void picture1_MouseMove(int button, int shift, float x, float y);
+  // The unit last shown in the hovered-unit label (by the map or the stack panel).
+  int16_t hover_unit = 0;
+
+  // ---- Stack panel input (game/commands/stack_panel_input.cpp) ----
+
+  // A click on a slot of the stack panel: fires the active unit at an enemy in reach, chooses a fire
+  // mission's battery, mounts the active infantry on a tank (Shift) or makes an own unit active.
+  void Picture4_MouseDown(int button, int shift, float x, float y);
+  // The pointer over a slot: its unit in the hovered-unit label, the medals, the unit info window and
+  // the passenger panel; over an enemy within the active unit's weapon range, the fire estimate.
+  void Picture4_MouseMove(int button, int shift, float x, float y);
+  // A click on the Combat Info label cancels the active battery's fire mission.
+  void CmbtInfoLabel_Click();
 
   // ---- The turn (game/turns: turn_cycle.cpp, turn_snapshot.cpp, bonus_points.cpp, objective_check.cpp,
   // unit_upkeep.cpp; the nation list in game/commands/nation_list.cpp) ----
@@ -240,8 +258,12 @@ class MainMapWindow : public Form {
 
   // ---- Map clicks and the move's buttons (game/commands/map_clicks.cpp) ----
 
-  // A mouse button pressed on the map picture: selects, picks up or puts down a unit.
+  // A mouse button pressed on the map picture: a pending command mode takes it first; otherwise the
+  // right button deselects and the left one selects, picks up, puts down or fires.
   void Picture1_MouseDown(int button, int shift, float x, float y);
+  // A double click on the map picture: the active unit goes to the bottom of its hex's ground stack (an
+  // aircraft to the top of its air stack).
+  void Picture1_DblClick();
   // A command button released.
   void label5_MouseUp(int index, int button, int shift, float x, float y);
   // A left click at hex (col, row) while a bought unit waits: places it there when the hex is lit in
@@ -249,6 +271,32 @@ class MainMapWindow : public Form {
   void PlaceBoughtUnit(int16_t col, int16_t row);
   // Goes back to the start window: the strategic view and this window close (the game's tables with it).
   void LeaveForStartWindow();
+
+  // ---- Map clicks in pending command modes (game/commands/pending_modes.cpp) ----
+
+  // The modes tried as soon as the clicked hex (col, row) is known: a commander's assignment with Shift,
+  // and for the left button a fire mission's battery (413), a facing (77) or a mission's target hex
+  // (414). True when one of them took the click.
+  bool TakeClickInGroupA(int button, int shift, int16_t col, int16_t row);
+  // The modes tried after the right button's clearing: home objectives, an attack order's target, a
+  // supply city or depot, an engineer's railroad hexside, a rail destination, an embark choice and the
+  // deployment. True when one of them took the click (every click during deployment).
+  bool TakeClickInGroupB(int button, int16_t col, int16_t row);
+  // `battery` takes the fire mission: its orders menu, its reach lit, and the prompt for the target hex;
+  // with `show_its_hex` its hex is shown first.
+  void ChooseBattery(int16_t battery, bool show_its_hex);
+  // A deployment click on (col, row): lifts a core unit off a hex of the deployment area, or puts the
+  // unit held down there; the deployment window comes back.
+  void DeploymentClick(int16_t col, int16_t row);
+  // Under the supply rules 2 and 3 a city or port becomes a primary objective; under 4 a controlled hex
+  // gets a supply depot of current_nation.
+  void PlaceSupplySource(int16_t col, int16_t row);
+  // The engineers (cur_unit) lay a railroad link across the hexside toward (col, row); they have moved
+  // and fired, and are no longer active.
+  void LayRailroadHexside(int16_t col, int16_t row);
+  // Moves cur_unit to (col, row) by rail, keeping its values for the undo; the nation has one rail move
+  // less.
+  void RailMoveActiveUnit(int16_t col, int16_t row);
 
   // ---- Unit labels and the unit info window (game/commands/unit_labels.cpp) ----
 
@@ -284,14 +332,23 @@ class MainMapWindow : public Form {
   void RenameUnit();
   // Shows the upgrade window modally for cur_unit.
   void UpgradeUnit();
+  // Merges a like unit of the active unit's hex (same equipment, division and move state, no
+  // passengers) into the active unit.
+  void Combine();
 
   // ---- Sight the move uses (its own issue builds it) ----
   // Marks in the sight grid's `layer` what `unit` sees from its hex, and spots what it reveals.
   void UnitRecon(int16_t layer, int16_t unit);
 
  private:
-  // Wires the map picture's clicks and the move's command buttons.
+  // Wires the map picture's and the stack panel's mouse events, the Combat Info label and the move's
+  // command buttons.
   void WireMoveCommands();
+  // The left click's selection rules on (col, row) and the operation of the code they give.
+  void RunSelectionRules(int16_t col, int16_t row);
+  // The right click's deselect: the pending modes cleared, the weather and turn shown, the undo words
+  // set, no active unit, and a bought unit that waits taken back.
+  void DeselectOnRightClick();
   // Places and sizes the controls for a screen of w x h pixels (set-up steps 3 to 16).
   void LayOut(int w, int h);
   // Sets a map scroll bar's range and value without drawing.

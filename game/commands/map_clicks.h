@@ -3,6 +3,7 @@
 // the pending state into a `MapClickAction` code.
 
 #include <cstdint>
+#include <string>
 
 // `MapClickAction`: what a left click on the map does.
 namespace MapClickAction {
@@ -24,6 +25,16 @@ void ClickedHexTops(int16_t x, int16_t y, int16_t& ground_top, int16_t& air_top)
 // The selection rules of a left click on hex (x, y) with cur_unit active (may set cur_layer_air and
 // chosen_class, as the rules say); the tops are those of ClickedHexTops.
 int16_t SelectionRules(int16_t x, int16_t y, int16_t ground_top, int16_t air_top);
+
+// How far `firer` fires at `target` by the selection rules' fire ranges, as a map click on the target's
+// hex would find it (its layer's range; a submarine in port within the weapon range); -1 when it cannot.
+int16_t ClickFireRange(int16_t firer, int16_t target);
+// The right click's read-out for the active-unit label: the weather and ground, the forecast and the
+// turn ("Current: Clear(Dry)", "Forecast: Clear (Dry)", "Turn: 3 of 14").
+std::string RightClickTurnText();
+// A right click while a bought unit waits: its nation gets back the price of the unit and of a transport
+// bought with it, and nothing waits any more.
+void TakeBackPendingPurchase();
 
 // The class of the active unit at the last left click that reached the selection rules.
 extern int16_t chosen_class;

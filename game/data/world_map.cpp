@@ -1,5 +1,7 @@
 #include "game/data/world_map.h"
 
+#include "game/turns/bomb_damage_repair.h"
+#include "game/turns/research_phase.h"
 #include "platform/runtime/binary_file.h"
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_system.h"
@@ -42,6 +44,13 @@ void LoadWorldMapHeader() {
 
 // STAND-IN: the world map loads a window of sectors; nothing is loaded until then.
 void LoadWorldSector() {}
+
+// STAND-IN: the world map collects the production of its windows; until then a world game earns
+// nothing, and only the phases the collection runs itself (research, bomb-damage repair) are run.
+void CollectWorldProduction() {
+  RunResearchPhase();
+  RepairBombDamage();
+}
 
 // STAND-IN: the world map recentres its window; this body chooses the window and loads it.
 void RecentreWorldWindow(int16_t x, int16_t y) {

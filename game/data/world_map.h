@@ -50,6 +50,9 @@ extern Surface world_picture_dc;
 void LoadWorldMapHeader();
 // Loads the window (sector_col, sector_row) into the map tables; a fault throws DataFileError.
 void LoadWorldSector();
+// The production phase of a world game over all its sector windows: home cities give their full value,
+// others half; it runs the research phase and the repair of bomb damage itself.
+void CollectWorldProduction();
 // Makes the loaded window's centre sector the one holding world hex (x, y), loading that window when
 // another is loaded.
 void RecentreWorldWindow(int16_t x, int16_t y);

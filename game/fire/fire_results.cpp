@@ -13,6 +13,7 @@
 #include "game/fire/small_arms_table.h"
 #include "game/fire/unit_elimination.h"
 #include "game/movement/mounting.h"
+#include "game/purchase/new_unit_placement.h"
 #include "game/turns/leader_check.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/random.h"
@@ -63,10 +64,11 @@ int16_t LikeUnitInHex(int16_t x, int16_t y, int16_t u, Accept accept) {
   return found;
 }
 
-// A one-factor copy of u in u's hex in the given morale state (the copy becomes the current unit).
+// A one-factor copy of u in u's hex in the given morale state (the copy becomes the current unit). The
+// factor is part of a unit already paid for, so making it charges no one.
 void SplitOffFactor(int16_t u, int16_t morale_state) {
   cur_unit = u;
-  CreateUnitFromCopy(u, Field(u, UnitField::uRec), 0, Field(u, UnitField::mapx), Field(u, UnitField::mapy), 1);
+  CreateUnitForRules(u, Field(u, UnitField::uRec), Field(u, UnitField::mapx), Field(u, UnitField::mapy), 1);
   Field(cur_unit, UnitField::morale_state) = morale_state;
 }
 

@@ -306,6 +306,8 @@ void FindRefuelPoint(int16_t& x, int16_t& y, int16_t& mode, int16_t& carrier) {
     mode = -1;
     best = Field(cur_unit, UnitField::fuel);
     int lowest_threat = kNothingFound;
+    // Nothing moves while the airfields are weighed: each enemy's reach is worked out once.
+    EnemyThreatCache threat_cache;
     int16_t found_x = x, found_y = y;
     for (int k = 1; k <= SideAirfieldCount(); ++k) {
       const int a = side_airfields(k);
@@ -387,69 +389,4 @@ void RestackHexWithSelected(int16_t) {
   }
   cur_unit = selected;
   ShowHexOnMaps(hx, hy);
-}
-
-// STAND-IN: the hex condition search with all its conditions and radii is still to come; until then
-// this body answers, at radius 1, the conditions the button bar and the replacement allowance ask.
-void FindHexByCondition(int16_t& x, int16_t& y, int16_t radius, int16_t condition, int16_t& value,
-                        int16_t& found) {
-  (void)radius;
-  found = 0;
-  value = 0;
-  if (!OnMap(x, y)) return;
-  auto hostile = [](int u) { return IsGameUnit(u) && AtWar(Field(u, UnitField::nation), current_nation) == 1; };
-  // The hex itself and its neighbours on the map, stopping at the first that holds a ground unit `wanted`.
-  auto any_unit_here_or_around = [&](auto&& wanted) {
-    auto in_hex = [&](int16_t hx, int16_t hy) { return AnyUnitInChain(ground_stack(hx, hy), wanted); };
-    return in_hex(x, y) || AnyNeighbourOnMap(x, y, in_hex);
-  };
-  switch (condition) {
-    case 1: {
-      int count = 0;
-      if (IsGameUnit(cur_unit) && Field(cur_unit, UnitField::surface_or_air) == 1 && hostile(air_stack(x, y))) ++count;
-      AnyNeighbourOnMap(x, y, [&](int16_t nx, int16_t ny) {
-        if (hostile(cur_layer_air != 0 ? air_stack(nx, ny) : ground_stack(nx, ny))) ++count;
-        return false;
-      });
-      found = static_cast<int16_t>(count);
-      break;
-    }
-    case 6:
-      found = any_unit_here_or_around([](int u) {
-        return Field(u, UnitField::clss) == kNavalTransportClass && Field(u, UnitField::trans2) == 0 &&
-               Field(u, UnitField::moved) == 0 && Allied(Field(u, UnitField::nation), current_nation) == 1;
-      }) ? 1 : 0;
-      break;
-    case 40: {
-      int best = -1;
-      int16_t best_x = x, best_y = y;
-      AnyNeighbourOnMap(x, y, [&](int16_t nx, int16_t ny) {
-        const int kind = terrain_map(nx, ny, 0);
-        if (kind != kSeaTerrain && kind != kPortTerrain) return false;
-        const int top = ground_stack(nx, ny);
-        if (IsGameUnit(top) && Allied(Field(top, UnitField::nation), current_nation) != 1) return false;
-        const int strength = StackStrength(nx, ny);
-        if (best < 0 || strength < best) {
-          best = strength;
-          best_x = nx;
-          best_y = ny;
-        }
-        return false;
-      });
-      if (best >= 0) {
-        found = 1;
-        x = best_x;
-        y = best_y;
-      }
-      break;
-    }
-    case 47:
-      found = any_unit_here_or_around([](int u) {
-        return Field(u, UnitField::clss) == 15 && Field(u, UnitField::move_mode) == 9 &&
-               Field(u, UnitField::trans2) == 0 && Field(u, UnitField::side) == current_side;
-      }) ? 1 : 0;
-      break;
-    default:
-      break;
-  }
 }

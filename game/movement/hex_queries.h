@@ -56,17 +56,9 @@ void NearestOwnPortOnSameSea(int16_t x, int16_t y, int16_t& port);
 // and shows the hex again. The argument is not read.
 void RestackHexWithSelected(int16_t unit);
 
-// Tests a numbered condition at (x, y) and the hexes around it up to `radius`; `found` and `value` give
-// the answer, and x, y may be moved to the hex found. The conditions the button bar and the replacement
-// allowance ask (all at radius 1):
-//   1  found := the hostile hexes around: an enemy aircraft over the hex when cur_unit flies, plus each
-//      neighbour whose first unit of the layer shown (cur_layer_air) belongs to a nation at war with
-//      current_nation;
-//   6  found := 1 when an allied naval transport (class 17) that carries nothing and has not moved
-//      stands in the hex or next to it;
-//   40 found := 1 when a neighbouring sea or port hex is empty or held by a nation allied with
-//      current_nation; x, y move to the one with the weakest stack;
-//   47 found := 1 when a rail transport of current_side (class 15, move mode 9) carrying nothing
-//      stands in the hex or next to it.
+// Walks the rings 1 to `radius` around (x, y) (first its centre, for some conditions) and finds, counts
+// or scores the hexes that meet the numbered `condition`; `found` is the main answer (a flag, a count, a
+// score or a unit), `value` a second one that only some conditions write, and x, y may move to the hex
+// found. The conditions are a closed list shared with every caller; hex_condition_search.cpp tells each.
 void FindHexByCondition(int16_t& x, int16_t& y, int16_t radius, int16_t condition, int16_t& value,
                         int16_t& found);

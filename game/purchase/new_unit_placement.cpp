@@ -23,6 +23,7 @@
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/line_of_sight.h"
 #include "game/movement/map_facts.h"
+#include "game/movement/mounting.h"
 #include "game/movement/route_field.h"
 #include "game/purchase/new_unit_template.h"
 #include "game/purchase/purchase_lists.h"
@@ -33,6 +34,23 @@
 
 std::string new_unit_name;
 int16_t purchase_base_unit = 0;
+
+int16_t unit_made_by_rules = 0;
+
+void CreateUnitForRules(int16_t source, int16_t equipment, int16_t x, int16_t y, int16_t strength) {
+  // The points of the nation and side the unit is made for are put back afterwards as well, so that no
+  // way of placing it can charge them.
+  const int nation = unit_table(source, UnitField::nation), side = unit_table(source, UnitField::side);
+  const bool nation_points = nation >= 0 && nation <= NationRecord.production_points.Upper();
+  const bool side_points = side >= 0 && side <= SideRecord.points.Upper();
+  const int32_t points_before = nation_points ? NationRecord.production_points(nation) : 0;
+  const int32_t side_before = side_points ? SideRecord.points(side) : 0;
+  unit_made_by_rules = 1;
+  CreateUnitFromCopy(source, equipment, 0, x, y, strength);
+  unit_made_by_rules = 0;
+  if (nation_points) NationRecord.production_points(nation) = points_before;
+  if (side_points) SideRecord.points(side) = side_before;
+}
 
 namespace {
 
@@ -202,7 +220,8 @@ int16_t PlaceTemplate(int16_t x, int16_t y) {
     unit_equipment(kEngineerWord, n) = U(n, UnitField::order_y);
     U(n, UnitField::order_y) = 0;
   }
-  if (current_nation >= 0 && current_nation <= NationRecord.production_points.Upper()) {
+  // A unit the rules make (a leader, a hero) is no purchase: it costs nothing.
+  if (unit_made_by_rules == 0 && current_nation >= 0 && current_nation <= NationRecord.production_points.Upper()) {
     int32_t& points = NationRecord.production_points(current_nation);
     points = ClampToInt32(static_cast<long long>(points) - static_cast<long long>(unit_equipment(kCostWord, n)) * U(n, UnitField::strength));
   }
@@ -251,7 +270,7 @@ int16_t PlaceTemplate(int16_t x, int16_t y) {
     }
   }
   if (computer_busy == 0 && Form1.Loaded()) Form1->Show_Stack(x, y);
-  if (debug_mode == 13) {
+  if (debug_mode == 13 && unit_made_by_rules == 0) {
     const std::string kept = history_file;
     history_file = "newunits";
     AppendHistoryLog(std::to_string(n) + " " + ReadUnitName(n) + "(" + std::to_string(x) + "," + std::to_string(y) + ")" +

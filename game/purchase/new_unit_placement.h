@@ -18,6 +18,15 @@ extern std::string new_unit_name;
 // is placed at its hex or beside it.
 extern int16_t purchase_base_unit;
 
+// Not 0 while the rules themselves make a unit (a leader of the leader phase, a hero of the heat of
+// battle): the placing of new units then charges no cost and writes no purchase line.
+extern int16_t unit_made_by_rules;
+
+// Makes a unit for the rules as CreateUnitFromCopy makes it (the new unit becomes cur_unit), free of
+// charge: no cost is taken from its nation or side and no purchase line is written, whichever way the
+// unit is placed.
+void CreateUnitForRules(int16_t source, int16_t equipment, int16_t x, int16_t y, int16_t strength);
+
 // The most units a game can hold: unit indexes are 16-bit.
 inline constexpr int kMostUnits = 32767;
 // What a person is told when a placement would pass that number.

@@ -8,6 +8,7 @@
 #include "game/data/game_state.h"
 #include "game/data/tables.h"
 #include "game/movement/mounting.h"
+#include "game/purchase/new_unit_placement.h"
 #include "game/purchase/purchase_lists.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/numbers.h"
@@ -43,7 +44,8 @@ void CreateSingleManUnit(int16_t u) {
   unit_table(0, UnitField::nation) = nation;
   unit_table(0, UnitField::uRec) = equipment;
   unit_table(0, UnitField::clss) = 0;
-  CreateUnitFromCopy(0, equipment, 0, unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy), 1);
+  // The hero is the battle's making, not a purchase: it costs its nation nothing.
+  CreateUnitForRules(0, equipment, unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy), 1);
   const int16_t hero = cur_unit;
   unit_table(hero, UnitField::clss) = 0;
   unit_equipment(2, hero) = 1;

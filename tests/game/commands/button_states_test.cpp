@@ -283,6 +283,40 @@ TEST_F(ButtonStatesTest, TransportsEmbarkWhereTheyCanReachTheirElement) {
   EXPECT_EQ(button_enabled(3), 0);
 }
 
+// "embrk" and "rail" are offered exactly when the hex searches find water to embark from, a naval
+// transport to board or a train of the side beside the unit.
+TEST_F(ButtonStatesTest, PassengersEmbarkAndRideWhereTheSearchesFindAWay) {
+  SideRecord.naval_transport_owned(1) = 1;
+  terrain_map(4, 3, 0) = 0;  // sea north-east of the rifles
+  ComputeButtonStates();
+  EXPECT_EQ(button_enabled(3), -1) << "empty water beside the unit";
+  Rifles(2, 4, 3);
+  SetUnitFields(2, {{nation, 2}, {side, 2}});
+  ComputeButtonStates();
+  EXPECT_EQ(button_enabled(3), 0) << "the only water is the enemy's";
+
+  Naval_Transport = 1;
+  UnlinkUnitFromHex(2);
+  SetUnitFields(3, {{strength, 4}, {nation, 1}, {side, 1}, {clss, 17}, {move_mode, 6}, {surface_or_air, 0}});
+  PlaceUnitInHex(4, 3, 3);
+  ComputeButtonStates();
+  EXPECT_EQ(button_enabled(3), -1) << "an empty naval transport beside the unit";
+  unit_table(3, trans2) = 2;
+  ComputeButtonStates();
+  EXPECT_EQ(button_enabled(3), 0) << "a loaded one";
+
+  Rail_Movement_Rule = 1;
+  ComputeButtonStates();
+  EXPECT_EQ(button_enabled(31), 0) << "no train";
+  SetUnitFields(4, {{strength, 2}, {nation, 1}, {side, 1}, {clss, 15}, {move_mode, 9}, {surface_or_air, 0}});
+  PlaceUnitInHex(3, 4, 4);
+  ComputeButtonStates();
+  EXPECT_EQ(button_enabled(31), -1) << "a train of the side beside the unit";
+  unit_table(4, side) = 2;
+  ComputeButtonStates();
+  EXPECT_EQ(button_enabled(31), 0) << "the enemy's train";
+}
+
 // Under the economy of points kept per nation the refresh leaves every unit's purchase value and the
 // scratch record alone, and the nation's points where they are.
 TEST_F(ButtonStatesTest, TheRefreshNeverStoresANationsPointsInAUnitsCost) {

@@ -13,6 +13,7 @@
 #include "game/dialogs/options_file.h"
 #include "game/fire/unit_elimination.h"
 #include "platform/runtime/file_system.h"
+#include "tests/support/equipment_pair.h"
 #include "tests/support/fire_world.h"
 
 namespace {
@@ -134,6 +135,20 @@ TEST_F(FireResults, FailedMoraleChecksSplitAndJoinBrokenFactors) {
   EXPECT_EQ(unit_table(2, UnitField::uRec), 1);
   EXPECT_EQ(FactorsLost(1, 0), 0) << "factors that break are not lost";
   EXPECT_EQ(cur_unit, 0) << "the caller's current unit comes back";
+}
+
+// A factor that breaks off is part of a unit already paid for: its split charges neither the unit's
+// nation nor the nation whose turn it is, even where the equipment has a price.
+TEST_F(FireResults, ASplitOffFactorChargesNoOne) {
+  folder_.Write("default/equipment/dvteqp.eqp", EfileBytes({{"", {}}, {"Rifles", {{1, 1}, {22, 40}}}}));
+  folder_.Write("default/equipment/dvteqp.txt", NamesBytes({{"", {}}, {"Rifles", {}}}));
+  Make({{.strength = 3, .name = "1st Rifles"}});
+  for (int n = 0; n <= NationRecord.production_points.Upper(); ++n) NationRecord.production_points(n) = 500;
+  SeedForDice({4, 4, 4, 6, 6, 6, 6, 6, 6});
+  ApplyTacticalFireResult(2, 2, 20);
+  ASSERT_EQ(unit_count, 2) << "a broken factor split off";
+  for (int n = 0; n <= NationRecord.production_points.Upper(); ++n)
+    EXPECT_EQ(NationRecord.production_points(n), 500) << "nation " << n;
 }
 
 // A unit emptied by moving its factor to a broken unit is gone before the next split, so the split may

@@ -208,8 +208,8 @@ TEST_F(HexQueries, RefuelPoints) {
   x = 1;
   y = 1;
   control_map(3, 1, 0) = 2;
-  PlaceTestUnit(6, 3, 2, {{UnitField::spotted, 1}, {UnitField::ammo, 5}, {UnitField::move_rate, 6}, {UnitField::fuel, 6},
-                          {UnitField::soft_attack + 2, 4}});
+  PlaceTestUnit(6, 3, 2, {{UnitField::spotted, 1}, {UnitField::ammo, 5}, {UnitField::move_rate, 6}, {UnitField::fuel, 6}});
+  SetEquipmentWords(6, {{4, 4}});  // its air attack, read from its equipment copy
   mode = 2;
   FindRefuelPoint(x, y, mode, carrier);
   EXPECT_EQ(mode, 2);

@@ -239,6 +239,47 @@ TEST_F(DemoPurchase, OnlyThePlacementFieldTakesTheClick) {
   EXPECT_EQ(new_unit_pending, 0);
 }
 
+// A right click while the tank waits takes the purchase back: nothing was charged for it (the placement
+// charges), so Estrava's points stay as they were; the lit hexes go dark and a click there places nothing.
+TEST_F(DemoPurchase, ARightClickTakesTheWaitingTankBackUncharged) {
+  // Estrava has held an empty city or port for three turns: the hexes about it are lit.
+  for (int k = 1; k <= objective_count; ++k) {
+    const int x = objectives(k, ObjectiveField::x), y = objectives(k, ObjectiveField::y);
+    if ((terrain_map(x, y, 0) == 5 || terrain_map(x, y, 0) == 14) && ground_stack(x, y) == 0) {
+      objectives(k, ObjectiveField::owner) = estrava_;
+      objectives(k, ObjectiveField::turns_held) = 3;
+      break;
+    }
+  }
+  ClearPurchaseEquipmentList();
+  LoadPurchaseEquipmentList(PurchaseListMode::own, estrava_);
+  SelectEquipmentType(RowOf(kWardenTank));
+  SelectTransportEquipmentType(RowOf(kFieldTruck));
+  purchase_strength_text = "4";
+  BuildPurchasedUnit();
+  ASSERT_EQ(new_unit_pending, -1);
+  Form1->NewUnitPlacementHexes();
+  int lit_x = -1, lit_y = -1;
+  for (int x = 0; x <= map_max_x && lit_x < 0; ++x)
+    for (int y = 0; y <= map_max_y && lit_x < 0; ++y)
+      if (maze(x, y) == 1) lit_x = x, lit_y = y;
+  ASSERT_GE(lit_x, 0);
+  const int32_t points = NationRecord.production_points(estrava_);
+  const int count = unit_count;
+  ShowHex(lit_x, lit_y);
+  int32_t px = 0, py = 0;
+  HexPicturePosition(static_cast<int16_t>(lit_x), static_cast<int16_t>(lit_y), px, py);
+  MouseDownOn(*Form1->Picture1, vbRightButton, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
+  EXPECT_EQ(new_unit_pending, 0);
+  EXPECT_EQ(show_range_buffer, 0);
+  EXPECT_EQ(NationRecord.production_points(estrava_), points);
+  EXPECT_NE(Form1->Label1->Caption().find("Turn: 3 of "), std::string::npos) << Form1->Label1->Caption();
+  ClickHex(lit_x, lit_y);
+  EXPECT_EQ(unit_count, count);
+  EXPECT_EQ(NationRecord.production_points(estrava_), points);
+  EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes()[0].prompt;
+}
+
 // A unit split off another enters the map the same way and is charged: two factors of the 1st
 // Estravan Rifles cost Estrava the rifles' price twice.
 TEST_F(DemoPurchase, ADetachedUnitEntersTheSameWayAndIsCharged) {

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "game/commands/deployment_window.h"
+#include "game/commands/game_messages.h"
 #include "game/commands/main_map_window.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/tables.h"
 #include "game/dialogs/confirmation_window.h"
 #include "game/dialogs/message_window.h"
+#include "game/dialogs/objectives_window.h"
 #include "game/dialogs/options_file.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
@@ -31,10 +33,22 @@ namespace {
 
 class DemoTurns : public testing::Test {
  protected:
-  // Opens the demo battle `scenario` from the start window.
-  void Open(const std::string& scenario) {
+  // Opens the demo battle `scenario` from the start window (or, with `campaign`, the first scenario
+  // of the Campaigns list).
+  void Open(const std::string& scenario, bool campaign = false) {
     CopyDemoSounds(folder_.Path());
-    OpenDemoBattle(folder_.Path(), scenario);
+    if (campaign) {
+      CopyDemoBattleFiles(folder_.Path());
+      CopyDemoPictures(folder_.Path());
+      ShowStartWindowAtFirstStart();
+      ClickControl(*Form4->Label6);
+      ASSERT_EQ(Form4->List1->List(0), scenario);
+      SelectListItem(*Form4->List1, 0);
+      OnModalShown([](Form& window) { window.Unload(); });
+      ClickControl(*Form4->Label8);
+    } else {
+      OpenDemoBattle(folder_.Path(), scenario);
+    }
     // From here on the player reads each waiting window, closes it with its OK and answers yes.
     OnModalShown([this](Form& form) {
       if (auto* question = dynamic_cast<ConfirmationWindow*>(&form)) {
@@ -65,6 +79,7 @@ class DemoTurns : public testing::Test {
   }
   void TearDown() override {
     Sound_Effects = 0;
+    ClearRecentGameMessages();
     EndDemoGame();
   }
 
@@ -196,6 +211,64 @@ TEST_F(DemoTurns, HarrowRidgesTurnsLastAnHour) {
   SendKey(*Form1, 'E');
   ASSERT_EQ(turn, 2);
   EXPECT_EQ(current_datetime, AddMinutes(start, 60));
+}
+
+// Velm Crossing under the demo's command control: the 2nd Lancer Tanks stand seven hexes from General
+// Varo, whose command reaches five; at the start of Alvora's turn they are out of command and stay put.
+TEST_F(DemoTurns, VelmCrossingsNorthernTanksAreOutOfCommand) {
+  Open("velm_crossing.scn");
+  ASSERT_EQ(Leader_Command_Control, 1);
+  const int far = UnitNamed("2nd Lancer Tanks"), near = UnitNamed("1st Lancer Tanks");
+  ClearRecentGameMessages();
+  StartTurnOne();
+  ASSERT_EQ(turn, 1);
+  const std::string held = "Unit # " + std::to_string(far) + " is out of command.";
+  std::vector<std::string> out_of_command;
+  for (const std::string& text : RecentGameMessages())
+    if (text.find("out of command") != std::string::npos) out_of_command.push_back(text);
+  EXPECT_EQ(out_of_command, std::vector<std::string>{held});
+  EXPECT_EQ(unit_table(far, UnitField::moved), 7);
+  EXPECT_EQ(unit_table(near, UnitField::moved), 0);
+  const int x = unit_table(far, UnitField::mapx), y = unit_table(far, UnitField::mapy);
+  ClickHex(x, y);
+  ClickHex(x, y + 1);
+  EXPECT_EQ(unit_table(far, UnitField::mapx), x);
+  EXPECT_EQ(unit_table(far, UnitField::mapy), y) << "the tanks cannot move this turn";
+}
+
+// Estrava Rising, a campaign scenario with production and per-hex weather: every new turn has its
+// weather phase, and the cities, ports and oil held three turns fill the nations' production, points and
+// stocks, which the objectives window (F4) shows.
+TEST_F(DemoTurns, EstravaRisingProducesAndHasWeather) {
+  Open("estrava_campaign1.scn", true);
+  ASSERT_TRUE(Form1.Loaded());
+  ASSERT_EQ(scenario_type, 1);
+  ASSERT_EQ(Weather_Rules, 1);
+  StartTurnOne();
+  ASSERT_EQ(turn, 1);
+  const int belmark = 2;
+  ASSERT_EQ(NationRecord.name(belmark), "Belmark");
+  const int32_t points = NationRecord.production_points(belmark), fuel = NationRecord.fuel_stock(belmark);
+  int weathered = 0;
+  for (int pass = 0; pass < 8 && turn < 5; ++pass) {
+    SendKey(*Form1, 'E');
+    for (int x = 0; x <= map_max_x; ++x)
+      for (int y = 0; y <= map_max_y; ++y) weathered += weather_map(x, y) != 0;
+  }
+  ASSERT_EQ(turn, 5);
+  EXPECT_GT(weathered, 0) << "the weather moved on from clear somewhere";
+  // Korrin (a port) and Velm (a city), both primary: 2 each at Belmark's factor, which the map's loading
+  // made a quarter (one over the value of its home cities); and the Salt Wells' oil.
+  EXPECT_FLOAT_EQ(NationRecord.production_factor(belmark), 0.25f);
+  EXPECT_EQ(NationRecord.production(belmark), 1);
+  EXPECT_GT(NationRecord.production_points(belmark), points);
+  EXPECT_GE(NationRecord.fuel_stock(belmark), fuel + 150);
+
+  current_nation = static_cast<int16_t>(belmark);
+  SendKey(*Form1, vbKeyF1 + 3);  // F4
+  ASSERT_TRUE(Form17.Loaded());
+  EXPECT_EQ(Form17->Label6[4]->Caption(), " 1");
+  EXPECT_EQ(Form17->Label6[5]->Caption(), std::to_string(NationRecord.fuel_stock(belmark)));
 }
 
 }  // namespace

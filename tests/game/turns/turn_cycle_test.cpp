@@ -52,10 +52,14 @@ TEST_F(TurnWorld, PlayPassesFromSideToSideAndTurnToTurn) {
   struct Step {
     int turn, side;
     const char* banner;
+    const char* phase;  // the last phase caption
   } steps[] = {
-      {1, 2, "Test Shore\rMarch  12,  1948\rSouth\r Turn #  1"},
-      {2, 1, "Test Shore\rMarch  12,  1948\rNorth\r Turn #  2"},
-      {2, 2, "Test Shore\rMarch  12,  1948\rSouth\r Turn #  2"},
+      // On turn 1 the side's leader phase reads its nations' purchase lists for their leader types,
+      // and the list shows its tech level last.
+      {1, 2, "Test Shore\rMarch  12,  1948\rSouth\r Turn #  1", "Tech Level 6"},
+      // A new game turn announces its weather phase after the last side's final phase.
+      {2, 1, "Test Shore\rMarch  12,  1948\rNorth\r Turn #  2", "Weather Phase"},
+      {2, 2, "Test Shore\rMarch  12,  1948\rSouth\r Turn #  2", "Final Phase"},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.banner);
@@ -67,7 +71,7 @@ TEST_F(TurnWorld, PlayPassesFromSideToSideAndTurnToTurn) {
     EXPECT_EQ(turn, step.turn);
     EXPECT_EQ(current_side, step.side);
     EXPECT_EQ(Texts("message"), std::vector<std::string>{step.banner});
-    EXPECT_EQ(Form1->Label3->Caption(), "Final Phase");
+    EXPECT_EQ(Form1->Label3->Caption(), step.phase);
     const int starter = step.side == 1 ? 1 : 2;
     EXPECT_EQ(unit_table(starter, UnitField::moved), 0) << "the starting side's units move again";
     EXPECT_EQ(unit_table(3 - starter, UnitField::moved), 1) << "the other side's units are left as they were";

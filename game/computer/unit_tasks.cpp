@@ -1,0 +1,96 @@
+#include "game/computer/unit_tasks.h"
+
+#include "game/data/hex_stacks.h"
+#include "game/data/tables.h"
+#include "game/mapview/map_view.h"
+#include "game/movement/hex_neighbours.h"
+#include "game/movement/map_facts.h"
+#include "game/movement/movement_range.h"
+#include "game/movement/threat_assessment.h"
+
+namespace {
+
+constexpr int16_t kMoved = 1;
+constexpr int16_t kFinishedFiring = 9;
+
+bool Reachable(int x, int y) { return maze(x, y) >= 1 && maze(x, y) <= range_limit; }
+
+// True when a unit at war with the mover holds the hex in the mover's layer.
+bool HeldByEnemy(int mover, int x, int y) {
+  const int top = unit_table(mover, UnitField::surface_or_air) != 0 ? air_stack(x, y) : ground_stack(x, y);
+  return IsGameUnit(top) && AtWar(unit_table(top, UnitField::nation), unit_table(mover, UnitField::nation)) == 1;
+}
+
+// Puts the mover on hex (x, y) reached for `cost` points: out of its old hex, into the new one, its
+// points spent and its move and fire used up.
+void StepUnitTo(int16_t mover, int16_t x, int16_t y, int cost) {
+  UnlinkUnitFromHex(mover);
+  PlaceUnitInHex(x, y, mover);
+  unit_table(mover, UnitField::moves_used) = static_cast<int16_t>(unit_table(mover, UnitField::moves_used) + cost);
+  unit_table(mover, UnitField::moved) = kMoved;
+  unit_table(mover, UnitField::fired) = kFinishedFiring;
+}
+
+}  // namespace
+
+// STAND-IN: the computer sides' driver walks the unit hex by hex with the move executor (contact fire,
+// spotting, fuel); until then the unit is set down on the hex of its range that lies nearest the target
+// (the cheaper one on ties), when that is nearer than where it stands.
+void AiMoveUnitTo(int16_t unit, int16_t x, int16_t y) {
+  if (!IsGameUnit(unit)) return;
+  int16_t mover = unit;
+  const int16_t carrier = unit_table(unit, UnitField::mounted_on);
+  if (unit_table(unit, UnitField::status) == -1 && IsGameUnit(carrier) && unit_table(carrier, UnitField::trans2) == unit)
+    mover = carrier;
+  if (unit_table(mover, UnitField::status) < 0) return;
+  const int16_t remembered = cur_unit;
+  cur_unit = mover;
+  ComputeMovementRange(0);
+  int best_x = unit_table(mover, UnitField::mapx), best_y = unit_table(mover, UnitField::mapy);
+  int best_distance = HexDistance(best_x, best_y, x, y), best_cost = 0;
+  for (int hx = 0; hx <= map_max_x; ++hx)
+    for (int hy = 0; hy <= map_max_y; ++hy) {
+      if (!Reachable(hx, hy) || HeldByEnemy(mover, hx, hy)) continue;
+      const int distance = HexDistance(hx, hy, x, y), cost = maze(hx, hy);
+      if (distance < best_distance || (distance == best_distance && cost < best_cost && best_cost > 0)) {
+        best_x = hx;
+        best_y = hy;
+        best_distance = distance;
+        best_cost = cost;
+      }
+    }
+  if (best_cost > 0) StepUnitTo(mover, static_cast<int16_t>(best_x), static_cast<int16_t>(best_y), best_cost);
+  cur_unit = remembered;
+}
+
+// STAND-IN: the computer's moves attack or scout an enemy within reach; until then the unit goes on
+// with its move untouched.
+void EngageNearbyEnemy(int16_t) {}
+
+// STAND-IN: the computer's orders weigh every threat; until then cur_unit goes to the hex of its range
+// where the assessed enemy attack strength is least, staying put unless a hex is safer than its own.
+void RetreatUnitToSafety() {
+  const int16_t u = cur_unit;
+  if (!IsGameUnit(u) || unit_table(u, UnitField::status) < 0) return;
+  auto threat = [](int x, int y) {
+    int16_t soft = 0, hard = 0, air = 0, naval = 0;
+    AssessEnemyThreatAt(static_cast<int16_t>(x), static_cast<int16_t>(y), soft, hard, air, naval, 3);
+    return soft + hard + air + naval;
+  };
+  const int16_t from_x = unit_table(u, UnitField::mapx), from_y = unit_table(u, UnitField::mapy);
+  int best = threat(from_x, from_y);
+  ComputeMovementRange(0);
+  int best_x = from_x, best_y = from_y, best_cost = 0;
+  for (int hx = 0; hx <= map_max_x; ++hx)
+    for (int hy = 0; hy <= map_max_y; ++hy) {
+      if (!Reachable(hx, hy) || HeldByEnemy(u, hx, hy)) continue;
+      const int danger = threat(hx, hy);
+      if (danger < best) {
+        best = danger;
+        best_x = hx;
+        best_y = hy;
+        best_cost = maze(hx, hy);
+      }
+    }
+  if (best_cost > 0) StepUnitTo(u, static_cast<int16_t>(best_x), static_cast<int16_t>(best_y), best_cost);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The computer's unit tasks that the turn's phases borrow: a move toward a hex, dealing with an enemy
+// within reach, and a retreat to safety.
+
+#include <cstdint>
+
+// Moves the unit (or the transport that carries it as its first passenger) toward hex (x, y) with the
+// move executor, as far as it gets this turn; a unit that moved is then marked as fired (9).
+void AiMoveUnitTo(int16_t unit, int16_t x, int16_t y);
+// When a unit at war with the acting nation is within the unit's reach, the unit attacks or
+// reconnoitres it; otherwise the unit is validated. Works on cur_unit.
+void EngageNearbyEnemy(int16_t unit);
+// Moves cur_unit to the least threatened hex it can reach.
+void RetreatUnitToSafety();
