@@ -2,6 +2,8 @@
 // nation's purchase list, and every placement looks for a free unit index, grows the unit tables by one
 // and checks every hex chain. Timed: one nation's own list, the same with its allies' and captured
 // lists, the placement field of a bought unit, and 100 placements in a row (reported per placement).
+// The purchase window rebuilds the list at every opening: timed, opening it for a nation; and one
+// detach, which places its new unit the same way.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,8 @@
 #include "game/purchase/new_unit_placement.h"
 #include "game/purchase/new_unit_template.h"
 #include "game/purchase/purchase_lists.h"
+#include "game/purchase/purchase_window.h"
+#include "game/purchase/unit_detach.h"
 
 namespace {
 
@@ -118,5 +122,44 @@ void HundredPlacementsInARow(benchmark::State& state) {
       benchmark::Counter(kPlacements, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(HundredPlacementsInARow)->Unit(benchmark::kMillisecond);
+
+// Opening the purchase window for Estrava (its Load: the classes, the nations, the list, the first
+// page) and closing it.
+void OpeningThePurchaseWindow(benchmark::State& state) {
+  if (!PreparePurchases()) return state.SkipWithError("the large scenario did not start");
+  computer_busy = 0;
+  for (auto _ : state) {
+    Form5->Load();
+    Form5.Unload();
+  }
+  computer_busy = -1;
+  state.counters["rows"] = purchase_count;
+}
+BENCHMARK(OpeningThePurchaseWindow)->Unit(benchmark::kMillisecond);
+
+// One factor split off a unit of Estrava into a new unit of its hex; the unit is put back as it was
+// between the runs.
+void OneDetach(benchmark::State& state) {
+  PurchaseSetUp* set_up = PreparePurchases();
+  if (!set_up) return state.SkipWithError("the large scenario did not start");
+  int16_t unit = 0;
+  for (int16_t u = 1; u <= unit_count && unit == 0; ++u)
+    if (unit_table(u, UnitField::strength) >= 2 && unit_table(u, UnitField::trans2) == 0 && unit_table(u, UnitField::surface_or_air) == 0)
+      unit = u;
+  if (unit == 0) return state.SkipWithError("no unit to split");
+  const int16_t kept_nation = current_nation;
+  current_nation = unit_table(unit, UnitField::nation);
+  const int16_t strength = unit_table(unit, UnitField::strength);
+  for (auto _ : state) {
+    Detach(1, unit);
+    state.PauseTiming();
+    if (unit_count != set_up->units + 1) state.SkipWithError("the detach placed nothing");
+    RemovePlacedUnits(*set_up);
+    unit_table(unit, UnitField::strength) = strength;
+    state.ResumeTiming();
+  }
+  current_nation = kept_nation;
+}
+BENCHMARK(OneDetach)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

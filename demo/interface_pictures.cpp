@@ -197,6 +197,26 @@ DemoPicture DrawNameUnitBackground() {
   return panel;
 }
 
+// The purchase window's background, 800 x 580: three sunken panels (the nation and classes on the
+// left, the unit and transport pictures in the middle, the statistics and the buying on the right),
+// with a darker well behind each picture cell.
+DemoPicture DrawPurchaseBackground() {
+  constexpr int kWidth = 800, kHeight = 580;
+  DemoPicture panel(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) panel.FillRect(0, y, kWidth, 1, Shade(kPanel, 0.1 - 0.25 * y / kHeight));
+  panel.Frame(0, 0, kWidth, kHeight, Shade(kPanel, 0.5), 1);
+  const int panels[][4] = {{4, 4, 170, 572}, {176, 4, 216, 572}, {396, 4, 400, 572}};
+  for (const auto& p : panels) {
+    panel.FillRect(p[0], p[1], p[2], p[3], Shade(kPanel, -0.25));
+    panel.Frame(p[0], p[1], p[2], p[3], Shade(kPanel, 0.3), 1);
+  }
+  for (int k = 0; k < 6; ++k) panel.FillRect(178 + (k % 2) * 105, 24 + (k / 2) * 86, 100, 84, Shade(kPanel, -0.5));
+  for (int k = 0; k < 4; ++k) panel.FillRect(178 + (k % 2) * 105, 322 + (k / 2) * 80, 100, 78, Shade(kPanel, -0.5));
+  panel.FillRect(596, 302, 198, 272, Shade(kPanel, -0.4));
+  panel.Line(398, 300, 794, 300, Shade(kPanel, 0.4), 1);
+  return panel;
+}
+
 // The end-of-game pictures, 176 x 153: a gold star in a laurel wreath under "VICTORY", or a broken
 // sword on smoke under "DEFEAT"; the window's OK button sits in the lower band.
 DemoPicture DrawEndOfGamePicture(bool victory) {
@@ -286,5 +306,7 @@ std::string WriteInterfacePictures(const std::string& target) {
     return target + "/graphics/namegroup.gif: could not be written";
   if (!DrawCombatResultsBackground().SaveGif(target + "/graphics/312x213.gif"))
     return target + "/graphics/312x213.gif: could not be written";
+  if (!DrawPurchaseBackground().SaveGif(target + "/graphics/purchase.gif"))
+    return target + "/graphics/purchase.gif: could not be written";
   return {};
 }

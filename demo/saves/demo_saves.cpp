@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/data/game_state.h"
+#include "game/data/side_files.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/scenario_export.h"
 #include "game/data/save_names.h"
@@ -47,16 +48,93 @@ void MoveTheLandingInland(int side) {
   }
 }
 
+// The bombed hexes of the coast road west of Velm and of the spur to Kestrel Field, and their damage:
+// the first keeps its roads cut for a few turns, the second reopens them at the next repairs.
+struct BombedHex {
+  int16_t x, y;
+  uint8_t damage;
+};
+constexpr BombedHex kBombedHexes[] = {{9, 9, 210}, {10, 11, 40}};
+constexpr int kTankClass = 1, kFighterClass = 8, kCarrierClass = 14;
+constexpr uint8_t kRoadLink = 1;
+
+// True when a unit of class `clss` with strength stands on hex (x, y).
+bool ClassInHex(int clss, int16_t x, int16_t y) {
+  for (int v = 1; v <= unit_count; ++v)
+    if (unit_table(v, UnitField::clss) == clss && unit_table(v, UnitField::strength) > 0 &&
+        unit_table(v, UnitField::status) >= 0 && unit_table(v, UnitField::mapx) == x && unit_table(v, UnitField::mapy) == y)
+      return true;
+  return false;
+}
+
+// The wear of the first days of the landing.
+void WearTheBattle() {
+  for (int u = 1; u <= unit_count; ++u) {
+    if (unit_table(u, UnitField::strength) <= 0 || unit_table(u, UnitField::status) < 0) continue;
+    const int clss = unit_table(u, UnitField::clss);
+    if (clss == kTankClass) unit_table(u, UnitField::fuel) = static_cast<int16_t>(unit_table(u, UnitField::max_fuel) / 2);
+    if (clss == kFighterClass && ClassInHex(kCarrierClass, unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy)))
+      unit_table(u, UnitField::fuel) = static_cast<int16_t>(unit_table(u, UnitField::move_rate) / 2);
+  }
+  for (const BombedHex& hex : kBombedHexes) {
+    WriteBombDamage(hex.x, hex.y, hex.damage);
+    for (int d = 1; d <= kTerrainLayerMax; ++d)
+      if (terrain_map(hex.x, hex.y, d) == kRoadLink) terrain_map(hex.x, hex.y, d) = 0;
+  }
+}
+
+// The Estravan campaign in its second turn, Estrava to buy: the deployment over, production points in
+// hand, and the nearest city and port to its rifles held three turns, so that the purchase window has
+// hexes to light. Returns false when the game could not be started or saved.
+bool SaveEstravaSecondTurn() {
+  scenario_folder = "\\scenario\\dvqx\\";
+  campaign_flag = -1;
+  if (!Form4->Start_Scenario("estrava_campaign1.scn")) return false;
+  PlaceWaitingUnits(2);
+  int16_t estrava = 1;
+  while (estrava <= nation_count && NationRecord.name(estrava) != "Estrava") ++estrava;
+  if (estrava > nation_count) return false;
+  turn = 2;
+  current_nation = estrava;
+  current_side = NationRecord.side(estrava);
+  NationRecord.production_points(estrava) = 1200;
+  bool city = false, port = false;
+  for (int k = 1; k <= objective_count; ++k) {
+    const int x = objectives(k, ObjectiveField::x), y = objectives(k, ObjectiveField::y);
+    const int terrain = terrain_map(x, y, 0);
+    bool take = false;
+    if (terrain == 5 && !city) take = city = true;
+    else if (terrain == 14 && !port) take = port = true;
+    if (!take) continue;
+    objectives(k, ObjectiveField::owner) = estrava;
+    objectives(k, ObjectiveField::owner_side) = current_side;
+    objectives(k, ObjectiveField::turns_held) = 3;
+    control_map(x, y, 0) = estrava;
+  }
+  return city && port && SaveAs("estrava_turn2", ".sav");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: demo_saves GAME_FOLDER\n");
+  if (argc != 2 && !(argc == 3 && std::string(argv[2]) == "estrava")) {
+    std::fprintf(stderr, "usage: demo_saves GAME_FOLDER [estrava]\n");
     return 2;
   }
   StartHeadlessApplication(argc, argv);
   SetProgramFolder(argv[1]);
   Form4->Show();
+  if (argc == 3) {
+    const bool saved = SaveEstravaSecondTurn() && ShownBoxes().empty();
+    CloseAllFiles();
+    for (const char* scratch : {"\\bomb.dat", "\\unitnames.dat", "\\weather.dat"}) DeleteFile(GamePath(scratch));
+    if (!saved) {
+      for (const ShownBox& box : ShownBoxes()) std::fprintf(stderr, "demo_saves: %s\n", box.prompt.c_str());
+      std::fprintf(stderr, "demo_saves: the Estravan campaign's second turn was not saved\n");
+      return 1;
+    }
+    return 0;
+  }
   bool saved = Form4->Start_Scenario("salt_coast.scn");
   if (saved) {
     // The first turn after both sides deployed: every unit that arrives at once is on the map.
@@ -64,6 +142,7 @@ int main(int argc, char** argv) {
     turn = 1;
     current_side = 1;
     campaign_flag = 0;
+    WearTheBattle();
     saved = SaveAs("salt_coast_turn1", ".sav");
     pbem_mode = -1;
     saved = saved && SaveAs(DefaultEmailName(), ".eml");

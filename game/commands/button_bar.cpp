@@ -5,6 +5,7 @@
 #include "game/commands/main_map_window.h"
 #include "game/data/pictures.h"
 #include "game/dialogs/objectives_window.h"
+#include "game/dialogs/review_window.h"
 
 namespace {
 // Columns of a button's pictures in the button sheet: up and usable, pressed, not usable.
@@ -28,7 +29,7 @@ void MainMapWindow::Label5_MouseDown(int index, int, int, float, float) {
   button_enabled(kEndTurnButton) = -1;
   button_enabled(kExitButton) = -1;
   Form17.Unload();
-  // STAND-IN: the review window of the options and reports is unloaded here once it exists.
+  review.Unload();
   if (index == 0) {
     DrawButtonPicture(0, help_button_dc, kPressedColumn, 0);
   } else if (index > 0 && index < kCommandButtonCount && button_enabled(index) == -1) {

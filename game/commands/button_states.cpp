@@ -281,7 +281,7 @@ void ComputeUnitButtons(int u) {
     if (Field(u, UnitField::fuel) < Field(u, UnitField::max_fuel) || Field(u, UnitField::ammo) < Field(u, UnitField::max_ammo)) {
       if (!air) {
         if (Field(u, UnitField::reserved61) >= 0) button_enabled(kSupply) = kOn;
-      } else if (Field(u, UnitField::supply) >= 0) {
+      } else if (Field(u, UnitField::supply) >= 0 && Field(u, UnitField::reserved61) >= 0) {
         if (reach.d < 2) button_enabled(kSupply) = kOn;
         const int clss = Field(u, UnitField::clss);
         if ((clss == 8 || clss == 9) && button_enabled(kSupply) == kOff && !friendly_carriers.empty() &&

@@ -15,9 +15,7 @@
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
-#include "game/dialogs/casualties_window.h"
 #include "game/dialogs/combat_results_window.h"
-#include "game/dialogs/objectives_window.h"
 #include "game/dialogs/options_file.h"
 #include "game/fire/fire_resolution.h"
 #include "game/mapview/display_options_window.h"
@@ -66,16 +64,6 @@ struct DesignToolTip {
 };
 constexpr DesignToolTip kDesignToolTips[] = {
     {33, "Detach"}, {34, "Combine"}, {35, "Reverse Move"}, {36, "Assemble SW"}};
-
-// W lays the weather over the map.
-constexpr int kRainViewKey = 87;
-// F4 opens the objectives report.
-constexpr int kObjectiveReportKey = vbKeyF1 + 3;
-// E ends the turn; F5 saves the game under the side's number.
-constexpr int kEndTurnKey = 'E';
-constexpr int kAutoSaveKey = vbKeyF1 + 4;
-// Z opens or closes the strategic view.
-constexpr int kStrategicViewKey = 90;
 
 // A label of the window's text: white on the black window, transparent.
 Label* StyleText(Label* label, const std::string& caption, int32_t colour = vbWhite) {
@@ -170,6 +158,7 @@ MainMapWindow::MainMapWindow() {
   Label6->Click = [this] { Label6_Click(); };
   Label11->Click = [this] { Label11_Click(); };
   Label12->Click = [this] { Label12_Click(); };
+  List1->Click = [this] { List1_Click(); };
   WireMoveCommands();
 }
 
@@ -177,6 +166,7 @@ void MainMapWindow::Form_Load() {
   scroll_min = 0;
   stack_slot_units.Redim(0);
   return_to_start = 0;
+  quit_requested = 0;
   strategic_view_open = 0;
   edge_scroll_margin = 10;
   if (hex_scale == 0) hex_scale = 1;
@@ -359,38 +349,6 @@ void MainMapWindow::Form_Unload(int&) {
   turn = 0;
   current_side = 0;
 }
-
-void MainMapWindow::Form_KeyDown(int& keycode, int) {
-  // STAND-IN: the map command interface gives the other keyboard commands; the arrow keys scroll, E ends
-  // the turn, F5 saves, and Z and F1 open the strategic view and its display options now.
-  switch (keycode) {
-    case vbKeyLeft: StepScrollBar(*HScroll1, -1); break;
-    case vbKeyRight: StepScrollBar(*HScroll1, 1); break;
-    case vbKeyUp: StepScrollBar(*VScroll1, -1); break;
-    case vbKeyDown: StepScrollBar(*VScroll1, 1); break;
-    case kRainViewKey:
-      if (Weather_Rules == 1) RainView();
-      break;
-    case kObjectiveReportKey:
-      dialog_kind = kObjectiveReportMode;
-      Form17->Show();
-      break;
-    case kStrategicViewKey: ToggleStrategicView(); break;
-    case vbKeyF1: ZoomOpt->Show(vbModeless); break;
-    case kEndTurnKey:
-      if (current_side < 1 || computer_busy != 0) break;
-      EndButton();
-      // After the last turn the command leads back to the start window.
-      if (Loaded() && return_to_start != 0) LeaveForStartWindow();
-      break;
-    case kAutoSaveKey:
-      if (current_side >= 1 && computer_busy == 0) AutoSaveGame();
-      break;
-    default: break;
-  }
-}
-
-void MainMapWindow::ShowCasualties() { Form3->Show(vbModal); }
 
 void MainMapWindow::StepScrollBar(ScrollBar& bar, int step) {
   if ((step < 0 && bar.Value() > bar.Min()) || (step > 0 && bar.Value() < bar.Max())) bar.SetValue(bar.Value() + step);

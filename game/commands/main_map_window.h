@@ -33,6 +33,11 @@ extern int16_t unit_info_shown;
 extern int16_t previous_unit;
 // The millisecond tick count at the last Form1.StartTimer.
 extern int32_t timer_start_ms;
+// -1 while kamikaze mode is on (Shift+K), 0 off.
+extern int16_t kamikaze_mode;
+// -1 once the player chose to quit while the computer moved: its turn stops at its next step, and the
+// game is left when the command that started that turn has returned.
+extern int16_t quit_requested;
 // Size in pixels of a command button's picture.
 inline constexpr int kButtonWidth = 36;
 inline constexpr int kButtonHeight = 24;
@@ -78,11 +83,45 @@ class MainMapWindow : public Form {
   void Form_Resize() override;
   // Closes the game's files, deletes its scratch files, frees the game tables and zeroes the counters.
   void Form_Unload(int& cancel) override;
-  // The map's keyboard commands; the arrow keys scroll the map one column or row, F4 opens the
-  // objectives report.
+  // ---- Keyboard commands (game/commands/keyboard_commands.cpp) ----
+
+  // Every keyboard command of the game; other windows pass their keys on to it. The key code is 0
+  // afterwards. While no side plays only Shift+K works; while the computer moves, a key ends a wait and
+  // Escape or Q offer to quit.
   void Form_KeyDown(int& keycode, int shift) override;
+  // Leaves the game and the program: the strategic view and this window close, the start window shows,
+  // and the program ends.
+  void QuitGame();
+
+  // ---- Button bar commands (game/commands/button_commands.cpp) ----
+
+  // A command button released: a usable button shows its up picture and runs its command; afterwards
+  // the bar is refreshed, or the game goes back to the start window after the last turn.
+  void label5_MouseUp(int index, int button, int shift, float x, float y);
+  // The exit button: the save window in its exit mode, modally.
+  void ExitButton();
   // Shows the casualties window modally.
   void ShowCasualties();
+  // Goes back to the start window: the strategic view and this window close (the game's tables with it).
+  void LeaveForStartWindow();
+
+  // ---- Unit cycling, the layer toggle and the nation list (game/commands/unit_cycling.cpp,
+  // game/commands/nation_list.cpp) ----
+
+  // Makes the next (step +1) or previous (-1) unit that passes display_filter the active unit and
+  // centres the map on it; tells the player when a nation or the side has none left. current_nation is
+  // the same afterwards.
+  void NextUnit(int16_t& step);
+  // Shows the other stack of every hex: air units when the ground was shown, and back.
+  void AirGroundMode();
+  // A row of the nation list clicked: that nation acts (in a battle the side's pool of points goes
+  // with it) and its first unit still to act is shown.
+  void List1_Click();
+  // Serves window events until a key pressed while the computer moves ends the wait.
+  void Wait();
+  // Procedures of the window that do nothing.
+  void NextCountry();
+  void uLabel2();
   // ---- The button bar (game/commands/button_bar.cpp) ----
 
   // Recomputes the usable buttons for the active unit and redraws the button pictures.
@@ -120,10 +159,6 @@ class MainMapWindow : public Form {
   void StartTimer();
   // Shows the milliseconds since StartTimer in Label10.
   void HaltTimer();
-
-  // Makes the next (+1) or previous (-1) unit of the current nation that the display filter offers the
-  // current unit and shows it.
-  void NextUnit(int16_t& which);
 
   // ---- The hex read-out under the mouse (game/commands/hex_read_out.cpp) ----
 
@@ -169,15 +204,18 @@ class MainMapWindow : public Form {
   void Check_Bonus_Prestige();
   // Gives each objective that a ground unit stands on to the right nation when a scenario opens.
   void CheckObjectives();
-  // The end-of-side upkeep of the side that has moved.
+  // The end-of-side upkeep of the side that has moved: every unit of it on the map, then the messages
+  // of empty reserves.
   void FinalPhase();
+  // Tells the players when the fuel or ammunition reserves of stock n (a side or a nation) are empty.
+  void famsg(int16_t n);
   // Refills the active unit from its side's stocks; flag 1 for the button bar's call, 0 otherwise.
   void SupplyUnit(int16_t flag);
   // One regular replacement factor for the active unit, paid from its nation's points.
   void Replacements();
   // One elite replacement factor for the active unit.
   void EReplacements();
-  // Fills the nation list with the nations of the side to move, in name order.
+  // Fills the nation list with the nations of the side to move, in name order; hidden with one nation.
   void LoadList1();
   // Element i (from 1): the nation shown in row i - 1 of List1.
   VbTable<int16_t> list1_nations;
@@ -264,13 +302,9 @@ class MainMapWindow : public Form {
   // A double click on the map picture: the active unit goes to the bottom of its hex's ground stack (an
   // aircraft to the top of its air stack).
   void Picture1_DblClick();
-  // A command button released.
-  void label5_MouseUp(int index, int button, int shift, float x, float y);
   // A left click at hex (col, row) while a bought unit waits: places it there when the hex is lit in
   // the placement field, and shows the map again; any other hex does nothing.
   void PlaceBoughtUnit(int16_t col, int16_t row);
-  // Goes back to the start window: the strategic view and this window close (the game's tables with it).
-  void LeaveForStartWindow();
 
   // ---- Map clicks in pending command modes (game/commands/pending_modes.cpp) ----
 
@@ -330,17 +364,43 @@ class MainMapWindow : public Form {
   void NewUnitPlacementHexes();
   // Shows the Name Unit window modally for cur_unit.
   void RenameUnit();
+  // Merges the like units of the active unit's hex into it (CombineLikeUnits, unit_detach.h).
+  void Combine();
+  // Splits n factors off unit u into a new unit; n = 0 asks for the number (Detach, unit_detach.h).
+  void Detach(int16_t n, int16_t u);
+  // Asks whether to disband the active unit, and disbands it on OK.
+  void DisbandUnit();
+  // Opens the purchase window modally for the nation of the side to move.
+  void PurchaseNewUnit();
   // Shows the upgrade window modally for cur_unit.
   void UpgradeUnit();
-  // Merges a like unit of the active unit's hex (same equipment, division and move state, no
-  // passengers) into the active unit.
-  void Combine();
+
+  // ---- Transport (game/movement) ----
+
+  // Embarks the active unit on a naval, air or rail transport, or lands it.
+  void EmbarkDisembark();
 
   // ---- Sight the move uses (its own issue builds it) ----
   // Marks in the sight grid's `layer` what `unit` sees from its hex, and spots what it reveals.
   void UnitRecon(int16_t layer, int16_t unit);
 
  private:
+  // The loop of EndTurn, while it is marked as running (game/turns/turn_cycle.cpp).
+  void RunTurnLoop();
+  // The key table, while a side plays and the computer does not move.
+  void RunKeyCommand(int keycode, int shift);
+  // The key S: the supply view of the active depot or production unit, or the saved supply grid.
+  void SupplyDisplay();
+  // Shift+C: merges the battalion found at pick-up into the active one, when the player agrees.
+  void BrigadeMerge();
+  // The key U: the unit cycling and the strategic map show the next class of units.
+  void ClassFilterKey();
+  // The command of button `index` (which is usable).
+  void RunButtonCommand(int index);
+  // The defend order of the active unit, passed down two levels from a single-man leader.
+  void DefendOrder();
+  // The fire-mission call: the batteries in reach lit, and the question which one to contact.
+  void FireMissionCall();
   // Wires the map picture's and the stack panel's mouse events, the Combat Info label and the move's
   // command buttons.
   void WireMoveCommands();

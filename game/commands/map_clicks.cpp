@@ -1,6 +1,5 @@
 // The map picture's mouse clicks: the pending command modes first, then the right click's deselect or
-// the left click's selection rules (select, pick up, put down, fire); the double click's restacking; and
-// the command buttons of the move (undo, hex outlines, facing).
+// the left click's selection rules (select, pick up, put down, fire); and the double click's restacking.
 
 #include "game/commands/map_clicks.h"
 
@@ -39,15 +38,6 @@ int16_t chosen_class = 0;
 
 namespace {
 
-// Command buttons of the move.
-constexpr int kUndoButton = 1;
-constexpr int kHexOutlineButton = 27;
-constexpr int kStrategicMapButton = 16;
-constexpr int kFacingButton = 36;
-constexpr int kNameButton = 8;
-constexpr int kInfoButton = 15;
-constexpr int kEndTurnCommand = 25;
-constexpr int kAiOptionsCommand = 28;
 // Command states the right click clears.
 constexpr int kChooseBatteryState = 413;
 constexpr int kChooseMissionHexState = 414;
@@ -74,7 +64,6 @@ constexpr int kCannotFire = 255;
 constexpr int kCostField = 52;
 
 int16_t F(int u, int field) { return unit_table(u, field); }
-bool ButtonUsable(int index) { return !button_enabled.empty() && index <= button_enabled.Upper() && button_enabled(index) == -1; }
 bool OnMap(int x, int y) { return x >= 0 && y >= 0 && x <= map_max_x && y <= map_max_y; }
 bool IsRiver(int kind) { return kind == 2 || kind == 11 || kind == 12; }
 bool Own(int u) { return IsUnit(u) && F(u, UnitField::side) == current_side; }
@@ -312,7 +301,7 @@ void MainMapWindow::PlaceBoughtUnit(int16_t col, int16_t row) {
 }
 
 void MainMapWindow::Picture1_MouseDown(int button, int shift, float x, float y) {
-  if (computer_busy == -1) return;
+  if (computer_busy == -1 || RouteSolverRunning()) return;
   Picture1->SetMousePointer(vbArrow);
   Picture1->Refresh();
   edge_scrolling = 0;
@@ -413,47 +402,4 @@ void MainMapWindow::Picture1_DblClick() {
   // Without an active unit there is nothing to restack.
   if (computer_busy == -1 || !IsUnit(cur_unit)) return;
   RestackHexWithSelected(cur_unit);
-}
-
-void MainMapWindow::label5_MouseUp(int index, int button, int shift, float x, float y) {
-  (void)button;
-  (void)shift;
-  (void)x;
-  (void)y;
-  // STAND-IN: the button bar's commands come with their own issue; the move's buttons, the name and the
-  // info buttons and the turn's work now.
-  if (current_side < 1 || computer_busy != 0) return;
-  switch (index) {
-    case kUndoButton: UndoMove(); break;
-    case kHexOutlineButton: ToggleHexOutlines(); break;
-    case kStrategicMapButton: ToggleStrategicView(); break;
-    case kNameButton:
-      if (ButtonUsable(index)) RenameUnit();
-      break;
-    case kInfoButton:
-      unit_info_shown = static_cast<int16_t>(~unit_info_shown);
-      Label9->SetVisible(unit_info_shown != 0);
-      if (unit_info_shown == 0) Form7.Unload();
-      break;
-    case kFacingButton:
-      if (ButtonUsable(index)) Set_Facing();
-      break;
-    case kEndTurnCommand: EndButton(); break;
-    case kAiOptionsCommand:
-      dialog_kind = 1;
-      AIoptions();
-      dialog_kind = 0;
-      break;
-    default: break;
-  }
-  if (!Loaded()) return;
-  if (turn > last_turn + 1) return_to_start = -1;
-  if (return_to_start == 0) ButtonStatus();
-  else LeaveForStartWindow();
-}
-
-void MainMapWindow::LeaveForStartWindow() {
-  Form18.Unload();
-  Unload();
-  Form4->Show();
 }

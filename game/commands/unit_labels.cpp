@@ -315,10 +315,14 @@ void MainMapWindow::ShowUnitInfoWindow(int16_t& u) {
   Label9->Refresh();
 }
 
+void KeepDepotSupplyMark(int16_t u) {
+  if (IsUnit(u) && Supply_Rules == 4 && F(u, UnitField::clss) == kDepotClass)
+    unit_table(u, UnitField::supply) = static_cast<int16_t>(F(u, UnitField::fuel) > 0 ? 1 : -1);
+}
+
 void MainMapWindow::uLabel4(int16_t& u) {
   if (!IsUnit(u)) return;
-  if (Supply_Rules == 4 && F(u, UnitField::clss) == kDepotClass)
-    unit_table(u, UnitField::supply) = static_cast<int16_t>(F(u, UnitField::fuel) > 0 ? 1 : -1);
+  KeepDepotSupplyMark(u);
   Label4->SetForeColor(HoveredUnitInTrouble(u) ? vbRed : Label1->ForeColor());
   bltMedals(u);
   Label4->SetCaption(HoveredUnitText(u));

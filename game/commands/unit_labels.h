@@ -19,6 +19,9 @@ std::string WeaponLines(int16_t w);
 // a leader's morale and leadership; ammunition, fuel and altitude, production or entrenchment; the name
 // of its equipment.
 std::string HoveredUnitText(int16_t u);
+// Under Supply_Rules 4 a supply depot's supply word follows its fuel (1 with fuel, -1 without), as the
+// hovered-unit label shows it; other units and rules are left alone.
+void KeepDepotSupplyMark(int16_t u);
 // True when the hovered-unit label shows unit u in red: broken, immobilized, or of the side to move and
 // out of supply.
 bool HoveredUnitInTrouble(int16_t u);

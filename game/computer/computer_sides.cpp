@@ -4,12 +4,18 @@
 #include <string>
 
 #include "game/commands/main_map_window.h"
+#include "game/computer/computer_nation_values.h"
+#include "game/computer/peace_turn.h"
+#include "game/computer/war_turn.h"
 #include "game/data/game_state.h"
+#include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/data/unit_validation.h"
+#include "game/mapview/map_view.h"
 #include "game/movement/zones_of_control.h"
 #include "game/turns/game_date.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/pump.h"
 #include "platform/runtime/numbers.h"
 
 namespace {
@@ -31,10 +37,19 @@ void FinishPersonCommandedUnits() {
   }
 }
 
+void SetMapPointer(int pointer) {
+  if (Form1.Loaded()) Form1->Picture1->SetMousePointer(pointer);
+}
+
+// True when the nation is at war with any nation (itself included).
+bool AtWarWithAnyone(int nation) {
+  for (int i = 1; i <= nation_count; ++i)
+    if (nation <= war_matrix.Upper(1) && i <= war_matrix.Upper(2) && war_matrix(nation, i) == 1) return true;
+  return false;
+}
+
 }  // namespace
 
-// STAND-IN: the computer opponent brings its own postures with its sides driver; this body does all
-// the player control window relies on when it closes.
 void ResetAiPostures() {
   // Only the nations the tables hold: a window closed before any game was loaded finds none.
   const int nations = std::min<int>(nation_count, NationRecord.ai_posture.Upper());
@@ -54,27 +69,52 @@ void ResetAiPostures() {
       }
 }
 
-// STAND-IN: the computer opponent plays each nation's war or peace turn here once it is built; until
-// then a computer-played nation moves none of its units. This body keeps the driver's frame: the
-// zones of control, the person's units marked finished, each nation announced in the date label while
-// the window ignores input, and the units validated after it.
+std::string ComputerNationCaption(int nation) {
+  std::string caption = scenario_title + "\r";
+  if (month >= 1 && month <= month_names.Upper()) caption += month_names(month);
+  caption += " " + Str(day) + ", " + Str(year) + "\r";
+  const std::string side_name = current_side >= 0 && current_side <= SideRecord.name.Upper() ? SideRecord.name(current_side) : "";
+  if (NationRecord.name(nation) != side_name) caption += side_name + ": ";
+  return caption + NationRecord.name(nation) + "\r" + " Turn # " + Str(turn);
+}
+
 void RunComputerSides() {
-  const bool window = Form1.Loaded();
-  if (window) Form1->Picture1->SetMousePointer(vbHourglass);
+  SetMapPointer(vbHourglass);
   BuildZoneOfControlMap();
+  if (Form1.Loaded()) Form1->Label3->SetForeColor(Form1->Label1->ForeColor());
   if (PlayedByPerson(current_side)) FinishPersonCommandedUnits();
+  side_phases_done = 0;
   const int nations = std::min<int>(nation_count, NationRecord.ai_posture.Upper());
-  for (int n = 1; n <= nations; ++n) {
-    if (NationRecord.side(n) != current_side || NationRecord.ai_posture(n) <= 0) continue;
-    if (window && Form1.Loaded()) {
-      const std::string side_name = current_side <= SideRecord.name.Upper() ? SideRecord.name(current_side) : "";
-      Form1->Label7->SetCaption("Turn # " + Str(turn) + "\r" + NationRecord.name(n) + "\r" + side_name + "\r" +
-                                FormatDate(current_datetime, "mmmm d, yyyy") + "\r" + scenario_title);
-      Form1->Label7->Refresh();
+  for (current_nation = 1; current_nation <= nations; ++current_nation) {
+    const int n = current_nation;
+    if (NationRecord.side(n) != current_side) continue;
+    if (NationRecord.ai_posture(n) > 0) {
+      if (Form1.Loaded()) {
+        Form1->Label7->SetCaption(ComputerNationCaption(n));
+        Form1->Label7->Refresh();
+      }
+      computer_busy = -1;
+      if (AtWarWithAnyone(n)) {
+        RunAiNationTurn();
+      } else if (NationRecord.production(n) > 0) {
+        RunAiPeaceTurn();
+      }
+      // The executor draws nothing in instant mode: the map shows the nation's moves at once here.
+      if (Form1.Loaded() && Form1->Visible()) {
+        Form1->RedrawBuffers();
+        Form1->BlitPic1();
+      }
     }
     computer_busy = -1;
+    // The window is served while the nation moves: a key may end a wait or ask to quit, which stops
+    // the computer's turn after this nation.
+    DoEvents();
     computer_busy = 0;
+    display_filter = 0;
+    if (!Form1.Loaded() || quit_requested != 0) break;
     ValidateUnits();
   }
-  if (window && Form1.Loaded()) Form1->Picture1->SetMousePointer(vbArrow);
+  SetMapPointer(vbArrow);
+  // The driver never ends the side's turn itself: the turn loop passes from one computer side to the
+  // next, and the AI options command ends the turn of a side it hands over, so sides never nest.
 }

@@ -1,5 +1,6 @@
 #include "game/computer/production_budgets.h"
 
+#include "game/computer/ai_step_log.h"
 #include "game/data/tables.h"
 #include "platform/runtime/numbers.h"
 
@@ -17,3 +18,6 @@ void SplitAiProductionBudget() {
     NationRecord.reserve_budget(n) = ClampToInt16(NationRecord.reserve_budget(n) + NationRecord.production_points(n) / 10);
   }
 }
+
+// STAND-IN: the computer's purchase planning lands with its buying; until then it only notes that it ran.
+void AiPlanPurchases() { NoteAiStep("AiPlanPurchases"); }

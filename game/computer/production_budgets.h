@@ -6,3 +6,5 @@
 // the points goes to its reserve budget, and its air and naval purchase budgets are set. Sets
 // current_nation as it goes.
 void SplitAiProductionBudget();
+// Plans the first turn's purchases of current_nation from its points.
+void AiPlanPurchases();

@@ -5,6 +5,7 @@
 #include "game/mapview/map_view.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/map_facts.h"
+#include "game/movement/move_executor.h"
 #include "game/movement/movement_range.h"
 #include "game/movement/threat_assessment.h"
 
@@ -33,34 +34,17 @@ void StepUnitTo(int16_t mover, int16_t x, int16_t y, int cost) {
 
 }  // namespace
 
-// STAND-IN: the computer sides' driver walks the unit hex by hex with the move executor (contact fire,
-// spotting, fuel); until then the unit is set down on the hex of its range that lies nearest the target
-// (the cheaper one on ties), when that is nearer than where it stands.
 void AiMoveUnitTo(int16_t unit, int16_t x, int16_t y) {
   if (!IsGameUnit(unit)) return;
+  if (unit_table(unit, UnitField::mapx) == x && unit_table(unit, UnitField::mapy) == y) return;
+  // A rider at the head of its vehicle's load moves the vehicle, which carries all its riders.
   int16_t mover = unit;
-  const int16_t carrier = unit_table(unit, UnitField::mounted_on);
-  if (unit_table(unit, UnitField::status) == -1 && IsGameUnit(carrier) && unit_table(carrier, UnitField::trans2) == unit)
-    mover = carrier;
-  if (unit_table(mover, UnitField::status) < 0) return;
-  const int16_t remembered = cur_unit;
-  cur_unit = mover;
-  ComputeMovementRange(0);
-  int best_x = unit_table(mover, UnitField::mapx), best_y = unit_table(mover, UnitField::mapy);
-  int best_distance = HexDistance(best_x, best_y, x, y), best_cost = 0;
-  for (int hx = 0; hx <= map_max_x; ++hx)
-    for (int hy = 0; hy <= map_max_y; ++hy) {
-      if (!Reachable(hx, hy) || HeldByEnemy(mover, hx, hy)) continue;
-      const int distance = HexDistance(hx, hy, x, y), cost = maze(hx, hy);
-      if (distance < best_distance || (distance == best_distance && cost < best_cost && best_cost > 0)) {
-        best_x = hx;
-        best_y = hy;
-        best_distance = distance;
-        best_cost = cost;
-      }
-    }
-  if (best_cost > 0) StepUnitTo(mover, static_cast<int16_t>(best_x), static_cast<int16_t>(best_y), best_cost);
-  cur_unit = remembered;
+  const int16_t vehicle = unit_table(unit, UnitField::trans1);
+  if (unit_table(unit, UnitField::mounted_on) == 1 && unit_table(unit, UnitField::status) == -1 && IsGameUnit(vehicle) &&
+      unit_table(vehicle, UnitField::trans2) == unit)
+    mover = vehicle;
+  ExecuteUnitMove(mover, x, y);
+  if (unit_table(mover, UnitField::moved) == kMoved) unit_table(mover, UnitField::fired) = kFinishedFiring;
 }
 
 // STAND-IN: the computer's moves attack or scout an enemy within reach; until then the unit goes on

@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-// Moves the unit (or the transport that carries it as its first passenger) toward hex (x, y) with the
-// move executor, as far as it gets this turn; a unit that moved is then marked as fired (9).
+// Moves the unit toward hex (x, y) with the move executor, as far as it gets this turn; a rider at the
+// head of its vehicle's load moves the vehicle instead. Nothing happens when the unit stands on the hex.
+// A mover that has moved (`UnitRecord.moved` 1) is marked as fired (9), so it fires no more this turn.
 void AiMoveUnitTo(int16_t unit, int16_t x, int16_t y);
 // When a unit at war with the acting nation is within the unit's reach, the unit attacks or
 // reconnoitres it; otherwise the unit is validated. Works on cur_unit.

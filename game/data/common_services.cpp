@@ -1,7 +1,9 @@
 #include "game/data/common_services.h"
 
 #include "game/data/instant_mode.h"
+#include "game/data/game_state.h"
 #include "game/dialogs/options_file.h"
+#include "game/turns/history_log.h"
 #include "platform/forms/pump.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/clock.h"
@@ -11,6 +13,16 @@ namespace {
 // Every pause of the game lasts this long, whatever its caller asks for: the game has always paced its
 // animations and messages so, and the longer pauses its callers name would make play drag.
 constexpr int kPauseLengthMilliseconds = 100;
+
+// A box for a branch the game leaves unwritten. While the computer plays nobody may be there to close
+// it, and unattended play would stall: the text goes to the event log instead.
+void ShowPlaceholderBox(const char* text) {
+  if (computer_busy == -1) {
+    AppendEventLog(text);
+    return;
+  }
+  MsgBox(text, vbOKOnly);
+}
 }  // namespace
 
 void PlaySoundFile(const std::string& path, int16_t wait) {
@@ -64,10 +76,10 @@ void PauseMilliseconds(int16_t milliseconds) {
   BusyWaitMilliseconds(kPauseLengthMilliseconds);
 }
 
-void ShowNoCodeYet(int16_t, int16_t, int16_t) { MsgBox("No Code yet.", vbOKOnly); }
+void ShowNoCodeYet(int16_t, int16_t, int16_t) { ShowPlaceholderBox("No Code yet."); }
 
-void ShowCodeNotWritten(int16_t, int16_t) { MsgBox("Code Not Written", vbOKOnly); }
+void ShowCodeNotWritten(int16_t, int16_t) { ShowPlaceholderBox("Code Not Written"); }
 
-void ShowCodeNotWrittenAt(int16_t, int16_t, int16_t) { MsgBox("code not written", vbOKOnly); }
+void ShowCodeNotWrittenAt(int16_t, int16_t, int16_t) { ShowPlaceholderBox("code not written"); }
 
 void HandleKeyStub() {}

@@ -22,6 +22,8 @@ std::string TrimTrailingNullsAndSpaces(std::string& text);
 // length is asked for; it also ends when the clock passes midnight. None in instant mode.
 void PauseMilliseconds(int16_t milliseconds);
 
+// The three placeholder boxes below show their text in a message box; while the computer plays
+// (computer_busy -1) the text goes to the event log instead, so that unattended play does not stall.
 // Tells the player "No Code yet." (the arguments are not used).
 void ShowNoCodeYet(int16_t unit, int16_t x, int16_t y);
 // Tells the player "Code Not Written" (the arguments are not used).

@@ -24,6 +24,8 @@ void UnlinkPassenger(int16_t u);
 // 1 when cur_unit may join the ground stack of (x, y): every unit there allied with current_nation, and
 // their strength with cur_unit's own within stack_limit; else 0.
 int16_t CanJoinGroundStack(int16_t x, int16_t y);
+// The computer's name for the same test; its third argument is not used.
+inline int16_t HexHasRoomAmongAllies(int16_t x, int16_t y, int16_t) { return CanJoinGroundStack(x, y); }
 // sum := the strength of the units below class 18 (no depots, trains, leaders or headquarters) in the air
 // stack of (x, y) when cur_layer_air is -1, else in its ground stack.
 void SumStackStrengthInHex(int16_t& x, int16_t& y, int& sum);

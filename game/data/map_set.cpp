@@ -11,6 +11,7 @@
 #include "game/data/world_map.h"
 #include "game/dialogs/options_file.h"
 #include "game/turns/airfield_lists.h"
+#include "game/turns/bomb_damage_repair.h"
 #include "game/turns/hex_capture.h"
 #include "platform/runtime/binary_file.h"
 #include "platform/runtime/data_file_error.h"
@@ -118,6 +119,7 @@ std::string MapSetFolder(const std::string& folder, const std::string& map_file)
 MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int nations, int terrain_kinds) {
   MapSet map;
   map.folder = folder;
+  map.file_name = map_file;
   map.map_path = GamePath(folder + map_file);
   const std::string base = folder + MapBase(map_file);
   for (const std::string& name : {map_file, MapBase(map_file) + "ndx", MapBase(map_file) + "str"})
@@ -178,14 +180,20 @@ MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int na
 }
 
 void ApplyMapSet(MapSet& map) {
-  // A new map: its control file is read afresh at its first capture.
+  // A new map: its control file is read afresh at its first capture, its links at the first repairs.
   ForgetMapTimeControl();
+  ForgetRepairMapLinks();
   scenario_folder = map.folder;
-  const std::string base = map.folder + MapBase(map_file);
+  // The set's own name files: the game's map_file may still name the map of the game before.
+  const std::string index = GamePath(map.folder + MapBase(map.file_name) + "ndx");
+  const std::string names = GamePath(map.folder + MapBase(map.file_name) + "str");
   CloseFile(kHexNameIndexFileNumber);
   CloseFile(kHexNameFileNumber);
-  OpenFileForBinary(kHexNameIndexFileNumber, GamePath(base + "ndx"));
-  OpenFileForBinary(kHexNameFileNumber, GamePath(base + "str"));
+  // Opening creates a missing file: a set without its name files has no hex names, and nothing is made.
+  if (FileExists(index) && FileExists(names)) {
+    OpenFileForBinary(kHexNameIndexFileNumber, index);
+    OpenFileForBinary(kHexNameFileNumber, names);
+  }
   map_version = map.version;
   map_max_x = map.max_x;
   map_max_y = map.max_y;

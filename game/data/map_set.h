@@ -12,6 +12,7 @@
 // What a map set holds, read whole and checked before any table changes.
 struct MapSet {
   std::string folder;                // the scenario folder the set was found in
+  std::string file_name;             // the map file's name, which its companions share
   std::string map_path;              // full path of the map file
   int16_t version = 0;               // the map file's version word
   int16_t max_x = 0;                 // highest column
@@ -42,7 +43,8 @@ MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int na
 // Puts a map set into the game: scenario_folder, the map counters, the per-hex grids created for its
 // size (or, while `dialog_kind` is 13, only those the file holds), the objectives, the deployment marks
 // (a hex without controller whose deployment nation is above 0 takes that nation and objective kind 9),
-// the elevation; opens its hex-name files as files 11 and 12.
+// the elevation; opens its own hex-name files (those of `map.file_name`) as files 11 and 12, creating
+// none where they are missing.
 void ApplyMapSet(MapSet& map);
 
 // Completes the objective table (owner sides, or the whole table from the control grid for maps of

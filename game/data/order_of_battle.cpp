@@ -11,7 +11,9 @@
 #include "game/data/game_state.h"
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
+#include "game/data/read_bounds.h"
 #include "game/data/reference_reader.h"
+#include "game/data/save_names.h"
 #include "game/data/scenario_file.h"
 #include "game/data/side_files.h"
 #include "game/data/start_window.h"
@@ -92,7 +94,13 @@ OrderOfBattle ReadOrderOfBattleFile(const std::string& path, const OrderOfBattle
   file.SkipLabel();
   const int sides = file.Number("the number of sides", 1, 255);
   file.SkipLabel();
-  for (int s = 1; s <= sides; ++s) oob.side_names.push_back(file.Text());
+  for (int s = 1; s <= sides; ++s) {
+    std::string name = file.Text();
+    // A side's name becomes the name of its saved games, so it must be a name the game can read back.
+    if (const std::string fault = PlainFileNameFault(TrimTrailingNullsAndSpaces(name), "a side's name"); !fault.empty())
+      file.Fail(fault);
+    oob.side_names.push_back(name);
+  }
   file.SkipLabel();
   const int nation_lines = file.Number("the number of nation lines", 0, 32767);
   file.SkipLabel();
@@ -100,13 +108,15 @@ OrderOfBattle ReadOrderOfBattleFile(const std::string& path, const OrderOfBattle
     OrderOfBattleNation line;
     line.nation = static_cast<int16_t>(file.Number("a nation number", 1, limits.nations));
     line.name = file.Text();
+    // A nation's name names its flag pictures and its lists.
+    if (const std::string fault = PlainFileNameFault(line.name, "a nation's name"); !fault.empty()) file.Fail(fault);
     line.production = static_cast<float>(file.Real("a production factor"));
     line.side = static_cast<uint8_t>(file.Number("a nation's side", 0, sides));
     line.tile = static_cast<int16_t>(file.Number("a tile number", -32767, 32767));
     oob.nations.push_back(line);
   }
   file.SkipLabel();
-  const int units = file.Number("the number of units", 0, 32766);
+  const int units = file.Number("the number of units", 0, kMostUnits);
   file.SkipLabel();
   const int high_x = limits.check_map ? limits.max_x : 32767, high_y = limits.check_map ? limits.max_y : 32767;
   const int low = limits.check_map ? 0 : -32768;
@@ -116,7 +126,7 @@ OrderOfBattle ReadOrderOfBattleFile(const std::string& path, const OrderOfBattle
     unit.name = file.Text();
     unit.mapx = Coordinate(file, "the column of unit " + std::to_string(a), low, high_x, unit.random_x);
     unit.mapy = Coordinate(file, "the row of unit " + std::to_string(a), low, high_y, unit.random_y);
-    unit.strength = file.Int16("a strength");
+    unit.strength = static_cast<int16_t>(file.Number("a strength", 0, 32767));
     unit.entrenchment = file.Int16("an entrenchment");
     unit.side = static_cast<int16_t>(file.Number("a unit's side", 1, sides));
     unit.nation = static_cast<int16_t>(file.Number("a unit's nation", 1, limits.nations));
@@ -131,15 +141,17 @@ OrderOfBattle ReadOrderOfBattleFile(const std::string& path, const OrderOfBattle
     oob.units.push_back(unit);
   }
   file.SkipLabel();
-  oob.last_turn = file.Int16("the number of turns");
+  oob.last_turn = static_cast<int16_t>(file.Number("the number of turns", 1, kMostTurns));
   file.SkipLabel();
   oob.start_day = static_cast<uint8_t>(file.Number("the start day", 1, 31));
   oob.start_month = static_cast<uint8_t>(file.Number("the start month", 1, 12));
-  oob.start_year = file.Int16("the start year");
+  oob.start_year = static_cast<int16_t>(file.Number("the start year", kEarliestYear, kLatestYear));
   file.SkipLabel();
   file.SkipLabel();
   file.SkipLabel();
   oob.turn_length = file.Real("the turn length");
+  if (oob.turn_length < 0 || oob.turn_length > kLongestTurnLength)
+    file.Fail("the turn length is " + PlainNumber(oob.turn_length) + ", outside 0 to " + PlainNumber(kLongestTurnLength));
   file.SkipLabel();
   oob.first_turn_multiplier = static_cast<float>(file.Real("the first-turn multiplier"));
   return oob;

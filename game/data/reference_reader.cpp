@@ -20,7 +20,7 @@ int ReferenceReader::Number(const std::string& what, int low, int high) {
   // number belongs reported); the value must then fit the table it goes into.
   const double value = reader_.ReadDouble();
   ++items_read_;
-  if (value < low || value > high)
+  if (!(value >= low && value <= high))
     Fail(what + " is " + PlainNumber(value) + ", outside " + std::to_string(low) + " to " + std::to_string(high));
   return static_cast<int>(RoundHalfEven(value));
 }

@@ -12,9 +12,13 @@ bool IsPlainFileName(const std::string& name) {
   return true;
 }
 
+std::string PlainFileNameFault(const std::string& name, const std::string& what) {
+  if (IsPlainFileName(name)) return {};
+  return what + " \"" + name + "\" is not a plain file name; it would lead to another folder";
+}
+
 void CheckPlainFileName(const std::string& name, const std::string& what, const std::string& source) {
-  if (!IsPlainFileName(name))
-    throw DataFileError(source, what + " \"" + name + "\" is not a plain file name; it would lead to another folder");
+  if (const std::string fault = PlainFileNameFault(name, what); !fault.empty()) throw DataFileError(source, fault);
 }
 
 std::string HistoryLogPath(const std::string& name, const std::string& source) {

@@ -8,6 +8,9 @@
 // True when `name` is a plain file name: no folder separator, drive colon or control character, and not
 // "." or "..". The empty name is plain.
 bool IsPlainFileName(const std::string& name);
+// The one rule for names that become files, for every reader of a name: "" when `name` is a plain file
+// name, else the fault, which begins with `what` and the name ("a side's name "a/b" is not a plain ...").
+std::string PlainFileNameFault(const std::string& name, const std::string& what);
 // Throws DataFileError naming `source` and `what` when `name` is not a plain file name.
 void CheckPlainFileName(const std::string& name, const std::string& what, const std::string& source);
 // The full path of the history log `name`: "\history\" + name + ".log" under the game folder. A name

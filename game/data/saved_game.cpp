@@ -8,17 +8,21 @@
 #include "game/data/game_state.h"
 #include "game/movement/carrier_decks.h"
 #include "game/data/nations_file.h"
+#include "game/data/read_bounds.h"
 #include "game/data/reference_files.h"
 #include "game/data/save_names.h"
 #include "game/data/scenario_file.h"
 #include "game/data/world_map.h"
 #include "game/dialogs/options_file.h"
 #include "game/mapview/markers.h"
+#include "game/movement/line_of_sight.h"
+#include "game/movement/movement_range.h"
 #include "game/turns/game_date.h"
 #include "platform/runtime/binary_file.h"
 #include "platform/runtime/byte_stream.h"
 #include "platform/runtime/file_numbers.h"
 #include "platform/runtime/file_system.h"
+#include "platform/runtime/numbers.h"
 #include "platform/runtime/paths.h"
 
 static_assert(std::endian::native == std::endian::little, "tables are copied as the file stores them");
@@ -61,6 +65,19 @@ VbTable<T> Exactly(const VbTable<T>& table, int u1, int u2 = -1, int u3 = -1) {
   return exact;
 }
 
+// A fault of the file whose item begins at byte `at` (counted from 0, as a file viewer counts).
+DataFileError FaultAt(const ByteReader& in, std::size_t at, const std::string& fault) {
+  return DataFileError(in.Path(), fault + " (byte " + std::to_string(at) + ")");
+}
+
+// Refuses the file when `value`, the item `what` at byte `at`, lies outside [low, high].
+void RefuseOutside(const ByteReader& in, std::size_t at, long long value, long long low, long long high,
+                   const std::string& what) {
+  if (value < low || value > high)
+    throw FaultAt(in, at, what + " is " + std::to_string(value) + ", outside " + std::to_string(low) + " to " +
+                              std::to_string(high));
+}
+
 // ---- The layout, walked once for writing and once for reading ----------------------------------------
 
 // Writes each item of the walk.
@@ -73,6 +90,7 @@ class EncodeItems {
   void Texts16(VbTable<std::string>& texts, int upper, const char*) {
     for (int i = 0; i <= upper; ++i) out_.PutText16(i <= texts.Upper() ? texts(i) : std::string());
   }
+  void Names16(VbTable<std::string>& texts, int upper, const char* what) { Texts16(texts, upper, what); }
   // A whole file's content preceded by its 32-bit length.
   void FileContent(std::string& bytes, const char*) {
     out_.Put(static_cast<int32_t>(bytes.size()));
@@ -84,8 +102,10 @@ class EncodeItems {
     out_.PutTable(Exactly(table, u1, u2, u3));
   }
   void Check(const char*) { out_.Put(kCheckWord); }
-  void MapSize(SavedGame&) {}
-  void Nations(SavedGame&) {}
+  void MapSize(SavedGame&, std::size_t) {}
+  void Nations(SavedGame&, std::size_t) {}
+  // Where the next item begins; only a reader checks values by it.
+  std::size_t Here() const { return 0; }
   std::string TakeBytes() { return out_.TakeBytes(); }
 
  private:
@@ -105,6 +125,16 @@ class DecodeItems {
   void Texts16(VbTable<std::string>& texts, int upper, const char* what) {
     texts.Redim(upper);
     for (int i = 0; i <= upper; ++i) texts(i) = in_.GetText16(what);
+  }
+  // Texts that become file names (the autosaves of a side, the flags of a nation): each must be a plain
+  // file name.
+  void Names16(VbTable<std::string>& texts, int upper, const char* what) {
+    texts.Redim(upper);
+    for (int i = 0; i <= upper; ++i) {
+      const std::size_t at = in_.Position();
+      texts(i) = in_.GetText16(what);
+      if (const std::string fault = PlainFileNameFault(texts(i), what); !fault.empty()) throw FaultAt(in_, at, fault);
+    }
   }
   void FileContent(std::string& bytes, const char* what) {
     const int32_t length = in_.Get<int32_t>(what);
@@ -130,24 +160,39 @@ class DecodeItems {
       throw in_.Fault(std::string(message) + ": the check word reads " + std::to_string(word) + " where " +
                       std::to_string(kCheckWord) + " belongs; the file is damaged and was not loaded");
   }
-  // The map set sizes the map tables.
-  void MapSize(SavedGame& game) {
+  // The map set sizes the map tables. The names come first: `map_at` is where the map file's name lies.
+  void MapSize(SavedGame& game, std::size_t map_at) {
     CheckPlainFileName(game.scenario_file, "the scenario file", in_.Path());
     CheckPlainFileName(game.map_file, "the map file", in_.Path());
     CheckPlainFileName(game.strategic_map_file, "the strategic map picture", in_.Path());
-    map_ = sources_.map_set(game);
+    if (game.map_file.empty()) throw FaultAt(in_, map_at, "the map file's name is empty");
+    try {
+      map_ = sources_.map_set(game);
+    } catch (const DataFileError& error) {
+      // The map set's own fault, with the saved game and the item that named it.
+      throw DataFileError(in_.Path(), "the map file \"" + game.map_file + "\" (byte " + std::to_string(map_at) +
+                                          ") cannot be read: " + error.what());
+    }
     game.max_x = map_.max_x;
     game.max_y = map_.max_y;
   }
-  // The set's nations file must hold the nations the game was saved with.
-  void Nations(SavedGame& game) {
+  // The set's nations file must hold the nations the game was saved with; `set_at` is where the set's
+  // name lies.
+  void Nations(SavedGame& game, std::size_t set_at) {
     CheckPlainFileName(game.equipment_set, "the equipment set", in_.Path());
-    const int nations = sources_.nations(game);
+    int nations = 0;
+    try {
+      nations = sources_.nations(game);
+    } catch (const DataFileError& error) {
+      throw DataFileError(in_.Path(), "the nations of the equipment set \"" + game.equipment_set + "\" (byte " +
+                                          std::to_string(set_at) + ") cannot be read: " + error.what());
+    }
     if (nations != game.nation_count)
-      throw in_.Fault("the game was saved with " + std::to_string(game.nation_count) +
-                      " nations, but the nations file of its equipment set \"" + game.equipment_set + "\" holds " +
-                      std::to_string(nations));
+      throw FaultAt(in_, set_at - 1, "the game was saved with " + std::to_string(game.nation_count) +
+                                         " nations, but the nations file of its equipment set \"" +
+                                         game.equipment_set + "\" holds " + std::to_string(nations));
   }
+  std::size_t Here() const { return in_.Position(); }
   ByteReader& In() { return in_; }
 
  private:
@@ -156,14 +201,82 @@ class DecodeItems {
   MapSet& map_;
 };
 
-// Fails the read when a count read from the file lies outside [low, high].
-template <class Io>
-void Count(Io& io, int value, int low, int high, const char* what) {
-  if constexpr (Io::kReading) {
-    if (value < low || value > high)
-      throw io.In().Fault(std::string(what) + " is " + std::to_string(value) + ", outside " + std::to_string(low) +
-                          " to " + std::to_string(high));
+// Fails the read when the value just read lies outside [low, high]: a count that sizes a table or a
+// loop, or a number that means nothing to the rules beyond its range.
+template <class Io, typename T>
+void Count(Io& io, T value, long long low, long long high, const char* what) {
+  if constexpr (Io::kReading) RefuseOutside(io.In(), io.Here() - sizeof(T), value, low, high, what);
+}
+
+// ---- Checks of what the tables will be indexed with, and of the numbers that size loops -----------
+
+// Word 14 of a unit's equipment copy: the radius of its spotting box.
+constexpr int kSpottingWord = 14;
+
+// The first unit of each hex's two chains must be a unit of the game (0 none). `ground_at` and `air_at`
+// are where the two tables begin.
+void CheckStacks(const ByteReader& in, const SavedGame& g, std::size_t ground_at, std::size_t air_at) {
+  const int uc = g.unit_count;
+  const std::size_t columns = static_cast<std::size_t>(g.max_x) + 1;
+  for (int y = 0; y <= g.max_y; ++y)
+    for (int x = 0; x <= g.max_x; ++x) {
+      const int ground = g.ground_stack(x, y), air = g.air_stack(x, y);
+      // The message is only made for a hex that is wrong: this runs for every hex of the map.
+      if (ground >= 0 && ground <= uc && air >= 0 && air <= uc) continue;
+      const std::size_t at = 2 * (static_cast<std::size_t>(x) + columns * static_cast<std::size_t>(y));
+      const std::string hex = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+      RefuseOutside(in, ground_at + at, ground, 0, uc, "the first ground unit of hex " + hex);
+      RefuseOutside(in, air_at + at, air, 0, uc, "the first air unit of hex " + hex);
+    }
+}
+
+// The links and numbers the game looks tables up with must name entries of those tables, and the
+// values that size the sight and range rules' loops must lie within what those rules can use.
+// `units_at` and `equipment_at` are where the unit table and the equipment copies begin.
+void CheckUnits(const ByteReader& in, const SavedGame& g, std::size_t units_at, std::size_t equipment_at) {
+  const int uc = g.unit_count, nc = g.nation_count, sc = g.side_count;
+  struct Bound {
+    int field;
+    const char* name;
+    int low, high;
+  };
+  const Bound bounds[] = {
+      {UnitField::next_unit, "next unit", 0, uc},   {UnitField::mounted_on, "vehicle", 0, uc},
+      {UnitField::trans1, "transport", 0, uc},      {UnitField::trans2, "load", 0, uc},
+      {UnitField::carrier, "carrier", 0, uc},       {UnitField::cmdr, "commander", 0, uc},
+      {UnitField::nation, "nation", 0, nc},         {UnitField::side, "side", 0, sc},
+      {UnitField::clss, "class", 0, g.last_class_index}, {UnitField::uRec, "equipment record", 0, 32767},
+      {UnitField::move_rate, "move rate", 0, kLongestMoveRate},
+  };
+  for (int u = 1; u <= uc; ++u) {
+    const std::string unit = "unit " + std::to_string(u) + "'s ";
+    for (const Bound& b : bounds) {
+      const int value = g.unit_table(u, b.field);
+      if (value >= b.low && value <= b.high) continue;
+      // The message is only made for a value that is wrong: this runs for every field of every unit.
+      RefuseOutside(in, units_at + 2 * (static_cast<std::size_t>(u) + (static_cast<std::size_t>(uc) + 1) * b.field),
+                    value, b.low, b.high, unit + b.name);
+    }
+    const int spotting = g.unit_equipment(kSpottingWord, u);
+    if (spotting < 0 || spotting > kWidestSpottingRadius)
+      RefuseOutside(in, equipment_at + 2 * (kSpottingWord + (kEquipmentWordMax + 1) * static_cast<std::size_t>(u)),
+                    spotting, 0, kWidestSpottingRadius, unit + "spotting (word 14 of its equipment)");
   }
+}
+
+// A date of the game: month 1 to 12, a year the calendar holds, and a day of that month. The day, month
+// and year lie at bytes `at`, `at` + 1 and `at` + 2. A start date may name a day beyond its month (up to
+// the 31st), which rolls into the next, as the order of battle allows.
+void CheckDate(const ByteReader& in, std::size_t at, int day, int month, int year, const std::string& which,
+               bool start) {
+  RefuseOutside(in, at + 1, month, 1, 12, which + " month");
+  RefuseOutside(in, at + 2, year, kEarliestYear, kLatestYear, which + " year");
+  int days = 31;
+  if (!start) {
+    const DateTime first = DateFromNumbers(year, month, 1);
+    days = static_cast<int>((DateFromNumbers(year, month + 1, 1).Seconds() - first.Seconds()) / 86400);
+  }
+  RefuseOutside(in, at, day, 1, days, which + " day");
 }
 
 // Items 1 to 138 in order.
@@ -180,14 +293,17 @@ void WalkSavedGame(Io& io, SavedGame& g) {
     io.Text8(g.campaign_name, "the campaign name");
   }
   io.Text8(g.scenario_file, "the scenario file name");
+  const std::size_t map_at = io.Here();
   io.Text8(g.map_file, "the map file name");
   io.Text8(g.strategic_map_file, "the strategic map name");
-  io.MapSize(g);
+  io.MapSize(g, map_at);
   io.Value(g.side_count, "the number of sides");
   Count(io, g.side_count, 1, kSideMax, "the number of sides");
   const int mx = g.max_x, my = g.max_y, sc = g.side_count;
   io.Table(g.control_map, "the control map", mx, my, 1);
+  const std::size_t ground_at = io.Here();
   io.Table(g.ground_stack, "the ground stacks", mx, my);
+  const std::size_t air_at = io.Here();
   io.Table(g.air_stack, "the air stacks", mx, my);
   SideTables& s = g.sides;
   io.Table(s.computer, "the sides' players", sc);
@@ -196,23 +312,43 @@ void WalkSavedGame(Io& io, SavedGame& g) {
   io.Table(s.income_divisor, "the sides' income divisors", sc);
   io.Table(s.income_total, "the sides' income totals", sc);
   io.Table(s.objectives_held, "the sides' objectives held", sc);
-  io.Texts16(s.name, sc, "the sides' names");
+  io.Names16(s.name, sc, "a side's name");
   io.Value(g.unit_count, "the number of units");
-  Count(io, g.unit_count, 0, 32767, "the number of units");
+  Count(io, g.unit_count, 0, kMostUnits, "the number of units");
   const int uc = g.unit_count;
   io.FileContent(g.unit_names, "the unit names");
   io.Value(g.nation_count, "the number of nations");
+  const std::size_t set_at = io.Here();
   io.Text8(g.equipment_set, "the equipment set");
-  io.Nations(g);
+  io.Nations(g, set_at);
   const int nc = g.nation_count;
+  const std::size_t units_at = io.Here();
   io.Table(g.unit_table, "the unit table", uc, kUnitFieldMax);
+  const std::size_t equipment_at = io.Here();
   io.Table(g.unit_equipment, "the units' equipment", kEquipmentWordMax, uc);
+  if constexpr (Io::kReading) {
+    CheckStacks(io.In(), g, ground_at, air_at);
+    CheckUnits(io.In(), g, units_at, equipment_at);
+  }
   io.Value(g.objective_count, "the number of objectives");
   Count(io, g.objective_count, 0, 32767, "the number of objectives");
   const int oc = g.objective_count;
+  const std::size_t objectives_at = io.Here();
   io.Table(g.objectives, "the objectives", oc, kObjectiveFieldMax);
+  if constexpr (Io::kReading) {
+    for (int k = 1; k <= oc; ++k) {
+      const std::string objective = "objective " + std::to_string(k) + "'s ";
+      const auto at = [&](int field) { return objectives_at + 2 * (k + (oc + 1) * static_cast<std::size_t>(field)); };
+      RefuseOutside(io.In(), at(ObjectiveField::x), g.objectives(k, ObjectiveField::x), 0, mx, objective + "column");
+      RefuseOutside(io.In(), at(ObjectiveField::y), g.objectives(k, ObjectiveField::y), 0, my, objective + "row");
+    }
+  }
   NationTables& n = g.nations;
+  const std::size_t nation_sides_at = io.Here();
   io.Table(n.side, "the nations' sides", nc);
+  if constexpr (Io::kReading)
+    for (int k = 0; k <= nc; ++k)
+      RefuseOutside(io.In(), nation_sides_at + k, n.side(k), 0, sc, "nation " + std::to_string(k) + "'s side");
   io.Table(n.tile_id, "the nations' tiles", nc);
   io.Table(n.spare_word_a, "the nations' spare words", nc);
   io.Table(n.air_budget, "the nations' air budgets", nc);
@@ -225,10 +361,13 @@ void WalkSavedGame(Io& io, SavedGame& g) {
   io.Table(n.factors_lost, "the factors lost", nc, kLossClassMax);
   io.Table(n.units_lost, "the units lost", nc, kLossClassMax);
   io.Value(g.current_side, "the side to move");
+  const std::size_t turn_at = io.Here();
   io.Value(g.turn, "the turn");
+  const std::size_t date_at = io.Here();
   io.Value(g.day, "the day");
   io.Value(g.month, "the month");
   io.Value(g.year, "the year");
+  if constexpr (Io::kReading) CheckDate(io.In(), date_at, g.day, g.month, g.year, "the", false);
   // The slots of sides 1 and 2 only; a game of one side stores 0 for the second.
   for (int side = 1; side <= 2; ++side) {
     uint8_t core = 0, aux = 0;
@@ -250,14 +389,21 @@ void WalkSavedGame(Io& io, SavedGame& g) {
     }
   }
   io.Value(g.last_turn, "the last turn");
+  Count(io, g.last_turn, 1, kMostTurns, "the last turn");
+  // The turn runs from 0 (the deployment) to the one after the last (the game is over).
+  if constexpr (Io::kReading) RefuseOutside(io.In(), turn_at, g.turn, 0, g.last_turn + 1, "the turn");
+  const std::size_t start_at = io.Here();
   io.Value(g.start_day, "the start day");
   io.Value(g.start_month, "the start month");
   io.Value(g.start_year, "the start year");
+  // The start date stands as the order of battle gave it: a day beyond its month rolls into the next.
+  if constexpr (Io::kReading) CheckDate(io.In(), start_at, g.start_day, g.start_month, g.start_year, "the start", true);
   {
     int16_t tag = g.turn_length_reset ? kTagInt16 : kTagDouble;
     io.Value(tag, "the turn length's type");
     if constexpr (Io::kReading) {
       g.turn_length_reset = tag == kTagInt16;
+      const std::size_t length_at = io.Here();
       switch (tag) {
         case kTagInt16: g.turn_length = io.In().template Get<int16_t>("the turn length"); break;
         case kTagInt32: g.turn_length = io.In().template Get<int32_t>("the turn length"); break;
@@ -265,6 +411,10 @@ void WalkSavedGame(Io& io, SavedGame& g) {
         case kTagDouble: g.turn_length = io.In().template Get<double>("the turn length"); break;
         default: throw io.In().Fault("the turn length has the unknown type " + std::to_string(tag));
       }
+      // A turn length of 0 stands for 1; below it, or beyond the longest turn, it means nothing.
+      if (!(g.turn_length >= 0 && g.turn_length <= kLongestTurnLength))
+        throw FaultAt(io.In(), length_at, "the turn length is " + PlainNumber(g.turn_length) + ", outside 0 to " +
+                                              PlainNumber(kLongestTurnLength));
     } else if (g.turn_length_reset) {
       int16_t whole = static_cast<int16_t>(g.turn_length);
       io.Value(whole, "the turn length");
@@ -283,6 +433,7 @@ void WalkSavedGame(Io& io, SavedGame& g) {
   io.Value(g.deployment_pending, "the deployment flag");
   io.Value(g.AutoSave, "AutoSave");
   io.Value(g.Supply_Rules, "Supply_Rules");
+  Count(io, g.Supply_Rules, 0, kHighestSupplyRule, "Supply_Rules");
   io.Value(g.Prestige_Production, "Prestige_Production");
   io.Value(g.Show_unspotted, "Show_unspotted");
   io.Value(g.Naval_Transport, "Naval_Transport");
@@ -340,7 +491,11 @@ void WalkSavedGame(Io& io, SavedGame& g) {
         std::string name = g.history_file.substr(0, length);
         io.Chars(name, length, "the history log's name");
       } else {
+        const std::size_t name_at = io.Here();
         io.Chars(g.history_file, length, "the history log's name");
+        // The log is a file of the "history" folder.
+        if (const std::string fault = PlainFileNameFault(g.history_file, "the history log's name"); !fault.empty())
+          throw FaultAt(io.In(), name_at, fault);
       }
     } else {
       g.history_file.clear();
@@ -375,15 +530,23 @@ void WalkSavedGame(Io& io, SavedGame& g) {
       for (int row = 0; row <= rows; ++row)
         for (int value = 0; value <= kHangarValueMax; ++value) by_row(value, row) = kept(row, value);
     }
+    const std::size_t decks_at = io.Here();
     io.Table(by_row, "the carrier decks", kHangarValueMax, rows);
     if constexpr (Io::kReading) {
+      // A deck row names its carrier and the first aircraft on its deck, both units of the game.
+      for (int row = 1; row <= rows; ++row) {
+        const std::string deck = " of deck row " + std::to_string(row);
+        const std::size_t at = decks_at + 2 * (static_cast<std::size_t>(kHangarValueMax) + 1) * row;
+        RefuseOutside(io.In(), at, by_row(0, row), 0, uc, "the carrier" + deck);
+        RefuseOutside(io.In(), at + 2, by_row(1, row), 0, uc, "the first aircraft" + deck);
+      }
       g.hangar_table.Redim(rows, kHangarValueMax);
       for (int row = 0; row <= rows; ++row)
         for (int value = 0; value <= kHangarValueMax; ++value) g.hangar_table(row, value) = by_row(value, row);
     }
   }
   io.Table(n.treaty_broken_bonus, "the treaty bonuses", nc);
-  io.Texts16(n.name, nc, "the nations' names");
+  io.Names16(n.name, nc, "a nation's name");
   io.Table(n.home_code, "the home codes", nc);
   io.Table(n.medal_value, "the medals", nc);
   io.Value(g.Lend_Lease, "Lend_Lease");
@@ -395,62 +558,6 @@ void WalkSavedGame(Io& io, SavedGame& g) {
   if (g.Supply_Rules > 1) io.Table(g.supply_map, "the supply map", mx, my);
   io.Value(g.unused_option, "the unused option");
   io.Table(n.turn_countdown, "the nations' countdowns", nc);
-}
-
-// ---- Checks of what the tables will be indexed with -----------------------------------------------
-
-// Fails unless `value` lies in [low, high].
-void Within(const ByteReader& in, int value, int low, int high, const std::string& what) {
-  if (value < low || value > high)
-    throw DataFileError(in.Path(), what + " is " + std::to_string(value) + ", outside " + std::to_string(low) +
-                                       " to " + std::to_string(high));
-}
-
-// Links and numbers the game looks tables up with must name entries of those tables.
-void CheckIndexes(const ByteReader& in, const SavedGame& g) {
-  const int uc = g.unit_count, nc = g.nation_count, sc = g.side_count;
-  for (int x = 0; x <= g.max_x; ++x)
-    for (int y = 0; y <= g.max_y; ++y) {
-      // The message is only made for a hex that is wrong: this runs for every hex of the map.
-      const auto outside = [uc](int head) { return head < 0 || head > uc; };
-      if (!outside(g.ground_stack(x, y)) && !outside(g.air_stack(x, y))) continue;
-      const std::string hex = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-      Within(in, g.ground_stack(x, y), 0, uc, "the first ground unit of hex " + hex);
-      Within(in, g.air_stack(x, y), 0, uc, "the first air unit of hex " + hex);
-    }
-  constexpr std::pair<int, const char*> kLinks[] = {{UnitField::next_unit, "next unit"}, {UnitField::mounted_on, "vehicle"},
-                                                   {UnitField::trans1, "transport"},    {UnitField::trans2, "load"},
-                                                   {UnitField::carrier, "carrier"},     {UnitField::cmdr, "commander"}};
-  for (int u = 1; u <= uc; ++u) {
-    const auto field = [&](int f) { return static_cast<int>(g.unit_table(u, f)); };
-    bool sound = field(UnitField::nation) >= 0 && field(UnitField::nation) <= nc && field(UnitField::side) >= 0 &&
-                 field(UnitField::side) <= sc && field(UnitField::clss) >= 0 &&
-                 field(UnitField::clss) <= g.last_class_index && field(UnitField::uRec) >= 0;
-    for (const auto& [f, name] : kLinks) sound = sound && field(f) >= 0 && field(f) <= uc;
-    if (sound) continue;
-    // The message is only made for a unit that is wrong.
-    const std::string unit = "unit " + std::to_string(u) + "'s ";
-    for (const auto& [f, name] : kLinks) Within(in, field(f), 0, uc, unit + name);
-    Within(in, field(UnitField::nation), 0, nc, unit + "nation");
-    Within(in, field(UnitField::side), 0, sc, unit + "side");
-    Within(in, field(UnitField::clss), 0, g.last_class_index, unit + "class");
-    Within(in, field(UnitField::uRec), 0, 32767, unit + "equipment record");
-  }
-  for (int k = 1; k <= g.objective_count; ++k) {
-    const std::string objective = "objective " + std::to_string(k) + "'s ";
-    Within(in, g.objectives(k, ObjectiveField::x), 0, g.max_x, objective + "column");
-    Within(in, g.objectives(k, ObjectiveField::y), 0, g.max_y, objective + "row");
-  }
-  for (int k = 0; k <= nc; ++k) Within(in, g.nations.side(k), 0, sc, "nation " + std::to_string(k) + "'s side");
-  for (int row = 1; row <= g.hangar_table.Upper(1); ++row) {
-    Within(in, g.hangar_table(row, 0), 0, uc, "the carrier of deck row " + std::to_string(row));
-    Within(in, g.hangar_table(row, 1), 0, uc, "the first aircraft of deck row " + std::to_string(row));
-  }
-  // Names become paths: the autosave of a side, the flags of a nation, the history log.
-  CheckPlainFileName(g.history_file, "the history log's name", in.Path());
-  for (int side = 0; side <= sc; ++side) CheckPlainFileName(g.sides.name(side), "a side's name", in.Path());
-  for (int nation = 0; nation <= nc; ++nation)
-    CheckPlainFileName(g.nations.name(nation), "a nation's name", in.Path());
 }
 
 // The whole content of the open file under `number` ("" when none is open).
@@ -599,7 +706,6 @@ SavedGame DecodeSavedGame(const std::string& path, const std::string& bytes, con
   game.world_max_y = world_max_y;
   DecodeItems io(path, bytes, sources, map);
   WalkSavedGame(io, game);
-  CheckIndexes(io.In(), game);
   return game;
 }
 

@@ -125,9 +125,11 @@ SavedGame CaptureSavedGame();
 // The bytes of the file that holds `game`.
 std::string EncodeSavedGame(const SavedGame& game);
 // Decodes and checks the bytes of the file at `path` (named in messages). A file that ends early, holds
-// a count or a value the tables cannot take, a name that would lead out of its folder, or a check word
-// other than 13 throws DataFileError naming the file and the fault; the game is not touched. `map` gets
-// the map set read for it.
+// a count or a value the tables cannot take, a number out of its meaning (a date, a turn beyond the one
+// after the last, a supply rule, a spotting range or move rate wider than the rules can use), a name
+// that would lead out of its folder, a map set that cannot be read, or a check word other than 13 throws
+// DataFileError naming the file, the item and its byte; the game is not touched and no file is written.
+// `map` gets the map set read for it.
 SavedGame DecodeSavedGame(const std::string& path, const std::string& bytes, const SavedGameSources& sources,
                           MapSet& map);
 // The sources of a reader in the game folder: the map set found as a scenario's is, and the nations

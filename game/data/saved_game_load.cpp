@@ -83,6 +83,7 @@ void StartWindow::LoadSavedGame(const std::string& path) {
   BuildAirfieldTable();
   ListFriendlyCarriers();
   Form1->Show();
+  Form1->LoadList1();
   if (hex_outlines_on == -1) Form1->ShowHexOutlines();
   if (deployment_pending == -1) {
     Form6->BuildMyTroops();

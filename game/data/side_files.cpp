@@ -60,6 +60,17 @@ void WriteBombDamage(int16_t x, int16_t y, uint8_t value) {
   BinaryFileNumber(kBombDamageFileNumber).PutByte(offset + 1, value);
 }
 
+std::string ReadBombDamageBytes(int64_t offset, int64_t count) {
+  if (!IsFileNumberOpen(kBombDamageFileNumber) || offset < 0 || count <= 0)
+    return std::string(static_cast<size_t>(count > 0 ? count : 0), '\0');
+  return BinaryFileNumber(kBombDamageFileNumber).GetBytes(offset + 1, count);
+}
+
+void WriteBombDamageBytes(int64_t offset, const std::string& bytes) {
+  if (!IsFileNumberOpen(kBombDamageFileNumber) || offset < 0 || bytes.empty()) return;
+  BinaryFileNumber(kBombDamageFileNumber).PutBytes(offset + 1, bytes);
+}
+
 void CreateBombDamageFile() {
   CloseFile(kBombDamageFileNumber);
   const std::string path = GamePath("\\bomb.dat");

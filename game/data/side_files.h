@@ -32,3 +32,8 @@ void WriteUnitName(int16_t u, const std::string& text);
 void ReadBombDamage(int16_t x, int16_t y);
 // Writes the byte of hex (x, y); the file grows as needed, the bytes in between reading 0.
 void WriteBombDamage(int16_t x, int16_t y, uint8_t value);
+// `count` bomb-damage bytes from byte offset `offset` on (as BombDamageOffset gives it), in file order;
+// bytes beyond the end of the file (or with no file open) read 0. For passes over many hexes at once.
+std::string ReadBombDamageBytes(int64_t offset, int64_t count);
+// Writes `bytes` into the bomb-damage file from byte offset `offset` on (nothing with no file open).
+void WriteBombDamageBytes(int64_t offset, const std::string& bytes);

@@ -6,6 +6,7 @@
 #include "game/data/game_state.h"
 #include "game/data/reference_files.h"
 #include "game/fire/battle_markers.h"
+#include "game/turns/bomb_damage_repair.h"
 #include "game/turns/hex_capture.h"
 #include "platform/runtime/data_file_error.h"
 
@@ -116,8 +117,9 @@ void FreeGameArrays() {
   hostile_objectives.Erase();
   // The wrecks belong to the game left: the next game's map starts without them.
   ClearBattleMarkers();
-  // So is the map's control file kept for the captures.
+  // So are the map's control file kept for the captures and its links kept for the repairs.
   ForgetMapTimeControl();
+  ForgetRepairMapLinks();
 }
 
 void EraseAllGameTables() {
@@ -139,6 +141,7 @@ void EraseAllGameTables() {
                                   &ground_stack, &air_stack, &supply_map, &maze, &objectives, &airfields})
     table->Erase();
   hex_pixel.Erase();
+  ForgetRepairMapLinks();
 }
 
 // ---- Nations and sides

@@ -1,5 +1,8 @@
 #include "game/data/world_map.h"
 
+#include <algorithm>
+
+#include "game/data/tables.h"
 #include "game/turns/bomb_damage_repair.h"
 #include "game/turns/research_phase.h"
 #include "platform/runtime/binary_file.h"
@@ -44,6 +47,39 @@ void LoadWorldMapHeader() {
 
 // STAND-IN: the world map loads a window of sectors; nothing is loaded until then.
 void LoadWorldSector() {}
+
+VbTable<int16_t> sector_summary;
+
+void CountWorldObjectivesPerSector() {
+  const int cols = std::max<int>(world_sector_max_col, 0), rows = std::max<int>(world_sector_max_row, 0);
+  sector_summary.Redim(cols, rows, 3);
+  const int n = current_nation;
+  auto cell = [](const VbTable<uint8_t>& matrix, int a, int b) {
+    return a >= 0 && b >= 0 && a <= matrix.Upper(1) && b <= matrix.Upper(2) && matrix(a, b) == 1;
+  };
+  auto add = [&](int col, int row, int layer) {
+    if (col >= 0 && row >= 0 && col <= cols && row <= rows) ++sector_summary(col, row, layer);
+  };
+  for (int k = 1; k <= world_objective_count && k <= world_objectives.Upper(1); ++k) {
+    const int owner = world_objectives(k, WorldObjectiveField::owner);
+    const int col = world_objectives(k, WorldObjectiveField::sector_col);
+    const int row = world_objectives(k, WorldObjectiveField::sector_row);
+    if (owner == n) add(col, row, 0);
+    if (cell(war_matrix, owner, n)) add(col, row, 1);
+  }
+  const int width = std::max<int>(sector_width, 1), height = std::max<int>(sector_height, 1);
+  for (int u = 1; u <= unit_count; ++u) {
+    if (unit_table(u, UnitField::strength) <= 0) continue;
+    int col = unit_table(u, UnitField::mapx) / width, row = unit_table(u, UnitField::mapy) / height;
+    if (unit_table(u, UnitField::status) >= -1) {
+      col += loaded_sector_col;
+      row += loaded_sector_row;
+    }
+    const int nation = unit_table(u, UnitField::nation);
+    if (cell(alliance_matrix, nation, n)) add(col, row, 2);
+    if (cell(war_matrix, nation, n)) add(col, row, 3);
+  }
+}
 
 // STAND-IN: the world map collects the production of its windows; until then a world game earns
 // nothing, and only the phases the collection runs itself (research, bomb-damage repair) are run.

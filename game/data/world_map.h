@@ -50,6 +50,12 @@ extern Surface world_picture_dc;
 void LoadWorldMapHeader();
 // Loads the window (sector_col, sector_row) into the map tables; a fault throws DataFileError.
 void LoadWorldSector();
+// (sector column 0..world_sector_max_col, sector row 0..world_sector_max_row, layer 0..3) for
+// current_nation: 0 the world objectives it owns, 1 those owned by nations at war with it, 2 the units of
+// nations allied with it, 3 the units of nations at war with it.
+extern VbTable<int16_t> sector_summary;
+// Fills sector_summary for current_nation.
+void CountWorldObjectivesPerSector();
 // The production phase of a world game over all its sector windows: home cities give their full value,
 // others half; it runs the research phase and the repair of bomb damage itself.
 void CollectWorldProduction();

@@ -13,6 +13,7 @@
 #include "game/fire/fire_results.h"
 #include "game/fire/small_arms_table.h"
 #include "game/movement/line_of_sight.h"
+#include "game/purchase/new_unit_placement.h"
 #include "game/purchase/unit_detach.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/random.h"
@@ -144,9 +145,13 @@ void ToKill(FireCall& call, int16_t t, const AmmunitionChoice& round, int gun) {
     if (F(t, UnitField::strength) < 2) {
       Immobilize(t);
     } else {
-      // One factor is left behind as a unit of its own; the rest of the unit keeps its movement.
+      // One factor is left behind as a unit of its own; the rest of the unit keeps its movement. The
+      // factor was paid for with the unit, so leaving it behind charges no one.
       dialog_answer = 0;
+      const int16_t made_by_rules = unit_made_by_rules;
+      unit_made_by_rules = 1;
       Detach(1, t);
+      unit_made_by_rules = made_by_rules;
       const int16_t made = dialog_answer;
       if (IsUnit(made) && made != t) {
         FollowHex(F(made, UnitField::mapx), F(made, UnitField::mapy));

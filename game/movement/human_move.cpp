@@ -38,6 +38,7 @@
 int16_t click_x = 0;
 int16_t click_y = 0;
 int16_t command_state = 0;
+int16_t combine_partner = 0;
 int16_t undo_unit = 0;
 int16_t undo_x = 0;
 int16_t undo_y = 0;
@@ -230,7 +231,7 @@ void MainMapWindow::PickUpStuff() {
         if (other == u || F(other, UnitField::clss) != clss || F(other, UnitField::nation) != F(u, UnitField::nation) ||
             F(other, UnitField::trans1) != F(u, UnitField::trans1) || F(other, UnitField::full_strength) != 5)
           continue;
-        purchase_count = static_cast<int16_t>(other);
+        combine_partner = static_cast<int16_t>(other);
         command_state = 12;
         Label8->SetCaption("Enter 'C' to Combine Bn.s");
       }

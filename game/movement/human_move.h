@@ -12,7 +12,8 @@ extern int16_t click_x;
 extern int16_t click_y;
 // 0 idle, 12 a like battalion shares the active unit's hex, 77 the next click sets the unit's facing.
 extern int16_t command_state;
-// While command_state is 12, purchase_count (purchase_lists.h) names the battalion offered for combining.
+// The battalion offered for combining while command_state is 12.
+extern int16_t combine_partner;
 
 // The unit of the last move, which the undo puts back; and the hex where that move started.
 extern int16_t undo_unit;

@@ -308,10 +308,16 @@ struct HexFacts {
   size_t Index(int x, int y) const { return static_cast<size_t>(x) + width * static_cast<size_t>(y); }
 };
 
+// The widest offset the crossed-hex table covers: the boxes of an order of battle's units (24 hexes)
+// and more. Its size is fixed by this, never by a unit's stored spotting value; the lines of a wider box
+// are traced the plain way.
+constexpr int kCrossedHexTableRadius = 32;
+
 class SightTracer {
  public:
   SightTracer(int radius, const HexFacts& facts)
-      : table_(CrossedHexTable::For(radius, static_cast<int>(facts.width))), facts_(facts) {}
+      : table_(CrossedHexTable::For(std::clamp(radius, 0, kCrossedHexTableRadius), static_cast<int>(facts.width))),
+        facts_(facts) {}
 
   // What the rebuild needs of the line from (x1, y1) to (x2, y2). For an open target only whether it is
   // clear (no block and no hindrance: a hindering hex counts as endlessly high), so the walk stops at

@@ -1,6 +1,11 @@
 #include "game/movement/route_field.h"
 
+#include <chrono>
+
+#include "game/commands/main_map_window.h"
+#include "game/data/instant_mode.h"
 #include "game/data/tables.h"
+#include "platform/forms/pump.h"
 
 int16_t maze_kind = MazeKind::none;
 
@@ -11,4 +16,24 @@ void StartRouteField(int16_t kind) {
   else
     maze.Redim(map_max_x, map_max_y);
   maze_kind = kind;
+}
+
+namespace {
+int route_solver_depth = 0;
+std::chrono::steady_clock::time_point last_route_yield;
+}  // namespace
+
+bool RouteSolverRunning() { return route_solver_depth > 0; }
+
+RouteSolverScope::RouteSolverScope() {
+  if (route_solver_depth++ == 0) last_route_yield = std::chrono::steady_clock::now();
+}
+RouteSolverScope::~RouteSolverScope() { --route_solver_depth; }
+
+void YieldDuringRouteSolve() {
+  if (InstantMode() || !Form1.Loaded()) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - last_route_yield < std::chrono::milliseconds(100)) return;
+  last_route_yield = now;
+  DoEvents();
 }

@@ -24,3 +24,20 @@ extern int16_t maze_kind;
 // Re-dimensions `maze` to the loaded map (every hex 0) and tags it with `kind`. Every solver that
 // writes `maze` starts here, so the tag never names a field that was overwritten.
 void StartRouteField(int16_t kind);
+
+// True while a route solver builds `maze`. The solvers let the window repaint now and then during a
+// long sweep; a map command that arrives meanwhile is dropped, so none starts on a half-built field.
+bool RouteSolverRunning();
+
+// Marks a route solver as running for its lifetime (solvers may nest: a move inside a search).
+class RouteSolverScope {
+ public:
+  RouteSolverScope();
+  ~RouteSolverScope();
+  RouteSolverScope(const RouteSolverScope&) = delete;
+  RouteSolverScope& operator=(const RouteSolverScope&) = delete;
+};
+
+// Called by the sweeps after each hex they set: serves pending window events (repaints) at most every
+// tenth of a second while the map window is open; commands are refused meanwhile (RouteSolverRunning).
+void YieldDuringRouteSolve();

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "game/commands/main_map_window.h"
-#include "game/commands/name_unit_window.h"
 #include "game/commands/orders_menu.h"
 #include "game/commands/show_hex.h"
 #include "game/data/carrier_lists.h"
@@ -500,10 +499,6 @@ void MainMapWindow::NewUnitPlacementHexes() {
     for (int y = range.first_row; y <= range.last_row; ++y) Print_hex(static_cast<int16_t>(x), static_cast<int16_t>(y), 1);
   BlitPic1();
 }
-
-// STAND-IN: the purchase window's issue opens the naming from its own commands; the Name Unit window is
-// shown for cur_unit meanwhile.
-void MainMapWindow::RenameUnit() { Form10->Show(vbModal); }
 
 // STAND-IN: the purchase extras' issue brings the upgrade window; there is none to show yet.
 void MainMapWindow::UpgradeUnit() {}

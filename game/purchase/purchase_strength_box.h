@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-// The text of the strength box while the purchase window is not built yet.
+// The text of the strength box, kept by the purchase window as the person changes it (PURCHASE
+// reads it when the unit is built).
 extern std::string purchase_strength_text;
 
 // The number in the strength box, rounded; a text that is no number counts as 0.

@@ -324,7 +324,7 @@ void MainMapWindow::EndButton() {
   // Play by e-mail: this computer does not end the turn; the side's computer nations finish and the
   // e-mail turn is saved for the other player, who ends it on opening.
   if (SidePlayedByPerson(current_side)) RunComputerSides();
-  if (!Loaded()) return;
+  if (!Loaded() || quit_requested != 0) return;
   dialog_answer = 0;
   dialog_kind = kEndTurnKind;
   Form8->Show(vbModal);
@@ -336,10 +336,20 @@ void MainMapWindow::EndButton() {
 void MainMapWindow::EndTurn() {
   // An event served inside the loop (a key, a click) cannot start it again.
   if (turn_loop_running) return;
-  TurnLoopGuard running;
-  // The game can be left while the loop serves window events (the quit question while the computer
-  // moves): then the tables are gone, and the loop stops without touching them.
-  auto left = [this] { return !Loaded(); };
+  {
+    TurnLoopGuard running;
+    RunTurnLoop();
+  }
+  // A quit chosen while the computer moved is carried out once the loop has returned.
+  if (quit_requested != 0 && Loaded()) QuitGame();
+}
+
+void MainMapWindow::RunTurnLoop() {
+  // The game can be left while the loop serves window events: then the tables are gone, and the loop
+  // stops without touching them. A quit chosen while the computer moves stops it too, before the
+  // window closes.
+  auto left = [this] { return !Loaded() || quit_requested != 0; };
+  if (left()) return;
 
   computer_busy = 0;
   CmbtInfoLabel->SetCaption("Combat Info");

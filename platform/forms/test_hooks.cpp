@@ -127,6 +127,17 @@ void Key(QWidget* widget, int keycode, int shift, const QString& text) {
 }
 
 void Key(QWidget* widget, int keycode, int shift) { Key(widget, keycode, shift, ToQt(TextOfKey(keycode, shift))); }
+
+// Queues a press and release of a key for `widget` (or its focus proxy); they arrive when events are
+// next served.
+void QueueKey(QWidget* widget, int keycode, int shift) {
+  QWidget* target = widget->focusProxy() ? widget->focusProxy() : widget;
+  const Qt::KeyboardModifiers modifiers =
+      ModifiersOf(shift) | (keycode >= vbKeyNumpad0 && keycode <= vbKeyDivide ? Qt::KeypadModifier : Qt::NoModifier);
+  const QString text = ToQt(TextOfKey(keycode, shift));
+  QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, QtKeyOf(keycode), modifiers, text));
+  QApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, QtKeyOf(keycode), modifiers, text));
+}
 }  // namespace
 
 bool TakeMsgBoxAnswer(int& answer) { return Take(msg_box_answers, answer); }
@@ -238,6 +249,7 @@ void MouseMoveOnForm(Form& form, float x, float y, int buttons, int shift) {
 
 void SendKey(Control& control, int keycode, int shift) { Key(control.Peer().widget, keycode, shift); }
 void SendKey(Form& form, int keycode, int shift) { Key(form.Peer().client, keycode, shift); }
+void PostKey(Form& form, int keycode, int shift) { QueueKey(form.Peer().client, keycode, shift); }
 
 void TypeText(Control& control, const std::string& text) {
   for (char byte : text) {

@@ -85,6 +85,9 @@ void MouseMoveOnForm(Form& form, float x, float y, int buttons = 0, int shift = 
 void SendKey(Control& control, int keycode, int shift = 0);
 // Gives a window's background the focus, then presses and releases a key on it.
 void SendKey(Form& form, int keycode, int shift = 0);
+// Queues a press and release of a key on a window's background, served the next time window events
+// are (DoEvents inside long work): a key pressed while the program is busy.
+void PostKey(Form& form, int keycode, int shift = 0);
 // Types text into a control, one key per character.
 void TypeText(Control& control, const std::string& text);
 // Clicks a list box's entry, as a person picks it.

@@ -1,7 +1,8 @@
 // The equipment editor's readers under any bytes (the target's name picks which): its nations file,
 // an e-file with its names file listed, repaired and packed as the editor does on opening a file, a
 // foreign text file converted into neweqp.eqp, the special attributes file, the icon names file, the
-// two comma-separated imports and the country equipment lists the nation update reads. A file is read
+// two comma-separated imports (through to the imported pair opened in the record window) and the
+// country equipment lists the nation update reads. A file is read
 // or refused naming itself, and every record the pair holds can be read.
 
 #include <string>
@@ -81,6 +82,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const ImportedPair pair = target == "editor_csv" ? ReadExportLayoutCsv(path) : ReadColumnMappedCsv(path);
         if (pair.efile.size() / EquipmentRecord::kByteSize != pair.names.size() / kNameLength)
           StopFuzzing("An import made names and records of different counts.");
+        // Through to the imported pair opened in the record window, as the menu commands do (the window's
+        // consistency findings about the record it shows name no file).
+        RequireShownMessagesNameTheirFiles();
+        // The pair of the input before is gone, so the import asks nothing before it writes its own.
+        DeleteFile(FuzzFolder() + "/temp/dvteqp.eqp");
+        DeleteFile(FuzzFolder() + "/temp/dvteqp.txt");
+        if (target == "editor_csv") CreateEqpFromCsv(path);
+        else ImportColumnMappedCsv(path);
+        if (!EquipmentPairOpen() || static_cast<size_t>(last_record + 1) != pair.efile.size() / EquipmentRecord::kByteSize)
+          StopFuzzing("The imported pair did not open with its records.");
+        return 0;
       }
     } catch (const DataFileError& error) {
       RequireNamesFile(error.what(), path);

@@ -23,9 +23,24 @@ std::string target_name;
 
 }  // namespace
 
+// The system's font library keeps its caches until the process ends: what the leak check finds of it
+// at the end of a run that drew text (a map window's labels) is no leak of the readers.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+__attribute__((weak)) void WriteKnownCases(const std::string&) {}
+
+void WriteSeed(const std::string& corpus, const std::string& name, const std::string& bytes) {
+  std::ofstream(std::filesystem::path(corpus) / name, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   target_name = std::filesystem::path(*argc > 0 ? (*argv)[0] : "").filename().string();
   if (target_name.ends_with("_fuzz")) target_name.resize(target_name.size() - 5);
+  // Asked for its known cases, a target writes them and ends before any fuzzing.
+  if (const char* corpus = std::getenv("DRAVEX_FUZZ_SEEDS_TO")) {
+    WriteKnownCases(corpus);
+    std::exit(0);
+  }
   StartHeadlessApplication(*argc, *argv);
   SetSoundSilentForTests(true);
   // Each input is written to a file: in memory, where the system has such a folder, a file system on
@@ -62,6 +77,10 @@ void RequireNamesFile(const std::string& message, const std::string& path) {
   if (message.find(path) == std::string::npos) StopFuzzing("A message does not name its file " + path + ":\n" + message);
 }
 
-void RequireShownMessagesNameTheirFiles() {
-  for (const ShownBox& box : ShownBoxes()) RequireNamesFile(box.prompt, FuzzFolder());
+void RequireShownMessagesNameTheirFiles() { RequireShownMessagesNameTheirFiles(0); }
+
+size_t ShownMessageCount() { return ShownBoxes().size(); }
+
+void RequireShownMessagesNameTheirFiles(size_t first) {
+  for (size_t i = first; i < ShownBoxes().size(); ++i) RequireNamesFile(ShownBoxes()[i].prompt, FuzzFolder());
 }

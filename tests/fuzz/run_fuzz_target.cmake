@@ -13,6 +13,12 @@ foreach(pattern IN LISTS patterns)
   endforeach()
 endforeach()
 
+# The damaged files the target knows found faults once are seeds too.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DRAVEX_FUZZ_SEEDS_TO=${corpus} ${FUZZER} RESULT_VARIABLE known)
+if(NOT known EQUAL 0)
+  message(FATAL_ERROR "fuzz target ${NAME} could not write its known cases")
+endif()
+
 # Inputs as long as the largest seed, within reason; a slow input or one that takes too much memory
 # counts as a fault, as a crash does.
 execute_process(

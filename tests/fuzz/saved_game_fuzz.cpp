@@ -1,41 +1,57 @@
-// The saved-game reader under any bytes: a file is read whole or refused naming itself, never a crash,
-// a hang or a table sized by a count the file cannot back. The map set and the nations are those of the
-// demo's saved battle, so the seeds (the demo's saves) are read to their end.
+// A saved game (target saved_game) or an e-mail turn (target email_turn) under any bytes, opened from the
+// start window's lists on the demo game folder as a player opens it: the file is read on the demo's map
+// set and nations, applied, and the game comes up (an e-mail turn then ends its turn at once, so the
+// next side's sight is built). A file is opened whole, or refused with a message naming it and nothing
+// of the game folder written; never a crash, a hang or a table sized by a number the file holds. An
+// opened game must save again.
 
+#include <map>
 #include <string>
+#include <vector>
 
-#include "game/data/saved_game.h"
-#include "game/data/tables.h"
-#include "platform/runtime/data_file_error.h"
+#include "game/data/save_window.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/runtime/paths.h"
+#include "tests/fuzz/fuzz_game_folder.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tests/support/demo_file_damages.h"
 
 namespace {
 
-// The demo battle's map (24 x 18 hexes), its set's nations and the highest unit class of the demo data.
-constexpr int kDemoMaxX = 23, kDemoMaxY = 17, kDemoNations = 5, kDemoLastClass = 20;
+bool FuzzingEmailTurns() { return std::string(DRAVEX_FUZZ_TARGET) == "email_turn"; }
 
 }  // namespace
 
+// The demo save's and e-mail turn's damages that once passed the reader, and the values it keeps.
+void WriteKnownCases(const std::string& corpus) {
+  int n = 0;
+  for (const std::vector<ByteDamage>* damages : {&DemoSaveDamages(), &DemoSaveKeptValues()})
+    for (const ByteDamage& damage : *damages) {
+      const std::string file = damage.file;
+      if ((file.substr(file.size() - 4) == ".eml") != FuzzingEmailTurns()) continue;
+      const std::string bytes = WithDamage(ReadDemoFolderFile(file), damage);
+      if (!bytes.empty()) WriteSeed(corpus, "known-" + std::to_string(++n), bytes);
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  ForgetShownMessages();
-  const std::string path = WriteInputFile("sav/input.sav", data, size);
-  last_class_index = kDemoLastClass;
-  SavedGameSources sources;
-  sources.map_set = [](const SavedGame&) {
-    MapSet map;
-    map.max_x = kDemoMaxX;
-    map.max_y = kDemoMaxY;
-    return map;
-  };
-  sources.nations = [](const SavedGame&) { return kDemoNations; };
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
-  try {
-    MapSet map;
-    const SavedGame game = DecodeSavedGame(path, bytes, sources, map);
-    // What was read is whole: it encodes again without a fault.
-    EncodeSavedGame(game);
-  } catch (const DataFileError& error) {
-    RequireNamesFile(error.what(), path);
+  UseDemoGameFolder();
+  ShowStartWindowForFuzzing();
+  const bool email = FuzzingEmailTurns();
+  const std::string name = email ? "input.eml" : "input.sav";
+  ClearSavesExcept(name);
+  const std::string path = WriteInputFile("sav/" + name, data, size);
+  const std::map<std::string, std::string> side_files = SideFilesOfTheFolder();
+  if (OpenFromStartList(email ? "eml" : "sav", name, "\\scenario\\")) {
+    // What came in is whole: it goes out again.
+    if (!SaveRunningGame(GamePath("\\sav\\again.sav"))) StopFuzzing("An opened game could not be saved again.");
+    EndOpenedGame();
+    return 0;
   }
+  RequireShownMessagesNameTheirFiles();
+  if (ShownBoxes().empty()) StopFuzzing("A file was neither opened nor refused with a message.");
+  RequireNamesFile(ShownBoxes().back().prompt, path);
+  RequireSideFilesUnchanged(side_files, path);
+  EndOpenedGame();
   return 0;
 }

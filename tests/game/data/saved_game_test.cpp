@@ -11,6 +11,7 @@
 #include "game/commands/main_map_window.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
+#include "game/data/map_set.h"
 #include "game/data/save_names.h"
 #include "game/data/save_window.h"
 #include "game/data/saved_game.h"
@@ -21,6 +22,7 @@
 #include "game/data/world_map.h"
 #include "game/dialogs/options_file.h"
 #include "game/movement/carrier_decks.h"
+#include "game/turns/bomb_damage_repair.h"
 #include "game/turns/game_date.h"
 #include "game/turns/waiting_units.h"
 #include "platform/forms/test_hooks.h"
@@ -29,6 +31,7 @@
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
 #include "tests/game/data/demo_files.h"
+#include "tests/support/demo_file_damages.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -357,6 +360,41 @@ TEST_F(DemoBattleSaveTest, TheDemoFoldersSaveOpensWithTheMarinesAboard) {
   EXPECT_EQ(unit_table(marines, UnitField::mapy), 9);
 }
 
+// The demo folder's save is some way into the landing: the tanks at half fuel, the carrier's fighters
+// low on fuel, two bombed hexes of the coast road with their roads cut. At the end of the expedition's
+// turn its tanks are refilled from the stocks and the fighters land on the carrier; the next repairs
+// reopen the lightly bombed hex's roads, while the heavily bombed one stays cut.
+TEST_F(DemoBattleSaveTest, TheDemoSaveShowsTheUpkeepOfTheComingTurns) {
+  using namespace UnitField;
+  CopyDemoFiles(folder_.Path(), {"sav/salt_coast_turn1.sav"});
+  OpenFromStartWindow(&StartWindow::Label7, "salt_coast_turn1.sav");
+  ASSERT_TRUE(Form1.Loaded());
+  const int tanks = UnitNamed("Alvoran Lancer Tanks"), fighters = UnitNamed("Meridian Air Group");
+  EXPECT_EQ(unit_table(tanks, fuel), unit_table(tanks, max_fuel) / 2);
+  EXPECT_LT(unit_table(fighters, fuel), unit_table(fighters, move_rate));
+  auto roads = [](int x, int y) {
+    int open = 0;
+    for (int d = 1; d <= kTerrainLayerMax; ++d) open += terrain_map(x, y, d) == 1;
+    return open;
+  };
+  ReadBombDamage(9, 9);
+  EXPECT_EQ(bomb_damage, 210);
+  ReadBombDamage(10, 11);
+  EXPECT_EQ(bomb_damage, 40);
+  EXPECT_EQ(roads(9, 9) + roads(10, 11), 0);
+
+  Form1->FinalPhase();
+  EXPECT_EQ(unit_table(tanks, fuel), unit_table(tanks, max_fuel));
+  EXPECT_EQ(unit_table(fighters, status), -1) << "landed on the carrier";
+  RepairBombDamage();
+  ReadBombDamage(10, 11);
+  EXPECT_LE(bomb_damage, 34);
+  EXPECT_GT(roads(10, 11), 0);
+  ReadBombDamage(9, 9);
+  EXPECT_GE(bomb_damage, 174);
+  for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << box.prompt;
+}
+
 // A reader of the saved-game layout written from the file's list of items, apart from the game's own
 // walk: it steps over items 1 to 138, noting where each begins, with the sizes the list gives from the
 // counts read before them, so that a test reads every value at its fixed place.
@@ -502,6 +540,8 @@ class SavedGameLayout {
     size_t at_;
   };
   Values At(int item) const { return Values(bytes_, starts_.at(item)); }
+  // Where an item begins (counted from 0).
+  size_t Start(int item) const { return starts_.at(item); }
 
  private:
   // Notes where an item begins (a second call for the same item only steps on) and steps over it.
@@ -750,6 +790,98 @@ TEST(SaveNames, ProposedAndRefusedNames) {
   SideRecord = SideTables{};
   side_count = 0;
   turn = 0;
+}
+
+// The demo folder's saved game and e-mail turn, opened from the start window of a fresh start, as
+// another player's file reaches a player.
+class DemoSave : public testing::Test {
+ protected:
+  void SetUp() override {
+    CopyDemoBattleFiles(folder_.Path());
+    CopyDemoPictures(folder_.Path());
+    CopyDemoFiles(folder_.Path(), {kDemoSave, kDemoEmail});
+    ShowStartWindowAtFirstStart();
+  }
+  void TearDown() override { EndDemoGame(); }
+
+  // Opens `name` of "\sav\" from the start window's list of saved games (" Saved") or e-mail turns
+  // (" Email Moves"), as a player does.
+  void Open(const std::string& name) {
+    const bool email = name.size() > 4 && name.substr(name.size() - 4) == ".eml";
+    ClickControl(*(email ? Form4->Label11 : Form4->Label7));
+    for (int i = 0; i < Form4->List1->ListCount(); ++i)
+      if (Form4->List1->List(i) == name) SelectListItem(*Form4->List1, i);
+    ASSERT_EQ(start_list_file, name);
+    ClickControl(*Form4->Label8);
+  }
+  // Every file of the game folder with its bytes.
+  std::map<std::string, std::string> FolderFiles() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.Path()))
+      if (entry.is_regular_file())
+        files[std::filesystem::relative(entry.path(), folder_.Path()).generic_string()] = FileText(entry.path());
+    return files;
+  }
+
+  TempGameFolder folder_;
+};
+
+// A number of the demo save (or e-mail turn) out of its meaning, at its byte: the file is refused with a
+// message naming it, the item and the byte, the start window stays, and no file of the game folder is
+// written.
+TEST_F(DemoSave, NumbersOutOfTheirMeaningAreRefusedAndWriteNothing) {
+  for (const ByteDamage& row : DemoSaveDamages()) {
+    SCOPED_TRACE(row.what);
+    // The byte is the item's own place in the file, as the layout gives it.
+    const std::string original = folder_.Read(row.file);
+    EXPECT_EQ(SavedGameLayout(original, kDemoMapMaxX, kDemoMapMaxY, last_class_index).Start(row.item) + row.within,
+              row.byte);
+    const std::string base = row.file;
+    const std::string name = "damaged" + base.substr(base.size() - 4);
+    const std::string bytes = WithDamage(folder_.Read(base), row);
+    ASSERT_FALSE(bytes.empty());
+    folder_.Write("sav/" + name, bytes);
+    const std::map<std::string, std::string> before = FolderFiles();
+    const size_t shown = ShownBoxes().size();
+    Open(name);
+    ASSERT_EQ(ShownBoxes().size(), shown + 1);
+    const std::string& message = ShownBoxes().back().prompt;
+    EXPECT_NE(message.find(GamePath("\\sav\\" + name)), std::string::npos) << message;
+    for (const std::string& text : row.message) EXPECT_NE(message.find(text), std::string::npos) << message;
+    EXPECT_TRUE(Form4.Loaded());
+    EXPECT_FALSE(Form1.Loaded());
+    // Nothing of the refused game came in: no tables, no map, none of a game's open files.
+    EXPECT_EQ(unit_count, 0);
+    EXPECT_EQ(side_count, 0);
+    EXPECT_EQ(map_file, "");
+    for (int number : {kHexNameIndexFileNumber, kHexNameFileNumber, kBombDamageFileNumber, kUnitNameFileNumber})
+      EXPECT_FALSE(IsFileNumberOpen(number)) << "file " << number;
+    EXPECT_TRUE(FolderFiles() == before) << "a file of the game folder was written";
+    std::filesystem::remove(folder_ / ("sav/" + name));
+  }
+}
+
+// Values the rules give a meaning are kept: a unit of strength -300 is a destroyed one, and a turn
+// length of 0 stands for 1.
+TEST_F(DemoSave, ValuesTheRulesGiveAMeaningAreKept) {
+  std::string bytes = folder_.Read(kDemoSave);
+  for (const ByteDamage& value : DemoSaveKeptValues()) bytes = WithDamage(bytes, value);
+  folder_.Write("sav/kept.sav", bytes);
+  Open("kept.sav");
+  ASSERT_TRUE(Form1.Loaded());
+  EXPECT_EQ(unit_table(1, UnitField::strength), -300);
+  EXPECT_EQ(turn_length, 1);
+  EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().back().prompt;
+}
+
+// A saved game opened at a fresh start shows its own map's hex names, and makes no name files of
+// another map.
+TEST_F(DemoSave, ASavedGameOpensWithItsOwnMapsHexNames) {
+  Open("salt_coast_turn1.sav");
+  ASSERT_TRUE(Form1.Loaded());
+  EXPECT_EQ(LookUpHexName(11, 9), "Velm                ");
+  for (const char* stray : {"scenario/ndx", "scenario/str", "scenario/dvqx/ndx", "scenario/dvqx/str"})
+    EXPECT_FALSE(folder_.Exists(stray)) << stray;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "bench/large_scenario.h"
 #include "game/data/equipment_file.h"
@@ -21,6 +23,7 @@
 #include "platform/runtime/file_numbers.h"
 #include "platform/sound/sound.h"
 #include "tests/game/data/demo_files.h"
+#include "tests/support/demo_file_damages.h"
 #include "tests/support/game_world.h"
 #include "tests/support/temp_game_folder.h"
 
@@ -331,7 +334,7 @@ constexpr size_t kObjectiveTable = 14 + 15 * kHexes + 2;
 
 TEST_F(DemoBattle, ADamagedFileIsNamedAndLeavesTheLastGameAsItWas) {
   const std::string map = "scenario/velmarch.map", oob = "scenario/salt_coast.oob", scn = "scenario/salt_coast.scn";
-  const Damage damages[] = {
+  std::vector<Damage> damages = {
       {"a scenario file of five items", "salt_coast.scn",
        [&](TempGameFolder& f) { Truncate(f, scn, 60); }, {"salt_coast.scn", "ends before item"}},
       {"a map name that climbs out", "salt_coast.scn",
@@ -396,6 +399,15 @@ TEST_F(DemoBattle, ADamagedFileIsNamedAndLeavesTheLastGameAsItWas) {
        {"estrava_campaign1.pol", "20 bytes"}},
       {"no scenario file at all", "nothing.scn", [](TempGameFolder&) {}, {"File Not found"}},
   };
+  // Numbers out of their meaning, and names that are paths.
+  for (const TextDamage& text : DemoOrderOfBattleDamages())
+    damages.push_back({text.what, "salt_coast.scn",
+                       [&text](TempGameFolder& f) { Replace(f, text.file, text.from, text.to); },
+                       [&text] {
+                         std::vector<std::string> message = {"salt_coast.oob"};
+                         message.insert(message.end(), text.message.begin(), text.message.end());
+                         return message;
+                       }()});
   // Only the scenario folders are damaged; each case starts from a fresh copy of them.
   auto restore = [&] {
     std::filesystem::remove_all(folder_ / "scenario");

@@ -196,9 +196,10 @@ TEST_F(FireResolution, TheRangeModifierOfTheToKillLine) {
 // A to-kill roll equal to the final number on the hull immobilizes: a one-factor vehicle stops and its
 // equipment's move rate turns negative (and stays so on a second hit); of three factors, one is left
 // behind immobilized as a unit of its own and the rest keeps moving. The factor left behind is a new
-// unit: its equipment copy comes from the set's equipment file, where the tanks' record moves 6.
+// unit: its equipment copy comes from the set's equipment file, where the tanks' record moves 6 and
+// costs 40, which leaving the factor behind charges to no nation.
 TEST_F(FireResolution, ImmobilizationAtStrengthOneAndThree) {
-  folder_.Write("default/equipment/dvteqp.eqp", EfileBytes({{"", {}}, {"Bravo Tank", {{1, 1}, {16, 0}, {17, 6}}}}));
+  folder_.Write("default/equipment/dvteqp.eqp", EfileBytes({{"", {}}, {"Bravo Tank", {{1, 1}, {16, 0}, {17, 6}, {22, 40}}}}));
   folder_.Write("default/equipment/dvteqp.txt", NamesBytes({{"", {}}, {"Bravo Tank", {}}}));
   const struct {
     int16_t strength, move_mode, move_rate_word;
@@ -212,8 +213,11 @@ TEST_F(FireResolution, ImmobilizationAtStrengthOneAndThree) {
     SetArmour(2, 4, 2, 4, 2);
     unit_equipment(16, 2) = c.move_mode;
     unit_equipment(17, 2) = c.move_rate_word;
+    for (int n = 0; n <= NationRecord.production_points.Upper(); ++n) NationRecord.production_points(n) = 500;
     SeedForDraws(DuelDraws(true, 3, 4));
     Fire(1, 2);
+    for (int n = 0; n <= NationRecord.production_points.Upper(); ++n)
+      EXPECT_EQ(NationRecord.production_points(n), 500) << "the factor left behind is charged to no nation";
     EXPECT_EQ(ResultLines(), DuelLines({"DR=6 + 1 (DRM) = 7 Target Hit (Hull) Front", "AP (TK#) = 11 - 4 (Armor) = 7",
                                         "7 (Final TK#) TKDR= 7\r", c.line}));
     if (c.strength == 1) {

@@ -147,9 +147,10 @@ TEST_F(HumanMove, AHiddenEnemyOnThePathStopsTheWalkInFrontOfIt) {
                       lancers_));
 }
 
-// The undo button puts the unit of the last move back exactly as it was before the move, also after
-// another unit was picked up in between; it refuses, with a message, once the unit it names is not the
-// one that moved.
+// The undo puts the unit of the last move back exactly as it was before the move, also after another
+// unit was picked up in between; it refuses, with a message, once the unit it names is not the one that
+// moved. (The undo button itself is usable only while the active unit has moved, so the undo is called
+// here as the command it runs.)
 TEST_F(HumanMove, UndoPutsTheLastMoverBackWithItsOwnValues) {
   const int rangers = UnitNamed("Alvoran Light Armour"), sabre = UnitNamed("ESS Sabre");
   SeeHex(7, 13);
@@ -165,7 +166,7 @@ TEST_F(HumanMove, UndoPutsTheLastMoverBackWithItsOwnValues) {
   ASSERT_EQ(unit_table(lancers_, UnitField::mapx), 9);
   ClickHex(7, 13);
   ASSERT_EQ(cur_unit, rangers);
-  MouseUpOn(*Form1->Label5[1], vbLeftButton, 5, 5);
+  Form1->UndoMove();
   EXPECT_EQ(MoveFields::Of(lancers_), before);
   EXPECT_TRUE(InChain(ground_stack(7, 14), lancers_));
   EXPECT_FALSE(InChain(ground_stack(9, 14), lancers_));
@@ -184,7 +185,7 @@ TEST_F(HumanMove, UndoPutsTheLastMoverBackWithItsOwnValues) {
   ASSERT_EQ(cur_unit, sabre);
   EXPECT_EQ(undo_unit, rangers);
   ScriptMsgBoxAnswers({vbOK});
-  MouseUpOn(*Form1->Label5[1], vbLeftButton, 5, 5);
+  Form1->UndoMove();
   ASSERT_EQ(ShownBoxes().size(), 1u);
   EXPECT_EQ(ShownBoxes()[0].prompt, kUndoOtherUnit);
   EXPECT_EQ(MoveFields::Of(lancers_), moved);

@@ -162,12 +162,16 @@ TEST_F(LineOfSight, UnitReconSeesTheNeighboursAndMarksOnlyEnemyZones) {
 }
 
 // The rebuild's fast trace must see exactly what the plain trace of the rule sees, and spot exactly the
-// units it spots, on rough worlds of hills, woods, heights, strong units and mines, up to the map's edges.
+// units it spots, on rough worlds of hills, woods, heights, strong units and mines, up to the map's edges;
+// also with boxes wider than the fast trace's table and the map (the largest spotting value a file can
+// hold among them, which once sized that table).
 TEST_F(LineOfSight, FastRebuildEqualsThePlainRule) {
   std::mt19937 random(99);
   auto roll = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   for (int world = 0; world < 40; ++world) {
-    const int columns = 8 + roll(20), rows = 8 + roll(20), count = 2 + roll(12);
+    // A few worlds wider than the fast trace's table reaches.
+    const int across = world % 10 == 0 ? 34 + roll(6) : 8 + roll(20);
+    const int columns = across, rows = 8 + roll(across - 7), count = 2 + roll(12);
     std::vector<WorldUnit> units;
     for (int i = 0; i < count; ++i) units.push_back({0, static_cast<int16_t>(1 + roll(8)), 1, 1, 0});
     MakeSightAndReachWorld(columns, rows, units);
@@ -186,7 +190,9 @@ TEST_F(LineOfSight, FastRebuildEqualsThePlainRule) {
                      {UnitField::spotted, roll(3)}});
       if (roll(6) == 0) unit_table(u, UnitField::uRec) = 77;  // a minefield
       // Short boxes too: a box of 0 leaves the neighbours its unit reveals outside every box.
-      unit_equipment(kSpottingWord, u) = static_cast<int16_t>(roll(3) == 0 ? roll(2) : roll(12));
+      const int wide[] = {40, 1999, 32767};
+      unit_equipment(kSpottingWord, u) =
+          static_cast<int16_t>(roll(3) == 0 ? roll(2) : roll(5) == 0 ? wide[roll(3)] : roll(12));
     }
     std::vector<int16_t> spotted_before;
     for (int u = 1; u <= count; ++u) spotted_before.push_back(unit_table(u, UnitField::spotted));

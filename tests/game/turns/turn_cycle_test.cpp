@@ -80,15 +80,17 @@ TEST_F(TurnWorld, PlayPassesFromSideToSideAndTurnToTurn) {
 }
 
 // The loop draws from the game's one generator, seeded once per game: it never seeds it again, so a
-// seeded game replays exactly.
+// seeded game replays exactly, the dice of the units' upkeep included.
 TEST_F(TurnWorld, TheLoopKeepsTheGamesSeed) {
-  Make({{North(), 1, 1}, {South(), 6, 4}});
-  SeedRandom(9);
-  const double first = Rnd();
-  SeedRandom(9);
-  for (int pass = 0; pass < 3; ++pass) Form1->EndTurn();
-  EXPECT_EQ(turn, 2);
-  EXPECT_EQ(Rnd(), first) << "no draw and no new seed in turns without arrivals";
+  double next_draw[2] = {};
+  for (double& next : next_draw) {
+    Make({{North(), 1, 1}, {South(), 6, 4}});
+    SeedRandom(9);
+    for (int pass = 0; pass < 3; ++pass) Form1->EndTurn();
+    EXPECT_EQ(turn, 2);
+    next = Rnd();
+  }
+  EXPECT_EQ(next_draw[0], next_draw[1]);
 }
 
 // A new game turn: the clock moves on by the turn length (a 31st shown as the 1st of the next month),

@@ -1,0 +1,13 @@
+#pragma once
+// A record of the computer's steps that have run, kept only while a test asks for it: the steps still
+// to be filled in note themselves here, so a test of the war turn can see which of them ran.
+
+#include <string>
+#include <vector>
+
+// Starts (true, emptying the record) or stops (false) the recording.
+void RecordAiSteps(bool on);
+// Adds the step's name to the record while recording is on.
+void NoteAiStep(const char* name);
+// The steps noted since the recording started, in the order they ran.
+const std::vector<std::string>& RecordedAiSteps();

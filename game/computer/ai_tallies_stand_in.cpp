@@ -1,0 +1,10 @@
+#include "game/computer/ai_tallies.h"
+
+// STAND-IN: the computer's turn set-up fills this tally; until it does the table stays unsized, which
+// reads as "no unit of any class".
+VbTable<int32_t> ai_class_tally_b;
+
+int32_t AiClassTally(int unit_class) {
+  if (ai_class_tally_b.Dimensions() != 1 || unit_class < 0 || unit_class > ai_class_tally_b.Upper(1)) return 0;
+  return ai_class_tally_b(unit_class);
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The computer's blockades.
+
+#include <cstdint>
+
+// Blockades enemy ports.
+void BlockadePhase();

@@ -1,0 +1,6 @@
+#include "game/computer/carrier_operations.h"
+
+#include "game/computer/ai_step_log.h"
+
+// STAND-IN: the computer opponent fills this step in; until then it only notes that it ran.
+void AiRunCarrierOperations() { NoteAiStep("AiRunCarrierOperations"); }

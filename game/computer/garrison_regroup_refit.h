@@ -1,0 +1,15 @@
+#pragma once
+// The computer's garrison, regroup and refit phases.
+
+#include <cstdint>
+
+// Regroups the divisions of the side.
+void RegroupPhase();
+// Refits worn units.
+void RefitPhase();
+// Guards the hexes of the home nation.
+void AiHomeNationHexes();
+// Leaves garrisons on conquered hexes.
+void AiGarrisonConqueredHexes();
+// Regroups one division toward (x, y).
+void RegroupDivisionPhase(int16_t headquarters, int16_t x, int16_t y);

@@ -1,0 +1,20 @@
+#pragma once
+// The war turn of one computer-played nation: its posture and strategy drawn, then its phases in a
+// fixed order (attacks, regrouping, naval and air operations, movement, objectives, purchases,
+// targets, fighter cover, income, a final fire pass), then the end step that frees the units.
+
+#include <cstdint>
+#include <string>
+
+// Plays the whole war turn of current_nation, a computer nation of the side to move that is at war.
+// On the world map the phases run once for each window of 3 by 3 sectors the turn chooses.
+void RunAiNationTurn();
+
+// The status line of the war turn: strategy, purchase mix, the AS value, the two fixed counters, then
+// the nation's points and budgets.
+std::string AiStatusLine();
+// The path of the AI plan file of the loaded scenario ("\ai\" + scenario_file below the game folder).
+std::string AiPlanFilePath();
+// Makes sure the AI plan file exists (the folder made, the file created empty when missing). A file
+// that cannot be made is named once in the event log and the turn goes on without it.
+void EnsureAiPlanFile();

@@ -1,0 +1,17 @@
+#pragma once
+// The ranges the readers of scenarios, saved games and e-mail turns hold the game's numbers to. A value
+// outside its range has no meaning to the rules (a thirteenth month, a negative turn) or would make a
+// loop or a table as large as the number asks, so the file that holds it is refused.
+
+// The years a date of the game can name (0 to 99 stand for 2000 to 2029 and 1930 to 1999).
+inline constexpr int kEarliestYear = 0;
+inline constexpr int kLatestYear = 9999;
+// The most turns a scenario lasts: the turn after the last, when the game is over, still counts in 16 bits.
+inline constexpr int kMostTurns = 32766;
+// The longest turn, in minutes (or days, as a scenario counts them): a leap year of minutes. A turn
+// length of 0 stands for 1.
+inline constexpr double kLongestTurnLength = 527040;
+// The most units a game holds: unit numbers, and the loops that count them, are 16-bit.
+inline constexpr int kMostUnits = 32766;
+// The highest supply rule (0 to 4).
+inline constexpr int kHighestSupplyRule = 4;

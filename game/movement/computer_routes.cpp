@@ -1,0 +1,401 @@
+#include "game/movement/computer_routes.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/commands/main_map_window.h"
+#include "game/computer/unit_moves.h"
+#include "game/computer/unit_tasks.h"
+#include "game/data/game_state.h"
+#include "game/data/tables.h"
+#include "game/dialogs/debug_switches.h"
+#include "game/movement/ground_path.h"
+#include "game/movement/hex_neighbours.h"
+#include "game/movement/hex_queries.h"
+#include "game/movement/map_facts.h"
+#include "game/movement/route_field.h"
+#include "platform/runtime/numbers.h"
+
+namespace {
+
+constexpr int kSea = 0;
+constexpr int kPort = 14;
+constexpr int kAirMode = 5;
+constexpr int kNavalMode = 6;
+constexpr int kRailMode = 9;
+constexpr int kArtilleryClass = 4;
+// A stack this strong together with the mover is full for the approach field.
+constexpr int kFullStack = 16;
+
+int U(int u, int field) { return IsGameUnit(u) ? unit_table(u, field) : 0; }
+int Terrain(int x, int y) { return terrain_map(x, y, 0); }
+int Controller(int x, int y) { return control_map(x, y, 0); }
+bool MazeFitsMap() { return maze.Dimensions() == 2 && maze.Upper(1) == map_max_x && maze.Upper(2) == map_max_y; }
+
+// A nation neither allied with nor at war with the current nation: its hexes are closed.
+bool NeutralToCurrent(int controller) {
+  return Allied(current_nation, controller) == 0 && AtWar(current_nation, controller) == 0;
+}
+bool TreatyLive(int a, int b) {
+  if (a < 0 || b < 0 || a > treaty_until_turn.Upper(1) || b > treaty_until_turn.Upper(2)) return false;
+  const int until = treaty_until_turn(a, b);
+  return until != 0 && until >= turn;
+}
+bool HexHasRoad(int x, int y) {
+  for (int layer = 1; layer <= kTerrainLayerMax; ++layer)
+    if (terrain_map(x, y, layer) == 1) return true;
+  return false;
+}
+
+// The ring walk, which visits nothing for a radius of 0 or less.
+template <class Visit>
+void Ring(int16_t x, int16_t y, int radius, RingOrder order, Visit&& visit) {
+  if (radius <= 0) return;
+  WalkHexRing(x, y, radius, order, [&](int16_t hx, int16_t hy) {
+    visit(hx, hy);
+    return false;
+  });
+}
+// The six neighbours in the sweep order north-east, south-east, south, south-west, north-west, north.
+template <class Visit>
+void NeighbourSweep(int16_t x, int16_t y, Visit&& visit) {
+  Ring(x, y, 1, RingOrder::kStepThenVisit, visit);
+}
+
+// The start check shared by the three fields: a ship off the water, or a surface unit on the sea, gets
+// no field at all.
+bool UnitMayHaveField(int unit) {
+  const int ux = U(unit, UnitField::mapx), uy = U(unit, UnitField::mapy);
+  if (!IsGameUnit(unit) || !OnMap(ux, uy)) return false;
+  const int t = Terrain(ux, uy);
+  if (U(unit, UnitField::move_mode) == kNavalMode) return t == kSea || t == kPort;
+  return !(U(unit, UnitField::surface_or_air) == 0 && t == kSea);
+}
+
+void ShowSolvingCaption(int16_t x, int16_t y, int16_t distance) {
+  if (debug_mode != 13 || !Form1.Loaded()) return;
+  Form1->Label3->SetCaption("solving for " + Str(x) + ", " + Str(y) + "\r" + "range " + Str(distance));
+  Form1->Label3->Refresh();
+}
+
+// The box of the cost and approach passes: a hex is inside when lo < c <= hi. The low bounds stop at -1,
+// not 0, so that the first column and row take part like any other hex when the box reaches the edge.
+struct PassBox {
+  int lo_x, hi_x, lo_y, hi_y;
+  bool Inside(int x, int y) const { return lo_x < x && x <= hi_x && lo_y < y && y <= hi_y; }
+};
+PassBox BoxAround(int ux, int uy, int tx, int ty, int margin) {
+  return {std::max(std::min(ux, tx) - margin, -1), std::min(std::max(ux, tx) + margin, static_cast<int>(map_max_x)),
+          std::max(std::min(uy, ty) - margin, -1), std::min(std::max(uy, ty) + margin, static_cast<int>(map_max_y))};
+}
+
+int16_t Clamp16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
+
+// Units inside FindFreeHexNearUnit now: the computer's moves may hand the same transport back to it.
+std::vector<int16_t> units_seeking_free_hex;
+
+}  // namespace
+
+void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
+  result = -1;
+  const int16_t unit = cur_unit;
+  if (!UnitMayHaveField(unit) || !OnMap(x, y)) return;
+  RouteSolverScope solving;
+  const int16_t ux = unit_table(unit, UnitField::mapx), uy = unit_table(unit, UnitField::mapy);
+  int16_t d = 0;
+  DistanceInHexes(ux, uy, x, y, d);
+  const int target_type = UnitEquipmentWord(unit, 9);
+  if (target_type == 3 && ShareSeaRegion(x, y, ux, uy) != 1) return;
+  if ((target_type == 0 || target_type == 1) && land_mass(ux, uy) != land_mass(x, y)) return;
+  ShowSolvingCaption(x, y, d);
+  StartRouteField(MazeKind::distance_flood);
+  if (unit_table(unit, UnitField::surface_or_air) == 0) {
+    const int mode = unit_table(unit, UnitField::move_mode);
+    const int own_mass = land_mass(ux, uy), target_mass = land_mass(x, y);
+    const int nation = unit_table(unit, UnitField::nation);
+    const bool treaty = TreatyLive(nation, Controller(x, y));
+    for (int hx = 0; hx <= map_max_x; ++hx)
+      for (int hy = 0; hy <= map_max_y; ++hy) {
+        bool blocked = false;
+        const int c = Controller(hx, hy);
+        if (mode == kAirMode) {
+        } else if (mode == kNavalMode) {
+          blocked = land_mass(hx, hy) != own_mass;
+        } else if (mode == kRailMode) {
+          blocked = Allied(c, nation) != 1;
+        } else {
+          blocked = Terrain(hx, hy) == kSea || land_mass(hx, hy) != target_mass ||
+                    (c != 0 && NeutralToCurrent(c) && !treaty);
+        }
+        if (blocked) maze(hx, hy) = -2;
+      }
+    field_target_x = x;
+    field_target_y = y;
+  }
+  maze_kind = MazeKind::distance_flood;
+  maze(x, y) = 1;
+  maze(ux, uy) = 0;
+  std::vector<std::pair<int16_t, int16_t>> ring{{x, y}}, next;
+  for (int number = 1; maze(ux, uy) <= 0 && !ring.empty(); ++number) {
+    next.clear();
+    const int16_t value = Clamp16(number + 1);
+    for (const auto& [cx, cy] : ring)
+      for (int16_t direction = 1; direction <= 6; ++direction) {
+        int16_t nx = cx, ny = cy;
+        StepToNeighbourHex(nx, ny, direction);
+        nx = std::clamp<int16_t>(nx, 0, map_max_x);
+        ny = std::clamp<int16_t>(ny, 0, map_max_y);
+        if (maze(nx, ny) != 0) continue;
+        maze(nx, ny) = value;
+        next.emplace_back(nx, ny);
+      }
+    ring.swap(next);
+  }
+  result = maze(ux, uy);
+}
+
+void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
+  const int16_t unit = cur_unit;
+  if (!UnitMayHaveField(unit) || !OnMap(x, y)) return;
+  RouteSolverScope solving;
+  const int16_t ux = unit_table(unit, UnitField::mapx), uy = unit_table(unit, UnitField::mapy);
+  // Reuse only a cost field of this kind whose target lies within 3 hexes, and never one in which the
+  // unit's own hex is closed.
+  int r0 = 4;
+  if (MazeFitsMap()) {
+    if (maze(ux, uy) == -2) field_target_x = -1;
+    if (field_target_x != -1 && maze(ux, uy) != -2) r0 = HexDistance(x, y, field_target_x, field_target_y);
+    if (maze_kind != MazeKind::boxed_costs) {
+      field_target_x = -1;
+      r0 = 4;
+    }
+    if (maze(ux, uy) < 0) r0 = 4;
+  }
+  maze_kind = MazeKind::boxed_costs;
+  const PassBox box = margin < 1 ? PassBox{-1, map_max_x, -1, map_max_y} : BoxAround(ux, uy, x, y, margin);
+  if (r0 > 3) {
+    StartRouteField(MazeKind::boxed_costs);
+    const int mode = unit_table(unit, UnitField::move_mode);
+    const bool computer = computer_busy == -1;
+    if (mode != kAirMode)
+      for (int hx = 0; hx <= map_max_x; ++hx)
+        for (int hy = 0; hy <= map_max_y; ++hy) {
+          if (MoveCost(Terrain(hx, hy), mode, 0) == kImpassableCost) {
+            maze(hx, hy) = -2;
+            continue;
+          }
+          if (!computer) continue;
+          const int c = Controller(hx, hy);
+          if (c != 0 && NeutralToCurrent(c)) {
+            maze(hx, hy) = -2;
+            continue;
+          }
+          if (mode == kNavalMode) {
+            const int g = ground_stack(hx, hy);
+            if (IsGameUnit(g) && unit_table(g, UnitField::move_mode) != kNavalMode &&
+                Allied(unit_table(g, UnitField::nation), current_nation) == 0)
+              maze(hx, hy) = -2;
+          }
+        }
+    field_target_x = x;
+    field_target_y = y;
+  }
+  const int d = HexDistance(ux, uy, x, y);
+  const int mode = unit_table(unit, UnitField::move_mode);
+  maze(x, y) = 1;
+  int r = 1;
+  bool retry = false;
+  while (true) {
+    bool changed = false, unreached = false;
+    Ring(x, y, r, RingOrder::kStepThenVisit, [&](int16_t cx, int16_t cy) {
+      if (!OnMap(cx, cy) || !box.Inside(cx, cy) || maze(cx, cy) != 0) return;
+      int penalty = 0;
+      if (mode == kAirMode) {
+        if (ZoneAt(1, cx, cy) == 1) penalty = 3;
+      } else {
+        if (ZoneAt(0, cx, cy) == 1) penalty = 3;
+        if (mode != kNavalMode && !HexHasRoad(cx, cy)) {
+          const int t = Terrain(cx, cy);
+          penalty += t == 1 || t == 5 || t == kPort ? 1 : 8;
+        }
+      }
+      int best = 0;
+      NeighbourSweep(cx, cy, [&](int16_t nx, int16_t ny) {
+        if (!OnMap(nx, ny) || maze(nx, ny) <= 0) return;
+        const int offer = maze(nx, ny) + 1 + penalty;
+        if (best == 0 || offer < best) best = offer;
+      });
+      if (best > 0) {
+        maze(cx, cy) = Clamp16(best);
+        changed = true;
+      } else {
+        unreached = true;
+      }
+    });
+    if (r > d + 10 || maze(ux, uy) > 0) break;
+    if (changed && unreached && !retry) {
+      retry = true;
+      r -= 2;
+    } else if (changed && unreached && retry) {
+      retry = false;
+    } else {
+      retry = false;
+      ++r;
+    }
+  }
+}
+
+void MarkHostileFireZones(int16_t kind) {
+  if (kind != 0 && kind != 6 && kind != 7) return;
+  for (int j = 1; j <= unit_count; ++j) {
+    if (AtWar(unit_table(j, UnitField::nation), current_nation) != 1) continue;
+    if (unit_table(j, UnitField::strength) <= 0 || unit_table(j, UnitField::EnterTurn) > turn ||
+        unit_table(j, UnitField::status) < 0)
+      continue;
+    const int cls = unit_table(j, UnitField::clss), range = unit_table(j, UnitField::weapon_range);
+    if (kind == 6 && cls != 5 && cls != 6) continue;
+    if (kind == 7 && (cls != 7 || range < 2)) continue;
+    if (unit_table(j, UnitField::ammo) <= 0) continue;
+    const int jx = unit_table(j, UnitField::mapx), jy = unit_table(j, UnitField::mapy);
+    if (!OnMap(jx, jy) || SightAt(1, jx, jy) != 1) continue;
+    for (int hx = std::max(jx - range, 0); hx <= std::min(jx + range, static_cast<int>(map_max_x)); ++hx)
+      for (int hy = std::max(jy - range, 0); hy <= std::min(jy + range, static_cast<int>(map_max_y)); ++hy)
+        if (HexDistance(hx, hy, jx, jy) <= range) maze(hx, hy) = -1;
+  }
+}
+
+void BuildApproachField(int16_t x, int16_t y, int16_t& result) {
+  const int16_t unit = cur_unit;
+  if (!UnitMayHaveField(unit) || !OnMap(x, y)) return;
+  RouteSolverScope solving;
+  const int16_t ux = unit_table(unit, UnitField::mapx), uy = unit_table(unit, UnitField::mapy);
+  const PassBox box = BoxAround(ux, uy, x, y, 25);
+  StartRouteField(MazeKind::approach);
+  const int mode = unit_table(unit, UnitField::move_mode);
+  const int own_strength = unit_table(unit, UnitField::strength);
+  auto full_stack = [&](int hx, int hy) {
+    const int g = ground_stack(hx, hy);
+    return IsGameUnit(g) && unit_table(g, UnitField::strength) + own_strength >= kFullStack;
+  };
+  if (mode == kNavalMode) {
+    for (int hx = std::max(box.lo_x, 0); hx <= box.hi_x; ++hx)
+      for (int hy = std::max(box.lo_y, 0); hy <= box.hi_y; ++hy) {
+        const int t = Terrain(hx, hy);
+        if (t != kSea && !(t == kPort && !NeutralToCurrent(Controller(hx, hy)))) maze(hx, hy) = -2;
+        if (full_stack(hx, hy)) maze(hx, hy) = -2;
+      }
+  } else if (mode != kAirMode) {
+    // Aircraft fly over stacks and ground: they meet no blocks here, only the fire zones below.
+    for (int hx = 0; hx <= map_max_x; ++hx)
+      for (int hy = 0; hy <= map_max_y; ++hy) {
+        const int t = Terrain(hx, hy), c = Controller(hx, hy);
+        if (t == kSea || t > kPort || (c != 0 && NeutralToCurrent(c)) ||
+            (ground_stack(hx, hy) != unit && full_stack(hx, hy)))
+          maze(hx, hy) = -2;
+      }
+    for (int j = 1; j <= unit_count; ++j) {
+      if (unit_table(j, UnitField::clss) != kArtilleryClass ||
+          AtWar(unit_table(j, UnitField::nation), current_nation) != 1 || unit_table(j, UnitField::status) < 0 ||
+          unit_table(j, UnitField::strength) <= 0)
+        continue;
+      const int16_t jx = unit_table(j, UnitField::mapx), jy = unit_table(j, UnitField::mapy);
+      if (OnMap(jx, jy)) maze(jx, jy) = -2;
+      for (int r = 1; r <= unit_table(j, UnitField::weapon_range); ++r)
+        Ring(jx, jy, r, RingOrder::kVisitThenStep, [&](int16_t hx, int16_t hy) {
+          if (OnMap(hx, hy)) maze(hx, hy) = -2;
+        });
+    }
+  }
+  MarkHostileFireZones(unit_table(unit, UnitField::surface_or_air) == 1 ? 6 : 7);
+  maze(x, y) = 1;
+  int r = 1;
+  bool changed_before = false;
+  while (true) {
+    bool changed = false;
+    Ring(x, y, r, RingOrder::kStepThenVisit, [&](int16_t cx, int16_t cy) {
+      if (!OnMap(cx, cy) || !box.Inside(cx, cy) || maze(cx, cy) < 0) return;
+      NeighbourSweep(cx, cy, [&](int16_t nx, int16_t ny) {
+        if (!OnMap(nx, ny) || maze(nx, ny) <= 0) return;
+        if (maze(cx, cy) == 0 || maze(nx, ny) + 1 < maze(cx, cy)) {
+          maze(cx, cy) = Clamp16(maze(nx, ny) + 1);
+          changed = true;
+        }
+      });
+    });
+    if (maze(ux, uy) > 0) break;
+    if (!changed) {
+      if (!changed_before) break;
+      ++r;
+    }
+    changed_before = changed;
+  }
+  result = maze(ux, uy);
+}
+
+void FindFreeHexNearUnit() {
+  const int16_t unit = cur_unit;
+  if (!IsGameUnit(unit)) return;
+  // The computer's moves may hand a transport they cannot move back to this search: one at a time per unit.
+  if (std::find(units_seeking_free_hex.begin(), units_seeking_free_hex.end(), unit) != units_seeking_free_hex.end())
+    return;
+  units_seeking_free_hex.push_back(unit);
+  struct Leave {
+    int16_t unit;
+    ~Leave() {
+      units_seeking_free_hex.erase(std::find(units_seeking_free_hex.begin(), units_seeking_free_hex.end(), unit));
+    }
+  } leave{unit};
+
+  const int16_t ux = unit_table(unit, UnitField::mapx), uy = unit_table(unit, UnitField::mapy);
+  const int move_rate = unit_table(unit, UnitField::move_rate);
+  auto land_within = [](int16_t hx, int16_t hy, int16_t radius) {
+    int16_t value = 0, found = 0;
+    FindHexByCondition(hx, hy, radius, 67, value, found);
+    return found;
+  };
+  int crowded = 0;
+  for (int16_t direction = 1; direction <= 6; ++direction) {
+    int16_t nx = ux, ny = uy;
+    StepToNeighbourHex(nx, ny, direction);
+    if (!OnMap(nx, ny) || ground_stack(nx, ny) != 0) ++crowded;
+  }
+  if (crowded <= 4 && land_within(ux, uy, 3) == 0) {
+    unit_table(unit, UnitField::moved) = 3;
+    return;
+  }
+  for (int r = move_rate; r >= 2; --r) {
+    int16_t to_x = -1, to_y = -1;
+    WalkHexRing(ux, uy, r, RingOrder::kStepThenVisit, [&](int16_t hx, int16_t hy) {
+      if (!OnMap(hx, hy) || Terrain(hx, hy) != kSea || land_within(hx, hy, 3) != 0 || ground_stack(hx, hy) != 0)
+        return false;
+      to_x = hx;
+      to_y = hy;
+      return true;
+    });
+    if (to_x >= 0) {
+      maze_kind = MazeKind::none;
+      AiMoveUnitTo(unit, to_x, to_y);
+      return;
+    }
+  }
+  const int lo_x = std::max(ux - move_rate - 1, 1), lo_y = std::max(uy - move_rate - 1, 1);
+  int hi_x = ux + move_rate - 1, hi_y = uy + move_rate - 1;
+  if (hi_x > map_max_x) hi_x = map_max_x - 1;
+  if (hi_y > map_max_y) hi_y = map_max_y - 1;
+  for (int16_t hx = static_cast<int16_t>(lo_x); hx <= hi_x; ++hx)
+    for (int16_t hy = static_cast<int16_t>(lo_y); hy <= hi_y; ++hy) {
+      if (Terrain(hx, hy) != kSea || land_within(hx, hy, 1) != 0) continue;
+      const int16_t g = ground_stack(hx, hy);
+      if (IsGameUnit(g) && unit_table(g, UnitField::moved) == 7 && unit_table(unit, UnitField::moved) == 0)
+        AiCloseWithEnemy(g);
+      if (ground_stack(hx, hy) == 0) {
+        if (HexDistance(ux, uy, hx, hy) <= 50) {
+          maze_kind = MazeKind::none;
+          AiMoveUnitTo(unit, hx, hy);
+        } else {
+          MoveUnitTowardTarget(unit, hx, hy);
+        }
+      }
+      if (unit_table(unit, UnitField::moved) > 0) return;
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The route fields of the units no person steers: each fills the shared field `maze` for cur_unit
+// toward a target, and the move executor walks it downhill (the target holds 1, higher values lie
+// further away). In these fields -2 is blocked, -1 inside a seen hostile fire zone (treated as blocked),
+// 0 open but unreached.
+
+#include <cstdint>
+
+// A plain ring-distance field from (x, y) over the hexes the unit may enter (tag 5). result := the value
+// left at the unit's hex (its ring distance plus 1, 0 when no ring reached it), or -1 when the unit
+// gets no such field (wrong layer for its hex, other water, other land mass).
+void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result);
+// A cost field inside a box `margin` hexes around the unit and the target (the whole map below 1), with
+// penalties for zones of control and for terrain off the roads (tag 3). A field of the same kind whose
+// target lies within 3 hexes of (x, y) is kept and only its unreached hexes are filled. The caller
+// reads `maze` at the unit's hex.
+void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin);
+// A step field inside a box 25 hexes around the unit and the target that keeps out of full stacks, the
+// reach of hostile artillery and the seen fire zones (tag 4). result := the value at the unit's hex
+// (above 0 a route, 0 none, -1 in a fire zone, -2 its own hex blocked); untouched when the unit gets no
+// field.
+void BuildApproachField(int16_t x, int16_t y, int16_t& result);
+// Marks -1 around every seen, supplied, arrived hostile unit of `kind` (0 every unit, 6 anti-aircraft
+// and air defence, 7 fortifications of range 2 or more) within its weapon range.
+void MarkHostileFireZones(int16_t kind);
+// Sends cur_unit, standing in crowded surroundings, out to an empty stretch of open sea, or holds it.
+void FindFreeHexNearUnit();

@@ -1,0 +1,669 @@
+// The purchase window in the demo campaign, Estrava Rising, used as a person uses it: opened with P,
+// the class and unit chosen by clicks, the strength typed, the total and its approval read back, and
+// PURCHASE lighting the hexes where the unit may go.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/commands/main_map_window.h"
+#include "game/commands/deployment_window.h"
+#include "game/commands/map_clicks.h"
+#include "game/commands/name_unit_window.h"
+#include "game/dialogs/confirmation_window.h"
+#include "game/purchase/unit_detach.h"
+#include "game/data/equipment_file.h"
+#include "game/data/hex_info_file.h"
+#include "game/data/hex_stacks.h"
+#include "game/data/pictures.h"
+#include "game/data/reference_files.h"
+#include "game/data/tables.h"
+#include "game/dialogs/options_file.h"
+#include "game/mapview/map_view.h"
+#include "game/movement/route_field.h"
+#include "game/purchase/new_unit_placement.h"
+#include "game/movement/human_move.h"
+#include "game/dialogs/message_window.h"
+#include "game/purchase/new_unit_template.h"
+#include "game/purchase/purchase_lists.h"
+#include "game/purchase/purchase_rules.h"
+#include "game/purchase/purchase_window.h"
+#include "game/turns/game_date.h"
+#include "game/turns/waiting_units.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/runtime/numbers.h"
+#include "tests/game/data/demo_files.h"
+#include "tests/support/game_world.h"
+#include "tests/support/purchase_world.h"
+#include "tests/support/temp_game_folder.h"
+
+namespace {
+
+constexpr int kWardenTank = 34;
+constexpr int kScoutCar = 9;
+constexpr int kPartisanBand = 3;
+constexpr int kFieldTruck = 22;
+constexpr int kDraftHorses = 23;
+constexpr int kFortsClass = 7;
+
+class PurchaseWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    remembered_class = 0;
+    CopyDemoBattleFiles(folder_.Path());
+    CopyDemoPictures(folder_.Path());
+  }
+  // Opens the campaign as a player does; the deployment is over and Estrava moves in turn 3.
+  void OpenCampaign() {
+    ShowStartWindowAtFirstStart();
+    ClickControl(*Form4->Label6);
+    SelectListItem(*Form4->List1, 0);
+    ASSERT_EQ(start_list_file, "estrava_campaign1.scn");
+    OnModalShown([](Form& window) { window.Unload(); });
+    ClickControl(*Form4->Label8);
+    ASSERT_TRUE(Form1.Loaded());
+    Form6.Unload();
+    deployment_pending = 0;
+    PlaceWaitingUnits(2);
+    estrava_ = 1;
+    while (estrava_ <= nation_count && NationRecord.name(estrava_) != "Estrava") ++estrava_;
+    ASSERT_LE(estrava_, nation_count);
+    current_nation = estrava_;
+    current_side = NationRecord.side(estrava_);
+    turn = 3;
+    cur_unit = 0;
+    OnModalShown(nullptr);
+  }
+  void TearDown() override {
+    Form5.Unload();
+    ForgetPurchase();
+    free_purchase = 0;
+    remembered_class = 0;
+    dialog_kind = 0;
+    EndDemoGame();
+  }
+
+  // Presses P on the map; `act` works the purchase window while it is shown, and whatever it leaves
+  // open is cancelled.
+  void Purchase(const std::function<void(PurchaseWindow&)>& act) {
+    bool shown = false;
+    OnModalShown([&](Form& window) {
+      auto* purchase = dynamic_cast<PurchaseWindow*>(&window);
+      if (purchase == nullptr) return;
+      shown = true;
+      act(*purchase);
+      if (Form5.Loaded()) ClickControl(*Form5->Label11);
+    });
+    SendKey(*Form1, 'P');
+    OnModalShown(nullptr);
+    EXPECT_TRUE(shown) << "P opens the purchase window";
+  }
+  // Picks class `clss` in the class list.
+  static void PickClass(PurchaseWindow& w, int clss) { SelectListItem(*w.List1, clss); }
+  // The cell of the unit page holding record `n` (-1 when the page shows none).
+  static int CellOf(int n) {
+    for (int k = 0; k < 6; ++k) {
+      const int p = unit_page + k;
+      if (p <= class_equipment_names.Upper() && class_equipment(31, p) >= 1 && purchase_list(kPurchaseColumnMax, class_equipment(31, p)) == n)
+        return k;
+    }
+    return -1;
+  }
+  static void PickUnit(PurchaseWindow& w, int n) {
+    const int k = CellOf(n);
+    ASSERT_GE(k, 0) << "record " << n << " on the page";
+    ClickControl(*w.Label18[k]);
+  }
+  static void TypeStrength(PurchaseWindow& w, const std::string& text) {
+    w.Text1->SetText("");
+    TypeText(*w.Text1, text);
+  }
+  void WriteEstravaList(const std::string& text) {
+    std::ofstream(folder_.Path() + "/default/equipment/Estrava.eqs", std::ios::binary) << text;
+  }
+  int32_t& Points() { return NationRecord.production_points(estrava_); }
+
+  TempGameFolder folder_;
+  int16_t estrava_ = 0;
+};
+
+// P opens "Unit Purchase" for Estrava: its flag and name, the nations of its side, the classes of
+// classnames.txt, and the first page of the class picked last, drawn from the icon sheet. The class
+// picked is remembered by the next opening.
+TEST_F(PurchaseWindowTest, OpensOnPWithFlagNationsClassesAndIcons) {
+  OpenCampaign();
+  Points() = 1000;
+  Purchase([&](PurchaseWindow& w) {
+    EXPECT_EQ(w.Caption(), "Unit Purchase");
+    EXPECT_EQ(w.Label26->Caption(), "Estrava");
+    EXPECT_EQ(w.Label10->Caption(), "PURCHASE");
+    EXPECT_EQ(w.Label22->Caption(), " 1000");
+    EXPECT_EQ(w.Label8->Caption(), "Your Production");
+    std::vector<std::string> nations;
+    for (int i = 0; i < w.List2->ListCount(); ++i) nations.push_back(w.List2->List(i));
+    for (const std::string& name : nations) {
+      int n = 1;
+      while (n <= nation_count && NationRecord.name(n) != name) ++n;
+      ASSERT_LE(n, nation_count) << name;
+      EXPECT_EQ(NationRecord.side(n), current_side) << name;
+    }
+    EXPECT_NE(std::find(nations.begin(), nations.end(), "Estrava"), nations.end());
+    ASSERT_EQ(w.List1->ListCount(), 21);
+    EXPECT_EQ(w.List1->List(0), "Infantry");
+    EXPECT_EQ(w.List1->ListIndex(), 0);
+
+    // What a person sees: the flag in its cell and the first unit's icon in the first cell.
+    const Screenshot shot = GrabScreen(w);
+    const int fx = w.Label17->Left() + 2, fy = w.Label17->Top() + 2;
+    for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{3, 3}, {10, 6}, {17, 10}})
+      EXPECT_EQ(shot.Pixel(fx + dx, fy + dy), flag_strip02_dc.GetPixel(20 * estrava_ + dx, dy)) << dx << "," << dy;
+    const int icon = class_equipment(23, 1);
+    const int ix = (icon % icons_per_row) * icon_width, iy = (icon / icons_per_row) * icon_height;
+    for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{icon_width / 2, icon_height / 2}, {icon_width / 3, icon_height / 4}})
+      EXPECT_EQ(shot.Pixel(w.Label18[0]->Left() + dx, w.Label18[0]->Top() + dy), icons_dc.GetPixel(ix + dx, iy + dy));
+    shot.SavePng("/tmp/i50_purchase.png");
+    PickClass(w, 1);
+  });
+  Purchase([](PurchaseWindow& w) {
+    EXPECT_EQ(w.List1->ListIndex(), 1) << "the class picked last";
+    EXPECT_EQ(w.Label14[0]->Caption(), "Warden Tank ") << "the first 12 characters";
+  });
+  EXPECT_TRUE(ShownBoxes().empty());
+}
+
+// Six rows of a class fill one page without NEXT; seven make two pages, the second showing the seventh
+// and five empty cells, and NEXT on it goes back. Five transports page at 1, 4 and 1 again.
+TEST_F(PurchaseWindowTest, PagesOfUnitsAndTransports) {
+  WriteEstravaList(ListText({{"Infantry", {3, 4, 3, 4, 3, 4, 3}},
+                             {"Forts", {14, 30, 31, 32, 33, 14}},
+                             {"Transport", {kFieldTruck, kDraftHorses, kFieldTruck, kDraftHorses, kFieldTruck}}},
+                            "Estrava"));
+  OpenCampaign();
+  Purchase([](PurchaseWindow& w) {
+    PickClass(w, kFortsClass);
+    EXPECT_FALSE(w.Label12->Visible());
+    for (int k = 0; k < 6; ++k) EXPECT_TRUE(w.Label14[k]->Visible()) << k;
+
+    PickClass(w, 0);
+    EXPECT_TRUE(w.Label12->Visible());
+    ClickControl(*w.Label12);
+    EXPECT_EQ(unit_page, 7);
+    EXPECT_EQ(w.Label14[0]->Caption(), "Partisan Ban");
+    for (int k = 1; k < 6; ++k) EXPECT_FALSE(w.Label14[k]->Visible()) << k;
+    ClickControl(*w.Label18[3]);
+    EXPECT_EQ(chosen_equipment(kPurchaseColumnMax), 0) << "an empty cell chooses nothing";
+    ClickControl(*w.Label12);
+    EXPECT_EQ(unit_page, 1);
+
+    // Foot soldiers are offered the trucks.
+    ClickControl(*w.Label18[0]);
+    EXPECT_EQ(w.transport_page_shown, 1);
+    std::vector<int> pages = {transport_page};
+    for (int i = 0; i < 2; ++i) {
+      ClickControl(*w.Label13);
+      pages.push_back(transport_page);
+    }
+    EXPECT_EQ(pages, (std::vector<int>{1, 4, 1}));
+    ClickControl(*w.Label13);
+    EXPECT_TRUE(w.Label15[0]->Visible());
+    EXPECT_TRUE(w.Label15[1]->Visible());
+    EXPECT_FALSE(w.Label15[2]->Visible()) << "the page at 4 holds transports 4 and 5";
+    EXPECT_FALSE(w.Label15[3]->Visible());
+  });
+}
+
+// A tank's eighteen rows and special lines as a person reads them; a foot unit with a truck, the truck's
+// rows, the total with it, and the truck taken back by a second click.
+TEST_F(PurchaseWindowTest, StatisticsOfAUnitAndItsTruck) {
+  OpenCampaign();
+  Points() = 5000;
+  Purchase([&](PurchaseWindow& w) {
+    PickClass(w, 1);
+    PickUnit(w, kWardenTank);
+    const std::vector<std::string> rows = {
+        "Warden Tank         ( 34)", "Small Arms:  4", "Range:  2", "Morale: 8", "Main Armament: " + ArmamentText(8),
+        "Armor Hull F/S/R 8/ 5/ 3", "MG's: BMG: 2 CMG: 2", "Radio Equipped", "", "Disperal #:  8    ( 0)", "Initiative:  5",
+        "Weapon Range:  2", "Recon Value:  2", "Move Mode: " + move_mode_names(2), "Movement:  6", "Max Fuel:  45",
+        "Max Ammo:  9", "Cost:  150"};
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(w.Label3[i]->Caption(), rows[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(w.Label16[2]->Caption(), month_names(1) + " 1948 -  1955 RF 1.7");
+    EXPECT_EQ(w.Label16[1]->Caption(), "-");
+    EXPECT_EQ(w.Label16[0]->Caption(), "");
+    EXPECT_EQ(chosen_equipment(22), 255) << "150 x 1.7";
+    EXPECT_EQ(w.Text1->Text(), "5") << "a tank platoon";
+    EXPECT_EQ(w.Label21->Caption(), "1275");
+    EXPECT_EQ(w.transport_page_shown, 0) << "a tank rides nothing";
+
+    PickClass(w, 0);
+    PickUnit(w, 4);
+    EXPECT_EQ(w.Label16[0]->Caption(), "Const/Combat Eng");
+    EXPECT_EQ(w.Label16[1]->Caption(), "Naval");
+    ASSERT_EQ(w.transport_page_shown, 1);
+    ASSERT_EQ(w.Label15[0]->Caption(), "Field Truck         ");
+    ClickControl(*w.Label19[0]);
+    const std::vector<std::string> truck = {
+        "Field Truck         ", "Combat-Line:  0", "Combat-Col:  0", "Cav Dismount:  0", "Main Armament:  0", "Armor:  0",
+        "MG's ?  0", "Radio ? 0", "PP/Towing:  8/ 6", "Dispersal #:  5", "Fire Modifier:  2", "Weapon Range:  0",
+        "Recon Value:  1", "Move Mode: " + move_mode_names(0), "Movement:  8", "Max Fuel:  60", "Max Ammo:  0", "Cost:  22"};
+    for (int i = 0; i < 18; ++i) {
+      EXPECT_TRUE(w.Label20[i]->Visible()) << i;
+      EXPECT_EQ(w.Label20[i]->Caption(), truck[static_cast<size_t>(i)]) << i;
+    }
+    EXPECT_EQ(new_transport_equipment, kFieldTruck);
+    EXPECT_EQ(w.Label21->Caption(), "492") << "6 x (60 + 22)";
+    ClickControl(*w.Label19[0]);
+    EXPECT_EQ(new_transport_equipment, 0);
+    EXPECT_FALSE(w.Label20[0]->Visible());
+    EXPECT_EQ(w.Label21->Caption(), "360") << "the truck taken back";
+  });
+}
+
+// The strength box holds what a person types to 1..20 (zero stays); LESS and MORE step within it; the
+// total follows every change, and so does its approval - at its edge, and always for a free purchase.
+TEST_F(PurchaseWindowTest, StrengthBoxAndApprovalAtItsEdge) {
+  OpenCampaign();
+  Purchase([&](PurchaseWindow& w) {
+    PickClass(w, 1);
+    PickUnit(w, kWardenTank);
+    for (const auto& [typed, held] : std::vector<std::pair<std::string, std::string>>{{"25", "20"}, {"-3", "1"}, {"0", "0"}, {"7", "7"}}) {
+      TypeStrength(w, typed);
+      EXPECT_EQ(w.Text1->Text(), held) << typed;
+    }
+    TypeStrength(w, "20");
+    ClickControl(*w.Label31[1]);
+    EXPECT_EQ(w.Text1->Text(), "20");
+    TypeStrength(w, "1");
+    ClickControl(*w.Label31[0]);
+    EXPECT_EQ(w.Text1->Text(), "1");
+    ClickControl(*w.Label31[1]);
+    EXPECT_EQ(w.Text1->Text(), " 2");
+    EXPECT_EQ(w.Label21->Caption(), "510");
+
+    Points() = 510;
+    TypeStrength(w, "2");
+    EXPECT_EQ(w.Label4->Caption(), "APPROVED") << "the total equal to the points";
+    EXPECT_EQ(w.Label10->ForeColor(), kUsableButtonColour);
+    Points() = 509;
+    TypeStrength(w, "2");
+    EXPECT_EQ(w.Label4->Caption(), "DENIED");
+    EXPECT_EQ(w.Label10->ForeColor(), kUnusableButtonColour);
+    Points() = 0;
+    free_purchase = -1;
+    TypeStrength(w, "20");
+    EXPECT_EQ(w.Label4->Caption(), "APPROVED") << "a free purchase";
+    free_purchase = 0;
+
+    // The sizes by class.
+    ClickControl(*w.Label28[0]);
+    EXPECT_EQ(w.Text1->Text(), "1");
+    ClickControl(*w.Label28[2]);
+    EXPECT_EQ(w.Text1->Text(), "10");
+    EXPECT_TRUE(w.Label28[2]->FontBold());
+    EXPECT_FALSE(w.Label28[0]->FontBold());
+    PickClass(w, 4);
+    EXPECT_EQ(w.Label28[1]->Caption(), "Battery (1-8)");
+    EXPECT_EQ(w.Text1->Text(), "4");
+  });
+}
+
+// The price shown is the aged one, but placing charges the record's own price: a scout car of 50 a
+// factor, ten months old, shows 45, yet five of them cost 250 when put down. Approval needs the charge.
+TEST_F(PurchaseWindowTest, ApprovalCoversWhatPlacingCharges) {
+  OpenCampaign();
+  Purchase([&](PurchaseWindow& w) {
+    PickClass(w, 2);
+    PickUnit(w, kScoutCar);
+    EXPECT_EQ(chosen_equipment(22), 45);
+    for (const auto& [points, verdict] : std::vector<std::pair<int, std::string>>{{225, "DENIED"}, {249, "DENIED"}, {250, "APPROVED"}}) {
+      Points() = points;
+      TypeStrength(w, "5");
+      EXPECT_EQ(w.Label21->Caption(), "225");
+      EXPECT_EQ(w.Label4->Caption(), verdict) << points;
+    }
+    Points() = 249;
+    TypeStrength(w, "5");
+    ClickControl(*w.Label10);
+  });
+  EXPECT_EQ(new_unit_pending, 0) << "a denied purchase buys nothing";
+  EXPECT_EQ(Points(), 249);
+}
+
+// PURCHASE lights the hexes about Estrava's city held three turns and charges nothing; the click on one
+// puts the tank down and charges it. Opening the window again while a unit waits drops that unit.
+TEST_F(PurchaseWindowTest, PurchaseLightsTheHexesAndReopeningDropsAWaitingUnit) {
+  OpenCampaign();
+  int objective = 0;
+  for (int k = 1; k <= objective_count; ++k) {
+    const int x = objectives(k, ObjectiveField::x), y = objectives(k, ObjectiveField::y);
+    objectives(k, ObjectiveField::turns_held) = 2;
+    if (objective == 0 && (terrain_map(x, y, 0) == 5 || terrain_map(x, y, 0) == 14) && ground_stack(x, y) == 0) objective = k;
+  }
+  ASSERT_NE(objective, 0);
+  objectives(objective, ObjectiveField::owner) = estrava_;
+  objectives(objective, ObjectiveField::turns_held) = 3;
+  Points() = 2000;
+  Purchase([&](PurchaseWindow& w) {
+    PickClass(w, 1);
+    PickUnit(w, kWardenTank);
+    TypeStrength(w, "3");
+    ClickControl(*w.Label10);
+    EXPECT_FALSE(Form5.Loaded());
+  });
+  EXPECT_EQ(new_unit_pending, -1);
+  EXPECT_EQ(maze_kind, MazeKind::placement);
+  EXPECT_EQ(show_range_buffer, -1);
+  EXPECT_EQ(Points(), 2000) << "PURCHASE charges nothing";
+  int lit = 0;
+  for (int x = 0; x <= map_max_x; ++x)
+    for (int y = 0; y <= map_max_y; ++y) lit += maze(x, y) == 1;
+  EXPECT_GT(lit, 0);
+  EXPECT_EQ(new_unit(UnitField::strength), 3);
+
+  Purchase([&](PurchaseWindow&) { EXPECT_EQ(new_unit_pending, 0) << "the waiting tank is dropped"; });
+  EXPECT_EQ(Points(), 2000);
+  EXPECT_EQ(new_unit_pending, 0);
+  EXPECT_TRUE(ShownBoxes().empty());
+}
+
+// PURCHASE buys nothing without a unit chosen or with a strength of 0; a "Command Version" tick made
+// for a tank does not make a foot unit bought later a command unit.
+TEST_F(PurchaseWindowTest, NothingIsBoughtWithoutAUnitOrStrengthAndTheCommandTickKeepsToItsClasses) {
+  OpenCampaign();
+  Points() = 5000;
+  Purchase([](PurchaseWindow& w) { ClickControl(*w.Label10); });
+  EXPECT_EQ(new_unit_pending, 0) << "no unit chosen";
+  Purchase([](PurchaseWindow& w) {
+    PickClass(w, 1);
+    PickUnit(w, kWardenTank);
+    TypeStrength(w, "0");
+    ClickControl(*w.Label10);
+  });
+  EXPECT_EQ(new_unit_pending, 0) << "strength 0";
+  Purchase([](PurchaseWindow& w) {
+    PickClass(w, 1);
+    ASSERT_TRUE(w.Check1[0]->Enabled());
+    ClickControl(*w.Check1[0]);
+    ASSERT_EQ(w.Check1[0]->Value(), vbChecked);
+    PickClass(w, 0);
+    EXPECT_FALSE(w.Check1[0]->Enabled());
+    PickUnit(w, kPartisanBand);
+    ClickControl(*w.Label10);
+  });
+  EXPECT_EQ(new_unit_pending, -1);
+  EXPECT_NE(dialog_kind, 2001) << "the tick counts for tanks and recon only";
+  EXPECT_EQ(Points(), 5000);
+}
+
+// A missing class names file is named in a message; a short one leaves the remembered class past its
+// end, and the window opens on the first class.
+TEST_F(PurchaseWindowTest, MissingOrShortClassNamesFile) {
+  std::filesystem::remove(folder_.Path() + "/data/classnames.txt");
+  OpenCampaign();
+  Purchase([](PurchaseWindow& w) { EXPECT_EQ(w.List1->ListCount(), 0); });
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_NE(ShownBoxes()[0].prompt.find("classnames.txt not found"), std::string::npos) << ShownBoxes()[0].prompt;
+
+  std::ofstream(folder_.Path() + "/data/classnames.txt", std::ios::binary) << "Infantry\r\nTank\r\n";
+  remembered_class = 5;
+  Purchase([](PurchaseWindow& w) {
+    EXPECT_EQ(w.List1->ListCount(), 2);
+    EXPECT_EQ(w.List1->ListIndex(), 0);
+    EXPECT_EQ(chosen_class, 0);
+  });
+  ASSERT_EQ(ShownBoxes().size(), 2u);
+  EXPECT_NE(ShownBoxes()[1].prompt.find("classnames.txt names 2 classes"), std::string::npos) << ShownBoxes()[1].prompt;
+}
+
+// The opening folds the computer's set-aside budgets into the points, shows the research date ahead of
+// the calendar and, in a battle with every slot taken, refuses purchases; under one pool per side a
+// change of nation carries the pool to the nation chosen.
+TEST_F(PurchaseWindowTest, OpeningBudgetsResearchDateSlotsAndTheSidesPool) {
+  OpenCampaign();
+  const int kept_production = Prestige_Production;
+  const int kept_scenario = scenario_type;
+  const double kept_length = turn_length;
+  Prestige_Production = 1;
+  Points() = 100;
+  NationRecord.air_budget(estrava_) = 20;
+  NationRecord.naval_budget(estrava_) = 30;
+  NationRecord.reserve_budget(estrava_) = 50;
+  NationRecord.rd_level(estrava_) = 3;
+  turn_length = 10;
+  Purchase([&](PurchaseWindow& w) {
+    EXPECT_EQ(w.Label22->Caption(), " 200");
+    EXPECT_EQ(w.Label27->Caption(), "R/D Date: " + month_names(month % 12 + 1) + " " + PlainWhole(month == 12 ? year + 1 : year));
+  });
+  EXPECT_EQ(Points(), 200);
+  EXPECT_EQ(NationRecord.air_budget(estrava_) + NationRecord.naval_budget(estrava_) + NationRecord.reserve_budget(estrava_), 0);
+  NationRecord.rd_level(estrava_) = 0;
+
+  scenario_type = 0;
+  const int side = current_side;
+  SideRecord.core_slots(side) = 0;
+  SideRecord.aux_slots(side) = 0;
+  Purchase([](PurchaseWindow& w) {
+    EXPECT_EQ(w.Label10->Caption(), "No Unit slots available");
+    EXPECT_FALSE(w.Label10->Enabled());
+    EXPECT_EQ(w.Label6->Caption().substr(0, 5), "Core ");
+  });
+  scenario_type = static_cast<int16_t>(kept_scenario);
+
+  Prestige_Production = 0;
+  Purchase([&](PurchaseWindow& w) {
+    int other = -1;
+    for (int i = 0; i < w.List2->ListCount(); ++i)
+      if (w.List2->List(i) != "Estrava") other = i;
+    ASSERT_GE(other, 0) << "Estrava has an ally on its side";
+    SelectListItem(*w.List2, other);
+    const int16_t ally = current_nation;
+    EXPECT_NE(ally, estrava_);
+    EXPECT_EQ(NationRecord.production_points(ally), 200) << "the side's pool moved with the choice";
+    EXPECT_EQ(Points(), 0);
+    EXPECT_EQ(w.Label26->Caption(), NationRecord.name(ally));
+    EXPECT_EQ(w.Label22->Caption(), " 200");
+  });
+  Prestige_Production = static_cast<int16_t>(kept_production);
+  turn_length = kept_length;
+}
+
+// The name and disband commands work through their windows: OK in "Name Unit" renames the unit, OK in
+// the confirmation disbands it, off the map and with no strength left.
+TEST_F(PurchaseWindowTest, RenameAndDisbandThroughTheirWindows) {
+  OpenCampaign();
+  const int16_t rifles = static_cast<int16_t>(UnitNamed("1st Estravan Rifles"));
+  const int x = unit_table(rifles, UnitField::mapx), y = unit_table(rifles, UnitField::mapy);
+  cur_unit = rifles;
+  OnModalShown([](Form& window) {
+    if (auto* naming = dynamic_cast<NameUnitWindow*>(&window)) {
+      naming->Text1->SetText("Iron Guard");
+      naming->Label1_MouseUp(1, vbLeftButton, 0, 0, 0);
+    }
+  });
+  Form1->RenameUnit();
+  EXPECT_EQ(ReadUnitName(rifles), "Iron Guard          ");
+
+  bool asked = false;
+  OnModalShown([&asked](Form& window) {
+    if (auto* question = dynamic_cast<ConfirmationWindow*>(&window)) {
+      asked = question->Kind() == kDisbandKind;
+      question->Label3_MouseUp(vbLeftButton, 0, 0, 0);
+    }
+  });
+  cur_unit = rifles;
+  Form1->DisbandUnit();
+  OnModalShown(nullptr);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(unit_table(rifles, UnitField::strength), 0);
+  const std::vector<int> chain = ChainFrom(ground_stack(x, y));
+  EXPECT_EQ(std::find(chain.begin(), chain.end(), rifles), chain.end());
+}
+
+// When the production unit holds the points, opening the purchase leaves the nation's points where
+// they are (its cost word would cut them to 16 bits) and places around the active unit.
+TEST_F(PurchaseWindowTest, EconomyModeTwoKeepsTheNationsPoints) {
+  OpenCampaign();
+  const int kept = Prestige_Production;
+  Prestige_Production = 2;
+  turn = 2;
+  const int16_t rifles = static_cast<int16_t>(UnitNamed("1st Estravan Rifles"));
+  cur_unit = rifles;
+  Points() = 40000;
+  OnModalShown([](Form& window) { window.Unload(); });
+  Form1->PurchaseNewUnit();
+  OnModalShown(nullptr);
+  EXPECT_EQ(Points(), 40000);
+  EXPECT_EQ(purchase_base_unit, rifles);
+  EXPECT_EQ(undo_unit, rifles);
+  EXPECT_EQ(cur_unit, 0);
+  Prestige_Production = static_cast<int16_t>(kept);
+  purchase_base_unit = 0;
+}
+
+// The split and merge buttons of the bar: detach asks for the number, combine merges it back.
+TEST_F(PurchaseWindowTest, DetachAndCombineButtons) {
+  OpenCampaign();
+  const int16_t rifles = static_cast<int16_t>(UnitNamed("1st Estravan Rifles"));
+  unit_table(rifles, UnitField::strength) = 6;
+  unit_table(rifles, UnitField::trans2) = 0;
+  Points() = 1000;
+  cur_unit = rifles;
+  Form1->ButtonStatus();
+  OnModalShown([](Form& window) {
+    if (auto* entry = dynamic_cast<MessageWindow*>(&window)) {
+      entry->Text1->SetText("2");
+      entry->Unload();
+    }
+  });
+  Form1->label5_MouseUp(33, vbLeftButton, 0, 0, 0);
+  OnModalShown(nullptr);
+  EXPECT_EQ(unit_table(rifles, UnitField::strength), 4);
+  const int16_t made = dialog_answer;
+  ASSERT_NE(made, rifles);
+  EXPECT_EQ(unit_table(made, UnitField::strength), 2);
+  EXPECT_LT(Points(), 1000) << "the new unit is paid for";
+  // Placing spent the new unit's moves; once both have spent the same they are alike again.
+  unit_table(made, UnitField::moves_used) = unit_table(rifles, UnitField::moves_used);
+  cur_unit = rifles;
+  Form1->ButtonStatus();
+  Form1->label5_MouseUp(34, vbLeftButton, 0, 0, 0);
+  EXPECT_EQ(unit_table(rifles, UnitField::strength), 6);
+  EXPECT_EQ(unit_table(made, UnitField::strength), 0);
+}
+
+// The demo folder's saved game of the campaign's second turn: Estrava holds points and a city and a
+// port held three turns; P, a tank and PURCHASE light hexes about them.
+TEST_F(PurchaseWindowTest, TheDemoSaveOfTheSecondTurnBuysAndLights) {
+  std::filesystem::copy(std::filesystem::path(DemoFolder()) / "sav", std::filesystem::path(folder_.Path()) / "sav",
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  ShowStartWindowAtFirstStart();
+  ClickControl(*Form4->Label7);
+  bool listed = false;
+  for (int i = 0; i < Form4->List1->ListCount(); ++i)
+    if (Form4->List1->List(i) == "estrava_turn2.sav") {
+      SelectListItem(*Form4->List1, i);
+      listed = true;
+    }
+  ASSERT_TRUE(listed);
+  OnModalShown([](Form& window) { window.Unload(); });
+  ClickControl(*Form4->Label8);
+  OnModalShown(nullptr);
+  ASSERT_TRUE(Form1.Loaded());
+  EXPECT_EQ(turn, 2);
+  estrava_ = 1;
+  while (estrava_ <= nation_count && NationRecord.name(estrava_) != "Estrava") ++estrava_;
+  ASSERT_LE(estrava_, nation_count);
+  EXPECT_EQ(Points(), 1200);
+  current_side = NationRecord.side(estrava_);
+  current_nation = estrava_;
+  Purchase([&](PurchaseWindow& w) {
+    EXPECT_EQ(w.Label26->Caption(), "Estrava");
+    PickClass(w, 1);
+    PickUnit(w, kWardenTank);
+    TypeStrength(w, "2");
+    EXPECT_EQ(w.Label4->Caption(), "APPROVED");
+    ClickControl(*w.Label10);
+  });
+  EXPECT_EQ(new_unit_pending, -1);
+  int lit = 0;
+  for (int x = 0; x <= map_max_x; ++x)
+    for (int y = 0; y <= map_max_y; ++y) lit += maze(x, y) == 1;
+  EXPECT_GT(lit, 0);
+}
+
+// ---- The rules behind the window, as tables ----
+
+TEST(PurchaseRules, ReleaseFactorByAge) {
+  struct Case { int clss, month, year, rel_month, rel_year; double factor; };
+  for (const Case& c : std::vector<Case>{{1, 3, 1948, 3, 1948, 1.9},   // this month
+                                         {1, 3, 1948, 11, 1947, 1.5},  // four months old
+                                         {1, 2, 1948, 3, 1947, 0.9},   // eleven months old
+                                         {1, 1, 1948, 3, 1947, 0.9},   // ten months old
+                                         {1, 3, 1948, 6, 1948, 1.9},   // ahead of the calendar
+                                         {0, 3, 1948, 3, 1948, 1.0}})  // infantry
+    EXPECT_NEAR(ReleaseFactor(c.clss, c.month, c.year, c.rel_month, c.rel_year), c.factor, 1e-9) << c.rel_month << "/" << c.rel_year;
+  EXPECT_EQ(AgedPrice(20, 1.9), 38);
+  EXPECT_EQ(AgedPrice(25, 0.9), 22) << "22.5 to the even neighbour";
+}
+
+TEST(PurchaseRules, TotalsAndApproval) {
+  EXPECT_EQ(PurchaseTotal(10, 37, 12), 490);
+  EXPECT_EQ(PurchaseTotal(5, 38, 0), 190);
+  EXPECT_EQ(PurchaseTotal(20, 30000, 2000), 640000) << "computed wide";
+  EXPECT_TRUE(PurchaseApproved(190, 100, 190, false)) << "5 x 38 approved at 190; placing takes 100";
+  EXPECT_FALSE(PurchaseApproved(191, 100, 190, false));
+  EXPECT_FALSE(PurchaseApproved(45, 50, 49, false)) << "the charge must be covered too";
+  EXPECT_TRUE(PurchaseApproved(640000, 640000, 0, true));
+}
+
+TEST(PurchaseRules, SizesAndTheStrengthBox) {
+  struct Case { int size, clss, strength; };
+  for (const Case& c : std::vector<Case>{{0, 0, 2}, {0, 1, 1}, {0, 4, 1}, {1, 0, 6}, {1, 2, 5}, {1, 3, 4}, {2, 0, 10}, {2, 9, 10}})
+    EXPECT_EQ(DefaultStrength(c.size, c.clss), c.strength) << c.size << " " << c.clss;
+  EXPECT_EQ(MiddleSizeCaption(3), "Battery (1-8)");
+  EXPECT_EQ(MiddleSizeCaption(6), "Battery (1-8)");
+  EXPECT_EQ(MiddleSizeCaption(7), "Platoon (3-9)");
+  EXPECT_EQ(HeldStrengthText("25"), "20");
+  EXPECT_EQ(HeldStrengthText("-3"), "1");
+  EXPECT_EQ(HeldStrengthText("0"), "0");
+  EXPECT_EQ(HeldStrengthText("abc"), "abc");
+}
+
+class PurchaseTexts : public PurchaseWorld {};
+
+TEST_F(PurchaseTexts, ArmamentMachineGunsAndEngineers) {
+  weapons_table.Redim(4, 5);
+  const int rows[][4] = {{1, 8, 0, 0}, {2, 13, 1, 1}, {3, 75, 1, 1}, {4, 88, -1, 3}, {5, 105, 2, 2}};
+  for (const auto& r : rows) {
+    weapons_table(2, r[0]) = static_cast<int16_t>(r[1]);
+    weapons_table(3, r[0]) = static_cast<int16_t>(r[2]);
+    weapons_table(4, r[0]) = static_cast<int16_t>(r[3]);
+  }
+  EXPECT_EQ(ArmamentText(0), "");
+  EXPECT_EQ(ArmamentText(1), "MG");
+  EXPECT_EQ(ArmamentText(2), "HMGL Fast Turret");
+  EXPECT_EQ(ArmamentText(3), "75L Fast Turret");
+  EXPECT_EQ(ArmamentText(4), "88* Non-Turreted");
+  EXPECT_EQ(ArmamentText(5), "105LL Slow Turret");
+  EXPECT_EQ(ArmamentText(9), "") << "a row past the table";
+  weapons_table.Erase();
+
+  VbTable<int16_t> record(75);
+  EXPECT_EQ(MachineGunText(record), "MG's: ");
+  record(60) = 2;
+  record(62) = 1;
+  record(64) = 3;
+  EXPECT_EQ(MachineGunText(record), "MG's: BMG: 2 CMG: 1 AAMG: 3");
+
+  for (const auto& [flags, text] : std::vector<std::pair<int, std::string>>{
+           {0, ""}, {1, "Const"}, {2, "Combat Eng"}, {4, "Bridging Eng"}, {6, "Combat Eng/Bridging Eng"}, {7, "Const/Combat Eng/Bridging Eng"}}) {
+    unit_equipment(35, 0) = static_cast<int16_t>(flags);
+    EXPECT_EQ(EngineerAbilitiesText(0), text) << flags;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#pragma once
+// Damages of the demo folder's saved game, e-mail turn and order of battle that once passed the readers:
+// numbers out of their meaning, a spotting value that sized the sight table, a map name that is not the
+// map's, names a save could not read back. The readers' damaged-file tests take them as rows, and the
+// fuzz targets of those readers take the damaged files among their seeds.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One damage of a binary file at a byte, with the texts the reader's message must hold (besides the
+// file's name).
+struct ByteDamage {
+  const char* what;
+  const char* file;                  // the demo file, below the game folder
+  int item;                          // the item of the file's layout damaged
+  size_t within;                     // where the damage starts within that item
+  size_t byte;                       // where the damage starts in the file (counted from 0)
+  size_t replaced;                   // bytes replaced there
+  std::string value;                 // what replaces them
+  std::vector<std::string> message;  // texts the message must hold
+};
+
+// One damage of a text file: the first `from` becomes `to`.
+struct TextDamage {
+  const char* what;
+  const char* file;
+  std::string from, to;
+  std::vector<std::string> message;
+};
+
+// The bytes of a 16-bit value and of an 8-byte float, as the files hold them.
+inline std::string Int16Bytes(int16_t value) { return std::string(reinterpret_cast<const char*>(&value), 2); }
+inline std::string DoubleBytes(double value) { return std::string(reinterpret_cast<const char*>(&value), 8); }
+
+// The demo saved game and e-mail turn: a battle on the Velmarch map (24 x 18 hexes) with 2 sides, 33 units
+// and 14 turns, on 12 March 1948, at turn 1; unit 1 is side 1's staff, unit 18 the first unit of side 2.
+// Each damage names its item of the layout and its place within it (unit u's field f of the unit table
+// lies at 2 * (u + 34 * f), word w of its equipment copy at 2 * (w + 76 * u)), and the byte they give.
+inline const char* const kDemoSave = "sav/salt_coast_turn1.sav";
+inline constexpr int kDemoMapMaxX = 23;
+inline constexpr int kDemoMapMaxY = 17;
+inline const char* const kDemoEmail = "sav/Estravan Expedition001.eml";
+
+// Numbers of the demo save and e-mail turn out of their meaning, each at its byte.
+inline const std::vector<ByteDamage>& DemoSaveDamages() {
+  static const std::vector<ByteDamage> damages = {
+      {"spotting 32767 of a side-1 unit", kDemoSave, 25, 2 * (14 + 76 * 1), 8084, 2, Int16Bytes(32767),
+       {"unit 1's spotting (word 14 of its equipment) is 32767, outside 0 to 1999 (byte 8084)"}},
+      {"spotting 32767 of a unit of the side that plays next", kDemoEmail, 25, 2 * (14 + 76 * 18), 10668, 2, Int16Bytes(32767),
+       {"unit 18's spotting (word 14 of its equipment) is 32767, outside 0 to 1999 (byte 10668)"}},
+      {"move rate 32767", kDemoSave, 24, 2 * (1 + 34 * 47), 6614, 2, Int16Bytes(32767),
+       {"unit 1's move rate is 32767, outside 0 to 1999 (byte 6614)"}},
+      {"day 0", kDemoSave, 42, 0, 14512, 1, std::string(1, 0), {"the day is 0, outside 1 to 31 (byte 14512)"}},
+      {"day 45", kDemoSave, 42, 0, 14512, 1, std::string(1, 45), {"the day is 45, outside 1 to 31 (byte 14512)"}},
+      {"month 13", kDemoSave, 43, 0, 14513, 1, std::string(1, 13), {"the month is 13, outside 1 to 12 (byte 14513)"}},
+      {"year -5", kDemoSave, 44, 0, 14514, 2, Int16Bytes(-5), {"the year is -5, outside 0 to 9999 (byte 14514)"}},
+      {"turn 263 of 14", kDemoSave, 41, 0, 14510, 2, Int16Bytes(263), {"the turn is 263, outside 0 to 15 (byte 14510)"}},
+      {"a negative turn", kDemoSave, 41, 0, 14510, 2, Int16Bytes(-1), {"the turn is -1, outside 0 to 15 (byte 14510)"}},
+      {"-3 turns", kDemoSave, 46, 0, 14520, 2, Int16Bytes(-3), {"the last turn is -3, outside 1 to 32766 (byte 14520)"}},
+      {"turn length -1440", kDemoSave, 50, 2, 14528, 8, DoubleBytes(-1440),
+       {"the turn length is -1440, outside 0 to 527040 (byte 14528)"}},
+      {"Supply_Rules 5", kDemoSave, 60, 0, 14551, 2, Int16Bytes(5), {"Supply_Rules is 5, outside 0 to 4 (byte 14551)"}},
+      {"Supply_Rules -1", kDemoSave, 60, 0, 14551, 2, Int16Bytes(-1), {"Supply_Rules is -1, outside 0 to 4 (byte 14551)"}},
+      {"a misspelt map name", kDemoSave, 6, 1, 37, 12, "velmarch.mab",
+       {"the map file \"velmarch.mab\" (byte 36) cannot be read", "scenario/velmarch.mab not found."}},
+      {"an empty map name", kDemoSave, 6, 0, 36, 13, std::string(1, 0), {"the map file's name is empty (byte 36)"}},
+      {"a side's name that is a path", kDemoSave, 18, 2 + 3 + 2, 2699, 19, "Estravan/Expedition",
+       {"a side's name \"Estravan/Expedition\" is not a plain file name", "(byte 2697)"}},
+  };
+  return damages;
+}
+
+// Values of the demo save the rules give a meaning, which the reader keeps: a unit of strength -300
+// (destroyed) and a turn length of 0 (which stands for 1).
+inline const std::vector<ByteDamage>& DemoSaveKeptValues() {
+  static const std::vector<ByteDamage> values = {
+      {"unit 1 of strength -300", kDemoSave, 24, 2 * (1 + 34 * 3), 3622, 2, Int16Bytes(-300), {}},
+      {"a turn length of 0", kDemoSave, 50, 2, 14528, 8, DoubleBytes(0), {}},
+  };
+  return values;
+}
+
+// The order of battle of the demo's Salt Coast with a value out of its meaning or a name that is a path.
+inline const std::vector<TextDamage>& DemoOrderOfBattleDamages() {
+  static const std::vector<TextDamage> damages = {
+      {"a turn length of -1440", "scenario/salt_coast.oob", "per turn\r\n1\r\n", "per turn\r\n-1440\r\n",
+       {"the turn length is -1440, outside 0 to 527040"}},
+      {"a start in the year -5", "scenario/salt_coast.oob", "12,3,1948", "12,3,-5",
+       {"the start year is -5, outside 0 to 9999"}},
+      {"-3 turns", "scenario/salt_coast.oob", "Turns\r\n14", "Turns\r\n-3", {"the number of turns is -3, outside 1 to 32766"}},
+      {"a unit of strength -300", "scenario/salt_coast.oob", "\"Expedition Staff\",5,13,4,",
+       "\"Expedition Staff\",5,13,-300,", {"a strength is -300, outside 0 to 32767"}},
+      // Names become the names of files (a side's saved games, a nation's flags): one rule for them, as
+      // the saved-game reader has it.
+      {"a side named a/b", "scenario/salt_coast.oob", "\"Estravan Expedition\"", "\"a/b\"",
+       {"a side's name \"a/b\" is not a plain file name"}},
+      {"a nation named ..", "scenario/salt_coast.oob", "1,\"Alvora\"", "1,\"..\"",
+       {"a nation's name \"..\" is not a plain file name"}},
+      {"a nation named ..\\x", "scenario/salt_coast.oob", "2,\"Belmark\"", "2,\"..\\x\"",
+       {"a nation's name \"..\\x\" is not a plain file name"}},
+  };
+  return damages;
+}
+
+// `bytes` with the damage done; "" when the file is too short for it.
+inline std::string WithDamage(std::string bytes, const ByteDamage& damage) {
+  if (damage.byte + damage.replaced > bytes.size()) return {};
+  return bytes.replace(damage.byte, damage.replaced, damage.value);
+}
+// `text` with the damage done; "" when the text to replace is not there.
+inline std::string WithDamage(std::string text, const TextDamage& damage) {
+  const size_t at = text.find(damage.from);
+  if (at == std::string::npos) return {};
+  return text.replace(at, damage.from.size(), damage.to);
+}
