@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <queue>
 #include <utility>
@@ -150,10 +151,8 @@ struct MapGrids {
   const uint8_t* weather = nullptr;  // weather_map, under the weather rules
 
   size_t Index(int x, int y) const { return static_cast<size_t>(x) + static_cast<size_t>(width) * static_cast<size_t>(y); }
-  bool Link(size_t i, int direction) const { return terrain[i + count * static_cast<size_t>(direction)] != 0; }
   bool Seen(size_t i) const { return recon != nullptr && recon[2 * i + 1] == 1; }
   bool Zone(int layer, size_t i) const { return zoc != nullptr && layer >= 0 && layer <= 1 && zoc[2 * i + static_cast<size_t>(layer)] != 0; }
-  int GroundCondition(size_t i) const { return weather != nullptr ? weather[i] / 8 : ground_condition; }
 };
 
 template <class T>
@@ -177,29 +176,6 @@ MapGrids ReadMapGrids() {
   return grids;
 }
 
-// The price of entering each terrain kind under each ground condition for one move mode: -1 where
-// impassable, a whole move (the rate + 1) where the table says it costs all the remaining points.
-class CostTable {
- public:
-  CostTable(int mode, int rate) {
-    for (int kind = 0; kind < kKinds; ++kind)
-      for (int condition = 0; condition < kConditions; ++condition) {
-        int cost = MoveCost(kind, mode, condition);
-        if (cost == kCostsAll) cost = rate + 1;
-        if (cost == kImpassable) cost = -1;
-        costs_[kind][condition] = cost;
-      }
-  }
-  int Enter(int kind, int condition) const {
-    return kind >= 0 && kind < kKinds && condition >= 0 && condition < kConditions ? costs_[kind][condition] : -1;
-  }
-
- private:
-  static constexpr int kKinds = 256;
-  static constexpr int kConditions = 32;
-  int costs_[kKinds][kConditions];
-};
-
 // Steps (x, y) to its neighbour in `direction` (the grid's parity rule, with no table read).
 inline void StepOnGrid(int& x, int& y, int direction) {
   const bool even = x % 2 == 0;
@@ -214,9 +190,49 @@ inline void StepOnGrid(int& x, int& y, int direction) {
   }
 }
 
+// The price of a step into a hex as the sweep keeps it: the move-cost table's own byte (254 all the
+// remaining points, 255 impassable), so that a hex's prices fit in two bytes of its cell.
+using PriceCode = uint8_t;
+
+// The move-cost bytes of one move mode by ground condition and terrain kind; a condition or kind past
+// the table is impassable. Points() turns a byte into points for the mover.
+class CostTable {
+ public:
+  CostTable(int mode, int rate) {
+    const int kinds = std::min(move_costs.Dimensions() == 3 ? move_costs.Upper(1) + 1 : 0, kKinds);
+    const int conditions = std::min(move_costs.Dimensions() == 3 ? move_costs.Upper(3) + 1 : 0, kConditions);
+    for (int condition = 0; condition <= kConditions; ++condition) {
+      PriceCode* row = rows_[condition];
+      std::fill_n(row, kKinds, static_cast<PriceCode>(kImpassable));
+      if (condition >= conditions || mode < 0 || mode > move_costs.Upper(2)) continue;
+      for (int kind = 0; kind < kinds; ++kind) row[kind] = static_cast<PriceCode>(move_costs(kind, mode, condition));
+    }
+    for (int code = 0; code < 256; ++code) points_[code] = code;
+    points_[kCostsAll] = rate + 1;
+    if (rate + 1 < 0) points_[kCostsAll] = kNoStep;
+    points_[kImpassable] = kNoStep;
+  }
+  // The row of a ground condition; the last row (all impassable) for one past the table.
+  const PriceCode* Row(int condition) const {
+    return rows_[condition >= 0 && condition < kConditions ? condition : kConditions];
+  }
+  // The points a price byte stands for: kNoStep where the step cannot be taken.
+  int32_t Points(PriceCode code) const { return points_[code]; }
+
+  // The cost of a step that cannot be taken: any offer through it is at least kUnreached.
+  static constexpr int32_t kNoStep = 1 << 30;
+
+ private:
+  static constexpr int kKinds = 256;
+  static constexpr int kConditions = 32;
+  PriceCode rows_[kConditions + 1][kKinds];
+  int32_t points_[256];
+};
+
 // The open hexes of the best-first sweep, by value: a ring of buckets at least as wide as the dearest
-// step, so that each push and pop costs no more than a step along the ring. The ring's width is a power
-// of two, so that a value finds its bucket without a division.
+// step, so that every open value lies within one ring's width of the lowest. The ring's width is a
+// power of two, so that a value finds its bucket without a division. The sweep starts at value 0 (the
+// target) and never offers a value below the one it is taking.
 class Buckets {
  public:
   void Reset(int widest_step) {
@@ -225,79 +241,75 @@ class Buckets {
     rings_.resize(width);
     for (auto& ring : rings_) ring.clear();
     mask_ = width - 1;
-    size_ = 0;
     current_ = 0;
-    started_ = false;
   }
-  void Push(int32_t value, uint32_t hex) {
-    // The first hex sets where the ring starts; every later one lies within its width of the last taken.
-    if (!started_) current_ = value;
-    started_ = true;
-    rings_[static_cast<size_t>(value) & mask_].push_back(hex);
-    ++size_;
-  }
-  // Every open value lies within one ring's width of the current one, so the current bucket holds only
-  // hexes of the current value.
-  bool Pop(int32_t& value, uint32_t& hex) {
-    if (size_ == 0) return false;
-    while (rings_[static_cast<size_t>(current_) & mask_].empty()) ++current_;
-    auto& ring = rings_[static_cast<size_t>(current_) & mask_];
+  [[gnu::always_inline]] void Push(int32_t value, uint32_t hex) { rings_[static_cast<size_t>(value) & mask_].push_back(hex); }
+  // Takes every open hex of the lowest value into `taken` (its earlier contents are dropped); false when
+  // none is open. Hexes pushed at that same value meanwhile are taken by the next call.
+  bool TakeLowest(int32_t& value, std::vector<uint32_t>& taken) {
+    for (size_t scanned = 0; rings_[static_cast<size_t>(current_) & mask_].empty(); ++current_)
+      if (++scanned > mask_) return false;
     value = current_;
-    hex = ring.back();
-    ring.pop_back();
-    --size_;
+    taken.clear();
+    std::swap(taken, rings_[static_cast<size_t>(current_) & mask_]);
     return true;
   }
 
  private:
   std::vector<std::vector<uint32_t>> rings_;
   size_t mask_ = 0;
-  size_t size_ = 0;
   int32_t current_ = 0;
-  bool started_ = false;
 };
-
-// A hex of the sweep as the buckets hold it: its column and row side by side, so that taking it out
-// needs no division.
-uint32_t PackHex(int x, int y) { return static_cast<uint32_t>(x) | static_cast<uint32_t>(y) << 16; }
 
 // The step costs a solve recorded for one hex toward each direction (0 none).
 using StepCosts = std::array<int16_t, 6>;
 
-// The best value of a hex the sweep may not value: blocked, the target, or beyond a computer-played
-// nation's reach. No candidate is ever below it, so no step improves it.
-constexpr int32_t kClosed = INT_MIN;
+// The sweep keeps, for each hex, its best value so far less the charge for leaving it (the unit's move
+// rate in an enemy zone, else 0): a step offers a neighbour the settled hex's value plus the step's
+// cost, and comparing that with the neighbour's kept number needs no look at the neighbour's zone.
+// Kept numbers of valued hexes are 0 or more. A hex the sweep may not value keeps kBlocked (the unit's
+// rules keep it out) or kBeyondReach (a computer-played nation's rings would not reach it), which no
+// offer is below; a hex not reached yet keeps kUnreached, which no real value reaches.
+constexpr int32_t kBlocked = INT_MIN;
+constexpr int32_t kBeyondReach = INT_MIN + 1;
+constexpr int32_t kUnreached = 1 << 30;
+constexpr int32_t kNoStep = CostTable::kNoStep;
+// A hex's description byte: its links (bit d - 1 for direction d) and, in kZoneBit, whether it is
+// marked in the unit's layer of the zones of control.
+constexpr uint8_t kZoneBit = 1 << 6;
+constexpr uint8_t kLinkBits = kZoneBit - 1;
 
-// What the sweep reads of one hex of the box, made for the whole box in the pass that clears the field,
-// so that a step looks at one small record of the hex it reaches.
+bool Valued(int32_t kept) { return kept >= 0 && kept < kUnreached; }
+
+// All the sweep reads and writes of one hex, in one small record, so that a step looks at one place.
 struct SweepCell {
-  int32_t best;       // the best value found so far; kClosed where the sweep may not value it
-  uint8_t links;      // its links, bit d - 1 for direction d
-  uint8_t in_zone;    // 1 when marked in the unit's layer of the zones of control
-  uint8_t terrain;    // its terrain kind
-  uint8_t condition;  // the ground condition a step into it pays
+  int32_t kept;         // see above
+  uint8_t described;    // links and zone bit
+  PriceCode off_road;   // the price of a step into the hex off a road
+  PriceCode by_road;    // and along one
+  uint8_t spare;
 };
-// What a step into a hex the sweep settled costs, off a road and along one (-1 none), fixed as it settled.
-struct EntryCosts {
-  int16_t off_road;
-  int16_t by_road;
-};
+static_assert(sizeof(SweepCell) == 8);
 
-// The solver's buffers by hex index (x fastest), kept from one solve to the next so that a solve
-// touches only its box and the hexes it settles.
+// The solver's cells: the map with a border of one cell on every side (cell (x + 1) + (y + 1) * stride),
+// so that every neighbour of a hex of the map has a cell and the sweep needs no edge test; the cells
+// around the box are closed instead. They are kept from one solve to the next, so that a solve touches
+// only its box and the hexes around it; the step pickers read the last solve's.
 struct SolverScratch {
-  std::vector<SweepCell> cells;      // the cells of the last solve's box (the rest are an older solve's)
-  std::vector<EntryCosts> entries;   // the entry costs of the hexes it settled
-  std::vector<uint32_t> recorded;    // the solve whose step costs a hex holds in `steps` (set by a relaxation)
-  std::vector<StepCosts> steps;      // those step costs
+  std::vector<SweepCell> cells;
+  std::vector<uint32_t> recorded;    // by hex index: the solve whose step costs a hex holds in `steps`
+  std::vector<StepCosts> steps;      // those step costs (set by a relaxation)
   uint32_t solve = 0;                // the number of the last solve
   int columns = 0;                   // the map's size the buffers are laid out for
   int rows = 0;
-  HexBox box = {0, 0, -1, -1};       // the last solve's box (none before the first), its target, and its
-  size_t target = 0;                 // mover's rate and rail mode
+  size_t stride = 0;                 // cells a row (columns + 2)
+  HexBox box = {0, 0, -1, -1};       // the last solve's box (none before the first), its target's cell,
+  size_t target = 0;                 // its mover's rate and the points of its price bytes
   int rate = 0;
-  bool rail = false;
+  std::array<int32_t, 256> points{};
   Buckets open;                      // the open hexes by value
+  std::vector<uint32_t> taken;       // the open hexes of the value being settled
+  size_t Cell(int x, int y) const { return static_cast<size_t>(x + 1) + static_cast<size_t>(y + 1) * stride; }
 };
 SolverScratch scratch;
 
@@ -306,42 +318,48 @@ void BeginSolve() {
   const int columns = map_max_x + 1, rows = map_max_y + 1;
   if (columns != scratch.columns || rows != scratch.rows) {
     const size_t count = static_cast<size_t>(columns) * static_cast<size_t>(rows);
-    scratch.cells.assign(count, SweepCell{kClosed, 0, 0, 0, 0});
-    scratch.entries.assign(count, EntryCosts{-1, -1});
+    const size_t cells = static_cast<size_t>(columns + 2) * static_cast<size_t>(rows + 2);
+    scratch.cells.assign(cells, SweepCell{kBlocked, 0, kImpassable, kImpassable, 0});
     scratch.recorded.assign(count, 0);
     scratch.steps.assign(count, StepCosts{});
     scratch.columns = columns;
     scratch.rows = rows;
+    scratch.stride = static_cast<size_t>(columns + 2);
   }
   scratch.box = {0, 0, -1, -1};
   ++scratch.solve;
 }
 
-// True when the last solve settled hex (x, y): a hex of its box the sweep valued (each one it valued, it
-// settled).
-bool Settled(int x, int y, size_t i) {
-  const int32_t value = scratch.cells[i].best;
-  return scratch.box.Holds(x, y) && value != kClosed && value != INT_MAX;
+// The leaving charge of a hex described by `described`.
+int Charge(uint8_t described, int rate) { return (described & kZoneBit) != 0 ? rate : 0; }
+
+// The value the last solve gave the hex of cell c, or -1 when it gave none: the target's 0, or a hex of
+// its box that the sweep valued (each one it valued, it settled).
+int32_t SolvedValue(int x, int y, size_t c) {
+  if (c == scratch.target) return 0;
+  const SweepCell& cell = scratch.cells[c];
+  if (!scratch.box.Holds(x, y) || !Valued(cell.kept)) return -1;
+  return cell.kept + Charge(cell.described, scratch.rate);
 }
 
 // The step cost the last solve recorded for hex (x, y) toward `direction`: the sweep records one when
 // it settles the neighbour there and (x, y) is open and may step into it; (x, y) is then settled too.
 int SweptStepCost(int x, int y, int direction) {
-  const size_t i = static_cast<size_t>(x) + static_cast<size_t>(scratch.columns) * static_cast<size_t>(y);
-  if (i == scratch.target || !Settled(x, y, i)) return 0;
+  const size_t c = scratch.Cell(x, y);
+  if (c == scratch.target || SolvedValue(x, y, c) < 0) return 0;
   int nx = x, ny = y;
   StepOnGrid(nx, ny, direction);
   if (nx < 0 || ny < 0 || nx >= scratch.columns || ny >= scratch.rows) return 0;
-  const size_t n = static_cast<size_t>(nx) + static_cast<size_t>(scratch.columns) * static_cast<size_t>(ny);
-  if (!Settled(nx, ny, n)) return 0;
-  const SweepCell& hex = scratch.cells[i];
-  const SweepCell& into = scratch.cells[n];
+  const size_t n = scratch.Cell(nx, ny);
+  const int32_t value = SolvedValue(nx, ny, n);
+  if (value < 0) return 0;
   const int back = direction > 3 ? direction - 3 : direction + 3;
-  const bool road = (hex.links >> (direction - 1) & 1) != 0 && (into.links >> (back - 1) & 1) != 0;
-  int step = road ? scratch.entries[n].by_road : scratch.entries[n].off_road;
-  if (scratch.rail) step = road ? 1 : -1;
-  if (step < 0) return 0;
-  return std::min(step + into.best + (hex.in_zone != 0 && into.in_zone != 0 ? scratch.rate : 0), kFieldCap);
+  const SweepCell &here = scratch.cells[c], &there = scratch.cells[n];
+  const bool road = (here.described >> (direction - 1) & 1) != 0 && (there.described >> (back - 1) & 1) != 0;
+  const int32_t step = scratch.points[road ? there.by_road : there.off_road];
+  if (step == kNoStep) return 0;
+  const bool both_in_zone = (here.described & kZoneBit) != 0 && (there.described & kZoneBit) != 0;
+  return std::min(step + value + (both_in_zone ? scratch.rate : 0), kFieldCap);
 }
 
 // The step costs of the hex at (x, y) in the current solve, for a relaxation to change; the first time
@@ -371,6 +389,256 @@ void ClearFieldOutside(const HexBox& kept) {
     } else {
       std::fill_n(row, kept.x0, int16_t{0});
       std::fill(row + kept.x1 + 1, row + width, int16_t{0});
+    }
+  }
+}
+
+// The move modes' rules for which hexes are closed and what a step costs; a surface unit pays the map's
+// ground condition, or each hex's own under the weather rules.
+enum class ModeKind { kSurface, kSurfaceByWeather, kAir, kNaval, kRail };
+
+// What a solve reads, gathered so that the passes over the box keep it at hand.
+struct SolveContext {
+  MapGrids grids;
+  const CostTable* costs = nullptr;
+  const PriceCode* condition_row = nullptr;  // the prices under the map's ground condition
+  const PriceCode* dry_row = nullptr;        // and under condition 0 (what ships are held to)
+  const int32_t* points = nullptr;           // the points of each price byte
+  int nation = 0;
+  bool computer_side_surface = false;   // a surface unit in computer play keeps out of neutral hexes
+  std::array<bool, 256> allied{};       // nations allied with the unit's (as the hexes' controllers)
+  std::array<bool, 256> kept_out{};     // controllers whose hexes it keeps out of in computer play
+  const uint8_t* zones = nullptr;       // the unit's layer of the zones of control, two layers a hex
+  bool computer_nation = false;         // a computer-played nation values only hexes within `disk`
+  int disk = 0;
+  int to_x = 0, to_y = 0;
+};
+
+// The prices of the terrain kinds under the ground condition a step into hex i pays.
+template <ModeKind kind>
+[[gnu::always_inline]] inline const PriceCode* PriceRow(const SolveContext& s, size_t i) {
+  if constexpr (kind == ModeKind::kSurfaceByWeather) return s.costs->Row(s.grids.weather[i] / 8);
+  return s.condition_row;
+}
+
+// Whether the unit's rules keep it out of hex (x, y) (index i).
+template <ModeKind kind>
+[[gnu::always_inline]] inline bool BlockedAt(const SolveContext& s, int x, int y, size_t i) {
+  const MapGrids& g = s.grids;
+  bool blocked = false;
+  int top = 0;
+  if constexpr (kind == ModeKind::kAir) {
+    top = g.air[i];
+  } else if constexpr (kind == ModeKind::kNaval) {
+    blocked = s.points[s.dry_row[g.terrain[i]]] == kNoStep;
+    if (g.ground[i] != 0) top = TopUnitForMode(x, y, kNavalMode);
+  } else if constexpr (kind == ModeKind::kRail) {
+    blocked = !s.allied[g.control[i]] || g.Zone(0, i);
+  } else {
+    blocked = s.points[PriceRow<kind>(s, i)[g.terrain[i]]] == kNoStep;
+    top = g.ground[i];
+  }
+  if (top != 0 && g.Seen(i) && IsUnit(top) && !Allied(Field(top, UnitField::nation), s.nation)) blocked = true;
+  if (s.computer_side_surface && s.kept_out[g.control[i]]) blocked = true;
+  return blocked;
+}
+
+// The prices of a step into hex (x, y) (index i), off a road and along one.
+template <ModeKind kind>
+[[gnu::always_inline]] inline void PriceHex(const SolveContext& s, int x, int y, size_t i, SweepCell& cell) {
+  if constexpr (kind == ModeKind::kRail) {
+    cell.off_road = kImpassable;
+    cell.by_road = 1;
+  } else if constexpr (kind == ModeKind::kSurface || kind == ModeKind::kSurfaceByWeather) {
+    const MapGrids& g = s.grids;
+    const int terrain = g.terrain[i];
+    const PriceCode* row = PriceRow<kind>(s, i);
+    cell.off_road = row[terrain];
+    cell.by_road = row[kRoadClass];
+    if (g.ground[i] != 0 && IsRiver(terrain) && AlliedBoatsInStack(x, y)) cell.off_road = row[1];
+  } else {
+    cell.off_road = cell.by_road = 1;
+  }
+}
+
+// Sets the description bytes of the hexes first .. first + count - 1 of a row: the links of eight
+// hexes at a time, a byte of each link layer turned into its bit by word arithmetic, then the zone bits.
+void DescribeRow(const SolveContext& s, size_t first, size_t count, SweepCell* out) {
+  const MapGrids& g = s.grids;
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL, kHigh = 0x8080808080808080ULL;
+  size_t k = 0;
+  for (; k + 8 <= count; k += 8) {
+    uint64_t packed = 0;
+    for (int d = 1; d <= 6; ++d) {
+      uint64_t layer;
+      std::memcpy(&layer, g.terrain + first + k + g.count * static_cast<size_t>(d), sizeof layer);
+      // The high bit of each byte: set when the byte is not 0.
+      const uint64_t nonzero = (((layer & kLow7) + kLow7) | layer) & kHigh;
+      packed |= nonzero >> (8 - d);
+    }
+    uint8_t bytes[8];
+    std::memcpy(bytes, &packed, sizeof packed);
+    for (int b = 0; b < 8; ++b) out[k + static_cast<size_t>(b)].described = bytes[b];
+  }
+  for (; k < count; ++k) {
+    int packed = 0;
+    for (int d = 1; d <= 6; ++d) packed |= g.terrain[first + k + g.count * static_cast<size_t>(d)] != 0 ? 1 << (d - 1) : 0;
+    out[k].described = static_cast<uint8_t>(packed);
+  }
+  if (s.zones == nullptr) return;
+  // The zones: eight hexes' two layers at a time are looked at only when one of them is marked.
+  for (k = 0; k < count; ++k) {
+    if (k % 8 == 0 && k + 8 <= count) {
+      uint64_t layers[2];
+      std::memcpy(layers, s.zones + 2 * (first + k), sizeof layers);
+      if ((layers[0] | layers[1]) == 0) {
+        k += 7;
+        continue;
+      }
+    }
+    if (s.zones[2 * (first + k)] != 0) out[k].described = static_cast<uint8_t>(out[k].described | kZoneBit);
+  }
+}
+
+// One pass over the cleared rectangle: the field's blocked and unvalued hexes outside the box, and the
+// sweep's cells of each hex of the box (the field of the box is written from them after the sweep).
+template <ModeKind kind>
+void DescribeCleared(const SolveContext& s, const HexBox& cleared, const HexBox& box, int16_t* field) {
+  const MapGrids& g = s.grids;
+  SweepCell* const cells = scratch.cells.data();
+  for (int y = cleared.y0; y <= cleared.y1; ++y) {
+    const bool box_row = y >= box.y0 && y <= box.y1;
+    const int inner0 = box_row ? box.x0 : cleared.x1 + 1, inner1 = box_row ? box.x1 : cleared.x1;
+    for (int x = cleared.x0; x < inner0; ++x) field[g.Index(x, y)] = static_cast<int16_t>(BlockedAt<kind>(s, x, y, g.Index(x, y)) ? -2 : -1);
+    for (int x = inner1 + 1; x <= cleared.x1; ++x) field[g.Index(x, y)] = static_cast<int16_t>(BlockedAt<kind>(s, x, y, g.Index(x, y)) ? -2 : -1);
+    if (!box_row) continue;
+    const size_t row = g.Index(0, y);
+    SweepCell* const row_cells = cells + scratch.Cell(0, y);
+    DescribeRow(s, row + static_cast<size_t>(box.x0), static_cast<size_t>(box.x1 - box.x0 + 1), row_cells + box.x0);
+    for (int x = box.x0; x <= box.x1; ++x) {
+      const size_t i = row + static_cast<size_t>(x);
+      SweepCell& cell = row_cells[x];
+      if (BlockedAt<kind>(s, x, y, i)) {
+        cell.kept = kBlocked;
+      } else {
+        cell.kept = s.computer_nation && HexDistance(x, y, s.to_x, s.to_y) > s.disk ? kBeyondReach : kUnreached;
+      }
+      PriceHex<kind>(s, x, y, i, cell);
+    }
+  }
+}
+
+// A hex the sweep is settling: its cell and queue entry, its description, the offers a step into it
+// makes off a road and along one, and what the offers are made through.
+struct SweptHex {
+  size_t cell;
+  uint32_t packed;
+  uint8_t described;
+  int32_t off_road_offer, by_road_offer;
+  int rate;
+  ptrdiff_t stride;
+  SweepCell* cells;
+  Buckets& open;
+};
+
+// The settled hex's offer to its neighbour toward `toward`, which lies `dx` columns and `dy` rows away:
+// the neighbour steps back into it along a road when both facing hexsides hold a link. Without
+// `roads` (the settled hex has no links, or a road step costs what any other does) every neighbour
+// gets the same offer.
+template <int toward, int dx, int dy, bool roads>
+[[gnu::always_inline]] inline void Offer(const SweptHex& hex) {
+  constexpr int back = toward > 3 ? toward - 3 : toward + 3;
+  SweepCell& there = hex.cells[hex.cell + static_cast<size_t>(dy * hex.stride + dx)];
+  int32_t offer = hex.off_road_offer;
+  if constexpr (roads) {
+    if ((hex.described >> (toward - 1) & there.described >> (back - 1) & 1) != 0) offer = hex.by_road_offer;
+  }
+  if (offer < there.kept) {
+    there.kept = offer;
+    const size_t j = hex.cell + static_cast<size_t>(dy * hex.stride + dx);
+    hex.open.Push(offer + Charge(there.described, hex.rate), static_cast<uint32_t>(j << 1) | ((hex.packed ^ static_cast<uint32_t>(dx)) & 1));
+  }
+}
+
+// The settled hex's offers to its six neighbours, in sweep order (north-east, south-east, south,
+// south-west, north-west, north): an even column's diagonal neighbours lie on its own row and the
+// next, an odd column's on the row before and its own.
+template <bool roads>
+[[gnu::always_inline]] inline void OfferToNeighbours(const SweptHex& hex) {
+  if ((hex.packed & 1) == 0) {
+    Offer<HexDirection::north_east, 1, 0, roads>(hex);
+    Offer<HexDirection::south_east, 1, 1, roads>(hex);
+    Offer<HexDirection::south, 0, 1, roads>(hex);
+    Offer<HexDirection::south_west, -1, 1, roads>(hex);
+    Offer<HexDirection::north_west, -1, 0, roads>(hex);
+    Offer<HexDirection::north, 0, -1, roads>(hex);
+  } else {
+    Offer<HexDirection::north_east, 1, -1, roads>(hex);
+    Offer<HexDirection::south_east, 1, 0, roads>(hex);
+    Offer<HexDirection::south, 0, 1, roads>(hex);
+    Offer<HexDirection::south_west, -1, 0, roads>(hex);
+    Offer<HexDirection::north_west, -1, -1, roads>(hex);
+    Offer<HexDirection::north, 0, -1, roads>(hex);
+  }
+}
+
+// The best-first sweep from the target: each hex is settled once at its cheapest value and offers each
+// neighbour its value plus the price of the neighbour's step into it. The target's own offers are made
+// first, looking only at neighbours in the box (a target outside it is not closed in).
+void Sweep(const HexBox& box, int to_x, int to_y, int rate) {
+  SweepCell* const cells = scratch.cells.data();
+  const int32_t* const points = scratch.points.data();
+  Buckets& open = scratch.open;
+  open.Reset(std::max(kCostsAll, rate + 1) + rate + 1);
+
+  const SweepCell& goal = cells[scratch.target];
+  for (int k = 0; k < 6; ++k) {
+    int x = to_x, y = to_y;
+    StepOnGrid(x, y, kSweep[k]);
+    if (!box.Holds(x, y)) continue;
+    const size_t j = scratch.Cell(x, y);
+    const int toward = kSweep[k], back = toward > 3 ? toward - 3 : toward + 3;
+    const bool road = (goal.described >> (toward - 1) & cells[j].described >> (back - 1) & 1) != 0;
+    const int32_t offer = points[road ? goal.by_road : goal.off_road];
+    if (offer < cells[j].kept) {
+      cells[j].kept = offer;
+      open.Push(offer + Charge(cells[j].described, rate), static_cast<uint32_t>(j << 1 | static_cast<size_t>(x & 1)));
+    }
+  }
+
+  int32_t value = 0;
+  const ptrdiff_t stride = static_cast<ptrdiff_t>(scratch.stride);
+  std::vector<uint32_t>& taken = scratch.taken;
+  while (open.TakeLowest(value, taken)) {
+    for (const uint32_t packed : taken) {
+      const size_t n = packed >> 1;
+      const SweepCell cell = cells[n];
+      // A hex offered a lower value since this one was queued is already settled.
+      if (cell.kept + Charge(cell.described, rate) != value) continue;
+      const int32_t off = value + points[cell.off_road];
+      const int32_t road = value + points[cell.by_road];
+      const SweptHex hex{n, packed, cell.described, off, road, rate, stride, cells, open};
+      if ((cell.described & kLinkBits) != 0 && road != off) {
+        OfferToNeighbours<true>(hex);
+      } else {
+        OfferToNeighbours<false>(hex);
+      }
+    }
+  }
+}
+
+// The field of the box from the sweep's kept numbers: the value of each valued hex, -2 where the unit's
+// rules keep it out, -1 where no route was found.
+void WriteBoxField(const HexBox& box, const MapGrids& grids, int rate, int16_t* field) {
+  const SweepCell* cells = scratch.cells.data();
+  for (int y = box.y0; y <= box.y1; ++y) {
+    int16_t* row = field + grids.Index(0, y);
+    const SweepCell* row_cells = cells + scratch.Cell(0, y);
+    for (int x = box.x0; x <= box.x1; ++x) {
+      const int32_t k = row_cells[x].kept;
+      row[x] = static_cast<int16_t>(k == kBlocked ? -2
+                                    : Valued(k)   ? std::min(k + Charge(row_cells[x].described, rate), kFieldCap)
+                                                  : -1);
     }
   }
 }
@@ -416,129 +684,71 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
                                   std::max(box.x1, around_target.x1) + 1, std::max(box.y1, around_target.y1) + 1);
 
   ClearFieldOutside(cleared);
-  const MapGrids grids = ReadMapGrids();
   const CostTable costs(move_mode, rate);
-  const bool computer_side_surface = computer_busy == -1 && layer == 0;
+  SolveContext s;
+  s.grids = ReadMapGrids();
+  s.costs = &costs;
+  s.condition_row = costs.Row(ground_condition);
+  s.dry_row = costs.Row(0);
+  s.nation = nation;
+  s.computer_side_surface = computer_busy == -1 && layer == 0;
+  for (int other = 0; other < 256; ++other) {
+    s.allied[static_cast<size_t>(other)] = Allied(other, nation);
+    s.kept_out[static_cast<size_t>(other)] = other != 0 && !Allied(nation, other) && !AtWar(nation, other);
+  }
+  s.zones = s.grids.zoc != nullptr && layer >= 0 && layer <= 1 ? s.grids.zoc + layer : nullptr;
   // A computer-played nation solves only within the distance its rings would reach.
-  const bool computer_nation = nation >= 0 && nation <= NationRecord.ai_posture.Upper() &&
-                               NationRecord.ai_posture(nation) > 0;
-  const int disk = std::max(distance, rate);
-  const size_t target = grids.Index(to_x, to_y);
+  s.computer_nation = nation >= 0 && nation <= NationRecord.ai_posture.Upper() && NationRecord.ai_posture(nation) > 0;
+  s.disk = std::max(distance, rate);
+  s.to_x = to_x;
+  s.to_y = to_y;
   BeginSolve();
   scratch.box = box;
-  scratch.target = target;
+  scratch.target = scratch.Cell(to_x, to_y);
   scratch.rate = rate;
-  scratch.rail = move_mode == kRailMode;
+  for (int code = 0; code < 256; ++code) scratch.points[static_cast<size_t>(code)] = costs.Points(static_cast<PriceCode>(code));
+  s.points = scratch.points.data();
   int16_t* field = maze.data();
-  SweepCell* cells = scratch.cells.data();
-  // The unit's layer of the zones of control, two layers a hex; none when the grid is missing.
-  const uint8_t* zones = grids.zoc != nullptr && layer >= 0 && layer <= 1 ? grids.zoc + layer : nullptr;
-  // Whether the sweep may value a hex of the box that is not blocked.
-  const auto reachable = [&](int x, int y) { return !computer_nation || HexDistance(x, y, to_x, to_y) <= disk; };
-  // One pass over the cleared rectangle: the field's blocked and unvalued hexes, and the sweep's start
-  // value of each hex of the box.
-  for (int y = cleared.y0; y <= cleared.y1; ++y)
-    for (int x = cleared.x0; x <= cleared.x1; ++x) {
-      const size_t i = grids.Index(x, y);
-      bool blocked = false;
-      int top = 0;
-      const int terrain = grids.terrain[i];
-      if (move_mode == kAirMode) {
-        top = grids.air[i];
-      } else if (move_mode == kNavalMode) {
-        blocked = costs.Enter(terrain, 0) < 0;
-        top = TopUnitForMode(x, y, move_mode);
-      } else if (move_mode == kRailMode) {
-        blocked = !Allied(grids.control[i], nation) || grids.Zone(0, i);
-      } else {
-        blocked = costs.Enter(terrain, grids.GroundCondition(i)) < 0;
-        top = grids.ground[i];
-      }
-      if (top != 0 && grids.Seen(i) && IsUnit(top) && !Allied(Field(top, UnitField::nation), nation)) blocked = true;
-      const int controller = grids.control[i];
-      if (computer_side_surface && controller != 0 && !Allied(nation, controller) && !AtWar(nation, controller))
-        blocked = true;
-      field[i] = static_cast<int16_t>(blocked ? -2 : -1);
-      if (!box.Holds(x, y)) continue;
-      SweepCell& cell = cells[i];
-      cell.best = blocked || !reachable(x, y) ? kClosed : INT_MAX;
-      int links = 0;
-      for (int d = 1; d <= 6; ++d) links |= grids.Link(i, d) ? 1 << (d - 1) : 0;
-      cell.links = static_cast<uint8_t>(links);
-      cell.in_zone = zones != nullptr && zones[2 * i] != 0 ? 1 : 0;
-      cell.terrain = static_cast<uint8_t>(terrain);
-      // A condition past the cost table's stays past it (every step into the hex impassable).
-      const int condition = grids.GroundCondition(i);
-      cell.condition = static_cast<uint8_t>(condition >= 0 && condition < 255 ? condition : 255);
+  SweepCell* const cells = scratch.cells.data();
+  const ModeKind kind = move_mode == kAirMode      ? ModeKind::kAir
+                        : move_mode == kNavalMode  ? ModeKind::kNaval
+                        : move_mode == kRailMode   ? ModeKind::kRail
+                        : s.grids.weather != nullptr ? ModeKind::kSurfaceByWeather
+                                                   : ModeKind::kSurface;
+  switch (kind) {
+    case ModeKind::kSurfaceByWeather: DescribeCleared<ModeKind::kSurfaceByWeather>(s, cleared, box, field); break;
+    case ModeKind::kAir: DescribeCleared<ModeKind::kAir>(s, cleared, box, field); break;
+    case ModeKind::kNaval: DescribeCleared<ModeKind::kNaval>(s, cleared, box, field); break;
+    case ModeKind::kRail: DescribeCleared<ModeKind::kRail>(s, cleared, box, field); break;
+    case ModeKind::kSurface: DescribeCleared<ModeKind::kSurface>(s, cleared, box, field); break;
+  }
+  // The cells around the box are closed, so that no step leaves it.
+  for (int x = box.x0 - 1; x <= box.x1 + 1; ++x) cells[scratch.Cell(x, box.y0 - 1)].kept = cells[scratch.Cell(x, box.y1 + 1)].kept = kBlocked;
+  for (int y = box.y0; y <= box.y1; ++y) cells[scratch.Cell(box.x0 - 1, y)].kept = cells[scratch.Cell(box.x1 + 1, y)].kept = kBlocked;
+
+  // A target outside the box (a short or spent allowance) still leads into it.
+  SweepCell& goal = cells[scratch.target];
+  if (!box.Holds(to_x, to_y)) {
+    const size_t i = s.grids.Index(to_x, to_y);
+    DescribeRow(s, i, 1, &goal);
+    switch (kind) {
+      case ModeKind::kSurfaceByWeather: PriceHex<ModeKind::kSurfaceByWeather>(s, to_x, to_y, i, goal); break;
+      case ModeKind::kAir: PriceHex<ModeKind::kAir>(s, to_x, to_y, i, goal); break;
+      case ModeKind::kNaval: PriceHex<ModeKind::kNaval>(s, to_x, to_y, i, goal); break;
+      case ModeKind::kRail: PriceHex<ModeKind::kRail>(s, to_x, to_y, i, goal); break;
+      case ModeKind::kSurface: PriceHex<ModeKind::kSurface>(s, to_x, to_y, i, goal); break;
     }
-  field[target] = 0;
-  cells[target].best = 0;
+  }
+  goal.kept = 0;
+  // The mover's own hex is never blocked to it.
   const int ux = Field(u, UnitField::mapx), uy = Field(u, UnitField::mapy);
-  if (OnMap(ux, uy) && maze(ux, uy) < 0) {
-    // The mover's own hex is never blocked to it.
-    maze(ux, uy) = -1;
-    if (box.Holds(ux, uy) && grids.Index(ux, uy) != target && reachable(ux, uy)) cells[grids.Index(ux, uy)].best = INT_MAX;
-  }
+  if (OnMap(ux, uy) && box.Holds(ux, uy) && scratch.Cell(ux, uy) != scratch.target && cells[scratch.Cell(ux, uy)].kept == kBlocked)
+    cells[scratch.Cell(ux, uy)].kept = s.computer_nation && HexDistance(ux, uy, to_x, to_y) > s.disk ? kBeyondReach : kUnreached;
 
-  // The neighbour steps in sweep order for an even column [0] and an odd one [1], as column and row
-  // offsets and as index offsets.
-  int step_x[2][6], step_y[2][6];
-  ptrdiff_t step_index[2][6];
-  for (int parity = 0; parity <= 1; ++parity)
-    for (int k = 0; k < 6; ++k) {
-      int x = parity, y = 1;
-      StepOnGrid(x, y, kSweep[k]);
-      step_x[parity][k] = x - parity;
-      step_y[parity][k] = y - 1;
-      step_index[parity][k] = static_cast<ptrdiff_t>(step_y[parity][k]) * grids.width + step_x[parity][k];
-    }
-  const bool flat_cost = move_mode == kAirMode || move_mode == kNavalMode || move_mode == kRailMode;
-
-  // Best-first from the target: each hex is settled once at its cheapest value; settling a hex records
-  // the step cost of each neighbour toward it and offers the neighbour its value through it. What a
-  // step into the settled hex costs (off a road and along one) is worked out as it settles.
-  Buckets& open = scratch.open;
-  open.Reset(std::max(kCostsAll, rate + 1) + rate + 1);
-  open.Push(0, PackHex(to_x, to_y));
-  int32_t order = 0;
-  uint32_t packed = 0;
-  while (open.Pop(order, packed)) {
-    const int nx = static_cast<int>(packed & 0xFFFF), ny = static_cast<int>(packed >> 16);
-    const size_t n = grids.Index(nx, ny);
-    const SweepCell settled = cells[n];
-    const int32_t value = settled.best;
-    if (order != value) continue;
-    if (n != target) field[n] = static_cast<int16_t>(std::min(value, kFieldCap));
-    int off_road = 1, by_road = 1;
-    if (!flat_cost) {
-      int terrain = settled.terrain;
-      if (IsRiver(terrain) && AlliedBoatsInStack(nx, ny)) terrain = 1;
-      off_road = costs.Enter(terrain, settled.condition);
-      by_road = costs.Enter(kRoadClass, settled.condition);
-    }
-    scratch.entries[n] = {static_cast<int16_t>(off_road), static_cast<int16_t>(by_road)};
-    const int parity = nx % 2;
-    // Away from the box's edges every neighbour lies in the box.
-    const bool inside = nx > box.x0 && nx < box.x1 && ny > box.y0 && ny < box.y1;
-    for (int k = 0; k < 6; ++k) {
-      const int x = nx + step_x[parity][k], y = ny + step_y[parity][k];
-      if (!inside && !box.Holds(x, y)) continue;
-      const size_t i = n + static_cast<size_t>(step_index[parity][k]);
-      SweepCell& hex = cells[i];
-      if (hex.best == kClosed || i == target) continue;
-      const int toward = kSweep[k];
-      const int d = toward > 3 ? toward - 3 : toward + 3;
-      const bool road = (hex.links >> (d - 1) & 1) != 0 && (settled.links >> (toward - 1) & 1) != 0;
-      int step = road ? by_road : off_road;
-      if (move_mode == kRailMode) step = road ? 1 : -1;
-      if (step < 0) continue;
-      const int32_t candidate = step + (hex.in_zone != 0 ? rate : 0) + value;
-      if (candidate < hex.best) {
-        hex.best = candidate;
-        open.Push(candidate, PackHex(x, y));
-      }
-    }
-  }
+  Sweep(box, to_x, to_y, rate);
+  WriteBoxField(box, s.grids, rate, field);
+  field[s.grids.Index(to_x, to_y)] = 0;
+  if (OnMap(ux, uy) && maze(ux, uy) < 0) maze(ux, uy) = -1;
 
   int16_t cost = -1, chosen = 0, spare = 0;
   PickNextPathStep(from_x, from_y, cost, chosen, spare);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <system_error>
 
 #include <unistd.h>
@@ -18,6 +19,7 @@
 namespace {
 
 std::unique_ptr<TemporaryFolder> folder;
+std::string target_name;
 
 }  // namespace
 
@@ -32,6 +34,8 @@ void WriteSeed(const std::string& corpus, const std::string& name, const std::st
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  target_name = std::filesystem::path(*argc > 0 ? (*argv)[0] : "").filename().string();
+  if (target_name.ends_with("_fuzz")) target_name.resize(target_name.size() - 5);
   // Asked for its known cases, a target writes them and ends before any fuzzing.
   if (const char* corpus = std::getenv("DRAVEX_FUZZ_SEEDS_TO")) {
     WriteKnownCases(corpus);
@@ -49,6 +53,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   std::atexit([] { folder.reset(); });
   return 0;
 }
+
+const char* FuzzTargetName() { return target_name.c_str(); }
 
 void StopFuzzing(const std::string& why) {
   std::fprintf(stderr, "%s\n", why.c_str());

@@ -7,6 +7,11 @@
 #include <cstdint>
 #include <string>
 
+// The name of the target this program is ("classes", "saved_game"): its program's file name without the
+// "_fuzz" the build adds, so that one compiled source serves every target built from it.
+const char* FuzzTargetName();
+#define DRAVEX_FUZZ_TARGET (FuzzTargetName())
+
 // The program folder the readers see while fuzzing: a temporary folder, removed when the run ends.
 const std::string& FuzzFolder();
 // Writes the input as the file at `relative` ("data/classes.txt") below the fuzzing program folder and

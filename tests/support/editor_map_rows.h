@@ -4,7 +4,8 @@
 //   '.' sea (tile 0)        '#' clear land (tile 1)     'r' clear land with a road tile (tile 8)
 //   'c' city (tile 7)       'a' airfield (tile 13)      'p' port (tile 12)
 // With the main window loaded the map is made as File > New makes it (names, view, pixel table);
-// without it only the grids are dimensioned. Terrain and tile follow the character; nothing else is set.
+// without it only the grids are dimensioned. Terrain and tile follow the character; nothing else is set,
+// and no objective list is left from an earlier map.
 
 #include <cstdint>
 #include <stdexcept>
@@ -36,8 +37,16 @@ inline HexKind KindOf(char c) {
   }
 }
 
-// Makes the map the rows draw (every row as long as the first).
+// Drops the objective list, as the editor holds none when it starts: a list left by another map would
+// name hexes this one may not have.
+inline void ForgetObjectiveList() {
+  ed_objective_count = 0;
+  ed_objectives.Redim(0, 5);
+}
+
+// Makes the map the rows draw (every row as long as the first), with no objective list.
 inline void MakeMap(const std::vector<std::string>& rows) {
+  ForgetObjectiveList();
   ed_map_max_x = static_cast<int16_t>(rows.at(0).size() - 1);
   ed_map_max_y = static_cast<int16_t>(rows.size() - 1);
   if (Form1.Loaded()) {

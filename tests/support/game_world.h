@@ -13,6 +13,7 @@
 #include "demo/scenario_writer.h"
 #include "game/data/game_state.h"
 #include "game/data/tables.h"
+#include "game/dialogs/options_file.h"
 
 // One unit of a small world: the fields the hex stacks and the readers look at.
 struct WorldUnit {
@@ -54,6 +55,33 @@ inline void MakeSmallWorld(int columns, int rows, const std::vector<WorldUnit>& 
     unit_table(u, UnitField::clss) = unit.clss;
     unit_table(u, UnitField::status) = -2;
   }
+}
+
+// No game at all: erases every game table and zeroes the counts and the index that point into them (the
+// units, the active unit, the map's size, the nations and sides), so that no index into a table that is
+// gone reaches the next test.
+inline void ClearGameState() {
+  EraseAllGameTables();
+  unit_count = 0;
+  unit_field_max = 0;
+  cur_unit = 0;
+  map_max_x = map_max_y = 0;
+  nation_count = 0;
+  side_count = 0;
+}
+
+// The game options as a run starts, before any options file is read: every one 0, so that the options a
+// test's game folder held (the demo's advanced supply, weather grid ...) do not rule the next test.
+inline void ClearGameOptions() {
+  for (uint8_t* option : {&Show_unspotted, &Naval_Transport, &Weather_Rules}) *option = 0;
+  for (int16_t* option : {&Supply_Rules, &Prestige_Production, &AutoSave, &Combat_Overruns, &Disband_Option, &aiWar,
+                          &Naval_Air_Rules, &Naval_Speed_Multiplier, &Fuel_Percentage, &Sound_Effects,
+                          &Leader_Command_Control, &Allied_Equipment_Purchase, &Partisans, &Replacement_Rule,
+                          &Combat_System, &New_Unit_Placement, &Rail_Movement_Rule, &New_Unit_Training,
+                          &Critical_Hit_Number, &Lend_Lease, &RD_Opt, &unused_option})
+    *option = 0;
+  AI_Setting = 0;
+  ai_experience_bonus = 0;
 }
 
 // Gives unit u the listed (UnitField, value) pairs.

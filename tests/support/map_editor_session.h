@@ -17,6 +17,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/paths.h"
+#include "tests/support/editor_map_rows.h"
 #include "tests/support/map_editor_folder.h"
 
 class MapEditorSession : public testing::Test {
@@ -34,9 +35,10 @@ class MapEditorSession : public testing::Test {
     ResetTestHooks();
   }
 
-  // A new map of the given highest indexes, every hex clear tile 1 at level 0; the tools as after
-  // start-up, the view at its first column and row.
+  // A new map of the given highest indexes, every hex clear tile 1 at level 0, no objective list; the
+  // tools as after start-up, the view at its first column and row.
   static void PlainMap(int max_x, int max_y) {
+    editor_map_rows::ForgetObjectiveList();
     ed_map_max_x = static_cast<int16_t>(max_x);
     ed_map_max_y = static_cast<int16_t>(max_y);
     map_path = GamePath("\\newmap.map");

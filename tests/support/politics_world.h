@@ -67,6 +67,7 @@ class PoliticsWorld : public testing::Test {
     current_side = current_nation = 0;
     turn = 0;
     scenario_type = 0;
+    dialog_kind = 0;
     history_file.clear();
     production_mean = 0;
     SetInstantWaits(false);

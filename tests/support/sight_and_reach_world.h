@@ -105,6 +105,25 @@ inline void MakeSightAndReachWorld(int columns, int rows, const std::vector<Worl
   generic_build3 = generic_build4 = -1;
 }
 
+// Ends a sight-and-reach world: no game tables, and the rules and the play state it set back as a fresh
+// program has them, so that the next test meets none of its settings.
+inline void EndSightAndReachWorld() {
+  ClearGameState();
+  stack_limit = 0;
+  current_side = current_nation = 0;
+  turn = 0;
+  computer_busy = 0;
+  cur_layer_air = 0;
+  ground_condition = 0;
+  weather = 0;
+  reverse_move = 0;
+  Weather_Rules = 0;
+  Naval_Air_Rules = 0;
+  Naval_Transport = 0;
+  Show_unspotted = 0;
+  generic_build3 = generic_build4 = 0;
+}
+
 // Puts unit u into the stack of its layer at (x, y) with the listed (UnitField, value) pairs set first.
 inline void PlaceTestUnit(int u, int x, int y, std::initializer_list<std::pair<int, int>> fields = {}) {
   for (const auto& [field, value] : fields) unit_table(u, field) = static_cast<int16_t>(value);

@@ -49,6 +49,9 @@ class TurnWorld : public testing::Test {
  protected:
   void SetUp() override {
     ResetTestHooks();
+    // The world's rules are the plain ones (no supply phase, no autosave ...), whatever options an
+    // earlier test's game read.
+    ClearGameOptions();
     SetInstantMode(true);
     SeedRandom(7);
     folder.Write("dvtlabel.txt", "");

@@ -62,7 +62,7 @@ class ButtonStatesTest : public testing::Test {
     cur_unit = 1;
     ResetButtonStates();
   }
-  void TearDown() override { EraseAllGameTables(); }
+  void TearDown() override { ClearGameState(); }
 
   // Makes unit u a rifle company of nation 1 at full strength 5 on (x, y).
   static void Rifles(int u, int16_t x, int16_t y) {

@@ -28,6 +28,7 @@
 #include "platform/runtime/numbers.h"
 #include "tests/game/commands/demo_map_window.h"
 #include "tests/game/data/demo_files.h"
+#include "tests/support/game_world.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -390,6 +391,7 @@ TEST_F(DemoMapWindow, ClosingItEndsTheGameAndDeletesOnlyItsScratchFiles) {
 // The tool tips without a scenario: a short dvtlabel.txt fills the buttons it names and stops; none at
 // all is reported and leaves the design tips of the organizing buttons.
 TEST(MainMapWindowToolTips, AShortOrMissingFileLeavesTheOtherTipsAsTheyAre) {
+  ClearGameState();
   TempGameFolder folder;
   ResetTestHooks();
   folder.Write("dvtlabel.txt", "\"Undo\",\"Mount, or not\"\r\nEmbark\r\n");

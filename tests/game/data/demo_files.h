@@ -10,17 +10,20 @@
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/pictures.h"
+#include "game/data/reference_files.h"
 #include "game/data/side_files.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/data/scenario_file.h"
 #include "game/mapview/map_view.h"
 #include "game/mapview/strategic_map.h"
+#include "game/movement/move_state.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/file_numbers.h"
 #include "platform/sound/sound.h"
 #include "tests/support/demo_files.h"
+#include "tests/support/game_world.h"
 
 // Copies what opening a demo battle reads beyond the reference files: the scenario folders with their
 // map set, the flags and counter tiles of the nations, and the map window's button tool tips.
@@ -62,13 +65,15 @@ inline void ShowStartWindowAtFirstStart() {
 }
 
 // Leaves nothing of a game a test opened for the next test: its windows, open files, pictures, back
-// buffers, tables, counters and folders go, and waits take their time again.
+// buffers, tables, counters, active unit, map views and folders go, and waits take their time again.
 inline void EndDemoGame() {
   ResetTestHooks();
   CloseAllFiles();
   DeleteInterfaceBitmaps();
   DeleteBackBuffers();
   EraseAllGameTables();
+  // The reference tables too: a test that reads them for itself starts without them.
+  FreeReferenceTables();
   SetInstantWaits(false);
   scenario_folder = "\\scenario\\";
   scenario_home_folder.clear();
@@ -77,6 +82,15 @@ inline void EndDemoGame() {
   strategic_map_file.clear();
   ForgetStrategicPicture();
   unit_count = objective_count = airfield_count = side_count = 0;
+  cur_unit = 0;
+  // A unit picked up leaves the range view on; the next game starts with the plain map.
+  show_range_buffer = 0;
+  terrain_only = 0;
+  // An e-mail turn opened, or a move that could not be undone, belongs to that game only.
+  pbem_mode = 0;
+  no_undo = 0;
+  // The options the game folder's file gave.
+  ClearGameOptions();
 }
 
 // The unit of the open game whose name begins with `name`; a missing one fails the test and gives 0.

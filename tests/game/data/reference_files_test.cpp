@@ -8,6 +8,7 @@
 #include "game/data/tables.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/game/data/demo_files.h"
+#include "tests/support/game_world.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -29,9 +30,19 @@ std::string CutAfter(const std::string& text, size_t lines) {
   return at == std::string::npos ? text : text.substr(0, at + 1);
 }
 
+// The tables a test reads go with it, so that the next test starts without them.
+class ReferenceFiles : public testing::Test {
+ protected:
+  void TearDown() override {
+    FreeReferenceTables();
+    ClearGameState();
+  }
+};
+using WeaponsTable = ReferenceFiles;
+
 }  // namespace
 
-TEST(ReferenceFiles, DemoTablesFillTheirTables) {
+TEST_F(ReferenceFiles, DemoTablesFillTheirTables) {
   TempGameFolder folder;
   CopyDemoFiles(folder.Path(), kStartupFiles);
   ResetTestHooks();
@@ -68,7 +79,7 @@ TEST(ReferenceFiles, DemoTablesFillTheirTables) {
   EXPECT_EQ(ap_tk_table(2, 0), 6);
 }
 
-TEST(ReferenceFiles, MissingOptionalFilesGiveTheirDefaults) {
+TEST_F(ReferenceFiles, MissingOptionalFilesGiveTheirDefaults) {
   TempGameFolder folder;
   CopyDemoFiles(folder.Path(), kStartupFiles);
   std::filesystem::remove(folder / "flags.xy");
@@ -81,7 +92,7 @@ TEST(ReferenceFiles, MissingOptionalFilesGiveTheirDefaults) {
 }
 
 // A damaged file is reported with its name and the place of the fault, and changes no table.
-TEST(ReferenceFiles, DamagedFilesNameTheFileAndThePlace) {
+TEST_F(ReferenceFiles, DamagedFilesNameTheFileAndThePlace) {
   struct Case {
     const char* file;
     std::function<std::string(const std::string&)> damage;
@@ -121,7 +132,7 @@ TEST(ReferenceFiles, DamagedFilesNameTheFileAndThePlace) {
   }
 }
 
-TEST(ReferenceFiles, MoveCostBlockWithoutItsHeaderIsReportedAndReadOn) {
+TEST_F(ReferenceFiles, MoveCostBlockWithoutItsHeaderIsReportedAndReadOn) {
   TempGameFolder folder;
   CopyDemoFiles(folder.Path(), kStartupFiles);
   const std::string path = folder / "data/movecost.txt";
@@ -143,7 +154,7 @@ TEST(ReferenceFiles, MoveCostBlockWithoutItsHeaderIsReportedAndReadOn) {
   EXPECT_NE(message.find("is \"Clear\" where a number belongs"), std::string::npos) << message;
 }
 
-TEST(WeaponsTable, ColumnsFollowTheHeaderAndDescriptionsAreNotKept) {
+TEST_F(WeaponsTable, ColumnsFollowTheHeaderAndDescriptionsAreNotKept) {
   TempGameFolder folder;
   WriteFileText(folder / "default/equipment/weapons_table.csv",
                 "wpn_type,wpn_description,-1\r\n12,\"A long gun, towed\",0\r\n\r\n\r\n");
@@ -157,7 +168,7 @@ TEST(WeaponsTable, ColumnsFollowTheHeaderAndDescriptionsAreNotKept) {
   EXPECT_EQ(weapons_table(2, 1), 0);
 }
 
-TEST(WeaponsTable, DemoTableAndItsFaults) {
+TEST_F(WeaponsTable, DemoTableAndItsFaults) {
   TempGameFolder folder;
   CopyDemoFiles(folder.Path(), {"default/equipment/weapons_table.csv"});
   ResetTestHooks();
@@ -209,7 +220,7 @@ TEST(ListColours, ReadAfterTheListboxItemElseLeftAsTheyWere) {
   EXPECT_NE(ShownBoxes()[0].prompt.find("colors.txt: ends before item 8"), std::string::npos) << ShownBoxes()[0].prompt;
 }
 
-TEST(ReferenceFiles, BasicArraysReadTheWholeDemoFolder) {
+TEST_F(ReferenceFiles, BasicArraysReadTheWholeDemoFolder) {
   TempGameFolder folder;
   for (const char* part : {"data", "default", "flags"}) {
     std::filesystem::create_directories(folder / part);

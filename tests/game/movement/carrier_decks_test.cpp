@@ -147,8 +147,10 @@ TEST(CarrierLanding, AnAircraftOverItsCarrierIsOfferedTheDeck) {
     EXPECT_EQ(dialog_kind, 0);
     computer_busy = 0;
     cur_unit = 0;
+    no_undo = 0;  // a landing cannot be undone; the next test's moves can
     hangar_table.Erase();
   }
+  ClearGameState();
 }
 
 }  // namespace

@@ -239,6 +239,7 @@ TEST(MovementRange, FastFieldEqualsThePlainRuleOnRandomWorlds) {
       return t;
     }();
   }
+  EndSightAndReachWorld();
 }
 
 // ---- Tables of small cases ---------------------------------------------------------------------------

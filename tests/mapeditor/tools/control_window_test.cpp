@@ -46,6 +46,8 @@ class ControlWindowTest : public testing::Test {
   void TearDown() override {
     map_edited = false;
     edit_mode = 0;
+    chosen_controller = chosen_original_owner = chosen_objective_kind = control_area_mode = 0;
+    editor_map_rows::ForgetObjectiveList();
     ResetTestHooks();
   }
   size_t Boxes() const { return ShownBoxes().size(); }
