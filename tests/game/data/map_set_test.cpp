@@ -29,6 +29,7 @@ class MapSetTest : public testing::Test {
     scenario_folder = "\\scenario\\";
     Prestige_Production = 0;
     scenario_type = 0;
+    map_file.clear();
   }
   // Writes `map` as the set "scenario\test.*" and returns its map file's bytes.
   std::string Write(const DemoMap& map) {
