@@ -14,7 +14,6 @@
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/supply_flood.h"
 #include "game/movement/threat_assessment.h"
-#include "game/turns/waiting_units.h"
 
 namespace {
 
@@ -28,16 +27,7 @@ constexpr size_t kFrontHexes = 200;
 bool OpenForSearches() {
   static bool open = false;
   if (open) return true;
-  LargeScenarioFolder();
-  if (!StartLargeScenario()) return false;
-  PlaceWaitingUnits(2);
-  turn = 2;
-  current_side = 1;
-  for (int n = 1; n <= nation_count; ++n)
-    if (NationRecord.side(n) == 1) {
-      current_nation = static_cast<int16_t>(n);
-      break;
-    }
+  if (!StartLargeScenarioWithSideOneToMove(2)) return false;
   for (int u = 1; u <= unit_count; ++u) unit_table(u, UnitField::spotted) = 1;
   open = true;
   return true;

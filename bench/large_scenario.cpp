@@ -11,7 +11,10 @@
 #include "demo/game_folder.h"
 #include "demo/hex_map.h"
 #include "demo/scenario_writer.h"
+#include "game/data/game_state.h"
 #include "game/data/start_window.h"
+#include "game/data/tables.h"
+#include "game/turns/waiting_units.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/paths.h"
 #include "platform/sound/sound.h"
@@ -273,4 +276,17 @@ bool StartLargeScenario() {
     Form4->Show();
   }
   return Form4->Start_Scenario(kLargeScenarioFile);
+}
+
+bool StartLargeScenarioWithSideOneToMove(int turn_number) {
+  if (!StartLargeScenario()) return false;
+  PlaceWaitingUnits(2);
+  turn = static_cast<int16_t>(turn_number);
+  current_side = 1;
+  for (int n = 1; n <= nation_count; ++n)
+    if (NationRecord.side(n) == 1) {
+      current_nation = static_cast<int16_t>(n);
+      break;
+    }
+  return true;
 }

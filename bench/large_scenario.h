@@ -25,3 +25,6 @@ const std::string& LargeScenarioFolder();
 // Opens the large scenario as the start window's Open does up to the deployment (the start window is
 // loaded first, with the clock's waits made instant and sounds silent); false when it could not start.
 bool StartLargeScenario();
+// StartLargeScenario, then every side's waiting units brought onto the map as the end of the deployment
+// brings them, and side 1 (its first nation) to move on turn `turn`; false when it could not start.
+bool StartLargeScenarioWithSideOneToMove(int turn);

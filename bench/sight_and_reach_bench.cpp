@@ -14,7 +14,6 @@
 #include "game/movement/line_of_sight.h"
 #include "game/movement/movement_range.h"
 #include "game/movement/zones_of_control.h"
-#include "game/turns/waiting_units.h"
 
 namespace {
 
@@ -25,17 +24,7 @@ constexpr int kAirMoveMode = 5, kNavalMoveMode = 6, kRailMoveMode = 9;
 bool OpenForSight() {
   static bool open = false;
   if (open) return true;
-  LargeScenarioFolder();
-  if (!StartLargeScenario()) return false;
-  // Every side's units come onto the map as the end of the deployment brings them.
-  PlaceWaitingUnits(2);
-  turn = 2;
-  current_side = 1;
-  for (int n = 1; n <= nation_count; ++n)
-    if (NationRecord.side(n) == 1) {
-      current_nation = static_cast<int16_t>(n);
-      break;
-    }
+  if (!StartLargeScenarioWithSideOneToMove(2)) return false;
   open = true;
   return true;
 }
