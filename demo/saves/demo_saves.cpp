@@ -14,6 +14,10 @@
 #include "game/data/save_window.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
+#include "game/purchase/new_unit_placement.h"
+#include "game/purchase/new_unit_template.h"
+#include "game/purchase/purchase_lists.h"
+#include "game/purchase/purchase_strength_box.h"
 #include "game/turns/waiting_units.h"
 #include "platform/forms/application.h"
 #include "platform/forms/test_hooks.h"
@@ -83,6 +87,37 @@ void WearTheBattle() {
   }
 }
 
+// Estrava's first tanks: a squadron of its Warden Tank, still bearing the equipment's name, in the city
+// it holds (where the upgrade button works), and one research point of the tank class on the hard
+// attack, so that the upgrade window shows a refit with an improved row, its price and the rename to
+// the improved mark.
+bool AddWardenTankSquadron(int16_t estrava, int16_t x, int16_t y) {
+  constexpr int16_t kWardenTank = 34;
+  constexpr int kHardAttackWord = 3;
+  // Bought as a person buys it, from Estrava's own list, and given to it: the points stay.
+  current_nation = estrava;
+  ClearPurchaseEquipmentList();
+  LoadPurchaseEquipmentList(PurchaseListMode::own, estrava);
+  int16_t row = 1;
+  while (row <= purchase_count && purchase_list(kPurchaseColumnMax, row) != kWardenTank) ++row;
+  if (row > purchase_count) return false;
+  SelectEquipmentType(row);
+  purchase_strength_text = "10";
+  BuildPurchasedUnit();
+  const int32_t points = NationRecord.production_points(estrava);
+  PlaceNewUnit(x, y);
+  NationRecord.production_points(estrava) = points;
+  const int16_t tank = cur_unit;
+  if (tank == 0 || unit_table(tank, UnitField::uRec) != kWardenTank) return false;
+  unit_table(tank, UnitField::moved) = 0;
+  unit_table(tank, UnitField::moves_used) = 0;
+  unit_table(tank, UnitField::fired) = 0;
+  cur_unit = 0;
+  ClearPurchaseEquipmentList();
+  NationRecord.rd_points(estrava, kTankClass, kHardAttackWord) = 1;
+  return true;
+}
+
 // The Estravan campaign in its second turn, Estrava to buy: the deployment over, production points in
 // hand, and the nearest city and port to its rifles held three turns, so that the purchase window has
 // hexes to light. Returns false when the game could not be started or saved.
@@ -99,19 +134,25 @@ bool SaveEstravaSecondTurn() {
   current_side = NationRecord.side(estrava);
   NationRecord.production_points(estrava) = 1200;
   bool city = false, port = false;
+  int16_t city_x = 0, city_y = 0;
   for (int k = 1; k <= objective_count; ++k) {
-    const int x = objectives(k, ObjectiveField::x), y = objectives(k, ObjectiveField::y);
+    const int16_t x = objectives(k, ObjectiveField::x), y = objectives(k, ObjectiveField::y);
     const int terrain = terrain_map(x, y, 0);
     bool take = false;
-    if (terrain == 5 && !city) take = city = true;
-    else if (terrain == 14 && !port) take = port = true;
+    if (terrain == 5 && !city) {
+      take = city = true;
+      city_x = x;
+      city_y = y;
+    } else if (terrain == 14 && !port) {
+      take = port = true;
+    }
     if (!take) continue;
     objectives(k, ObjectiveField::owner) = estrava;
     objectives(k, ObjectiveField::owner_side) = current_side;
     objectives(k, ObjectiveField::turns_held) = 3;
     control_map(x, y, 0) = estrava;
   }
-  return city && port && SaveAs("estrava_turn2", ".sav");
+  return city && port && AddWardenTankSquadron(estrava, city_x, city_y) && SaveAs("estrava_turn2", ".sav");
 }
 
 }  // namespace
