@@ -87,13 +87,25 @@ void WearTheBattle() {
   }
 }
 
-// Estrava's first tanks: a squadron of its Warden Tank, still bearing the equipment's name, in the city
-// it holds (where the upgrade button works), and one research point of the tank class on the hard
-// attack, so that the upgrade window shows a refit with an improved row, its price and the rename to
-// the improved mark.
-bool AddWardenTankSquadron(int16_t estrava, int16_t x, int16_t y) {
+// Estrava's first tanks: a squadron of its Warden Tank, still bearing the equipment's name, in the first
+// empty city that Estrava or an ally holds (where the upgrade button works), and one research point of
+// the tank class on the hard attack, so that the upgrade window shows a refit with an improved row, its
+// price and the rename to the improved mark.
+bool AddWardenTankSquadron(int16_t estrava) {
   constexpr int16_t kWardenTank = 34;
   constexpr int kHardAttackWord = 3;
+  constexpr int kCity = 5;
+  int16_t x = -1, y = -1;
+  for (int16_t cx = 0; cx <= map_max_x && x < 0; ++cx)
+    for (int16_t cy = 0; cy <= map_max_y && x < 0; ++cy) {
+      const int holder = control_map(cx, cy, 0);
+      if (terrain_map(cx, cy, 0) == kCity && ground_stack(cx, cy) == 0 && holder >= 1 && holder <= nation_count &&
+          (holder == estrava || alliance_matrix(estrava, holder) == 1)) {
+        x = cx;
+        y = cy;
+      }
+    }
+  if (x < 0) return false;
   // Bought as a person buys it, from Estrava's own list, and given to it: the points stay.
   current_nation = estrava;
   ClearPurchaseEquipmentList();
@@ -134,25 +146,19 @@ bool SaveEstravaSecondTurn() {
   current_side = NationRecord.side(estrava);
   NationRecord.production_points(estrava) = 1200;
   bool city = false, port = false;
-  int16_t city_x = 0, city_y = 0;
   for (int k = 1; k <= objective_count; ++k) {
-    const int16_t x = objectives(k, ObjectiveField::x), y = objectives(k, ObjectiveField::y);
+    const int x = objectives(k, ObjectiveField::x), y = objectives(k, ObjectiveField::y);
     const int terrain = terrain_map(x, y, 0);
     bool take = false;
-    if (terrain == 5 && !city) {
-      take = city = true;
-      city_x = x;
-      city_y = y;
-    } else if (terrain == 14 && !port) {
-      take = port = true;
-    }
+    if (terrain == 5 && !city) take = city = true;
+    else if (terrain == 14 && !port) take = port = true;
     if (!take) continue;
     objectives(k, ObjectiveField::owner) = estrava;
     objectives(k, ObjectiveField::owner_side) = current_side;
     objectives(k, ObjectiveField::turns_held) = 3;
     control_map(x, y, 0) = estrava;
   }
-  return city && port && AddWardenTankSquadron(estrava, city_x, city_y) && SaveAs("estrava_turn2", ".sav");
+  return city && port && AddWardenTankSquadron(estrava) && SaveAs("estrava_turn2", ".sav");
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ int PresentEquipmentValue(int16_t u, int w) {
 int CountImprovedWords(int16_t u, const VbTable<int16_t>& candidate) {
   int n = 0;
   for (int w = 1; w <= 30; ++w) {
-    if (w == kWordNeverImproved || IsUnitStateWord(w)) continue;
+    if (w == kWordNeverImproved || w == kPriceWord || IsUnitStateWord(w)) continue;
     if (CandidateWord(candidate, w) > PresentEquipmentValue(u, w)) ++n;
   }
   return n;
@@ -89,7 +89,8 @@ void GiveUnitEquipment(int16_t u, const VbTable<int16_t>& candidate) {
   LoadEquipmentRecord(unit_table(u, UnitField::uRec));
   for (int w = 1; w <= kEquipmentWordMax && w <= unit_equipment.Upper(1); ++w)
     unit_equipment(w, u) = w <= equipment_record.Upper() ? equipment_record(w) : int16_t{0};
-  for (int w = 1; w <= 30; ++w) unit_equipment(w, u) = static_cast<int16_t>(CandidateWord(candidate, w));
+  for (int w = 1; w <= 30; ++w)
+    if (w != kPriceWord) unit_equipment(w, u) = static_cast<int16_t>(CandidateWord(candidate, w));
   unit_equipment(kMoraleWord, u) = morale;
   unit_equipment(kSpottingWord, u) = spotting;
   unit_equipment(kEngineerWord, u) = static_cast<int16_t>(engineers | unit_equipment(kEngineerWord, u));

@@ -10,6 +10,9 @@
 
 // The equipment word that no candidate improves: it never counts for a refit's price.
 inline constexpr int kWordNeverImproved = 21;
+// The price word: the list prices equipment for its age, so a higher list price is no improvement, and
+// the unit's copy keeps the record's own price, as placing a unit keeps it.
+inline constexpr int kPriceWord = 22;
 
 // Unit u's present value of equipment word w (1..30). Its range, layer, move mode, movement and
 // capacities live in its own fields (31 + ...), which the game changes as the unit moves; the others
@@ -19,7 +22,7 @@ int PresentEquipmentValue(int16_t u, int w);
 // its morale (10), its spotting reach (14). An upgrade keeps them and never counts them as improved.
 bool IsUnitStateWord(int w);
 // How many words 1..30 of `candidate` (a row of chosen_equipment) are above unit u's present values,
-// leaving out word 21 and the unit's own state words.
+// leaving out word 21, the price and the unit's own state words.
 int CountImprovedWords(int16_t u, const VbTable<int16_t>& candidate);
 
 // The price of giving a unit of `full_strength` a candidate listed at `price`. New equipment costs half
@@ -33,7 +36,7 @@ bool BearsEquipmentName(int16_t u);
 // Gives unit u the equipment of `candidate` (words 1..30 the row's values, 31 the equipment number):
 // the unit fields that copy equipment words take the new values and its equipment number changes; its
 // equipment copy is filled from the new record as placing a unit fills it, with the row's values (its
-// research gains) on words 1..30. The unit's own state stays: strength, experience, position, orders,
+// research gains) on words 1..30 but the price. The unit's own state stays: strength, experience, position, orders,
 // links, morale and spotting reach, and its engineers keep what they could do (with what the new
 // equipment brings). Tech value, counter row and anti-aircraft value follow the new record.
 void GiveUnitEquipment(int16_t u, const VbTable<int16_t>& candidate);

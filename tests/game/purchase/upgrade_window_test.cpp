@@ -190,7 +190,7 @@ TEST_F(UpgradeWindowTest, NewEquipmentRowsPriceApprovalAndUpgrade) {
   // The equipment copy is the new equipment's, with the research gains bought; morale, spotting reach
   // and what its engineers could do stay the unit's.
   EXPECT_EQ(unit_equipment(W::icon, kTank), 22);
-  EXPECT_EQ(unit_equipment(Eq::cost, kTank), 89);
+  EXPECT_EQ(unit_equipment(Eq::cost, kTank), 90) << "the record's own price, as placing keeps it";
   EXPECT_EQ(unit_equipment(W::hard_attack, kTank), 11);
   EXPECT_EQ(unit_equipment(W::armour, kTank), 11);
   EXPECT_EQ(unit_equipment(W::machine_gun, kTank), 3);
@@ -382,7 +382,7 @@ TEST(UpgradeRules, PricesOfNewEquipmentAndRefits) {
         << c.price << (c.refit ? " refit " : " new ") << c.improved << " fs " << c.full_strength;
 }
 
-TEST_F(UpgradeWindowTest, ImprovedWordsLeaveOutWord21AndTheUnitsState) {
+TEST_F(UpgradeWindowTest, ImprovedWordsLeaveOutWord21ThePriceAndTheUnitsState) {
   VbTable<int16_t> candidate(31);
   for (int w = 1; w <= 30; ++w) candidate(w) = static_cast<int16_t>(PresentEquipmentValue(kTank, w));
   EXPECT_EQ(CountImprovedWords(kTank, candidate), 0);
@@ -394,8 +394,8 @@ TEST_F(UpgradeWindowTest, ImprovedWordsLeaveOutWord21AndTheUnitsState) {
   candidate(W::soft_attack) = static_cast<int16_t>(candidate(W::soft_attack) + 1);
   candidate(W::hard_attack) = static_cast<int16_t>(candidate(W::hard_attack) + 2);
   candidate(Eq::move_rate) = static_cast<int16_t>(candidate(Eq::move_rate) + 1);
-  candidate(Eq::cost) = static_cast<int16_t>(candidate(Eq::cost) - 10);
-  EXPECT_EQ(CountImprovedWords(kTank, candidate), 3) << "a lower price is no improvement";
+  candidate(Eq::cost) = static_cast<int16_t>(candidate(Eq::cost) + 50);
+  EXPECT_EQ(CountImprovedWords(kTank, candidate), 3) << "a price raised for the equipment's age is no improvement";
   // The movement the unit has now is in its own field.
   unit_table(kTank, UnitField::move_rate) = 9;
   EXPECT_EQ(CountImprovedWords(kTank, candidate), 2);
