@@ -735,6 +735,14 @@ TEST_F(PurchaseWindowTest, TheDemoSavesTankIsRefittedThroughTheUpgradeButton) {
     EXPECT_EQ(w->Caption(), "Upgrade");
     EXPECT_EQ(w->Label14[0]->Caption(), "Warden Tank ");
     EXPECT_EQ(w->Label23[2]->Caption(), "8") << "its present hard attack";
+    // What a person sees: the candidate's icon in its cell and the unit's own icon in the unit cell.
+    const Screenshot shot = GrabScreen(*w);
+    const std::vector<std::pair<const Label*, int>> icons = {{w->Label18[0], class_equipment(23, 1)}, {w->Label1[0], unit_equipment(23, tank)}};
+    for (const auto& [cell, icon] : icons) {
+      const int ix = (icon % icons_per_row) * icon_width, iy = (icon / icons_per_row) * icon_height;
+      for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{icon_width / 2, icon_height / 2}, {icon_width / 3, icon_height / 4}})
+        EXPECT_EQ(shot.Pixel(cell->Left() + dx, cell->Top() + dy), icons_dc.GetPixel(ix + dx, iy + dy)) << cell->Name();
+    }
     ClickControl(*w->Label18[0]);
     EXPECT_EQ(w->Label3[0]->Caption(), "Warden Tank Mk-1");
     EXPECT_EQ(w->Label3[2]->Caption(), "Hard Attack:  9   ( 1)");
