@@ -618,7 +618,8 @@ TEST_F(PurchaseWindowTest, SpendingButtonColoursAsATable) {
   const std::vector<Case> cases = {{0, 500, false, y, y, y}, {1, 500, false, y, y, y}, {1, 0, false, y, y, y},
                                    {2, 24, true, g, g, g},   {2, 25, true, g, y, g},   {2, 49, true, g, y, g},
                                    {2, 50, true, y, y, g},   {2, 99, true, y, y, g},   {2, 100, true, y, y, y},
-                                   {3, 24, true, g, g, g},   {3, 50, true, y, y, g},   {3, 100, true, y, y, y},
+                                   {3, 24, true, g, g, g},   {3, 25, true, g, y, g},   {3, 49, true, g, y, g},
+                                   {3, 50, true, y, y, g},   {3, 99, true, y, y, g},   {3, 100, true, y, y, y},
                                    {4, 0, true, y, y, y},    {-1, 0, true, y, y, y}};
   for (const Case& c : cases) {
     Supply_Rules = static_cast<int16_t>(c.rules);
@@ -727,6 +728,42 @@ TEST_F(PurchaseWindowTest, TheDemoSavesTankIsRefittedThroughTheUpgradeButton) {
   cur_unit = tank;
   Form1->ButtonStatus();
   ASSERT_NE(button_enabled(4), 0) << "the upgrade button works in the city";
+  auto press_upgrade = [] {
+    MouseDownOn(*Form1->Label5[4], vbLeftButton, 5, 5);
+    MouseUpOn(*Form1->Label5[4], vbLeftButton, 5, 5);
+  };
+  // UPGRADE with no candidate, after the transport cell was pressed, or short of points: no change.
+  const std::vector<std::function<void(UpgradeWindow&)>> no_change = {
+      [](UpgradeWindow&) {},
+      [](UpgradeWindow& w) {
+        ClickControl(*w.Label18[0]);
+        w.Label1[1]->SetVisible(true);
+        MouseDownOn(*w.Label1[1], vbLeftButton, 5, 5);
+      },
+      [](UpgradeWindow& w) {
+        ClickControl(*w.Label18[0]);
+        EXPECT_EQ(w.Label4->Caption(), "DENIED");
+      },
+  };
+  for (size_t i = 0; i < no_change.size(); ++i) {
+    OnModalShown([&](Form& window) {
+      auto* w = dynamic_cast<UpgradeWindow*>(&window);
+      if (w == nullptr) return;
+      no_change[i](*w);
+      ClickControl(*w->Label10);
+    });
+    if (i == 2) Points() = 12;
+    const int32_t points = Points();
+    press_upgrade();
+    OnModalShown(nullptr);
+    EXPECT_FALSE(Upgrade.Loaded()) << i;
+    EXPECT_EQ(Points(), points) << i;
+    EXPECT_EQ(unit_table(tank, UnitField::uRec), kWardenTank) << i;
+    EXPECT_EQ(unit_equipment(3, tank), 8) << i;
+    EXPECT_EQ(unit_table(tank, UnitField::moved), 0) << i;
+    EXPECT_EQ(ReadUnitName(tank), "Warden Tank         ") << i;
+  }
+  Points() = 1200;
   bool shown = false;
   OnModalShown([&](Form& window) {
     auto* w = dynamic_cast<UpgradeWindow*>(&window);
@@ -752,8 +789,7 @@ TEST_F(PurchaseWindowTest, TheDemoSavesTankIsRefittedThroughTheUpgradeButton) {
     EXPECT_EQ(w->Label4->Caption(), "APPROVED");
     ClickControl(*w->Label10);
   });
-  MouseDownOn(*Form1->Label5[4], vbLeftButton, 5, 5);
-  MouseUpOn(*Form1->Label5[4], vbLeftButton, 5, 5);
+  press_upgrade();
   OnModalShown(nullptr);
   EXPECT_TRUE(shown);
   EXPECT_EQ(ReadUnitName(tank), "Warden Tank Mk-1    ");
