@@ -6,7 +6,6 @@
 #include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
 #include "game/commands/map_clicks.h"
-#include "game/data/common_services.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
