@@ -59,6 +59,11 @@ class UpgradeWindowTest : public PurchaseWorld {
   }
   void TearDown() override {
     Upgrade.Unload();
+    // The window's class, pages and candidate rows are shared with the purchase window.
+    chosen_class = 0;
+    unit_page = transport_page = 1;
+    class_equipment.Erase();
+    class_equipment_names.Erase();
     PurchaseWorld::TearDown();
   }
 
