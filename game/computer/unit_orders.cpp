@@ -13,12 +13,6 @@
 // unit holds where it is.
 void AiUnitOrders() {}
 
-// STAND-IN: the computer opponent sends the unit to an airfield, a carrier or a depot; until then it is
-// supplied in place, as the supply command does.
-void AiResupplyUnit() {
-  if (IsUnit(cur_unit) && Form1.Loaded()) Form1->SupplyUnit(0);
-}
-
 void NoteActiveUnitAirborne() {
   maze_kind = MazeKind::none;
   cur_layer_air = static_cast<int16_t>(IsUnit(cur_unit) && unit_table(cur_unit, UnitField::surface_or_air) != 0 ? -1 : 0);
