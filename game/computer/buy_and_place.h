@@ -1,0 +1,22 @@
+#pragma once
+// The one road by which the computer adds a unit to the map: the class is settled, the equipment choice
+// builds the template, an entry hex is found and the unit is placed (and charged) there.
+
+#include <cstdint>
+
+// `AiPurchaseResult`: what AiBuyAndPlaceUnit reports to its planner.
+namespace AiPurchaseResult {
+enum : int16_t {
+  placed = 1,        // a unit was bought and placed
+  nothing = 0,       // nothing was bought
+  no_entry_hex = -2, // the unit was built but no entry hex was found (nothing charged)
+  no_such_class = -3 // the requested class has no row in the nation's purchase list
+};
+}
+
+// Buys one unit for current_nation near the planner's wish (x, y): the class of ai_buy_class (used once
+// in mixes 0 to 2) or drawn, the row of the purchase mix. The unit enters at the side's first border
+// objective out of enemy reach where it may stand, else at the nearest linked border hex where it may
+// stand. An air unit is first sent to the nearest ready airfield, which x and y then hold. cur_unit is
+// the new unit afterwards (0 when none); nothing is left pending.
+void AiBuyAndPlaceUnit(int16_t& x, int16_t& y, int16_t& result);
