@@ -89,7 +89,9 @@ void AiFireAtVisibleEnemy() {
   if (!IsGameUnit(firer) || F(firer, UnitField::ammo) < 1) return;
   const int count = unit_count;
   for (int d = 1; d <= count; ++d) {
-    if (F(d, UnitField::side) == current_side || F(d, UnitField::strength) <= 0 || F(d, UnitField::spotted) <= 0 ||
+    // A unit waiting off the map (status below 0) is no target.
+    if (F(d, UnitField::side) == current_side || F(d, UnitField::strength) <= 0 || F(d, UnitField::status) < 0 ||
+        F(d, UnitField::spotted) <= 0 ||
         F(d, UnitField::mounted_on) != 0 || SightAt(0, F(d, UnitField::mapx), F(d, UnitField::mapy)) == 0)
       continue;
     const int distance = Distance(F(firer, UnitField::mapx), F(firer, UnitField::mapy), F(d, UnitField::mapx),

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/movement/hex_queries.h"
 #include "game/commands/hex_read_out.h"
 #include "game/commands/stack_panel_input.h"
 #include "game/commands/unit_labels.h"
@@ -403,6 +404,15 @@ TEST_F(MapMouse, TheSaltCoastFromTheDeploymentToARightClick) {
   EXPECT_EQ(Field(lancers, mapx), 9);
   EXPECT_EQ(Field(lancers, mapy), 14);
 
+  // Turn 1 brought the expedition's leaders, and those who joined the riflemen head their hex: a click
+  // takes the first of them, and the riflemen are brought to the head of the hex to be picked.
+  const int head = ground_stack(9, 13);
+  ASSERT_TRUE(IsUnit(head));
+  EXPECT_EQ(Field(head, clss), 20);
+  ClickHex(9, 13);
+  EXPECT_EQ(cur_unit, head);
+  cur_unit = static_cast<int16_t>(rifles);
+  RestackHexWithSelected(static_cast<int16_t>(rifles));
   ClickHex(9, 13);
   ASSERT_EQ(cur_unit, rifles);
   const int scouts = ground_stack(10, 12);

@@ -103,7 +103,7 @@ TEST_F(ComputerSides, TheDateCaptionNamesSideAndNation) {
   EXPECT_EQ(ComputerNationCaption(2), "Test Shore\rMarch  12,  1948\rNorth\r Turn #  1");
 }
 
-// Turn 1: posture 10, strategy 1, mix 1; the status line; the battle points go to the side; every
+// Turn 1: posture 10, strategy 1, mix 1; the status line and the last phase caption; the battle points go to the side; every
 // move mark but 1 is cleared, of any side; the AI plan file is made with its folder.
 TEST_F(ComputerSides, TheFirstWarTurnEndsInItsMarksAndPoints) {
   MakeThree();
@@ -119,7 +119,8 @@ TEST_F(ComputerSides, TheFirstWarTurnEndsInItsMarksAndPoints) {
   EXPECT_EQ(ai_strategy, 1);
   EXPECT_EQ(ai_submode, 1);
   EXPECT_EQ(Form1->Label1->Caption(), "Cmdr: 1( 1) AS: 0 HC: 0/ 0\rP: 50/E: 0/A: 0/N: 0");
-  EXPECT_EQ(Form1->Label3->Caption(), "CAP");
+  // The turn ends with the second attack phase, whose end writes "-".
+  EXPECT_EQ(Form1->Label3->Caption(), "-");
   EXPECT_EQ(SideRecord.points(1), 50);
   EXPECT_EQ(NationRecord.production_points(2), 0);
   EXPECT_EQ(unit_table(1, UnitField::moved), 1);

@@ -14,6 +14,7 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/tables.h"
+#include "game/data/unit_validation.h"
 #include "game/dialogs/confirmation_window.h"
 #include "game/dialogs/message_window.h"
 #include "game/dialogs/objectives_window.h"
@@ -200,7 +201,9 @@ TEST_F(DemoTurns, VelmCrossingsReliefGoesRoundTheRaiders) {
   EXPECT_EQ(unit_table(relief, UnitField::mapx), 23);
   const int y = unit_table(relief, UnitField::mapy);
   EXPECT_TRUE(y == 11 || y == 13) << y;
-  EXPECT_EQ(ground_stack(23, 12), raiders);
+  // Belmark's first leader may have joined them there: the raiders are still in the hex.
+  EXPECT_TRUE(IsUnitInHexStack(raiders, 0, 23, 12));
+  EXPECT_EQ(unit_table(ground_stack(23, 12), UnitField::side), 2);
 }
 
 // Harrow Ridge's turns last an hour: the clock counts minutes.
