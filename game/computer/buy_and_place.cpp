@@ -36,7 +36,6 @@ int Terrain(int x, int y) { return OnMap(x, y) ? terrain_map(x, y, 0) : 0; }
 
 bool OnBorder(int x, int y) { return x == 0 || x == map_max_x || y == 0 || y == map_max_y; }
 
-// The class for a purchase without a request, from a draw d of 1 to 18.
 int DrawnClass(int d, int x, int y) {
   auto w = [](int c) { return Weight(c) > 0; };
   if (d <= 9) return 0;
@@ -83,6 +82,11 @@ int Distance(int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
+int16_t AiDrawnPurchaseClass(int d, int16_t x, int16_t y) {
+  const int k = DrawnClass(d, x, y);
+  return static_cast<int16_t>(Weight(k) == 0 ? 0 : k);
+}
+
 void AiBuyAndPlaceUnit(int16_t& x, int16_t& y, int16_t& result) {
   chosen_equipment.Redim(kPurchaseColumnMax);
   chosen_transport.Redim(kPurchaseColumnMax);
@@ -104,8 +108,7 @@ void AiBuyAndPlaceUnit(int16_t& x, int16_t& y, int16_t& result) {
     int16_t k = -1;
     if (ai_buy_class == -1) {
       const int d = static_cast<int>(Int(Rnd() * 18 + 1));
-      k = static_cast<int16_t>(DrawnClass(d, x, y));
-      if (Weight(k) == 0) k = 0;
+      k = AiDrawnPurchaseClass(d, x, y);
     }
     if (ai_submode == 3) {
       k = ai_buy_class;

@@ -14,6 +14,11 @@ enum : int16_t {
 };
 }
 
+// The class of a purchase without a request for a draw d of 1 to 18 near (x, y): 9 in 18 infantry, 2
+// tanks, 1 each of recon, anti-tank, artillery (not beside friendly artillery or a river), the
+// anti-aircraft group, air defence, fighters and tactical bombers, each falling back as the nation's
+// list requires, and infantry for a class the list lacks.
+int16_t AiDrawnPurchaseClass(int d, int16_t x, int16_t y);
 // Buys one unit for current_nation near the planner's wish (x, y): the class of ai_buy_class (used once
 // in mixes 0 to 2) or drawn, the row of the purchase mix. The unit enters at the side's first border
 // objective out of enemy reach where it may stand, else at the nearest linked border hex where it may
