@@ -1,6 +1,9 @@
 // Finders and the fire at visible enemies that the ground phases call, until the unit finders and the
 // attack helpers bring their own.
 
+#include <string>
+
+#include "game/computer/ai_step_log.h"
 #include "game/computer/ground_phase_calls.h"
 #include "game/data/game_state.h"
 #include "game/data/tables.h"
@@ -86,6 +89,7 @@ void FindEmptyHexNearEnemy(int16_t& x, int16_t& y, int16_t& ring, int16_t radius
 // at the first visible enemy in its weapon range (adjacent ones at once), and stops once it has fired.
 void AiFireAtVisibleEnemy() {
   int16_t firer = cur_unit;
+  NoteAiStep(("AiFireAtVisibleEnemy " + std::to_string(firer)).c_str());
   if (!IsGameUnit(firer) || F(firer, UnitField::ammo) < 1) return;
   const int count = unit_count;
   for (int d = 1; d <= count; ++d) {

@@ -1,0 +1,170 @@
+// The computer's ground phases on the small turn world: the order of the attack passes, who attacks in
+// the second attack phase, seizing the best enemy hex, grabbing empty enemy hexes, and the moving
+// phase's edge cases.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/computer/ai_phase.h"
+#include "game/computer/ai_step_log.h"
+#include "game/computer/city_lists.h"
+#include "game/computer/computer_nation_values.h"
+#include "game/computer/ground_phases.h"
+#include "tests/support/turn_world.h"
+
+namespace {
+
+class GroundPhases : public TurnWorld {
+ protected:
+  void SetUp() override {
+    TurnWorld::SetUp();
+    ResetComputerNationValues();
+    RecordAiSteps(true);
+  }
+  void TearDown() override {
+    RecordAiSteps(false);
+    ResetComputerNationValues();
+    own_objective_count = hostile_objective_count = 0;
+    ai_phase = 0;
+    TurnWorld::TearDown();
+  }
+  // Belmark (nation 3, side 2) moves, played by the computer.
+  void Belmark() {
+    turn = 3;
+    current_side = 2;
+    current_nation = 3;
+    computer_busy = -1;
+  }
+  static void Field(int u, int field, int value) { unit_table(u, field) = static_cast<int16_t>(value); }
+  // A ground unit that can move `rate` hexes with a soft attack (a soft target unless `hard`).
+  static void Mobile(int u, int rate, bool hard = false) {
+    Field(u, UnitField::move_mode, 1);
+    Field(u, UnitField::move_rate, rate);
+    Field(u, UnitField::fuel, 99);
+    Field(u, UnitField::max_fuel, 99);
+    Field(u, UnitField::ammo, 5);
+    unit_equipment(2, u) = 3;
+    unit_equipment(9, u) = hard ? 1 : 0;
+  }
+  static std::vector<std::string> Fires() {
+    std::vector<std::string> fires;
+    for (const std::string& step : RecordedAiSteps())
+      if (step.rfind("AiFireAtVisibleEnemy", 0) == 0) fires.push_back(step.substr(21));
+    return fires;
+  }
+  static int Count(const std::string& name) {
+    int n = 0;
+    for (const std::string& step : RecordedAiSteps()) n += step == name ? 1 : 0;
+    return n;
+  }
+};
+
+// The sixteen passes: short ranges first, everyone again in pass 16; units without attack, of the other
+// side, fired or moved, or not yet arrived stay silent; a unit arriving this very turn fires.
+TEST_F(GroundPhases, TheAttackPassesGoByWeaponRange) {
+  Make({{{0, 5, 3, 2, 0}, 1, 1}, {{0, 5, 3, 2, 0}, 2, 1}, {{0, 5, 3, 2, 0}, 3, 1}, {{0, 5, 3, 2, 0}, 4, 1},
+        {{0, 5, 1, 1, 0}, 5, 1}, {{0, 5, 3, 2, 0}, 6, 1}, {{0, 5, 3, 2, 0}, 7, 1}});
+  Belmark();
+  const int ranges[] = {0, 20, 3, 1, 1, 1, 2, 2};
+  for (int u = 1; u <= 7; ++u) {
+    Mobile(u, 3);
+    Field(u, UnitField::weapon_range, ranges[u]);
+  }
+  unit_equipment(2, 4) = 0;  // no attack
+  Field(6, UnitField::moved, 1);
+  Field(7, UnitField::EnterTurn, 3);
+  AiAttackPhase();
+  EXPECT_EQ(Fires(), (std::vector<std::string>{"3", "7", "2", "1", "2", "3", "7"}));
+  EXPECT_EQ(ai_phase, 0);
+  EXPECT_EQ(Form1->Label3->Caption(), "-");
+}
+
+// The second attack phase: units of the nation with strength, arrived before this turn, below class 16,
+// with ammunition, neither fired nor moved. A unit of strength 0 does not attack.
+TEST_F(GroundPhases, TheSecondAttackPhaseTakesOnlyUnitsThatCanAttack) {
+  Make({{{0, 5, 3, 2, 0}, 1, 1}, {{0, 0, 3, 2, 0}, 2, 1}, {{0, 5, 3, 2, 0}, 3, 1}, {{0, 5, 3, 2, 16}, 4, 1},
+        {{0, 5, 3, 2, 0}, 5, 1}});
+  Belmark();
+  for (int u = 1; u <= 5; ++u) Mobile(u, 3);
+  Field(3, UnitField::EnterTurn, 3);
+  Field(5, UnitField::ammo, 0);
+  AiAttackPhaseTwo();
+  EXPECT_EQ(Count("AttackChosenTarget"), 1) << "only unit 1";
+  EXPECT_EQ(ai_phase, 2);
+  EXPECT_EQ(Form1->Label3->Caption(), "-");
+}
+
+// Seizing: the empty enemy hex of the highest objective kind within reach, over a nearer ordinary one;
+// a soft target looks no further than the nearest enemy; nothing when every enemy hex in reach is
+// occupied.
+TEST_F(GroundPhases, SeizingTakesTheBestEmptyEnemyHexInReach) {
+  struct Case {
+    const char* what;
+    int enemy_x, enemy_y;
+    bool hard, occupied;
+    int x, y;
+  } cases[] = {
+      {"the primary objective two hexes off", 7, 5, false, false, 4, 3},
+      {"a soft unit beside an enemy: the ordinary hex", 1, 3, false, false, 3, 3},
+      {"a hard unit beside an enemy: the objective", 1, 3, true, false, 4, 3},
+      {"both enemy hexes occupied", 7, 5, false, true, 2, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Make({{{0, 5, 3, 2, 0}, 2, 3}, {{0, 5, 1, 1, 0}, c.enemy_x, c.enemy_y}, {{0, 5, 1, 1, 0}, -1, -1},
+          {{0, 5, 1, 1, 0}, -1, -1}});
+    Belmark();
+    Mobile(1, 3, c.hard);
+    Mobile(2, 0);
+    control_map(3, 3, 0) = control_map(4, 3, 0) = 1;
+    control_map(4, 3, 1) = 2;
+    if (c.occupied) {
+      PlaceUnitInHex(3, 3, 3);
+      PlaceUnitInHex(4, 3, 4);
+    }
+    cur_unit = 1;
+    SeizeBestEnemyHexInReach();
+    EXPECT_EQ(unit_table(1, UnitField::mapx), c.x);
+    EXPECT_EQ(unit_table(1, UnitField::mapy), c.y);
+  }
+}
+
+// The moving phase does nothing for a nation without objectives; with one, a target's guns beside the
+// map's edge and other sides' units lined up to the edge stop the stepping there (no move off the map).
+TEST_F(GroundPhases, TheMovingPhaseStopsAtTheMapsEdge) {
+  Make({{{0, 5, 3, 2, 0}, 4, 3}, {{0, 5, 1, 1, 4}, 0, 3}, {{0, 5, 1, 1, 0}, 0, 4}, {{0, 5, 1, 1, 0}, 0, 5}});
+  Belmark();
+  Mobile(1, 4);
+  for (int u = 2; u <= 4; ++u) Field(u, UnitField::weapon_range, 0);
+  own_objective_count = 0;
+  AiMovingPhase();
+  EXPECT_EQ(unit_table(1, UnitField::mapx), 4) << "no objective: nothing moves";
+  own_objective_count = 1;
+  AiMovingPhase();
+  const int x = unit_table(1, UnitField::mapx), y = unit_table(1, UnitField::mapy);
+  EXPECT_TRUE(x >= 0 && x <= map_max_x && y >= 0 && y <= map_max_y);
+  EXPECT_NE(ground_stack(x, y), 0);
+}
+
+// Grabbing objectives: a unit moves onto an empty enemy hex at its full move rate; the marks of units
+// held for the phase are cleared at its end.
+TEST_F(GroundPhases, GrabbingMovesOntoEmptyEnemyHexesAndClearsTheHolds) {
+  Make({{{0, 5, 3, 2, 0}, 1, 3}, {{0, 5, 3, 2, 0}, 7, 0}});
+  Belmark();
+  Mobile(1, 2);
+  Mobile(2, 1);
+  for (int x = 0; x <= map_max_x; ++x)
+    for (int y = 0; y <= map_max_y; ++y) control_map(x, y, 0) = 3;
+  control_map(3, 3, 0) = 1;
+  terrain_map(3, 3, 2) = 1;  // a road end: a linked hex
+  GrabObjectivesPhase();
+  EXPECT_EQ(unit_table(1, UnitField::mapx), 3);
+  EXPECT_EQ(unit_table(1, UnitField::mapy), 3);
+  EXPECT_EQ(unit_table(2, UnitField::moved), 0) << "held for the phase, then freed";
+  EXPECT_EQ(Form1->Label3->Caption(), "-");
+  EXPECT_EQ(ai_phase, 0);
+}
+
+}  // namespace
