@@ -52,17 +52,17 @@ inline const std::vector<ByteDamage>& DemoSaveDamages() {
        {"unit 18's spotting (word 14 of its equipment) is 32767, outside 0 to 1999 (byte 10668)"}},
       {"move rate 32767", kDemoSave, 24, 2 * (1 + 34 * 47), 6614, 2, Int16Bytes(32767),
        {"unit 1's move rate is 32767, outside 0 to 1999 (byte 6614)"}},
-      {"day 0", kDemoSave, 42, 0, 14512, 1, std::string(1, 0), {"the day is 0, outside 1 to 31 (byte 14512)"}},
-      {"day 45", kDemoSave, 42, 0, 14512, 1, std::string(1, 45), {"the day is 45, outside 1 to 31 (byte 14512)"}},
-      {"month 13", kDemoSave, 43, 0, 14513, 1, std::string(1, 13), {"the month is 13, outside 1 to 12 (byte 14513)"}},
-      {"year -5", kDemoSave, 44, 0, 14514, 2, Int16Bytes(-5), {"the year is -5, outside 0 to 9999 (byte 14514)"}},
-      {"turn 263 of 14", kDemoSave, 41, 0, 14510, 2, Int16Bytes(263), {"the turn is 263, outside 0 to 15 (byte 14510)"}},
-      {"a negative turn", kDemoSave, 41, 0, 14510, 2, Int16Bytes(-1), {"the turn is -1, outside 0 to 15 (byte 14510)"}},
-      {"-3 turns", kDemoSave, 46, 0, 14520, 2, Int16Bytes(-3), {"the last turn is -3, outside 1 to 32766 (byte 14520)"}},
-      {"turn length -1440", kDemoSave, 50, 2, 14528, 8, DoubleBytes(-1440),
-       {"the turn length is -1440, outside 0 to 527040 (byte 14528)"}},
-      {"Supply_Rules 5", kDemoSave, 60, 0, 14551, 2, Int16Bytes(5), {"Supply_Rules is 5, outside 0 to 4 (byte 14551)"}},
-      {"Supply_Rules -1", kDemoSave, 60, 0, 14551, 2, Int16Bytes(-1), {"Supply_Rules is -1, outside 0 to 4 (byte 14551)"}},
+      {"day 0", kDemoSave, 42, 0, 14536, 1, std::string(1, 0), {"the day is 0, outside 1 to 31 (byte 14536)"}},
+      {"day 45", kDemoSave, 42, 0, 14536, 1, std::string(1, 45), {"the day is 45, outside 1 to 31 (byte 14536)"}},
+      {"month 13", kDemoSave, 43, 0, 14537, 1, std::string(1, 13), {"the month is 13, outside 1 to 12 (byte 14537)"}},
+      {"year -5", kDemoSave, 44, 0, 14538, 2, Int16Bytes(-5), {"the year is -5, outside 0 to 9999 (byte 14538)"}},
+      {"turn 263 of 14", kDemoSave, 41, 0, 14534, 2, Int16Bytes(263), {"the turn is 263, outside 0 to 15 (byte 14534)"}},
+      {"a negative turn", kDemoSave, 41, 0, 14534, 2, Int16Bytes(-1), {"the turn is -1, outside 0 to 15 (byte 14534)"}},
+      {"-3 turns", kDemoSave, 46, 0, 14544, 2, Int16Bytes(-3), {"the last turn is -3, outside 1 to 32766 (byte 14544)"}},
+      {"turn length -1440", kDemoSave, 50, 2, 14552, 8, DoubleBytes(-1440),
+       {"the turn length is -1440, outside 0 to 527040 (byte 14552)"}},
+      {"Supply_Rules 5", kDemoSave, 60, 0, 14575, 2, Int16Bytes(5), {"Supply_Rules is 5, outside 0 to 4 (byte 14575)"}},
+      {"Supply_Rules -1", kDemoSave, 60, 0, 14575, 2, Int16Bytes(-1), {"Supply_Rules is -1, outside 0 to 4 (byte 14575)"}},
       {"a misspelt map name", kDemoSave, 6, 1, 37, 12, "velmarch.mab",
        {"the map file \"velmarch.mab\" (byte 36) cannot be read", "scenario/velmarch.mab not found."}},
       {"an empty map name", kDemoSave, 6, 0, 36, 13, std::string(1, 0), {"the map file's name is empty (byte 36)"}},
@@ -77,7 +77,7 @@ inline const std::vector<ByteDamage>& DemoSaveDamages() {
 inline const std::vector<ByteDamage>& DemoSaveKeptValues() {
   static const std::vector<ByteDamage> values = {
       {"unit 1 of strength -300", kDemoSave, 24, 2 * (1 + 34 * 3), 3622, 2, Int16Bytes(-300), {}},
-      {"a turn length of 0", kDemoSave, 50, 2, 14528, 8, DoubleBytes(0), {}},
+      {"a turn length of 0", kDemoSave, 50, 2, 14552, 8, DoubleBytes(0), {}},
   };
   return values;
 }
