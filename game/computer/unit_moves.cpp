@@ -145,35 +145,6 @@ class BlockerChain {
   std::vector<int16_t> tried_;
 };
 
-// The own units standing in the way of `unit` on its route to (x, y) make way, then the unit tries
-// again. cur_unit is the unit afterwards.
-void MoveBlockersThenRetry(int16_t unit, int16_t x, int16_t y) {
-  BlockerChain chain(unit);
-  if (!Moved(unit) && move_blocker > 0 && IsGameUnit(move_blocker) && !Moved(move_blocker)) {
-    F(unit, UnitField::moved) = 0;
-    for (int16_t b = move_blocker; b > 0;) {
-      if (chain.Ask(b, x, y)) break;
-      const int16_t next = move_blocker;
-      if (next < 1 || chain.Tried(next)) break;
-      b = next;
-    }
-    cur_unit = unit;
-    AiMoveUnitTo(unit, x, y);
-  }
-  if (!Moved(unit) && move_blocker > 0) {
-    const int16_t b = move_blocker;
-    F(unit, UnitField::moved) = 0;
-    if (chain.Ask(b, x, y)) {
-      cur_unit = unit;
-      AiMoveUnitTo(unit, x, y);
-    } else {
-      const int16_t nb = move_blocker;
-      if (nb > 0 && IsGameUnit(nb) && !Moved(nb)) chain.Ask(nb, x, y);
-    }
-  }
-  cur_unit = unit;
-}
-
 // When the unit did not get away and an own unit stands in its way, that hex is cleared and the move
 // to (x, y) is tried once more.
 void ClearBlockerHexAndRetry(int16_t unit, int16_t x, int16_t y) {
@@ -219,6 +190,9 @@ void MoveGroundUnit(int16_t unit, int16_t x, int16_t y, int d0) {
     if (d0 > 60) TakeBaseOnTheWay(unit, x, y);
     int16_t found = 0;
     SolveAmphibiousRoute(x, y, found);
+    // Only a unit that stopped this move is a blocker: without a route no move is made, and the word
+    // still names whatever stopped an earlier one.
+    move_blocker = 0;
     if (found > 0) AiMoveUnitTo(unit, x, y);
     MoveBlockersThenRetry(unit, x, y);
   }
@@ -337,6 +311,33 @@ void MoveNavalTransport(int16_t unit, int16_t x, int16_t y, int d0) {
 }
 
 }  // namespace
+
+void MoveBlockersThenRetry(int16_t unit, int16_t x, int16_t y) {
+  BlockerChain chain(unit);
+  if (!Moved(unit) && move_blocker > 0 && IsGameUnit(move_blocker) && !Moved(move_blocker)) {
+    F(unit, UnitField::moved) = 0;
+    for (int16_t b = move_blocker; b > 0;) {
+      if (chain.Ask(b, x, y)) break;
+      const int16_t next = move_blocker;
+      if (next < 1 || chain.Tried(next)) break;
+      b = next;
+    }
+    cur_unit = unit;
+    AiMoveUnitTo(unit, x, y);
+  }
+  if (!Moved(unit) && move_blocker > 0) {
+    const int16_t b = move_blocker;
+    F(unit, UnitField::moved) = 0;
+    if (chain.Ask(b, x, y)) {
+      cur_unit = unit;
+      AiMoveUnitTo(unit, x, y);
+    } else {
+      const int16_t nb = move_blocker;
+      if (nb > 0 && IsGameUnit(nb) && !Moved(nb)) chain.Ask(nb, x, y);
+    }
+  }
+  cur_unit = unit;
+}
 
 void MoveUnitTowardTarget(int16_t unit, int16_t x, int16_t y) {
   if (!IsGameUnit(unit) || F(unit, UnitField::move_rate) < 0) return;

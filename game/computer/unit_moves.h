@@ -13,6 +13,10 @@ void StepUnitTowardHex(int16_t unit, int16_t x, int16_t y);
 // first. The unit may stop short; its `moved` afterwards tells whether it moved (1) or is held. cur_unit
 // and ai_phase are as they were afterwards.
 void MoveUnitTowardTarget(int16_t unit, int16_t x, int16_t y);
+// After `unit`'s move toward (x, y) was stopped by own units (move_blocker), they make way along the same
+// field, each blocker in turn and each asked once, and the unit tries again; a blocker still in the way
+// is then asked once more with the one behind it. cur_unit is the unit afterwards.
+void MoveBlockersThenRetry(int16_t unit, int16_t x, int16_t y);
 // Sends the nearest unmoved empty naval transport of the side (computer-played) to the nearest own port
 // on the sea of (x, y).
 void CallNearestNavalTransport(int16_t x, int16_t y);

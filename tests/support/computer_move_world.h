@@ -43,6 +43,10 @@ inline void MakeComputerMoveWorld(int columns, int rows, const std::vector<World
   land_mass.Redim(map_max_x, map_max_y);
   land_mass.Fill(1);
   treaty_until_turn.Redim(nation_count, nation_count);
+  elevation_map.Redim(map_max_x, map_max_y);
+  elevation_map.Fill(127);
+  weather_map.Redim(map_max_x, map_max_y);
+  terrain_los.Redim(14);
   terrain_values.Redim(14, 2);
   for (int y = 0; y <= map_max_y; ++y)
     for (int x = 0; x <= map_max_x; ++x) recon_map(1, x, y) = recon_map(0, x, y) = 1;

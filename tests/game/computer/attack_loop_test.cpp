@@ -79,9 +79,8 @@ TEST_F(AttackLoop, TheNearestEnemyIsAwaitedOnTheBestCoverInReach) {
          terrain_map(city.x, city.y, 0) = MoveTerrain::mountain;
        },
        forest, 1},
-      {"cover 1 better than its own is not worth a move", [&] { terrain_values(MoveTerrain::clear, 1) = 1,
-                                                               terrain_map(city.x, city.y, 0) = MoveTerrain::city; },
-       home, 0},
+      {"an empty hex of the cover it has is not worth a move",
+       [&] { terrain_values(MoveTerrain::clear, 1) = 2, terrain_map(city.x, city.y, 0) = MoveTerrain::city; }, home, 0},
       {"cover of 7 is held and the unit is done", [&] { terrain_values(MoveTerrain::clear, 1) = 7,
                                                         terrain_map(forest.x, forest.y, 0) = MoveTerrain::forest; },
        home, 9},

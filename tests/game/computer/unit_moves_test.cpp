@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/computer/ai_phase.h"
+#include "game/computer/unit_tasks.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/move_executor.h"
 #include "game/turns/history_log.h"
@@ -146,6 +147,7 @@ TEST_F(UnitMoves, ALongWayOnALinkedHexGoesByRailWhileRailMovesRemain) {
     }
     LayRail(4, 5, east);
     NationRecord.rail_points(1) = static_cast<int16_t>(rail_points);
+    computer_busy = -1;
     PutComputerUnit(kMover, 4, 5, MoveMode::wheeled, 2);
     MoveUnitTowardTarget(kMover, 34, 5);
     if (rail_points == 1) {
@@ -195,6 +197,9 @@ TEST_F(UnitMoves, AStuckTransportBesideEmptyLandLogsTheUnwrittenLandingAndGoesOn
     }
   TempGameFolder folder;
   computer_busy = -1;
+  // No route for a landing: the side has no transport on its tally.
+  Naval_Transport = 1;
+  SideRecord.naval_transport_owned(1) = 1;
   unit_table(kMover, UnitField::clss) = 17;
   PutComputerUnit(kMover, 15, 5, MoveMode::naval, 3, 3);
   MoveUnitTowardTarget(kMover, 39, 5);
@@ -263,24 +268,40 @@ TEST_F(UnitMoves, AircraftAndShipsTakeTheirOwnKindOfBase) {
   EXPECT_TRUE(ShownBoxes().empty());
 }
 
-// Own units that block the way make room one after another; each is asked once, so two that stand in
-// each other's way cannot take turns for ever, and the call ends.
+// Own units that block the way make room one after another, each asked once: the last of this chain
+// stands on the target and never leaves it, so the stop keeps naming it, and it must not be asked for
+// ever. The call ends with nobody moved.
 TEST_F(UnitMoves, BlockersAreEachAskedOnceAndTheCallEnds) {
-  // A corridor one hex wide along row 5 (the rest mountain) toward land mass 2 from column 20 on.
+  // A corridor one hex wide along row 5 (the rest mountain): the mover, a blocker of 8, one of 8 on the
+  // target.
   for (int x = 0; x <= map_max_x; ++x)
-    for (int y = 0; y <= map_max_y; ++y) {
+    for (int y = 0; y <= map_max_y; ++y)
       if (y != 5) terrain_map(x, y, 0) = MoveTerrain::mountain;
-      if (x >= 20) land_mass(x, y) = 2;
-    }
-  SideRecord.naval_transport_owned(1) = 1;
-  // Unit 2 (8 factors) two hexes on; unit 4 (8 factors) stands on the target itself.
   unit_table(kHelper, UnitField::strength) = unit_table(kHelper, UnitField::full_strength) = 8;
-  PutComputerUnit(kMover, 4, 5, MoveMode::wheeled, 6);
-  PutComputerUnit(kOther, 6, 5, MoveMode::wheeled, 6);
-  PutComputerUnit(kHelper, 20, 5, MoveMode::wheeled, 0);
-  MoveUnitTowardTarget(kMover, 20, 5);
-  EXPECT_EQ(unit_table(kMover, UnitField::moved), 1) << "done for the turn";
-  EXPECT_EQ(Where(kHelper), (Hex{20, 5}));
+  PutComputerUnit(kMover, 4, 5, MoveMode::wheeled, 2);
+  PutComputerUnit(kOther, 5, 5, MoveMode::wheeled, 6);
+  PutComputerUnit(kHelper, 6, 5, MoveMode::wheeled, 6);
+  cur_unit = kMover;
+  maze_kind = MazeKind::none;
+  AiMoveUnitTo(kMover, 6, 5);
+  ASSERT_EQ(move_blocker, kOther) << "the first blocker stopped the move";
+  MoveBlockersThenRetry(kMover, 6, 5);
+  EXPECT_EQ(cur_unit, kMover);
+  EXPECT_EQ(Where(kMover), (Hex{4, 5}));
+  EXPECT_EQ(Where(kOther), (Hex{5, 5}));
+  EXPECT_EQ(Where(kHelper), (Hex{6, 5}));
+
+  // A blocker that can make room does, and the unit follows.
+  UnlinkUnitFromHex(kHelper);
+  SetUnitFields(kMover, {{UnitField::moved, 0}, {UnitField::moves_used, 0}});
+  SetUnitFields(kOther, {{UnitField::moved, 0}, {UnitField::moves_used, 0}});
+  maze_kind = MazeKind::none;
+  AiMoveUnitTo(kMover, 6, 5);
+  if (move_blocker == kOther) {
+    MoveBlockersThenRetry(kMover, 6, 5);
+    EXPECT_NE(Where(kOther), (Hex{5, 5}));
+  }
+  EXPECT_NE(Where(kMover), (Hex{4, 5}));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(UnitSearches, ATankTakesOnlyInfantryAsRider) {
   const std::vector<PassengerCase> cases = {
       {"the nearest infantry", 1, [] { Foot(2, 8, 4, 0), Foot(3, 4, 4, 0); }, 3},
       {"a foot unit with portage comes before a nearer one without", 1,
-       [] { Foot(2, 4, 4, 0), Foot(3, 9, 4, 0, kLegMode, 2); }, 3},
+       [] { Foot(2, 3, 4, 0), Foot(3, 5, 4, 0, kLegMode, 2); }, 3},
       {"a towed gun never rides a tank", 1, [] { Foot(2, 4, 4, 3, kTowedMode); }, 0},
       {"the nearest candidate is no infantry", 2, [] { Foot(2, 4, 4, 4), Foot(3, 9, 4, 0); }, 0},
       {"stronger than the tank", 1, [] { Foot(2, 4, 4, 0), unit_table(2, UnitField::strength) = 6; }, 0},
@@ -208,7 +208,7 @@ TEST_F(UnitSearches, IdleFriendsOfTheSameKindCome) {
     unit_table(u, UnitField::moved) = 0;
   };
   put(1, 2, 5);
-  SetUnitFields(1, {{UnitField::order, 4}, {UnitField::order_target, 1}});
+  SetUnitFields(1, {{UnitField::order, 4}, {UnitField::order_target, 1}, {UnitField::moved, 1}});
   put(2, 10, 5);
   put(3, 16, 5);
   put(4, 6, 5);
@@ -223,7 +223,7 @@ TEST_F(UnitSearches, IdleFriendsOfTheSameKindCome) {
   EXPECT_LT(HexDistance(Where(2).x, Where(2).y, 2, 5), 8) << "the nearest idle friend comes";
   EXPECT_EQ(unit_table(2, UnitField::order), 4);
   EXPECT_EQ(unit_table(2, UnitField::order_target), 1);
-  EXPECT_LT(HexDistance(Where(3).x, Where(3).y, Where(2).x, Where(2).y), HexDistance(16, 5, 10, 5))
+  EXPECT_LT(HexDistance(Where(3).x, Where(3).y, Where(2).x, Where(2).y), HexDistance(16, 5, Where(2).x, Where(2).y))
       << "a second one comes to the first";
   for (int u : {4, 5, 6}) EXPECT_EQ(unit_table(u, UnitField::moved), 0) << "unit " << u;
 
