@@ -115,20 +115,24 @@ void AiFindPassengerForTransport() {
     const int rider = F(v, UnitField::cmdr);
     if (IsGameUnit(rider) && F(rider, UnitField::strength) > 0 && F(rider, UnitField::side) == current_side) return;
   }
-  // How many units name each unit as their commander, counted once for the whole search.
+  // One pass counts how many units name each unit as their commander and keeps the units that pass the
+  // tests no link can change; the link tests follow on those few, in index order.
   std::vector<int> named(static_cast<size_t>(unit_count) + 1, 0);
-  for (int u = 1; u <= unit_count; ++u) {
-    const int c = F(u, UnitField::cmdr);
-    if (c >= 1 && c <= unit_count) ++named[static_cast<size_t>(c)];
-  }
-  const int bound = map_max_x + map_max_y;
-  Nearest towed{bound}, leg_tech{bound}, leg_plain{bound};
+  std::vector<int16_t> candidates;
+  const int v_strength = F(v, UnitField::strength);
   for (int16_t m = 1; m <= unit_count; ++m) {
+    const int c = F(m, UnitField::cmdr);
+    if (c >= 1 && c <= unit_count) ++named[static_cast<size_t>(c)];
     if (m == v || F(m, UnitField::side) != current_side) continue;
     const int mode = UnitEquipmentWord(m, kMoveModeWord);
     if (mode != kLegMode && mode != kTowedMode) continue;
-    if (F(m, UnitField::strength) <= 0 || F(m, UnitField::strength) > F(v, UnitField::strength)) continue;
+    if (F(m, UnitField::strength) <= 0 || F(m, UnitField::strength) > v_strength) continue;
     if (Cover(UnitX(m), UnitY(m)) > 4 || ArmouredFortificationAt(UnitX(m), UnitY(m))) continue;
+    candidates.push_back(m);
+  }
+  const int bound = map_max_x + map_max_y;
+  Nearest towed{bound}, leg_tech{bound}, leg_plain{bound};
+  for (const int16_t m : candidates) {
     if (F(m, UnitField::clss) == kInfantry && F(m, UnitField::cmdr) != 0) {
       const int c = F(m, UnitField::cmdr);
       if (ClassOf(c, kGroundTransport) && F(c, UnitField::cmdr) != m) {
@@ -141,7 +145,7 @@ void AiFindPassengerForTransport() {
     }
     if (named[static_cast<size_t>(m)] > 0) continue;
     const int d = Distance(v, m);
-    if (mode == kTowedMode) towed.Offer(m, d);
+    if (UnitEquipmentWord(m, kMoveModeWord) == kTowedMode) towed.Offer(m, d);
     else if (UnitEquipmentWord(m, kTechWord) != 0) leg_tech.Offer(m, d);
     else leg_plain.Offer(m, d);
   }
