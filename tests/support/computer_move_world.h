@@ -119,6 +119,15 @@ inline void ClearComputerMoveWorld() {
   SetInstantMode(false);
   FreeGameArrays();
   ClearGameState();
+  // The reference and computer tables the world sized, which the game's own clean-up leaves alone.
+  terrain_values.Erase();
+  terrain_los.Erase();
+  move_costs.Erase();
+  move_mode_uses_fuel.Erase();
+  own_objectives.Erase();
+  hostile_objectives.Erase();
+  side_airfields.Erase();
+  hangar_table.Erase();
   ClearGameOptions();
   ai_phase = 0;
   target_unit = 0;
