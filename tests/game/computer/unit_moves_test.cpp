@@ -110,6 +110,26 @@ TEST_F(UnitMoves, WhenTheMoveTowardATargetLeavesTheUnitAloneOrMovesIt) {
   }
 }
 
+// An aircraft without the fuel to reach its target flies to the side's airfield on the way.
+TEST_F(UnitMoves, AnAircraftShortOfFuelFliesToTheAirfieldOnTheWay) {
+  for (const int fuel : {12, 40}) {
+    SCOPED_TRACE(fuel == 12 ? "fuel short of the target" : "fuel enough");
+    ClearComputerMoveWorld();
+    SetUp();
+    terrain_map(12, 5, 0) = terrain_map(30, 5, 0) = 6;
+    AddOwnAirfield(12, 5);
+    AddOwnAirfield(30, 5);
+    AddObjective(12, 5, 1);
+    PutComputerUnit(kMover, 2, 5, MoveMode::air, 40, 2, fuel);
+    unit_table(kMover, UnitField::surface_or_air) = 1;
+    UnlinkUnitFromHex(kMover);
+    PlaceUnitInHex(2, 5, kMover);
+    control_map(2, 5, 0) = 0;
+    MoveUnitTowardTarget(kMover, 30, 5);
+    EXPECT_EQ(Where(kMover), fuel == 12 ? (Hex{12, 5}) : (Hex{30, 5}));
+  }
+}
+
 // The target sits in a neutral enclave that no route enters: heading there the unit gets nowhere and
 // is marked done, while an own objective well on the way draws it off toward that objective.
 TEST_F(UnitMoves, AFarTargetIsApproachedByAnOwnObjectiveOnTheWay) {
@@ -206,6 +226,24 @@ TEST_F(UnitMoves, AStuckTransportBesideEmptyLandLogsTheUnwrittenLandingAndGoesOn
   EXPECT_EQ(ReadWholeFile(GamePath("\\temp.log")), QuotedLine("No Code yet."));
   EXPECT_TRUE(ShownBoxes().empty()) << "no box waits for a person";
   EXPECT_NE(Where(kMover), (Hex{15, 5})) << "the transport made room at sea";
+}
+
+// An empty naval transport within reach of a land target and with no landing beside it sails to the
+// hex of its reach with the most landing hexes around it, no farther from the target.
+TEST_F(UnitMoves, ATransportInReachSailsBesideTheMostLandingHexes) {
+  for (int x = 0; x <= 15; ++x)
+    for (int y = 0; y <= map_max_y; ++y) {
+      terrain_map(x, y, 0) = MoveTerrain::sea;
+      control_map(x, y, 0) = 0;
+      land_mass(x, y) = 3;
+    }
+  SideRecord.naval_transport_owned(1) = 1;
+  unit_table(kMover, UnitField::clss) = 17;
+  PutComputerUnit(kMover, 10, 5, MoveMode::naval, 8, 3);
+  MoveUnitTowardTarget(kMover, 17, 5);
+  EXPECT_EQ(Where(kMover).x, 15) << "beside the coast";
+  EXPECT_LE(HexDistance(Where(kMover).x, Where(kMover).y, 17, 5), 2);
+  EXPECT_EQ(unit_table(kMover, UnitField::moved), 1);
 }
 
 struct BaseCase {
