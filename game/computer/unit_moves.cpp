@@ -114,10 +114,18 @@ bool NeutralWithoutTreaty(int x, int y) {
   return until == 0 || until < turn;
 }
 
+// Moves `unit` toward (x, y) on the route field in `maze` (a fresh route when maze_kind is none).
+// Afterwards move_blocker names only a unit that stopped this move: when no move is made at all (no
+// route, or the unit already there) the word would still name whatever stopped an earlier one.
+void MoveNotingBlocker(int16_t unit, int16_t x, int16_t y) {
+  move_blocker = 0;
+  AiMoveUnitTo(unit, x, y);
+}
+
 // Moves `unit` to (x, y) from a fresh route.
 void FreshMove(int16_t unit, int16_t x, int16_t y) {
   maze_kind = MazeKind::none;
-  AiMoveUnitTo(unit, x, y);
+  MoveNotingBlocker(unit, x, y);
 }
 
 bool Moved(int u) { return F(u, UnitField::moved) == kMovedMark; }
@@ -190,10 +198,8 @@ void MoveGroundUnit(int16_t unit, int16_t x, int16_t y, int d0) {
     if (d0 > 60) TakeBaseOnTheWay(unit, x, y);
     int16_t found = 0;
     SolveAmphibiousRoute(x, y, found);
-    // Only a unit that stopped this move is a blocker: without a route no move is made, and the word
-    // still names whatever stopped an earlier one.
     move_blocker = 0;
-    if (found > 0) AiMoveUnitTo(unit, x, y);
+    if (found > 0) MoveNotingBlocker(unit, x, y);
     MoveBlockersThenRetry(unit, x, y);
   }
   const int nation = F(unit, UnitField::nation);
@@ -246,7 +252,7 @@ void MoveGroundUnit(int16_t unit, int16_t x, int16_t y, int d0) {
     int16_t found = 0;
     SolveAmphibiousRoute(x, y, found);
     if (found < 1) maze_kind = MazeKind::none;
-    AiMoveUnitTo(unit, x, y);
+    MoveNotingBlocker(unit, x, y);
     ClearBlockerHexAndRetry(unit, x, y);
     if (!Moved(unit)) F(unit, UnitField::moved) = kMovedMark;
   }
@@ -388,7 +394,8 @@ void MoveUnitTowardTarget(int16_t unit, int16_t x, int16_t y) {
       } else {
         int16_t found = 0;
         SolveNavalRoute(tx, ty, found);
-        if (found > 0) AiMoveUnitTo(unit, tx, ty);
+        move_blocker = 0;
+        if (found > 0) MoveNotingBlocker(unit, tx, ty);
         if (move_blocker > 0) F(unit, UnitField::moved) = kMovedMark;
       }
     }
