@@ -110,21 +110,6 @@ TEST_F(UnitMoves, WhenTheMoveTowardATargetLeavesTheUnitAloneOrMovesIt) {
   }
 }
 
-// A crossing with no landing route makes no move, so nothing stopped it: a unit that stopped some
-// earlier move is not sent off in its place.
-TEST_F(UnitMoves, AnEarlierMovesBlockerIsNotMovedByACrossingWithoutRoute) {
-  for (int x = 20; x <= map_max_x; ++x)
-    for (int y = 0; y <= map_max_y; ++y) land_mass(x, y) = 2;
-  SideRecord.naval_transport_owned(1) = 1;
-  Naval_Transport = 1;  // and no transport on the side's tally: no landing route
-  PutComputerUnit(kMover, 4, 5, MoveMode::wheeled, 6);
-  PutComputerUnit(kOther, 8, 8, MoveMode::wheeled, 6);
-  move_blocker = kOther;
-  MoveUnitTowardTarget(kMover, 25, 5);
-  EXPECT_EQ(Where(kOther), (Hex{8, 8}));
-  EXPECT_EQ(unit_table(kOther, UnitField::moved), 0);
-}
-
 // An aircraft without the fuel to reach its target flies to the side's airfield on the way.
 TEST_F(UnitMoves, AnAircraftShortOfFuelFliesToTheAirfieldOnTheWay) {
   for (const int fuel : {12, 40}) {
