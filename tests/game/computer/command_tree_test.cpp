@@ -6,6 +6,8 @@
 #include "game/data/game_state.h"
 #include "game/turns/history_log.h"
 #include "platform/runtime/file_system.h"
+#include "game/data/start_window.h"
+#include "tests/game/data/demo_files.h"
 #include "tests/support/computer_core_world.h"
 
 namespace {
@@ -87,6 +89,49 @@ TEST_F(CommandTree, ALinkToAnotherSidesCommanderIsCutAndACarriedUnitSoCutIsElimi
   EXPECT_EQ(F(2, UnitField::trans2), 0) << "the vehicle carries no dead unit";
   EXPECT_EQ(Commander(4), 0);
   EXPECT_NE(ReadWholeFile(TempLogPath()).find("Degug me."), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The Salt Coast as a player opens it: Belmark's Coast Command, a headquarters that commands nobody,
+// takes the first four free foot and towed units of its side when the computer builds the chain.
+class SaltCoastCommand : public testing::Test {
+ protected:
+  void SetUp() override {
+    CopyDemoBattleFiles(folder_.Path());
+    ShowStartWindowAtFirstStart();
+  }
+  void TearDown() override {
+    EndDemoGame();
+    debug_mode = 0;
+  }
+  TempGameFolder folder_;
+};
+
+TEST_F(SaltCoastCommand, BelmarksFreeHeadquartersTakesUpToFourFreeFootAndTowedUnits) {
+  ASSERT_TRUE(Form4->Start_Scenario("salt_coast.scn"));
+  const int command = UnitNamed("Coast Command");
+  ASSERT_EQ(unit_equipment(25, command), 10) << "the headquarters carries the command mark";
+  EXPECT_EQ(unit_equipment(25, UnitNamed("Major Anton Brask")), 10);
+  current_side = 2;
+  turn = 1;
+  std::vector<int> free_units;
+  for (int u = 1; u <= unit_count; ++u) {
+    const int mode = unit_equipment(16, u);
+    if (unit_table(u, UnitField::side) == 2 && unit_table(u, UnitField::cmdr) == 0 &&
+        (mode == 3 || mode == 4) && unit_table(u, UnitField::clss) != 7 && u != command)
+      free_units.push_back(u);
+  }
+  ASSERT_FALSE(free_units.empty());
+  BuildAiCommandTree();
+  int taken = 0;
+  for (int u : free_units)
+    if (unit_table(u, UnitField::cmdr) == command) ++taken;
+  EXPECT_EQ(taken, std::min<int>(4, static_cast<int>(free_units.size())));
+  EXPECT_EQ(unit_table(command, UnitField::command_level), 1);
+  EXPECT_EQ(unit_table(free_units.front(), UnitField::cmdr), command);
 }
 
 }  // namespace
