@@ -128,6 +128,9 @@ void BestFirerAgainstEveryUnitOfANation(benchmark::State& state) {
     }
 }
 BENCHMARK(BestFirerAgainstEveryUnitOfANation)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The same questions again with nothing moved since: the sight lines are remembered.
+BENCHMARK(BestFirerAgainstEveryUnitOfANation)->Name("BestFirerAgainstEveryUnitOfANationAgain")
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void CommandTreeOfASide(benchmark::State& state) {
   if (!OpenForComputer()) return state.SkipWithError("the large scenario did not start");

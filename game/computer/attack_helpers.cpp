@@ -1,13 +1,16 @@
 #include "game/computer/attack_helpers.h"
 
-#include <cmath>
+#include <algorithm>
+#include <vector>
 
 #include "game/commands/main_map_window.h"
 #include "game/computer/ai_phase.h"
 #include "game/computer/ai_step_log.h"
 #include "game/computer/ground_phases.h"
+#include "game/computer/sight_cache.h"
 #include "game/computer/strike_and_engage_stand_ins.h"
 #include "game/computer/unit_finders.h"
+#include "game/computer/unit_index.h"
 #include "game/computer/unit_orders.h"
 #include "game/computer/unit_tasks.h"
 #include "game/data/reference_files.h"
@@ -20,8 +23,6 @@
 #include "game/movement/route_field.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/random.h"
-
-int16_t target_unit = 0;
 
 namespace {
 
@@ -276,7 +277,19 @@ void AiFireAtVisibleEnemy() {
   const int16_t firer = cur_unit;
   if (!IsGameUnit(firer) || Field(firer, UnitField::ammo) < 1) return;
   const int last = unit_count;
-  for (int d = 1; d <= last; ++d) {
+  // Only a unit next to the firer or within its weapon range can be fired at: through the index the
+  // scan visits those alone, still in index order.
+  std::vector<int> candidates;
+  const int reach = std::max<int>(1, Field(firer, UnitField::weapon_range));
+  if (IndexCovers(X(firer), Y(firer))) {
+    ForUnitsWithin(X(firer), Y(firer), reach, [&](int d) {
+      if (d <= last && HexDistance(X(firer), Y(firer), X(d), Y(d)) <= reach) candidates.push_back(d);
+    });
+    std::sort(candidates.begin(), candidates.end());
+  } else {
+    for (int d = 1; d <= last; ++d) candidates.push_back(d);
+  }
+  for (int d : candidates) {
     if (Field(d, UnitField::side) == current_side || Field(d, UnitField::strength) <= 0 ||
         Field(d, UnitField::spotted) <= 0 || SightAt(0, X(d), Y(d)) == 0 || Field(d, UnitField::mounted_on) != 0)
       continue;
@@ -311,6 +324,8 @@ void ChooseBestFirerAgainst(int16_t target, int16_t& firer, int16_t&, int16_t&, 
   if (!IsGameUnit(target)) return;
   int best = scenario_type == 0 ? -1 : 0;
   const int16_t saved = cur_unit;
+  // Sight lines traced for earlier questions stand while no unit has moved, been spotted or fallen.
+  CheckSightCache();
   const int target_class = Field(target, UnitField::clss);
   for (int i = 1; i <= unit_count; ++i) {
     const int nation = Field(i, UnitField::nation);
@@ -324,9 +339,9 @@ void ChooseBestFirerAgainst(int16_t target, int16_t& firer, int16_t&, int16_t&, 
     const int i_class = Field(i, UnitField::clss);
     if (i_class == kLevelBomber && ai_phase == 13) continue;
     if (!ClassMayFireAt(i_class, target_class)) continue;
-    ComputeRangeAndLos(static_cast<int16_t>(X(i)), static_cast<int16_t>(Y(i)), static_cast<int16_t>(X(target)),
-                       static_cast<int16_t>(Y(target)));
-    if (los_hindrance != 0) continue;
+    if (RememberedSightHindrance(static_cast<int16_t>(X(i)), static_cast<int16_t>(Y(i)),
+                                 static_cast<int16_t>(X(target)), static_cast<int16_t>(Y(target))) != 0)
+      continue;
     int16_t firer_word = 0;
     const int16_t result = Estimate(static_cast<int16_t>(i), target, FireMode::assess, firer_word);
     if (result > best) {

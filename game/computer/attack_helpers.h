@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-// The unit chosen as the target of the computer's attacks (0 none); only some steps set it.
-extern int16_t target_unit;
+#include "game/computer/ai_phase.h"
 
 // cur_unit's task against `target` and the hex (target_x, target_y): an artillery bombardment, a
 // fighter's intercept, a bomber's strike, an objective holder's or a ground unit's close-in fire; with

@@ -1,7 +1,10 @@
 #include "game/computer/unit_finders.h"
 
+#include <algorithm>
+
 #include "game/computer/ai_phase.h"
 #include "game/computer/computer_nation_values.h"
+#include "game/computer/unit_index.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/hex_queries.h"
@@ -23,20 +26,29 @@ bool Empty(int x, int y) { return ground_stack(x, y) == 0; }
 bool Reachable(int x, int y) { return maze(x, y) > 0 && maze(x, y) <= range_limit; }
 
 // The nearest-unit scan: every unit that `qualifies` is measured from (x, y); one at the best distance
-// so far or nearer (the limit at first) becomes the answer, so the highest index wins a tie.
+// so far or nearer (the limit at first) becomes the answer, so of equally near units the highest index
+// wins. Through the index only the regions that can hold a unit that near are visited; the answer is
+// the scan's.
 template <class Qualifies>
 void NearestUnit(int x, int y, int limit, int16_t& distance, int16_t& unit, Qualifies&& qualifies) {
   distance = -1;
   unit = 0;
-  int best = limit;
-  for (int i = 1; i <= unit_count; ++i) {
-    if (!qualifies(i)) continue;
+  int best = limit, best_unit = 0;
+  auto consider = [&](int i) {
+    if (!qualifies(i)) return;
     const int d = HexDistance(x, y, Field(i, UnitField::mapx), Field(i, UnitField::mapy));
-    if (d <= best) {
+    if (d < best || (d == best && i > best_unit)) {
       best = d;
-      distance = static_cast<int16_t>(d);
-      unit = static_cast<int16_t>(i);
+      best_unit = i;
     }
+  };
+  if (IndexCovers(x, y))
+    ForUnitsByRings(x, y, [&](int nearest) { return nearest <= best; }, consider);
+  else
+    for (int i = 1; i <= unit_count; ++i) consider(i);
+  if (best_unit > 0) {
+    distance = static_cast<int16_t>(best);
+    unit = static_cast<int16_t>(best_unit);
   }
 }
 
@@ -222,9 +234,15 @@ void FindNearestEnemyAirAttacker(int16_t& x, int16_t& y, int16_t& distance, int1
 // No test of strength, status or layer: a gun counts wherever its record stands.
 void CountEnemyGunsCovering(int16_t x, int16_t y, int16_t, int16_t& count) {
   int n = 0;
-  for (int i = 1; i <= unit_count; ++i) {
+  auto consider = [&](int i) {
     const int range = Field(i, UnitField::weapon_range);
     if (range > 0 && Enemy(i) && HexDistance(x, y, Field(i, UnitField::mapx), Field(i, UnitField::mapy)) <= range) ++n;
+  };
+  if (IndexCovers(x, y)) {
+    // Only guns that reach that far can cover the hex: the index is searched out to the longest range.
+    ForUnitsWithin(x, y, std::max(0, LongestWeaponRange()), consider);
+  } else {
+    for (int i = 1; i <= unit_count; ++i) consider(i);
   }
   count = static_cast<int16_t>(n);
 }
