@@ -13,6 +13,7 @@
 #include "game/computer/unit_finders.h"
 #include "game/data/game_state.h"
 #include "game/data/tables.h"
+#include "game/movement/line_of_sight.h"
 
 namespace {
 
@@ -97,26 +98,21 @@ void ForcesAroundEveryUnitOfANation(benchmark::State& state) {
 }
 BENCHMARK(ForcesAroundEveryUnitOfANation)->Unit(benchmark::kMillisecond);
 
-// Fire is real here: each unit is given back its state after its turn at the scan, so every pass
-// meets the same scenario. The copies are part of the time.
+// Fire stubbed: the side is made blind to the hexes (sight layer 1), so every ordered fire stops at its
+// sight check and changes nothing, while the scan, the sight lines, the estimates and the rolls all run.
 void FireAtVisibleEnemyForEveryUnitOfANation(benchmark::State& state) {
   if (!OpenForComputer()) return state.SkipWithError("the large scenario did not start");
-  const VbTable<int16_t> units = unit_table;
-  for (auto _ : state) {
+  const VbTable<uint8_t> sight = recon_map;
+  for (int x = 0; x <= map_max_x; ++x)
+    for (int y = 0; y <= map_max_y; ++y) recon_map(1, x, y) = 0;
+  for (auto _ : state)
     for (int u : NationUnits()) {
       cur_unit = static_cast<int16_t>(u);
-      // Only the scan is timed: a unit out of ammunition fires at nobody, so the copies stay equal.
-      const int16_t ammo = unit_table(u, UnitField::ammo);
-      unit_table(u, UnitField::weapon_range) = 0;
       AiFireAtVisibleEnemy();
-      unit_table(u, UnitField::ammo) = ammo;
     }
-    state.PauseTiming();
-    unit_table = units;
-    state.ResumeTiming();
-  }
+  recon_map = sight;
 }
-BENCHMARK(FireAtVisibleEnemyForEveryUnitOfANation)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(FireAtVisibleEnemyForEveryUnitOfANation)->Unit(benchmark::kMillisecond);
 
 void BestFirerAgainstEveryUnitOfANation(benchmark::State& state) {
   if (!OpenForComputer()) return state.SkipWithError("the large scenario did not start");

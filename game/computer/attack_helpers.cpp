@@ -13,6 +13,7 @@
 #include "game/computer/unit_index.h"
 #include "game/computer/unit_orders.h"
 #include "game/computer/unit_tasks.h"
+#include "game/data/instant_mode.h"
 #include "game/data/reference_files.h"
 #include "game/fire/fire_resolution.h"
 #include "game/movement/hex_neighbours.h"
@@ -203,8 +204,9 @@ void RunUnitAiTask(int16_t target, int16_t target_x, int16_t target_y, int16_t, 
     switch (u_class) {
       case kArtillery: {
         const int nation = Field(t, UnitField::nation);
+        // The player sees the bombardment of his unit; instant mode follows nothing on the map.
         if (nation >= 0 && nation <= NationRecord.ai_posture.Upper() && NationRecord.ai_posture(nation) == 0 &&
-            Form1.Loaded()) {
+            Form1.Loaded() && !InstantMode()) {
           Form1->Center_Hex(target_x, target_y);
           Form1->RedrawBuffers();
         }
@@ -327,12 +329,17 @@ void ChooseBestFirerAgainst(int16_t target, int16_t& firer, int16_t&, int16_t&, 
   // Sight lines traced for earlier questions stand while no unit has moved, been spotted or fallen.
   CheckSightCache();
   const int target_class = Field(target, UnitField::clss);
+  // The readiness tests read the table's columns directly: they run for every unit and every target.
+  const size_t stride = static_cast<size_t>(unit_table.Upper(1) + 1);
+  auto column = [&](int field) { return unit_table.data() + stride * static_cast<size_t>(field); };
+  const int16_t *side = column(UnitField::side), *morale = column(UnitField::morale_state),
+                *fired = column(UnitField::fired), *strength = column(UnitField::strength),
+                *full = column(UnitField::full_strength), *status = column(UnitField::status),
+                *nations = column(UnitField::nation), *ammo = column(UnitField::ammo);
   for (int i = 1; i <= unit_count; ++i) {
-    const int nation = Field(i, UnitField::nation);
-    if (Field(i, UnitField::side) != current_side || Field(i, UnitField::morale_state) != 0 ||
-        Field(i, UnitField::fired) != 0 || Field(i, UnitField::strength) < Field(i, UnitField::full_strength) ||
-        Field(i, UnitField::status) < 0 || nation < 0 || nation > NationRecord.ai_posture.Upper() ||
-        NationRecord.ai_posture(nation) <= 0 || Field(i, UnitField::ammo) <= 0)
+    const int nation = nations[i];
+    if (side[i] != current_side || morale[i] != 0 || fired[i] != 0 || strength[i] < full[i] || status[i] < 0 ||
+        ammo[i] <= 0 || nation < 0 || nation > NationRecord.ai_posture.Upper() || NationRecord.ai_posture(nation) <= 0)
       continue;
     cur_unit = static_cast<int16_t>(i);
     // Weighing a firer changes no unit: a mounted transport is judged as it stands, loaded.

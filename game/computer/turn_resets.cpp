@@ -93,10 +93,11 @@ void AiCheckMissionUnits() {
       }
       if (Field(u, UnitField::order_target) < 1) unit_table(u, UnitField::order) = 0;
     }
+    // Engineering objects never move. A build number the reference data leaves unset (0 or less) names
+    // no equipment.
     const int equipment = Field(u, UnitField::uRec);
-    if (equipment == generic_build1 || equipment == generic_build2 || equipment == generic_build3 ||
-        equipment == generic_build4)
-      unit_table(u, UnitField::moved) = 1;
+    for (int build : {generic_build1, generic_build2, generic_build3, generic_build4})
+      if (build > 0 && equipment == build) unit_table(u, UnitField::moved) = 1;
   }
 }
 

@@ -130,14 +130,17 @@ TEST_F(AttackHelpers, TheFirerChosenIsTheLastQualifyingOneAndAQueryChangesNoUnit
       {"a level bomber may strike a ship", 1, 1, 1, 3, 2, 10, 3},
   };
   for (const Case& c : cases) {
-    MakeBattle({{3, 5, 3, 0}, {3, 2, 1, 0}, {5, 2, 1, static_cast<int16_t>(c.second_class)}, {4, 2, 1, 15}});
+    MakeBattle({{3, 5, 3, 0}, {3, 2, 1, 0}, {5, 2, 1, static_cast<int16_t>(c.second_class)}, {4, 2, 1, 15},
+                {4, 2, 1, 0}});
+    UnlinkUnitFromHex(5);
+    SetUnitFields(5, {{UnitField::status, -1}, {UnitField::mounted_on, 4}, {UnitField::fired, 1}});
     scenario_type = static_cast<int16_t>(c.scenario);
     SetEquipmentWords(1, {{9, c.target_type}});
     SetEquipmentWords(2, {{2, 4 * c.armed_first}});
     SetEquipmentWords(3, {{2, 4 * c.armed_second}, {9, c.second_type}});
     SetEquipmentWords(4, {{2, 0}});
-    // A loaded ground transport among the candidates is weighed as it stands.
-    SetUnitFields(4, {{UnitField::mounted_on, 1}, {UnitField::fired, 1}});
+    // A loaded ground transport among the candidates is weighed as it stands: nobody gets off.
+    SetUnitFields(4, {{UnitField::mounted_on, 1}, {UnitField::trans2, 5}});
     unit_table(1, UnitField::times_targeted) = 0;
     cur_unit = 2;
     int16_t firer = 9, a = 11, b = 12, firer_value = 9, result = 9;
@@ -147,6 +150,8 @@ TEST_F(AttackHelpers, TheFirerChosenIsTheLastQualifyingOneAndAQueryChangesNoUnit
     EXPECT_EQ(b, 12);
     EXPECT_EQ(cur_unit, 2);
     EXPECT_EQ(F(4, UnitField::mounted_on), 1) << c.what;
+    EXPECT_EQ(F(4, UnitField::trans2), 5) << c.what;
+    EXPECT_EQ(F(5, UnitField::status), -1) << c.what;
     EXPECT_EQ(F(1, UnitField::times_targeted), c.firer == 0 ? 1 : 0) << c.what;
   }
   // A candidate that fired, or one behind a class that cannot fire at the target's, is passed over.
@@ -178,6 +183,28 @@ TEST_F(AttackHelpers, ArtilleryBombardsAnEnemyTargetAndAFriendlyTargetOnAMoveOnl
   cur_unit = 1;
   RunUnitAiTask(2, 3, 6, 0, 0, 0, 0);
   EXPECT_FALSE(Fired(1));
+}
+
+TEST_F(AttackHelpers, AFighterFliesToTheTargetHexAndAGroundUnitWithoutArtilleryBesideItClosesIn) {
+  struct Case {
+    const char* what;
+    CoreUnit unit;
+    int16_t rate;
+  } cases[] = {
+      {"a fighter", {3, 2, 1, 8, 4, 1, 2, Mode::air}, 10},
+      {"infantry", {3, 2, 1, 0}, 3},
+  };
+  for (const Case& c : cases) {
+    MakeBattle({c.unit, {3, 9, 3, 0}});
+    scenario_type = 1;
+    SetUnitFields(1, {{UnitField::fuel, 20}, {UnitField::max_fuel, 20}, {UnitField::move_rate, c.rate}});
+    cur_unit = 1;
+    ai_phase = 13;  // free step moves: an aircraft need not reach a base afterwards
+    RunUnitAiTask(2, 3, 6, 0, 9, 0, 0);
+    EXPECT_GT(F(1, UnitField::mapy), 2) << c.what;
+    EXPECT_LE(F(1, UnitField::mapy), 6) << c.what;
+    EXPECT_EQ(cur_unit, 1);
+  }
 }
 
 TEST_F(AttackHelpers, ADamagedFighterTakesOnNothingStrongerThanItsSecondMeasure) {
