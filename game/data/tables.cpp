@@ -5,6 +5,7 @@
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/reference_files.h"
+#include "game/data/shown_unit_names.h"
 #include "game/fire/battle_markers.h"
 #include "game/turns/bomb_damage_repair.h"
 #include "game/turns/hex_capture.h"
@@ -120,6 +121,8 @@ void FreeGameArrays() {
   // So are the map's control file kept for the captures and its links kept for the repairs.
   ForgetMapTimeControl();
   ForgetRepairMapLinks();
+  // The computer's order texts named the units of the game left.
+  ClearOrderTexts();
 }
 
 void EraseAllGameTables() {
@@ -142,6 +145,7 @@ void EraseAllGameTables() {
     table->Erase();
   hex_pixel.Erase();
   ForgetRepairMapLinks();
+  ClearOrderTexts();
 }
 
 // ---- Nations and sides
