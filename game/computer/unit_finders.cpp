@@ -174,6 +174,11 @@ void FindEmptyHexNearEnemy(int16_t& x, int16_t& y, int16_t& ring, int16_t radius
   ring = static_cast<int16_t>(first);
   if (first < radius) return;
   // A hit in the outermost ring may lie beyond this turn's move: it stands only when the unit reaches it.
+  // Without a current unit nothing reaches it.
+  if (!IsGameUnit(cur_unit)) {
+    ring = -1;
+    return;
+  }
   ComputeMovementRange(0);
   if (Reachable(x, y)) return;
   ring = -1;
