@@ -207,6 +207,21 @@ TEST_F(AttackHelpers, AFighterFliesToTheTargetHexAndAGroundUnitWithoutArtilleryB
   }
 }
 
+TEST_F(AttackHelpers, BesideFriendlyArtilleryAGroundUnitAdvancesOnlyWhenItsSideOutgunsTheEnemyAround) {
+  for (bool enemy_guns : {false, true}) {
+    MakeBattle({{3, 2, 1, 0}, {3, 1, 1, 4}, {3, 10, 3, 0}, {6, 6, 3, 4}});
+    for (int u = 1; u <= unit_count; ++u) unit_table(u, UnitField::soft_attack) = 4;
+    if (!enemy_guns) {
+      UnlinkUnitFromHex(4);
+      SetUnitFields(4, {{UnitField::status, -2}, {UnitField::mapx, -1}});
+    }
+    cur_unit = 1;
+    RunUnitAiTask(3, 3, 7, 0, 9, 0, 0);
+    EXPECT_EQ(Aim(1), 0) << "no enemy in reach to fire at first";
+    EXPECT_EQ(F(1, UnitField::mapy) > 2, !enemy_guns) << "enemy artillery near: " << enemy_guns;
+  }
+}
+
 TEST_F(AttackHelpers, ADamagedFighterTakesOnNothingStrongerThanItsSecondMeasure) {
   MakeBattle({{3, 2, 1, 8, 4, 1, 2, 5}, {3, 6, 3, 0, 6}});
   scenario_type = 1;
