@@ -46,7 +46,11 @@ bool NationsAtWar(int a, int b) { return AtWar(Field(a, UnitField::nation), Fiel
 bool Alive(int u) { return IsGameUnit(u) && Field(u, UnitField::strength) > 0; }
 int ObjectiveKindAt(int x, int y) { return OnMap(x, y) ? control_map(x, y, 1) : 0; }
 
-void FireFor(int16_t firer, int16_t target, int16_t mode) { ResolveFire(firer, target, mode); }
+// A real fire: the sight lines remembered before it stand only if it changed no unit.
+void FireFor(int16_t firer, int16_t target, int16_t mode) {
+  ResolveFire(firer, target, mode);
+  CheckSightCache();
+}
 
 // The estimate of `firer` against `target` in `mode`, on copies: the target word as the estimate leaves
 // it (the target, or 0 when the firer has no fire power), with the firer word in `firer_word`.
@@ -279,6 +283,7 @@ void AiFireAtVisibleEnemy() {
   const int16_t firer = cur_unit;
   if (!IsGameUnit(firer) || Field(firer, UnitField::ammo) < 1) return;
   const int last = unit_count;
+  CheckSightCache();
   // Only a unit next to the firer or within its weapon range can be fired at: through the index the
   // scan visits those alone, still in index order.
   std::vector<int> candidates;
@@ -301,9 +306,9 @@ void AiFireAtVisibleEnemy() {
       if (Field(firer, UnitField::fired) > 0) return;
     }
     if (Field(firer, UnitField::weapon_range) < distance) continue;
-    ComputeRangeAndLos(static_cast<int16_t>(X(firer)), static_cast<int16_t>(Y(firer)), static_cast<int16_t>(X(d)),
-                       static_cast<int16_t>(Y(d)));
-    if (los_hindrance >= kBlockedSight) continue;
+    if (RememberedSightHindrance(static_cast<int16_t>(X(firer)), static_cast<int16_t>(Y(firer)),
+                                 static_cast<int16_t>(X(d)), static_cast<int16_t>(Y(d))) >= kBlockedSight)
+      continue;
     int16_t firer_word = 0;
     Estimate(firer, static_cast<int16_t>(d), FireMode::assess_artillery, firer_word);
     const int r = static_cast<int>(Int(Rnd() * 12 + 1));
