@@ -2,6 +2,7 @@
 
 #include "game/computer/city_lists.h"
 #include "game/computer/purchase_weights.h"
+#include "game/computer/sight_cache.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/reference_files.h"
@@ -121,8 +122,9 @@ void FreeGameArrays() {
   // So are the map's control file kept for the captures and its links kept for the repairs.
   ForgetMapTimeControl();
   ForgetRepairMapLinks();
-  // The computer's order texts named the units of the game left.
+  // The computer's order texts and remembered sight lines belong to the game left.
   ClearOrderTexts();
+  ClearSightCache();
 }
 
 void EraseAllGameTables() {
@@ -146,6 +148,7 @@ void EraseAllGameTables() {
   hex_pixel.Erase();
   ForgetRepairMapLinks();
   ClearOrderTexts();
+  ClearSightCache();
 }
 
 // ---- Nations and sides
