@@ -67,7 +67,7 @@ bool ClassMayFireAt(int firer_class, int target_class) {
          class_ranges(firer_class, target_class) != kNoFire;
 }
 
-// Step 5 for a ground unit (every class but artillery and aircraft).
+// The task of a ground unit (every class but artillery and aircraft) against an enemy.
 void GroundUnitTask(int16_t u, int16_t tx, int16_t ty) {
   int16_t ux = static_cast<int16_t>(X(u)), uy = static_cast<int16_t>(Y(u));
   VbTable<int16_t> enemy_by_class, own_by_class;
@@ -110,7 +110,7 @@ void GroundUnitTask(int16_t u, int16_t tx, int16_t ty) {
   }
 }
 
-// Step 6 with a friendly target that has not fired: its orders, else a free hex or the enemy.
+// A friendly target that has not fired: its orders, else a free hex or the enemy.
 void OrdersForUnfiredFriend(int16_t t) {
   int16_t target = 0, x = static_cast<int16_t>(X(t)), y = static_cast<int16_t>(Y(t));
   int16_t m1 = 0, m2 = 0, m3 = 0, status = 0;
@@ -133,7 +133,7 @@ void OrdersForUnfiredFriend(int16_t t) {
   ai_phase = saved_phase;
 }
 
-// Step 6 with a friendly target that has fired: it takes an enemy hex, a free hex, the enemy, or
+// A friendly target that has fired: it takes an enemy hex, a free hex, the enemy, or
 // retreats; then it is done (artillery may still fire).
 void OrdersForFiredFriend(int16_t t) {
   if (UnitEquipmentWord(t, kTargetTypeWord) < 2) SeizeBestEnemyHexInReach();
