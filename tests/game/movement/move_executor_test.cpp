@@ -42,6 +42,8 @@ class MoveExecutor : public testing::Test {
     // A 5 x 9 world of clear hexes; unit 1 the mover (strength 5), unit 2 a friend, unit 3 an enemy.
     MakeMoveWorld(5, 9, {{}, {}, {0, 5, 2, 2, 0}});
     stack_limit = 10;
+    // The move hands back the caller's current unit: start from none, whatever ran before.
+    cur_unit = 0;
   }
   void TearDown() override {
     SetInstantMode(false);
