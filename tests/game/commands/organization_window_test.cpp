@@ -1,7 +1,7 @@
 // The organization window (F6) on the demo's production scenario "The Occupation": Alvora, the first
-// nation to move, has eleven unattached units and three groups: its field HQ (with Colonel Voss and the
+// nation to move, has nine unattached units and three groups: its field HQ (with Colonel Voss and the
 // lancer tanks), Colonel Voss (with two rifle regiments) and its field guns, which head a group of none.
-// Estrava has two unattached units and no group.
+// Estrava has two unattached units (its depots, of one factor, are none) and no group.
 
 #include "game/commands/organization_window.h"
 
@@ -88,16 +88,16 @@ TEST_F(OrganizationOfGroups, TheListsShowTheUnattachedUnitsAndTheGroups) {
   OrganizationWindow& w = Open();
   EXPECT_EQ(w.Caption(), "Organization");
   EXPECT_EQ(Names(w.mTroops),
-            (std::vector<std::string>{"Harrow Rifles", "3rd Alvoran Rifles", "4th Alvoran Rifles", "5th Alvoran Rifles",
-                                      "Harrow Light Armour", "Alvoran Light Armour", "Dunmoor Scouts", "Alvoran AT Company",
-                                      "Alvoran Field Guns", "Dunmoor Flak", "Alvoran Field HQ"}));
-  EXPECT_EQ(w.mTroops[0], 11);
+            (std::vector<std::string>{"3rd Alvoran Rifles", "4th Alvoran Rifles", "5th Alvoran Rifles",
+                                      "Alvoran Light Armour", "Dunmoor Scouts", "Alvoran AT Company", "Alvoran Field Guns",
+                                      "Dunmoor Flak", "Alvoran Field HQ"}));
+  EXPECT_EQ(w.mTroops[0], 9);
   EXPECT_EQ(Names(w.mDiv), (std::vector<std::string>{"Alvoran Field HQ", "Colonel Anna Voss", "Alvoran Field Guns"}));
   EXPECT_EQ(Row(w, 0), (std::vector<std::string>{"Alvoran Field HQ", "Alvoran Lancer Tanks", "Colonel Anna Voss"}));
   EXPECT_EQ(Row(w, 1), (std::vector<std::string>{"Colonel Anna Voss", "1st Alvoran Rifles", "2nd Alvoran Rifles"}));
   EXPECT_EQ(Row(w, 2), (std::vector<std::string>{"Alvoran Field Guns"}));
   EXPECT_TRUE(w.VScroll1->Visible());
-  EXPECT_EQ(w.VScroll1->Max(), 4);
+  EXPECT_EQ(w.VScroll1->Max(), 2);
   EXPECT_FALSE(w.VScroll2->Visible());
   // The column is drawn: the first row holds an icon, not the black of an empty row.
   const Surface& image = w.Image();
@@ -124,12 +124,12 @@ TEST_F(OrganizationOfGroups, TheListsShowTheUnattachedUnitsAndTheGroups) {
 // nothing.
 TEST_F(OrganizationOfGroups, ClicksSelectUnitsAndGroups) {
   OrganizationWindow& w = Open();
-  ClickUnattached(w, 1);
+  ClickUnattached(w, 0);
   const int third = UnitNamed("3rd Alvoran Rifles");
   EXPECT_EQ(cur_unit, third);
   EXPECT_EQ(w.Label4->Caption(), "Unit # " + std::to_string(third) + ": " + ReadUnitName(static_cast<int16_t>(third)));
   ClickScrollBar(*w.VScroll1, ScrollBarPart::kTroughAfter);
-  EXPECT_EQ(w.FirstVisibleEntry(), 4);
+  EXPECT_EQ(w.FirstVisibleEntry(), 2);
   EXPECT_EQ(cur_unit, 0) << "scrolling drops the selection";
   ClickUnattached(w, 7);
   EXPECT_EQ(Name(cur_unit), "Alvoran Field HQ");
@@ -174,7 +174,7 @@ TEST_F(OrganizationOfGroups, TheCommandsRenameDetachGroupAttachAndSetExperience)
   ClickControl(*w.Command4);
   EXPECT_EQ(unit_table(third, UnitField::cmdr), voss);
   EXPECT_EQ(Name(third), "Voss Brigade");
-  EXPECT_EQ(w.mTroops[0], 10);
+  EXPECT_EQ(w.mTroops[0], 8);
   EXPECT_EQ(Row(w, 1).size(), 4u);
 
   // Detach: the equipment's name, no commander, back among the unattached.
@@ -183,7 +183,7 @@ TEST_F(OrganizationOfGroups, TheCommandsRenameDetachGroupAttachAndSetExperience)
   ClickControl(*w.Command2);
   EXPECT_EQ(unit_table(first, UnitField::cmdr), 0);
   EXPECT_EQ(Name(first), "Alvoran Rifles");
-  EXPECT_EQ(w.mTroops[0], 11);
+  EXPECT_EQ(w.mTroops[0], 9);
 
   // The guns detached take their equipment's name; a unit attached to that unnamed group keeps its own.
   ClickUnattached(w, RowOf(w, "Alvoran Field Guns"));
@@ -221,12 +221,13 @@ TEST_F(OrganizationOfGroups, TheCommandsRenameDetachGroupAttachAndSetExperience)
   EXPECT_EQ(unit_table(second, UnitField::exp), 175);
   EXPECT_EQ(unit_table(third, UnitField::exp), 175);
   EXPECT_EQ(unit_table(voss, UnitField::exp), voss_exp);
-  // With an unattached unit selected: every unit of its side without a commander, Estrava's too.
+  // With an unattached unit selected: every unit of its side without a commander; other sides keep theirs.
   ClickUnattached(w, RowOf(w, "Dunmoor Scouts"));
   w.Text2->SetText("-32768");
   ClickControl(*w.Command5);
-  EXPECT_EQ(unit_table(garrison, UnitField::exp), -32768);
   EXPECT_EQ(unit_table(first, UnitField::exp), -32768);
+  EXPECT_EQ(unit_table(UnitNamed("Alvoran Light Armour"), UnitField::exp), -32768);
+  EXPECT_EQ(unit_table(garrison, UnitField::exp), 100);
   EXPECT_EQ(unit_table(second, UnitField::exp), 175);
 }
 
