@@ -347,7 +347,11 @@ void OrganizationWindow::Label2_MouseDown(int button, int, float x, float y) {
       view.VScroll1->SetValue(std::clamp(view_top + view_rows - view.ScaleHeight() / 2, view.VScroll1->Min(), view.VScroll1->Max()));
   }
   Refresh();
-  if (Form1.Loaded()) Form18->Show();
+  if (Form1.Loaded()) {
+    // Open like every other showing of the view, so that the main map's redraws keep it up to date.
+    strategic_view_open = -1;
+    Form18->Show();
+  }
   display_filter = 0;
   if (cur_unit != 0 && Form1.Loaded()) {
     int16_t shown = cur_unit;
