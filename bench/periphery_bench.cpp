@@ -54,6 +54,10 @@ void RemoveNewUnits(int before) {
 void PartisansAndFreeStatesOfEveryNation(benchmark::State& state) {
   if (!PrepareSideOne()) return state.SkipWithError("the large scenario did not start");
   OccupyAThird();
+  int occupied = 0;
+  for (int k = 1; k <= objective_count; ++k)
+    occupied += objectives(k, ObjectiveField::owner) != objectives(k, ObjectiveField::home_nation);
+  state.counters["occupied"] = occupied;
   Partisans = 1;
   politics = -1;
   const int before = unit_count;
@@ -71,7 +75,8 @@ void PartisansAndFreeStatesOfEveryNation(benchmark::State& state) {
 }
 BENCHMARK(PartisansAndFreeStatesOfEveryNation)->Unit(benchmark::kMillisecond);
 
-// Side 1's units all of nation 1 (1500 units): a leader every 30 units, the 10 after it its members.
+// Side 1's units all of nation 1 (1500 units): a leader every 30 units, the 10 after it its members,
+// the rest unattached.
 void OpenOrganizationWindowFor1500Units(benchmark::State& state) {
   if (!PrepareSideOne()) return state.SkipWithError("the large scenario did not start");
   int leader = 0;
@@ -81,14 +86,20 @@ void OpenOrganizationWindowFor1500Units(benchmark::State& state) {
     if (u % 30 == 0) {
       unit_table(u, UnitField::clss) = 20;
       leader = u;
-    } else if (leader != 0 && u - leader <= 10) {
-      unit_table(u, UnitField::cmdr) = static_cast<int16_t>(leader);
+    } else {
+      unit_table(u, UnitField::cmdr) = leader != 0 && u - leader <= 10 ? static_cast<int16_t>(leader) : int16_t{0};
+      if (unit_table(u, UnitField::full_strength) < 2) unit_table(u, UnitField::full_strength) = 10;
     }
   }
   current_nation = 1;
+  int nation_units = 0;
+  for (int u = 1; u <= unit_count; ++u) nation_units += unit_table(u, UnitField::nation) == 1;
+  state.counters["units"] = nation_units;
   for (auto _ : state) {
     Form25->Show();
     state.PauseTiming();
+    state.counters["unattached"] = Form25->mTroops[0];
+    state.counters["groups"] = Form25->mDiv[0];
     Form25.Unload();
     DeleteUnloadedForms();
     state.ResumeTiming();
