@@ -12,6 +12,7 @@
 
 #include "game/data/game_state.h"
 #include "game/data/reference_files.h"
+#include "game/data/world_map.h"
 #include "game/dialogs/debug_switches.h"
 #include "game/dialogs/options_file.h"
 #include "game/movement/hex_neighbours.h"
@@ -78,8 +79,7 @@ class PartisanPhase : public PurchaseWorld {
     }
     unit_count = static_cast<int16_t>(before);
   }
-  // The next number the generator gives, with the generator put back where it was is not possible: it
-  // is only read at the end of a case.
+  // The next number the generator gives (it moves the generator on: read it at the end of a case only).
   static double NextDraw() { return Rnd(); }
 };
 
@@ -260,6 +260,52 @@ TEST_F(PartisanPhase, BandsVanishAtPeaceAndAreRearmedNowAndThen) {
   EXPECT_EQ(unit_table(empty, UnitField::strength), 8);
   EXPECT_GT(rearmed, 70);
   EXPECT_LT(rearmed, 130);
+}
+
+// The world map: a window of 3 x 3 sectors is loaded round each occupied world objective not yet
+// visited, its middle sector the objective's own unless the world's edge moves it (a bottom-row
+// objective's window starts at row max - 2; a column-0 objective's wraps to the last column); a
+// column past the world's last is brought back in the table itself; the last window stays loaded.
+TEST_F(PartisanPhase, TheWorldMapIsVisitedWindowByWindow) {
+  Keep(scenario_type, 2);
+  Keep(world_sector_max_col, 4);
+  Keep(world_sector_max_row, 4);
+  Keep(sector_col, 0);
+  Keep(sector_row, 0);
+  const struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> occupied;  // (sector column, sector row) of each occupied objective
+    int col, row;                               // the window loaded last
+  } cases[] = {
+      {"a bottom-row objective", {{2, 4}}, 1, 2},
+      {"a column-0 objective wraps", {{0, 0}}, 4, 0},
+      {"the second lies in the first's window", {{2, 2}, {3, 3}}, 1, 1},
+      {"two windows, the later loaded last", {{2, 2}, {0, 4}}, 4, 2},
+      {"a column past the world's last", {{6, 1}}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HomeObjectives({});
+    world_objective_count = static_cast<int16_t>(c.occupied.size() + 1);
+    world_objectives.Redim(world_objective_count, 6);
+    for (int i = 1; i <= world_objective_count; ++i) {
+      const bool occupied = i <= static_cast<int>(c.occupied.size());
+      const auto [col, row] = occupied ? c.occupied[static_cast<size_t>(i - 1)] : std::pair<int, int>{3, 0};
+      world_objectives(i, WorldObjectiveField::sector_col) = static_cast<int16_t>(col);
+      world_objectives(i, WorldObjectiveField::sector_row) = static_cast<int16_t>(row);
+      world_objectives(i, WorldObjectiveField::home_nation) = kAlvora;
+      // The last one is held by an ally: not occupied.
+      world_objectives(i, WorldObjectiveField::owner) = occupied ? kCorvenia : kBelmark;
+    }
+    sector_col = sector_row = 0;
+    RunPartisanPhase();
+    EXPECT_EQ(sector_col, c.col);
+    EXPECT_EQ(sector_row, c.row);
+    EXPECT_EQ(computer_busy, 0);
+  }
+  EXPECT_EQ(world_objectives(1, WorldObjectiveField::sector_col), 2) << "6 less the last column 4, in the table";
+  world_objectives.Erase();
+  world_objective_count = 0;
 }
 
 // Without the option nothing happens at all.
