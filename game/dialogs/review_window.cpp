@@ -99,7 +99,7 @@ ReviewWindow::ReviewWindow() {
     }
     // The heading row (22) stands above the total (21).
     const int row = c == kReviewTotalRow ? kReviewHeadingRow : c == kReviewHeadingRow ? kReviewTotalRow : c;
-    Label* count = Add(Label2, "Label2", row, Px(2760), top, 76, 16);
+    Label* count = Add(Label2, "Label2", row, Px(2760), top, row == kReviewHeadingRow ? 100 : 76, 16);
     count->SetCaption("Total");
     count->SetForeColor(kGreen);
     count->SetBackStyle(0);
@@ -122,7 +122,7 @@ ReviewWindow::ReviewWindow() {
     panel->SetCaption(kPanelCaptions[k]);
     panel->SetForeColor(kWhite);
     panel->SetBackStyle(0);
-    Label* column = Add(Label20, "Label20", k, 0, Px(720) + (kPanelRows + 1 + k) * 12, 120, 12);
+    Label* column = Add(Label20, "Label20", k, 0, Px(720) + kPanelRows * kPanelRowStep + 8 + k * 12, 120, 12);
     column->SetCaption("Tran Name");
     column->SetForeColor(kGrey);
     column->SetBackStyle(0);
