@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -389,6 +390,42 @@ TEST_F(DebugWindowOnTheMap, TheSupplyCityAndTheUnitEditorCloseTheWindow) {
   ASSERT_TRUE(Form16.Loaded());
   EXPECT_TRUE(Form16->Visible());
   EXPECT_EQ(Form16->unit, 3);
+}
+
+// The overwrite question looks where the export writes: the scenario folder.
+TEST_F(DebugWindowOnTheMap, SavingAsANewScenarioAsksBeforeReplacingOne) {
+  debug_mode = 11;
+  Form11->Show(vbModeless);
+  DebugWindow& w = *Form11;
+  const std::string oob = folder_.Path() + "/scenario/kept.oob";
+  {
+    std::ofstream file(oob);
+    file << "old";
+  }
+  const size_t before = ShownBoxes().size();
+  ClickControl(*w.Label20);
+  w.Text6->SetText("kept");
+  ClickControl(*w.Label21[0]);  // the question's default answer is No
+  ASSERT_EQ(ShownBoxes().size(), before + 1);
+  EXPECT_EQ(ShownBoxes().back().prompt, "There is already a file with this name.\rOver write the old file ?");
+  EXPECT_EQ(ShownBoxes().back().buttons, vbYesNo + vbDefaultButton2);
+  EXPECT_FALSE(w.Text6->Visible());
+  std::ifstream kept(oob);
+  std::string text;
+  std::getline(kept, text);
+  EXPECT_EQ(text, "old");
+
+  ScriptMsgBoxAnswers({vbYes});
+  ClickControl(*w.Label20);
+  ClickControl(*w.Label21[0]);
+  EXPECT_TRUE(folder_.Exists("scenario/kept.scn")) << "exported after yes";
+
+  const size_t asked = ShownBoxes().size();
+  ClickControl(*w.Label20);
+  w.Text6->SetText("fresh");
+  ClickControl(*w.Label21[0]);
+  EXPECT_TRUE(folder_.Exists("scenario/fresh.oob"));
+  for (size_t k = asked; k < ShownBoxes().size(); ++k) EXPECT_EQ(ShownBoxes()[k].prompt.find("already"), std::string::npos);
 }
 
 }  // namespace
