@@ -32,6 +32,8 @@ class UnitEditorWindow : public Form {
 
   // Shows `unit`: its number, fields and name, and the map centred on it with its hex lit.
   void LoadText();
+  // LoadText without the map: the boxes of `unit` filled and its hex lit in the route field.
+  void ShowFields();
 
   // ---- Events ----
   void Form_Load() override;                                              // shows cur_unit
@@ -39,8 +41,6 @@ class UnitEditorWindow : public Form {
   void Label2_Click(int index);                                           // the five commands
 
  private:
-  // Fills the boxes of `unit` and lights its hex in the route field; the map is left alone.
-  void ShowFields();
   // Writes the boxes changed since they were filled; false (and nothing written) when one holds a
   // number beyond the 16-bit range.
   bool WriteChangedFields();

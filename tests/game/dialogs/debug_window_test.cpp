@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game/data/hex_stacks.h"
 #include "game/data/tables.h"
 #include "game/dialogs/debug_tools.h"
+#include "game/movement/hex_neighbours.h"
 #include "game/dialogs/options_file.h"
 #include "game/dialogs/unit_editor_window.h"
 #include "game/purchase/purchase_lists.h"
@@ -297,6 +299,111 @@ TEST_F(AssignCommandersTest, SupportGunsAndTheTierChain) {
   for (int u = 1; u <= unit_count; ++u) {
     EXPECT_EQ(Cmdr(u), 0);
     EXPECT_EQ(Level(u), 0);
+  }
+}
+
+// The rules of Assign Commanders written out plainly, unit table sweep by sweep, against which the
+// indexed form is compared.
+void PlainAssignCommanders() {
+  auto f = [](int u, int field) -> int16_t& { return unit_table(u, field); };
+  auto on_map = [](int x, int y) { return x >= 0 && x <= map_max_x && y >= 0 && y <= map_max_y; };
+  for (int u = 1; u <= unit_count; ++u) f(u, UnitField::cmdr) = f(u, UnitField::command_level) = 0;
+  for (int s = 1; s <= unit_count; ++s) {
+    if (f(s, UnitField::clss) != 3 && f(s, UnitField::clss) != 4) continue;
+    int found = 0;
+    for (int c = 1; c <= unit_count; ++c) {
+      if (f(c, UnitField::clss) != 0 || f(c, UnitField::side) != f(s, UnitField::side)) continue;
+      int16_t d = 0;
+      DistanceInHexes(f(s, UnitField::mapx), f(s, UnitField::mapy), f(c, UnitField::mapx), f(c, UnitField::mapy), d);
+      if (d <= 1) found = c;
+    }
+    if (found == 0) continue;
+    f(s, UnitField::cmdr) = static_cast<int16_t>(found);
+    f(found, UnitField::command_level) = 1;
+  }
+  for (int l = 1; l <= unit_count; ++l) {
+    if (f(l, UnitField::clss) != 20 || f(l, UnitField::strength) != 1) continue;
+    bool due = false;
+    for (int16_t dir = 0; dir <= 6; ++dir) {
+      int16_t x = f(l, UnitField::mapx), y = f(l, UnitField::mapy);
+      StepToNeighbourHex(x, y, dir);
+      if (!on_map(x, y)) continue;
+      for (int g = ground_stack(x, y); g != 0; g = f(g, UnitField::next_unit)) {
+        if (g != l) {
+          f(l, UnitField::command_level) = 1;
+          due = true;
+        }
+        if (f(g, UnitField::clss) != 20 && f(g, UnitField::side) == f(l, UnitField::side)) f(g, UnitField::cmdr) = static_cast<int16_t>(l);
+      }
+    }
+    while (due) {
+      due = false;
+      for (int m = 1; m <= unit_count; ++m) {
+        if (f(m, UnitField::cmdr) != l) continue;
+        for (int16_t dir = 1; dir <= 6; ++dir) {
+          int16_t x = f(m, UnitField::mapx), y = f(m, UnitField::mapy);
+          StepToNeighbourHex(x, y, dir);
+          if (!on_map(x, y)) continue;
+          for (int g = ground_stack(x, y); g != 0; g = f(g, UnitField::next_unit))
+            if (f(g, UnitField::side) == f(l, UnitField::side) && f(g, UnitField::cmdr) == 0 && f(g, UnitField::clss) != 20) {
+              f(g, UnitField::cmdr) = static_cast<int16_t>(l);
+              due = true;
+            }
+        }
+      }
+    }
+  }
+  for (int t = 1; t <= 5; ++t)
+    for (int a = 1; a <= unit_count; ++a) {
+      if (f(a, UnitField::clss) != 20 || f(a, UnitField::strength) != t || f(a, UnitField::cmdr) != 0) continue;
+      int best = 1000, chosen = 0;
+      for (int b = 1; b <= unit_count; ++b) {
+        if (f(b, UnitField::clss) != 20 || f(b, UnitField::strength) != t + 1 || f(b, UnitField::side) != f(a, UnitField::side)) continue;
+        int16_t d = 0;
+        DistanceInHexes(f(a, UnitField::mapx), f(a, UnitField::mapy), f(b, UnitField::mapx), f(b, UnitField::mapy), d);
+        if (d < best) {
+          best = d;
+          chosen = b;
+        }
+      }
+      if (chosen == 0) continue;
+      f(a, UnitField::cmdr) = static_cast<int16_t>(chosen);
+      f(chosen, UnitField::command_level) = 1;
+    }
+}
+
+TEST_F(AssignCommandersTest, TheIndexedFormMakesThePlainRulesGroups) {
+  std::mt19937 random(48);
+  const int classes[] = {0, 0, 0, 1, 3, 4, 15, 20, 20};
+  for (int world = 0; world < 60; ++world) {
+    std::vector<Placed> units;
+    const int count = 10 + static_cast<int>(random() % 50);
+    for (int k = 0; k < count; ++k)
+      units.push_back({static_cast<int>(random() % 8), static_cast<int>(random() % 8), classes[random() % 9],
+                       1 + static_cast<int>(random() % 4), 1 + static_cast<int>(random() % 2)});
+    std::vector<WorldUnit> table;
+    for (const Placed& p : units)
+      table.push_back({0, static_cast<int16_t>(p.strength), static_cast<int16_t>(p.side), static_cast<int16_t>(p.side),
+                       static_cast<int16_t>(p.clss)});
+    MakeSmallWorld(8, 8, table, 2, 2);
+    for (int u = 1; u <= unit_count; ++u) {
+      const Placed& p = units[static_cast<size_t>(u - 1)];
+      // Some units wait off the map at their recorded place, outside every stack.
+      if (random() % 6 == 0) {
+        unit_table(u, UnitField::mapx) = static_cast<int16_t>(p.x);
+        unit_table(u, UnitField::mapy) = static_cast<int16_t>(p.y);
+        continue;
+      }
+      PlaceUnitInHex(static_cast<int16_t>(p.x), static_cast<int16_t>(p.y), static_cast<int16_t>(u));
+    }
+    PlainAssignCommanders();
+    const VbTable<int16_t> plain = unit_table;
+    AssignCommanders();
+    for (int u = 1; u <= unit_count; ++u) {
+      ASSERT_EQ(Cmdr(u), plain(u, UnitField::cmdr)) << "world " << world << ", unit " << u;
+      ASSERT_EQ(Level(u), plain(u, UnitField::command_level)) << "world " << world << ", unit " << u;
+    }
+    ClearGameState();
   }
 }
 
