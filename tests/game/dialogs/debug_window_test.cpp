@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -10,6 +11,7 @@
 #include "game/commands/game_messages.h"
 #include "game/data/game_state.h"
 #include "game/data/reference_files.h"
+#include "game/data/scenario_file.h"
 #include "game/data/unit_validation.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/tables.h"
@@ -481,6 +483,25 @@ TEST_F(DebugWindowOnTheMap, LoadMapDataGivesTheMessagesBack) {
   ShowGameMessage("after the reload");
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0], "after the reload");
+}
+
+// A map set that cannot be read is named in a message; the map and the messages stay as they were.
+TEST_F(DebugWindowOnTheMap, ADamagedMapSetIsReportedAndChangesNothing) {
+  const std::string map = folder_.Path() + "/scenario/" + map_file;
+  ASSERT_TRUE(std::filesystem::exists(map)) << map;
+  const std::string kept = map + ".kept";
+  std::filesystem::copy_file(map, kept);
+  std::filesystem::resize_file(map, 10);
+  debug_mode = 11;
+  Form11->Show(vbModeless);
+  const uint8_t kind = terrain_map(3, 3, 0);
+  const size_t before = ShownBoxes().size();
+  ClickControl(*Form11->Command5);
+  std::filesystem::rename(kept, map);
+  ASSERT_EQ(ShownBoxes().size(), before + 1);
+  EXPECT_NE(ShownBoxes().back().prompt.find(map_file), std::string::npos) << ShownBoxes().back().prompt;
+  EXPECT_EQ(terrain_map(3, 3, 0), kind);
+  EXPECT_EQ(dialog_kind, 0);
 }
 
 TEST_F(DebugWindowOnTheMap, TheSupplyCityAndTheUnitEditorCloseTheWindow) {

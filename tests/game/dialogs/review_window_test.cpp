@@ -120,6 +120,31 @@ TEST_F(ForceReviewTest, CountRowsTotalCombatClassesAndFactorsOfAll) {
   EXPECT_TRUE(long_table.written[20]);
 }
 
+// Which pictures a row shows: a transport shows what it pulls or carries, a carried unit its carrier.
+TEST_F(ForceReviewTest, EachRowShowsTheUnitAndWhatItCarriesOrRidesOn) {
+  for (int u = 1; u <= unit_count; ++u) unit_equipment(23, u) = static_cast<int16_t>(100 + u);
+  struct Case {
+    const char* what;
+    int clss, move_mode, load, status, carrier;
+    ReviewIcons icons;
+  } cases[] = {
+      {"a train pulling unit 3", 15, 9, 3, 0, 0, {101, 103, 0}},
+      {"a truck", 15, 2, 0, 0, 0, {0, 101, 0}},
+      {"an empty ship", 17, 6, 0, 0, 0, {101, 0, 0}},
+      {"a ship carrying unit 6", 17, 6, 6, 0, 0, {106, 0, 101}},
+      {"a company aboard unit 8", 0, 3, 0, -1, 8, {101, 0, 108}},
+      {"a company on the map", 0, 3, 0, 0, 8, {101, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SetUnitFields(1, {{UnitField::clss, c.clss}, {UnitField::move_mode, c.move_mode}, {UnitField::trans2, c.load},
+                      {UnitField::status, c.status}, {UnitField::carrier, c.carrier}});
+    const ReviewIcons icons = ReviewIconsOf(1);
+    EXPECT_EQ(icons.main, c.icons.main) << c.what;
+    EXPECT_EQ(icons.second, c.icons.second) << c.what;
+    EXPECT_EQ(icons.small, c.icons.small) << c.what;
+  }
+}
+
 TEST(ForceReviewMedals, FullMedalsPerHundredAndOnePartMedal) {
   EXPECT_EQ(MedalHeights(250), (std::vector<int>{12, 12, 6}));
   EXPECT_EQ(MedalHeights(500), (std::vector<int>{12, 12, 12, 12, 12}));
@@ -164,6 +189,17 @@ TEST_F(ForceReviewTest, TheWindowSwitchesScopeFiltersAndSorts) {
   EXPECT_EQ(w.unit_rows, (Units{9, 3, 6, 4, 1, 7}));
   ClickControl(*w.Label1[20]);
   EXPECT_EQ(w.unit_rows, (Units{4}));
+
+  // Picking a unit aboard a ship gives it the ship's place.
+  SetUnitFields(4, {{UnitField::status, -1}, {UnitField::carrier, 3}, {UnitField::mapx, 0}, {UnitField::mapy, 0}});
+  SetUnitFields(3, {{UnitField::mapx, 4}, {UnitField::mapy, 5}});
+  MouseDownOn(*w.Label5, vbLeftButton, 10, 10);
+  EXPECT_EQ(w.picked_unit, 4);
+  EXPECT_EQ(unit_table(4, UnitField::mapx), 4);
+  EXPECT_EQ(unit_table(4, UnitField::mapy), 5);
+  EXPECT_EQ(w.Label3[0]->Caption(), "Beta                ");
+  MouseDownOn(*w.Label5, vbLeftButton, 10, 120);
+  EXPECT_EQ(w.picked_unit, 4) << "a press below the last row picks nothing";
 
   // The statistics of the unit under the pointer; a pointer below the last row changes nothing.
   MouseMoveOn(*w.Label5, 10, 10);
