@@ -7,6 +7,7 @@
 
 #include "game/commands/button_states.h"
 #include "game/commands/main_map_window.h"
+#include "game/commands/map_commands.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/side_files.h"
@@ -295,6 +296,50 @@ TEST_F(ReviewOnTheMap, RviewListsTheSideAndAClickShowsAndJumpsToAUnit) {
   Form17.Unload();
   MouseDownOn(*Form1->Label5[kReviewButton], vbLeftButton, 5, 5);
   EXPECT_FALSE(review.Loaded());
+}
+
+// A picked leader's command chain is marked on the map that the pick centred on him.
+TEST_F(ReviewOnTheMap, PickingALeaderMarksTheHexesOfHisChain) {
+  current_side = 1;
+  int leader = 0;
+  for (int u = 1; u <= unit_count; ++u)
+    if (ReadUnitName(static_cast<int16_t>(u)).rfind("Colonel Ilse Marr", 0) == 0) leader = u;
+  ASSERT_GT(leader, 0);
+  int16_t sx = -1, sy = -1;
+  for (const auto& [x, y] : CommandChainHexes(static_cast<int16_t>(leader)))
+    if (x != unit_table(leader, UnitField::mapx) || y != unit_table(leader, UnitField::mapy)) sx = x, sy = y;
+  ASSERT_GE(sx, 0) << "the leader has subordinates in other hexes";
+  PressReviewButton();
+  ReviewWindow& w = *review;
+  ClickControl(*w.Label1[21]);
+  size_t row = 0;
+  while (row < w.unit_rows.size() && w.unit_rows[row] != leader) ++row;
+  ASSERT_LT(row, w.unit_rows.size());
+  w.VScroll1->SetValue(static_cast<int>(row) + 1 > w.VScroll1->Max() ? w.VScroll1->Max() : static_cast<int>(row) + 1);
+  const int r = static_cast<int>(row) + 1 - w.first_row;
+  ASSERT_GE(r, 0);
+  ASSERT_LT(r, 9);
+
+  // The map as the pick leaves it without the marks: centred on the leader and redrawn.
+  const int16_t kept = cur_unit;
+  Form1->Center_Hex(unit_table(leader, UnitField::mapx), unit_table(leader, UnitField::mapy));
+  cur_unit = static_cast<int16_t>(leader);
+  Form1->RedrawBuffers();
+  cur_unit = kept;
+  const int px = hex_pixel(sx, sy, 0) - view_left * column_step;
+  const int py = hex_pixel(sx, sy, 1) - view_top * row_step;
+  std::vector<int32_t> unmarked;
+  for (int dy = 0; dy < hex_height; ++dy)
+    for (int dx = 0; dx < hex_width; ++dx) unmarked.push_back(Form1->Picture1->Image().GetPixel(px + dx, py + dy));
+
+  MouseDownOn(*w.Label5, vbLeftButton, 10, static_cast<float>(r * icon_height + 5));
+  EXPECT_EQ(w.picked_unit, leader);
+  EXPECT_EQ(cur_unit, kept);
+  int changed = 0;
+  size_t k = 0;
+  for (int dy = 0; dy < hex_height; ++dy)
+    for (int dx = 0; dx < hex_width; ++dx) changed += Form1->Picture1->Image().GetPixel(px + dx, py + dy) != unmarked[k++];
+  EXPECT_GT(changed, 0) << "the subordinate's hex at " << sx << "," << sy << " is marked";
 }
 
 }  // namespace
