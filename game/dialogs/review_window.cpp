@@ -266,7 +266,7 @@ void ReviewWindow::DrawUnitList() {
     for (int r = 0; r < kVisibleRows; ++r) {
       const int position = first_row + r;
       if (position > row_count) break;
-      DrawRow(r, unit_rows[static_cast<size_t>(position - 1)]);
+      if (IsUnit(unit_rows[static_cast<size_t>(position - 1)])) DrawRow(r, unit_rows[static_cast<size_t>(position - 1)]);
     }
   }
   Refresh();
@@ -308,6 +308,7 @@ void ReviewWindow::Label5_MouseMove(int, int, float, float y) {
   const int r = RowAt(y);
   if (r < 1 || r > row_count) return;
   const int16_t u = unit_rows[static_cast<size_t>(r - 1)];
+  if (!IsUnit(u)) return;  // the game changed under the open window
   const int nation = unit_table(u, UnitField::nation);
   Label17->SetCaption(nation >= 0 && nation <= NationRecord.name.Upper() ? NationRecord.name(nation) : std::string());
   Label9->SetCaption(ReadEquipmentName(unit_table(u, UnitField::uRec)));
@@ -320,6 +321,7 @@ void ReviewWindow::Label5_MouseDown(int, int, float, float y) {
   const int r = RowAt(y);
   if (r < 1 || r > row_count) return;
   const int16_t u = unit_rows[static_cast<size_t>(r - 1)];
+  if (!IsUnit(u)) return;
   picked_unit = u;
   Label3[0]->SetCaption(ReadUnitName(u));
   const int carrier = unit_table(u, UnitField::carrier);
