@@ -456,6 +456,12 @@ TEST_F(DebugWindowOnTheMap, F12ThenAMoveShowsTheWindowAndItsCommandsWork) {
   EXPECT_TRUE(IsUnitInHexStack(u, unit_table(u, UnitField::surface_or_air), unit_table(u, UnitField::mapx),
                                unit_table(u, UnitField::mapy)));
 
+  // Sort OOB writes the listing; Clear Groups empties every group.
+  ClickControl(*w.Command8);
+  EXPECT_TRUE(folder_.Exists("oob.txt"));
+  ClickControl(*w.Command7);
+  for (int k = 1; k <= unit_count; ++k) ASSERT_EQ(unit_table(k, UnitField::cmdr), 0) << k;
+
   // Assign Commanders ends with "finished" and closes the window.
   ClickControl(*w.Command6);
   ASSERT_FALSE(ShownBoxes().empty());
@@ -506,11 +512,22 @@ TEST_F(DebugWindowOnTheMap, ADamagedMapSetIsReportedAndChangesNothing) {
 
 TEST_F(DebugWindowOnTheMap, TheSupplyCityAndTheUnitEditorCloseTheWindow) {
   debug_mode = 11;
+  Supply_Rules = 4;
   Form11->Show(vbModeless);
   ClickControl(*Form11->Label13);
   EXPECT_EQ(map_click_mode, 1);
   EXPECT_FALSE(Form11.Loaded());
-  map_click_mode = 0;
+  // The next click on the map puts a depot on a held, empty hex.
+  int hx = -1, hy = -1;
+  for (int x = 2; x < map_max_x && hx < 0; ++x)
+    for (int y = 2; y < map_max_y && hx < 0; ++y)
+      if (control_map(x, y, 0) == current_nation && ground_stack(x, y) == 0 && terrain_map(x, y, 0) != 0) hx = x, hy = y;
+  ASSERT_GE(hx, 0);
+  const int units = unit_count;
+  ClickHex(hx, hy);
+  EXPECT_EQ(map_click_mode, 0);
+  EXPECT_EQ(unit_count, units + 1);
+  EXPECT_EQ(ground_stack(hx, hy), unit_count);
   cur_unit = 3;
   Form11->Show(vbModeless);
   ClickControl(*Form11->Label9);
