@@ -17,6 +17,8 @@
 #include "game/data/tables.h"
 #include "game/dialogs/debug_tools.h"
 #include "game/movement/hex_neighbours.h"
+#include "game/movement/route_field.h"
+#include "game/mapview/map_view.h"
 #include "game/dialogs/options_file.h"
 #include "game/dialogs/unit_editor_window.h"
 #include "game/purchase/purchase_lists.h"
@@ -410,7 +412,15 @@ TEST_F(AssignCommandersTest, TheIndexedFormMakesThePlainRulesGroups) {
 }
 
 // The debug window of the Salt Coast as a tester uses it.
-class DebugWindowOnTheMap : public SaltCoastMouse {};
+class DebugWindowOnTheMap : public SaltCoastMouse {
+ protected:
+  void TearDown() override {
+    SaltCoastMouse::TearDown();
+    // The unit editor opened from the window lit a hex in the route field.
+    maze_kind = MazeKind::none;
+    range_limit = 0;
+  }
+};
 
 TEST_F(DebugWindowOnTheMap, F12ThenAMoveShowsTheWindowAndItsCommandsWork) {
   SendKey(*Form1, vbKeyF1 + 11);

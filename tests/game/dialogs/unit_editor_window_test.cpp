@@ -18,6 +18,11 @@ namespace {
 // The unit editor on the Salt Coast, opened as the debug window opens it.
 class UnitEditorOnTheMap : public SaltCoastMouse {
  protected:
+  void TearDown() override {
+    SaltCoastMouse::TearDown();
+    maze_kind = MazeKind::none;
+    range_limit = 0;
+  }
   static UnitEditorWindow& Open(int16_t unit) {
     cur_unit = unit;
     Form16->Show(vbModeless);
