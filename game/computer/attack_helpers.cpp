@@ -298,8 +298,10 @@ void AiFireAtVisibleEnemy() {
     for (int d = 1; d <= last; ++d) candidates.push_back(d);
   }
   for (int d : candidates) {
+    // A unit waiting off the map (status below 0) keeps its entry hex but is no target.
     if (Field(d, UnitField::side) == current_side || Field(d, UnitField::strength) <= 0 ||
-        Field(d, UnitField::spotted) <= 0 || SightAt(0, X(d), Y(d)) == 0 || Field(d, UnitField::mounted_on) != 0)
+        Field(d, UnitField::status) < 0 || Field(d, UnitField::spotted) <= 0 || SightAt(0, X(d), Y(d)) == 0 ||
+        Field(d, UnitField::mounted_on) != 0)
       continue;
     const int distance = HexDistance(X(firer), Y(firer), X(d), Y(d));
     if (distance == 1) {

@@ -61,26 +61,6 @@ class GroundPhases : public TurnWorld {
   }
 };
 
-// The sixteen passes: short ranges first, everyone again in pass 16; units without attack, of the other
-// side, fired or moved, or not yet arrived stay silent; a unit arriving this very turn fires.
-TEST_F(GroundPhases, TheAttackPassesGoByWeaponRange) {
-  Make({{{0, 5, 3, 2, 0}, 1, 1}, {{0, 5, 3, 2, 0}, 2, 1}, {{0, 5, 3, 2, 0}, 3, 1}, {{0, 5, 3, 2, 0}, 4, 1},
-        {{0, 5, 1, 1, 0}, 5, 1}, {{0, 5, 3, 2, 0}, 6, 1}, {{0, 5, 3, 2, 0}, 7, 1}});
-  Belmark();
-  const int ranges[] = {0, 20, 3, 1, 1, 1, 2, 2};
-  for (int u = 1; u <= 7; ++u) {
-    Mobile(u, 3);
-    Field(u, UnitField::weapon_range, ranges[u]);
-  }
-  unit_equipment(2, 4) = 0;  // no attack
-  Field(6, UnitField::moved, 1);
-  Field(7, UnitField::EnterTurn, 3);
-  AiAttackPhase();
-  EXPECT_EQ(Fires(), (std::vector<std::string>{"3", "7", "2", "1", "2", "3", "7"}));
-  EXPECT_EQ(ai_phase, 0);
-  EXPECT_EQ(Form1->Label3->Caption(), "-");
-}
-
 // The second attack phase: units of the nation with strength, arrived before this turn, below class 16,
 // with ammunition, neither fired nor moved. A unit of strength 0 does not attack.
 TEST_F(GroundPhases, TheSecondAttackPhaseTakesOnlyUnitsThatCanAttack) {

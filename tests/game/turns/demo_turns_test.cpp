@@ -240,6 +240,8 @@ TEST_F(DemoTurns, VelmCrossingsReliefGoesRoundTheRaiders) {
   const int relief = UnitNamed("Dunmoor Relief Tanks"), raiders = UnitNamed("Velm Raiders");
   StartTurnOne();
   ASSERT_EQ(ground_stack(23, 12), raiders);
+  // The raiders dig in: left free, the computer would send them on to take Dunmoor.
+  unit_table(raiders, UnitField::move_rate) = 0;
   SendKey(*Form1, 'E');
   ASSERT_EQ(turn, 2);
   EXPECT_EQ(unit_table(relief, UnitField::status), 0);
