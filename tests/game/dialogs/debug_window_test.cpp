@@ -442,8 +442,11 @@ TEST_F(DebugWindowOnTheMap, F12ThenAMoveShowsTheWindowAndItsCommandsWork) {
   EXPECT_NE(Form1->Label7->Caption().find(month_names(4) + "  30,  1948"), std::string::npos) << Form1->Label7->Caption();
   EXPECT_NE(Form1->Label7->Caption().find(" Turn #  2"), std::string::npos);
 
-  // Find reaches the last objective.
-  const int last = objective_count;
+  // Find reaches the last objective off the map's border (centring stops short of the edge columns).
+  int last = objective_count;
+  while (last > 1 && (objectives(last, ObjectiveField::x) == 0 || objectives(last, ObjectiveField::x) == map_max_x ||
+                      objectives(last, ObjectiveField::y) == 0 || objectives(last, ObjectiveField::y) == map_max_y))
+    --last;
   ASSERT_GT(last, 1);
   const int ox = objectives(last, ObjectiveField::x), oy = objectives(last, ObjectiveField::y);
   Form1->Center_Hex(static_cast<int16_t>(ox < map_max_x / 2 ? map_max_x : 0), static_cast<int16_t>(oy < map_max_y / 2 ? map_max_y : 0));
