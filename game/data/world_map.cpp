@@ -21,6 +21,7 @@
 #include "game/turns/airfield_lists.h"
 #include "platform/draw/blit.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/pump.h"
 #include "platform/runtime/binary_file.h"
 #include "platform/runtime/data_file_error.h"
@@ -298,6 +299,17 @@ void BuildWorldMapFromSectors() {
 }
 
 void LoadWorldSector() {
+  try {
+    LoadWorldWindow();
+  } catch (const DataFileError& error) {
+    // The window loaded stays, with its units; the game goes on there.
+    sector_col = loaded_sector_col;
+    sector_row = loaded_sector_row;
+    MsgBox(error.what(), vbOKOnly);
+  }
+}
+
+void LoadWorldWindow() {
   if (sector_width <= 0 || sector_height <= 0 || world_sector_max_col < 0) return;  // no world is set up
   const WorldDescription world = CurrentWorld();
   const int columns = world.max_col + 1;

@@ -58,9 +58,12 @@ void LoadWorldMapHeader();
 void BuildWorldMapFromSectors();
 // Loads the window (sector_col, sector_row) into the map tables (the column wraps round the world, the
 // row is held inside it): the units of the window left go back to world coordinates, those of the new
-// window come onto it, and from turn 2 its owners come from the world tables. A damaged window file
-// throws DataFileError before anything changes.
+// window come onto it, and from turn 2 its owners come from the world tables. A damaged window file is
+// told in a message naming it, and the window loaded before stays.
 void LoadWorldSector();
+// LoadWorldSector for callers that handle the fault: a damaged window file throws DataFileError before
+// anything changes.
+void LoadWorldWindow();
 // The window file `window_file` ("s" + column and row digits + ".map") of the "\world\" folder as a map
 // set, for a saved world game; its controllers and owners are checked against `nations` nations.
 MapSet ReadWorldWindowAsMapSet(const std::string& window_file, int nations);

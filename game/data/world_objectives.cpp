@@ -64,7 +64,7 @@ void VisitWorldWindows(const std::function<void(const std::function<bool(int)>&)
     for (int r = 0; r <= max_row; r += 3) {
       sector_col = static_cast<int16_t>(col);
       sector_row = static_cast<int16_t>(std::min(r, max_row - 2));
-      LoadWorldSector();
+      LoadWorldWindow();
       const int first_col = sector_col, first_row = sector_row;
       visit([&](int j) {
         const int sc = (objectives(j, ObjectiveField::x) - 1) / w + first_col;
@@ -158,6 +158,9 @@ void BuildObjectiveFile() {
   PutObjectiveFile(file);
 }
 
+// The steps of CollectWorldProduction between remembering and reloading the window.
+void CollectProductionOfEveryWindow();
+
 }  // namespace
 
 void PrepareWorldMapTables() {
@@ -234,8 +237,23 @@ void CountWorldObjectivesPerSector() {
 }
 
 void CollectWorldProduction() {
-  if (Form1.Loaded()) Form1->StartTimer();
   const int16_t kept_col = sector_col, kept_row = sector_row;
+  try {
+    CollectProductionOfEveryWindow();
+  } catch (const DataFileError& error) {
+    // A window file damaged during the game: the phase stops there, and the game goes on.
+    MsgBox(error.what(), vbOKOnly);
+  }
+  sector_col = kept_col;
+  sector_row = kept_row;
+  LoadWorldSector();
+  SetMapPointer(vbArrow);
+}
+
+namespace {
+
+void CollectProductionOfEveryWindow() {
+  if (Form1.Loaded()) Form1->StartTimer();
   if (turn == 0) PrepareWorldMapTables();
   RunResearchPhase();
   for (int k = 1; k <= world_objective_count && k <= world_objectives.Upper(1); ++k)
@@ -293,8 +311,6 @@ void CollectWorldProduction() {
   SplitAiProductionBudget();
   if (Form1.Loaded()) Form1->HaltTimer();
   if (nation_count > 0) production_mean = static_cast<int32_t>(IntegerDivide(production_mean, nation_count));
-  sector_col = kept_col;
-  sector_row = kept_row;
-  LoadWorldSector();
-  SetMapPointer(vbArrow);
 }
+
+}  // namespace

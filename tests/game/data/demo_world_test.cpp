@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "game/commands/main_map_window.h"
 #include "game/data/map_set.h"
@@ -15,6 +16,8 @@
 #include "game/data/world_map.h"
 #include "game/dialogs/message_window.h"
 #include "platform/forms/test_hooks.h"
+#include "platform/runtime/file_system.h"
+#include "platform/runtime/paths.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/temp_game_folder.h"
 #include "tests/support/world_folder.h"
@@ -86,6 +89,32 @@ TEST_F(DemoWorld, TheTwoContinentsBuildTheirWindowsAndPlayRoundTheWorld) {
   RecentreWorldWindow(9, 5);  // Alvar, in sector (0, 0): the window starts a sector before, round the seam
   EXPECT_EQ(loaded_sector_col, 3);
   EXPECT_EQ(UnitAt(20, 7, 0), rifles);
+}
+
+TEST_F(DemoWorld, ADamagedWorldOrAUnitBeyondItStopsTheStartNamingTheFile) {
+  const std::string oob = FileText(folder_.Path() + "/scenario/world.oob");
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    const char* file;
+  } cases[] = {
+      {"a unit beyond the world's last column",
+       [&] { WriteWholeFile(GamePath("\\scenario\\world.oob"), std::string(oob).replace(oob.find("Patrol\",40"), 10, "Patrol\",41")); },
+       "world.oob"},
+      {"a world of two sector rows", [] { WriteWorldDescription(3, 1, 10, 10); }, "world.dat"},
+      {"a missing sector map", [] { DeleteFile(GamePath("\\worldsectors\\0201.map")); }, "0201.map"},
+  };
+  for (const Case& c : cases) {
+    ResetTestHooks();
+    WriteWholeFile(GamePath("\\scenario\\world.oob"), oob);
+    WriteWorldDescription(3, 2, 10, 10);
+    CopyDemoFiles(folder_.Path(), {"worldsectors/0201.map"});
+    c.damage();
+    EXPECT_FALSE(Form4->Start_Scenario("world.scn")) << c.name;
+    ASSERT_EQ(ShownBoxes().size(), 1u) << c.name;
+    EXPECT_NE(ShownBoxes()[0].prompt.find(c.file), std::string::npos) << c.name << ": " << ShownBoxes()[0].prompt;
+    EXPECT_FALSE(folder_.Exists("world/s0000.map")) << c.name;
+  }
 }
 
 TEST_F(DemoWorld, ASavedWorldGameOpensAgainWithItsWindowUnitsAndWorldTables) {

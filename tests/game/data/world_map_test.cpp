@@ -249,9 +249,17 @@ TEST_F(WorldMap, ADamagedWindowFileIsRefusedAndTheWindowLoadedStays) {
     WriteWholeFile(GamePath("\\world\\s0100.map"), c.bytes);
     Load(0, 0);
     sector_col = 1;
-    EXPECT_THROW(LoadWorldSector(), DataFileError) << c.name;
+    EXPECT_THROW(LoadWorldWindow(), DataFileError) << c.name;
     EXPECT_EQ(map_file, "s0000.map") << c.name;
     EXPECT_EQ(loaded_sector_col, 0) << c.name;
+    // As a window change of the game meets it: told, and the window loaded stays.
+    ResetTestHooks();
+    sector_col = 1;
+    LoadWorldSector();
+    ASSERT_EQ(ShownBoxes().size(), 1u) << c.name;
+    EXPECT_NE(ShownBoxes()[0].prompt.find("s0100.map"), std::string::npos) << c.name;
+    EXPECT_EQ(sector_col, 0) << c.name;
+    EXPECT_EQ(map_file, "s0000.map") << c.name;
   }
 }
 
