@@ -69,6 +69,9 @@ bool CutLargeScenarioIntoAWorld() {
     unit_table(u, UnitField::status) = -2;
   }
   scenario_type = 2;
+  // A world game keeps its stocks per nation, where the battle kept them per side.
+  NationRecord.fuel_stock.Redim(nation_count);
+  NationRecord.ammo_stock.Redim(nation_count);
   return true;
 }
 
@@ -109,12 +112,18 @@ void LoadOneWorldWindow(benchmark::State& state) {
     LoadWorldSector();
     next = static_cast<int16_t>(next == 0 ? 3 : 0);
   }
+  int placed = 0;
+  for (int u = 1; u <= unit_count; ++u) placed += unit_table(u, UnitField::status) == 0;
+  state.counters["units_on_window"] = placed;
+  state.counters["messages"] = static_cast<double>(ShownBoxes().size());
 }
 BENCHMARK(LoadOneWorldWindow)->Unit(benchmark::kMillisecond);
 
 void WorldProductionPhase(benchmark::State& state) {
   if (!PrepareWorld()) return state.SkipWithError("the world did not build");
   for (auto _ : state) CollectWorldProduction();
+  state.counters["world_objectives"] = world_objective_count;
+  state.counters["messages"] = static_cast<double>(ShownBoxes().size());
 }
 BENCHMARK(WorldProductionPhase)->Unit(benchmark::kMillisecond);
 

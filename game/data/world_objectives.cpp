@@ -289,8 +289,10 @@ void CollectProductionOfEveryWindow() {
   for (int n = 1; n <= nation_count; ++n) {
     float p = produced[static_cast<size_t>(n)];
     const double share = Fuel_Percentage / 100.0 * p;
-    NationRecord.fuel_stock(n) = ClampToInt32(RoundHalfEven(share + NationRecord.fuel_stock(n)));
-    NationRecord.ammo_stock(n) = ClampToInt32(int64_t{NationRecord.ammo_stock(n)} + RoundHalfEven(share) / 3);
+    if (n <= NationRecord.fuel_stock.Upper() && n <= NationRecord.ammo_stock.Upper()) {
+      NationRecord.fuel_stock(n) = ClampToInt32(RoundHalfEven(share + NationRecord.fuel_stock(n)));
+      NationRecord.ammo_stock(n) = ClampToInt32(int64_t{NationRecord.ammo_stock(n)} + RoundHalfEven(share) / 3);
+    }
     if (NationRecord.ai_posture(n) > 0) p = static_cast<float>(p * AI_Setting);
     NationRecord.production_points(n) = ClampToInt32(RoundHalfEven(static_cast<double>(NationRecord.production_points(n)) + p));
     NationRecord.production(n) = ClampToInt32(RoundHalfEven(p));
