@@ -247,7 +247,16 @@ void LoadWorldMapHeader() {
     world_control_map.Redim(world_max_x, world_max_y);
     return;
   }
-  // The window tables are sized from world.dat: a window file too short for that size is refused first.
+  // The window tables are sized from world.dat: a window file of another size, or too short for its
+  // size, is refused first.
+  const std::string header = BinaryFile(first).GetBytes(1, kHeaderLength);
+  int16_t sizes[2] = {};
+  std::memcpy(sizes, header.data() + 10, sizeof sizes);
+  if (sizes[0] != 3 * world.width || sizes[1] != 3 * world.height)
+    throw DataFileError(first, "the window's highest column and row are " + std::to_string(sizes[0]) + " and " +
+                                   std::to_string(sizes[1]) + ", and a window of the sectors of world.dat has " +
+                                   std::to_string(3 * world.width) + " and " + std::to_string(3 * world.height) +
+                                   " (the window files are of another world; delete them to have them built anew)");
   const int64_t hexes = (3 * int64_t{world.width} + 1) * (3 * int64_t{world.height} + 1);
   if (FileLength(first) < kHeaderLength + 15 * hexes)
     throw DataFileError(first, "the window file is " + std::to_string(FileLength(first)) +

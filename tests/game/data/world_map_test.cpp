@@ -232,6 +232,21 @@ TEST_F(WorldMap, DamagedWorldFilesAreRefusedNamingTheFileBeforeAnythingChanges) 
   }
 }
 
+TEST_F(WorldMap, WindowFilesOfAnotherWorldAreRefusedBeforeTheTablesAreSized) {
+  Build(WorldShape{4, 3, 4, 3});
+  WriteWorldDescription(3, 2, 40, 30);  // world.dat changed after the windows were built
+  ForgetWorld();
+  map_max_x = 1;
+  try {
+    LoadWorldMapHeader();
+    ADD_FAILURE() << "accepted";
+  } catch (const DataFileError& error) {
+    EXPECT_NE(std::string(error.what()).find("s0000.map"), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("another world"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(map_max_x, 1);
+}
+
 TEST_F(WorldMap, ADamagedWindowFileIsRefusedAndTheWindowLoadedStays) {
   const WorldShape shape{4, 3, 4, 3};
   Build(shape);
