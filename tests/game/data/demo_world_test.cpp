@@ -59,6 +59,10 @@ TEST_F(DemoWorld, TheTwoContinentsBuildTheirWindowsAndPlayRoundTheWorld) {
   EXPECT_EQ(map_max_y, 30);
   EXPECT_EQ(world_max_x, 40);
   EXPECT_EQ(LookUpHexName(9, 5).substr(0, 5), "Alvar");
+  // The strategic picture of the window, a pixel a hex: the sea off the west coast and the land of Alvora.
+  EXPECT_EQ(world_picture_dc.Width(), 30);
+  EXPECT_EQ(world_picture_dc.Height(), 30);
+  EXPECT_NE(world_picture_dc.GetPixel(1, 10), world_picture_dc.GetPixel(8, 10));
   const int patrol = UnitNamed("Narrow Sea Patrol"), raider = UnitNamed("Seam Raider"), rifles = UnitNamed("Alvar Rifles");
   EXPECT_EQ(UnitAt(40, 15, -2), patrol) << "world coordinates until a window takes it";
 
