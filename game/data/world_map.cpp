@@ -214,6 +214,12 @@ int WorldColumnOfWindowColumn(int x) {
 
 int WorldRowOfWindowRow(int y) { return y + sector_row * sector_height; }
 
+int WindowColumnOfWorldColumn(int wx) {
+  int x = wx - sector_col * sector_width;
+  if (x <= 0) x += world_max_x;
+  return x;
+}
+
 int16_t WorldObjectiveAtWorldHex(int wx, int wy) {
   if (wx < 0 || wy < 0 || wx > world_max_x || wy > world_max_y) return 0;
   const std::string path = GamePath("\\world\\mobjective.ndx");
@@ -403,14 +409,13 @@ void LoadWorldWindow() {
   if (unit_count > 0 && turn > 0) {
     ground_stack.Redim(map_max_x, map_max_y);
     air_stack.Redim(map_max_x, map_max_y);
-    const int left = sector_col * world.width, top = sector_row * world.height;
+    const int top = sector_row * world.height;
     for (int16_t u = 1; u <= unit_count; ++u) {
       if (unit_table(u, UnitField::status) != -2 || unit_table(u, UnitField::strength) < 1 ||
           unit_table(u, UnitField::EnterTurn) > turn)
         continue;
       // The window starts one column and one row after its offset: column and row 0 are outside the world.
-      int x = unit_table(u, UnitField::mapx) - left;
-      if (x <= 0) x += world_max_x;
+      const int x = WindowColumnOfWorldColumn(unit_table(u, UnitField::mapx));
       const int y = unit_table(u, UnitField::mapy) - top;
       if (x < 1 || x > map_max_x || y < 1 || y > map_max_y) continue;
       PlaceUnitInHex(static_cast<int16_t>(x), static_cast<int16_t>(y), u);

@@ -100,6 +100,9 @@ extern VbTable<uint8_t> world_control_map;
 int WorldColumnOfWindowColumn(int x);
 // The world row of window row y.
 int WorldRowOfWindowRow(int y);
+// The window column of world column wx: wx - sector_col x w, plus world_max_x where that is not above 0
+// (the window's part past the world's last column).
+int WindowColumnOfWorldColumn(int wx);
 // The world objective number of window hex (x, y) from "\world\mobjective.ndx" (0 none, also for a
 // hex or file that holds none).
 int16_t ReadWorldObjectiveIndex(int16_t x, int16_t y);

@@ -15,6 +15,9 @@
 #include "game/data/start_window.h"
 #include "game/data/world_map.h"
 #include "game/dialogs/message_window.h"
+#include "game/dialogs/objectives_window.h"
+#include "game/mapview/map_view.h"
+#include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
@@ -93,6 +96,40 @@ TEST_F(DemoWorld, TheTwoContinentsBuildTheirWindowsAndPlayRoundTheWorld) {
   RecentreWorldWindow(9, 5);  // Alvar, in sector (0, 0): the window starts a sector before, round the seam
   EXPECT_EQ(loaded_sector_col, 3);
   EXPECT_EQ(UnitAt(20, 7, 0), rifles);
+}
+
+// A person opens the world from the start window's list, and after the first production phase picks
+// Alvar's line in the objectives report: the window moves round the seam to hold it in its centre sector,
+// and the map shows its hex.
+TEST_F(DemoWorld, ADetailLineOfTheObjectivesReportRecentresTheWindowRoundTheSeam) {
+  Form4->List1->Clear();
+  ClickControl(*Form4->Label5);
+  for (int i = 0; i < Form4->List1->ListCount(); ++i)
+    if (Form4->List1->List(i) == "world.scn") SelectListItem(*Form4->List1, i);
+  OnModalShown([](Form& window) { window.Unload(); });
+  ClickControl(*Form4->Label8);
+  ASSERT_TRUE(Form1.Loaded());
+  ASSERT_EQ(scenario_type, 2);
+  CollectWorldProduction();
+  current_nation = 1;
+  SendKey(*Form1, vbKeyF1 + 3);
+  ASSERT_TRUE(Form17.Loaded());
+  ObjectivesWindow& report = *Form17;
+  ClickControl(*report.Label9[0]);
+  int alvar = -1;
+  for (int row = 0; row < report.List1->ListCount(); ++row) {
+    const int k = report.List1->ItemData(row);
+    if (k >= 1 && k <= world_objective_count && world_objective_xy(k, 0) == 9 && world_objective_xy(k, 1) == 5) alvar = row;
+  }
+  ASSERT_GE(alvar, 0);
+  auto in_view = [](int x, int y) { return view_left <= x && x < view_left + view_columns && view_top <= y && y < view_top + view_rows; };
+  Form1->Center_Hex(1, map_max_y);
+  Form1->RedrawBuffers();
+  ASSERT_FALSE(in_view(19, 5)) << view_left << "," << view_top << " " << view_columns << "x" << view_rows;
+  SelectListItem(*report.List1, alvar);
+  EXPECT_EQ(loaded_sector_col, 3);
+  EXPECT_EQ(loaded_sector_row, 0);
+  EXPECT_TRUE(in_view(19, 5)) << "window hex (19, 5) in view: " << view_left << "," << view_top;
 }
 
 TEST_F(DemoWorld, ADamagedWorldOrAUnitBeyondItStopsTheStartNamingTheFile) {
