@@ -11,5 +11,8 @@ void AiMoveUnitTo(int16_t unit, int16_t x, int16_t y);
 // When a unit at war with the acting nation is within the unit's reach, the unit attacks or
 // reconnoitres it; otherwise the unit is validated. Works on cur_unit.
 void EngageNearbyEnemy(int16_t unit);
-// Moves cur_unit to the least threatened hex it can reach.
+// Pulls cur_unit out of danger, with "Run Away !" in the phase caption meanwhile: a naval transport to
+// the best reachable hex under no enemy fire near usable coast, an aircraft to the side's airfield in
+// fuel range farthest from enemy fighters, a surface unit by rail beside friendly artillery, else onto
+// better ground near the enemy (marked 7 when an enemy is next to it), firing at a live enemy target.
 void RetreatUnitToSafety();
