@@ -188,12 +188,18 @@ TEST_F(DemoTurns, AfterTheLastTurnEGoesBackToTheStartWindow) {
 }
 
 // Belmark's raiders hold the east-edge hex where the Alvoran relief comes on in turn 2: the relief
-// goes round them along the edge, a hex north or south.
+// goes round them along the edge, a hex north or south. Belmark is a person's here, who keeps the
+// raiders where they stand (the computer would send them toward Velm).
 TEST_F(DemoTurns, VelmCrossingsReliefGoesRoundTheRaiders) {
   Open("velm_crossing.scn");
   const int relief = UnitNamed("Dunmoor Relief Tanks"), raiders = UnitNamed("Velm Raiders");
+  SideRecord.computer(2) = 0;
+  for (int n = 1; n <= nation_count; ++n)
+    if (NationRecord.side(n) == 2) NationRecord.ai_posture(n) = 0;
   StartTurnOne();
   ASSERT_EQ(ground_stack(23, 12), raiders);
+  SendKey(*Form1, 'E');
+  ASSERT_EQ(current_side, 2);
   SendKey(*Form1, 'E');
   ASSERT_EQ(turn, 2);
   EXPECT_EQ(unit_table(relief, UnitField::status), 0);
