@@ -149,7 +149,8 @@ TEST_F(DemoTurns, TheSaltCoastFromTheDeploymentToTurnThree) {
   EXPECT_EQ(unit_table(bombers, UnitField::status), 0) << "Estrava's bombers, though Alvora acts for the side";
   EXPECT_EQ(unit_table(heavies, UnitField::status), -2) << "the Drusian tanks come in the South's turn 2";
   EXPECT_EQ(unit_table(reserve, UnitField::status), -2) << "the reserve comes in turn 3";
-  EXPECT_EQ(NationRecord.production_points(estrava), estrava_points + 150);
+  // The bonus, and the income of Estrava's port, Gull Landing.
+  EXPECT_EQ(NationRecord.production_points(estrava), estrava_points + 150 + 1);
   auto arrivals = [] {
     int count = 0;
     for (const ShownBox& box : ShownBoxes()) count += box.prompt == "Re-inforcements have arrived.";
