@@ -282,24 +282,42 @@ bool AircraftOrders(int16_t u) {
   return true;
 }
 
-// The candidates of step 4 that unit u may pick as target T within reach R (all but the test fire).
-bool AttackCandidate(int u, int m, int reach, bool aircraft, bool naval) {
-  if (m == u || AtWar(Field(m, UnitField::nation), Field(u, UnitField::nation)) != 1 ||
-      Field(m, UnitField::strength) < 1 || Field(m, UnitField::status) < 0 || Field(m, UnitField::EnterTurn) >= turn ||
-      Field(m, UnitField::times_targeted) >= kTimesTargetedLimit)
-    return false;
-  const int mine = Field(u, UnitField::clss), theirs = Field(m, UnitField::clss);
-  if (mine < 0 || theirs < 0 || mine > class_ranges.Upper(1) || theirs > class_ranges.Upper(2) ||
-      class_ranges(mine, theirs) == 255)
-    return false;
-  const int mx = UnitX(m), my = UnitY(m);
-  if (!OnMap(mx, my) || SightAt(1, mx, my) != 1) return false;
-  if (naval && TargetType(m) != kNavalTarget) return false;
-  if (DistanceTo(u, mx, my) > reach) return false;
-  if (mine == Class::fighter && TargetType(m) != kAirTarget) return false;
-  if (aircraft) return Threat(mx, my, u, 6) != 1;
-  return land_mass(mx, my) == land_mass(UnitX(u), UnitY(u));
-}
+// The candidates of step 4 that unit u may pick as target within reach R (all but the test fire). The
+// walk reads the unit table a column at a time: it runs over every unit for every unit ordered.
+class AttackCandidates {
+ public:
+  AttackCandidates(int u, int reach, bool aircraft, bool naval)
+      : u_(u), reach_(reach), aircraft_(aircraft), naval_(naval), stride_(static_cast<size_t>(unit_table.Upper(1)) + 1),
+        table_(unit_table.data()), nation_(Field(u, UnitField::nation)), clss_(Field(u, UnitField::clss)),
+        x_(UnitX(u)), y_(UnitY(u)), land_(OnMap(x_, y_) ? land_mass(x_, y_) : -1) {}
+
+  bool Admits(int m) const {
+    if (m == u_ || AtWar(Column(UnitField::nation)[m], nation_) != 1 || Column(UnitField::strength)[m] < 1 ||
+        Column(UnitField::status)[m] < 0 || Column(UnitField::EnterTurn)[m] >= turn ||
+        Column(UnitField::times_targeted)[m] >= kTimesTargetedLimit)
+      return false;
+    const int mx = Column(UnitField::mapx)[m], my = Column(UnitField::mapy)[m];
+    if (HexDistance(x_, y_, mx, my) > reach_) return false;
+    const int theirs = Column(UnitField::clss)[m];
+    if (clss_ < 0 || theirs < 0 || clss_ > class_ranges.Upper(1) || theirs > class_ranges.Upper(2) ||
+        class_ranges(clss_, theirs) == 255)
+      return false;
+    if (!OnMap(mx, my) || SightAt(1, mx, my) != 1) return false;
+    if (naval_ && TargetType(m) != kNavalTarget) return false;
+    if (clss_ == Class::fighter && TargetType(m) != kAirTarget) return false;
+    if (aircraft_) return Threat(mx, my, u_, 6) != 1;
+    return land_mass(mx, my) == land_;
+  }
+
+ private:
+  const int16_t* Column(int field) const { return table_ + stride_ * static_cast<size_t>(field); }
+
+  int u_, reach_;
+  bool aircraft_, naval_;
+  size_t stride_;
+  const int16_t* table_;
+  int nation_, clss_, x_, y_, land_;
+};
 
 // Step 4: fire at or close with an enemy in reach. True when the unit is settled.
 bool AttackInReach(int16_t u) {
@@ -318,8 +336,9 @@ bool AttackInReach(int16_t u) {
   // has nothing to fire with; the greatest word wins, which is the last candidate in index order. The
   // walk therefore goes down from the last unit and stops at the first candidate.
   int target = 0;
-  for (int m = unit_count; m >= 1 && target == 0; --m) {
-    if (!AttackCandidate(u, m, reach, aircraft, naval)) continue;
+  const AttackCandidates candidates(u, reach, aircraft, naval);
+  for (int m = std::min<int>(unit_count, unit_table.Upper(1)); m >= 1 && target == 0; --m) {
+    if (!candidates.Admits(m)) continue;
     int16_t firer = u, word = static_cast<int16_t>(m);
     TestFire(firer, word);
     if (word > 0) target = word;
