@@ -131,14 +131,20 @@ TEST_F(AirStrikes, CoverIsNeverSentToAnUnsetHex) {
   }
 }
 
-// Near the map's edge the safer neighbour is always a hex of the map.
+// Near the map's edge the safer neighbour is always a hex of the map: beside the corner (0, 0), under
+// the fire of flak at (0, 1), the fire-free hex north of the corner lies off the map and is passed
+// over for the one north-east of it.
 TEST_F(AirStrikes, ASaferNeighbourIsOnTheMap) {
   PlaceTestUnit(fighter, kOrdersAirfieldX, kOrdersAirfieldY);
-  PlaceTestUnit(enemy_flak, 1, 1, {{UnitField::weapon_range, 2}});
-  class_ranges(6, 8) = 1;
+  PlaceTestUnit(enemy_flak, 0, 1, {{UnitField::weapon_range, 1}});
   cur_unit = fighter;
-  for (auto [x0, y0] : {std::pair{0, 0}, std::pair{0, 5}, std::pair{15, 11}}) {
-    int16_t x = static_cast<int16_t>(x0), y = static_cast<int16_t>(y0), bx = 0, by = 0, fire = 0;
+  int16_t x = 0, y = 0, bx = 0, by = 0, fire = -1;
+  AiFindSaferNeighbour(x, y, bx, by, fire);
+  EXPECT_EQ(bx * 100 + by, 100);
+  EXPECT_EQ(fire, 0);
+  for (auto [x0, y0] : {std::pair{0, 5}, std::pair{15, 11}, std::pair{15, 0}}) {
+    x = static_cast<int16_t>(x0);
+    y = static_cast<int16_t>(y0);
     AiFindSaferNeighbour(x, y, bx, by, fire);
     EXPECT_TRUE((bx == -1 && by == -1) || OnMap(bx, by)) << x0 << "," << y0 << " -> " << bx << "," << by;
   }
