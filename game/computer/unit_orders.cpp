@@ -15,6 +15,7 @@
 #include "game/computer/unit_searches_stand_in.h"
 #include "game/computer/unit_tasks.h"
 #include "game/data/common_services.h"
+#include "game/data/instant_mode.h"
 #include "game/data/reference_files.h"
 #include "game/fire/fire_resolution.h"
 #include "game/movement/carrier_decks.h"
@@ -396,7 +397,8 @@ void ShipOrders(int16_t u, int effective_class) {
       int16_t found = 0;
       SolveNavalRoute(sx, sy, found);
       if (found > 0) {
-        ShowHexOnMaps(sx, sy);
+        // The map follows the ship to its supply only where a person watches the turn.
+        if (!InstantMode()) ShowHexOnMaps(sx, sy);
         AiMoveUnitTo(u, sx, sy);
       }
     }
