@@ -94,6 +94,38 @@ TEST_F(AirStrikes, EscortSearch) {
   }
 }
 
+// Sending a fighter over a hex: with no aircraft counted on any side both answers are 1; a nation that
+// buys no fighters answers 1 for the fighter, with its air defence beside the hex; otherwise the first
+// own fighter of 10 or more that can strike the hex flies there.
+TEST_F(AirStrikes, FighterSentOverAHex) {
+  struct Case {
+    std::string why;
+    int tally, weight;
+    int ad, fighter;
+    bool flies;
+  } cases[] = {
+      {"no aircraft anywhere", 0, 1, 1, 1, false},
+      {"no fighters to buy", 2, 0, 0, 1, false},
+      {"a fighter flies", 2, 1, 0, fighter, true},
+  };
+  for (const Case& c : cases) {
+    MakeOrdersWorld();
+    ai_class_tally_a(8) = c.tally;
+    purchase_weights(1, 8) = static_cast<int16_t>(c.weight);
+    PlaceTestUnit(fighter, kOrdersAirfieldX, kOrdersAirfieldY);
+    PlaceTestUnit(infantry, 5, 4);
+    cur_unit = infantry;
+    computer_busy = -1;
+    int16_t ad = -1, sent = -1;
+    AiSendFighterCover(5, 4, ad, sent);
+    computer_busy = 0;
+    EXPECT_EQ(ad, c.ad) << c.why;
+    EXPECT_EQ(sent, c.fighter) << c.why;
+    EXPECT_EQ(X(fighter) != kOrdersAirfieldX || Y(fighter) != kOrdersAirfieldY, c.flies) << c.why;
+    EXPECT_EQ(cur_unit, infantry) << c.why;
+  }
+}
+
 // The fighter cover flies to a tactical bomber that no fighter covers; a destroyed bomber needs none.
 // A unit that is no fighter still has the field cleared and does nothing else.
 TEST_F(AirStrikes, FighterCoverOnlyForBombersWithStrength) {
