@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/large_scenario.h"
+#include "game/computer/ai_phase.h"
 #include "game/computer/city_lists.h"
 #include "game/computer/target_queries_stand_in.h"
 #include "game/computer/war_turn_ground_steps.h"

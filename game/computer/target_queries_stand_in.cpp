@@ -4,10 +4,6 @@
 #include "game/movement/hex_queries.h"
 #include "game/movement/map_facts.h"
 
-// STAND-IN: the computer core owns the target of its attacks with its target finders; it lives here
-// until they land.
-int16_t target_unit = 0;
-
 namespace {
 
 constexpr int kTargetTypeWord = 9;

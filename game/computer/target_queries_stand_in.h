@@ -3,10 +3,6 @@
 
 #include <cstdint>
 
-// The unit chosen as target of the computer's attacks; the target finders leave it as it was, so its
-// readers see whatever it last held. 0 when the program starts.
-extern int16_t target_unit;
-
 // (x, y) := the first empty hex, in the ring walk out to `radius`, that an enemy controls outside any
 // hostile ground zone of control and that is linked; ring := its ring, -1 and (x, y) unchanged when none.
 void FindEmptyHexNearEnemy(int16_t& x, int16_t& y, int16_t& ring, int16_t radius);

@@ -8,7 +8,7 @@
 #include "game/computer/air_strikes.h"
 #include "game/computer/move_primitives.h"
 #include "game/computer/target_queries_stand_in.h"
-#include "game/computer/unit_searches_stand_in.h"
+#include "game/computer/attack_loop.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/instant_mode.h"
@@ -50,10 +50,6 @@ void AiMoveUnitTo(int16_t unit, int16_t x, int16_t y) {
   NoteUnitsChanged();
   if (unit_table(mover, UnitField::moved) == kMoved) unit_table(mover, UnitField::fired) = kFinishedFiring;
 }
-
-// STAND-IN: the computer's moves attack or scout an enemy within reach; until then the unit goes on
-// with its move untouched.
-void EngageNearbyEnemy(int16_t) {}
 
 namespace {
 
