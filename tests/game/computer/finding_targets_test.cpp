@@ -129,7 +129,11 @@ TEST_F(FindingTargets, KeptFireAnswersMatchThePlainRules) {
           PlaceUnitInHex(x, y, u);
           continue;
         }
-        if (q % 23 == 22) unit_table(u, UnitField::strength) = 0, NoteUnitsChanged();
+        if (q % 23 == 22) {
+          // A loss, as a fire leaves it (and tells the kept answers).
+          unit_table(u, UnitField::strength) = 0;
+          NoteUnitsChanged();
+        }
         answers.push_back(EnemyFireAgainstUnitAt(x, y, u, filter));
         answers.push_back(EnemyFireAgainstUnitAt(x, y, u, filter));
       }

@@ -156,6 +156,32 @@ TEST_F(UnitOrders, AFarGoalGivesWayToANearOwnObjective) {
   EXPECT_GT(unit_table(1, UnitField::mapy), 5);  // toward (7, 9), not east along row 5
 }
 
+// Objective orders of ships and empty ground transports: a warship takes the enemy port of its sea as its
+// order and sails for it; an empty ground transport drives to the unit it is assigned to.
+TEST_F(UnitOrders, ShipsTakeAPortAsTheirOrderAndTransportsFetchTheirUnit) {
+  for (int y = 0; y <= map_max_y; ++y)
+    for (int x = 0; x <= 4; ++x) {
+      terrain_map(x, y, 0) = Terrain::sea;
+      land_mass(x, y) = 2;
+    }
+  terrain_map(5, 8, 0) = Terrain::port;
+  SetOrdersObjectives({{5, 8, 3, 1}});
+  SetUnitFields(naval_transport, {{UnitField::clss, 12}});
+  PlaceTestUnit(naval_transport, 1, 1);
+  Order(naval_transport);
+  EXPECT_EQ(unit_table(naval_transport, UnitField::order), 1);
+  EXPECT_EQ(unit_table(naval_transport, UnitField::order_target), 1);
+  EXPECT_LT(HexDistance(X(naval_transport), Y(naval_transport), 5, 8), HexDistance(1, 1, 5, 8));
+
+  MakeOrdersWorld();
+  SetUnitFields(anti_tank, {{UnitField::clss, 15}, {UnitField::cmdr, infantry}});
+  PlaceTestUnit(anti_tank, 6, 3);
+  PlaceTestUnit(infantry, 8, 4, {{UnitField::moved, 1}});
+  scenario_type = 0;
+  Order(anti_tank);
+  EXPECT_EQ(X(anti_tank) * 100 + Y(anti_tank), 804);
+}
+
 // A unit on a port with a landing target: the side's pooled transport is bought only by a nation that
 // can pay for it, and embarking, which has no code, is told when a transport is free.
 TEST_F(UnitOrders, APooledTransportIsCalledForOnlyByANationThatCanPay) {
