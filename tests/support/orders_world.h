@@ -158,6 +158,10 @@ inline void EndOrdersWorld() {
   purchase_weights.Erase();
   ai_class_tally_a.Erase();
   side_airfields.Erase();
+  hangar_table.Erase();
+  friendly_carriers.Erase();
+  own_objectives.Erase();
+  hostile_objectives.Erase();
   airfield_count = 0;
   objective_count = 0;
   own_objective_count = hostile_objective_count = 0;

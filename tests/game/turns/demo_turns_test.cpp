@@ -227,6 +227,8 @@ TEST_F(DemoTurns, TheSaltCoastsComputerUnitsActByTheirClass) {
   EXPECT_EQ(unit_table(eel, UnitField::order), 1);
   EXPECT_EQ(unit_table(eel, UnitField::order_target), port);
   EXPECT_LT(HexDistance(unit_table(eel, UnitField::mapx), unit_table(eel, UnitField::mapy), 5, 12), before);
+  hostile_objectives.Erase();
+  hostile_objective_count = 0;
 }
 
 // Belmark's raiders hold the east-edge hex where the Alvoran relief comes on in turn 2: the relief
