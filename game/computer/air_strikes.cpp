@@ -4,7 +4,8 @@
 
 #include "game/computer/ai_phase.h"
 #include "game/computer/purchase_weights.h"
-#include "game/computer/target_queries_stand_in.h"
+#include "game/computer/attack_helpers.h"
+#include "game/computer/unit_finders.h"
 #include "game/computer/test_fire.h"
 #include "game/computer/turn_resets.h"
 #include "game/computer/unit_tasks.h"

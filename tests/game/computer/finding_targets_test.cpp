@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "game/computer/ai_phase.h"
-#include "game/computer/target_queries_stand_in.h"
+#include "game/computer/attack_helpers.h"
+#include "game/computer/unit_finders.h"
 #include "game/computer/unit_orders.h"
 #include "game/computer/unit_tasks.h"
 #include "game/computer/war_turn_ground_steps.h"
