@@ -1,5 +1,6 @@
 #include "game/computer/unit_tasks.h"
 
+#include "game/computer/ai_step_log.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/tables.h"
 #include "game/mapview/map_view.h"
@@ -39,6 +40,7 @@ void StepUnitTo(int16_t mover, int16_t x, int16_t y, int cost) {
 // vehicle, which carries all its riders; a unit that moved is marked as fired (9).
 void AiMoveUnitTo(int16_t unit, int16_t x, int16_t y) {
   if (!IsGameUnit(unit)) return;
+  NoteAiStep("AiMoveUnitTo");
   if (unit_table(unit, UnitField::mapx) == x && unit_table(unit, UnitField::mapy) == y) return;
   int16_t mover = unit;
   if (unit_table(unit, UnitField::status) == -1) {
