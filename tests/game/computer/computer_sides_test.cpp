@@ -14,6 +14,8 @@
 #include "game/data/world_map.h"
 #include "game/dialogs/debug_switches.h"
 #include "game/dialogs/options_file.h"
+#include "game/commands/main_map_window.h"
+#include "platform/forms/test_hooks.h"
 #include "platform/runtime/random.h"
 #include "tests/support/turn_world.h"
 
@@ -381,6 +383,22 @@ TEST_F(ComputerSides, APlanFileThatCannotBeMadeIsNamedOnce) {
   const size_t first = log.find(fault);
   ASSERT_NE(first, std::string::npos);
   EXPECT_EQ(log.find(fault, first + 1), std::string::npos) << log;
+}
+
+// The main window closed while the war turn serves its events (step 22): the close waits, the turn runs
+// to its end on the tables it began with, and the game is to be left once the turn has returned.
+TEST_F(ComputerSides, ClosingTheWindowDuringTheTurnWaitsForItsEnd) {
+  MakeThree();
+  RecordAiSteps(true);
+  Control(2, 1, 1);
+  PostCloseBox(*Form1);
+  PlayEstrava(1, 5);
+  EXPECT_TRUE(Form1.Loaded());
+  EXPECT_EQ(quit_requested, -1);
+  EXPECT_EQ(Ran("AiAttackPhaseTwo"), 2) << "the turn ran to its last step";
+  EXPECT_EQ(side_phases_done, 1);
+  EXPECT_EQ(unit_count, 4) << "the tables are still there";
+  quit_requested = 0;
 }
 
 }  // namespace
