@@ -13,6 +13,7 @@
 #include "game/commands/keyboard_commands.h"
 #include "game/commands/main_map_window.h"
 #include "game/commands/organization_window.h"
+#include "game/computer/ai_step_log.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/instant_mode.h"
@@ -260,22 +261,24 @@ TEST_F(KeyCommands, QuittingWhileTheComputerMovesWaitsForItsTurnToEnd) {
   EXPECT_EQ(quit_requested, 0);
 }
 
-// Closing the window while the computer moves a nation of the side: the close arrives while the
-// computer's turn serves the window (its pause at the local attacks); the tables stay until the turn
-// has stopped after that nation, and the game is left once the end-turn command has returned.
+// Closing the window while the computer moves a nation of the side: the close box is clicked during the
+// local attacks, and the computer's turn serves it at its pause; the tables stay until the turn has run
+// to its end and stopped after that nation, and the game is left once the end-turn command has returned.
 TEST_F(KeyCommands, ClosingTheWindowWhileTheComputerMovesWaitsForItsTurnToEnd) {
   Start({{Alvoran(), 1, 1}, {Estravan(), 3, 1}, {Belmark(), 6, 4}});
   ProvideStartWindowFiles();
   NationRecord.ai_posture(2) = 1;
   AutoSave = 1;
-  on_window = [](Form& form) {
-    if (auto* question = dynamic_cast<ConfirmationWindow*>(&form)) {
-      MouseDownOn(*question->Label3, vbLeftButton, 4, 4);
-      MouseUpOn(*question->Label3, vbLeftButton, 4, 4);
-      PostCloseBox(*Form1);
-    }
-  };
+  confirmation_answers = {true};
+  bool tables_at_last_step = false;
+  RecordAiSteps(true);
+  OnAiStepNoted([&](const std::string& step) {
+    if (step == "AiLocalAttacks") PostCloseBox(*Form1);
+    if (step == "AiFinalFirePass") tables_at_last_step = Form1.Loaded() && unit_count == 3 && quit_requested == -1;
+  });
   Press('E');
+  RecordAiSteps(false);
+  EXPECT_TRUE(tables_at_last_step) << "the close waited for the computer's turn to end";
   EXPECT_TRUE(folder.Exists("sav/Northauto.sav")) << "the turn loop had begun";
   EXPECT_FALSE(folder.Exists("sav/Southauto.sav")) << "it stopped with the computer's turn: South never started";
   EXPECT_FALSE(Form1.Loaded());
