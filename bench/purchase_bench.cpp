@@ -3,7 +3,8 @@
 // and checks every hex chain. Timed: one nation's own list, the same with its allies' and captured
 // lists, the placement field of a bought unit, and 100 placements in a row (reported per placement).
 // The purchase window rebuilds the list at every opening: timed, opening it for a nation; and one
-// detach, which places its new unit the same way.
+// detach, which places its new unit the same way. The upgrade window rebuilds it too: timed, opening it
+// for a unit and choosing a candidate.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 #include "game/purchase/purchase_lists.h"
 #include "game/purchase/purchase_window.h"
 #include "game/purchase/unit_detach.h"
+#include "game/purchase/upgrade_window.h"
 
 namespace {
 
@@ -161,5 +163,33 @@ void OneDetach(benchmark::State& state) {
   current_nation = kept_nation;
 }
 BENCHMARK(OneDetach)->Unit(benchmark::kMicrosecond);
+
+// The upgrade window opened for a unit of Estrava whose class its list offers (its Load: the unit's
+// values, the nation's list rebuilt, the first page), the first candidate chosen (its rows, price and
+// approval), and the window closed.
+void OpeningTheUpgradeWindowAndChoosing(benchmark::State& state) {
+  if (!PreparePurchases()) return state.SkipWithError("the large scenario did not start");
+  int16_t unit = 0;
+  for (int16_t u = 1; u <= unit_count && unit == 0; ++u) {
+    if (unit_table(u, UnitField::nation) != current_nation || unit_table(u, UnitField::strength) < 1) continue;
+    for (int16_t r = 1; r <= purchase_count; ++r)
+      if (purchase_list(1, r) == unit_table(u, UnitField::clss)) unit = u;
+  }
+  if (unit == 0) return state.SkipWithError("no unit of a class the list offers");
+  const int16_t kept_nation = current_nation;
+  computer_busy = 0;
+  cur_unit = unit;
+  for (auto _ : state) {
+    Upgrade->Load();
+    Upgrade->Label18_Click(0);
+    if (Upgrade->chosen_row != 1) state.SkipWithError("no candidate was chosen");
+    Upgrade.Unload();
+  }
+  cur_unit = 0;
+  computer_busy = -1;
+  current_nation = kept_nation;
+  state.counters["rows"] = purchase_count;
+}
+BENCHMARK(OpeningTheUpgradeWindowAndChoosing)->Unit(benchmark::kMillisecond);
 
 }  // namespace

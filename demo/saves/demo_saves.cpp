@@ -14,6 +14,10 @@
 #include "game/data/save_window.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
+#include "game/purchase/new_unit_placement.h"
+#include "game/purchase/new_unit_template.h"
+#include "game/purchase/purchase_lists.h"
+#include "game/purchase/purchase_strength_box.h"
 #include "game/turns/waiting_units.h"
 #include "platform/forms/application.h"
 #include "platform/forms/test_hooks.h"
@@ -83,6 +87,49 @@ void WearTheBattle() {
   }
 }
 
+// Estrava's first tanks: a squadron of its Warden Tank, still bearing the equipment's name, in the first
+// empty city that Estrava or an ally holds (where the upgrade button works), and one research point of
+// the tank class on the hard attack, so that the upgrade window shows a refit with an improved row, its
+// price and the rename to the improved mark.
+bool AddWardenTankSquadron(int16_t estrava) {
+  constexpr int16_t kWardenTank = 34;
+  constexpr int kHardAttackWord = 3;
+  constexpr int kCity = 5;
+  int16_t x = -1, y = -1;
+  for (int16_t cx = 0; cx <= map_max_x && x < 0; ++cx)
+    for (int16_t cy = 0; cy <= map_max_y && x < 0; ++cy) {
+      const int holder = control_map(cx, cy, 0);
+      if (terrain_map(cx, cy, 0) == kCity && ground_stack(cx, cy) == 0 && holder >= 1 && holder <= nation_count &&
+          (holder == estrava || alliance_matrix(estrava, holder) == 1)) {
+        x = cx;
+        y = cy;
+      }
+    }
+  if (x < 0) return false;
+  // Bought as a person buys it, from Estrava's own list, and given to it: the points stay.
+  current_nation = estrava;
+  ClearPurchaseEquipmentList();
+  LoadPurchaseEquipmentList(PurchaseListMode::own, estrava);
+  int16_t row = 1;
+  while (row <= purchase_count && purchase_list(kPurchaseColumnMax, row) != kWardenTank) ++row;
+  if (row > purchase_count) return false;
+  SelectEquipmentType(row);
+  purchase_strength_text = "10";
+  BuildPurchasedUnit();
+  const int32_t points = NationRecord.production_points(estrava);
+  PlaceNewUnit(x, y);
+  NationRecord.production_points(estrava) = points;
+  const int16_t tank = cur_unit;
+  if (tank == 0 || unit_table(tank, UnitField::uRec) != kWardenTank) return false;
+  unit_table(tank, UnitField::moved) = 0;
+  unit_table(tank, UnitField::moves_used) = 0;
+  unit_table(tank, UnitField::fired) = 0;
+  cur_unit = 0;
+  ClearPurchaseEquipmentList();
+  NationRecord.rd_points(estrava, kTankClass, kHardAttackWord) = 1;
+  return true;
+}
+
 // The Estravan campaign in its second turn, Estrava to buy: the deployment over, production points in
 // hand, and the nearest city and port to its rifles held three turns, so that the purchase window has
 // hexes to light. Returns false when the game could not be started or saved.
@@ -111,7 +158,7 @@ bool SaveEstravaSecondTurn() {
     objectives(k, ObjectiveField::turns_held) = 3;
     control_map(x, y, 0) = estrava;
   }
-  return city && port && SaveAs("estrava_turn2", ".sav");
+  return city && port && AddWardenTankSquadron(estrava) && SaveAs("estrava_turn2", ".sav");
 }
 
 }  // namespace

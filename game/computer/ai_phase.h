@@ -8,3 +8,7 @@
 extern int16_t ai_phase;
 // The code of a fire in progress.
 inline constexpr int16_t kFireInProgressPhase = 200;
+
+// The unit the computer's attacks aim at. The target finders leave it as it is, so a caller reads what
+// an earlier step left in it; it is 0 when the program starts.
+extern int16_t target_unit;

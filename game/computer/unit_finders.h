@@ -33,3 +33,6 @@ void CountEnemyGunsCovering(int16_t x, int16_t y, int16_t ignored, int16_t& coun
 void AssessForcesAround(int16_t& x, int16_t& y, VbTable<int16_t>& enemy_by_class, VbTable<int16_t>& own_by_class,
                         int16_t& enemy_count, int32_t& enemy_power, int16_t& own_count, int32_t& own_power,
                         int16_t half_size, int16_t mode);
+// unit := the nearest unit at war with current_nation with strength above 0 within `max_distance` of
+// (x, y), a later unit winning a tie; distance := its distance, or -1 and unit 0 when none.
+void FindNearestEnemyUnit(int16_t x, int16_t y, int16_t& distance, int16_t max_distance, int16_t& unit);

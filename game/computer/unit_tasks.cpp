@@ -53,10 +53,6 @@ void AiMoveUnitTo(int16_t unit, int16_t x, int16_t y) {
   if (unit_table(mover, UnitField::moved) == kMoved) unit_table(mover, UnitField::fired) = kFinishedFiring;
 }
 
-// STAND-IN: the computer's moves attack or scout an enemy within reach; until then the unit goes on
-// with its move untouched.
-void EngageNearbyEnemy(int16_t) {}
-
 // STAND-IN: the computer's orders weigh every threat; until then cur_unit goes to the hex of its range
 // where the assessed enemy attack strength is least, staying put unless a hex is safer than its own.
 void RetreatUnitToSafety() {

@@ -8,8 +8,10 @@
 // head of its vehicle's load moves the vehicle instead. Nothing happens when the unit stands on the hex.
 // A mover that has moved (`UnitRecord.moved` 1) is marked as fired (9), so it fires no more this turn.
 void AiMoveUnitTo(int16_t unit, int16_t x, int16_t y);
-// When a unit at war with the acting nation is within the unit's reach, the unit attacks or
-// reconnoitres it; otherwise the unit is validated. Works on cur_unit.
+// When an unspotted unit at war with the acting nation is within the unit's reach (its moves or fuel
+// plus its spotting), the unit fires at what it sees, runs the attack loop, and scouts the hexes it could
+// reach, revealing the units there; it stays on its own hex. The hex chains are validated afterwards.
+// Defined with the attack loop (attack_loop.cpp).
 void EngageNearbyEnemy(int16_t unit);
 // Moves cur_unit to the least threatened hex it can reach.
 void RetreatUnitToSafety();

@@ -26,6 +26,8 @@
 #include "game/movement/route_field.h"
 #include "game/purchase/new_unit_template.h"
 #include "game/purchase/purchase_lists.h"
+#include "game/purchase/upgrade_window.h"
+#include "game/turns/resupply.h"
 #include "game/turns/history_log.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/file_system.h"
@@ -500,5 +502,18 @@ void MainMapWindow::NewUnitPlacementHexes() {
   BlitPic1();
 }
 
-// STAND-IN: the purchase extras' issue brings the upgrade window; there is none to show yet.
-void MainMapWindow::UpgradeUnit() {}
+void MainMapWindow::UpgradeUnit() {
+  if (!IsUnit(cur_unit)) return;
+  if (Prestige_Production == 2 && purchase_base_unit == 0) {
+    // Asked as the rules ask it; where the unit stands decides nothing about its upgrade.
+    int16_t refit_here = 0;
+    CanRefitHere(refit_here);
+  }
+  Upgrade->Show(vbModal);
+  if (IsUnit(cur_unit) && unit_table(cur_unit, UnitField::moved) == 1) {
+    show_range_buffer = 0;
+    RedrawBuffers();
+  }
+  // In economy mode 2 the nation's points stay where they are: the production unit's cost word only
+  // mirrors them, as the purchase command already leaves it.
+}

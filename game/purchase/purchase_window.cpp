@@ -20,6 +20,7 @@
 #include "game/purchase/purchase_lists.h"
 #include "game/purchase/purchase_rules.h"
 #include "game/purchase/purchase_strength_box.h"
+#include "game/purchase/spending_rules.h"
 #include "game/turns/game_date.h"
 #include "platform/draw/blit.h"
 #include "platform/forms/constants.h"
@@ -94,8 +95,10 @@ void SetNationPoints(int32_t points) {
   if (n >= 0 && n <= NationRecord.production_points.Upper()) NationRecord.production_points(n) = points;
 }
 
-// Collects the purchase-list rows of `clss` into `rows` and `names`: words 0..30 the row's columns, word
-// 31 the row's number.
+std::string Improvement(const char* blanks, int value, int base) { return std::string(blanks) + "(" + Str(value - base) + ")"; }
+
+}  // namespace
+
 void CollectClassRows(int clss, VbTable<int16_t>& rows, VbTable<std::string>& names) {
   int count = 0;
   for (int j = 1; j <= purchase_count && j <= purchase_list.Upper(2); ++j)
@@ -111,10 +114,6 @@ void CollectClassRows(int clss, VbTable<int16_t>& rows, VbTable<std::string>& na
     rows(kEquipmentNumberWord, r) = static_cast<int16_t>(j);
   }
 }
-
-std::string Improvement(const char* blanks, int value, int base) { return std::string(blanks) + "(" + Str(value - base) + ")"; }
-
-}  // namespace
 
 PurchaseWindow::PurchaseWindow() {
   SetCaption("Unit Purchase");
@@ -229,6 +228,11 @@ PurchaseWindow::PurchaseWindow() {
   Text1->Change = [this] { Text1_Change(); };
   for (Label* hover : {Label10, Label11, Label12, Label13})
     hover->MouseMove = [hover](int, int, float, float) { hover->SetFontBold(true); };
+  Label23->Click = [this] { Label23_Click(); };
+  Label24->Click = [this] { Label24_Click(); };
+  Label25->Click = [this] { Label25_Click(); };
+  for (Label* spend : {Label23, Label24, Label25})
+    spend->MouseMove = [this, spend](int, int, float, float) { SpendingButton_MouseMove(spend); };
 }
 
 void PurchaseWindow::Form_Load() {
@@ -433,8 +437,50 @@ void PurchaseWindow::SetPurchaseStatHeadings() {
 }
 
 void PurchaseWindow::ShowProductionPoints(int32_t points) {
-  // STAND-IN: the spending buttons come with their own window work; meanwhile only the points show.
+  auto look = [](Label* button, bool usable) { button->SetForeColor(usable ? kUsableButtonColour : vbGrayText); };
+  switch (Supply_Rules) {
+    case 0:
+    case 1:
+      // Without advanced supply there are no reserves to buy for.
+      Label23->SetVisible(false);
+      Label24->SetVisible(false);
+      break;
+    case 2:
+    case 3:
+      look(Label23, points >= kFuelPrice);
+      look(Label24, points >= kAmmoPrice);
+      look(Label25, points >= kResearchPrice);
+      break;
+    default: break;
+  }
   Label22->SetCaption(Str(points));
+}
+
+void PurchaseWindow::Label23_Click() {
+  if (Label23->ForeColor() != kUsableButtonColour) return;
+  BuyFuelForReserve();
+  AfterSpending();
+}
+
+void PurchaseWindow::Label24_Click() {
+  BuyAmmoForReserve();
+  AfterSpending();
+}
+
+void PurchaseWindow::Label25_Click() {
+  if (InvestInResearch(chosen_class))
+    Label29->SetCaption(Str(ResearchInvested(chosen_class)) + " invested in " + List1->Text() + " tech.");
+  AfterSpending();
+}
+
+void PurchaseWindow::AfterSpending() {
+  ShowProductionPoints(NationPoints());
+  // The points just spent are no longer there to pay for the unit chosen.
+  UpdateCostApproval();
+}
+
+void PurchaseWindow::SpendingButton_MouseMove(Label* button) {
+  if (button->ForeColor() == kUsableButtonColour) button->SetFontBold(true);
 }
 
 void PurchaseWindow::Form_MouseMove(int, int, float, float) { BoldOnly(nullptr); }
@@ -479,7 +525,8 @@ void PurchaseWindow::List2_Click() {
     SideRecord.points(side) = 0;
   }
   Label26->SetCaption(NationRecord.name(n));
-  Label22->SetCaption(Str(NationPoints()));
+  // The spending buttons follow the points of the nation now buying.
+  ShowProductionPoints(NationPoints());
   chosen_class = remembered_class;
   ShowUnitPage();
   SetPurchaseStatHeadings();

@@ -123,8 +123,16 @@ class PurchaseWindow : public Form {
   void SetPurchaseStatHeadings();
   // The total, and whether it is approved.
   void UpdateCostApproval();
-  // The nation's points in Label22 (the spending buttons' look stays as designed meanwhile).
+  // The nation's points in Label22, and the spending buttons' look: under Supply_Rules 0 and 1 Fuel and
+  // Ammo are hidden; under 2 and 3 each is yellow when the points pay for it, else grey.
   void ShowProductionPoints(int32_t points);
+  // Fuel, Ammo and R/D: each buys what it says when the points pay for it, then the points, the
+  // buttons and the chosen unit's total and approval are shown again. R/D tells the class's research.
+  void Label23_Click();
+  void Label24_Click();
+  void Label25_Click();
+  // A spending button under the mouse turns bold when it can be used.
+  void SpendingButton_MouseMove(Label* button);
 
   // What placing the chosen unit and its transport will charge per factor: the records' own prices.
   int32_t unit_record_cost = 0;
@@ -139,7 +147,13 @@ class PurchaseWindow : public Form {
   void HideTransportRows(bool empty);
   // Makes only `bold` of the hover labels bold.
   void BoldOnly(Label* bold);
+  // After a spending button: the points left, the buttons' look, the total and its approval.
+  void AfterSpending();
 };
+
+// Collects the purchase-list rows of class `clss` into `rows` and `names`, in list order: words 0..30
+// the row's columns, word 31 the row's number in purchase_list. A class with no row gives none.
+void CollectClassRows(int clss, VbTable<int16_t>& rows, VbTable<std::string>& names);
 
 // The purchase window's one instance.
 inline FormHandle<PurchaseWindow> Form5;

@@ -22,6 +22,7 @@
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
+#include "game/dialogs/objectives_window.h"
 #include "game/dialogs/options_file.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/route_field.h"
@@ -32,6 +33,9 @@
 #include "game/purchase/purchase_lists.h"
 #include "game/purchase/purchase_rules.h"
 #include "game/purchase/purchase_window.h"
+#include "game/purchase/upgrade_window.h"
+#include "game/commands/button_states.h"
+#include "game/data/side_files.h"
 #include "game/turns/game_date.h"
 #include "game/turns/waiting_units.h"
 #include "platform/forms/constants.h"
@@ -81,6 +85,8 @@ class PurchaseWindowTest : public testing::Test {
   }
   void TearDown() override {
     Form5.Unload();
+    Upgrade.Unload();
+    purchase_base_unit = 0;
     ForgetPurchase();
     free_purchase = 0;
     remembered_class = 0;
@@ -127,6 +133,32 @@ class PurchaseWindowTest : public testing::Test {
     std::ofstream(folder_.Path() + "/default/equipment/Estrava.eqs", std::ios::binary) << text;
   }
   int32_t& Points() { return NationRecord.production_points(estrava_); }
+  // Opens the demo folder's saved second turn of the campaign from the start window's " Saved" list;
+  // Estrava, with 1200 points, to move.
+  void OpenDemoSecondTurn() {
+    std::filesystem::copy(std::filesystem::path(DemoFolder()) / "sav", std::filesystem::path(folder_.Path()) / "sav",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    ShowStartWindowAtFirstStart();
+    ClickControl(*Form4->Label7);
+    bool listed = false;
+    for (int i = 0; i < Form4->List1->ListCount(); ++i)
+      if (Form4->List1->List(i) == "estrava_turn2.sav") {
+        SelectListItem(*Form4->List1, i);
+        listed = true;
+      }
+    ASSERT_TRUE(listed);
+    OnModalShown([](Form& window) { window.Unload(); });
+    ClickControl(*Form4->Label8);
+    OnModalShown(nullptr);
+    ASSERT_TRUE(Form1.Loaded());
+    EXPECT_EQ(turn, 2);
+    estrava_ = 1;
+    while (estrava_ <= nation_count && NationRecord.name(estrava_) != "Estrava") ++estrava_;
+    ASSERT_LE(estrava_, nation_count);
+    EXPECT_EQ(Points(), 1200);
+    current_side = NationRecord.side(estrava_);
+    current_nation = estrava_;
+  }
 
   TempGameFolder folder_;
   int16_t estrava_ = 0;
@@ -558,28 +590,7 @@ TEST_F(PurchaseWindowTest, DetachAndCombineButtons) {
 // The demo folder's saved game of the campaign's second turn: Estrava holds points and a city and a
 // port held three turns; P, a tank and PURCHASE light hexes about them.
 TEST_F(PurchaseWindowTest, TheDemoSaveOfTheSecondTurnBuysAndLights) {
-  std::filesystem::copy(std::filesystem::path(DemoFolder()) / "sav", std::filesystem::path(folder_.Path()) / "sav",
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-  ShowStartWindowAtFirstStart();
-  ClickControl(*Form4->Label7);
-  bool listed = false;
-  for (int i = 0; i < Form4->List1->ListCount(); ++i)
-    if (Form4->List1->List(i) == "estrava_turn2.sav") {
-      SelectListItem(*Form4->List1, i);
-      listed = true;
-    }
-  ASSERT_TRUE(listed);
-  OnModalShown([](Form& window) { window.Unload(); });
-  ClickControl(*Form4->Label8);
-  OnModalShown(nullptr);
-  ASSERT_TRUE(Form1.Loaded());
-  EXPECT_EQ(turn, 2);
-  estrava_ = 1;
-  while (estrava_ <= nation_count && NationRecord.name(estrava_) != "Estrava") ++estrava_;
-  ASSERT_LE(estrava_, nation_count);
-  EXPECT_EQ(Points(), 1200);
-  current_side = NationRecord.side(estrava_);
-  current_nation = estrava_;
+  OpenDemoSecondTurn();
   Purchase([&](PurchaseWindow& w) {
     EXPECT_EQ(w.Label26->Caption(), "Estrava");
     PickClass(w, 1);
@@ -593,6 +604,242 @@ TEST_F(PurchaseWindowTest, TheDemoSaveOfTheSecondTurnBuysAndLights) {
   for (int x = 0; x <= map_max_x; ++x)
     for (int y = 0; y <= map_max_y; ++y) lit += maze(x, y) == 1;
   EXPECT_GT(lit, 0);
+}
+
+// ---- The spending buttons ----
+
+// Fuel, Ammo and R/D by the supply rules and the points: hidden under rules 0 and 1 (R/D kept), yellow
+// from 50, 25 and 100 points under 2 and 3 and grey below, as designed under any other rule.
+TEST_F(PurchaseWindowTest, SpendingButtonColoursAsATable) {
+  OpenCampaign();
+  const int16_t kept_rules = Supply_Rules;
+  struct Case { int rules, points; bool shown; int32_t fuel, ammo, research; };
+  const int32_t y = kUsableButtonColour, g = vbGrayText;
+  const std::vector<Case> cases = {{0, 500, false, y, y, y}, {1, 500, false, y, y, y}, {1, 0, false, y, y, y},
+                                   {2, 24, true, g, g, g},   {2, 25, true, g, y, g},   {2, 49, true, g, y, g},
+                                   {2, 50, true, y, y, g},   {2, 99, true, y, y, g},   {2, 100, true, y, y, y},
+                                   {3, 24, true, g, g, g},   {3, 25, true, g, y, g},   {3, 49, true, g, y, g},
+                                   {3, 50, true, y, y, g},   {3, 99, true, y, y, g},   {3, 100, true, y, y, y},
+                                   {4, 0, true, y, y, y},    {-1, 0, true, y, y, y}};
+  for (const Case& c : cases) {
+    Supply_Rules = static_cast<int16_t>(c.rules);
+    Points() = c.points;
+    Purchase([&](PurchaseWindow& w) {
+      EXPECT_EQ(w.Label22->Caption(), Str(c.points)) << c.rules << "/" << c.points;
+      EXPECT_EQ(w.Label23->Visible(), c.shown) << c.rules << "/" << c.points;
+      EXPECT_EQ(w.Label24->Visible(), c.shown) << c.rules << "/" << c.points;
+      EXPECT_TRUE(w.Label25->Visible()) << c.rules << "/" << c.points;
+      EXPECT_EQ(w.Label23->ForeColor(), c.fuel) << c.rules << "/" << c.points;
+      EXPECT_EQ(w.Label24->ForeColor(), c.ammo) << c.rules << "/" << c.points;
+      EXPECT_EQ(w.Label25->ForeColor(), c.research) << c.rules << "/" << c.points;
+    });
+  }
+  Supply_Rules = kept_rules;
+}
+
+// The campaign (Supply_Rules 2, points by nation): Fuel, Ammo and R/D clicked as a person does, the
+// points and colours following at once; the fuel shows in the F4 report; a click that cannot be paid
+// changes nothing; the unit chosen loses its approval once the points are spent.
+TEST_F(PurchaseWindowTest, SpendingButtonsBuyFuelAmmoAndResearch) {
+  OpenCampaign();
+  ASSERT_EQ(Supply_Rules, 2);
+  ASSERT_EQ(Prestige_Production, 1);
+  const int32_t fuel = NationRecord.fuel_stock(estrava_), ammo = NationRecord.ammo_stock(estrava_);
+  const int16_t level = NationRecord.rd_level(estrava_);
+  Points() = 60;
+  Purchase([&](PurchaseWindow& w) {
+    MouseMoveOn(*w.Label25, 3, 3);
+    EXPECT_FALSE(w.Label25->FontBold()) << "a grey button does not turn bold";
+    MouseMoveOn(*w.Label23, 3, 3);
+    EXPECT_TRUE(w.Label23->FontBold());
+    EXPECT_EQ(w.Label23->ToolTipText(), "50 fuel points: cost 50");
+    ClickControl(*w.Label23);
+    EXPECT_EQ(w.Label22->Caption(), " 10");
+    for (Label* button : {w.Label23, w.Label24, w.Label25}) EXPECT_EQ(button->ForeColor(), vbGrayText) << button->Name();
+    ClickControl(*w.Label23);
+    ClickControl(*w.Label24);
+    EXPECT_EQ(w.Label22->Caption(), " 10") << "too few points buy nothing";
+  });
+  EXPECT_EQ(Points(), 10);
+  EXPECT_EQ(NationRecord.fuel_stock(estrava_), fuel + 50);
+  EXPECT_EQ(NationRecord.ammo_stock(estrava_), ammo);
+
+  Points() = 25;
+  Purchase([&](PurchaseWindow& w) {
+    ClickControl(*w.Label24);
+    EXPECT_EQ(w.Label22->Caption(), " 0");
+  });
+  EXPECT_EQ(NationRecord.ammo_stock(estrava_), ammo + 25);
+
+  // The F4 report reads the reserve the button filled.
+  SendKey(*Form1, vbKeyF1 + 3);
+  ASSERT_TRUE(Form17.Loaded());
+  EXPECT_EQ(Form17->Label6[5]->Caption(), PlainWhole(fuel + 50));
+  Form17.Unload();
+
+  const int16_t invested = NationRecord.rd_points(estrava_, 1, 0);
+  Points() = 100;
+  Purchase([&](PurchaseWindow& w) {
+    PickClass(w, 1);
+    ClickControl(*w.Label25);
+    EXPECT_EQ(w.Label29->Caption(), Str(invested + 1) + " invested in Tank tech.");
+    EXPECT_EQ(w.Label22->Caption(), " 0");
+    ClickControl(*w.Label25);
+    EXPECT_EQ(NationRecord.rd_points(estrava_, 1, 0), invested + 1) << "no second investment without points";
+  });
+  EXPECT_EQ(NationRecord.rd_level(estrava_), level + 1);
+
+  // One factor of tanks approved with 40 points to spare; buying fuel leaves too few for them.
+  Points() = 1000;
+  Purchase([&](PurchaseWindow& w) {
+    PickClass(w, 1);
+    PickUnit(w, kWardenTank);
+    TypeStrength(w, "1");
+    Points() = static_cast<int32_t>(Val(w.Label21->Caption())) + 40;
+    TypeStrength(w, "1");
+    EXPECT_EQ(w.Label4->Caption(), "APPROVED");
+    ClickControl(*w.Label23);
+    EXPECT_EQ(w.Label4->Caption(), "DENIED") << "the total is checked against the points left";
+    EXPECT_EQ(w.Label10->ForeColor(), kUnusableButtonColour);
+  });
+}
+
+// ---- The upgrade window ----
+
+// The demo folder's saved second turn: Estrava's Warden Tank squadron, still named after its equipment,
+// in the city it holds, with one research point of the tank class on the hard attack. The upgrade
+// button opens "Upgrade" on it; the refit of its own equipment shows the improved row, costs a tenth of
+// half its list price and renames it to the improved mark; the paid refit keeps it from moving and
+// firing. In economy mode 2 the production unit's cost word is left alone.
+TEST_F(PurchaseWindowTest, TheDemoSavesTankIsRefittedThroughTheUpgradeButton) {
+  OpenDemoSecondTurn();
+  int16_t tank = 1;
+  while (tank <= unit_count && !(unit_table(tank, UnitField::uRec) == kWardenTank && unit_table(tank, UnitField::nation) == estrava_))
+    ++tank;
+  ASSERT_LE(tank, unit_count) << "the save holds Estrava's Warden Tank squadron";
+  EXPECT_EQ(ReadUnitName(tank), "Warden Tank         ");
+  int16_t rifles = 1;
+  while (rifles <= unit_count && ReadUnitName(rifles).rfind("1st Estravan Rifles", 0) != 0) ++rifles;
+  ASSERT_LE(rifles, unit_count);
+  const int16_t rifles_cost = unit_equipment(22, rifles);
+  const int16_t kept_economy = Prestige_Production;
+  Prestige_Production = 2;
+  purchase_base_unit = rifles;
+  cur_unit = tank;
+  Form1->ButtonStatus();
+  ASSERT_NE(button_enabled(4), 0) << "the upgrade button works in the city";
+  auto press_upgrade = [] {
+    MouseDownOn(*Form1->Label5[4], vbLeftButton, 5, 5);
+    MouseUpOn(*Form1->Label5[4], vbLeftButton, 5, 5);
+  };
+  // UPGRADE with no candidate, after the transport cell was pressed, or short of points: no change.
+  const std::vector<std::function<void(UpgradeWindow&)>> no_change = {
+      [](UpgradeWindow&) {},
+      [](UpgradeWindow& w) {
+        ClickControl(*w.Label18[0]);
+        w.Label1[1]->SetVisible(true);
+        MouseDownOn(*w.Label1[1], vbLeftButton, 5, 5);
+      },
+      [](UpgradeWindow& w) {
+        ClickControl(*w.Label18[0]);
+        EXPECT_EQ(w.Label4->Caption(), "DENIED");
+      },
+  };
+  for (size_t i = 0; i < no_change.size(); ++i) {
+    OnModalShown([&](Form& window) {
+      auto* w = dynamic_cast<UpgradeWindow*>(&window);
+      if (w == nullptr) return;
+      no_change[i](*w);
+      ClickControl(*w->Label10);
+    });
+    if (i == 2) Points() = 12;
+    const int32_t points = Points();
+    press_upgrade();
+    OnModalShown(nullptr);
+    EXPECT_FALSE(Upgrade.Loaded()) << i;
+    EXPECT_EQ(Points(), points) << i;
+    EXPECT_EQ(unit_table(tank, UnitField::uRec), kWardenTank) << i;
+    EXPECT_EQ(unit_equipment(3, tank), 8) << i;
+    EXPECT_EQ(unit_table(tank, UnitField::moved), 0) << i;
+    EXPECT_EQ(ReadUnitName(tank), "Warden Tank         ") << i;
+  }
+  Points() = 1200;
+  bool shown = false;
+  OnModalShown([&](Form& window) {
+    auto* w = dynamic_cast<UpgradeWindow*>(&window);
+    if (w == nullptr) return;
+    shown = true;
+    EXPECT_EQ(w->Caption(), "Upgrade");
+    EXPECT_EQ(w->Label14[0]->Caption(), "Warden Tank ");
+    EXPECT_EQ(w->Label23[2]->Caption(), "8") << "its present hard attack";
+    // What a person sees: the candidate's icon in its cell and the unit's own icon in the unit cell.
+    const Screenshot shot = GrabScreen(*w);
+    const std::vector<std::pair<const Label*, int>> icons = {{w->Label18[0], class_equipment(23, 1)}, {w->Label1[0], unit_equipment(23, tank)}};
+    for (const auto& [cell, icon] : icons) {
+      const int ix = (icon % icons_per_row) * icon_width, iy = (icon / icons_per_row) * icon_height;
+      for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{icon_width / 2, icon_height / 2}, {icon_width / 3, icon_height / 4}})
+        EXPECT_EQ(shot.Pixel(cell->Left() + dx, cell->Top() + dy), icons_dc.GetPixel(ix + dx, iy + dy)) << cell->Name();
+    }
+    ClickControl(*w->Label18[0]);
+    EXPECT_EQ(w->Label3[0]->Caption(), "Warden Tank Mk-1");
+    EXPECT_EQ(w->Label3[2]->Caption(), "Hard Attack:  9   ( 1)");
+    // The list price 255 (150 at 1.7 for its age, which is no improvement): half of it 127.5, to the
+    // even 128; a tenth of that for the one improved word, 12.8, makes 13.
+    EXPECT_EQ(w->Label21->Caption(), " 13");
+    EXPECT_EQ(w->Label4->Caption(), "APPROVED");
+    ClickControl(*w->Label10);
+  });
+  press_upgrade();
+  OnModalShown(nullptr);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(ReadUnitName(tank), "Warden Tank Mk-1    ");
+  EXPECT_EQ(Points(), 1200 - 13);
+  EXPECT_EQ(unit_equipment(3, tank), 9);
+  EXPECT_EQ(unit_table(tank, UnitField::moved), 1);
+  EXPECT_EQ(unit_table(tank, UnitField::fired), 1);
+  EXPECT_EQ(button_enabled(4), 0) << "the button bar follows";
+  EXPECT_EQ(unit_equipment(22, rifles), rifles_cost) << "the points stay the nation's";
+  Prestige_Production = kept_economy;
+}
+
+// Before the first turn the deployment window's " Upgrade Unit " opens the window for the unit chosen:
+// new equipment (Field Engineers for a rifle company) is paid for but leaves the unit free to move,
+// and the deployment strip is drawn again.
+TEST_F(PurchaseWindowTest, UpgradeFromTheDeploymentIsFreeToMove) {
+  ShowStartWindowAtFirstStart();
+  ClickControl(*Form4->Label6);
+  SelectListItem(*Form4->List1, 0);
+  OnModalShown([](Form& window) { window.Unload(); });
+  ClickControl(*Form4->Label8);
+  OnModalShown(nullptr);
+  ASSERT_TRUE(Form6.Loaded());
+  ASSERT_EQ(turn, 0);
+  estrava_ = 1;
+  while (estrava_ <= nation_count && NationRecord.name(estrava_) != "Estrava") ++estrava_;
+  int16_t rifles = 1;
+  while (rifles <= unit_count && ReadUnitName(rifles).rfind("1st Estravan Rifles", 0) != 0) ++rifles;
+  ASSERT_LE(rifles, unit_count);
+  Points() = 500;
+  cur_unit = rifles;
+  constexpr int kFieldEngineers = 4;
+  OnModalShown([&](Form& window) {
+    auto* w = dynamic_cast<UpgradeWindow*>(&window);
+    if (w == nullptr) return;
+    int k = 0;
+    while (k < 6 && purchase_list(kPurchaseColumnMax, class_equipment(31, unit_page + k)) != kFieldEngineers) ++k;
+    ASSERT_LT(k, 6);
+    ClickControl(*w->Label18[k]);
+    EXPECT_EQ(w->Label21->Caption(), " 30") << "half of 60";
+    ClickControl(*w->Label10);
+  });
+  ClickControl(*Form6->Label1);
+  OnModalShown(nullptr);
+  EXPECT_EQ(unit_table(rifles, UnitField::uRec), kFieldEngineers);
+  EXPECT_EQ(Points(), 470);
+  EXPECT_EQ(unit_table(rifles, UnitField::moved), 0);
+  EXPECT_EQ(unit_table(rifles, UnitField::fired), 0);
+  EXPECT_EQ(ReadUnitName(rifles).rfind("1st Estravan Rifles", 0), 0u) << "a name of its own stays";
+  EXPECT_TRUE(Form6.Loaded());
 }
 
 // ---- The rules behind the window, as tables ----
