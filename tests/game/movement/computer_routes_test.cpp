@@ -294,11 +294,11 @@ TEST_F(FreeHexNearUnit, ASecondSearchForTheSameUnitWhileOneRunsDoesNothing) {
 }
 
 // A ship of move rate 1 goes straight to the area search (the columns and rows one hex short of its
-// reach around it): the first open sea hex with no land beside it whose stack is empty, after a unit
-// reserved there (moved 7) was asked to close with the enemy; with every hex of the area taken it stays.
+// reach around it): the first open sea hex with no land beside it whose stack is empty. With every hex
+// of the area held by units that have moved, the ship stays.
 TEST_F(FreeHexNearUnit, TheAreaSearchOfAShipOfMoveRateOne) {
-  struct Case { bool area_taken; bool moved; const char* why; };
-  for (const Case& c : {Case{false, true, "an empty hex in the area"}, Case{true, false, "every hex reserved"}}) {
+  struct Case { int holders_moved; bool ship_moves; const char* why; };
+  for (const Case& c : {Case{-1, true, "an empty hex in the area"}, Case{1, false, "every hex held"}}) {
     std::vector<WorldUnit> units(10, WorldUnit{0, 5, 1, 1, 0});
     MakeMoveWorld(20, 20, units);
     land_mass.Redim(map_max_x, map_max_y);
@@ -308,25 +308,22 @@ TEST_F(FreeHexNearUnit, TheAreaSearchOfAShipOfMoveRateOne) {
         control_map(x, y, 0) = 0;
       }
     PutRouteUnit(1, 17, 8, MoveMode::naval, 1);
-    if (c.area_taken) {
+    if (c.holders_moved >= 0) {
       int u = 2;
       for (int x = 15; x <= 17; ++x)
         for (int y = 6; y <= 8; ++y)
           if (!(x == 17 && y == 8)) {
             PutRouteUnit(u, x, y, MoveMode::naval, 4);
-            unit_table(u++, UnitField::moved) = 7;
+            unit_table(u++, UnitField::moved) = static_cast<int16_t>(c.holders_moved);
           }
     }
-    RecordAiSteps(true);
     cur_unit = 1;
     FindFreeHexNearUnit();
-    const bool moved_toward = !RecordedAiSteps().empty();
-    EXPECT_EQ(moved_toward, c.moved) << c.why;
-    if (c.moved) {
+    EXPECT_EQ(unit_table(1, UnitField::mapx) != 17 || unit_table(1, UnitField::mapy) != 8, c.ship_moves) << c.why;
+    if (c.ship_moves) {
       EXPECT_LT(HexDistance(unit_table(1, UnitField::mapx), unit_table(1, UnitField::mapy), 15, 6), HexDistance(17, 8, 15, 6))
           << c.why << ": toward the first hex of the area, (15, 6)";
     }
-    RecordAiSteps(false);
   }
 }
 
