@@ -98,6 +98,13 @@ DemoMap ReadMapSource(const std::string& path) {
       sized = true;
       continue;
     }
+    // A map made from another: the other source (beside this one) read whole, then changed.
+    if (key == "base") {
+      if (words.size() != 1 || words[0].find('/') != std::string::npos) Fail(path, line, "base names one map source beside this one");
+      map = ReadMapSource((std::filesystem::path(path).parent_path() / words[0]).string());
+      sized = true;
+      continue;
+    }
     if (!sized) Fail(path, line, "the map's size must come first");
     if (key == "terrain") {
       at = ReadGrid(path, lines, at, map, [&](int x, int y, char c) {
@@ -131,6 +138,14 @@ DemoMap ReadMapSource(const std::string& path) {
         const auto [x, y] = HexOf(path, line, words[i], map);
         map.ObjectiveKind(x, y) = static_cast<uint8_t>(Number(path, line, words[0]));
         map.home_nation[static_cast<size_t>(map.Hex(x, y))] = map.Controller(x, y);
+      }
+    } else if (key == "held") {
+      // Hexes another nation holds: objectives listed before keep their home nation.
+      if (words.size() < 2) Fail(path, line, "a holding takes its nation and hexes");
+      const int nation = NationOf(path, line, words[0]);
+      for (size_t i = 1; i < words.size(); ++i) {
+        const auto [x, y] = HexOf(path, line, words[i], map);
+        map.Controller(x, y) = static_cast<uint8_t>(nation);
       }
     } else if (key == "deploy") {
       if (words.size() < 2) Fail(path, line, "a deployment takes its nation and hexes");

@@ -16,7 +16,10 @@
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
 #include "game/dialogs/combat_results_window.h"
+#include "game/dialogs/debug_window.h"
 #include "game/dialogs/options_file.h"
+#include "game/dialogs/review_window.h"
+#include "game/dialogs/unit_editor_window.h"
 #include "game/fire/fire_resolution.h"
 #include "game/mapview/display_options_window.h"
 #include "game/mapview/hex_geometry.h"
@@ -337,6 +340,10 @@ void MainMapWindow::Form_Unload(int&) {
   Form21.Unload();  // it remembers its place as it goes
   ZoomOpt.Unload();
   Form18.Unload();
+  // The tools that show the game's units go with the game.
+  review.Unload();
+  Form11.Unload();
+  Form16.Unload();
   ForgetStrategicPicture();
   DeleteFile(GamePath("\\map1.bmp"));
   CloseFile(kHexNameIndexFileNumber);

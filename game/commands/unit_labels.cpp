@@ -8,6 +8,7 @@
 #include "game/data/equipment_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
+#include "game/data/shown_unit_names.h"
 #include "game/data/tables.h"
 #include "game/dialogs/message_window.h"
 #include "game/dialogs/options_file.h"
@@ -75,7 +76,7 @@ std::string Barrel(int w) {
   }
 }
 
-std::string Name(int u) { return ReadUnitName(static_cast<int16_t>(u)); }
+std::string Name(int u) { return ShownUnitName(static_cast<int16_t>(u)); }
 
 std::string ClassText(int clss) {
   switch (clss) {

@@ -7,3 +7,6 @@
 void PurchaseAtNearestCity();
 // Chooses a city to reinforce and buys for it.
 void PickCityToReinforce();
+// Buys garrisons (category 0 infantry, 4 artillery) for the threatened cities of current_nation,
+// repeated while purchases succeed.
+void PurchaseAndPlaceUnits(int16_t& category);

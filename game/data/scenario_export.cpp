@@ -384,6 +384,12 @@ bool CreateScn(const std::string& ns) {
   return true;
 }
 
+bool ExportedScenarioExists(const std::string& ns) {
+  std::string refusal;
+  const std::string name = CheckedScenarioName(ns, refusal);
+  return refusal.empty() && FileExists(GamePath("\\scenario\\" + name + ".oob"));
+}
+
 bool WriteOrderOfBattleFile() {
   const CommandChains chains = FindCommandChains();
   for (int u = 1; u <= unit_count; ++u) {

@@ -12,6 +12,9 @@
 // are written whole and then put in place together, so a failed export keeps the files that were there
 // and says why. The game is not changed. True when the scenario was written.
 bool CreateScn(const std::string& ns);
+// True when CreateScn under the name `ns` would replace an order of battle "\scenario\<name>.oob"
+// that exists; false for a name that it would refuse.
+bool ExportedScenarioExists(const std::string& ns);
 // Gives every unit without a commander the top command unit of its side (a change that stays in the
 // game), then writes "\oob.txt": each side's units in the order of their chain of command, with every
 // commander given by its place in the listing. True when the file was written.

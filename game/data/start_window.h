@@ -85,7 +85,8 @@ class StartWindow : public Form {
   // Makes "\weather.dat" anew with a zero byte for every hex and keeps it open as file 13.
   void BuildWeatherFile();
   // Reads the map set of map_file into the map tables; a fault throws DataFileError and changes nothing.
-  void load_map();
+  // It needs nothing of the window, so the debug window reloads the map without opening the start window.
+  static void load_map();
   // Completes the objective and airfield tables and turns production figures into factors per objective.
   void ObjectiveTable();
   // Reads the order of battle oob_file into the side, nation and unit tables; a fault throws

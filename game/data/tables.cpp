@@ -2,10 +2,13 @@
 
 #include "game/computer/city_lists.h"
 #include "game/computer/purchase_weights.h"
+#include "game/computer/sight_cache.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/reference_files.h"
+#include "game/data/shown_unit_names.h"
 #include "game/fire/battle_markers.h"
+#include "game/movement/route_field.h"
 #include "game/turns/bomb_damage_repair.h"
 #include "game/turns/hex_capture.h"
 #include "platform/runtime/data_file_error.h"
@@ -100,6 +103,8 @@ void FreeGameArrays() {
   // Erasing a table that was never created is harmless, so every erase is attempted.
   NationRecord.production_points.Erase();
   maze.Erase();
+  // The field's tag goes with it, or the next game would take an empty field for a solved one.
+  maze_kind = MazeKind::none;
   original_terrain_map.Erase();
   unit_table.Erase();
   tile_map.Erase();
@@ -120,6 +125,9 @@ void FreeGameArrays() {
   // So are the map's control file kept for the captures and its links kept for the repairs.
   ForgetMapTimeControl();
   ForgetRepairMapLinks();
+  // The computer's order texts and remembered sight lines belong to the game left.
+  ClearOrderTexts();
+  ClearSightCache();
 }
 
 void EraseAllGameTables() {
@@ -142,6 +150,8 @@ void EraseAllGameTables() {
     table->Erase();
   hex_pixel.Erase();
   ForgetRepairMapLinks();
+  ClearOrderTexts();
+  ClearSightCache();
 }
 
 // ---- Nations and sides

@@ -11,6 +11,7 @@
 #include "game/data/world_map.h"
 #include "game/dialogs/objective_report.h"
 #include "game/dialogs/options_file.h"
+#include "game/dialogs/peace_window.h"
 #include "game/movement/hex_queries.h"
 #include "platform/draw/blit.h"
 #include "platform/forms/constants.h"
@@ -117,6 +118,13 @@ ObjectivesWindow::ObjectivesWindow() {
     budget->SetForeColor(kYellow);
     budget->SetBackStyle(0);
   }
+  Label10 = Add<Label>("Label10", Px(6360), Px(1200), 120, 20);
+  Label10->SetCaption("Sue for Peace");
+  Label10->SetForeColor(kYellow);
+  Label10->SetFontBold(true);
+  Label10->SetBackStyle(0);
+  Label10->SetVisible(false);
+  Label10->Click = [this] { Label10_Click(); };
   List1->Click = [this] { List1_Click(); };
   List2->Click = [this] { List2_Click(); };
 }
@@ -149,6 +157,7 @@ void ObjectivesWindow::Form_Load() {
   ShowProductionSummary();
   ShowIncomeSummary();
   FillNationList(*List2);
+  ShowSueForPeace();
 }
 
 void ObjectivesWindow::Form_KeyDown(int& keycode, int shift) {
@@ -270,4 +279,22 @@ void ObjectivesWindow::List2_Click() {
     ShowIncomeSummary();
   else
     ShowObjectiveDetails();
+  ShowSueForPeace();
+}
+
+void ObjectivesWindow::ShowSueForPeace() {
+  const int acting = current_nation, reported = report_nation;
+  const bool nations = IsNation(acting) && IsNation(reported) && acting != reported && acting <= war_matrix.Upper(1) &&
+                       reported <= war_matrix.Upper(2);
+  const bool person_side = current_side >= 1 && current_side <= SideRecord.computer.Upper(1) &&
+                           SideRecord.computer(current_side) == 0;
+  Label10->SetVisible(mode_ == kObjectiveReportMode && nations && person_side && war_matrix(acting, reported) != 0);
+}
+
+void ObjectivesWindow::Label10_Click() {
+  if (!Label10->Visible()) return;
+  peace_suer = current_nation;
+  peace_victor = report_nation;
+  Form9->Show(vbModal);
+  ShowSueForPeace();
 }

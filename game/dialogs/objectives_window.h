@@ -2,7 +2,8 @@
 // The objectives window `Form17`. With dialog_kind 1 when it loads it is the objectives and income
 // report of one nation at a time: its flag and name, a panel of objective counts, production, stocks
 // and budgets, and a list of either its objectives (Detail) or who holds its home objectives and what
-// its holdings yield (Summary); a click on a Detail line shows that objective's hex on the map. With
+// its holdings yield (Summary); a click on a Detail line shows that objective's hex on the map, and
+// "Sue for Peace" offers peace to a reported nation at war with the acting one. With
 // dialog_kind 2 it is the short note for new players that the start window's "New Player-Help" opens.
 
 #include <cstdint>
@@ -32,6 +33,7 @@ class ObjectivesWindow : public Form {
   ControlArray<Label> Label5;   // the panel's captions (0 its heading)
   ControlArray<Label> Label6;   // the panel's values
   ControlArray<Label> Label2;   // the budget lines: "Naval Budget", "Air Budget", "Reserves", production, "R/D"
+  Label* Label10;               // "Sue for Peace": shown while the reported nation is at war with the acting one
 
   // The nation reported on: current_nation at each load in report mode, then the nation list's choice.
   inline static int16_t report_nation = 0;
@@ -58,6 +60,11 @@ class ObjectivesWindow : public Form {
   void List1_Click();
   // A nation chosen: it becomes the reported nation.
   void List2_Click();
+  // Shows "Sue for Peace" while the reported nation is at war with current_nation and a person plays
+  // current_side; hides it otherwise.
+  void ShowSueForPeace();
+  // "Sue for Peace": the acting nation sues the reported one in the peace negotiations window (modal).
+  void Label10_Click();
 
   // The mode the window was loaded in.
   int16_t Mode() const { return mode_; }

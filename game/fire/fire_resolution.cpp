@@ -66,6 +66,9 @@ int Word(int u, int word) { return unit_equipment(word, u); }
 // The map window shows the fire only when it is open: a fire worked out without it changes the same
 // units and draws the same dice.
 bool MapWindowOpen() { return Form1.Loaded(); }
+// True while the computer plays: its estimates are worked out afresh each time (it weighs the same pair
+// again after units have changed) and open no window.
+bool ComputerWeighing() { return computer_busy == -1; }
 
 // The sum of small arms, main gun and machine guns: what the firer has to fire with at all.
 int WeaponsOf(int16_t firer) {
@@ -320,7 +323,7 @@ bool Fire(FireCall& call) {
     ai_phase = kFireInProgressPhase;
     last_fire_firer = 0;
     last_fire_target = 0;
-  } else {
+  } else if (!ComputerWeighing()) {
     if (last_fire_firer == firer && last_fire_target == target) {
       Form21->Show(vbModeless);
       return false;
@@ -380,7 +383,7 @@ bool Fire(FireCall& call) {
                  " Range: " + PlainNumber(static_cast<long long>(distance) * kMetresPerHex) + " meters (+-)";
   AddFireLine(message_text);
   Form13.Unload();
-  Form21->Show(vbModeless);
+  if (carried_out || !ComputerWeighing()) Form21->Show(vbModeless);
 
   if (RunMines(call)) return false;
   if (RunCatAttack(call)) return false;

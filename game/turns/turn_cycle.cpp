@@ -9,6 +9,7 @@
 
 #include "game/commands/game_messages.h"
 #include "game/commands/main_map_window.h"
+#include "game/commands/organization_window.h"
 #include "game/commands/show_hex.h"
 #include "game/computer/computer_sides.h"
 #include "game/data/carrier_lists.h"
@@ -359,6 +360,7 @@ void MainMapWindow::RunTurnLoop() {
     free_purchase = 0;
     undo_unit = 0;
     if (SidePlayedByPerson(current_side) && FileExists(LossLogPath(current_side))) DeleteFile(LossLogPath(current_side));
+    Form25.Unload();
 
     for (;;) {
       // ---- End of the side that has moved ----

@@ -14,6 +14,8 @@
 #include "game/data/tables.h"
 #include "game/dialogs/objective_report.h"
 #include "game/dialogs/options_file.h"
+#include "game/dialogs/peace_window.h"
+#include "game/turns/peace_talks.h"
 #include "game/mapview/map_view.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
@@ -184,6 +186,50 @@ TEST_F(ObjectiveReportTest, UnderBattleEconomyTheBudgetsHide) {
   EXPECT_FALSE(Form17->Label2[2]->Visible());
   EXPECT_TRUE(Form17->Label2[3]->Visible());
   EXPECT_EQ(Form17->Label6[5]->Caption(), "90") << "the side's stock";
+}
+
+// "Sue for Peace" shows while the reported nation is at war with the acting one and a person plays the
+// side to move; it opens the peace negotiations with the acting nation suing the reported one, and the
+// label goes once the peace is made.
+TEST_F(ObjectiveReportTest, SueForPeaceOffersPeaceToANationAtWar) {
+  war_matrix(1, 2) = war_matrix(2, 1) = 1;
+  alliance_matrix(1, 2) = alliance_matrix(2, 1) = 0;
+  current_side = 1;
+  SideRecord.computer(1) = 0;
+  dialog_kind = kObjectiveReportMode;
+  Form17->Show();
+  ObjectivesWindow& w = *Form17;
+  auto report = [&w](const std::string& nation) {
+    for (int row = 0; row < w.List2->ListCount(); ++row)
+      if (w.List2->List(row).rfind(nation, 0) == 0) SelectListItem(*w.List2, row);
+  };
+  EXPECT_FALSE(w.Label10->Visible()) << "the acting nation itself";
+  report("Corvenia");
+  EXPECT_FALSE(w.Label10->Visible()) << "at peace";
+  report("Belmark");
+  EXPECT_TRUE(w.Label10->Visible());
+  EXPECT_EQ(w.Label10->Caption(), "Sue for Peace");
+  SideRecord.computer(1) = 1;
+  report("Corvenia");
+  report("Belmark");
+  EXPECT_FALSE(w.Label10->Visible()) << "the side to move is the computer's";
+  SideRecord.computer(1) = 0;
+  report("Corvenia");
+  report("Belmark");
+
+  std::string headline;
+  OnModalShown([&headline](Form& form) {
+    if (auto* peace = dynamic_cast<PeaceWindow*>(&form)) headline = peace->Label1->Caption();
+    form.Unload();
+  });
+  ClickControl(*w.Label10);
+  EXPECT_EQ(headline, "Alvora Sues the South for Peace !");
+  EXPECT_EQ(peace_suer, 1);
+  EXPECT_EQ(peace_victor, 2);
+  EXPECT_EQ(war_matrix(1, 2), 0) << "closed at once: an informal peace";
+  EXPECT_FALSE(w.Label10->Visible());
+  peace_suer = peace_victor = 0;
+  peace_terms.Erase();
 }
 
 // The start window's "New Player-Help": the note over the black window, closed by its close box or Escape.

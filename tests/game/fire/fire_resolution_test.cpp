@@ -562,6 +562,28 @@ TEST_F(FireResolution, AnAssessmentChangesNoUnit) {
   EXPECT_EQ(unarmed.target, 0);
 }
 
+// While the computer plays it weighs the same pair again after units have changed: each assessment is
+// worked out afresh and opens no window.
+TEST_F(FireResolution, TheComputersAssessmentsAreAlwaysFreshAndOpenNoWindow) {
+  PrepareTankDuel();
+  computer_busy = -1;
+  Form21.Unload();
+  SeedRandom(3);
+  Fire(1, 2, FireMode::assess_other);
+  const int16_t vehicle = tohit_vehicle;
+  EXPECT_FALSE(Form21.Loaded() && Form21->Visible());
+  SeedRandom(3);
+  const double first = Rnd();
+  SeedRandom(3);
+  tohit_vehicle = 0;
+  Fire(1, 2, FireMode::assess_other);
+  EXPECT_NE(Rnd(), first) << "the repeated pair is worked out again";
+  EXPECT_EQ(tohit_vehicle, vehicle);
+  EXPECT_FALSE(Form21.Loaded() && Form21->Visible());
+  EXPECT_EQ(last_fire_firer, 0);
+  computer_busy = 0;
+}
+
 // The generator is seeded once per game: a fire goes on with the game's sequence.
 TEST_F(FireResolution, AFireDoesNotReseedTheGenerator) {
   PrepareTankDuel();

@@ -42,6 +42,10 @@ class MoveExecutor : public testing::Test {
     // A 5 x 9 world of clear hexes; unit 1 the mover (strength 5), unit 2 a friend, unit 3 an enemy.
     MakeMoveWorld(5, 9, {{}, {}, {0, 5, 2, 2, 0}});
     stack_limit = 10;
+    // No unit is active and no route field is kept, whatever a test before left behind: the moves
+    // check that the caller's current unit comes back, and a field of another map would steer them.
+    cur_unit = 0;
+    maze_kind = MazeKind::none;
   }
   void TearDown() override {
     SetInstantMode(false);

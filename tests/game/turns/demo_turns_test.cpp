@@ -11,6 +11,7 @@
 #include "game/commands/deployment_window.h"
 #include "game/commands/game_messages.h"
 #include "game/commands/main_map_window.h"
+#include "game/commands/organization_window.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/tables.h"
@@ -167,6 +168,50 @@ TEST_F(DemoTurns, TheSaltCoastFromTheDeploymentToTurnThree) {
   EXPECT_EQ(arrivals(), 3);
   const int x = unit_table(reserve, UnitField::mapx), y = unit_table(reserve, UnitField::mapy);
   EXPECT_TRUE(x == 0 || y == 0 || x == map_max_x || y == map_max_y) << x << "," << y;
+}
+
+// The Occupation: Estrava holds Velm, a home city of Belmark that hates it; Drusia, led by the
+// computer and at peace with Corvenia, holds two of Corvenia's three hill towns with Estrava's depots in
+// Harrow; a Corvenian partisan band roams while Corvenia is at war with nobody, and goes at the first
+// new turn. F6 shows Alvora's organization.
+TEST_F(DemoTurns, TheOccupationsPartisanBandGoesAtTheFirstNewTurn) {
+  Open("velmarch_occupation.scn");
+  ASSERT_TRUE(Form1.Loaded());
+  EXPECT_EQ(scenario_type, 1);
+  EXPECT_EQ(politics, -1);
+  EXPECT_NE(Partisans, 0);
+  auto nation = [](const std::string& name) {
+    for (int n = 1; n <= nation_count; ++n)
+      if (NationRecord.name(n) == name) return n;
+    ADD_FAILURE() << name;
+    return 0;
+  };
+  const int belmark = nation("Belmark"), corvenia = nation("Corvenia"), drusia = nation("Drusia"), estrava = nation("Estrava");
+  int velm = 0, corvenian = 0, held_by_drusia = 0;
+  for (int k = 1; k <= objective_count; ++k) {
+    const int home = objectives(k, ObjectiveField::home_nation), owner = objectives(k, ObjectiveField::owner);
+    if (home == belmark && owner == estrava) ++velm;
+    if (home == corvenia) ++corvenian;
+    if (home == corvenia && owner == drusia) ++held_by_drusia;
+  }
+  EXPECT_EQ(velm, 1);
+  EXPECT_EQ(corvenian, 3);
+  EXPECT_EQ(held_by_drusia, 2);
+  EXPECT_EQ(relations(estrava, belmark), -100);
+  EXPECT_NE(NationRecord.political_leader(drusia), 0);
+  EXPECT_NE(NationRecord.political_leader(corvenia), 0);
+  const int band = UnitNamed("Partisan Band");
+  EXPECT_EQ(unit_table(band, UnitField::nation), corvenia);
+
+  StartTurnOne();
+  for (int n = 1; n <= nation_count; ++n) EXPECT_EQ(war_matrix(corvenia, n), 0) << NationRecord.name(n);
+  SendKey(*Form1, vbKeyF1 + 5);
+  ASSERT_TRUE(Form25.Loaded());
+  EXPECT_GT(Form25->mTroops[0], 8);
+  SendKey(*Form1, 'E');
+  EXPECT_EQ(turn, 2);
+  EXPECT_FALSE(Form25.Loaded()) << "the end of the turn closes the organization window";
+  EXPECT_EQ(unit_table(band, UnitField::strength), 0);
 }
 
 // After the last turn the victory step judges the sides; a further E leads back to the start window.

@@ -1,7 +1,6 @@
 #include "game/computer/ai_tallies.h"
 
-// STAND-IN: the computer's turn set-up fills this tally; until it does the table stays unsized, which
-// reads as "no unit of any class".
+// Emptied at the start of each war turn body (ResetClassTallies) and filled by the peace turn.
 VbTable<int32_t> ai_class_tally_b;
 
 int32_t AiClassTally(int unit_class) {

@@ -1,0 +1,89 @@
+#include <algorithm>
+
+#include "game/computer/unit_finders.h"
+#include "game/movement/map_facts.h"
+
+namespace {
+
+// The classes that `mode` sums into the enemy selection and into the own selection.
+bool SummedEnemy(int mode, int c) {
+  switch (mode) {
+    case 0: return (c >= 0 && c <= 6) || c == 16 || c == 17;
+    case 2: return c == 4 || c == 13;
+    case 6: return c >= 11 && c <= 13;
+    default: return false;
+  }
+}
+bool SummedOwn(int mode, int c) {
+  switch (mode) {
+    case 0: return c >= 0 && c <= 6;
+    case 6: return c >= 11 && c <= 13;
+    default: return false;
+  }
+}
+
+bool OfCurrentSide(int nation) {
+  return nation >= 0 && nation <= NationRecord.side.Upper() && NationRecord.side(nation) == current_side;
+}
+
+}  // namespace
+
+void AssessForcesAround(int16_t& x, int16_t& y, VbTable<int16_t>& enemy_by_class, VbTable<int16_t>& own_by_class,
+                        int16_t& enemy_count, int32_t& enemy_power, int16_t& own_count, int32_t& own_power,
+                        int16_t half_size, int16_t mode) {
+  // The tables hold every class the game names, even when the reference data lists fewer.
+  const int classes = std::max<int>(last_class_index, 20);
+  enemy_by_class.Redim(classes);
+  own_by_class.Redim(classes);
+  // Totals are summed wide and stored through the 16-bit clamp: a big box must not wrap a count.
+  long long enemy_selection = 0, own_selection = 0, enemy_total = 0, own_total = 0;
+  long long sum_x = 0, sum_y = 0, ground_enemies = 0;
+  auto count = [&](int u, bool enemy) {
+    const int c = unit_table(u, UnitField::clss);
+    // The power words are the unit's soft and hard attack, which re-equipping fills.
+    const long long power =
+        (unit_table(u, UnitField::soft_attack) + unit_table(u, UnitField::morale_state)) / 2 *
+        static_cast<long long>(unit_table(u, UnitField::strength));
+    VbTable<int16_t>& by_class = enemy ? enemy_by_class : own_by_class;
+    if (c >= 0 && c <= classes && by_class(c) < INT16_MAX) ++by_class(c);
+    if (enemy) {
+      enemy_total += power;
+      if (SummedEnemy(mode, c)) ++enemy_selection;
+    } else {
+      own_total += power;
+      if (SummedOwn(mode, c)) ++own_selection;
+    }
+  };
+  const int x0 = std::max(0, x - half_size), x1 = std::min<int>(map_max_x, x + half_size);
+  const int y0 = std::max(0, y - half_size), y1 = std::min<int>(map_max_y, y + half_size);
+  for (int hx = x0; hx <= x1; ++hx)
+    for (int hy = y0; hy <= y1; ++hy) {
+      AnyUnitInChain(ground_stack(hx, hy), [&](int u) {
+        if (unit_table(u, UnitField::full_strength) <= 1) return false;
+        const int nation = unit_table(u, UnitField::nation);
+        if (AtWar(nation, current_nation) == 1) {
+          count(u, true);
+          sum_x += hx;
+          sum_y += hy;
+          ++ground_enemies;
+        } else if (OfCurrentSide(nation)) {
+          count(u, false);
+        }
+        return false;
+      });
+      AnyUnitInChain(air_stack(hx, hy), [&](int u) {
+        const int nation = unit_table(u, UnitField::nation);
+        if (AtWar(nation, current_nation) == 1) count(u, true);
+        else if (Allied(nation, current_nation) == 1) count(u, false);
+        return false;
+      });
+    }
+  enemy_count = static_cast<int16_t>(std::min<long long>(enemy_selection, INT16_MAX));
+  own_count = static_cast<int16_t>(std::min<long long>(own_selection, INT16_MAX));
+  enemy_power = static_cast<int32_t>(std::clamp<long long>(enemy_total, INT32_MIN, INT32_MAX));
+  own_power = static_cast<int32_t>(std::clamp<long long>(own_total, INT32_MIN, INT32_MAX));
+  if (ground_enemies > 0) {
+    x = static_cast<int16_t>(sum_x / ground_enemies);
+    y = static_cast<int16_t>(sum_y / ground_enemies);
+  }
+}

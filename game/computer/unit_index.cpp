@@ -1,0 +1,84 @@
+#include "game/computer/unit_index.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "game/data/game_state.h"
+#include "game/data/tables.h"
+
+namespace {
+
+bool enabled = true;
+
+// The index and what it was built from.
+struct Index {
+  UnitRegions regions;
+  std::vector<int16_t> xs, ys;  // each unit's recorded hex when the index was built (unit 0 first)
+  int count = -1, max_x = -1, max_y = -1;
+};
+Index& TheIndex() {
+  static Index index;
+  return index;
+}
+
+// The column of `field` for units 0..unit_count, straight from the table's storage (first index fastest).
+const int16_t* FieldColumn(int field) {
+  return unit_table.data() + static_cast<size_t>(unit_table.Upper(1) + 1) * static_cast<size_t>(field);
+}
+
+bool UpToDate(const Index& index) {
+  if (index.count != unit_count || index.max_x != map_max_x || index.max_y != map_max_y) return false;
+  const size_t n = static_cast<size_t>(unit_count) + 1;
+  return std::memcmp(index.xs.data(), FieldColumn(UnitField::mapx), n * sizeof(int16_t)) == 0 &&
+         std::memcmp(index.ys.data(), FieldColumn(UnitField::mapy), n * sizeof(int16_t)) == 0;
+}
+
+void Rebuild(Index& index) {
+  const size_t n = static_cast<size_t>(unit_count) + 1;
+  index.count = unit_count;
+  index.max_x = map_max_x;
+  index.max_y = map_max_y;
+  index.xs.assign(FieldColumn(UnitField::mapx), FieldColumn(UnitField::mapx) + n);
+  index.ys.assign(FieldColumn(UnitField::mapy), FieldColumn(UnitField::mapy) + n);
+  UnitRegions& r = index.regions;
+  r.columns = map_max_x / kUnitRegionSize + 1;
+  r.rows = map_max_y / kUnitRegionSize + 1;
+  r.units.assign(static_cast<size_t>(r.columns * r.rows), {});
+  r.off_map.clear();
+  for (int u = 1; u <= unit_count; ++u) {
+    const int x = index.xs[static_cast<size_t>(u)], y = index.ys[static_cast<size_t>(u)];
+    if (x < 0 || y < 0 || x > map_max_x || y > map_max_y) {
+      r.off_map.push_back(static_cast<int16_t>(u));
+      continue;
+    }
+    r.units[static_cast<size_t>(x / kUnitRegionSize + r.columns * (y / kUnitRegionSize))].push_back(
+        static_cast<int16_t>(u));
+  }
+}
+
+}  // namespace
+
+const UnitRegions& CurrentUnitRegions() {
+  Index& index = TheIndex();
+  if (unit_count < 0 || unit_table.Dimensions() != 2 || unit_table.Upper(1) < unit_count) {
+    index = Index{};
+    return index.regions;
+  }
+  if (!UpToDate(index)) Rebuild(index);
+  return index.regions;
+}
+
+void SetUnitIndexEnabled(bool on) { enabled = on; }
+
+bool UnitIndexEnabled() { return enabled; }
+
+bool IndexCovers(int x, int y) {
+  return enabled && x >= 0 && y >= 0 && x <= map_max_x && y <= map_max_y && unit_table.Dimensions() == 2 &&
+         unit_table.Upper(1) >= unit_count && unit_table.Upper(2) >= UnitField::mapy;
+}
+
+int LongestWeaponRange() {
+  if (unit_table.Dimensions() != 2 || unit_table.Upper(1) < unit_count || unit_count < 1) return 0;
+  const int16_t* ranges = FieldColumn(UnitField::weapon_range);
+  return *std::max_element(ranges + 1, ranges + unit_count + 1);
+}
