@@ -158,7 +158,7 @@ TEST_F(ComputerBuying, TheCheapestRowsSettleTiesTheirOwnWay) {
   EXPECT_EQ(new_unit(UnitField::uRec), 4);
 }
 
-// The builder of every purchase: strengths by the mix, the tow of an immobile gun, and the mends - the
+// The builder of every purchase: strengths by the mix, the tow of an immobile gun, and the safe sizing - the
 // strength is sized by what placement charges (the record's cost, not the list's aged price), a free
 // row counts as costing 1, and a unit whose points do not cover its tow is not built.
 TEST_F(ComputerBuying, TheMixBuilderSizesTheUnitByWhatPlacementCharges) {
