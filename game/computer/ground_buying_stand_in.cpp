@@ -36,3 +36,6 @@ void AiBuyAndPlaceUnit(int16_t& x, int16_t& y, int16_t& result) {
   cur_unit = 0;
   result = 1;
 }
+
+// STAND-IN: the computer's ground buying finds the cheapest row; until then no class has a row.
+void FindCheapestEquipment(int16_t&, int16_t, int16_t& price) { price = 0; }
