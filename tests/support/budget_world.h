@@ -19,12 +19,15 @@ class BudgetWorld : public ComputerCoreWorld {
  protected:
   void SetUp() override {
     ComputerCoreWorld::SetUp();
+    saved_last_class_ = last_class_index;
     ResetPlanning();
   }
   void TearDown() override {
     ResetPlanning();
+    last_class_index = saved_last_class_;
     ComputerCoreWorld::TearDown();
   }
+  uint8_t saved_last_class_ = 0;
   static void ResetPlanning() {
     CloseAiPlanFile();
     scenario_file.clear();
@@ -47,6 +50,7 @@ class BudgetWorld : public ComputerCoreWorld {
       NationRecord.home_code(n) = static_cast<int16_t>(n);
     }
     // Every nation's list holds every class.
+    last_class_index = 17;
     purchase_weights.Redim(nation_count, 17);
     purchase_weights.Fill(1);
     current_nation = 1;
