@@ -133,6 +133,7 @@ void PurchaseAndPlaceUnits(int16_t& category) {
       }
       if (c == 0 && !InEnemyZone(x, y) && Terrain(x, y) != kPortTerrain && turn > 1) {
         int16_t hx = x, hy = y, value = 0, found = 0;
+        cur_unit = 0;  // the neighbour test asks nothing of a unit
         FindHexByCondition(hx, hy, 1, 7, value, found);
         if (found > 0) { mark(); continue; }
       }

@@ -120,6 +120,7 @@ void ArtilleryToObjectives(int n) {
     }
     cur_unit = u;
   }
+  cur_unit = 0;  // no index past the unit table is left behind
 }
 
 // Units on the ground of a nation neither at war nor allied go home, unless a treaty lets them stay.
@@ -158,6 +159,7 @@ void CountTallies(int n) {
       ai_class_tally_b(c) += 1;
     else ai_class_tally_a(c) += 1;
   }
+  cur_unit = 0;
 }
 
 int32_t Tally(const VbTable<int32_t>& tally, int c) { return c >= 0 && c <= tally.Upper() ? tally(c) : 0; }
@@ -217,6 +219,7 @@ void UnitsToObjectives(int n) {
     }
     cur_unit = u;
   }
+  cur_unit = 0;
 }
 
 void PeacePurchases(int n) {
@@ -270,6 +273,7 @@ void PeaceBody(int n) {
         F(u, UnitField::moved) == 0 && F(u, UnitField::mounted_on) == 1 && F(u, UnitField::trans1) > 0)
       MountDismount(u);
   }
+  cur_unit = 0;
   PeacePurchases(n);
 }
 
