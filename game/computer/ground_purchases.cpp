@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/computer/ai_step_log.h"
 #include "game/computer/buy_and_place.h"
 #include "game/computer/city_lists.h"
 #include "game/computer/computer_nation_values.h"
@@ -193,6 +194,7 @@ void PurchaseAndPlaceUnits(int16_t& category) {
 }
 
 void PurchaseAtNearestCity() {
+  NoteAiStep("PurchaseAtNearestCity");
   const int count = ListCount();
   if (count <= 0) return;
   const int32_t start_points = Points();
@@ -361,6 +363,7 @@ void PickCityToReinforce(int16_t& objective) {
 }
 
 void PickCityToReinforce() {
+  NoteAiStep("PickCityToReinforce");
   int16_t objective = 0;
   PickCityToReinforce(objective);
 }
