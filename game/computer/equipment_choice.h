@@ -31,3 +31,12 @@ void ChooseAffordableEquipment(int16_t& clss);
 // points are strictly above its price; a naval or air transport under the pool rule swells the side's
 // pool instead. `clss` becomes -1 when nothing was built.
 void ChooseCheapestEquipment(int16_t& clss);
+// row := the cheapest row of class `clss` in the purchase list and price := its cost; a class with no
+// rows gives price 0 and leaves row as it was.
+void PickCheapestOfCategory(int16_t clss, int16_t& row, int16_t& price);
+// The best-value row of the best of classes 0, 1, 2, 3 and 5: its row, class, equipment number and
+// price, all 0 when none scored. Leaves ai_submode at 0.
+void ChoosePurchaseCategory(int16_t& row, int16_t& clss, int16_t& equipment, int16_t& price);
+// row := the cheapest row of class `clss` and price := its cost; price 0 and row as it was when the
+// class has no row.
+void FindCheapestEquipment(int16_t& row, int16_t clss, int16_t& price);
