@@ -1,7 +1,10 @@
 #include "game/computer/buy_and_place.h"
 
+#include <string>
+
 #include "game/commands/main_map_window.h"
 #include "game/commands/show_hex.h"
+#include "game/computer/ai_step_log.h"
 #include "game/computer/computer_nation_values.h"
 #include "game/computer/equipment_choice.h"
 #include "game/computer/purchase_weights.h"
@@ -101,6 +104,11 @@ void AiBuyAndPlaceUnit(int16_t& x, int16_t& y, int16_t& result) {
   const int nation = current_nation;
   if (nation < 0 || nation > NationRecord.strategic_commander.Upper() || NationRecord.strategic_commander(nation) == 0)
     return;
+  // The planners' tests see each request (a no-op unless they record).
+  const std::string note = "AiBuyAndPlaceUnit " + std::to_string(x) + "," + std::to_string(y) + " class " +
+                           std::to_string(ai_buy_class) + " mix " + std::to_string(ai_submode) + " target " +
+                           std::to_string(ai_buy_target);
+  NoteAiStep(note.c_str());
   // The game's one generator, seeded once per game, makes the draws: no reseeding here.
   int entry_x = -1, entry_y = -1;
   ReadBombDamage(x, y);

@@ -3,6 +3,7 @@
 #include "game/commands/main_map_window.h"
 #include "game/commands/show_hex.h"
 #include "game/computer/ai_phase.h"
+#include "game/computer/ai_step_log.h"
 #include "game/computer/attack_helpers.h"
 #include "game/computer/city_lists.h"
 #include "game/computer/move_primitives.h"
@@ -65,6 +66,7 @@ void MoveTo(int16_t u, int x, int y) {
 }  // namespace
 
 void SeizeBestEnemyHexInReach() {
+  NoteAiStep("SeizeBestEnemyHexInReach");
   const int16_t u = cur_unit;
   if (!IsGameUnit(u)) return;
   int16_t ex = F(u, UnitField::mapx), ey = F(u, UnitField::mapy), e = 0;
@@ -99,6 +101,8 @@ void SeizeBestEnemyHexInReach() {
 }
 
 void AiMovingPhase() {
+  // The turn's tests see which steps ran (a no-op unless they record).
+  NoteAiStep("AiMovingPhase");
   if (own_objective_count == 0) return;
   maze.Redim(map_max_x, map_max_y);
   // 1. The nearest idle unit goes for each empty hostile objective out of enemy reach.
@@ -189,6 +193,7 @@ void AiMovingPhase() {
 }
 
 void AiAdvancePhase() {
+  NoteAiStep("AiAdvancePhase");
   Caption("Advance Phase");
   const int count = unit_count;
   for (cur_unit = 1; cur_unit <= count; ++cur_unit) {
@@ -236,6 +241,7 @@ void AiAdvancePhase() {
 }
 
 void AiAttackPhase() {
+  NoteAiStep("AiAttackPhase");
   ai_phase = 2;
   Caption("Attack Phase");
   for (int pass = 1; pass <= kPassCount; ++pass) {
@@ -258,6 +264,7 @@ void AiAttackPhase() {
 }
 
 void AiAttackPhaseTwo() {
+  NoteAiStep("AiAttackPhaseTwo");
   ai_phase = 2;
   Caption("Attack Phase II");
   const int count = unit_count;
@@ -274,6 +281,7 @@ void AiAttackPhaseTwo() {
 }
 
 void GrabObjectivesPhase() {
+  NoteAiStep("GrabObjectivesPhase");
   Caption("Grabbing Objectives");
   int reduction = 0;
   VbTable<int16_t> enemy_by_class, own_by_class;
