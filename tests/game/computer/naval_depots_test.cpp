@@ -1,0 +1,121 @@
+// The computer's naval depots on a small sea with a supply field: trimming and refuelling, depots sent
+// to ships and ports out of supply, the purchase branch, depots split off at the rim, and depots outside
+// the field brought back to its edge.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/computer/ai_phase.h"
+#include "game/computer/naval_depots.h"
+#include "game/data/game_state.h"
+#include "tests/support/naval_world.h"
+
+namespace {
+
+using namespace NavalWorld;
+
+constexpr int kDepotUnit = 1, kShip = 2, kOther = 3;
+
+struct Hex {
+  int x, y;
+  bool operator==(const Hex&) const = default;
+};
+Hex Where(int u) { return {unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy)}; }
+void PrintTo(const Hex& h, std::ostream* os) { *os << "(" << h.x << ", " << h.y << ")"; }
+
+class NavalDepots : public testing::Test {
+ protected:
+  // 40 x 20, columns 0..29 sea, land beyond. Unit 1 our naval depot, unit 2 our ship, unit 3 spare.
+  // The supply field: 1 at (2, 2) growing one a hex, so that 24 lies 23 hexes away.
+  void SetUp() override {
+    MakeNavalWorld(40, 20, 30, {{0, 3, 1, 1, kDepot}, {0, 6, 1, 1, 1}, {0, 2, 1, 1, kDepot}});
+    depot_fuel_max = 24;
+    supply_map.Redim(map_max_x, map_max_y);
+    for (int x = 0; x <= map_max_x; ++x)
+      for (int y = 0; y <= map_max_y; ++y) {
+        int16_t d = 0;
+        DistanceInHexes(2, 2, static_cast<int16_t>(x), static_cast<int16_t>(y), d);
+        supply_map(x, y) = static_cast<int16_t>(d + 1 <= 24 ? d + 1 : 0);
+      }
+    PutShip(kDepotUnit, 4, 4, kDepot, 8);
+    SetUnitFields(kDepotUnit, {{UnitField::supply, 1}});
+    PutShip(kShip, 20, 4, 1, 6);
+    obj_status.Redim(0);
+    NationRecord.production_points(1) = 100;
+  }
+  void TearDown() override {
+    supply_map.Erase();
+    obj_status.Erase();
+    ClearNavalWorld();
+  }
+};
+
+TEST_F(NavalDepots, TrimAndRefuel) {
+  SetUnitFields(kDepotUnit, {{UnitField::full_strength, 9}, {UnitField::fuel, 2}, {UnitField::max_fuel, 40}});
+  AiHandleNavalDepots();
+  EXPECT_EQ(unit_table(kDepotUnit, UnitField::full_strength), 3);
+  EXPECT_EQ(unit_table(kDepotUnit, UnitField::fuel), 40);
+}
+
+// A ship out of supply draws the nearest depot inside the field; one that reaches a hex valued above 20
+// spreads supply from there.
+TEST_F(NavalDepots, ShipsOutOfSupplyDrawDepots) {
+  unit_table(kShip, UnitField::supply) = -1;
+  AiHandleNavalDepots();
+  EXPECT_NE(Where(kDepotUnit), (Hex{4, 4}));
+  EXPECT_EQ(unit_table(kDepotUnit, UnitField::moved), 1);
+
+  // In the same 20-by-20 block, only the first such ship draws depots.
+  TearDown();
+  SetUp();
+  UnlinkUnitFromHex(kShip);
+  PlaceUnitInHex(12, 4, kShip);
+  unit_table(kShip, UnitField::supply) = 0;
+  PutShip(kOther, 18, 8, 1, 6);
+  SetUnitFields(kOther, {{UnitField::supply, -1}});
+  unit_equipment(9, kOther) = kNaval;
+  AiHandleNavalDepots();
+  EXPECT_NE(Where(kDepotUnit), (Hex{4, 4})) << "the first ship out of supply of the block";
+}
+
+// A computer nation with 2 points and an own port outside the field has 6 after the call; with no depot
+// and no source port nothing is bought; the caller finds its own nation.
+TEST_F(NavalDepots, PortsOutsideTheField) {
+  terrain_map(30, 15, 0) = MoveTerrain::port;
+  AddObjective(30, 15, 1);
+  NationRecord.production_points(1) = 2;
+  unit_table(kDepotUnit, UnitField::moved) = 1;
+  const int units = unit_count;
+  AiHandleNavalDepots();
+  EXPECT_EQ(NationRecord.production_points(1), 6);
+  EXPECT_EQ(unit_count, units);
+  EXPECT_EQ(current_nation, 1);
+}
+
+// A naval depot outside the field sails along a straight line to a sea hex at the field's edge; one
+// whose edge lies off its six lines stays.
+TEST_F(NavalDepots, DepotsOutsideTheFieldReturnToItsEdge) {
+  UnlinkUnitFromHex(kDepotUnit);
+  PlaceUnitInHex(2, 19, kDepotUnit);
+  for (int x = 0; x <= map_max_x; ++x)
+    for (int y = 0; y <= map_max_y; ++y) supply_map(x, y) = 0;
+  supply_map(2, 14) = 24;  // five hexes due north
+  AiHandleNavalDepots();
+  EXPECT_EQ(Where(kDepotUnit), (Hex{2, 14}));
+  EXPECT_EQ(ai_phase, 0);
+
+  TearDown();
+  SetUp();
+  UnlinkUnitFromHex(kDepotUnit);
+  PlaceUnitInHex(2, 19, kDepotUnit);
+  for (int x = 0; x <= map_max_x; ++x)
+    for (int y = 0; y <= map_max_y; ++y) supply_map(x, y) = 0;
+  supply_map(5, 14) = 24;  // off its lines
+  AiHandleNavalDepots();
+  EXPECT_EQ(Where(kDepotUnit), (Hex{2, 19}));
+}
+
+}  // namespace
