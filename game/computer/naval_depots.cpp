@@ -4,6 +4,7 @@
 
 #include "game/commands/show_hex.h"
 #include "game/computer/ai_phase.h"
+#include "game/computer/ai_step_log.h"
 #include "game/computer/buy_and_place_stand_in.h"
 #include "game/computer/computer_nation_values.h"
 #include "game/computer/naval_helpers.h"
@@ -280,6 +281,8 @@ void ReturnDepotsToField() {
 }  // namespace
 
 void AiHandleNavalDepots() {
+  // The war turn's tests count the side-wide steps that ran.
+  NoteAiStep("AiHandleNavalDepots");
   const int16_t kept_nation = current_nation;
   const int16_t depot_row = NavalDepotRow();
   TrimAndRefuel();

@@ -44,5 +44,6 @@ inline void PutShip(int u, int x, int y, int clss, int move_rate = 6, int weapon
 inline void ClearNavalWorld() {
   side_phases_done = 0;
   generic_build4 = 0;
+  generic_depot = 0;
   ClearComputerMoveWorld();
 }

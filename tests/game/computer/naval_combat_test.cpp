@@ -137,3 +137,39 @@ TEST_F(Fleets, HeavyShipsAndSubmarines) {
 }
 
 }  // namespace
+
+namespace {
+
+// The target the turn's earlier steps left is no destination: a warship never sails for it, and fires
+// only at a live enemy ship strictly within its weapon range.
+TEST_F(Fleets, TheLeftTargetIsFiredAtOnlyWhileItIsALiveEnemyShip) {
+  struct Case {
+    std::string name;
+    std::function<void()> build;
+  };
+  const std::vector<Case> cases = {
+      {"no target", [] { target_unit = 0; }},
+      {"a sunk target", [] { unit_table(kOther, UnitField::strength) = 0; }},
+      {"a ship not at war", [] { SetUnitFields(kOther, {{UnitField::nation, 3}, {UnitField::side, 1}}); }},
+      {"a ship at exactly the weapon range", [] {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    unit_table(kShip, UnitField::cmdr) = 0;
+    unit_table(kShip, UnitField::status) = -2;
+    UnlinkUnitFromHex(kShip);
+    SetUnitFields(kOther, {{UnitField::nation, 2}, {UnitField::side, 2}});
+    PutShip(kOther, 11, 8, 1, 4);
+    unit_table(kFlagship, UnitField::weapon_range) = 3;
+    target_unit = kOther;
+    c.build();
+    AiNavalCombatPhase();
+    EXPECT_EQ(Where(kFlagship), (Hex{8, 8}));
+    EXPECT_EQ(unit_table(kFlagship, UnitField::fired), 0);
+    EXPECT_NE(Where(kFlagship), (Hex{0, 0}));
+  }
+}
+
+}  // namespace

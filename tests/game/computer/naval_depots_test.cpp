@@ -118,4 +118,45 @@ TEST_F(NavalDepots, DepotsOutsideTheFieldReturnToItsEdge) {
   EXPECT_EQ(Where(kDepotUnit), (Hex{2, 19}));
 }
 
+// A rim hex on own land with no ground depot near draws a depot split off at the nearest supply
+// objective: always a depot of the generic depot equipment for the objective's owner, whatever unit
+// was current; the caller finds its own nation afterwards.
+TEST_F(NavalDepots, RimDepotsAreTheObjectiveOwnersGenericDepots) {
+  generic_depot = 39;
+  supply_map(35, 10) = 24;
+  supply_map(35, 14) = 5;
+  const int o = AddObjective(35, 14, 3);
+  obj_status.Redim(objective_count);
+  obj_status(o) = 1;
+  LayRoad(35, 14, {2});
+  cur_unit = kShip;
+  const int units = unit_count;
+  AiHandleNavalDepots();
+  ASSERT_EQ(unit_count, units + 1);
+  const int depot = unit_count;
+  EXPECT_EQ(Where(depot), (Hex{35, 14}));
+  EXPECT_EQ(unit_table(depot, UnitField::clss), kDepot);
+  EXPECT_EQ(unit_table(depot, UnitField::nation), 3);
+  EXPECT_EQ(unit_table(depot, UnitField::uRec), 39);
+  EXPECT_EQ(unit_table(depot, UnitField::strength), 1);
+  EXPECT_EQ(current_nation, 1);
+
+  // A ground depot as near as the objective goes to the rim instead, and nothing is split off.
+  TearDown();
+  SetUp();
+  generic_depot = 39;
+  supply_map(35, 10) = 24;
+  supply_map(35, 14) = 5;
+  obj_status.Redim(AddObjective(35, 14, 3));
+  obj_status(objective_count) = 1;
+  LayRoad(35, 14, {2});
+  PutComputerUnit(kOther, 35, 6, MoveMode::wheeled, 3);
+  SetUnitFields(kOther, {{UnitField::clss, kDepot}});
+  supply_map(35, 6) = 3;
+  const int before = unit_count;
+  AiHandleNavalDepots();
+  EXPECT_EQ(unit_count, before);
+  EXPECT_GT(Where(kOther).y, 6);
+}
+
 }  // namespace
