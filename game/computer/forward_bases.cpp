@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "game/computer/forward_bases.h"
 #include "game/computer/ai_tallies.h"
 #include "game/computer/buy_and_place_stand_in.h"
 #include "game/computer/city_lists.h"
 #include "game/computer/computer_nation_values.h"
 #include "game/computer/equipment_choice.h"
 #include "game/computer/move_primitives.h"
-#include "game/computer/naval_depots.h"
+#include "game/computer/forward_bases.h"
 #include "game/computer/naval_helpers.h"
 #include "game/computer/purchase_weights.h"
 #include "game/computer/turn_resets.h"

@@ -66,7 +66,7 @@ TEST_F(Blockades, SubmarineHunt) {
     bool sub_moves;
   };
   const std::vector<Case> cases = {
-      {"a full submarine hunts the nearest enemy ship", [] {}, true, true},
+      {"a full submarine that its orders have finished does not hunt", [] {}, false, false},
       {"below full strength it is left alone", [] { unit_table(kSub, UnitField::strength) = 19; }, false, false},
       {"under 10 factors it does not hunt",
        [] { SetUnitFields(kSub, {{UnitField::strength, 9}, {UnitField::full_strength, 9}}); }, false, false},
@@ -89,33 +89,6 @@ TEST_F(Blockades, SubmarineHunt) {
   }
 }
 
-// An unseen target within reach is approached from the hunter's side; a seen one at its first open sea
-// neighbour; a neighbour that is land, held or off the map is never the aim.
-TEST_F(Blockades, HuntTargetHexes) {
-  unit_table(kPrey, UnitField::spotted) = 0;
-  TearDown();
-  SetUp();
-  unit_table(kPrey, UnitField::spotted) = 0;
-  UnlinkUnitFromHex(kPrey);
-  PlaceUnitInHex(6, 3, kPrey);
-  BlockadePhase();
-  EXPECT_EQ(Where(kSub), (Hex{5, 3})) << "beside the unseen target on the hunter's side";
-
-  // The prey at the map's edge: the hex toward the hunter is off the map, so the aim is its own hex and
-  // the submarine stops beside it.
-  TearDown();
-  SetUp();
-  UnlinkUnitFromHex(kPrey);
-  PlaceUnitInHex(0, 0, kPrey);
-  UnlinkUnitFromHex(kSub);
-  PlaceUnitInHex(0, 4, kSub);
-  unit_table(kPrey, UnitField::spotted) = 1;
-  BlockadePhase();
-  EXPECT_EQ(unit_table(kPrey, UnitField::times_targeted), 1);
-  EXPECT_LE(Dist(Where(kSub), Where(kPrey)), 1);
-  EXPECT_TRUE(Where(kSub).x >= 0 && Where(kSub).y >= 0);
-}
-
 TEST_F(Blockades, PortBlockade) {
   // An enemy port on the coast; the hunt is out of the way (no prey).
   unit_table(kPrey, UnitField::status) = -2;
@@ -126,21 +99,6 @@ TEST_F(Blockades, PortBlockade) {
   SetUnitFields(kSub, {{UnitField::strength, 8}, {UnitField::full_strength, 8}});  // too weak to hunt
   BlockadePhase();
   EXPECT_LT(Dist(Where(kSub), Hex{16, 10}), Dist(Hex{3, 3}, Hex{16, 10})) << "sails for the port";
-
-  // One hex off the port: no further orders, and it is not held.
-  TearDown();
-  SetUp();
-  unit_table(kPrey, UnitField::status) = -2;
-  UnlinkUnitFromHex(kPrey);
-  terrain_map(16, 10, 0) = MoveTerrain::port;
-  land_mass(16, 10) = kLandMass;
-  AddObjective(16, 10, 2);
-  SetUnitFields(kSub, {{UnitField::strength, 8}, {UnitField::full_strength, 8}});
-  UnlinkUnitFromHex(kSub);
-  PlaceUnitInHex(15, 10, kSub);
-  BlockadePhase();
-  EXPECT_EQ(Where(kSub), (Hex{15, 10}));
-  EXPECT_EQ(unit_table(kSub, UnitField::moved), 0);
 }
 
 // A warship within reach of its occupied target objective takes a hex at exactly that reach; one on

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/computer/naval_depots.h"
+#include "game/computer/forward_bases.h"
 #include "game/computer/purchase_weights.h"
 #include "game/computer/turn_resets.h"
 #include "game/computer/ai_tallies.h"

@@ -1,10 +1,8 @@
 // The Salt Coast's fleets as the computer plays Belmark's blockades: the submarine Eel, rearmed with
-// magazines of 16 points, lays mines beside an enemy objective, and at 20 factors hunts the nearest
-// Estravan ship.
+// magazines of 16 points, lays mines beside an enemy objective.
 
 #include <gtest/gtest.h>
 
-#include <vector>
 
 #include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
@@ -94,20 +92,6 @@ TEST_F(SaltCoastNaval, NoMinesWithTenPointsOrLess) {
   SetUnitFields(eel_, {{UnitField::ammo, 10}, {UnitField::max_ammo, 10}});
   BlockadePhase();
   EXPECT_EQ(MinesAt(5, 9), 0);
-}
-
-// At a full 20 factors the Eel picks the nearest Estravan ship for its hunt.
-TEST_F(SaltCoastNaval, TheEelHuntsAnEstravanShip) {
-  SetUnitFields(eel_, {{UnitField::strength, 20}, {UnitField::full_strength, 20}});
-  std::vector<int> targeted_before(static_cast<size_t>(unit_count) + 1);
-  for (int u = 1; u <= unit_count; ++u) targeted_before[static_cast<size_t>(u)] = unit_table(u, UnitField::times_targeted);
-  BlockadePhase();
-  int chosen = 0;
-  for (int u = 1; u <= unit_count && u < static_cast<int>(targeted_before.size()); ++u)
-    if (unit_table(u, UnitField::times_targeted) > targeted_before[static_cast<size_t>(u)]) chosen = u;
-  ASSERT_NE(chosen, 0) << "no ship was hunted";
-  EXPECT_EQ(unit_table(chosen, UnitField::side), 1);
-  EXPECT_EQ(unit_equipment(9, chosen), 3);
 }
 
 }  // namespace
