@@ -159,4 +159,56 @@ TEST_F(NavalDepots, RimDepotsAreTheObjectiveOwnersGenericDepots) {
   EXPECT_GT(Where(kOther).y, 6);
 }
 
+// An own port outside the field draws the naval depot that is strictly nearer than the nearest
+// supplied source port; at an equal distance the purchase is chosen instead (it buys nothing here), and
+// a source port within half the fuel of an enemy aircraft does not count unless own air defence stands
+// beside it.
+TEST_F(NavalDepots, PortsChooseBetweenADepotAndAPurchase) {
+  struct Case {
+    std::string name;
+    Hex source;
+    std::function<void()> build;
+    bool depot_sent;
+  };
+  const std::vector<Case> cases = {
+      {"source as near as the depot", {30, 14}, [] {}, false},
+      {"source farther than the depot", {30, 16}, [] {}, true},
+      {"a nearer source under an enemy aircraft's reach", {30, 13},
+       [] {
+         PutComputerUnit(kOther, 30, 6, MoveMode::air, 10, kAir, 20);
+         SetUnitFields(kOther, {{UnitField::nation, 2}, {UnitField::side, 2}, {UnitField::clss, 8}});
+       },
+       true},
+      {"the same with own air defence beside it", {30, 13},
+       [] {
+         PutComputerUnit(kOther, 30, 6, MoveMode::air, 10, kAir, 20);
+         SetUnitFields(kOther, {{UnitField::nation, 2}, {UnitField::side, 2}, {UnitField::clss, 8}});
+         unit_table(kShip, UnitField::status) = -2;
+         UnlinkUnitFromHex(kShip);
+         PutComputerUnit(kShip, 31, 13, MoveMode::wheeled, 1);
+         SetUnitFields(kShip, {{UnitField::clss, 6}});
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    for (int y = 0; y <= map_max_y; ++y) supply_map(26, y) = 5;
+    UnlinkUnitFromHex(kDepotUnit);
+    PlaceUnitInHex(26, 10, kDepotUnit);
+    terrain_map(30, 10, 0) = MoveTerrain::port;
+    AddObjective(30, 10, 1);
+    terrain_map(c.source.x, c.source.y, 0) = MoveTerrain::port;
+    supply_map(c.source.x, c.source.y) = 1;
+    AddObjective(c.source.x, c.source.y, 1);
+    obj_status.Redim(objective_count);
+    obj_status(1) = obj_status(2) = 1;
+    c.build();
+    AiHandleNavalDepots();
+    EXPECT_EQ(Where(kDepotUnit) != (Hex{26, 10}), c.depot_sent) << Where(kDepotUnit).x << "," << Where(kDepotUnit).y;
+    EXPECT_EQ(unit_table(kDepotUnit, UnitField::moved) == 1, c.depot_sent);
+  }
+}
+
 }  // namespace
