@@ -4,7 +4,7 @@
 
 #include "game/computer/forward_bases.h"
 #include "game/computer/ai_tallies.h"
-#include "game/computer/buy_and_place_stand_in.h"
+#include "game/computer/buy_and_place.h"
 #include "game/computer/city_lists.h"
 #include "game/computer/computer_nation_values.h"
 #include "game/computer/equipment_choice.h"

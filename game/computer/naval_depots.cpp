@@ -5,7 +5,7 @@
 #include "game/commands/show_hex.h"
 #include "game/computer/ai_phase.h"
 #include "game/computer/ai_step_log.h"
-#include "game/computer/buy_and_place_stand_in.h"
+#include "game/computer/buy_and_place.h"
 #include "game/computer/computer_nation_values.h"
 #include "game/computer/naval_helpers.h"
 #include "game/computer/unit_moves.h"
