@@ -1,6 +1,7 @@
 #include "game/computer/buy_and_place.h"
 
 #include <string>
+#include <utility>
 
 #include "game/commands/main_map_window.h"
 #include "game/commands/show_hex.h"
@@ -90,6 +91,12 @@ int16_t AiDrawnPurchaseClass(int d, int16_t x, int16_t y) {
   return static_cast<int16_t>(Weight(k) == 0 ? 0 : k);
 }
 
+namespace {
+std::function<int16_t()> test_answer;
+}  // namespace
+
+void AnswerAiPurchasesForTests(std::function<int16_t()> answer) { test_answer = std::move(answer); }
+
 void AiBuyAndPlaceUnit(int16_t& x, int16_t& y, int16_t& result) {
   chosen_equipment.Redim(kPurchaseColumnMax);
   chosen_transport.Redim(kPurchaseColumnMax);
@@ -109,6 +116,10 @@ void AiBuyAndPlaceUnit(int16_t& x, int16_t& y, int16_t& result) {
                            std::to_string(ai_buy_class) + " mix " + std::to_string(ai_submode) + " target " +
                            std::to_string(ai_buy_target);
   NoteAiStep(note.c_str());
+  if (test_answer) {
+    result = test_answer();
+    return;
+  }
   // The game's one generator, seeded once per game, makes the draws: no reseeding here.
   int entry_x = -1, entry_y = -1;
   ReadBombDamage(x, y);

@@ -3,6 +3,7 @@
 // builds the template, an entry hex is found and the unit is placed (and charged) there.
 
 #include <cstdint>
+#include <functional>
 
 // `AiPurchaseResult`: what AiBuyAndPlaceUnit reports to its planner.
 namespace AiPurchaseResult {
@@ -25,3 +26,8 @@ int16_t AiDrawnPurchaseClass(int d, int16_t x, int16_t y);
 // stand. An air unit is first sent to the nearest ready airfield, which x and y then hold. cur_unit is
 // the new unit afterwards (0 when none); nothing is left pending.
 void AiBuyAndPlaceUnit(int16_t& x, int16_t& y, int16_t& result);
+
+// Lets the tests of the purchase programmes see their requests alone: while set, a request the buyer
+// takes up (a class the list holds, a nation the computer commands) is noted and answered by `answer`,
+// and nothing is bought. An empty function gives the requests back to the buyer.
+void AnswerAiPurchasesForTests(std::function<int16_t()> answer);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/computer/buy_and_place.h"
 #include "game/computer/production_budgets.h"
 #include "game/computer/purchase_weights.h"
 #include "game/data/scenario_file.h"
@@ -21,8 +22,11 @@ class BudgetWorld : public ComputerCoreWorld {
     ComputerCoreWorld::SetUp();
     saved_last_class_ = last_class_index;
     ResetPlanning();
+    // The programmes are tested on their requests: each one the buyer takes up counts as placed.
+    AnswerAiPurchasesForTests([] { return int16_t{AiPurchaseResult::placed}; });
   }
   void TearDown() override {
+    AnswerAiPurchasesForTests({});
     ResetPlanning();
     last_class_index = saved_last_class_;
     ComputerCoreWorld::TearDown();
