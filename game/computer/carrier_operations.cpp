@@ -8,7 +8,6 @@
 #include "game/computer/ai_phase.h"
 #include "game/computer/air_strikes.h"
 #include "game/computer/attack_helpers.h"
-#include "game/computer/air_orders.h"
 #include "game/computer/unit_finders.h"
 #include "game/computer/unit_orders.h"
 #include "game/computer/unit_searches.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/computer/ai_phase.h"
-#include "game/computer/air_orders.h"
+#include "game/computer/air_strikes.h"
 #include "game/computer/attack_helpers.h"
 #include "game/computer/computer_nation_values.h"
 #include "game/computer/purchase_weights.h"
