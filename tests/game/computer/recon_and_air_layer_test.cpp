@@ -70,6 +70,32 @@ TEST_F(ReconAndAirLayer, ASpotterFliesOverAnUnseenTankInReachOfTheGuns) {
   }
 }
 
+// A tank in the map's corner with an aircraft already over it: the spotting hex is the first free
+// neighbour on the map (those off it are not looked at), and the spotter heads there.
+TEST_F(ReconAndAirLayer, TheSpottingHexBesideACornerLiesOnTheMap) {
+  MakeComputerMoveWorld(20, 12, {{0, 5, 1, 1, kArtillery}, {0, 5, 2, 2, 1}, {1, 10, 2, 2, kFighter},
+                                 {1, 10, 1, 1, kLevelBomber}});
+  PutComputerUnit(1, 3, 1, MoveMode::wheeled, 3);
+  unit_table(1, UnitField::weapon_range) = 3;
+  PutComputerUnit(2, 0, 0, MoveMode::wheeled, 3, 1);
+  unit_table(2, UnitField::spotted) = 0;
+  PutComputerUnit(3, 0, 0, MoveMode::air, 20, 2, 30);
+  Airfield(12, 1);
+  Fly(4, 12, 1, 30);
+  Hex spot{-1, -1};
+  for (int16_t dir = 1; dir <= 6 && spot.x < 0; ++dir) {
+    int16_t x = 0, y = 0;
+    StepToNeighbourHex(x, y, dir);
+    if (x >= 0 && y >= 0 && x <= map_max_x && y <= map_max_y) spot = {x, y};
+  }
+  AiReconPhase();
+  int16_t left = 0;
+  DistanceInHexes(static_cast<int16_t>(Where(4).x), static_cast<int16_t>(Where(4).y), static_cast<int16_t>(spot.x),
+                  static_cast<int16_t>(spot.y), left);
+  EXPECT_LE(left, 2);
+  EXPECT_NE(Where(4), (Hex{12, 1}));
+}
+
 // With unspotted units shown, every unit of both sides is spotted and no aircraft flies.
 TEST_F(ReconAndAirLayer, ShowingUnspottedUnitsRevealsAllAndFliesNothing) {
   MakeComputerMoveWorld(20, 12, {{0, 5, 1, 1, kArtillery}, {0, 5, 2, 2, 1}, {1, 10, 1, 1, kLevelBomber}});
