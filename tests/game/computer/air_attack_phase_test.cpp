@@ -11,6 +11,7 @@
 #include "game/data/hex_stacks.h"
 #include "game/movement/hex_neighbours.h"
 #include "tests/support/computer_move_world.h"
+#include "tests/support/orders_world.h"
 
 namespace {
 
@@ -165,6 +166,33 @@ TEST_F(AirAttackPhase, AMoveOntoAFullNeighbourMarksTheMoverInstead) {
       EXPECT_EQ(Where(1), next);
     }
     ClearComputerMoveWorld();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace OrdersUnit;
+
+// Our fighter on its front airfield on (2, 2), with current fuel 16 and a type's maximum of 30: the enemy
+// infantry 8 hexes off (half the fuel) is weighed and attacked, 9 hexes off it is not considered.
+TEST(AirAttackFromTheFront, TheNearestEnemyWithinHalfTheFuelIsWeighedAndAttacked) {
+  for (const int distance : {8, 9}) {
+    SCOPED_TRACE(testing::Message() << "enemy at " << distance);
+    MakeOrdersWorld();
+    SetOrdersObjectives({{kOrdersAirfieldX, kOrdersAirfieldY, 1, 1}});
+    NationRecord.ai_posture(1) = 11;
+    computer_busy = -1;
+    PlaceTestUnit(fighter, kOrdersAirfieldX, kOrdersAirfieldY, {{UnitField::fuel, 16}, {UnitField::max_fuel, 30}});
+    PlaceTestUnit(enemy_infantry, kOrdersAirfieldX + distance, kOrdersAirfieldY);
+    // The enemies left off the map are out of the fight (the finder counts them at their stored hex).
+    for (const int u : {enemy_fighter, enemy_tank, enemy_flak}) unit_table(u, UnitField::strength) = 0;
+    AiAirAttackPhase();
+    const bool left = unit_table(fighter, UnitField::mapx) != kOrdersAirfieldX;
+    EXPECT_EQ(left, distance == 8);
+    computer_busy = 0;
+    EndOrdersWorld();
   }
 }
 
