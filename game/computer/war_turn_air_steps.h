@@ -1,11 +1,15 @@
 #pragma once
-// The war turn's own passes over the aircraft: safe airfields, return and resupply, fighter cover.
+// The war turn's own passes over the aircraft: safe airfields, return and resupply, fighter cover,
+// bombers and air transports, and the escape from enemy air zones of control.
 
 #include <cstdint>
 
-// Rebuilds the list of the side's safe airfields.
+// Rebuilds `side_airfields`: the side's airfields that no enemy zone, nearby enemy land unit (for an
+// empty airfield) or heavy bomb damage makes unsafe, in table order; emptied when none is safe.
 void AiListSafeAirfields();
-// Brings aircraft home and resupplies them (two passes).
+// Brings the side's aircraft home and resupplies them; a second pass tops up fuel and ammunition when
+// the last airfield of the side that AiListSafeAirfields examined was unsafe.
 void AiReturnAndResupplyAircraft();
-// Flies fighter cover and bombers, and takes aircraft out of enemy air zones.
+// "CAP": fighter cover, the bombers and air transports (an escort fighter when enemy fighters reach
+// them), and the escape of aircraft caught in an enemy air zone of control.
 void AiFighterCoverAndEscape();

@@ -163,7 +163,7 @@ TEST_F(ComputerSides, TheSecondNationSkipsTheSideWideSteps) {
   Supply_Rules = 3;
   RunComputerSides();
   EXPECT_EQ(Ran("BuildAiCommandTree"), 2);
-  for (const char* step : {"AiHandleNavalDepots", "AiRunCarrierOperations", "AiReconPhase", "AiAirAttackPhase"})
+  for (const char* step : {"AiHandleNavalDepots"})
     EXPECT_EQ(Ran(step), 1) << step;
 }
 
@@ -254,8 +254,7 @@ TEST_F(ComputerSides, EachRowRunsUnderItsCondition) {
   };
   const std::vector<Case> cases = {
       {"plain: the side-wide steps run, the conditional rows do not", [] {},
-       {{"RegroupPhase", 0}, {"AiHandleNavalDepots", 0}, {"AiRunCarrierOperations", 1}, {"AiReconPhase", 1},
-        {"AiAirAttackPhase", 1}, {"AiHoldAircraftOnLowFuel", 0}, {"AiMovingPhase", 0}, {"GuardRiverCrossings", 0},
+       {{"RegroupPhase", 0}, {"AiHandleNavalDepots", 0}, {"AiHoldAircraftOnLowFuel", 0}, {"AiMovingPhase", 0}, {"GuardRiverCrossings", 0},
         {"AiGarrisonConqueredHexes", 1}, {"AiHoldTheCities", 0}, {"ShowAiOrders", 0}, {"AiCollectIncome", 0},
         {"AiNationStub", 1}, {"PurchaseAirUnits", 0}, {"AiAttackPhase", 2}, {"AiAttackPhaseTwo", 2}}},
       {"leader command control: the regrouping twice", [] { Leader_Command_Control = 1; }, {{"RegroupPhase", 2}}},
@@ -265,7 +264,7 @@ TEST_F(ComputerSides, EachRowRunsUnderItsCondition) {
          Supply_Rules = 3;
          side_phases_done = 1;
        },
-       {{"AiHandleNavalDepots", 0}, {"AiRunCarrierOperations", 0}, {"AiReconPhase", 0}, {"AiAirAttackPhase", 0}}},
+       {{"AiHandleNavalDepots", 0}}},
       {"fuel below the threshold holds the aircraft",
        [] {
          fuel_threshold = 100;

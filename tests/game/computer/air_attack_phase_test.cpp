@@ -1,0 +1,199 @@
+// The computer's air attack phase on a strip of clear land: which airfields are numbered how far from
+// the front, where fighters rebase and land, who takes part, and the stale targets that are no move.
+
+#include "game/computer/air_attack_phase.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/computer/ai_phase.h"
+#include "game/data/hex_stacks.h"
+#include "game/movement/hex_neighbours.h"
+#include "tests/support/computer_move_world.h"
+#include "tests/support/orders_world.h"
+
+namespace {
+
+constexpr int16_t kAirfield = 6, kFighter = 8, kAirTransport = 16, kAntiAircraft = 5;
+
+struct Hex {
+  int x, y;
+  bool operator==(const Hex&) const = default;
+};
+void PrintTo(const Hex& h, std::ostream* os) { *os << "(" << h.x << ", " << h.y << ")"; }
+Hex Where(int u) { return {unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy)}; }
+Hex Neighbour(Hex h, int16_t direction) {
+  int16_t x = static_cast<int16_t>(h.x), y = static_cast<int16_t>(h.y);
+  StepToNeighbourHex(x, y, direction);
+  return {x, y};
+}
+
+class AirAttackPhase : public testing::Test {
+ protected:
+  void TearDown() override { ClearComputerMoveWorld(); }
+
+  // 20 x 12 clear land; `units` (nation 1 ours on side 1, nation 2 the enemy) stay off the map.
+  static void Make(const std::vector<WorldUnit>& units) { MakeComputerMoveWorld(20, 12, units); }
+  // An own airfield objective on (x, y): terrain, objective and airfield rows.
+  static int Airfield(int x, int y, int owner = 1) {
+    terrain_map(x, y, 0) = kAirfield;
+    if (owner == 1) AddOwnAirfield(x, y);
+    return AddObjective(x, y, owner);
+  }
+  // Puts aircraft u on (x, y) with its fuel now and its type's maximum fuel.
+  static void Fly(int u, int x, int y, int fuel, int max_fuel) {
+    PutComputerUnit(u, x, y, MoveMode::air, 20, 2, fuel);
+    unit_table(u, UnitField::max_fuel) = static_cast<int16_t>(max_fuel);
+  }
+  static void Ground(int u, int x, int y) { PutComputerUnit(u, x, y, MoveMode::wheeled, 3); }
+};
+
+// Airfields on row 5 at columns 6, 10 and 14 and an enemy one at 18; the enemy unit stands d columns
+// west of the first airfield. A fighter type numbers an airfield 1 only when the enemy lies within half
+// its maximum fuel (5 gives 2, 7 gives 4), and the others by flights of that fuel from the front.
+TEST(AirbaseHopMap, FrontAirfieldsAndFlightsFromThem) {
+  struct Case {
+    int max_fuel, enemy_distance;
+    std::vector<int16_t> hops;  // objectives 1..4
+  } cases[] = {
+      {5, 2, {1, 2, 3, 0}},
+      {5, 3, {0, 0, 0, 0}},
+      {7, 4, {1, 2, 3, 0}},
+      {7, 5, {0, 0, 0, 0}},
+      {9, 4, {1, 2, 2, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "max fuel " << c.max_fuel << ", enemy at " << c.enemy_distance);
+    MakeComputerMoveWorld(20, 12, {{1, 10, 1, 1, kFighter}, {0, 5, 2, 2, 0}});
+    for (const int x : {6, 10, 14}) {
+      terrain_map(x, 5, 0) = kAirfield;
+      AddObjective(x, 5, 1);
+    }
+    terrain_map(18, 5, 0) = kAirfield;
+    AddObjective(18, 5, 2);
+    PutComputerUnit(1, 10, 5, MoveMode::air, 20, 2, c.max_fuel);
+    PutComputerUnit(2, 6 - c.enemy_distance, 5, MoveMode::wheeled, 3);
+    cur_unit = 1;
+    AirbaseHopMap hops;
+    BuildAirbaseHopMap(hops);
+    ASSERT_EQ(hops.size(), 5u);
+    EXPECT_EQ(std::vector<int16_t>(hops.begin() + 1, hops.end()), c.hops);
+    ClearComputerMoveWorld();
+  }
+}
+
+// A fighter at an airfield numbered 3 flies to the nearest-numbered airfield within its fuel; it takes
+// part only at full strength, and the phase leaves no mark 7, ai_phase 0 and the debug mode as it was.
+TEST_F(AirAttackPhase, FightersRebaseToTheLowestNumberInReach) {
+  struct Case {
+    int fuel;
+    Hex lands;
+  } cases[] = {{10, {4, 5}}, {5, {8, 5}}, {3, {12, 5}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "fuel " << c.fuel);
+    // 1 the fighter, 2 the enemy, 3 a damaged fighter beside it.
+    Make({{1, 10, 1, 1, kFighter}, {0, 5, 2, 2, 0}, {1, 10, 1, 1, kFighter}});
+    Airfield(4, 5);
+    Airfield(8, 5);
+    Airfield(12, 5);
+    Fly(1, 12, 5, c.fuel, 5);
+    Ground(2, 2, 5);
+    Fly(3, 12, 5, 10, 5);
+    unit_table(3, UnitField::strength) = 9;
+    debug_mode = 13;
+    AiAirAttackPhase();
+    EXPECT_EQ(Where(1), c.lands);
+    EXPECT_EQ(Where(3), (Hex{12, 5})) << "a damaged fighter stays out";
+    for (int u = 1; u <= unit_count; ++u) EXPECT_NE(unit_table(u, UnitField::moved), 7) << u;
+    EXPECT_EQ(ai_phase, 0);
+    EXPECT_EQ(debug_mode, 13);
+    ClearComputerMoveWorld();
+  }
+}
+
+// A crowded airfield on the west edge: the landing neighbours are tried SE, S, SW, NW, N, NE; those off
+// the map are never looked at, so with SE and S taken the fighter lands north of the field.
+TEST_F(AirAttackPhase, ALandingOnACrowdedFieldSkipsNeighboursOffTheMap) {
+  Make({{1, 10, 1, 1, kFighter}, {0, 5, 2, 2, 0}, {1, 2, 1, 1, kAirTransport}, {1, 2, 1, 1, kAirTransport},
+        {1, 2, 1, 1, kAirTransport}});
+  Airfield(0, 5);
+  Airfield(5, 5);
+  Fly(1, 5, 5, 10, 5);
+  Ground(2, 2, 5);
+  const Hex field{0, 5};
+  int u = 3;
+  for (const Hex h : {field, Neighbour(field, 1), Neighbour(field, 2)}) {
+    Fly(u, h.x, h.y, 10, 10);
+    unit_table(u++, UnitField::moved) = 1;
+  }
+  AiAirAttackPhase();
+  EXPECT_EQ(Where(1), Neighbour(field, 5));
+}
+
+// The flak's target finder names no hex: the anti-aircraft gun does not set off for hex (0, 0), whether
+// the remembered target is alive, dead or not at war.
+TEST_F(AirAttackPhase, TheFlakMovesToNoHexTheFinderDidNotSet) {
+  for (const int target_strength : {5, 0}) {
+    Make({{0, 5, 1, 1, kAntiAircraft}, {1, 5, 2, 2, kFighter}});
+    Ground(1, 6, 6);
+    Fly(2, 9, 6, 10, 10);
+    unit_table(2, UnitField::strength) = static_cast<int16_t>(target_strength);
+    target_unit = 2;
+    AiAirAttackPhase();
+    EXPECT_EQ(Where(1), (Hex{6, 6}));
+    ClearComputerMoveWorld();
+  }
+}
+
+// Toward an adjacent hex whose stack would pass 10 factors with the mover, the mover is marked moved and
+// stays; stack_limit is back afterwards.
+TEST_F(AirAttackPhase, AMoveOntoAFullNeighbourMarksTheMoverInstead) {
+  for (const int other : {5, 6}) {
+    Make({{0, 5, 1, 1, 0}, {0, 5, 1, 1, 0}});
+    Ground(1, 6, 6);
+    const Hex next = Neighbour({6, 6}, 2);
+    Ground(2, next.x, next.y);
+    unit_table(2, UnitField::strength) = static_cast<int16_t>(other);
+    stack_limit = 30;
+    cur_unit = 1;
+    AiAirAttackMove(static_cast<int16_t>(next.x), static_cast<int16_t>(next.y));
+    EXPECT_EQ(stack_limit, 30);
+    if (other == 6) {
+      EXPECT_EQ(Where(1), (Hex{6, 6}));
+      EXPECT_EQ(unit_table(1, UnitField::moved), 1);
+    } else {
+      EXPECT_EQ(Where(1), next);
+    }
+    ClearComputerMoveWorld();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace OrdersUnit;
+
+// Our fighter on its front airfield on (2, 2), with current fuel 16 and a type's maximum of 30: the enemy
+// infantry 8 hexes off (half the fuel) is weighed and attacked, 9 hexes off it is not considered.
+TEST(AirAttackFromTheFront, TheNearestEnemyWithinHalfTheFuelIsWeighedAndAttacked) {
+  for (const int distance : {8, 9}) {
+    SCOPED_TRACE(testing::Message() << "enemy at " << distance);
+    MakeOrdersWorld();
+    SetOrdersObjectives({{kOrdersAirfieldX, kOrdersAirfieldY, 1, 1}});
+    NationRecord.ai_posture(1) = 11;
+    computer_busy = -1;
+    PlaceTestUnit(fighter, kOrdersAirfieldX, kOrdersAirfieldY, {{UnitField::fuel, 16}, {UnitField::max_fuel, 30}});
+    PlaceTestUnit(enemy_infantry, kOrdersAirfieldX + distance, kOrdersAirfieldY);
+    // The enemies left off the map are out of the fight (the finder counts them at their stored hex).
+    for (const int u : {enemy_fighter, enemy_tank, enemy_flak}) unit_table(u, UnitField::strength) = 0;
+    AiAirAttackPhase();
+    const bool left = unit_table(fighter, UnitField::mapx) != kOrdersAirfieldX;
+    EXPECT_EQ(left, distance == 8);
+    computer_busy = 0;
+    EndOrdersWorld();
+  }
+}
+
+}  // namespace

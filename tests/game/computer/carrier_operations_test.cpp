@@ -1,0 +1,121 @@
+// The computer's carrier operations on land with a sea to the east: air groups and their ceiling, the
+// hunt for the nearest enemy warship, and the deck hold during the strikes.
+
+#include "game/computer/carrier_operations.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/computer/ai_phase.h"
+#include "game/data/hex_stacks.h"
+#include "tests/support/computer_move_world.h"
+
+namespace {
+
+constexpr int16_t kFighter = 8, kLightNaval = 12, kAirCarrier = 14;
+
+struct Hex {
+  int x, y;
+  bool operator==(const Hex&) const = default;
+};
+void PrintTo(const Hex& h, std::ostream* os) { *os << "(" << h.x << ", " << h.y << ")"; }
+Hex Where(int u) { return {unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy)}; }
+
+class CarrierOperations : public testing::Test {
+ protected:
+  void TearDown() override { ClearComputerMoveWorld(); }
+
+  // 24 x 12 hexes: land to column 7, sea (its own water body) from column 8 on; unit 1 the carrier on
+  // (10, 5) with move rate 3 and a group ceiling of 10 factors.
+  static void Make(const std::vector<WorldUnit>& more) {
+    std::vector<WorldUnit> units{{0, 10, 1, 1, kAirCarrier}};
+    units.insert(units.end(), more.begin(), more.end());
+    MakeComputerMoveWorld(24, 12, units);
+    for (int x = 8; x <= map_max_x; ++x)
+      for (int y = 0; y <= map_max_y; ++y) {
+        terrain_map(x, y, 0) = MoveTerrain::sea;
+        land_mass(x, y) = 2;
+        control_map(x, y, 0) = 0;
+      }
+    PutComputerUnit(1, 10, 5, MoveMode::naval, 3, 3, 50);
+    unit_table(1, UnitField::bomb_load) = 0;
+  }
+  static void Fly(int u, int x, int y, int fuel) { PutComputerUnit(u, x, y, MoveMode::air, 20, 2, fuel); }
+};
+
+// The group's strength against its ceiling of 10: at the ceiling nobody joins; above it the whole group
+// is let go and nobody joins in the same run; below it the free fighter with the highest index in fuel
+// range joins, not the nearest, and joining stops once the ceiling is reached.
+TEST_F(CarrierOperations, GroupsReleaseAboveTheCeilingAndRecruitTheHighestIndexBelowIt) {
+  struct Case {
+    int group_strength;
+    int member_cmdr, near_cmdr, far_cmdr, out_of_reach_cmdr;
+  } cases[] = {{10, 1, 0, 0, 0}, {11, 0, 0, 0, 0}, {6, 1, 0, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "group of " << c.group_strength);
+    // 2 the group's fighter, 3 a free fighter near, 4 one farther, 5 one out of its fuel's reach.
+    Make({{1, 5, 1, 1, kFighter}, {1, 5, 1, 1, kFighter}, {1, 5, 1, 1, kFighter}, {1, 5, 1, 1, kFighter}});
+    Fly(2, 10, 5, 20);
+    unit_table(2, UnitField::strength) = unit_table(2, UnitField::full_strength) =
+        static_cast<int16_t>(c.group_strength);
+    unit_table(2, UnitField::cmdr) = 1;
+    Fly(3, 7, 5, 20);
+    Fly(4, 4, 5, 20);
+    Fly(5, 2, 5, 5);
+    AiRunCarrierOperations();
+    EXPECT_EQ(unit_table(2, UnitField::cmdr), c.member_cmdr);
+    EXPECT_EQ(unit_table(3, UnitField::cmdr), c.near_cmdr);
+    EXPECT_EQ(unit_table(4, UnitField::cmdr), c.far_cmdr);
+    EXPECT_EQ(unit_table(5, UnitField::cmdr), c.out_of_reach_cmdr);
+    EXPECT_EQ(ai_phase, 0);
+    EXPECT_EQ(cur_layer_air, 0);
+    ClearComputerMoveWorld();
+  }
+}
+
+// All aircraft home with a lowest fuel of 8: an enemy warship 4 hexes off leaves the carrier where it
+// is, one 5 off draws it closer; a sunk warship, or one carried off the map, is hunted at no distance.
+TEST_F(CarrierOperations, TheCarrierHuntsOnlyALiveWarshipBeyondHalfItsAircraftsFuel) {
+  struct Case {
+    const char* what;
+    int distance, strength, status;
+    bool moves;
+  } cases[] = {
+      {"4 hexes", 4, 5, 0, false},
+      {"5 hexes", 5, 5, 0, true},
+      {"sunk", 8, 0, 0, false},
+      {"carried", 8, 5, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Make({{1, 10, 1, 1, kFighter}, {0, 5, 2, 2, kLightNaval}});
+    Fly(2, 10, 5, 8);
+    unit_table(2, UnitField::cmdr) = 1;
+    PutComputerUnit(3, 10 + c.distance, 5, MoveMode::naval, 3, 3, 50);
+    unit_table(3, UnitField::strength) = static_cast<int16_t>(c.strength);
+    unit_table(3, UnitField::status) = static_cast<int16_t>(c.status);
+    AiRunCarrierOperations();
+    if (c.moves)
+      EXPECT_GT(Where(1).x, 10);
+    else
+      EXPECT_EQ(Where(1), (Hex{10, 5}));
+    ClearComputerMoveWorld();
+  }
+}
+
+// From turn 2 an aircraft on the hex of its carrier that is out of supply is held on deck during the
+// strikes and is free again afterwards.
+TEST_F(CarrierOperations, TheDeckHoldEndsWithTheStrikes) {
+  Make({{1, 10, 1, 1, kFighter}});
+  Fly(2, 10, 5, 8);
+  unit_table(2, UnitField::cmdr) = 1;
+  unit_table(1, UnitField::supply) = -1;
+  turn = 2;
+  AiRunCarrierAirStrikes();
+  EXPECT_EQ(unit_table(2, UnitField::moved), 0);
+  EXPECT_EQ(Where(2), (Hex{10, 5}));
+  EXPECT_EQ(cur_unit, unit_count + 1);
+}
+
+}  // namespace
