@@ -11,3 +11,6 @@ void ChooseEquipmentOfCategory(int16_t& row, int16_t& clss, int16_t& equipment, 
 // current_nation may buy within its budget (the new unit becomes cur_unit); `clss` becomes -1 when
 // nothing was bought. A nation a person commands buys nothing and `clss` is left as it was.
 void ChooseCheapestEquipment(int16_t& clss);
+// The best-value row of the best of the basic ground classes (0, 1, 2, 3, 5): its list row, class,
+// equipment number and price, all 0 when none scored. Leaves ai_submode at 0.
+void ChoosePurchaseCategory(int16_t& row, int16_t& clss, int16_t& equipment, int16_t& price);
