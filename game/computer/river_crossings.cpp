@@ -133,4 +133,6 @@ void RunAiEngineers() {
       }
     }
   }
+  // The loop leaves no unit past the table's end behind for the phases that read cur_unit.
+  cur_unit = 0;
 }

@@ -295,6 +295,8 @@ void AiArtilleryAirDefence() {
     int16_t placed = 0;
     MoveAttachedAirDefence(cur_unit, placed);
   }
+  // The loop leaves no unit past the table's end behind for the phases that read cur_unit.
+  cur_unit = 0;
 }
 
 void AiFindTargets() {

@@ -248,6 +248,21 @@ TEST_F(Holding, UnitsRejoinTheirCommanders) {
   EXPECT_EQ(Moved(1), 0);
 }
 
+// A unit whose commander is off the map measures no distance to it, so it does not borrow the distance
+// an earlier unit measured and go to a neighbour of the hex the commander left.
+TEST_F(Holding, ARegroupUsesOnlyItsOwnDistance) {
+  Infantry(1, 4, 5);
+  Infantry(4, 14, 5);
+  unit_table(1, UnitField::cmdr) = 4;
+  Infantry(2, 4, 12);
+  SetUnitFields(3, {{UnitField::status, -2}, {UnitField::mapx, 20}, {UnitField::mapy, 12}});
+  unit_table(2, UnitField::cmdr) = 3;
+  RegroupPhase();
+  EXPECT_NE(Where(1), (Hex{4, 5})) << "the first unit rejoins its commander";
+  EXPECT_EQ(Where(2), (Hex{4, 12}));
+  EXPECT_EQ(Moved(2), 0);
+}
+
 // ---- Refit ------------------------------------------------------------------------------------------------------
 
 // Which step takes a damaged unit: a tank of 12 of 20 in the tanks' step, an infantry unit of 12 of 20
