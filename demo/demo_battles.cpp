@@ -91,7 +91,7 @@ DemoMap ReadMapSource(const std::string& path) {
     const auto [key, rest] = KeyAndRest(line.text);
     const std::vector<std::string> words = Words(rest);
     ++at;
-    if (key == "file") continue;  // read by WriteDemoBattles
+    if (key == "file" || key == "sectors") continue;  // read by WriteDemoBattles and WriteDemoWorld
     if (key == "size") {
       if (words.size() != 2) Fail(path, line, "size takes columns and rows");
       map = NewDemoMap(Number(path, line, words[0]), Number(path, line, words[1]));

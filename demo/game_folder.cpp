@@ -3,6 +3,7 @@
 #include "demo/big_icons.h"
 #include "demo/demo_battles.h"
 #include "demo/demo_nations.h"
+#include "demo/demo_world.h"
 #include "demo/dialog_pictures.h"
 #include "demo/effect_sounds.h"
 #include "demo/equipment.h"
@@ -23,7 +24,7 @@ namespace {
 const char* const kGameFolders[] = {
     "data",          "graphics",         "bmp",      "icons",   "flags",
     "nationtiles",   "graphics/pics",    "sounds",           "scenario", "scenario/dvqx", "sav",
-    "history",       "ai",               "world",    "default/nations",
+    "history",       "ai",               "world",    "worldsectors", "default/nations",
     "default/equipment", "mapedit", "dvset", "dv_files", "pictures",
 };
 }  // namespace
@@ -40,6 +41,7 @@ std::string AssembleGameFolder(const std::string& sources, const std::string& ta
   if (std::string failure = WriteDemoNationsFiles(target); !failure.empty()) return failure;
   if (std::string failure = WriteDemoEquipment(sources, target); !failure.empty()) return failure;
   if (std::string failure = WriteDemoBattles(sources, target); !failure.empty()) return failure;
+  if (std::string failure = WriteDemoWorld(sources, target); !failure.empty()) return failure;
   if (std::string failure = WriteTerrainPictures(target); !failure.empty()) return failure;
   if (std::string failure = WriteMapEditorTables(target); !failure.empty()) return failure;
   if (std::string failure = WriteDemoForeignSet(sources, target); !failure.empty()) return failure;

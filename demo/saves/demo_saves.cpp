@@ -161,23 +161,55 @@ bool SaveEstravaSecondTurn() {
   return city && port && AddWardenTankSquadron(estrava) && SaveAs("estrava_turn2", ".sav");
 }
 
+// Crossing at Velm at its last turn, Belmark to move and both sides played by persons: Belmark holds the
+// primary objectives, the oil wells and every objective its units stand on, Alvora the other secondary
+// ones, so that ending the turn shows "Alvora: Loss" and "Belmark: Minor Victory". Returns false when
+// the game could not be started or saved.
+bool SaveVelmLastTurn() {
+  scenario_folder = "\\scenario\\";
+  campaign_flag = 0;
+  if (!Form4->Start_Scenario("velm_crossing.scn")) return false;
+  PlaceWaitingUnits(2);
+  turn = last_turn;
+  current_side = 2;
+  current_nation = 2;
+  for (int s = 1; s <= side_count; ++s) SideRecord.computer(s) = 0;
+  auto belmark_stands_on = [](int x, int y) {
+    for (int u = 1; u <= unit_count; ++u)
+      if (unit_table(u, UnitField::side) == 2 && unit_table(u, UnitField::status) == 0 &&
+          unit_table(u, UnitField::strength) > 0 && unit_table(u, UnitField::mapx) == x && unit_table(u, UnitField::mapy) == y)
+        return true;
+    return false;
+  };
+  for (int k = 1; k <= objective_count; ++k) {
+    const int x = objectives(k, ObjectiveField::x), y = objectives(k, ObjectiveField::y);
+    const int16_t holder = control_map(x, y, 1) >= 2 || belmark_stands_on(x, y) ? 2 : 1;
+    objectives(k, ObjectiveField::owner) = holder;
+    objectives(k, ObjectiveField::owner_side) = holder;
+    objectives(k, ObjectiveField::turns_held) = 3;
+    control_map(x, y, 0) = static_cast<uint8_t>(holder);
+  }
+  return SaveAs("velm_last_turn", ".sav");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && !(argc == 3 && std::string(argv[2]) == "estrava")) {
-    std::fprintf(stderr, "usage: demo_saves GAME_FOLDER [estrava]\n");
+  const std::string mode = argc == 3 ? argv[2] : "";
+  if (argc != 2 && !(argc == 3 && (mode == "estrava" || mode == "velm"))) {
+    std::fprintf(stderr, "usage: demo_saves GAME_FOLDER [estrava | velm]\n");
     return 2;
   }
   StartHeadlessApplication(argc, argv);
   SetProgramFolder(argv[1]);
   Form4->Show();
   if (argc == 3) {
-    const bool saved = SaveEstravaSecondTurn() && ShownBoxes().empty();
+    const bool saved = (mode == "velm" ? SaveVelmLastTurn() : SaveEstravaSecondTurn()) && ShownBoxes().empty();
     CloseAllFiles();
     for (const char* scratch : {"\\bomb.dat", "\\unitnames.dat", "\\weather.dat"}) DeleteFile(GamePath(scratch));
     if (!saved) {
       for (const ShownBox& box : ShownBoxes()) std::fprintf(stderr, "demo_saves: %s\n", box.prompt.c_str());
-      std::fprintf(stderr, "demo_saves: the Estravan campaign's second turn was not saved\n");
+      std::fprintf(stderr, "demo_saves: the %s save was not written\n", mode.c_str());
       return 1;
     }
     return 0;

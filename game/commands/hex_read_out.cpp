@@ -81,9 +81,8 @@ int ObjectiveWord(int o, int field) { return In2(objectives, o, field) ? objecti
 
 // The world hex of map hex (x, y) in a sectored world.
 void WorldHexOf(int x, int y, int& wc, int& wr) {
-  wc = x + sector_col * sector_width;
-  if (wc > (world_sector_max_col + 1) * sector_width) wc -= (world_sector_max_col + 1) * sector_width;
-  wr = y + sector_row * sector_height;
+  wc = WorldColumnOfWindowColumn(x);
+  wr = WorldRowOfWindowRow(y);
 }
 
 // The rail moves left to the hex's controller.
@@ -198,7 +197,7 @@ std::string DebugObjectiveText(int16_t o, int16_t x, int16_t y) {
   if (scenario_type == 2) {
     int wc = 0, wr = 0;
     WorldHexOf(x, y, wc, wr);
-    const int16_t index = ReadWorldObjectiveIndex(static_cast<int16_t>(wc), static_cast<int16_t>(wr));
+    const int16_t index = ReadWorldObjectiveIndex(x, y);
     const int column = In2(world_objective_xy, index, 0) ? world_objective_xy(index, 0) : 0;
     const int row = In2(world_objective_xy, index, 1) ? world_objective_xy(index, 1) : 0;
     text += "mObx # " + Plain(index) + "(" + Plain(column) + "," + Plain(row) + ")";

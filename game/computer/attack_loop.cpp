@@ -5,6 +5,7 @@
 
 #include "game/computer/ai_phase.h"
 #include "game/computer/attack_helpers.h"
+#include "game/computer/keep_cur_unit.h"
 #include "game/computer/unit_finders.h"
 #include "game/computer/unit_tasks.h"
 #include "game/data/hex_stacks.h"
@@ -57,18 +58,6 @@ void FireAt(int16_t firer, int16_t target) {
   int16_t f = firer, t = target, mode = FireMode::ordered;
   ResolveFire(f, t, mode);
 }
-
-// Gives cur_unit back as it was when the operation began.
-class KeepCurUnit {
- public:
-  KeepCurUnit() : saved_(cur_unit) {}
-  ~KeepCurUnit() { cur_unit = saved_; }
-  KeepCurUnit(const KeepCurUnit&) = delete;
-  KeepCurUnit& operator=(const KeepCurUnit&) = delete;
-
- private:
-  int16_t saved_;
-};
 
 // Puts a unit back on the hex it had when it was made, whatever happens in between: scouting moves only
 // its recorded position, never its place in a hex chain.

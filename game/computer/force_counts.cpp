@@ -1,5 +1,6 @@
 #include "game/computer/force_counts.h"
 
+#include "game/computer/unit_finders.h"
 #include "game/data/hex_stacks.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/map_facts.h"
@@ -10,36 +11,36 @@ namespace {
 
 constexpr int kTargetTypeWord = 9;
 constexpr int kAirTargetType = 2;
-constexpr int kWarshipReach = 12;
+constexpr int16_t kWarshipBox = 12;
+constexpr int16_t kWarshipMode = 6;
+constexpr int16_t kWarshipsAround = 6;
 
 int Field(int u, int field) { return unit_table(u, field); }
 
 }  // namespace
 
-// STAND-IN: the computer's orders bring this test with their air and sea plans; this body answers as the
-// move's crossing by sea relies on.
 void IsOutnumberedInAir(int16_t& flag) {
-  flag = 0;
+  flag = kWarshipsAround;
   const int c = cur_unit;
-  if (!IsGameUnit(c)) return;
-  const int cx = Field(c, UnitField::mapx), cy = Field(c, UnitField::mapy);
-  auto live = [](int u) { return Field(u, UnitField::strength) > 0 && Field(u, UnitField::status) >= 0; };
-  bool warships = false;
-  for (int u = 1; u <= unit_count && !warships; ++u) {
-    const int k = Field(u, UnitField::clss);
-    warships = live(u) && k >= 11 && k <= 13 && AtWar(Field(u, UnitField::nation), current_nation) == 1 &&
-               HexDistance(Field(u, UnitField::mapx), Field(u, UnitField::mapy), cx, cy) <= kWarshipReach;
-  }
-  if (warships && Int(Rnd() * 6) + 1 != 1) {
-    flag = 6;
-    return;
-  }
-  int enemy = 0, own = 0;
+  int16_t x = IsGameUnit(c) ? Field(c, UnitField::mapx) : 0, y = IsGameUnit(c) ? Field(c, UnitField::mapy) : 0;
+  VbTable<int16_t> enemy_by_class, own_by_class;
+  int16_t enemy_count = 0, own_count = 0;
+  int32_t enemy_power = 0, own_power = 0;
+  AssessForcesAround(x, y, enemy_by_class, own_by_class, enemy_count, enemy_power, own_count, own_power, kWarshipBox,
+                     kWarshipMode);
+  // Both sides of the test are worked out, so the die is rolled whether or not warships are near.
+  const bool no_warships = enemy_count == 0;
+  const bool roll_of_one = Int(Rnd() * 6) + 1 == 1;
+  if (no_warships || roll_of_one) flag = 0;
+  if (flag == kWarshipsAround) return;
+  int enemy = enemy_count, own = own_count;
   for (int u = 1; u <= unit_count; ++u) {
-    if (!live(u) || UnitEquipmentWord(u, kTargetTypeWord) != kAirTargetType) continue;
-    if (Field(u, UnitField::fuel) <= HexDistance(Field(u, UnitField::mapx), Field(u, UnitField::mapy), cx, cy)) continue;
-    if (AtWar(Field(u, UnitField::nation), current_nation) == 1) ++enemy;
-    else if (Field(u, UnitField::side) == current_side) ++own;
+    if (UnitEquipmentWord(u, kTargetTypeWord) != kAirTargetType) continue;
+    if (HexDistance(x, y, Field(u, UnitField::mapx), Field(u, UnitField::mapy)) >= Field(u, UnitField::fuel)) continue;
+    if (Field(u, UnitField::side) == current_side)
+      ++own;
+    else if (AtWar(Field(u, UnitField::nation), current_nation) == 1)
+      ++enemy;
   }
-  if (enemy > own) flag = 1;
+  flag = enemy > own ? 1 : 0;
 }

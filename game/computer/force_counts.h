@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
-// flag := 6 when enemy warships lie within 12 hexes of cur_unit (a roll of 1 on a die clears it), else
-// 1 when the enemy's aircraft that can reach cur_unit outnumber the side's own, else 0.
+// flag := 6 when enemy warships stand in the square of 12 hexes around cur_unit, unless a die (rolled
+// every time) shows 1; otherwise 1 when the enemy's warships there and aircraft within their fuel of
+// the enemy's ground centre outnumber the side's own, else 0.
 void IsOutnumberedInAir(int16_t& flag);

@@ -4,6 +4,7 @@
 #include "game/computer/attack_helpers.h"
 #include "game/computer/garrison_regroup_refit.h"
 #include "game/computer/ground_phases.h"
+#include "game/computer/keep_cur_unit.h"
 #include "game/computer/unit_finders.h"
 #include "game/computer/unit_tasks.h"
 #include "game/data/game_state.h"
@@ -22,18 +23,6 @@ constexpr int kArtillery = 4;
 constexpr int kAntiAircraft = 5;
 constexpr int kAirDefence = 6;
 constexpr int kLeader = 20;
-
-// Gives cur_unit back as it was when the operation began.
-class KeepCurUnit {
- public:
-  KeepCurUnit() : saved_(cur_unit) {}
-  ~KeepCurUnit() { cur_unit = saved_; }
-  KeepCurUnit(const KeepCurUnit&) = delete;
-  KeepCurUnit& operator=(const KeepCurUnit&) = delete;
-
- private:
-  int16_t saved_;
-};
 
 int16_t Field(int u, int field) { return unit_table(u, field); }
 

@@ -15,7 +15,8 @@
 namespace {
 
 constexpr int kAirMode = 5, kNavalMode = 6;
-constexpr int kFighter = 8, kTacticalBomber = 9;
+constexpr int kFighter = 8, kTacticalBomber = 9, kLevelBomber = 10;
+constexpr int kLightNaval = 12, kAirCarrier = 14, kNavalTransport = 17;
 constexpr int kTargetTypeWord = 9;
 constexpr int kNoAirAttacker = 32000;
 
@@ -220,20 +221,63 @@ void FindOwnedHexInRings(int16_t& x, int16_t& y, int16_t& distance, int16_t radi
   if (ring > 0) distance = static_cast<int16_t>(ring);
 }
 
-// STAND-IN: see FindNearestFriendOfClass. A current unit that does not fly counts enemies within the
-// radius alone.
+// A flying current unit asks how far the nearest enemy fighter or tactical bomber in the air is; any
+// other asks for the nearest enemy (or enemy objective it cannot see) around (x, y).
 void FindNearestEnemyAirAttacker(int16_t& x, int16_t& y, int16_t& distance, int16_t& radius) {
-  const bool flying = IsGameUnit(cur_unit) && Field(cur_unit, UnitField::move_mode) == kAirMode;
-  int best = kNoAirAttacker;
-  for (int i = 1; i <= unit_count; ++i) {
-    const int unit_class = Field(i, UnitField::clss);
-    if (Field(i, UnitField::surface_or_air) != 1 || !Enemy(i) || !Alive(i) ||
-        (unit_class != kFighter && unit_class != kTacticalBomber))
-      continue;
-    const int d = HexDistance(x, y, Field(i, UnitField::mapx), Field(i, UnitField::mapy));
-    if ((flying || d <= radius) && d < best) best = d;
+  distance = -1;
+  if (IsGameUnit(cur_unit) && Field(cur_unit, UnitField::move_mode) == kAirMode) {
+    int best = kNoAirAttacker;
+    for (int i = 1; i <= unit_count; ++i) {
+      const int unit_class = Field(i, UnitField::clss);
+      if (Field(i, UnitField::surface_or_air) != 1 || !Enemy(i) || !Alive(i) ||
+          (unit_class != kFighter && unit_class != kTacticalBomber))
+        continue;
+      const int d = HexDistance(x, y, Field(i, UnitField::mapx), Field(i, UnitField::mapy));
+      if (d < best) best = d;
+    }
+    distance = static_cast<int16_t>(best);
+    return;
   }
-  distance = static_cast<int16_t>(best);
+  if (cur_unit > unit_count) cur_unit = 0;
+  const int own_class = cur_unit >= 0 && cur_unit <= unit_table.Upper(1) ? Field(cur_unit, UnitField::clss) : 0;
+  int found = 0;
+  if (OnMap(x, y)) {
+    const int ground = ground_stack(x, y), air = air_stack(x, y);
+    if (IsGameUnit(ground) && Enemy(ground) &&
+        (own_class != kNavalTransport || Field(ground, UnitField::move_mode) == kNavalMode)) {
+      found = ground;
+      distance = 0;
+    }
+    if (IsGameUnit(air) && Enemy(air)) {
+      found = air;
+      distance = 0;
+    }
+  }
+  if (found != 0) return;
+  const bool ships_only = own_class == kLightNaval || own_class == kAirCarrier || own_class == kNavalTransport;
+  for (int ring = 1; ring <= radius + 1 && found == 0; ++ring) {
+    WalkHexRing(x, y, ring, RingOrder::kStepThenVisit, [&](int16_t hx, int16_t hy) {
+      if (!OnMap(hx, hy)) return false;
+      int taken = 0;
+      if (SightAt(1, hx, hy) == 1) {
+        const int ground = ground_stack(hx, hy), air = air_stack(hx, hy);
+        if (IsGameUnit(ground) && Enemy(ground) &&
+            (!ships_only || Field(ground, UnitField::move_mode) == kNavalMode ||
+             Field(ground, UnitField::clss) == kLevelBomber))
+          taken = ground;
+        if (IsGameUnit(air) && Enemy(air)) taken = air;
+      } else if (control_map(hx, hy, 1) != 0 && AtWar(control_map(hx, hy, 0), current_nation) == 1 &&
+                 own_class != kNavalTransport) {
+        taken = -1;
+      }
+      if (taken == 0) return false;
+      found = taken;
+      x = hx;
+      y = hy;
+      distance = static_cast<int16_t>(ring);
+      return true;
+    });
+  }
 }
 
 // No test of strength, status or layer: a gun counts wherever its record stands.

@@ -49,9 +49,12 @@ void FindEnemyAtOrNearHex(int16_t& x, int16_t& y, int16_t& distance, int16_t& ra
 // and unit 0 when none.
 void FindNearestEnemyOfClassInRegion(int16_t x, int16_t y, int16_t& distance, int16_t max_distance,
                                      int16_t unit_class, int16_t& unit);
-// distance := how far (x, y) lies from the nearest enemy fighter or tactical bomber in the air (status
-// 0 or above, strength above 0); 32000 when none. For a current unit that does not fly, only enemies
-// within `radius` count.
+// For a flying cur_unit: distance := how far (x, y) lies from the nearest enemy fighter or tactical
+// bomber in the air (status 0 or above, strength above 0), 32000 when none. For any other: distance := 0
+// when an enemy heads (x, y)'s ground (for a naval transport: a ship) or air chain; else the rings out
+// to radius + 1 are walked for a seen hex headed by an enemy (ships and level bombers only for light
+// naval units, carriers and naval transports) or an unseen enemy objective, (x, y) := it and distance :=
+// its ring. -1 when nothing is found. cur_unit above unit_count becomes 0.
 void FindNearestEnemyAirAttacker(int16_t& x, int16_t& y, int16_t& distance, int16_t& radius);
 // count := the number of enemy units whose weapon range covers (x, y).
 void CountEnemyGunsCovering(int16_t x, int16_t y, int16_t ignored, int16_t& count);

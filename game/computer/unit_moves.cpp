@@ -6,6 +6,7 @@
 #include "game/computer/ai_phase.h"
 #include "game/computer/attack_helpers.h"
 #include "game/computer/city_lists.h"
+#include "game/computer/keep_cur_unit.h"
 #include "game/computer/move_primitives.h"
 #include "game/computer/unit_tasks.h"
 #include "game/data/common_services.h"
@@ -66,18 +67,6 @@ int NationValue(const VbTable<int16_t>& table, int nation) {
   return nation >= 0 && nation <= table.Upper() ? table(nation) : 0;
 }
 int SideValue(const VbTable<int16_t>& table, int side) { return side >= 0 && side <= table.Upper() ? table(side) : 0; }
-
-// Gives cur_unit back as it was when the operation began.
-class KeepCurUnit {
- public:
-  KeepCurUnit() : saved_(cur_unit) {}
-  ~KeepCurUnit() { cur_unit = saved_; }
-  KeepCurUnit(const KeepCurUnit&) = delete;
-  KeepCurUnit& operator=(const KeepCurUnit&) = delete;
-
- private:
-  int16_t saved_;
-};
 
 // A fault that should never happen on a sound map. While the computer plays nobody may be there to
 // close a box, so the text goes to the event log instead.

@@ -5,6 +5,7 @@
 #include "game/computer/ai_phase.h"
 #include "game/computer/attack_helpers.h"
 #include "game/computer/computer_nation_values.h"
+#include "game/computer/keep_cur_unit.h"
 #include "game/computer/unit_moves.h"
 #include "game/computer/unit_tasks.h"
 #include "game/data/game_state.h"
@@ -45,17 +46,6 @@ int16_t UnitY(int u) { return unit_table(u, UnitField::mapy); }
 int Distance(int a, int b) { return HexDistance(UnitX(a), UnitY(a), UnitX(b), UnitY(b)); }
 int DistanceTo(int u, int x, int y) { return HexDistance(UnitX(u), UnitY(u), x, y); }
 bool ClassOf(int u, int clss) { return IsGameUnit(u) && F(u, UnitField::clss) == clss; }
-
-class KeepCurUnit {
- public:
-  KeepCurUnit() : saved_(cur_unit) {}
-  ~KeepCurUnit() { cur_unit = saved_; }
-  KeepCurUnit(const KeepCurUnit&) = delete;
-  KeepCurUnit& operator=(const KeepCurUnit&) = delete;
-
- private:
-  int16_t saved_;
-};
 
 int Cover(int x, int y) {
   if (!OnMap(x, y)) return 0;

@@ -13,5 +13,9 @@ void AiMoveUnitTo(int16_t unit, int16_t x, int16_t y);
 // reach, revealing the units there; it stays on its own hex. The hex chains are validated afterwards.
 // Defined with the attack loop (attack_loop.cpp).
 void EngageNearbyEnemy(int16_t unit);
-// Moves cur_unit to the least threatened hex it can reach.
+// Pulls cur_unit out of danger, with "Run Away !" in the phase caption meanwhile: a naval transport to
+// the best reachable hex under no enemy fire near usable coast, an aircraft to the side's airfield in
+// fuel range farthest from enemy fighters, a surface unit by rail beside friendly artillery, else onto
+// better ground near the enemy (reserved, 7, when the engage step finds an enemy at distance 0),
+// firing at a live enemy target.
 void RetreatUnitToSafety();

@@ -6,6 +6,7 @@
 
 #include "game/commands/show_hex.h"
 #include "game/computer/ai_phase.h"
+#include "game/computer/ai_step_log.h"
 #include "game/computer/attack_helpers.h"
 #include "game/computer/attack_loop.h"
 #include "game/computer/computer_nation_values.h"
@@ -300,16 +301,20 @@ void AiArtilleryAirDefence() {
 }
 
 void AiFindTargets() {
+  NoteAiStep("AiFindTargets");
+  EnemyFireCache fire_answers;
   const int16_t count = unit_count;
-  for (int u = 1; u <= count; ++u) {
-    const int order = Field(u, UnitField::order), c = Field(u, UnitField::clss);
-    if (!OfSide(u) || !Alive(u) || Field(u, UnitField::moved) != 0 || Field(u, UnitField::fired) != 0 ||
-        Field(u, UnitField::ammo) <= 0 || !OnTheMap(u) || !Arrived(u) || c == 16 || c == kLeaderClass || order == 1 ||
-        order == 5 || order >= 10 || Field(u, UnitField::move_rate) <= 0 ||
-        (UnitEquipmentWord(u, kSoftAttackWord) <= 0 && UnitEquipmentWord(u, kHardAttackWord) <= 0) ||
-        Field(u, UnitField::surface_or_air) != 0 || control_map(X(u), Y(u), 1) != 0)
+  for (int16_t u = 1; u <= count; ++u) {
+    auto f = [u](int field) { return unit_table(u, field); };
+    const int x = f(UnitField::mapx), y = f(UnitField::mapy);
+    const int order = f(UnitField::order);
+    if (f(UnitField::side) != current_side || f(UnitField::strength) <= 0 || f(UnitField::moved) != 0 ||
+        f(UnitField::fired) != 0 || f(UnitField::ammo) <= 0 || f(UnitField::status) < 0 || f(UnitField::EnterTurn) > turn ||
+        f(UnitField::clss) == 16 || f(UnitField::clss) == 20 || order == 1 || order == 5 || order >= 10 ||
+        f(UnitField::move_rate) <= 0 || (UnitEquipmentWord(u, 2) <= 0 && UnitEquipmentWord(u, 3) <= 0) ||
+        f(UnitField::surface_or_air) != 0 || !OnMap(x, y) || control_map(x, y, 1) != 0)
       continue;
-    cur_unit = static_cast<int16_t>(u);
+    cur_unit = u;
     AiUnitOrders();
   }
 }

@@ -53,7 +53,16 @@ void WalkChain(int16_t head, Visit visit) {
 
 }  // namespace
 
+namespace {
+uint64_t units_change_count = 0;
+}  // namespace
+
+uint64_t UnitsChangeCount() { return units_change_count; }
+
+void NoteUnitsChanged() { ++units_change_count; }
+
 void PlaceUnitInHex(int16_t x, int16_t y, int16_t u) {
+  NoteUnitsChanged();
   if (int16_t* head = HexChainHead(u, x, y)) {
     unit_table(u, UnitField::next_unit) = *head;
     *head = u;
@@ -64,12 +73,14 @@ void PlaceUnitInHex(int16_t x, int16_t y, int16_t u) {
 }
 
 void UnlinkUnitFromHex(int16_t u) {
+  NoteUnitsChanged();
   if (int16_t* head = HexChainHead(u, unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy)))
     RemoveFromChain(*head, u);
   unit_table(u, UnitField::next_unit) = 0;
 }
 
 void UnlinkPassenger(int16_t u) {
+  NoteUnitsChanged();
   const int16_t vehicle = unit_table(u, UnitField::mounted_on);
   if (vehicle > 0 && vehicle <= unit_table.Upper(1)) {
     int16_t& head = unit_table(vehicle, UnitField::trans2);

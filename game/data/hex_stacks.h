@@ -11,6 +11,13 @@
 
 #include "game/data/tables.h"
 
+// A count that grows whenever a unit may have changed where it stands or what it can do: each link and
+// unlink below, each fire carried out, each computer move. Answers kept about units are good while it
+// stays the same.
+uint64_t UnitsChangeCount();
+// Grows UnitsChangeCount.
+void NoteUnitsChanged();
+
 // Links unit u at the front of the chain of its layer (`UnitRecord.surface_or_air`: 0 ground, 1 air; no
 // chain for any other layer) at (x, y), and puts it there: its column, row and status 0 (on the map).
 void PlaceUnitInHex(int16_t x, int16_t y, int16_t u);

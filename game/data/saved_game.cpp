@@ -175,6 +175,9 @@ class DecodeItems {
     }
     game.max_x = map_.max_x;
     game.max_y = map_.max_y;
+    // A world game's header has just sized the world.
+    game.world_max_x = world_max_x;
+    game.world_max_y = world_max_y;
   }
   // The set's nations file must hold the nations the game was saved with; `set_at` is where the set's
   // name lies.
@@ -712,8 +715,11 @@ SavedGame DecodeSavedGame(const std::string& path, const std::string& bytes, con
 SavedGameSources GameFolderSources() {
   SavedGameSources sources;
   sources.map_set = [](const SavedGame& game) {
-    // A world game's window comes from the world files, which this reader does not take apart.
-    if (game.scenario_file == "world.scn") LoadWorldMapHeader();
+    // A world game's map is the window it was saved in, read from the world's window files.
+    if (game.scenario_file == "world.scn") {
+      LoadWorldMapHeader();
+      return ReadWorldWindowAsMapSet(game.map_file, 255);
+    }
     const std::string folder = MapSetFolder(scenario_folder, game.map_file);
     return ReadMapSet(folder, game.map_file, 255, terrain_names.Upper() + 1);
   };

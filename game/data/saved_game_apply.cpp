@@ -129,7 +129,10 @@ void ApplySavedGame(SavedGame& g, MapSet& map) {
   scenario_type = g.scenario_type;
   side_count = g.side_count;
   Weather_Rules = g.Weather_Rules;
+  // A world window's set lies in the world's folder; the scenarios stay where they were found.
+  const std::string kept_scenario_folder = scenario_folder;
   ApplyMapSet(map);
+  if (scenario_type == 2) scenario_folder = kept_scenario_folder;
   scenario_home_folder = ScenarioHomeOf(g.scenario_file);
 
   campaign_flag = g.campaign_flag;
@@ -206,6 +209,7 @@ void ApplySavedGame(SavedGame& g, MapSet& map) {
   }
   sector_col = g.sector_col;
   sector_row = g.sector_row;
+  if (scenario_type == 2) RestoreSavedWorldWindow();
   history_file = g.history_file;
   if (Supply_Rules == 4) unit_supply_aux = std::move(g.unit_supply_aux);
   else unit_supply_aux.Redim(unit_count);

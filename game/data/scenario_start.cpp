@@ -14,6 +14,7 @@
 #include "game/data/side_files.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
+#include "game/data/world_files.h"
 #include "game/data/world_map.h"
 #include "game/dialogs/options_file.h"
 #include "game/mapview/hex_geometry.h"
@@ -52,7 +53,11 @@ ScenarioFiles ReadScenarioFiles(const std::string& home, const std::string& file
   limits.last_class = last_class_index;
   std::string oob_folder = scenario_folder;
   if (scenario.scenario_type == 2) {
-    limits.check_map = false;
+    // The world's files are checked now; the order of battle's hexes are world hexes.
+    CheckWorldFiles(nations, terrain_names.Upper() + 1);
+    const WorldDescription world = ReadWorldDescription();
+    limits.max_x = world.WorldMaxX();
+    limits.max_y = world.WorldMaxY();
   } else {
     const std::string folder = MapSetFolder(scenario_folder, scenario.map_file);
     files.map = ReadMapSet(folder, scenario.map_file, nations, terrain_names.Upper() + 1);

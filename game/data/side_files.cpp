@@ -22,8 +22,9 @@ int64_t UnitNameOffset(int u) { return int64_t{kNameLength} * (u - 1); }
 
 int64_t BombDamageOffset(int x, int y) {
   if (scenario_type != 2) return int64_t{x} * (map_max_y + 1) + y;
-  const int64_t world_x = x + int64_t{sector_col} * sector_width;
-  const int64_t world_y = y + int64_t{sector_row} * sector_height;
+  // A hex on the wrapped part of a window is the same world hex as in the window that holds it unwrapped.
+  const int64_t world_x = WorldColumnOfWindowColumn(x);
+  const int64_t world_y = WorldRowOfWindowRow(y);
   return world_x * (world_max_y + 1) + world_y;
 }
 

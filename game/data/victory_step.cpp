@@ -11,8 +11,9 @@ namespace {
 constexpr int kPrimaryObjective = 2;
 }  // namespace
 
-// STAND-IN: the world map and victory bring the campaign's next scenario (and its production for the
-// turns left); until then the scenario is judged and its results shown, as the turn loop relies on.
+// Each side in turn, with current_side set to it: a Loss when another side holds a Primary objective or
+// an Oil Resource, else a Major victory when it holds every owned objective, else a Minor Victory.
+// Objectives without an owner side count for nobody.
 void StartWindow::VictoryStep() {
   const int16_t remembered = current_side;
   for (int s = 1; s <= side_count; ++s) {

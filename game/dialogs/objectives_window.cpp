@@ -256,7 +256,7 @@ void ObjectivesWindow::List1_Click() {
     if (a < 1 || a > world_objective_count || a > world_objective_xy.Upper(1)) return;
     const int16_t column = world_objective_xy(a, 0), world_row = world_objective_xy(a, 1);
     RecentreWorldWindow(column, world_row);
-    a = FindObjectiveAt(static_cast<int16_t>(column - sector_col * sector_width),
+    a = FindObjectiveAt(static_cast<int16_t>(WindowColumnOfWorldColumn(column)),
                         static_cast<int16_t>(world_row - sector_row * sector_height));
   }
   // An objective that the tables no longer hold shows nothing.

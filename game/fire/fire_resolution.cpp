@@ -481,6 +481,7 @@ void ResolveFire(int16_t& firer, int16_t& target, int16_t& mode) {
   const int16_t remembered_phase = ai_phase;
   FireCall call(firer, target, mode);
   const bool completed = Fire(call);
+  if (!IsAssessment(mode)) NoteUnitsChanged();
   // The map goes back to its normal view whenever the fire ended before its aftermath did it.
   if (!completed && call.display_shown) ShowNormalView();
   ai_phase = remembered_phase;

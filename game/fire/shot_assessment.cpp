@@ -24,6 +24,8 @@ int WeaponsOf(int16_t firer) {
 
 }  // namespace
 
+bool HasFirePower(int16_t firer) { return IsUnit(firer) && WeaponsOf(firer) > 0; }
+
 int ShotAssessmentScore(int16_t firer, int16_t target, int16_t) {
   if (!IsUnit(firer) || !IsUnit(target)) return 0;
   const int fx = unit_table(firer, UnitField::mapx), fy = unit_table(firer, UnitField::mapy);

@@ -9,3 +9,6 @@
 // 0 when the firer could not fire (no unit, off the map, no weapons at all, a leader, no ammunition),
 // else a positive value that grows with the firer's strength and its attack against the target's kind.
 int ShotAssessmentScore(int16_t firer, int16_t target, int16_t mode);
+// True when the firer has anything to fire with (small arms, a main gun's attack, machine guns): a
+// unit without, asked for an assessment, gets both words cleared.
+bool HasFirePower(int16_t firer);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
+#include "game/data/hex_stacks.h"
 #include "game/fire/fire_resolution.h"
 #include "game/fire/shot_assessment.h"
 #include "game/mapview/map_view.h"
@@ -257,7 +259,53 @@ int16_t SumFriendlyValueAround(int16_t x, int16_t y) {
   return ClampToInt16(sum);
 }
 
+namespace {
+
+// The answers kept while an EnemyFireCache lives, and the change count they were worked out at.
+struct FireCacheState {
+  uint64_t change_count = 0;
+  std::unordered_map<uint64_t, int16_t> answers;
+};
+FireCacheState* active_fire_cache = nullptr;
+
+int16_t EnemyFireWorkedOut(int16_t x, int16_t y, int16_t unit, int16_t class_filter);
+
+}  // namespace
+
+EnemyFireCache::EnemyFireCache() : owner_(active_fire_cache == nullptr) {
+  if (owner_) active_fire_cache = new FireCacheState{UnitsChangeCount(), {}};
+}
+
+EnemyFireCache::~EnemyFireCache() {
+  if (!owner_) return;
+  delete active_fire_cache;
+  active_fire_cache = nullptr;
+}
+
 int16_t EnemyFireAgainstUnitAt(int16_t x, int16_t y, int16_t unit, int16_t class_filter) {
+  if (active_fire_cache == nullptr || !IsUnit(unit)) return EnemyFireWorkedOut(x, y, unit, class_filter);
+  FireCacheState& cache = *active_fire_cache;
+  if (cache.change_count != UnitsChangeCount()) {
+    cache.answers.clear();
+    cache.change_count = UnitsChangeCount();
+  }
+  // The artillery filter also admits long-range guns while the current unit is a soft target.
+  const int current_type = class_filter == 4 ? UnitEquipmentWord(cur_unit, kTargetTypeWord) : 0;
+  const uint64_t key = (static_cast<uint64_t>(static_cast<uint16_t>(x)) << 48) |
+                       (static_cast<uint64_t>(static_cast<uint16_t>(y)) << 32) |
+                       (static_cast<uint64_t>(static_cast<uint16_t>(unit)) << 16) |
+                       (static_cast<uint64_t>(static_cast<uint8_t>(class_filter)) << 8) |
+                       static_cast<uint64_t>(static_cast<uint8_t>(current_type));
+  const auto kept = cache.answers.find(key);
+  if (kept != cache.answers.end()) return kept->second;
+  const int16_t answer = EnemyFireWorkedOut(x, y, unit, class_filter);
+  cache.answers.emplace(key, answer);
+  return answer;
+}
+
+namespace {
+
+int16_t EnemyFireWorkedOut(int16_t x, int16_t y, int16_t unit, int16_t class_filter) {
   if (!IsUnit(unit)) return 0;
   const bool nation_word = current_nation >= 0 && current_nation <= NationRecord.spare_word_b.Upper();
   const int16_t kept_word = nation_word ? NationRecord.spare_word_b(current_nation) : 0;
@@ -322,3 +370,5 @@ int16_t EnemyFireAgainstUnitAt(int16_t x, int16_t y, int16_t unit, int16_t class
   unit_table(unit, UnitField::mapy) = kept_y;
   return ClampToInt16(total);
 }
+
+}  // namespace

@@ -32,3 +32,18 @@ class EnemyThreatCache {
  private:
   bool owner_;  // this one made the cache and drops it
 };
+
+// While one lives, EnemyFireAgainstUnitAt keeps each answer it gives (by hex, unit and class filter, and
+// for the artillery filter the current unit's target type too) and gives it again while no unit has
+// changed since (UnitsChangeCount); the first change empties it. The same answers as the plain rules.
+// One made while another lives shares the first one's.
+class EnemyFireCache {
+ public:
+  EnemyFireCache();
+  ~EnemyFireCache();
+  EnemyFireCache(const EnemyFireCache&) = delete;
+  EnemyFireCache& operator=(const EnemyFireCache&) = delete;
+
+ private:
+  bool owner_;  // this one made the cache and drops it
+};

@@ -65,6 +65,8 @@ constexpr int kFlagHeight = 13;
 constexpr int32_t kCaptionColour = 0x0000FFFF;
 constexpr int32_t kTextColour = 0x00E0E0E0;
 constexpr const char* kClassNamesFile = "\\data\\classnames.txt";
+// The purchase-list word holding a row's icon number.
+constexpr int kIconWord = 23;
 
 int Word(const VbTable<int16_t>& table, int word) {
   return table.Dimensions() == 1 && word >= 0 && word <= table.Upper() ? table(word) : 0;
@@ -76,20 +78,6 @@ int Row(const VbTable<int16_t>& table, int word, int row) {
 
 int RowCount(const VbTable<std::string>& names) { return names.Dimensions() == 1 ? names.Upper() : 0; }
 
-// Research points of current_nation on word k of `clss`.
-int ResearchOn(int k, int clss) {
-  const VbTable<int16_t>& rd = NationRecord.rd_points;
-  if (rd.Dimensions() != 3 || current_nation < 0 || current_nation > rd.Upper(1) || clss < 0 || clss > rd.Upper(2) || k < 0 ||
-      k > rd.Upper(3))
-    return 0;
-  return rd(current_nation, clss, k);
-}
-
-int32_t NationPoints() {
-  const int n = current_nation;
-  return n >= 0 && n <= NationRecord.production_points.Upper() ? NationRecord.production_points(n) : 0;
-}
-
 void SetNationPoints(int32_t points) {
   const int n = current_nation;
   if (n >= 0 && n <= NationRecord.production_points.Upper()) NationRecord.production_points(n) = points;
@@ -98,6 +86,41 @@ void SetNationPoints(int32_t points) {
 std::string Improvement(const char* blanks, int value, int base) { return std::string(blanks) + "(" + Str(value - base) + ")"; }
 
 }  // namespace
+
+int32_t CurrentNationPoints() {
+  const int n = current_nation;
+  return n >= 0 && n <= NationRecord.production_points.Upper() ? NationRecord.production_points(n) : 0;
+}
+
+int CurrentNationResearch(int k, int clss) {
+  const VbTable<int16_t>& rd = NationRecord.rd_points;
+  if (rd.Dimensions() != 3 || current_nation < 0 || current_nation > rd.Upper(1) || clss < 0 || clss > rd.Upper(2) || k < 0 ||
+      k > rd.Upper(3))
+    return 0;
+  return rd(current_nation, clss, k);
+}
+
+void DrawEquipmentIcon(Form& window, const Label& cell, int icon) {
+  const int per_row = std::max(1, icons_per_row);
+  BitBlt(window.Image(), cell.Left(), cell.Top(), icon_width, icon_height, icons_dc, (icon % per_row) * icon_width,
+         (icon / per_row) * icon_height, SRCCOPY);
+}
+
+int ShowEquipmentPage(Form& window, ControlArray<Label>& cells, ControlArray<Label>& names, int cell_count,
+                      const VbTable<int16_t>& rows, const VbTable<std::string>& row_names, int page) {
+  const int c = RowCount(row_names);
+  for (int k = 0; k < cell_count; ++k) {
+    const int p = page + k;
+    if (p <= c) {
+      DrawEquipmentIcon(window, *cells[k], Row(rows, kIconWord, p));
+      names[k]->SetCaption(row_names(p).substr(0, 12));
+      names[k]->SetVisible(true);
+    } else {
+      names[k]->SetVisible(false);
+    }
+  }
+  return c;
+}
 
 void CollectClassRows(int clss, VbTable<int16_t>& rows, VbTable<std::string>& names) {
   int count = 0;
@@ -329,15 +352,15 @@ void PurchaseWindow::Form_Load() {
   // 13. The computer's set-aside budgets come back into the points.
   if (Prestige_Production == 1 && current_nation >= 0 && current_nation <= NationRecord.air_budget.Upper()) {
     const int n = current_nation;
-    SetNationPoints(ClampToInt32(static_cast<long long>(NationPoints()) + NationRecord.air_budget(n) + NationRecord.naval_budget(n) +
+    SetNationPoints(ClampToInt32(static_cast<long long>(CurrentNationPoints()) + NationRecord.air_budget(n) + NationRecord.naval_budget(n) +
                                  NationRecord.reserve_budget(n)));
     NationRecord.air_budget(n) = NationRecord.naval_budget(n) = NationRecord.reserve_budget(n) = 0;
   }
   // 14.
   Label8->SetCaption("Your Production");
-  Label22->SetCaption(Str(NationPoints()));
+  Label22->SetCaption(Str(CurrentNationPoints()));
   HideTransportRows(false);
-  ShowProductionPoints(NationPoints());
+  ShowProductionPoints(CurrentNationPoints());
   if (Visible()) Refresh();
 }
 
@@ -360,12 +383,6 @@ void PurchaseWindow::LoadList1() {
            vbOKOnly);
 }
 
-void PurchaseWindow::DrawIcon(const Label& cell, int icon) {
-  const int per_row = std::max(1, icons_per_row);
-  BitBlt(Image(), cell.Left(), cell.Top(), icon_width, icon_height, icons_dc, (icon % per_row) * icon_width, (icon / per_row) * icon_height,
-         SRCCOPY);
-}
-
 void PurchaseWindow::DrawPurchaseFlag() {
   BitBlt(Image(), Label17->Left() + 2, Label17->Top() + 2, kFlagWidth, kFlagHeight, flag_strip02_dc, kFlagWidth * current_nation, 0, SRCCOPY);
   if (Visible()) Refresh();
@@ -377,17 +394,7 @@ void PurchaseWindow::ShowUnitPage() {
   Label20[0]->SetCaption("");
   for (int k = 0; k < kUnitCells; ++k) Label14[k]->SetCaption("");
   CollectClassRows(chosen_class, class_equipment, class_equipment_names);
-  const int c = RowCount(class_equipment_names);
-  for (int k = 0; k < kUnitCells; ++k) {
-    const int p = unit_page + k;
-    if (p <= c) {
-      DrawIcon(*Label18[k], Row(class_equipment, 23, p));
-      Label14[k]->SetCaption(class_equipment_names(p).substr(0, 12));
-      Label14[k]->SetVisible(true);
-    } else {
-      Label14[k]->SetVisible(false);
-    }
-  }
+  const int c = ShowEquipmentPage(*this, Label18, Label14, kUnitCells, class_equipment, class_equipment_names, unit_page);
   Label12->SetVisible(c > kUnitCells);
   if (turn > 1 && (chosen_class == 11 || chosen_class == 12 || chosen_class == 13 || (chosen_class == 14 && Naval_Air_Rules == 1)))
     Label28_Click(UnitSize::company);
@@ -402,11 +409,11 @@ void PurchaseWindow::ShowTransportPage() {
   for (int k = 0; k < kTransportCells; ++k) {
     const int p = transport_page + k;
     if (p <= c) {
-      DrawIcon(*Label19[k], Row(transport_rows, 23, p));
+      DrawEquipmentIcon(*this, *Label19[k], Row(transport_rows, kIconWord, p));
       Label15[k]->SetCaption(transport_names(p));
       Label15[k]->SetVisible(true);
     } else {
-      DrawIcon(*Label19[k], 0);
+      DrawEquipmentIcon(*this, *Label19[k], 0);
       Label15[k]->SetVisible(false);
     }
   }
@@ -474,7 +481,7 @@ void PurchaseWindow::Label25_Click() {
 }
 
 void PurchaseWindow::AfterSpending() {
-  ShowProductionPoints(NationPoints());
+  ShowProductionPoints(CurrentNationPoints());
   // The points just spent are no longer there to pay for the unit chosen.
   UpdateCostApproval();
 }
@@ -499,7 +506,7 @@ void PurchaseWindow::List1_Click() {
   Label21->SetCaption("");
   Label20[0]->SetCaption("");
   HideTransportRows(false);
-  Label29->SetCaption(Str(ResearchOn(0, chosen_class)) + " invested in " + List1->Text());
+  Label29->SetCaption(Str(CurrentNationResearch(0, chosen_class)) + " invested in " + List1->Text());
   Label28_Click(UnitSize::platoon);
   Check1[0]->SetEnabled(chosen_class == 1 || chosen_class == 2);
 }
@@ -512,7 +519,7 @@ void PurchaseWindow::List2_Click() {
   const int side = current_side;
   const bool side_pool = Prestige_Production == 0 && side >= 0 && side <= SideRecord.points.Upper();
   if (side_pool) {
-    SideRecord.points(side) = NationPoints();
+    SideRecord.points(side) = CurrentNationPoints();
     SetNationPoints(0);
   }
   unit_page = 1;
@@ -526,7 +533,7 @@ void PurchaseWindow::List2_Click() {
   }
   Label26->SetCaption(NationRecord.name(n));
   // The spending buttons follow the points of the nation now buying.
-  ShowProductionPoints(NationPoints());
+  ShowProductionPoints(CurrentNationPoints());
   chosen_class = remembered_class;
   ShowUnitPage();
   SetPurchaseStatHeadings();
@@ -576,7 +583,7 @@ void PurchaseWindow::Label18_Click(int k) {
   // The record as the equipment file has it, before research, which the rows' improvements compare with.
   auto b = [](int w) { return Word(equipment_record, w); };
   auto improved = [&](int w, const char* blanks = "    ") {
-    return ResearchOn(w, chosen_class) != 0 ? Improvement(blanks, value(w), b(w)) : std::string();
+    return CurrentNationResearch(w, chosen_class) != 0 ? Improvement(blanks, value(w), b(w)) : std::string();
   };
   const int clss = value(1);
   std::string rows[kStatRows];
@@ -600,7 +607,7 @@ void PurchaseWindow::Label18_Click(int k) {
   rows[15] = "Max Fuel: " + Str(value(18)) + improved(18);
   rows[16] = "Max Ammo: " + Str(value(19)) + improved(19);
   rows[17] = "Cost: " + Str(b(kCostWord));
-  if (ResearchOn(kCostWord, chosen_class) != 0 && value(kCostWord) < b(kCostWord))
+  if (CurrentNationResearch(kCostWord, chosen_class) != 0 && value(kCostWord) < b(kCostWord))
     rows[17] += "    -(" + Str(b(kCostWord) - value(kCostWord)) + ")";
   for (int i = 0; i < kStatRows; ++i) Label3[i]->SetCaption(rows[i]);
 
@@ -711,7 +718,7 @@ void PurchaseWindow::UpdateCostApproval() {
   const int64_t total = PurchaseTotal(static_cast<int>(std::clamp<long long>(strength, -32768, 32767)), chosen_equipment(kCostWord), transport_price);
   const int64_t charge = strength * (unit_record_cost + (new_transport_equipment != 0 ? transport_record_cost : 0));
   Label21->SetCaption(PlainWhole(total));
-  if (PurchaseApproved(total, charge, NationPoints(), free_purchase == -1)) {
+  if (PurchaseApproved(total, charge, CurrentNationPoints(), free_purchase == -1)) {
     Label10->SetForeColor(kUsableButtonColour);
     Label4->SetCaption("APPROVED");
   } else {
@@ -721,8 +728,8 @@ void PurchaseWindow::UpdateCostApproval() {
 }
 
 void PurchaseWindow::Label10_Click() {
-  if (NationPoints() < 0) SetNationPoints(0);
-  const int32_t kept_points = NationPoints();
+  if (CurrentNationPoints() < 0) SetNationPoints(0);
+  const int32_t kept_points = CurrentNationPoints();
   dialog_kind = 0;
   UpdateCostApproval();
   const bool chosen = chosen_equipment(kEquipmentNumberWord) > 0;

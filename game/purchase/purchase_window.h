@@ -140,7 +140,6 @@ class PurchaseWindow : public Form {
 
  private:
   // Draws icon `icon` of the sheet at the top left corner of `cell`.
-  void DrawIcon(const Label& cell, int icon);
   // Fills transport row `p`'s eighteen statistics.
   void FillTransportRows(int p);
   // Empties and hides the transport statistics.
@@ -154,6 +153,17 @@ class PurchaseWindow : public Form {
 // Collects the purchase-list rows of class `clss` into `rows` and `names`, in list order: words 0..30
 // the row's columns, word 31 the row's number in purchase_list. A class with no row gives none.
 void CollectClassRows(int clss, VbTable<int16_t>& rows, VbTable<std::string>& names);
+
+// The points of current_nation, 0 when the tables hold none for it.
+int32_t CurrentNationPoints();
+// Research points of current_nation on word k of class `clss`, 0 outside the tables.
+int CurrentNationResearch(int k, int clss);
+// Draws equipment icon `icon` on `window`'s drawing, in the place of `cell`.
+void DrawEquipmentIcon(Form& window, const Label& cell, int icon);
+// Shows the rows from `page` on in the first `cell_count` cells: each cell's icon, its name below; the
+// names of cells past the last row are hidden. Gives the number of rows.
+int ShowEquipmentPage(Form& window, ControlArray<Label>& cells, ControlArray<Label>& names, int cell_count,
+                      const VbTable<int16_t>& rows, const VbTable<std::string>& row_names, int page);
 
 // The purchase window's one instance.
 inline FormHandle<PurchaseWindow> Form5;

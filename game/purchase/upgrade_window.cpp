@@ -58,20 +58,6 @@ int Word(const VbTable<int16_t>& table, int word) {
 
 int16_t F(int u, int field) { return IsUnit(u) ? unit_table(u, field) : int16_t{0}; }
 
-int32_t NationPoints() {
-  const int n = current_nation;
-  return n >= 0 && n <= NationRecord.production_points.Upper() ? NationRecord.production_points(n) : 0;
-}
-
-// Research points of current_nation on word k of class `clss`.
-int ResearchOn(int k, int clss) {
-  const VbTable<int16_t>& rd = NationRecord.rd_points;
-  if (rd.Dimensions() != 3 || current_nation < 0 || current_nation > rd.Upper(1) || clss < 0 || clss > rd.Upper(2) || k < 0 ||
-      k > rd.Upper(3))
-    return 0;
-  return rd(current_nation, clss, k);
-}
-
 std::string MoveModeName(int mode) {
   return mode >= 0 && mode <= move_mode_names.Upper() ? move_mode_names(mode) : std::string();
 }
@@ -208,7 +194,7 @@ void UpgradeWindow::Form_Load() {
   if (!IsUnit(u)) return;
   // 6.
   current_nation = F(u, UnitField::nation);
-  Label22->SetCaption(Str(NationPoints()));
+  Label22->SetCaption(Str(CurrentNationPoints()));
   // 7. The nation's purchase list offers the candidates.
   ClearPurchaseEquipmentList();
   LoadPurchaseEquipmentList(PurchaseListMode::own, current_nation);
@@ -224,26 +210,10 @@ void UpgradeWindow::Form_MouseMove(int, int, float, float) {
   for (Label* label : {Label10, Label11, Label12, Label13, Label1[0], Label1[1]}) label->SetFontBold(false);
 }
 
-void UpgradeWindow::DrawIcon(const Label& cell, int icon) {
-  const int per_row = std::max(1, icons_per_row);
-  BitBlt(Image(), cell.Left(), cell.Top(), icon_width, icon_height, icons_dc, (icon % per_row) * icon_width, (icon / per_row) * icon_height,
-         SRCCOPY);
-}
-
 void UpgradeWindow::FillUpgradeChoices() {
   for (int k = 0; k < kUnitCells; ++k) Label14[k]->SetCaption("");
   CollectClassRows(chosen_class, class_equipment, class_equipment_names);
-  const int c = RowCount(class_equipment_names);
-  for (int k = 0; k < kUnitCells; ++k) {
-    const int p = unit_page + k;
-    if (p <= c) {
-      DrawIcon(*Label18[k], Row(class_equipment, kIconWord, p));
-      Label14[k]->SetCaption(class_equipment_names(p).substr(0, 12));
-      Label14[k]->SetVisible(true);
-    } else {
-      Label14[k]->SetVisible(false);
-    }
-  }
+  const int c = ShowEquipmentPage(*this, Label18, Label14, kUnitCells, class_equipment, class_equipment_names, unit_page);
   if (Visible()) Refresh();
   Label12->SetVisible(c > kUnitCells);
 }
@@ -251,7 +221,7 @@ void UpgradeWindow::FillUpgradeChoices() {
 void UpgradeWindow::ShowOriginalUnit() {
   const int16_t u = unit_;
   if (!IsUnit(u)) return;
-  DrawIcon(*Label1[0], unit_equipment(kIconWord, u));
+  DrawEquipmentIcon(*this, *Label1[0], unit_equipment(kIconWord, u));
   auto value = [u](int w) { return PlainWhole(PresentEquipmentValue(u, w)); };
   Label23[0]->SetCaption(ReadUnitName(u));
   Label23[1]->SetCaption(value(2));
@@ -290,7 +260,7 @@ void UpgradeWindow::Label18_Click(int k) {
   auto base = [](int w) { return Word(equipment_record, w); };
   auto line = [&](const char* text, int w, const char* opening) {
     std::string row = text + Str(value(w));
-    if (ResearchOn(w, chosen_class) != 0) row += std::string(opening) + Str(value(w) - base(w)) + ")";
+    if (CurrentNationResearch(w, chosen_class) != 0) row += std::string(opening) + Str(value(w) - base(w)) + ")";
     return row;
   };
   std::string rows[kStatRows];
@@ -312,7 +282,7 @@ void UpgradeWindow::Label18_Click(int k) {
   rows[15] = line("Max Fuel: ", 18, "    (");
   rows[16] = line("Max Ammo: ", 19, "    (");
   rows[17] = "Cost: " + Str(value(kCostWord));
-  if (ResearchOn(kCostWord, chosen_class) != 0) rows[17] += "    -(" + Str(base(kCostWord) - value(kCostWord)) + ")";
+  if (CurrentNationResearch(kCostWord, chosen_class) != 0) rows[17] += "    -(" + Str(base(kCostWord) - value(kCostWord)) + ")";
   for (int i = 0; i < kStatRows; ++i) Label3[i]->SetCaption(rows[i]);
 
   const bool refit = value(kEquipmentNumberWord) == F(u, UnitField::uRec);
@@ -323,7 +293,7 @@ void UpgradeWindow::Label18_Click(int k) {
 }
 
 void UpgradeWindow::ShowApproval() {
-  if (NationPoints() >= Val(Label21->Caption())) {
+  if (CurrentNationPoints() >= Val(Label21->Caption())) {
     Label4->SetCaption("APPROVED");
     Label10->SetForeColor(kUsableButtonColour);
   } else {
@@ -336,7 +306,7 @@ void UpgradeWindow::Label10_Click() {
   const int16_t u = unit_;
   // An untouched window, or one whose candidate was dropped, shows no price: nothing to pay.
   const double price = Val(Label21->Caption());
-  const int32_t points = NationPoints();
+  const int32_t points = CurrentNationPoints();
   if (IsUnit(u) && points >= price) {
     const bool chosen = chosen_row >= 1 && chosen_row <= RowCount(class_equipment_names);
     if (chosen && BearsEquipmentName(u)) WriteUnitName(u, class_equipment_names(chosen_row));
@@ -363,7 +333,7 @@ void UpgradeWindow::Label12_Click() {
   SetStatHeadings();
   FillUpgradeChoices();
   if (F(unit_, UnitField::trans1) == 0) Label1[1]->SetVisible(false);
-  if (IsUnit(unit_)) DrawIcon(*Label1[0], unit_equipment(kIconWord, unit_));
+  if (IsUnit(unit_)) DrawEquipmentIcon(*this, *Label1[0], unit_equipment(kIconWord, unit_));
 }
 
 void UpgradeWindow::Label13_Click() {

@@ -81,7 +81,6 @@ class UpgradeWindow : public Form {
 
  private:
   // Draws icon `icon` of the sheet at the top left corner of `cell`.
-  void DrawIcon(const Label& cell, int icon);
   // The price shown and whether the nation's points cover it.
   void ShowApproval();
   // The unit the window was opened for.

@@ -189,15 +189,14 @@ void RecordObjectiveCaptureTurn(int16_t k) {
 }
 
 void UpdateWorldObjectiveOwner(int16_t x, int16_t y) {
-  int wx = x + sector_col * sector_width;
-  if (wx > world_max_x) wx -= world_max_x + 1;
-  const int wy = y + sector_row * sector_height;
+  const int wx = WorldColumnOfWindowColumn(x);
+  const int wy = WorldRowOfWindowRow(y);
   if (wx < 0 || wy < 0 || wx > world_control_map.Upper(1) || wy > world_control_map.Upper(2)) return;
   if (x < 0 || y < 0 || x > map_max_x || y > map_max_y) return;
   const uint8_t owner = control_map(x, y, 0);
   world_control_map(wx, wy) = owner;
   // The index comes from a file: only an objective the world table holds is changed.
-  const int k = ReadWorldObjectiveIndex(static_cast<int16_t>(wx), static_cast<int16_t>(wy));
+  const int k = ReadWorldObjectiveIndex(x, y);
   if (k < 1 || k > world_objective_count || k > world_objectives.Upper(1) ||
       world_objectives.Upper(2) < WorldObjectiveField::turns_held)
     return;

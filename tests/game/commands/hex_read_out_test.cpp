@@ -66,7 +66,7 @@ class HexReadOut : public testing::Test {
     current_side = current_nation = 0;
     Naval_Transport = 0;
     Supply_Rules = Rail_Movement_Rule = Prestige_Production = New_Unit_Placement = 0;
-    world_sectors = sector_col = sector_row = sector_width = sector_height = world_sector_max_col = 0;
+    world_sectors = sector_col = sector_row = sector_width = sector_height = world_sector_max_col = world_max_x = 0;
     cur_layer_air = 0;
   }
   TempGameFolder folder_;
@@ -144,6 +144,7 @@ TEST_F(HexReadOut, DescriptionOfAHex) {
       {"a hex of a sectored world: its world hex and its controller", [] {
          world_sectors = 9;
          world_sector_max_col = 2;
+         world_max_x = 30;
          sector_col = 1;
          sector_row = 2;
          sector_width = 10;
@@ -153,6 +154,7 @@ TEST_F(HexReadOut, DescriptionOfAHex) {
       {"the world's columns wrap round", [] {
          world_sectors = 9;
          world_sector_max_col = 2;
+         world_max_x = 30;
          sector_col = 3;
          sector_width = 10;
          sector_height = 8;

@@ -30,6 +30,7 @@
 #include "tests/game/data/demo_files.h"
 #include "tests/support/game_world.h"
 #include "tests/support/temp_game_folder.h"
+#include "tests/support/world_folder.h"
 
 namespace {
 
@@ -340,12 +341,13 @@ TEST_F(DemoMapWindow, ThePointerAtTheScreenEdgeScrolls) {
 // window stops at the world's edge.
 TEST_F(DemoMapWindow, WorldWrapKeepsTheBarsWithinTheirRange) {
   MainMapWindow& window = *Form1;
-  world_sector_max_col = 3;
-  world_sector_max_row = 2;
+  // Sectors of more columns than the map the bars were made for: the wrapped value would pass the
+  // bar's end.
+  WriteWorldFolder(WorldShape{4, 3, 200, 17});
+  LoadWorldMapHeader();
   sector_col = 3;
   sector_row = 0;
-  sector_width = 200;  // more columns than the loaded map: the wrapped value would pass the bar's end
-  sector_height = 17;
+  LoadWorldSector();
   world_wraps = -1;
   window.HScroll1->SetValue(window.HScroll1->Max());
   EXPECT_EQ(sector_col, 1) << "3 + 2 wraps round four sector columns";
@@ -359,8 +361,8 @@ TEST_F(DemoMapWindow, WorldWrapKeepsTheBarsWithinTheirRange) {
   window.VScroll1->SetValue(window.VScroll1->Max());
   EXPECT_EQ(sector_row, 0) << "the window already reaches the world's southern edge";
   EXPECT_EQ(world_wraps, -1);
-  world_wraps = 0;
-  world_sector_max_col = world_sector_max_row = sector_col = sector_row = sector_width = sector_height = 0;
+  EXPECT_TRUE(ShownBoxes().empty());
+  ForgetWorld();
 }
 
 // Closing the map window closes the game's files, deletes its own scratch files only and frees the

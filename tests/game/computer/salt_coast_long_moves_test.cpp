@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "game/commands/deployment_window.h"
+#include "game/computer/city_lists.h"
+#include "game/data/common_services.h"
+#include "game/data/side_files.h"
+#include "game/movement/hex_queries.h"
 #include "game/commands/main_map_window.h"
 #include "game/data/game_state.h"
 #include "game/data/tables.h"
@@ -63,6 +67,26 @@ TEST_F(SaltCoastLongMoves, TheAutomaticMoveSendsAUnitTowardItsCommander) {
   EXPECT_EQ(unit_table(unit, UnitField::moved), 1);
   EXPECT_EQ(unit_table(unit, UnitField::order), 13) << "skipped for the rest of the turn";
 
+}
+
+// T on the destroyer ESS Sabre: by the computer's orders for a warship, it takes Korrin, the enemy port
+// of its sea, as its order's target and sails for it (the command then skips it for the turn).
+TEST_F(SaltCoastLongMoves, TheAutomaticMoveSendsTheSabreForKorrin) {
+  int16_t sabre = 0;
+  for (int16_t u = 1; u <= unit_count; ++u) {
+    std::string name = ReadUnitName(u);
+    if (TrimTrailingNullsAndSpaces(name) == "ESS Sabre") sabre = u;
+  }
+  ASSERT_GT(sabre, 0);
+  const int16_t korrin = FindObjectiveAt(6, 9);
+  ASSERT_GT(korrin, 0);
+  const int before = HexDistance(unit_table(sabre, UnitField::mapx), unit_table(sabre, UnitField::mapy), 6, 9);
+  cur_unit = sabre;
+  current_nation = unit_table(sabre, UnitField::nation);
+  BuildAiCityLists();
+  SendKey(*Form1, 'T');
+  EXPECT_EQ(unit_table(sabre, UnitField::order_target), korrin);
+  EXPECT_LT(HexDistance(unit_table(sabre, UnitField::mapx), unit_table(sabre, UnitField::mapy), 6, 9), before);
 }
 
 }  // namespace

@@ -84,7 +84,14 @@ TEST_F(SideFiles, AWorldGameCountsBombDamageInWorldHexes) {
   world_max_y = 40;
   // Window hex (3, 4) is world hex (23, 12): 23 x 41 + 12.
   EXPECT_EQ(BombDamageOffset(3, 4), 23 * 41 + 12);
-  sector_col = sector_row = sector_width = sector_height = world_max_y = 0;
+  // On the wrapped part of a window at sector column 3 of a world of 40 columns, window column 15 is
+  // world column 5, the same hex the window at sector column 0 holds at its column 5.
+  world_max_x = 40;
+  sector_col = 3;
+  EXPECT_EQ(BombDamageOffset(15, 4), 5 * 41 + 12);
+  sector_col = 0;
+  EXPECT_EQ(BombDamageOffset(5, 4), 5 * 41 + 12);
+  sector_col = sector_row = sector_width = sector_height = world_max_y = world_max_x = 0;
 }
 
 TEST_F(SideFiles, TheWeatherFileHoldsAZeroByteForEveryHex) {

@@ -38,6 +38,9 @@ void PrintTo(const Hex& h, std::ostream* os) { *os << "(" << h.x << ", " << h.y 
 class MoveExecutor : public testing::Test {
  protected:
   void SetUp() override {
+    // Whatever a test before left (a demo game's options and counters) rules no move here.
+    ClearGameOptions();
+    ResetMoveState();
     SetInstantMode(true);
     // A 5 x 9 world of clear hexes; unit 1 the mover (strength 5), unit 2 a friend, unit 3 an enemy.
     MakeMoveWorld(5, 9, {{}, {}, {0, 5, 2, 2, 0}});
@@ -50,6 +53,10 @@ class MoveExecutor : public testing::Test {
   void TearDown() override {
     SetInstantMode(false);
     FreeGameArrays();
+    ResetMoveState();
+    ResetTestHooks();
+  }
+  static void ResetMoveState() {
     cur_unit = 0;
     computer_busy = 0;
     maze_kind = MazeKind::none;
@@ -69,7 +76,6 @@ class MoveExecutor : public testing::Test {
     scenario_type = 0;
     cur_layer_air = 0;
     world_sector_max_col = 0;
-    ResetTestHooks();
   }
 
   static void Move(int x, int y) { ExecuteUnitMove(kMover, static_cast<int16_t>(x), static_cast<int16_t>(y)); }

@@ -30,6 +30,11 @@
 #include "tests/game/data/demo_files.h"
 #include "tests/support/temp_game_folder.h"
 
+#include "game/computer/city_lists.h"
+#include "game/computer/unit_orders.h"
+#include "game/movement/hex_neighbours.h"
+#include "game/movement/hex_queries.h"
+
 namespace {
 
 class DemoTurns : public testing::Test {
@@ -150,7 +155,8 @@ TEST_F(DemoTurns, TheSaltCoastFromTheDeploymentToTurnThree) {
   EXPECT_EQ(unit_table(bombers, UnitField::status), 0) << "Estrava's bombers, though Alvora acts for the side";
   EXPECT_EQ(unit_table(heavies, UnitField::status), -2) << "the Drusian tanks come in the South's turn 2";
   EXPECT_EQ(unit_table(reserve, UnitField::status), -2) << "the reserve comes in turn 3";
-  EXPECT_EQ(NationRecord.production_points(estrava), estrava_points + 150);
+  // The bonus, and the income of Estrava's port, Gull Landing.
+  EXPECT_EQ(NationRecord.production_points(estrava), estrava_points + 150 + 1);
   auto arrivals = [] {
     int count = 0;
     for (const ShownBox& box : ShownBoxes()) count += box.prompt == "Re-inforcements have arrived.";
@@ -232,15 +238,59 @@ TEST_F(DemoTurns, AfterTheLastTurnEGoesBackToTheStartWindow) {
   EXPECT_TRUE(Form4.Loaded() && Form4->Visible());
 }
 
+// Belmark's Coast Command is the computer's: when Estrava ends its turn, its fighters, at full
+// strength, have Estrava's aircraft in striking reach and stay on their field. Given its targets as the
+// city lists name them (the Estravan and Alvoran objectives), the submarine's orders send it for Gull
+// Landing, the Estravan port facing Korrin, which becomes its order.
+TEST_F(DemoTurns, TheSaltCoastsComputerUnitsActByTheirClass) {
+  Open("salt_coast.scn");
+  const int eel = UnitNamed("BS Eel"), fighters = UnitNamed("Belmark Fighters");
+  StartTurnOne();
+  EXPECT_EQ(unit_table(fighters, UnitField::strength), 20);
+  EXPECT_EQ(unit_table(fighters, UnitField::full_strength), 20);
+  SendKey(*Form1, 'E');
+  ASSERT_EQ(turn, 2);
+  EXPECT_EQ(unit_table(fighters, UnitField::mapx), 9);
+  EXPECT_EQ(unit_table(fighters, UnitField::mapy), 12);
+
+  const int16_t port = FindObjectiveAt(5, 12);
+  ASSERT_GT(port, 0);
+  EXPECT_EQ(NationRecord.name(objectives(port, ObjectiveField::owner)), "Estrava");
+  current_side = 2;
+  for (int n = 1; n <= nation_count; ++n)
+    if (NationRecord.name(n) == "Belmark") current_nation = static_cast<int16_t>(n);
+  hostile_objectives.Redim(objective_count);
+  hostile_objective_count = 0;
+  for (int k = 1; k <= objective_count; ++k)
+    if (objectives(k, ObjectiveField::owner_side) == 1) hostile_objectives(++hostile_objective_count) = static_cast<int16_t>(k);
+  unit_table(eel, UnitField::moved) = 0;
+  const int before = HexDistance(unit_table(eel, UnitField::mapx), unit_table(eel, UnitField::mapy), 5, 12);
+  computer_busy = -1;
+  cur_unit = static_cast<int16_t>(eel);
+  AiUnitOrders();
+  computer_busy = 0;
+  EXPECT_EQ(unit_table(eel, UnitField::order), 1);
+  EXPECT_EQ(unit_table(eel, UnitField::order_target), port);
+  EXPECT_LT(HexDistance(unit_table(eel, UnitField::mapx), unit_table(eel, UnitField::mapy), 5, 12), before);
+  hostile_objectives.Erase();
+  hostile_objective_count = 0;
+}
+
 // Belmark's raiders hold the east-edge hex where the Alvoran relief comes on in turn 2: the relief
-// goes round them along the edge, a hex north or south.
+// goes round them along the edge, a hex north or south. Belmark is a person's here, who keeps the
+// raiders where they stand (the computer would send them toward Velm).
 TEST_F(DemoTurns, VelmCrossingsReliefGoesRoundTheRaiders) {
   Open("velm_crossing.scn");
   const int relief = UnitNamed("Dunmoor Relief Tanks"), raiders = UnitNamed("Velm Raiders");
+  SideRecord.computer(2) = 0;
+  for (int n = 1; n <= nation_count; ++n)
+    if (NationRecord.side(n) == 2) NationRecord.ai_posture(n) = 0;
   StartTurnOne();
   ASSERT_EQ(ground_stack(23, 12), raiders);
   // The raiders hold their hex whatever the computer's holding phases would have them do.
   unit_table(raiders, UnitField::move_rate) = 0;
+  SendKey(*Form1, 'E');
+  ASSERT_EQ(current_side, 2);
   SendKey(*Form1, 'E');
   ASSERT_EQ(turn, 2);
   EXPECT_EQ(unit_table(relief, UnitField::status), 0);

@@ -1,0 +1,214 @@
+// The demo folder's world scenario, "The Two Continents", opened from the start window as a player opens
+// it: its windows built from the sector maps the first time, moved round the world with their units,
+// its first production phase, a save of it opened again; and the demo's last turn of Crossing at Velm,
+// whose end judges the battle.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "game/commands/main_map_window.h"
+#include "game/data/map_set.h"
+#include "game/data/save_window.h"
+#include "game/data/side_files.h"
+#include "game/data/start_window.h"
+#include "game/data/world_map.h"
+#include "game/dialogs/message_window.h"
+#include "game/dialogs/objectives_window.h"
+#include "game/mapview/map_view.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/runtime/file_system.h"
+#include "platform/runtime/paths.h"
+#include "tests/game/data/demo_files.h"
+#include "tests/support/temp_game_folder.h"
+#include "tests/support/world_folder.h"
+
+namespace {
+
+class DemoWorld : public testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    CopyDemoBattleFiles(folder_.Path());
+    CopyDemoPictures(folder_.Path());
+    for (const char* tree : {"world", "worldsectors"})
+      fs::copy(fs::path(DemoFolder()) / tree, fs::path(folder_.Path()) / tree,
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    ShowStartWindowAtFirstStart();
+  }
+  void TearDown() override {
+    EndDemoGame();
+    ForgetWorld();
+  }
+  // The unit standing at world or window hex (x, y) with status `status`, 0 for none.
+  static int UnitAt(int x, int y, int status) {
+    for (int u = 1; u <= unit_count; ++u)
+      if (unit_table(u, UnitField::mapx) == x && unit_table(u, UnitField::mapy) == y &&
+          unit_table(u, UnitField::status) == status && unit_table(u, UnitField::strength) > 0)
+        return u;
+    return 0;
+  }
+  TempGameFolder folder_;
+};
+
+TEST_F(DemoWorld, TheTwoContinentsBuildTheirWindowsAndPlayRoundTheWorld) {
+  EXPECT_FALSE(folder_.Exists("world/s0000.map")) << "the demo folder ships no window files";
+  ASSERT_TRUE(Form4->Start_Scenario("world.scn"));
+  EXPECT_TRUE(ShownBoxes().empty());
+  for (int c = 0; c < 4; ++c) EXPECT_TRUE(folder_.Exists("world/s" + SectorDigits(c, 0) + ".map")) << c;
+  EXPECT_EQ(map_max_x, 30);
+  EXPECT_EQ(map_max_y, 30);
+  EXPECT_EQ(world_max_x, 40);
+  EXPECT_EQ(LookUpHexName(9, 5).substr(0, 5), "Alvar");
+  // The strategic picture of the window, a pixel a hex: the sea off the west coast and the land of Alvora.
+  EXPECT_EQ(world_picture_dc.Width(), 30);
+  EXPECT_EQ(world_picture_dc.Height(), 30);
+  EXPECT_NE(world_picture_dc.GetPixel(1, 10), world_picture_dc.GetPixel(8, 10));
+  const int patrol = UnitNamed("Narrow Sea Patrol"), raider = UnitNamed("Seam Raider"), rifles = UnitNamed("Alvar Rifles");
+  EXPECT_EQ(UnitAt(40, 15, -2), patrol) << "world coordinates until a window takes it";
+
+  CollectWorldProduction();  // the first production phase builds the world's objective tables
+  EXPECT_EQ(world_objective_count, 17);
+  EXPECT_TRUE(folder_.Exists("world/mobj.dat"));
+  EXPECT_GT(NationRecord.production(1), 0);
+  EXPECT_GT(NationRecord.production(4), 0);
+
+  turn = 1;
+  current_side = 1;
+  current_nation = 1;
+  sector_col = 0;
+  LoadWorldSector();
+  EXPECT_EQ(UnitAt(10, 7, 0), rifles);
+  sector_col = 2;  // east to the seam: world columns 21 .. 40
+  LoadWorldSector();
+  EXPECT_EQ(UnitAt(20, 15, 0), patrol);
+  sector_col = 4;  // past the last sector column: round to column 0
+  LoadWorldSector();
+  EXPECT_EQ(loaded_sector_col, 0);
+  EXPECT_EQ(UnitAt(1, 18, 0), raider);
+  sector_col = 3;  // the window over the seam: world columns 31 .. 40 and 1 .. 20
+  LoadWorldSector();
+  EXPECT_EQ(UnitAt(10, 15, 0), patrol);
+  EXPECT_EQ(UnitAt(11, 18, 0), raider);
+  EXPECT_EQ(LookUpHexName(6, 20).substr(0, 11), "Narrow Port");
+  RecentreWorldWindow(9, 5);  // Alvar, in sector (0, 0): the window starts a sector before, round the seam
+  EXPECT_EQ(loaded_sector_col, 3);
+  EXPECT_EQ(UnitAt(20, 7, 0), rifles);
+}
+
+// A person opens the world from the start window's list, and after the first production phase picks
+// Alvar's line in the objectives report: the window moves round the seam to hold it in its centre sector,
+// and the map shows its hex.
+TEST_F(DemoWorld, ADetailLineOfTheObjectivesReportRecentresTheWindowRoundTheSeam) {
+  Form4->List1->Clear();
+  ClickControl(*Form4->Label5);
+  for (int i = 0; i < Form4->List1->ListCount(); ++i)
+    if (Form4->List1->List(i) == "world.scn") SelectListItem(*Form4->List1, i);
+  OnModalShown([](Form& window) { window.Unload(); });
+  ClickControl(*Form4->Label8);
+  ASSERT_TRUE(Form1.Loaded());
+  ASSERT_EQ(scenario_type, 2);
+  CollectWorldProduction();
+  current_nation = 1;
+  SendKey(*Form1, vbKeyF1 + 3);
+  ASSERT_TRUE(Form17.Loaded());
+  ObjectivesWindow& report = *Form17;
+  ClickControl(*report.Label9[0]);
+  int alvar = -1;
+  for (int row = 0; row < report.List1->ListCount(); ++row) {
+    const int k = report.List1->ItemData(row);
+    if (k >= 1 && k <= world_objective_count && world_objective_xy(k, 0) == 9 && world_objective_xy(k, 1) == 5) alvar = row;
+  }
+  ASSERT_GE(alvar, 0);
+  auto in_view = [](int x, int y) { return view_left <= x && x < view_left + view_columns && view_top <= y && y < view_top + view_rows; };
+  Form1->Center_Hex(1, map_max_y);
+  Form1->RedrawBuffers();
+  ASSERT_FALSE(in_view(19, 5)) << view_left << "," << view_top << " " << view_columns << "x" << view_rows;
+  SelectListItem(*report.List1, alvar);
+  EXPECT_EQ(loaded_sector_col, 3);
+  EXPECT_EQ(loaded_sector_row, 0);
+  EXPECT_TRUE(in_view(19, 5)) << "window hex (19, 5) in view: " << view_left << "," << view_top;
+}
+
+TEST_F(DemoWorld, ADamagedWorldOrAUnitBeyondItStopsTheStartNamingTheFile) {
+  const std::string oob = FileText(folder_.Path() + "/scenario/world.oob");
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    const char* file;
+  } cases[] = {
+      {"a unit beyond the world's last column",
+       [&] { WriteWholeFile(GamePath("\\scenario\\world.oob"), std::string(oob).replace(oob.find("Patrol\",40"), 10, "Patrol\",41")); },
+       "world.oob"},
+      {"a world of two sector rows", [] { WriteWorldDescription(3, 1, 10, 10); }, "world.dat"},
+      {"a missing sector map", [] { DeleteFile(GamePath("\\worldsectors\\0201.map")); }, "0201.map"},
+  };
+  for (const Case& c : cases) {
+    ResetTestHooks();
+    WriteWholeFile(GamePath("\\scenario\\world.oob"), oob);
+    WriteWorldDescription(3, 2, 10, 10);
+    CopyDemoFiles(folder_.Path(), {"worldsectors/0201.map"});
+    c.damage();
+    EXPECT_FALSE(Form4->Start_Scenario("world.scn")) << c.name;
+    ASSERT_EQ(ShownBoxes().size(), 1u) << c.name;
+    EXPECT_NE(ShownBoxes()[0].prompt.find(c.file), std::string::npos) << c.name << ": " << ShownBoxes()[0].prompt;
+    EXPECT_FALSE(folder_.Exists("world/s0000.map")) << c.name;
+  }
+}
+
+TEST_F(DemoWorld, ASavedWorldGameOpensAgainWithItsWindowUnitsAndWorldTables) {
+  ASSERT_TRUE(Form4->Start_Scenario("world.scn"));
+  CollectWorldProduction();
+  turn = 2;
+  current_side = 1;
+  current_nation = 1;
+  sector_col = 1;
+  LoadWorldSector();
+  const int tanks = UnitNamed("Tessin Armour");
+  ASSERT_EQ(unit_table(tanks, UnitField::status), 0);
+  world_objectives(3, WorldObjectiveField::owner) = 4;
+  world_control_map(20, 20) = 3;
+  const std::string path = GamePath("\\sav\\world_turn2.sav");
+  ASSERT_TRUE(SaveRunningGame(path));
+
+  EndDemoGame();
+  ForgetWorld();
+  ShowStartWindowAtFirstStart();
+  OnModalShown([](Form& window) { window.Unload(); });
+  Form4->LoadSavedGame(path);
+  for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << box.prompt;
+  EXPECT_EQ(scenario_type, 2);
+  EXPECT_EQ(map_file, "s0100.map");
+  EXPECT_EQ(loaded_sector_col, 1);
+  EXPECT_EQ(world_max_x, 40);
+  EXPECT_EQ(world_objective_count, 17);
+  EXPECT_EQ(world_objectives(3, WorldObjectiveField::owner), 4);
+  EXPECT_EQ(world_control_map(20, 20), 3);
+  EXPECT_EQ(unit_table(tanks, UnitField::mapx), 2);
+  EXPECT_EQ(unit_table(tanks, UnitField::mapy), 11);
+  EXPECT_EQ(LookUpHexName(2, 10).substr(0, 6), "Tessin");
+  sector_col = 0;
+  LoadWorldSector();  // the window changes as in the game that was saved
+  EXPECT_EQ(unit_table(tanks, UnitField::mapx), 12);
+  EXPECT_EQ(unit_table(tanks, UnitField::status), 0);
+}
+
+TEST_F(DemoWorld, TheLastTurnOfCrossingAtVelmEndsInALossAndAMinorVictory) {
+  CopyDemoFiles(folder_.Path(), {"sav/velm_last_turn.sav"});
+  std::vector<std::string> results;
+  OnModalShown([&](Form& window) {
+    if (auto* message = dynamic_cast<MessageWindow*>(&window)) {
+      const std::string text = message->Label2->Caption();
+      if (text.find(": ") != std::string::npos) results.push_back(text);
+    }
+    window.Unload();
+  });
+  Form4->LoadSavedGame(GamePath("\\sav\\velm_last_turn.sav"));
+  ASSERT_EQ(turn, last_turn);
+  Form1->EndTurn();
+  EXPECT_EQ(results, (std::vector<std::string>{"Alvora: Loss", "Belmark: Minor Victory"}));
+}
+
+}  // namespace

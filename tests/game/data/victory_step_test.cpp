@@ -1,0 +1,88 @@
+// The end of a scenario: one message window per side, in side order, with the side's result from the
+// objectives the sides hold; a person closes each with its OK button.
+
+#include <gtest/gtest.h>
+
+#include "game/data/start_window.h"
+#include "game/dialogs/message_window.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/test_hooks.h"
+#include "tests/support/game_world.h"
+
+namespace {
+
+class VictoryStep : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetTestHooks();
+    ClearGameState();
+    OnModalShown([this](Form& form) {
+      auto* message = dynamic_cast<MessageWindow*>(&form);
+      if (message == nullptr) return;
+      shown.push_back(message->Label2->Caption());
+      sides_judged.push_back(current_side);
+      MouseDownOn(*message->Label1, vbLeftButton, 4, 4);
+      MouseUpOn(*message->Label1, vbLeftButton, 4, 4);
+    });
+  }
+  void TearDown() override {
+    ResetTestHooks();
+    ClearGameState();
+    current_side = 0;
+    objective_count = 0;
+  }
+
+  // Three sides ("Red", "Blue", "Green") and one objective per (owner side, objective kind) pair.
+  void Judge(const std::vector<std::pair<int, int>>& held) {
+    MakeSmallWorld(10, 2, {}, 1, 3);
+    SideRecord.name(1) = "Red";
+    SideRecord.name(2) = "Blue";
+    SideRecord.name(3) = "Green";
+    objective_count = static_cast<int16_t>(held.size());
+    objectives.Redim(objective_count, 5);
+    for (int k = 1; k <= objective_count; ++k) {
+      objectives(k, ObjectiveField::x) = static_cast<int16_t>(k);
+      objectives(k, ObjectiveField::y) = 1;
+      objectives(k, ObjectiveField::owner_side) = static_cast<int16_t>(held[static_cast<size_t>(k - 1)].first);
+      control_map(k, 1, 1) = static_cast<uint8_t>(held[static_cast<size_t>(k - 1)].second);
+    }
+    current_side = 2;
+    shown.clear();
+    sides_judged.clear();
+    StartWindow::VictoryStep();
+  }
+
+  std::vector<std::string> shown;
+  std::vector<int> sides_judged;
+};
+
+constexpr int kSecondary = 1, kPrimary = 2, kOil = 3;
+
+TEST_F(VictoryStep, EachSideIsJudgedByWhatTheSidesHold) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> held;  // (owner side, objective kind)
+    std::vector<std::string> results;
+  } cases[] = {
+      {"one side holds all", {{1, kPrimary}, {1, kSecondary}},
+       {"Red: Major victory", "Blue: Loss", "Green: Loss"}},
+      {"some, the others only secondary", {{1, kSecondary}, {2, kSecondary}, {1, kSecondary}},
+       {"Red: Minor Victory", "Blue: Minor Victory", "Green: Minor Victory"}},
+      {"a primary held by another", {{1, kSecondary}, {1, kSecondary}, {2, kPrimary}},
+       {"Red: Loss", "Blue: Minor Victory", "Green: Loss"}},
+      {"an oil resource held by another", {{3, kOil}, {1, kSecondary}},
+       {"Red: Loss", "Blue: Loss", "Green: Minor Victory"}},
+      {"none owned", {{0, kPrimary}, {0, kOil}}, {"Red: Major victory", "Blue: Major victory", "Green: Major victory"}},
+      {"two primaries", {{1, kPrimary}, {2, kPrimary}}, {"Red: Loss", "Blue: Loss", "Green: Loss"}},
+      {"unowned objectives count for nobody", {{0, kPrimary}, {2, kSecondary}},
+       {"Red: Minor Victory", "Blue: Major victory", "Green: Minor Victory"}},
+  };
+  for (const Case& c : cases) {
+    Judge(c.held);
+    EXPECT_EQ(shown, c.results) << c.name;
+    EXPECT_EQ(sides_judged, (std::vector<int>{1, 2, 3})) << c.name;
+    EXPECT_EQ(current_side, 2) << c.name << ": the side to move comes back";
+  }
+}
+
+}  // namespace
