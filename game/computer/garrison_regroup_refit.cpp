@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "game/commands/main_map_window.h"
 #include "game/computer/attack_helpers.h"
@@ -46,15 +47,25 @@ void ShowPhase(const std::string& caption, bool repaint) {
   if (repaint) Form1->Label3->Refresh();
 }
 
-// The side to move's idle infantry-like unit nearest to (x, y) for the home hexes: soft, drawn as foot
-// troops, arrived, unmoved, not already standing on the kind of hex the pass fills.
-int NearestHomeHexUnit(int x, int y, int kind) {
-  int best = map_max_x + map_max_y, chosen = 0;
+// The side to move's infantry-like units that may fill home hexes: soft, drawn as foot troops, alive,
+// on the map and arrived, in index order.
+std::vector<int> HomeHexCandidates() {
+  std::vector<int> candidates;
   for (int u = 1; u <= unit_count; ++u) {
     const int animation = UnitEquipmentWord(u, kEquipmentAnimation);
-    if (TargetType(u) != 0 || animation < 1 || animation > 4 || Field(u, UnitField::side) != current_side ||
-        Field(u, UnitField::strength) <= 0 || !OnTheMap(u) || !Arrived(u) || Field(u, UnitField::moved) != 0)
-      continue;
+    if (TargetType(u) == 0 && animation >= 1 && animation <= 4 && Field(u, UnitField::side) == current_side &&
+        Field(u, UnitField::strength) > 0 && OnTheMap(u) && Arrived(u))
+      candidates.push_back(u);
+  }
+  return candidates;
+}
+
+// The candidate nearest to (x, y) that has not moved and does not stand on the kind of hex the pass
+// fills (the first in index order among equals), 0 when none.
+int NearestHomeHexUnit(const std::vector<int>& candidates, int x, int y, int kind) {
+  int best = map_max_x + map_max_y, chosen = 0;
+  for (const int u : candidates) {
+    if (Field(u, UnitField::moved) != 0 || Field(u, UnitField::strength) <= 0 || !OnTheMap(u)) continue;
     const int ux = Field(u, UnitField::mapx), uy = Field(u, UnitField::mapy);
     if (TerrainAt(ux, uy) == kind) continue;
     const int d = HexDistance(ux, uy, x, y);
@@ -213,10 +224,11 @@ void AiHomeNationHexes() {
   if (side_phases_done > 0) return;
   for (const int kind : {9, 5}) {
     ShowPhase("Home Nation Hexes" + Format(ai_strategy, "(##)"), false);
+    const std::vector<int> candidates = HomeHexCandidates();
     for (int16_t x = 0; x <= map_max_x; ++x)
       for (int16_t y = 0; y <= map_max_y; ++y) {
         if (terrain_map(x, y, 0) != kind || ground_stack(x, y) != 0) continue;
-        const int u = NearestHomeHexUnit(x, y, kind);
+        const int u = NearestHomeHexUnit(candidates, x, y, kind);
         if (u == 0) continue;
         cur_unit = static_cast<int16_t>(u);
         maze_kind = MazeKind::none;
