@@ -16,6 +16,7 @@
 #include "demo/terrain_pictures.h"
 #include "demo/unit_pictures.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -27,6 +28,23 @@ const char* const kGameFolders[] = {
     "history",       "ai",               "world",    "worldsectors", "default/nations",
     "default/equipment", "mapedit", "dvset", "dv_files", "pictures",
 };
+
+// The computer's plan file of each scenario ("\ai\" and the scenario's file name), empty, as the
+// computer's first war turn on it makes it.
+std::string WriteComputerPlanFiles(const std::string& target) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(fs::path(target) / "scenario", error)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".scn") continue;
+    const fs::path plan = fs::path(target) / "ai" / entry.path().filename();
+    if (fs::exists(plan)) continue;
+    std::FILE* file = std::fopen(plan.string().c_str(), "wb");
+    if (file == nullptr) return plan.string() + ": cannot be made";
+    std::fclose(file);
+  }
+  if (error) return target + "/scenario: " + error.message();
+  return {};
+}
 }  // namespace
 
 std::string AssembleGameFolder(const std::string& sources, const std::string& target) {
@@ -42,6 +60,7 @@ std::string AssembleGameFolder(const std::string& sources, const std::string& ta
   if (std::string failure = WriteDemoEquipment(sources, target); !failure.empty()) return failure;
   if (std::string failure = WriteDemoBattles(sources, target); !failure.empty()) return failure;
   if (std::string failure = WriteDemoWorld(sources, target); !failure.empty()) return failure;
+  if (std::string failure = WriteComputerPlanFiles(target); !failure.empty()) return failure;
   if (std::string failure = WriteTerrainPictures(target); !failure.empty()) return failure;
   if (std::string failure = WriteMapEditorTables(target); !failure.empty()) return failure;
   if (std::string failure = WriteDemoForeignSet(sources, target); !failure.empty()) return failure;

@@ -26,6 +26,8 @@
 #include "game/mapview/map_view.h"
 #include "game/mapview/strategic_map.h"
 #include "game/mapview/strategic_view_window.h"
+#include "game/movement/route_field.h"
+#include "game/turns/turn_cycle.h"
 #include "platform/draw/blit.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/pump.h"
@@ -324,6 +326,14 @@ void MainMapWindow::Form_Resize() {
   }
   ButtonStatus();
   BlitPic1();
+}
+
+void MainMapWindow::Form_QueryUnload(int& cancel, int unload_mode) {
+  if (unload_mode == vbFormCode) return;
+  if (computer_busy != 0 || TurnLoopRunning() || RouteSolverRunning()) {
+    cancel = 1;
+    quit_requested = -1;
+  }
 }
 
 void MainMapWindow::Form_Unload(int&) {

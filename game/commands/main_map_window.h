@@ -81,6 +81,9 @@ class MainMapWindow : public Form {
   void Form_Load() override;
   // Places the lower button groups, the nation list and the passenger bar; redraws buttons and map.
   void Form_Resize() override;
+  // The close box while the computer plays, the turn loop runs or a route solver works: the game is
+  // left once that has returned (the tables stay until then), as a quit chosen with Escape is.
+  void Form_QueryUnload(int& cancel, int unload_mode) override;
   // Closes the game's files, deletes its scratch files, frees the game tables and zeroes the counters.
   void Form_Unload(int& cancel) override;
   // ---- Keyboard commands (game/commands/keyboard_commands.cpp) ----

@@ -2,6 +2,7 @@
 
 namespace {
 bool recording = false;
+std::function<void(const std::string&)> step_hook;
 std::vector<std::string>& Record() {
   static std::vector<std::string> steps;
   return steps;
@@ -11,10 +12,15 @@ std::vector<std::string>& Record() {
 void RecordAiSteps(bool on) {
   recording = on;
   Record().clear();
+  if (!on) step_hook = nullptr;
 }
 
 void NoteAiStep(const char* name) {
-  if (recording) Record().emplace_back(name);
+  if (!recording) return;
+  Record().emplace_back(name);
+  if (step_hook) step_hook(Record().back());
 }
+
+void OnAiStepNoted(std::function<void(const std::string&)> hook) { step_hook = std::move(hook); }
 
 const std::vector<std::string>& RecordedAiSteps() { return Record(); }

@@ -2,6 +2,7 @@
 // A record of the computer's steps that have run, kept only while a test asks for it: the steps still
 // to be filled in note themselves here, so a test of the war turn can see which of them ran.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,3 +12,6 @@ void RecordAiSteps(bool on);
 void NoteAiStep(const char* name);
 // The steps noted since the recording started, in the order they ran.
 const std::vector<std::string>& RecordedAiSteps();
+// Runs `hook` with each step's name as the step notes itself while recording, so that a test can act in
+// the middle of a step; an empty function removes it (RecordAiSteps(false) does too).
+void OnAiStepNoted(std::function<void(const std::string&)> hook);

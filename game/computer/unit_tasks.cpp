@@ -5,6 +5,7 @@
 
 #include "game/commands/main_map_window.h"
 #include "game/computer/ai_phase.h"
+#include "game/computer/ai_step_log.h"
 #include "game/computer/air_strikes.h"
 #include "game/computer/move_primitives.h"
 #include "game/computer/attack_helpers.h"
@@ -39,6 +40,7 @@ constexpr int16_t kFinishedFiring = 9;
 // vehicle, which carries all its riders; a unit that moved is marked as fired (9).
 void AiMoveUnitTo(int16_t unit, int16_t x, int16_t y) {
   if (!IsGameUnit(unit)) return;
+  NoteAiStep("AiMoveUnitTo");
   if (unit_table(unit, UnitField::mapx) == x && unit_table(unit, UnitField::mapy) == y) return;
   int16_t mover = unit;
   if (unit_table(unit, UnitField::status) == -1) {

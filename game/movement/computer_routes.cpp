@@ -1,6 +1,7 @@
 #include "game/movement/computer_routes.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "game/commands/main_map_window.h"
@@ -30,6 +31,11 @@ constexpr int kFullStack = 16;
 int U(int u, int field) { return IsGameUnit(u) ? unit_table(u, field) : 0; }
 int Terrain(int x, int y) { return terrain_map(x, y, 0); }
 int Controller(int x, int y) { return control_map(x, y, 0); }
+// The terrain and control grids hold the loaded map (layer 0 first, columns fastest), as `maze` does.
+bool GridsFitMap() {
+  return terrain_map.Upper(1) == map_max_x && terrain_map.Upper(2) == map_max_y && control_map.Upper(1) == map_max_x &&
+         control_map.Upper(2) == map_max_y && maze.Upper(1) == map_max_x && maze.Upper(2) == map_max_y;
+}
 bool MazeFitsMap() { return maze.Dimensions() == 2 && maze.Upper(1) == map_max_x && maze.Upper(2) == map_max_y; }
 
 // A nation neither allied with nor at war with the current nation: its hexes are closed.
@@ -60,6 +66,24 @@ void Ring(int16_t x, int16_t y, int radius, RingOrder order, Visit&& visit) {
 template <class Visit>
 void NeighbourSweep(int16_t x, int16_t y, Visit&& visit) {
   Ring(x, y, 1, RingOrder::kStepThenVisit, visit);
+}
+
+// The lowest value above 0 among the neighbours of (x, y) on the map, 0 when none holds one. `maze`
+// is the map's size (every solver starts it so); its grid is read straight.
+int LowestReachedNeighbour(int x, int y) {
+  const int16_t* const field = maze.data();
+  const int columns = map_max_x + 1;
+  const bool even = IsEvenColumn(x);
+  // North-east, south-east, south, south-west, north-west, north: the column and row steps.
+  const int steps[6][2] = {{1, even ? 0 : -1}, {1, even ? 1 : 0}, {0, 1}, {-1, even ? 1 : 0}, {-1, even ? 0 : -1}, {0, -1}};
+  int lowest = 0;
+  for (const auto& step : steps) {
+    const int nx = x + step[0], ny = y + step[1];
+    if (!OnMap(nx, ny)) continue;
+    const int v = field[nx + columns * ny];
+    if (v > 0 && (lowest == 0 || v < lowest)) lowest = v;
+  }
+  return lowest;
 }
 
 // The start check shared by the three fields: a ship off the water, or a surface unit on the sea, gets
@@ -114,21 +138,36 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
     const int own_mass = land_mass(ux, uy), target_mass = land_mass(x, y);
     const int nation = unit_table(unit, UnitField::nation);
     const bool treaty = TreatyLive(nation, Controller(x, y));
-    for (int hx = 0; hx <= map_max_x; ++hx)
-      for (int hy = 0; hy <= map_max_y; ++hy) {
-        bool blocked = false;
-        const int c = Controller(hx, hy);
-        if (mode == kAirMode) {
-        } else if (mode == kNavalMode) {
-          blocked = land_mass(hx, hy) != own_mass;
-        } else if (mode == kRailMode) {
-          blocked = Allied(c, nation) != 1;
-        } else {
-          blocked = Terrain(hx, hy) == kSea || land_mass(hx, hy) != target_mass ||
-                    (c != 0 && NeutralToCurrent(c) && !treaty);
-        }
-        if (blocked) maze(hx, hy) = -2;
+    // Whole-map blocks, read straight from the grids hex after hex; the controller's rule is looked up
+    // once per nation.
+    std::array<bool, 256> closed{};
+    for (int c = 0; c < 256; ++c) {
+      if (mode == kRailMode) closed[static_cast<size_t>(c)] = Allied(c, nation) != 1;
+      else closed[static_cast<size_t>(c)] = c != 0 && NeutralToCurrent(c) && !treaty;
+    }
+    const size_t hexes = (static_cast<size_t>(map_max_x) + 1) * (static_cast<size_t>(map_max_y) + 1);
+    const uint8_t* const terrain = terrain_map.data();
+    const uint8_t* const control = control_map.data();
+    const int16_t* const mass = land_mass.data();
+    int16_t* const field = maze.data();
+    if (GridsFitMap() && land_mass.size() == hexes && mode != kAirMode)
+      for (size_t at = 0; at < hexes; ++at) {
+        bool blocked;
+        if (mode == kNavalMode) blocked = mass[at] != own_mass;
+        else if (mode == kRailMode) blocked = closed[control[at]];
+        else blocked = terrain[at] == kSea || mass[at] != target_mass || closed[control[at]];
+        if (blocked) field[at] = -2;
       }
+    else if (mode != kAirMode)
+      for (int hx = 0; hx <= map_max_x; ++hx)
+        for (int hy = 0; hy <= map_max_y; ++hy) {
+          const int c = Controller(hx, hy);
+          bool blocked;
+          if (mode == kNavalMode) blocked = land_mass(hx, hy) != own_mass;
+          else if (mode == kRailMode) blocked = closed[static_cast<size_t>(c)];
+          else blocked = Terrain(hx, hy) == kSea || land_mass(hx, hy) != target_mass || closed[static_cast<size_t>(c)];
+          if (blocked) maze(hx, hy) = -2;
+        }
     field_target_x = x;
     field_target_y = y;
   }
@@ -219,12 +258,8 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
           penalty += t == 1 || t == 5 || t == kPort ? 1 : 8;
         }
       }
-      int best = 0;
-      NeighbourSweep(cx, cy, [&](int16_t nx, int16_t ny) {
-        if (!OnMap(nx, ny) || maze(nx, ny) <= 0) return;
-        const int offer = maze(nx, ny) + 1 + penalty;
-        if (best == 0 || offer < best) best = offer;
-      });
+      const int lowest = LowestReachedNeighbour(cx, cy);
+      const int best = lowest > 0 ? lowest + 1 + penalty : 0;
       if (best > 0) {
         maze(cx, cy) = Clamp16(best);
         changed = true;
@@ -285,8 +320,23 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result) {
         if (full_stack(hx, hy)) maze(hx, hy) = -2;
       }
   } else if (mode != kAirMode) {
-    // Aircraft fly over stacks and ground: they meet no blocks here, only the fire zones below.
-    for (int hx = 0; hx <= map_max_x; ++hx)
+    // Aircraft fly over stacks and ground: they meet no blocks here, only the fire zones below. The
+    // whole map is blocked for the other modes, so the grids are read straight, hex after hex.
+    const size_t columns = static_cast<size_t>(map_max_x) + 1, hexes = columns * (static_cast<size_t>(map_max_y) + 1);
+    std::array<bool, 256> closed_to_us{};
+    for (int c = 1; c < 256; ++c) closed_to_us[static_cast<size_t>(c)] = NeutralToCurrent(c);
+    const uint8_t* terrain = terrain_map.data();
+    const uint8_t* control = control_map.data();
+    const int16_t* stacks = ground_stack.data();
+    int16_t* field = maze.data();
+    const bool grids = GridsFitMap() && ground_stack.size() == hexes;
+    for (size_t at = 0; at < hexes && grids; ++at) {
+      const int t = terrain[at], g = stacks[at];
+      if (t == kSea || t > kPort || closed_to_us[control[at]] ||
+          (g != unit && IsGameUnit(g) && unit_table(g, UnitField::strength) + own_strength >= kFullStack))
+        field[at] = -2;
+    }
+    for (int hx = 0; hx <= map_max_x && !grids; ++hx)
       for (int hy = 0; hy <= map_max_y; ++hy) {
         const int t = Terrain(hx, hy), c = Controller(hx, hy);
         if (t == kSea || t > kPort || (c != 0 && NeutralToCurrent(c)) ||
@@ -308,19 +358,21 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result) {
   }
   MarkHostileFireZones(unit_table(unit, UnitField::surface_or_air) == 1 ? 6 : 7);
   maze(x, y) = 1;
+  const size_t columns = static_cast<size_t>(map_max_x) + 1;
   int r = 1;
   bool changed_before = false;
   while (true) {
     bool changed = false;
     Ring(x, y, r, RingOrder::kStepThenVisit, [&](int16_t cx, int16_t cy) {
-      if (!OnMap(cx, cy) || !box.Inside(cx, cy) || maze(cx, cy) < 0) return;
-      NeighbourSweep(cx, cy, [&](int16_t nx, int16_t ny) {
-        if (!OnMap(nx, ny) || maze(nx, ny) <= 0) return;
-        if (maze(cx, cy) == 0 || maze(nx, ny) + 1 < maze(cx, cy)) {
-          maze(cx, cy) = Clamp16(maze(nx, ny) + 1);
-          changed = true;
-        }
-      });
+      if (!OnMap(cx, cy) || !box.Inside(cx, cy)) return;
+      int16_t& c = maze.data()[static_cast<size_t>(cx) + columns * static_cast<size_t>(cy)];
+      if (c < 0) return;
+      // The hex takes one more than its lowest reached neighbour when that is lower than what it holds.
+      const int lowest = LowestReachedNeighbour(cx, cy);
+      if (lowest > 0 && (c == 0 || lowest + 1 < c)) {
+        c = Clamp16(lowest + 1);
+        changed = true;
+      }
     });
     if (maze(ux, uy) > 0) break;
     if (!changed) {

@@ -31,7 +31,9 @@ RouteSolverScope::RouteSolverScope() {
 RouteSolverScope::~RouteSolverScope() { --route_solver_depth; }
 
 void YieldDuringRouteSolve() {
-  if (InstantMode() || !Form1.Loaded()) return;
+  // The clock is read every 64th hex only: the sweeps set tens of thousands of hexes a solve.
+  static unsigned calls = 0;
+  if ((++calls & 63) != 0 || InstantMode() || !Form1.Loaded()) return;
   const auto now = std::chrono::steady_clock::now();
   if (now - last_route_yield < std::chrono::milliseconds(100)) return;
   last_route_yield = now;

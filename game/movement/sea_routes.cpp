@@ -1,6 +1,7 @@
 #include "game/movement/sea_routes.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -49,14 +50,48 @@ SweepBox BoxAroundTarget(int x, int y) {
   return box;
 }
 
+// The hexes of each column that still hold 0 in `maze`, one bit a row. A sweep visits only these: a hex
+// holding anything else it would pass over unchanged, and a hex once set never returns to 0, so the
+// visits and the values they set are those of a sweep over every hex of the box, in the same order.
+class OpenRows {
+ public:
+  OpenRows() : words_((static_cast<size_t>(map_max_y) + 64) / 64), bits_((static_cast<size_t>(map_max_x) + 1) * words_, 0) {
+    const int16_t* field = maze.data();
+    const size_t columns = static_cast<size_t>(map_max_x) + 1;
+    for (size_t y = 0; y <= static_cast<size_t>(map_max_y); ++y)
+      for (size_t x = 0; x < columns; ++x)
+        if (field[x + columns * y] == 0) bits_[x * words_ + y / 64] |= uint64_t{1} << (y % 64);
+  }
+  // Calls visit(y) for the rows lo_y..hi_y of `column` still open, from the top; a visit that returns
+  // true has set its hex.
+  template <class Visit>
+  void Each(int column, int lo_y, int hi_y, Visit&& visit) {
+    uint64_t* const row_bits = &bits_[static_cast<size_t>(column) * words_];
+    for (size_t w = static_cast<size_t>(lo_y) / 64; w <= static_cast<size_t>(hi_y) / 64; ++w) {
+      uint64_t open = row_bits[w];
+      if (w == static_cast<size_t>(lo_y) / 64) open &= ~uint64_t{0} << (lo_y % 64);
+      if (w == static_cast<size_t>(hi_y) / 64 && hi_y % 64 != 63) open &= (uint64_t{1} << (hi_y % 64 + 1)) - 1;
+      while (open != 0) {
+        const int bit = std::countr_zero(open);
+        open &= open - 1;
+        if (visit(static_cast<int>(w * 64) + bit)) row_bits[w] &= ~(uint64_t{1} << bit);
+      }
+    }
+  }
+
+ private:
+  size_t words_;
+  std::vector<uint64_t> bits_;
+};
+
 // One sweep of the box, columns left to right (or right to left), rows top to bottom: an open hex takes
 // the value of its FIRST reached neighbour in direction order plus 1. Returns whether it set a hex.
-bool Sweep(const SweepBox& box, bool left_to_right) {
+bool Sweep(const SweepBox& box, bool left_to_right, OpenRows& open) {
   bool set = false;
   for (int i = 0; i <= box.hi_x - box.lo_x; ++i) {
     const int cx = left_to_right ? box.lo_x + i : box.hi_x - i;
-    for (int cy = box.lo_y; cy <= box.hi_y; ++cy) {
-      if (maze(cx, cy) != 0) continue;
+    open.Each(cx, box.lo_y, box.hi_y, [&](int cy) {
+      if (maze(cx, cy) != 0) return true;  // closed by the caller between sweeps
       for (int16_t direction = 1; direction <= 6; ++direction) {
         int16_t nx = static_cast<int16_t>(cx), ny = static_cast<int16_t>(cy);
         StepToNeighbourHex(nx, ny, direction);
@@ -64,26 +99,35 @@ bool Sweep(const SweepBox& box, bool left_to_right) {
         maze(cx, cy) = static_cast<int16_t>(std::min(maze(nx, ny) + 1, 32767));
         set = true;
         YieldDuringRouteSolve();
-        break;
+        return true;
       }
-    }
+      return false;
+    });
   }
   return set;
 }
 
 // The flood of a ship's route: only sea and ports are open.
 int16_t NavalFlood(int16_t ux, int16_t uy, int16_t tx, int16_t ty, int dist) {
-  for (int hx = 0; hx <= map_max_x; ++hx)
-    for (int hy = 0; hy <= map_max_y; ++hy) maze(hx, hy) = SeaOrPort(hx, hy) ? 0 : -2;
+  // Every hex of the map, read straight from the grids (`maze` is the map's size).
+  const size_t hexes = (static_cast<size_t>(map_max_x) + 1) * (static_cast<size_t>(map_max_y) + 1);
+  const uint8_t* const terrain = terrain_map.data();
+  int16_t* const field = maze.data();
+  if (terrain_map.Upper(1) == map_max_x && terrain_map.Upper(2) == map_max_y)
+    for (size_t at = 0; at < hexes; ++at) field[at] = terrain[at] == kSea || terrain[at] == kPort ? 0 : -2;
+  else
+    for (int hx = 0; hx <= map_max_x; ++hx)
+      for (int hy = 0; hy <= map_max_y; ++hy) maze(hx, hy) = SeaOrPort(hx, hy) ? 0 : -2;
   maze(tx, ty) = 1;
   SweepBox box = BoxAroundTarget(tx, ty);
+  OpenRows open;
   int cycles = 0, quiet = 0;
   while (true) {
     if (maze(ux, uy) != 0) return maze(ux, uy);
     ++cycles;
-    Sweep(box, true);
+    Sweep(box, true, open);
     box.Grow();
-    const bool set = Sweep(box, false);
+    const bool set = Sweep(box, false, open);
     box.Grow();
     quiet = set ? 0 : quiet + 1;
     if (quiet > 10 || cycles > dist + 10) return maze(ux, uy);
@@ -206,12 +250,13 @@ void SolveAmphibiousRoute(int16_t& x, int16_t& y, int16_t& result) {
   }
   if (!open_neighbour) return;
   SweepBox box = BoxAroundTarget(x, y);
+  OpenRows open;
   int cycles = 0;
   while (maze(ux, uy) == 0) {
     ++cycles;
-    Sweep(box, true);
+    Sweep(box, true, open);
     box.Grow();
-    const bool set = Sweep(box, false);
+    const bool set = Sweep(box, false, open);
     box.Grow();
     if (cycles > dist) {
       result = maze(ux, uy);

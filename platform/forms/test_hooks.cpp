@@ -318,4 +318,6 @@ void ClickCloseBox(Form& form) {
   QApplication::sendEvent(form.Peer().window, &event);
 }
 
+void PostCloseBox(Form& form) { QApplication::postEvent(form.Peer().window, new QCloseEvent); }
+
 void PickMenu(Menu& menu) { menu.Pick(); }

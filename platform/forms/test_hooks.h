@@ -105,5 +105,8 @@ void ClickScrollBar(ScrollBar& bar, ScrollBarPart part);
 void DragScrollThumb(ScrollBar& bar, int pixels);
 // Clicks a window's close box.
 void ClickCloseBox(Form& form);
+// Queues a click on a window's close box, served the next time window events are (DoEvents inside
+// long work): a window closed while the program is busy.
+void PostCloseBox(Form& form);
 // Picks a menu entry, as a person does from the menu bar.
 void PickMenu(Menu& menu);

@@ -17,6 +17,22 @@ TEST(GameFolder, CreatesEveryFolderTheGameExpects) {
     EXPECT_TRUE(fs::is_directory(fs::path(target.Path()) / folder)) << folder;
 }
 
+// The computer's plan folder holds a plan file for each battle scenario, empty as its first turn makes it.
+TEST(GameFolder, HoldsTheComputersPlanFiles) {
+  TemporaryFolder target;
+  ASSERT_EQ(AssembleGameFolder(DRAVEX_DEMO_SOURCES, target.Path()), "");
+  int scenarios = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(target.Path()) / "scenario")) {
+    if (entry.path().extension() != ".scn") continue;
+    ++scenarios;
+    const fs::path plan = fs::path(target.Path()) / "ai" / entry.path().filename();
+    EXPECT_TRUE(fs::is_regular_file(plan)) << plan;
+    EXPECT_EQ(fs::file_size(plan), 0u) << plan;
+  }
+  EXPECT_GE(scenarios, 3);
+  EXPECT_TRUE(fs::is_regular_file(fs::path(target.Path()) / "ai" / "salt_coast.scn"));
+}
+
 TEST(GameFolder, HoldsTheStartWindowsFiles) {
   TemporaryFolder target;
   ASSERT_EQ(AssembleGameFolder(DRAVEX_DEMO_SOURCES, target.Path()), "");

@@ -4,15 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "game/commands/keyboard_commands.h"
 #include "game/commands/main_map_window.h"
 #include "game/commands/organization_window.h"
+#include "game/computer/ai_step_log.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/instant_mode.h"
 #include "game/data/reference_files.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
@@ -28,6 +32,7 @@
 #include "game/movement/route_field.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
@@ -254,6 +259,81 @@ TEST_F(KeyCommands, QuittingWhileTheComputerMovesWaitsForItsTurnToEnd) {
   EXPECT_FALSE(Form1.Loaded());
   EXPECT_TRUE(Form4.Loaded());
   EXPECT_EQ(quit_requested, 0);
+}
+
+// Closing the window while the computer moves a nation of the side: the close box is clicked during the
+// local attacks, and the computer's turn serves it at its pause; the tables stay until the turn has run
+// to its end and stopped after that nation, and the game is left once the end-turn command has returned.
+TEST_F(KeyCommands, ClosingTheWindowWhileTheComputerMovesWaitsForItsTurnToEnd) {
+  Start({{Alvoran(), 1, 1}, {Estravan(), 3, 1}, {Belmark(), 6, 4}});
+  ProvideStartWindowFiles();
+  NationRecord.ai_posture(2) = 1;
+  AutoSave = 1;
+  confirmation_answers = {true};
+  bool tables_at_last_step = false;
+  RecordAiSteps(true);
+  OnAiStepNoted([&](const std::string& step) {
+    if (step == "AiLocalAttacks") PostCloseBox(*Form1);
+    if (step == "AiFinalFirePass") tables_at_last_step = Form1.Loaded() && unit_count == 3 && quit_requested == -1;
+  });
+  Press('E');
+  RecordAiSteps(false);
+  EXPECT_TRUE(tables_at_last_step) << "the close waited for the computer's turn to end";
+  EXPECT_TRUE(folder.Exists("sav/Northauto.sav")) << "the turn loop had begun";
+  EXPECT_FALSE(folder.Exists("sav/Southauto.sav")) << "it stopped with the computer's turn: South never started";
+  EXPECT_FALSE(Form1.Loaded());
+  EXPECT_EQ(quit_requested, 0);
+}
+
+// While a route solver builds its field (it lets the window repaint meanwhile), a key, a button and a
+// map click return at once; afterwards they work again.
+TEST_F(KeyCommands, WhileARouteSolverWorksNoCommandStarts) {
+  Start({{Alvoran(), 1, 1}, {Belmark(), 6, 4}});
+  cur_unit = 1;
+  Form1->ButtonStatus();
+  auto release = [](int k) {
+    MouseDownOn(*Form1->Label5[k], vbLeftButton, 5, 5);
+    MouseUpOn(*Form1->Label5[k], vbLeftButton, 5, 5);
+  };
+  {
+    RouteSolverScope solving;
+    Press('F');
+    release(6);
+    MouseDownOn(*Form1->Picture1, vbLeftButton, 40, 40);
+    MouseUpOn(*Form1->Picture1, vbLeftButton, 40, 40);
+    EXPECT_EQ(unit_table(1, UnitField::moved), 0) << "F refused";
+    EXPECT_EQ(terrain_only, 0) << "the terrain button refused";
+    EXPECT_EQ(cur_unit, 1) << "the click refused";
+  }
+  Press('F');
+  release(6);
+  EXPECT_EQ(unit_table(1, UnitField::moved), 9);
+  EXPECT_EQ(terrain_only, 1);
+}
+
+// The solvers' yields serve the window's pending events once a tenth of a second has passed, and never
+// in instant mode: the close box clicked meanwhile is then served (and the game is left only once the
+// solver is done) or left for later (and closes the window then).
+TEST_F(KeyCommands, TheSolversYieldToTheWindowOnlyOutsideInstantMode) {
+  struct Case { bool instant; bool served_during_solve; };
+  for (const Case& c : {Case{true, false}, Case{false, true}}) {
+    Start({{Alvoran(), 1, 1}, {Belmark(), 6, 4}});
+    SetInstantMode(c.instant);
+    {
+      RouteSolverScope solving;
+      PostCloseBox(*Form1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(120));
+      for (int set = 0; set < 256; ++set) YieldDuringRouteSolve();
+      EXPECT_TRUE(Form1.Loaded()) << "instant mode " << c.instant;
+    }
+    SetInstantMode(false);
+    EXPECT_EQ(quit_requested, c.served_during_solve ? -1 : 0) << "instant mode " << c.instant;
+    DoEvents();
+    EXPECT_EQ(Form1.Loaded(), c.served_during_solve) << "instant mode " << c.instant;
+    quit_requested = 0;
+    TearDown();
+    SetUp();
+  }
 }
 
 // Shift+C after the pick-up found a like battalion: the question of the example (units 12 and 15, five

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "game/computer/ai_step_log.h"
 #include "game/movement/hex_queries.h"
 #include "tests/support/route_world.h"
 
@@ -256,6 +260,71 @@ TEST_F(FreeHexNearUnit, AShipNearTheCoastIsSentOutToOpenSea) {
   int16_t hx = static_cast<int16_t>(x), hy = static_cast<int16_t>(y), value = 0, land = 0;
   FindHexByCondition(hx, hy, 3, 67, value, land);
   EXPECT_EQ(land, 0) << "no land within 3 hexes of where it went";
+}
+
+}  // namespace
+
+namespace {
+
+// A second search for a unit while one runs for it (the computer's moves may hand the same transport
+// back) does nothing; a search for another unit meanwhile runs as usual.
+TEST_F(FreeHexNearUnit, ASecondSearchForTheSameUnitWhileOneRunsDoesNothing) {
+  struct Case { int16_t inner_unit; int moves_expected; const char* why; };
+  for (const Case& c : {Case{1, 1, "the same ship: refused"}, Case{2, 2, "another ship: searched"}}) {
+    SetUp();
+    PutRouteUnit(1, 17, 8, MoveMode::naval, 4);
+    PutRouteUnit(2, 17, 14, MoveMode::naval, 4);
+    unit_table(2, UnitField::nation) = 1;
+    RecordAiSteps(true);
+    int inner_searches = 0;
+    OnAiStepNoted([&](const std::string& step) {
+      if (step != "AiMoveUnitTo" || inner_searches++ > 0) return;
+      const int16_t outer = cur_unit;
+      cur_unit = c.inner_unit;
+      FindFreeHexNearUnit();
+      cur_unit = outer;
+    });
+    cur_unit = 1;
+    FindFreeHexNearUnit();
+    const auto& steps = RecordedAiSteps();
+    EXPECT_EQ(static_cast<int>(std::count(steps.begin(), steps.end(), "AiMoveUnitTo")), c.moves_expected) << c.why;
+    EXPECT_NE(unit_table(1, UnitField::mapx), 17) << c.why << ": the outer search still moved its ship";
+    RecordAiSteps(false);
+  }
+}
+
+// A ship of move rate 1 goes straight to the area search (the columns and rows one hex short of its
+// reach around it): the first open sea hex with no land beside it whose stack is empty. With every hex
+// of the area held by units that have moved, the ship stays.
+TEST_F(FreeHexNearUnit, TheAreaSearchOfAShipOfMoveRateOne) {
+  struct Case { int holders_moved; bool ship_moves; const char* why; };
+  for (const Case& c : {Case{-1, true, "an empty hex in the area"}, Case{1, false, "every hex held"}}) {
+    std::vector<WorldUnit> units(10, WorldUnit{0, 5, 1, 1, 0});
+    MakeMoveWorld(20, 20, units);
+    land_mass.Redim(map_max_x, map_max_y);
+    for (int x = 0; x < 20; ++x)
+      for (int y = 0; y < 20; ++y) {
+        terrain_map(x, y, 0) = x == 19 ? MoveTerrain::clear : MoveTerrain::sea;
+        control_map(x, y, 0) = 0;
+      }
+    PutRouteUnit(1, 17, 8, MoveMode::naval, 1);
+    if (c.holders_moved >= 0) {
+      int u = 2;
+      for (int x = 15; x <= 17; ++x)
+        for (int y = 6; y <= 8; ++y)
+          if (!(x == 17 && y == 8)) {
+            PutRouteUnit(u, x, y, MoveMode::naval, 4);
+            unit_table(u++, UnitField::moved) = static_cast<int16_t>(c.holders_moved);
+          }
+    }
+    cur_unit = 1;
+    FindFreeHexNearUnit();
+    EXPECT_EQ(unit_table(1, UnitField::mapx) != 17 || unit_table(1, UnitField::mapy) != 8, c.ship_moves) << c.why;
+    if (c.ship_moves) {
+      EXPECT_LT(HexDistance(unit_table(1, UnitField::mapx), unit_table(1, UnitField::mapy), 15, 6), HexDistance(17, 8, 15, 6))
+          << c.why << ": toward the first hex of the area, (15, 6)";
+    }
+  }
 }
 
 }  // namespace

@@ -76,6 +76,31 @@ TEST_F(SeaRoutes, TheLineMethodStartsBeyond200Hexes) {
   MakeRouteWorld();
 }
 
+// The line method beyond 200 hexes: land on the line right beside the ship (its value 1) sends the walk
+// from the ship into that land within 10 hexes, and the flood takes over, wiping the line; an all-water
+// line keeps the line's numbers.
+TEST_F(SeaRoutes, TheLineMethodSwitchesToTheFloodAtLandBesideTheShip) {
+  struct Case { bool land_beside; bool flooded; const char* why; };
+  for (const Case& c : {Case{true, true, "land beside the ship: the flood"}, Case{false, false, "open water: the line"}}) {
+    MakeMoveWorld(260, 5, {WorldUnit{0, 5, 1, 1, 0}});
+    land_mass.Redim(map_max_x, map_max_y);
+    for (int x = 0; x <= map_max_x; ++x)
+      for (int y = 0; y <= map_max_y; ++y) terrain_map(x, y, 0) = MoveTerrain::sea;
+    // Every hex of column 2 the line can come from into the ship's hex: land, with water round it.
+    if (c.land_beside)
+      for (int row = 1; row <= 3; ++row) terrain_map(2, row, 0) = MoveTerrain::clear;
+    PutRouteUnit(1, 1, 2, MoveMode::naval, 6, 3);
+    cur_unit = 1;
+    int16_t x = 250, y = 2, result = 0;
+    SolveNavalRoute(x, y, result);
+    EXPECT_EQ(maze(100, 0) > 0, c.flooded) << c.why << ": hexes off the line reached";
+    EXPECT_EQ(maze(2, 2) == -2, c.flooded) << c.why << ": the flood closes the land";
+    EXPECT_GT(result, 0) << c.why;
+    EXPECT_EQ(result, maze(1, 2)) << c.why;
+  }
+  MakeRouteWorld();
+}
+
 TEST_F(SeaRoutes, TheAmphibiousFloodEntersOnlyEnemyAndAlliedGround) {
   control_map(4, 0, 0) = 3;   // neutral
   terrain_map(4, 4, 0) = 15;  // never entered
