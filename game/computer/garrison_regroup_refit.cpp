@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/commands/main_map_window.h"
+#include "game/computer/ai_step_log.h"
 #include "game/computer/attack_helpers.h"
 #include "game/computer/city_lists.h"
 #include "game/computer/computer_nation_values.h"
@@ -221,6 +222,7 @@ bool SendIdleUnit(int16_t x, int16_t y, const int16_t (&classes)[N], int16_t& li
 }  // namespace
 
 void AiHomeNationHexes() {
+  NoteAiStep("AiHomeNationHexes");
   if (side_phases_done > 0) return;
   for (const int kind : {9, 5}) {
     ShowPhase("Home Nation Hexes" + Format(ai_strategy, "(##)"), false);
@@ -238,6 +240,7 @@ void AiHomeNationHexes() {
 }
 
 void AiGarrisonConqueredHexes() {
+  NoteAiStep("AiGarrisonConqueredHexes");
   const uint8_t saved_submode = ai_submode;
   int16_t row = 0, unit_class = 0, equipment = 0, price = 0;
   ChoosePurchaseCategory(row, unit_class, equipment, price);
@@ -275,6 +278,7 @@ void AiGarrisonConqueredHexes() {
 }
 
 void AiPlacementPhaseE(int16_t x, int16_t y, int16_t radius) {
+  NoteAiStep("AiPlacementPhaseE");
   ShowPhase("Phase E " + std::to_string(radius), false);
   if (Form1.Loaded()) Form1->Label10->Refresh();
   int16_t limit = static_cast<int16_t>(map_max_x + map_max_y);
@@ -304,6 +308,7 @@ void AiPlacementPhaseE(int16_t x, int16_t y, int16_t radius) {
 }
 
 void RegroupDivisionPhase(int16_t headquarters, int16_t x, int16_t y) {
+  NoteAiStep("RegroupDivisionPhase");
   ShowPhase("Re-Group Div Phase", true);
   const int16_t saved = cur_unit;
   for (int u = 1; u <= unit_count; ++u) {
@@ -323,6 +328,7 @@ void RegroupDivisionPhase(int16_t headquarters, int16_t x, int16_t y) {
 }
 
 void RegroupPhase() {
+  NoteAiStep("RegroupPhase");
   ShowPhase("Re-Group Phase", true);
   for (int pass = 1; pass <= 2; ++pass)
     for (int u = 1; u <= unit_count; ++u) {
@@ -366,6 +372,7 @@ bool RefitStepTakes(int step, int16_t unit) {
 }
 
 void RefitPhase() {
+  NoteAiStep("RefitPhase");
   ShowPhase("Refit Phase", false);
   int32_t& points = NationRecord.production_points(current_nation);
   const int32_t start_points = points;

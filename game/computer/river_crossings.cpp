@@ -3,6 +3,7 @@
 #include "game/commands/engineering_builds.h"
 #include "game/commands/orders_menu.h"
 #include "game/computer/ai_phase.h"
+#include "game/computer/ai_step_log.h"
 #include "game/computer/ai_tallies.h"
 #include "game/computer/attack_helpers.h"
 #include "game/computer/unit_finders.h"
@@ -90,6 +91,7 @@ void GuardRiverHexes() {
 }  // namespace
 
 void GuardRiverCrossings() {
+  NoteAiStep("GuardRiverCrossings");
   if (scenario_type != 0 || ground_condition < 2) GuardRiverHexes();
   // The units held back for this turn are free again, whether or not the guard ran.
   for (int u = 1; u <= unit_count; ++u)
@@ -97,6 +99,7 @@ void GuardRiverCrossings() {
 }
 
 void RunAiEngineers() {
+  NoteAiStep("RunAiEngineers");
   for (cur_unit = 1; cur_unit <= unit_count; ++cur_unit) {
     const int16_t u = cur_unit;
     if (HasAssaultBoats(u) != 1 || Field(u, UnitField::nation) != current_nation ||

@@ -131,6 +131,7 @@ int NearestUnitWithoutHq(int leader, int& best, Wanted&& wanted) {
 }  // namespace
 
 void AiHeadquartersGroups() {
+  NoteAiStep("AiHeadquartersGroups");
   // Each headquarters is handled once a pass; the passes end when a pass changes no mark, so a
   // headquarters with nowhere to go does not hold the turn forever.
   for (bool changed = true; changed;) {
@@ -143,6 +144,7 @@ void AiHeadquartersGroups() {
 }
 
 void AiRiderVehicles() {
+  NoteAiStep("AiRiderVehicles");
   const int16_t count = unit_count;
   for (int u = 1; u <= count; ++u) {
     const int t = Field(u, UnitField::trans2);
@@ -168,6 +170,7 @@ void AiRiderVehicles() {
 }
 
 void AiHoldTheCities() {
+  NoteAiStep("AiHoldTheCities");
   const int16_t count = unit_count;
   for (int u = 1; u <= count; ++u) {
     if (!OfSide(u) || !Arrived(u) || !OnTheMap(u) || !Alive(u)) continue;
@@ -182,6 +185,7 @@ void AiHoldTheCities() {
 }
 
 void AiLocalAttacks(int32_t price_limit) {
+  NoteAiStep("AiLocalAttacks");
   const int count = objective_count;
   for (int o = 1; o <= count && o <= objectives.Upper(1); ++o) {
     const int16_t ox = objectives(o, ObjectiveField::x), oy = objectives(o, ObjectiveField::y);
@@ -240,6 +244,7 @@ void AiLocalAttacks(int32_t price_limit) {
 }
 
 void AiWeakenedUnits() {
+  NoteAiStep("AiWeakenedUnits");
   const int16_t count = unit_count;
   for (int u = 1; u <= count; ++u) {
     if (TargetType(u) >= 2 || !OfNation(u) || !Alive(u) || Field(u, UnitField::strength) >= Field(u, UnitField::full_strength) ||
@@ -257,6 +262,7 @@ void AiWeakenedUnits() {
 }
 
 void AiEngageTheEnemy() {
+  NoteAiStep("AiEngageTheEnemy");
   if (scenario_type != 0) return;
   const int16_t count = unit_count;
   for (int u = 1; u <= count; ++u) {
@@ -275,6 +281,7 @@ void AiEngageTheEnemy() {
 }
 
 void AiSeizeEnemyHexes() {
+  NoteAiStep("AiSeizeEnemyHexes");
   const int16_t count = unit_count;
   for (int u = 1; u <= count; ++u) {
     if (TargetType(u) >= 2 || !OfNation(u) || !Alive(u) || Field(u, UnitField::move_rate) <= 0 ||
@@ -286,6 +293,7 @@ void AiSeizeEnemyHexes() {
 }
 
 void AiArtilleryAirDefence() {
+  NoteAiStep("AiArtilleryAirDefence");
   const int16_t count = unit_count;
   for (cur_unit = 1; cur_unit <= count; ++cur_unit) {
     const int u = cur_unit;
@@ -320,6 +328,7 @@ void AiFindTargets() {
 }
 
 void AiLeaders() {
+  NoteAiStep("AiLeaders");
   const int16_t count = unit_count;
   for (int leader = 1; leader <= count; ++leader) {
     if (!OfSide(leader) || Field(leader, UnitField::clss) != kLeaderClass || !Alive(leader) ||
@@ -346,6 +355,7 @@ void AiLeaders() {
 }
 
 void AiEmptyTransports() {
+  NoteAiStep("AiEmptyTransports");
   const int16_t count = unit_count;
   for (int t = 1; t <= count; ++t) {
     if (!OfSide(t) || !Arrived(t) || Field(t, UnitField::status) != 0 || Field(t, UnitField::clss) != kTransportClass ||
@@ -362,6 +372,7 @@ void AiEmptyTransports() {
 }
 
 void AiFinalFirePass() {
+  NoteAiStep("AiFinalFirePass");
   const int16_t count = unit_count;
   for (int u = 1; u <= count; ++u) {
     const int c = Field(u, UnitField::clss);
