@@ -1,11 +1,19 @@
 #pragma once
-// The computer's air and naval purchase programmes.
+// The computer's air and naval purchase programmes. They lend the nation its air or naval budget in
+// place of its points for the purchases, then write what is left back into the budget (what a 16-bit
+// budget cannot hold stays in the points) and give the nation its own points again, on every way out.
 
 #include <cstdint>
 
-// Spends the air budget.
+// Fighters, tactical or level bombers by the balance of air forces, at the own airfield nearest the enemy
+// aircraft (else nearest the enemy's cities), paid from the air budget.
 void PurchaseAirUnits();
-// Spends the naval budget.
+// Submarines for threatened ports and surface ships for ports that share a sea with an enemy port, paid
+// from the naval budget when it holds 100 or more.
 void PurchaseNavalUnits();
-// Buys level bombers.
+// Level bombers at the airfields, when the list has them, the air budget pays for one, it is not turn 1
+// and no home city is outnumbered.
 void AiBuyLevelBombers();
+// Units of class `clss` at the own airfields nearest the enemy aircraft, with the best-value mix; paid
+// from the air budget under prestige production, else from the points.
+void PurchaseBombersAtAirfields(int16_t clss);

@@ -8,6 +8,7 @@
 #include "game/commands/main_map_window.h"
 #include "game/computer/ai_step_log.h"
 #include "game/computer/attack_helpers.h"
+#include "game/computer/buy_and_place.h"
 #include "game/computer/city_lists.h"
 #include "game/computer/computer_nation_values.h"
 #include "game/computer/equipment_choice.h"
@@ -246,6 +247,8 @@ void AiGarrisonConqueredHexes() {
   ChoosePurchaseCategory(row, unit_class, equipment, price);
   if (Partisans > 0) {
     ShowPhase("Garrison Conquered Hexes", false);
+    // The searches start from hexes: no unit is active, whatever an earlier loop left in cur_unit.
+    cur_unit = 0;
     for (int i = 1; i <= own_objective_count; ++i) {
       const int o = own_objectives(i);
       const int16_t ox = objectives(o, ObjectiveField::x), oy = objectives(o, ObjectiveField::y);

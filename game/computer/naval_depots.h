@@ -3,5 +3,7 @@
 
 #include <cstdint>
 
-// Moves the naval depots.
+// Sends naval depots to the side's ships out of supply and to its ports outside the supply field, buys
+// depots at supplied ports, splits depots off at supply objectives next to the field's rim on land and
+// brings naval depots outside the field back to its edge (the side of current_nation).
 void AiHandleNavalDepots();

@@ -63,6 +63,8 @@ void BuildWithOrdersWindow(int16_t kind) {
 namespace {
 
 void GuardRiverHexes() {
+  // The searches start from hexes: no unit is active, whatever an earlier loop left in cur_unit.
+  cur_unit = 0;
   for (int16_t x = 0; x <= map_max_x; ++x)
     for (int16_t y = 0; y <= map_max_y; ++y) {
       if (scenario_type != 0 && Allied(control_map(x, y, 0), current_nation) != 1) continue;

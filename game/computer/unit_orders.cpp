@@ -7,7 +7,7 @@
 #include "game/computer/attack_helpers.h"
 #include "game/computer/computer_nation_values.h"
 #include "game/computer/equipment_choice.h"
-#include "game/computer/forward_bases_stand_in.h"
+#include "game/computer/forward_bases.h"
 #include "game/computer/attack_helpers.h"
 #include "game/computer/unit_finders.h"
 #include "game/computer/test_fire.h"

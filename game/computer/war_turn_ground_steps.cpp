@@ -8,6 +8,7 @@
 #include "game/computer/ai_phase.h"
 #include "game/computer/ai_step_log.h"
 #include "game/computer/attack_helpers.h"
+#include "game/computer/buy_and_place.h"
 #include "game/computer/attack_loop.h"
 #include "game/computer/computer_nation_values.h"
 #include "game/computer/ground_phases.h"

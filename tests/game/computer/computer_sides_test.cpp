@@ -110,7 +110,8 @@ TEST_F(ComputerSides, WarOrPeaceDecidesTheTurn) {
     NationRecord.production(2) = c.production;
     RunComputerSides();
     EXPECT_EQ(Ran("BuildAiCommandTree"), c.war_turns);
-    EXPECT_EQ(Ran("RunAiPeaceTurn"), c.peace_turns);
+    // Only the peace turn sets the strategy switch to look for the nation's own objectives.
+    EXPECT_EQ(ai_strategy_switch == -1 ? 1 : 0, c.peace_turns);
     TearDown();
     SetUp();
   }

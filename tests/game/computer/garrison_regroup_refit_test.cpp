@@ -13,6 +13,7 @@
 
 #include "game/computer/ai_step_log.h"
 #include "game/computer/computer_nation_values.h"
+#include "game/computer/purchase_weights.h"
 #include "game/movement/hex_neighbours.h"
 #include "tests/support/computer_move_world.h"
 
@@ -41,6 +42,7 @@ class Holding : public testing::Test {
     ResetComputerNationValues();
     dialog_kind = 0;
     Partisans = 0;
+    purchase_weights.Erase();
     ClearComputerMoveWorld();
   }
   // Puts unit u down as leg infantry (soft, drawn as foot troops) with move rate 30.
@@ -49,9 +51,11 @@ class Holding : public testing::Test {
     unit_equipment(kAnimationWord, u) = 2;
   }
   static int Moved(int u) { return unit_table(u, UnitField::moved); }
+  // The steps noted whose record begins with `step`.
   static int Ran(const std::string& step) {
     const auto& steps = RecordedAiSteps();
-    return static_cast<int>(std::count(steps.begin(), steps.end(), step));
+    return static_cast<int>(
+        std::count_if(steps.begin(), steps.end(), [&](const std::string& s) { return s.rfind(step, 0) == 0; }));
   }
 };
 
@@ -124,6 +128,10 @@ TEST_F(Holding, ConqueredObjectivesGetAGarrison) {
     SetUp();
     Partisans = static_cast<int16_t>(c.partisans);
     NationRecord.production_points(1) = 500;
+    NationRecord.strategic_commander(1) = 1;
+    purchase_weights.Redim(3, 20);
+    purchase_weights(1, 0) = 1;  // the nation's list has infantry
+    cur_unit = 99;  // left past the table's end by an earlier loop
     const int o = AddObjective(10, 5, 1, c.kind);
     objectives(o, ObjectiveField::home_nation) = static_cast<int16_t>(c.home);
     AddObjective(2, 2, 1, 2);

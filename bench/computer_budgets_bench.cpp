@@ -1,0 +1,119 @@
+// The computer's purchase planning and programmes on the large scenario (300 x 300 hexes, 3000 units),
+// side 2 given to the computer with 10,000 points and budgets, in instant mode: one war turn's
+// programmes, turn 1's purchase plan, and one peace turn. Each pass starts from the same units, marks
+// and points.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/large_scenario.h"
+#include "game/computer/air_naval_purchases.h"
+#include "game/computer/city_lists.h"
+#include "game/computer/computer_nation_values.h"
+#include "game/computer/ground_purchases.h"
+#include "game/computer/peace_turn.h"
+#include "game/computer/production_budgets.h"
+#include "game/computer/purchase_weights.h"
+#include "game/computer/turn_resets.h"
+#include "game/data/game_state.h"
+#include "game/data/instant_mode.h"
+#include "game/data/tables.h"
+#include "platform/forms/form.h"
+#include "platform/forms/test_hooks.h"
+
+namespace {
+
+struct Snapshot {
+  VbTable<int16_t> units, ground, air;
+  VbTable<uint8_t> control;
+  void Take() {
+    units = unit_table;
+    ground = ground_stack;
+    air = air_stack;
+    control = control_map;
+  }
+  void Restore() const {
+    unit_table = units;
+    ground_stack = ground;
+    air_stack = air;
+    control_map = control;
+  }
+};
+
+void GiveBudgets(int n) {
+  NationRecord.production_points(n) = 10000;
+  NationRecord.air_budget(n) = 3000;
+  NationRecord.naval_budget(n) = 2000;
+  NationRecord.strategic_commander(n) = 1;
+}
+
+// One snapshot for the three benchmarks: the scenario starts once.
+Snapshot snapshot;
+
+bool PrepareSideTwo() {
+  static bool ready = false;
+  if (ready) return true;
+  LargeScenarioFolder();
+  if (!StartLargeScenarioWithSideOneToMove(3)) return false;
+  SetInstantMode(true);
+  OnModalShown([](Form& window) { window.Unload(); });
+  current_side = 2;
+  for (int n = 1; n <= nation_count; ++n)
+    if (NationRecord.side(n) == 2) {
+      current_nation = static_cast<int16_t>(n);
+      break;
+    }
+  SideRecord.computer(2) = 1;
+  if (scenario_type == 0) scenario_type = 1;
+  BuildAiCityLists();
+  ResetClassTallies();
+  snapshot.Take();
+  ready = true;
+  return true;
+}
+
+void WarTurnPurchaseProgrammes(benchmark::State& state) {
+  if (!PrepareSideTwo()) return state.SkipWithError("the large scenario did not start");
+  for (auto _ : state) {
+    state.PauseTiming();
+    snapshot.Restore();
+    GiveBudgets(current_nation);
+    state.ResumeTiming();
+    PurchaseAtNearestCity();
+    int16_t category = 0;
+    PurchaseAndPlaceUnits(category);
+    PurchaseAirUnits();
+    PurchaseNavalUnits();
+    AiBuyLevelBombers();
+    PickCityToReinforce();
+  }
+}
+BENCHMARK(WarTurnPurchaseProgrammes)->Unit(benchmark::kMillisecond);
+
+void TurnOnePurchasePlan(benchmark::State& state) {
+  if (!PrepareSideTwo()) return state.SkipWithError("the large scenario did not start");
+  const int16_t saved_turn = turn;
+  for (auto _ : state) {
+    state.PauseTiming();
+    snapshot.Restore();
+    GiveBudgets(current_nation);
+    turn = 1;
+    state.ResumeTiming();
+    AiPlanPurchases();
+  }
+  turn = saved_turn;
+}
+BENCHMARK(TurnOnePurchasePlan)->Unit(benchmark::kMillisecond);
+
+void OnePeaceTurn(benchmark::State& state) {
+  if (!PrepareSideTwo()) return state.SkipWithError("the large scenario did not start");
+  for (auto _ : state) {
+    state.PauseTiming();
+    snapshot.Restore();
+    GiveBudgets(current_nation);
+    state.ResumeTiming();
+    RunAiPeaceTurn();
+  }
+}
+BENCHMARK(OnePeaceTurn)->Unit(benchmark::kMillisecond);
+
+}  // namespace
