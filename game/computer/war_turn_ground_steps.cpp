@@ -1,47 +1,312 @@
 #include "game/computer/war_turn_ground_steps.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "game/commands/show_hex.h"
+#include "game/computer/ai_phase.h"
 #include "game/computer/ai_step_log.h"
+#include "game/computer/attack_helpers.h"
+#include "game/computer/buy_and_place.h"
+#include "game/computer/attack_loop.h"
+#include "game/computer/computer_nation_values.h"
+#include "game/computer/ground_phases.h"
 #include "game/computer/move_primitives.h"
+#include "game/computer/unit_finders.h"
 #include "game/computer/unit_orders.h"
-#include "game/movement/map_facts.h"
-#include "game/movement/threat_assessment.h"
+#include "game/computer/unit_tasks.h"
 #include "game/data/game_state.h"
+#include "game/data/instant_mode.h"
 #include "game/data/tables.h"
+#include "game/fire/small_arms_table.h"
+#include "game/movement/hex_neighbours.h"
+#include "game/movement/hex_queries.h"
+#include "game/movement/human_move.h"
+#include "game/movement/line_of_sight.h"
+#include "game/movement/link_fields.h"
+#include "game/movement/map_facts.h"
+#include "game/movement/mounting.h"
+#include "game/movement/objective_searches.h"
+#include "game/movement/route_field.h"
+#include "game/movement/threat_assessment.h"
 
-// STAND-IN: the computer opponent fills this step in; until then it only notes that it ran.
-void AiHeadquartersGroups() { NoteAiStep("AiHeadquartersGroups"); }
+namespace {
 
-// STAND-IN: the computer opponent fills this step in; until then it only notes that it ran.
-void AiRiderVehicles() { NoteAiStep("AiRiderVehicles"); }
+constexpr int kSoftAttackWord = 2, kHardAttackWord = 3, kTargetTypeWord = 9, kMoveModeWord = 16;
+constexpr int kLeaderClass = 20, kTransportClass = 15, kArtilleryClass = 4;
 
-// STAND-IN: the computer opponent fills this step in; until then it only notes that it ran.
-void AiHoldTheCities() { NoteAiStep("AiHoldTheCities"); }
+int16_t Field(int u, int field) { return unit_table(u, field); }
+int16_t X(int u) { return unit_table(u, UnitField::mapx); }
+int16_t Y(int u) { return unit_table(u, UnitField::mapy); }
+bool Alive(int u) { return Field(u, UnitField::strength) > 0; }
+bool OnTheMap(int u) { return Field(u, UnitField::status) >= 0 && OnMap(X(u), Y(u)); }
+bool Arrived(int u) { return Field(u, UnitField::EnterTurn) <= turn; }
+bool OfSide(int u) { return Field(u, UnitField::side) == current_side; }
+bool OfNation(int u) { return Field(u, UnitField::nation) == current_nation; }
+int TargetType(int u) { return UnitEquipmentWord(u, kTargetTypeWord); }
+int Distance(int a, int b) { return HexDistance(X(a), Y(a), X(b), Y(b)); }
 
-// STAND-IN: the computer opponent fills this step in; until then it only notes that it ran.
-void AiLocalAttacks(int32_t) { NoteAiStep("AiLocalAttacks"); }
+// Marks unit u with `mark`; true when the mark changed.
+bool Mark(int u, int16_t mark) {
+  if (Field(u, UnitField::moved) == mark) return false;
+  unit_table(u, UnitField::moved) = mark;
+  return true;
+}
 
-// STAND-IN: the computer opponent fills this step in; until then it only notes that it ran.
-void AiWeakenedUnits() { NoteAiStep("AiWeakenedUnits"); }
+// Draws the player's eye to the hex, except in instant mode.
+void FollowHex(int16_t x, int16_t y) {
+  if (!InstantMode()) ShowHexOnMaps(x, y);
+}
 
-// STAND-IN: the computer opponent fills this step in; until then it only notes that it ran.
-void AiEngageTheEnemy() { NoteAiStep("AiEngageTheEnemy"); }
+void SendUnit(int u, int16_t x, int16_t y) {
+  cur_unit = static_cast<int16_t>(u);
+  maze_kind = MazeKind::none;
+  AiMoveUnitTo(static_cast<int16_t>(u), x, y);
+}
 
-// STAND-IN: the computer opponent fills this step in; until then it only notes that it ran.
-void AiSeizeEnemyHexes() { NoteAiStep("AiSeizeEnemyHexes"); }
+// One pass of the headquarters step over headquarters h; true when it changed a mark.
+bool HandleHeadquarters(int h) {
+  bool changed = false;
+  if (Field(h, UnitField::moved) == 0) {
+    // A depot or supply source of the group holds its headquarters in place.
+    for (int v = 1; v <= unit_count; ++v)
+      if (Field(v, UnitField::cmdr) == h && Alive(v) && (Field(v, UnitField::clss) == 18 || Field(v, UnitField::clss) == 19)) {
+        changed = Mark(h, 3) || changed;
+        break;
+      }
+  }
+  if (Field(h, UnitField::moved) == 3) {
+    for (int v = 1; v <= unit_count; ++v) {
+      if (!Alive(v) || Field(v, UnitField::morale_state) != 0 || Field(v, UnitField::cmdr) != h || !OnTheMap(v)) continue;
+      if (Distance(h, v) <= 6) {
+        changed = Mark(v, 9) || changed;
+      } else if (Field(v, UnitField::moved) == 0) {
+        // A subordinate out of reach of its held headquarters rejoins it.
+        SendUnit(v, X(h), Y(h));
+        changed = changed || Field(v, UnitField::moved) != 0;
+      }
+    }
+    return changed;
+  }
+  int16_t objective = 0;
+  FindNearestEnemyObjective(X(h), Y(h), 1, objective);
+  if (objective >= 1) {
+    AiMoveHqGroup(static_cast<int16_t>(h), objectives(objective, ObjectiveField::x), objectives(objective, ObjectiveField::y));
+    unit_table(h, UnitField::moved) = 3;
+    changed = true;
+  }
+  return changed;
+}
+
+// Counts the leaders and all units of the ground chain at (x, y).
+std::pair<int, int> LeadersAndUnitsAt(int x, int y) {
+  int leaders = 0, units = 0;
+  for (int v = StackHead(ground_stack, x, y); v != 0 && units <= unit_count; v = Field(v, UnitField::next_unit)) {
+    ++units;
+    if (Field(v, UnitField::clss) == kLeaderClass) ++leaders;
+  }
+  return {leaders, units};
+}
+
+// The nearest unit of the side passing `wanted` whose hex holds no headquarters of the side; a distance
+// of 1 ends the search. 0 when none is nearer than `best`.
+template <class Wanted>
+int NearestUnitWithoutHq(int leader, int& best, Wanted&& wanted) {
+  int target = 0;
+  for (int v = 1; v <= unit_count; ++v) {
+    if (!OfSide(v) || !OnTheMap(v) || !wanted(v)) continue;
+    int16_t hq = 0;
+    FindFriendlyHqInHex(static_cast<int16_t>(v), hq);
+    if (hq != 0) continue;
+    const int d = Distance(leader, v);
+    if (d < best) {
+      best = d;
+      target = v;
+      if (d == 1) break;
+    }
+  }
+  return target;
+}
+
+}  // namespace
+
+void AiHeadquartersGroups() {
+  NoteAiStep("AiHeadquartersGroups");
+  // Each headquarters is handled once a pass; the passes end when a pass changes no mark, so a
+  // headquarters with nowhere to go does not hold the turn forever.
+  for (bool changed = true; changed;) {
+    changed = false;
+    const int16_t count = unit_count;
+    for (int h = 1; h <= count; ++h)
+      if (OfSide(h) && Alive(h) && OnTheMap(h) && Field(h, UnitField::command_level) == 1)
+        changed = HandleHeadquarters(h) || changed;
+  }
+}
+
+void AiRiderVehicles() {
+  NoteAiStep("AiRiderVehicles");
+  const int16_t count = unit_count;
+  for (int u = 1; u <= count; ++u) {
+    const int t = Field(u, UnitField::trans2);
+    if (!OfSide(u) || !OnTheMap(u) || !Alive(u) || t <= 0 || t > unit_count) continue;
+    const int range = Field(t, UnitField::weapon_range);
+    if ((UnitEquipmentWord(t, kMoveModeWord) != 3 && Field(u, UnitField::moved) != 0) || range <= 0) continue;
+    cur_unit = static_cast<int16_t>(u);
+    los_hindrance = 255;
+    int16_t distance = 0, enemy = 0;
+    FindNearestEnemyUnit(X(u), Y(u), distance, static_cast<int16_t>(range), enemy);
+    if (enemy > 0) ComputeRangeAndLos(X(u), Y(u), X(enemy), Y(enemy));
+    if (los_hindrance == 255) {
+      if (Field(u, UnitField::moved) != 0) continue;
+      int16_t objective = 0;
+      FindNearestEnemyObjective(X(u), Y(u), 1, objective);
+      if (objective >= 1) SendUnit(u, objectives(objective, ObjectiveField::x), objectives(objective, ObjectiveField::y));
+    } else {
+      // An enemy in the riders' sight and range: they get off to fight.
+      FollowHex(X(u), Y(u));
+      MountDismount(static_cast<int16_t>(u));
+    }
+  }
+}
+
+void AiHoldTheCities() {
+  NoteAiStep("AiHoldTheCities");
+  const int16_t count = unit_count;
+  for (int u = 1; u <= count; ++u) {
+    if (!OfSide(u) || !Arrived(u) || !OnTheMap(u) || !Alive(u)) continue;
+    if (Field(u, UnitField::moved) != 0 && !(TargetType(u) == 0 && Field(u, UnitField::fired) == 0)) continue;
+    const int terrain = terrain_map(X(u), Y(u), 0);
+    if (terrain != 5 && terrain != 9) continue;
+    cur_unit = static_cast<int16_t>(u);
+    AiFireAtVisibleEnemy();
+    FollowHex(X(u), Y(u));
+    unit_table(u, UnitField::moved) = 9;
+  }
+}
+
+void AiLocalAttacks(int32_t price_limit) {
+  NoteAiStep("AiLocalAttacks");
+  const int count = objective_count;
+  for (int o = 1; o <= count && o <= objectives.Upper(1); ++o) {
+    const int16_t ox = objectives(o, ObjectiveField::x), oy = objectives(o, ObjectiveField::y);
+    const int owner = objectives(o, ObjectiveField::owner);
+    if (!OnMap(ox, oy) || ground_stack(ox, oy) != 0) continue;
+    if (Allied(owner, current_nation) == 1) {
+      // An own objective with an enemy close by gets the nearest idle infantry.
+      int16_t ex = ox, ey = oy, distance = -1;
+      FindNearestEnemyLandUnit(ex, ey, distance, 8);
+      if (distance < 0) continue;
+      int16_t limit = 6, unit = 0;
+      FindNearestIdleUnitOfClass(ox, oy, limit, 0, unit);
+      if (unit > 0) SendUnit(unit, ox, oy);
+      continue;
+    }
+    if (AtWar(owner, current_nation) != 1) continue;
+    // An empty enemy objective: the attack-capable units around it are weighed.
+    int balance = 0, best = 0, best_d = 0;
+    cur_unit = 0;
+    FloodUnitRadiusField(ox, oy, 12);
+    std::vector<std::pair<int16_t, int16_t>> reached;
+    for (int16_t x = static_cast<int16_t>(ox - 12); x <= ox + 12; ++x)
+      for (int16_t y = static_cast<int16_t>(oy - 12); y <= oy + 12; ++y) {
+        if (!OnMap(x, y)) continue;
+        if (maze(x, y) > 0) {
+          reached.emplace_back(x, y);
+          for (int v = ground_stack(x, y), guard = 0; v != 0 && guard <= unit_count; v = Field(v, UnitField::next_unit), ++guard)
+            if (UnitEquipmentWord(v, kSoftAttackWord) > 0) balance += OfSide(v) ? 1 : -1;
+        }
+        const int terrain = terrain_map(x, y, 0);
+        if (GetNationProductionPoints() >= price_limit && (terrain == 14 || terrain == 5) &&
+            control_map(x, y, 0) == current_nation) {
+          const int b = FindObjectiveAt(x, y);
+          if (b > 0 && objectives(b, ObjectiveField::home_nation) == current_nation) {
+            best = b;
+            best_d = maze(x, y);
+          }
+        }
+      }
+    if (balance <= 0) continue;
+    // The moves rebuild the shared field, so the hexes it reached are kept from the first scan.
+    for (const auto& [x, y] : reached) {
+      const int head = ground_stack(x, y);
+      if (head != 0 && Field(head, UnitField::moved) == 0 && OfNation(head) && TargetType(head) < 2) {
+        cur_unit = static_cast<int16_t>(head);
+        AiMoveUnitTo(static_cast<int16_t>(head), ox, oy);
+      }
+    }
+    if (best > 0 && best_d < 12) {
+      ai_buy_class = 0;
+      int16_t bx = objectives(best, ObjectiveField::x), by = objectives(best, ObjectiveField::y), result = 0;
+      AiBuyAndPlaceUnit(bx, by, result);
+      if (GetNationProductionPoints() < price_limit) break;
+    }
+  }
+}
+
+void AiWeakenedUnits() {
+  NoteAiStep("AiWeakenedUnits");
+  const int16_t count = unit_count;
+  for (int u = 1; u <= count; ++u) {
+    if (TargetType(u) >= 2 || !OfNation(u) || !Alive(u) || Field(u, UnitField::strength) >= Field(u, UnitField::full_strength) ||
+        Field(u, UnitField::strength) >= 10 || !OnTheMap(u))
+      continue;
+    int16_t near = 0, artillery = 0;
+    cur_unit = static_cast<int16_t>(u);
+    FindFriendlyUnitOfClassNear(X(u), Y(u), 1, kArtilleryClass, near, artillery);
+    if (artillery != 0) continue;
+    // The fire the unit would draw where it stands, against a third of its strength.
+    const int fire = EnemyFireAgainstUnitAt(X(u), Y(u), static_cast<int16_t>(u), -1);
+    cur_unit = static_cast<int16_t>(u);
+    if (fire > Field(u, UnitField::strength) / 3) RetreatUnitToSafety();
+  }
+}
+
+void AiEngageTheEnemy() {
+  NoteAiStep("AiEngageTheEnemy");
+  if (scenario_type != 0) return;
+  const int16_t count = unit_count;
+  for (int u = 1; u <= count; ++u) {
+    if (!OfNation(u) || Field(u, UnitField::moved) != 0 || !Alive(u) || !OnTheMap(u) || !Arrived(u) ||
+        Field(u, UnitField::surface_or_air) != 0 || Field(u, UnitField::move_mode) == 6 ||
+        Field(u, UnitField::move_rate) <= 0 || control_map(X(u), Y(u), 1) != 0)
+      continue;
+    const int16_t fire = EnemyFireAgainstUnitAt(X(u), Y(u), static_cast<int16_t>(u), -1);
+    if (fire <= Field(u, UnitField::strength) / 2) continue;
+    command_state = fire;
+    cur_unit = static_cast<int16_t>(u);
+    int16_t x = X(u), y = Y(u), flag = 0;
+    // The engagement moves the unit to its best cover itself; the hex it hands back is no destination.
+    AiEngageNearestEnemy(x, y, flag);
+  }
+}
+
+void AiSeizeEnemyHexes() {
+  NoteAiStep("AiSeizeEnemyHexes");
+  const int16_t count = unit_count;
+  for (int u = 1; u <= count; ++u) {
+    if (TargetType(u) >= 2 || !OfNation(u) || !Alive(u) || Field(u, UnitField::move_rate) <= 0 ||
+        Field(u, UnitField::moved) != 0 || Field(u, UnitField::clss) == kArtilleryClass || !OnTheMap(u))
+      continue;
+    cur_unit = static_cast<int16_t>(u);
+    SeizeBestEnemyHexInReach();
+  }
+}
 
 void AiArtilleryAirDefence() {
   NoteAiStep("AiArtilleryAirDefence");
   const int16_t count = unit_count;
   for (cur_unit = 1; cur_unit <= count; ++cur_unit) {
     const int u = cur_unit;
-    if (unit_table(u, UnitField::clss) != 4 || unit_table(u, UnitField::nation) != current_nation ||
-        unit_table(u, UnitField::moved) != 0 || unit_table(u, UnitField::status) < 0 ||
-        unit_table(u, UnitField::EnterTurn) > turn || unit_table(u, UnitField::strength) <= 0 ||
-        unit_table(u, UnitField::fired) != 0)
+    if (unit_table(u, UnitField::clss) != kArtilleryClass || !OfNation(u) || Field(u, UnitField::moved) != 0 ||
+        Field(u, UnitField::surface_or_air) != 0 || Field(u, UnitField::move_mode) == 6 || !OnTheMap(u) ||
+        !Arrived(u) || !Alive(u) || Field(u, UnitField::fired) != 0)
       continue;
     int16_t placed = 0;
     MoveAttachedAirDefence(cur_unit, placed);
   }
+  // The loop leaves no unit past the table's end behind for the phases that read cur_unit.
+  cur_unit = 0;
 }
 
 void AiFindTargets() {
@@ -63,11 +328,59 @@ void AiFindTargets() {
   }
 }
 
-// STAND-IN: the computer opponent fills this step in; until then it only notes that it ran.
-void AiLeaders() { NoteAiStep("AiLeaders"); }
+void AiLeaders() {
+  NoteAiStep("AiLeaders");
+  const int16_t count = unit_count;
+  for (int leader = 1; leader <= count; ++leader) {
+    if (!OfSide(leader) || Field(leader, UnitField::clss) != kLeaderClass || !Alive(leader) ||
+        Field(leader, UnitField::moved) != 0 || !Arrived(leader) || !OnTheMap(leader) ||
+        Field(leader, UnitField::morale_state) != 0)
+      continue;
+    const auto [leaders, units] = LeadersAndUnitsAt(X(leader), Y(leader));
+    if (leaders < 2 && units != 1) continue;
+    int best = map_max_x + map_max_y;
+    int target = NearestUnitWithoutHq(leader, best, [](int v) {
+      const int morale = Field(v, UnitField::morale_state);
+      return (morale == 2 || morale == 3) && Alive(v);
+    });
+    if (target == 0)
+      target = NearestUnitWithoutHq(leader, best, [](int v) {
+        const int mode = UnitEquipmentWord(v, kMoveModeWord);
+        return mode == 3 || mode == 4;
+      });
+    if (target != 0) {
+      cur_unit = static_cast<int16_t>(leader);
+      AiMoveUnitTo(static_cast<int16_t>(leader), X(target), Y(target));
+    }
+  }
+}
 
-// STAND-IN: the computer opponent fills this step in; until then it only notes that it ran.
-void AiEmptyTransports() { NoteAiStep("AiEmptyTransports"); }
+void AiEmptyTransports() {
+  NoteAiStep("AiEmptyTransports");
+  const int16_t count = unit_count;
+  for (int t = 1; t <= count; ++t) {
+    if (!OfSide(t) || !Arrived(t) || Field(t, UnitField::status) != 0 || Field(t, UnitField::clss) != kTransportClass ||
+        !Alive(t) || Field(t, UnitField::moved) == 1 || Field(t, UnitField::trans2) != 0)
+      continue;
+    const int c = Field(t, UnitField::cmdr);
+    if (c <= 0 || c > unit_count || Field(c, UnitField::side) != Field(t, UnitField::side) || !OnTheMap(c) ||
+        Field(t, UnitField::strength) < Field(c, UnitField::strength) || Field(c, UnitField::fired) == 1 ||
+        Field(c, UnitField::moved) == 1 || (X(t) == X(c) && Y(t) == Y(c)))
+      continue;
+    unit_table(t, UnitField::moved) = 0;
+    SendUnit(t, X(c), Y(c));
+  }
+}
 
-// STAND-IN: the computer opponent fills this step in; until then it only notes that it ran.
-void AiFinalFirePass() { NoteAiStep("AiFinalFirePass"); }
+void AiFinalFirePass() {
+  NoteAiStep("AiFinalFirePass");
+  const int16_t count = unit_count;
+  for (int u = 1; u <= count; ++u) {
+    const int c = Field(u, UnitField::clss);
+    if (!OfNation(u) || Field(u, UnitField::fired) != 0 || Field(u, UnitField::moved) == 0 || !Alive(u) ||
+        !OnTheMap(u) || Field(u, UnitField::ammo) <= 0 || c == kArtilleryClass || c == 6)
+      continue;
+    cur_unit = static_cast<int16_t>(u);
+    AiFireAtVisibleEnemy();
+  }
+}

@@ -163,10 +163,12 @@ TEST_F(MovePrimitives, TheAirDefenceBesideItsArtillery) {
 // A headquarters regroups its division, then goes to its first living, arrived unit; without one it only
 // regroups; standing with it already it counts as moved.
 TEST_F(MovePrimitives, TheHeadquartersGoesToItsDivision) {
-  struct Case { const char* why; int unit_x, unit_strength; bool moves; int moved; };
-  const Case cases[] = {{"no living unit: only the regrouping", 5, 0, false, 0},
-                        {"its unit two hexes away", 4, 5, true, 1},
-                        {"its unit on its own hex", 2, 5, false, 1}};
+  // moves: the moves asked for, the division's unit sent toward the hex by the regrouping first, then
+  // the headquarters to it.
+  struct Case { const char* why; int unit_x, unit_strength; int moves; int moved; };
+  const Case cases[] = {{"no living unit: only the regrouping", 5, 0, 0, 0},
+                        {"its unit two hexes away", 4, 5, 2, 1},
+                        {"its unit on its own hex: the unit leaves it, the headquarters follows", 2, 5, 2, 1}};
   for (const Case& c : cases) {
     SetUp();
     Put(1, 2, 2);
@@ -175,7 +177,7 @@ TEST_F(MovePrimitives, TheHeadquartersGoesToItsDivision) {
     unit_table(3, UnitField::strength) = static_cast<int16_t>(c.unit_strength);
     AiMoveHqGroup(1, 6, 2);
     EXPECT_EQ(Ran("RegroupDivisionPhase"), 1) << c.why;
-    EXPECT_EQ(Ran("AiMoveUnitTo"), c.moves ? 1 : 0) << c.why;
+    EXPECT_EQ(Ran("AiMoveUnitTo"), c.moves) << c.why;
     EXPECT_EQ(unit_table(1, UnitField::moved), c.moved) << c.why;
   }
 }
