@@ -31,6 +31,7 @@
 #include "tests/game/data/demo_files.h"
 #include "tests/support/temp_game_folder.h"
 
+#include "game/computer/ai_step_log.h"
 #include "game/computer/city_lists.h"
 #include "game/computer/unit_orders.h"
 #include "game/movement/hex_neighbours.h"
@@ -249,10 +250,20 @@ TEST_F(DemoTurns, TheSaltCoastsComputerUnitsActByTheirClass) {
   StartTurnOne();
   EXPECT_EQ(unit_table(fighters, UnitField::strength), 20);
   EXPECT_EQ(unit_table(fighters, UnitField::full_strength), 20);
+  // The orders hold the fighters on their field; the air steps after them may send them out, so their
+  // hex is read as the step after the orders begins.
+  int after_orders_x = -1, after_orders_y = -1;
+  RecordAiSteps(true);
+  OnAiStepNoted([&](const std::string& step) {
+    if (step != "AiLeaders" || after_orders_x >= 0) return;
+    after_orders_x = unit_table(fighters, UnitField::mapx);
+    after_orders_y = unit_table(fighters, UnitField::mapy);
+  });
   SendKey(*Form1, 'E');
+  RecordAiSteps(false);
   ASSERT_EQ(turn, 2);
-  EXPECT_EQ(unit_table(fighters, UnitField::mapx), 9);
-  EXPECT_EQ(unit_table(fighters, UnitField::mapy), 12);
+  EXPECT_EQ(after_orders_x, 9);
+  EXPECT_EQ(after_orders_y, 12);
 
   const int16_t port = FindObjectiveAt(5, 12);
   ASSERT_GT(port, 0);
