@@ -10,6 +10,7 @@
 #include "game/computer/computer_nation_values.h"
 #include "game/computer/unit_finders.h"
 #include "game/computer/unit_moves.h"
+#include "game/computer/unit_posture.h"
 #include "game/computer/unit_tasks.h"
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
@@ -45,12 +46,6 @@ constexpr int16_t kPortSearch = 5, kHomeCitySearch = 7;
 int16_t& F(int u, int field) { return unit_table(u, field); }
 int16_t X(int u) { return unit_table(u, UnitField::mapx); }
 int16_t Y(int u) { return unit_table(u, UnitField::mapy); }
-int16_t Distance(int x1, int y1, int x2, int y2) {
-  int16_t d = 0;
-  DistanceInHexes(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
-                  static_cast<int16_t>(y2), d);
-  return d;
-}
 int TerrainAt(int x, int y) { return OnMap(x, y) ? terrain_map(x, y, 0) : -1; }
 int16_t ObjX(int k) { return objectives(k, ObjectiveField::x); }
 int16_t ObjY(int k) { return objectives(k, ObjectiveField::y); }
@@ -62,10 +57,6 @@ int16_t HopAt(const AirbaseHopMap& hops, int x, int y) {
     if (ObjX(k) == x && ObjY(k) == y && hops[static_cast<size_t>(k)] > 0) return hops[static_cast<size_t>(k)];
   return 0;
 }
-int Posture(int u) {
-  const int n = unit_table(u, UnitField::nation);
-  return n >= 0 && n <= NationRecord.ai_posture.Upper() ? NationRecord.ai_posture(n) : 0;
-}
 
 void SetCaption(const char* caption) {
   if (Form1.Loaded()) Form1->Label3->SetCaption(caption);
@@ -74,7 +65,7 @@ void SetCaption(const char* caption) {
 // A fighter of the side, played by the computer, unmoved, at full strength and in good order.
 bool QualifiesForAirAttack(int u) {
   return IsGameUnit(u) && F(u, UnitField::side) == current_side && F(u, UnitField::clss) == kFighter &&
-         F(u, UnitField::moved) == 0 && Posture(u) >= 1 && F(u, UnitField::strength) == F(u, UnitField::full_strength) &&
+         F(u, UnitField::moved) == 0 && UnitPosture(u) >= 1 && F(u, UnitField::strength) == F(u, UnitField::full_strength) &&
          F(u, UnitField::strength) > 0 && F(u, UnitField::status) >= 0;
 }
 
@@ -83,7 +74,7 @@ int NearestNumberedAirfield(const AirbaseHopMap& hops, int x, int y) {
   int best = map_max_x, found = 0;
   for (int k = 1; k < static_cast<int>(hops.size()); ++k) {
     if (hops[static_cast<size_t>(k)] <= 0 || !OwnObjective(k)) continue;
-    const int d = Distance(x, y, ObjX(k), ObjY(k));
+    const int d = HexDistance(x, y, ObjX(k), ObjY(k));
     if (d < best) best = d, found = k;
   }
   return found;
@@ -152,7 +143,7 @@ void RebaseTowardFront(int16_t g, int16_t base, const AirbaseHopMap& hops, bool&
   for (int k = 1; k < static_cast<int>(hops.size()); ++k) {
     const int16_t hop = hops[static_cast<size_t>(k)];
     if (!OwnObjective(k) || hop <= 0 || hop >= best) continue;
-    if (Distance(X(g), Y(g), ObjX(k), ObjY(k)) <= F(g, UnitField::fuel)) {
+    if (HexDistance(X(g), Y(g), ObjX(k), ObjY(k)) <= F(g, UnitField::fuel)) {
       target = k;
       best = hop;
       if (hop == 1) break;
@@ -167,7 +158,7 @@ void RebaseTowardFront(int16_t g, int16_t base, const AirbaseHopMap& hops, bool&
         int16_t nx = ObjX(target), ny = ObjY(target);
         StepToNeighbourHex(nx, ny, dir);
         if (!OnMap(nx, ny)) continue;
-        if (Distance(X(g), Y(g), nx, ny) <= F(g, UnitField::fuel) && air_stack(nx, ny) == 0) {
+        if (HexDistance(X(g), Y(g), nx, ny) <= F(g, UnitField::fuel) && air_stack(nx, ny) == 0) {
           tx = nx, ty = ny;
           break;
         }
@@ -188,8 +179,8 @@ void RebaseTowardFront(int16_t g, int16_t base, const AirbaseHopMap& hops, bool&
   int best_distance = map_max_x, port = 0;
   for (int k = 1; k <= ObjectiveRows(); ++k) {
     if (!OwnObjective(k) || TerrainAt(ObjX(k), ObjY(k)) != kPortTerrain) continue;
-    if (Distance(X(g), Y(g), ObjX(k), ObjY(k)) >= F(g, UnitField::fuel)) continue;
-    const int d = Distance(ObjX(a), ObjY(a), ObjX(k), ObjY(k));
+    if (HexDistance(X(g), Y(g), ObjX(k), ObjY(k)) >= F(g, UnitField::fuel)) continue;
+    const int d = HexDistance(ObjX(a), ObjY(a), ObjX(k), ObjY(k));
     if (d < best_distance) best_distance = d, port = k;
   }
   if (port > 0) {
@@ -231,7 +222,7 @@ void FlyFighterGroups() {
 // Step 5: fighters carried by naval transports are shipped toward the port nearest the front.
 void ShipCarriedFighters() {
   for (int i = 1; i <= unit_count; ++i) {
-    if (F(i, UnitField::side) != current_side || F(i, UnitField::clss) != kFighter || Posture(i) < 1 ||
+    if (F(i, UnitField::side) != current_side || F(i, UnitField::clss) != kFighter || UnitPosture(i) < 1 ||
         F(i, UnitField::status) != -1)
       continue;
     const int16_t t = F(i, UnitField::carrier);
@@ -245,7 +236,7 @@ void ShipCarriedFighters() {
     FindNearestOwnObjective(ObjX(a), ObjY(a), kPortSearch, p);
     if (p < 1) continue;
     cur_unit = t;
-    if (Distance(X(i), Y(i), ObjX(p), ObjY(p)) < 2) {
+    if (HexDistance(X(i), Y(i), ObjX(p), ObjY(p)) < 2) {
       ShowNoCodeYet(t, X(t), Y(t));
       if (!InstantMode()) ShowHexOnMaps(X(t), Y(t));
     } else {
@@ -282,7 +273,7 @@ void BuildAirbaseHopMap(AirbaseHopMap& hops) {
     for (const int i : own) {
       if (hops[static_cast<size_t>(i)] != level) continue;
       for (const int j : own)
-        if (hops[static_cast<size_t>(j)] == 0 && Distance(ObjX(i), ObjY(i), ObjX(j), ObjY(j)) <= f) {
+        if (hops[static_cast<size_t>(j)] == 0 && HexDistance(ObjX(i), ObjY(i), ObjX(j), ObjY(j)) <= f) {
           hops[static_cast<size_t>(j)] = static_cast<int16_t>(level + 1);
           numbered = true;
         }
@@ -296,7 +287,7 @@ void AiAirAttackMove(int16_t x, int16_t y) {
   const int16_t saved_limit = stack_limit;
   stack_limit = 10;
   const int16_t u = cur_unit;
-  int best = Distance(X(u), Y(u), x, y);
+  int best = HexDistance(X(u), Y(u), x, y);
   if (best == 1) {
     int sum = 0;
     int16_t sx = x, sy = y;
@@ -320,14 +311,14 @@ void AiAirAttackMove(int16_t x, int16_t y) {
         const int terrain = TerrainAt(i, j);
         const bool river = terrain == 2 || terrain == 11 || terrain == 12;
         if (river != (pass == 1)) continue;
-        const int d = Distance(i, j, x, y);
+        const int d = HexDistance(i, j, x, y);
         if (d < best) best = d, cx = i, cy = j;
       }
   }
   if (cx >= 0) {
     const auto hx = static_cast<int16_t>(cx), hy = static_cast<int16_t>(cy);
     if (F(u, UnitField::move_mode) == kRailMode) {
-      const int d = Distance(X(u), Y(u), hx, hy);
+      const int d = HexDistance(X(u), Y(u), hx, hy);
       if (d > 1 && (d > 12 || ai_phase == kTransportPhase)) RailMoveUnitToHex(u, hx, hy);
     } else if (ai_phase != kTransportPhase) {
       maze_kind = 0;
@@ -343,7 +334,7 @@ void DirectAirUnitToTarget(int16_t x, int16_t y, int16_t unit_class) {
   if (IsGameUnit(unit)) {
     if (F(unit, UnitField::moved) != 0) return;
     cur_unit = unit;
-    if (Distance(X(unit), Y(unit), x, y) < 25)
+    if (HexDistance(X(unit), Y(unit), x, y) < 25)
       AiMoveUnitTo(unit, x, y);
     else
       MoveUnitTowardTarget(unit, x, y);

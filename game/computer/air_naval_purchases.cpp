@@ -41,12 +41,6 @@ int LandMass(int x, int y) { return OnMap(x, y) && land_mass.Dimensions() == 2 ?
 int ListCount() { return std::min<int>(own_objective_count, own_objectives.Upper()); }
 int HostileCount() { return std::min<int>(hostile_objective_count, hostile_objectives.Upper()); }
 int32_t& Points() { return NationRecord.production_points(current_nation); }
-int16_t Distance(int x1, int y1, int x2, int y2) {
-  int16_t d = 0;
-  DistanceInHexes(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
-                  static_cast<int16_t>(y2), d);
-  return d;
-}
 bool ListHolds(int clss) {
   const int n = current_nation;
   return n >= 0 && n <= purchase_weights.Upper(1) && clss >= 0 && clss <= purchase_weights.Upper(2) &&
@@ -136,7 +130,7 @@ int ChooseAirfield(std::vector<bool>& marked, bool strict_home, bool check_damag
     const int owner = objectives(target, ObjectiveField::owner);
     const int32_t production =
         owner >= 0 && owner <= NationRecord.production.Upper() ? NationRecord.production(owner) : 0;
-    const int d = Distance(ObjX(o), ObjY(o), ObjX(target), ObjY(target)) -
+    const int d = HexDistance(ObjX(o), ObjY(o), ObjX(target), ObjY(target)) -
                   static_cast<int>(std::nearbyint(production / 50.0));
     if (d < best) {
       best = d;
@@ -315,7 +309,7 @@ void PurchaseNavalUnits() {
       int16_t x = ObjX(o), y = ObjY(o);
       int enemy = 0, own = 0;
       for (int u = 1; u <= unit_count; ++u) {
-        if (Distance(x, y, unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy)) >= 25) continue;
+        if (HexDistance(x, y, unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy)) >= 25) continue;
         if (unit_equipment(9, u) != 3 || unit_table(u, UnitField::clss) == 17 ||
             unit_table(u, UnitField::strength) <= 0 || unit_table(u, UnitField::status) < 0)
           continue;
@@ -345,7 +339,7 @@ void PurchaseNavalUnits() {
         int strength = 0;
         SumStackStrengthInHex(x, y, strength);
         if (strength > stack_limit) continue;
-        const int d = Distance(x, y, ex, ey);
+        const int d = HexDistance(x, y, ex, ey);
         if (port == 0 || d <= best) {
           port = o;
           best = d;

@@ -10,6 +10,7 @@
 #include "game/computer/attack_helpers.h"
 #include "game/computer/unit_finders.h"
 #include "game/computer/unit_orders.h"
+#include "game/computer/unit_posture.h"
 #include "game/computer/unit_searches.h"
 #include "game/computer/unit_tasks.h"
 #include "game/data/game_state.h"
@@ -37,16 +38,6 @@ int16_t& F(int u, int field) { return unit_table(u, field); }
 int16_t X(int u) { return unit_table(u, UnitField::mapx); }
 int16_t Y(int u) { return unit_table(u, UnitField::mapy); }
 bool On(int u, int x, int y) { return X(u) == x && Y(u) == y; }
-int16_t Distance(int x1, int y1, int x2, int y2) {
-  int16_t d = 0;
-  DistanceInHexes(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
-                  static_cast<int16_t>(y2), d);
-  return d;
-}
-int Posture(int u) {
-  const int n = unit_table(u, UnitField::nation);
-  return n >= 0 && n <= NationRecord.ai_posture.Upper() ? NationRecord.ai_posture(n) : 0;
-}
 bool IsAircraft(int u) { return UnitEquipmentWord(u, kTargetTypeWord) == kAirTarget; }
 bool EnemyOfCurrentNation(int u) { return AtWar(F(u, UnitField::nation), current_nation) == 1; }
 // A unit still afloat or flying where the map shows it: sunk ships and carried units are no target.
@@ -64,7 +55,7 @@ void SetCaption(const char* caption, bool repaint) {
 // A carrier of the step: of the side, afloat, in good order and played by the computer.
 bool StepCarrier(int c) {
   return F(c, UnitField::clss) == kAirCarrier && F(c, UnitField::side) == current_side &&
-         F(c, UnitField::strength) > 0 && F(c, UnitField::status) >= 0 && Posture(c) > 0;
+         F(c, UnitField::strength) > 0 && F(c, UnitField::status) >= 0 && UnitPosture(c) > 0;
 }
 bool InGroupOf(int a, int c) { return a != c && F(a, UnitField::cmdr) == c && IsAircraft(a); }
 int GroupCeiling(int c) { return F(c, UnitField::bomb_load) + 10; }
@@ -103,9 +94,9 @@ void FormAirGroups() {
         F(c, UnitField::cmdr) = static_cast<int16_t>(c);
         int joiner = 0;
         for (int a = 1; a <= unit_count; ++a)
-          if (F(a, UnitField::clss) == k && F(a, UnitField::side) == current_side && Posture(a) > 0 &&
+          if (F(a, UnitField::clss) == k && F(a, UnitField::side) == current_side && UnitPosture(a) > 0 &&
               F(a, UnitField::status) >= 0 && F(a, UnitField::strength) > 0 && F(a, UnitField::cmdr) == 0 &&
-              Distance(X(a), Y(a), X(c), Y(c)) < F(a, UnitField::fuel))
+              HexDistance(X(a), Y(a), X(c), Y(c)) < F(a, UnitField::fuel))
             joiner = a;
         if (joiner == 0) continue;
         F(joiner, UnitField::cmdr) = static_cast<int16_t>(c);
@@ -150,7 +141,7 @@ void HuntNearestWarship(int16_t c, int min_fuel) {
   for (int t = 1; t <= unit_count; ++t) {
     if (!EnemyOfCurrentNation(t) || UnitEquipmentWord(t, kTargetTypeWord) != kNavalTarget || !LiveOnMap(t)) continue;
     if (ShareSeaRegion(X(t), Y(t), X(c), Y(c)) != 1 && ShareSeaRegion(X(c), Y(c), X(t), Y(t)) != 1) continue;
-    const int d = Distance(X(t), Y(t), X(c), Y(c));
+    const int d = HexDistance(X(t), Y(t), X(c), Y(c));
     if (d < best) best = d, target_unit = static_cast<int16_t>(t);
   }
   if (target_unit <= 0 || best <= min_fuel / 2.0) return;
@@ -209,14 +200,14 @@ void RecoverAircraft() {
   for (const int k : {kTacticalBomber, kFighter}) {
     for (int u = 1; u <= unit_count; ++u) {
       if (F(u, UnitField::clss) != k || F(u, UnitField::status) < 0 || F(u, UnitField::strength) <= 0 ||
-          Posture(u) <= 0 || F(u, UnitField::side) != current_side || F(u, UnitField::moved) != 0)
+          UnitPosture(u) <= 0 || F(u, UnitField::side) != current_side || F(u, UnitField::moved) != 0)
         continue;
       const int c = F(u, UnitField::cmdr);
       if (!IsGameUnit(c) || c == u || F(c, UnitField::clss) != kAirCarrier || F(c, UnitField::side) != current_side ||
           F(c, UnitField::status) < 0 || F(c, UnitField::strength) <= 0)
         continue;
       cur_unit = static_cast<int16_t>(u);
-      if (Distance(X(u), Y(u), X(c), Y(c)) <= F(u, UnitField::fuel)) {
+      if (HexDistance(X(u), Y(u), X(c), Y(c)) <= F(u, UnitField::fuel)) {
         if (!On(u, X(c), Y(c))) {
           AiMoveUnitTo(static_cast<int16_t>(u), X(c), Y(c));
         } else if (OnMap(X(c), Y(c)) && terrain_map(X(c), Y(c), 0) == kPortTerrain &&
@@ -266,7 +257,7 @@ void BomberStrike(int16_t b, int k) {
     F(b, UnitField::mapy) = home_y;
   }
   if (target_unit <= 0) return;
-  if (IsGameUnit(escort) && Distance(X(escort), Y(escort), strike_x, strike_y) > 1 &&
+  if (IsGameUnit(escort) && HexDistance(X(escort), Y(escort), strike_x, strike_y) > 1 &&
       CanStrikeAndReturn(escort, strike_x, strike_y)) {
     cur_unit = escort;
     AiMoveUnitTo(escort, strike_x, strike_y);
@@ -361,10 +352,10 @@ void AiPositionCarrierForRecovery(int16_t c) {
   if (airborne.empty()) return;
   for (int x = x0; x <= x1; ++x)
     for (int y = y0; y <= y1; ++y) {
-      if (Distance(X(c), Y(c), x, y) > reach) continue;
+      if (HexDistance(X(c), Y(c), x, y) > reach) continue;
       int covered = 0;
       for (const int a : airborne) {
-        const int d = Distance(X(a), Y(a), x, y);
+        const int d = HexDistance(X(a), Y(a), x, y);
         if (d >= 1 && d <= F(a, UnitField::fuel)) ++covered;
       }
       maze(x, y) = static_cast<int16_t>(covered);
@@ -373,7 +364,7 @@ void AiPositionCarrierForRecovery(int16_t c) {
   int best = -1, bx = -1, by = -1;
   for (int x = x0; x <= x1; ++x)
     for (int y = y0; y <= y1; ++y) {
-      if (maze(x, y) != count || Distance(X(c), Y(c), x, y) > reach) continue;
+      if (maze(x, y) != count || HexDistance(X(c), Y(c), x, y) > reach) continue;
       int16_t d = -1;
       FindNearestEnemyGroundLayerUnit(static_cast<int16_t>(x), static_cast<int16_t>(y), d, 100);
       if (d >= 0 && d > best) best = d, bx = x, by = y;

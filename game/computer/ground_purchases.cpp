@@ -36,12 +36,6 @@ bool Important(int x, int y) { return OnMap(x, y) && control_map(x, y, 1) > 1; }
 int Terrain(int x, int y) { return OnMap(x, y) ? terrain_map(x, y, 0) : -1; }
 int LandMass(int x, int y) { return OnMap(x, y) && land_mass.Dimensions() == 2 ? land_mass(x, y) : -1; }
 int32_t Points() { return NationRecord.production_points(current_nation); }
-int16_t Distance(int x1, int y1, int x2, int y2) {
-  int16_t d = 0;
-  DistanceInHexes(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
-                  static_cast<int16_t>(y2), d);
-  return d;
-}
 bool InEnemyZone(int x, int y) {
   return zoc_map.Dimensions() == 3 && OnMap(x, y) && x <= zoc_map.Upper(2) && y <= zoc_map.Upper(3) &&
          zoc_map(0, x, y) != 0;
@@ -151,7 +145,7 @@ void PurchaseAndPlaceUnits(int16_t& category) {
       if (c == 0 && Terrain(x, y) != kPortTerrain && around.enemy == 0) { mark(); continue; }
       // The score: how near the enemy is, corrected by the balance of forces.
       const int target = NearestHostile(x, y);
-      int d = target > 0 ? Distance(x, y, ObjX(target), ObjY(target)) : map_max_x + map_max_y;
+      int d = target > 0 ? HexDistance(x, y, ObjX(target), ObjY(target)) : map_max_x + map_max_y;
       const int16_t radius = static_cast<int16_t>(std::clamp(d, 8, 10));
       const int16_t near = NearEnemyDistance(x, y, radius);
       if (near > 0 && near < d) d = near;
@@ -214,7 +208,7 @@ void PurchaseAtNearestCity() {
       if (marked[static_cast<size_t>(o)]) continue;
       const int target = NearestHostile(x, y);
       if (target == 0) continue;
-      int d = Distance(x, y, ObjX(target), ObjY(target));
+      int d = HexDistance(x, y, ObjX(target), ObjY(target));
       if (LandMass(x, y) != LandMass(ObjX(target), ObjY(target))) d += 25;
       if (d < best_distance) {
         best_distance = d;
@@ -250,7 +244,7 @@ void PurchaseCityGarrisons(int16_t) {
     const int target = NearestHostile(x, y);
     if (target == 0) continue;
     const int16_t tx = ObjX(target), ty = ObjY(target);
-    int d = Distance(x, y, tx, ty);
+    int d = HexDistance(x, y, tx, ty);
     if (LandMass(x, y) != LandMass(tx, ty)) d += 25;
     const int16_t near = NearEnemyDistance(tx, ty, 10);
     if (near > 0 && near < d) d = near;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "game/computer/keep_cur_unit.h"
 #include "game/data/tables.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/map_facts.h"
@@ -36,18 +37,6 @@ inline int16_t UnitDistance(int a, int b) { return Distance(X(a), Y(a), X(b), Y(
 inline bool IsComputerNation(int n) {
   return n >= 0 && n <= NationRecord.ai_posture.Upper() && NationRecord.ai_posture(n) >= 1;
 }
-
-// Gives cur_unit back as it was when the scope began.
-class KeepCurUnit {
- public:
-  KeepCurUnit() : saved_(cur_unit) {}
-  ~KeepCurUnit() { cur_unit = saved_; }
-  KeepCurUnit(const KeepCurUnit&) = delete;
-  KeepCurUnit& operator=(const KeepCurUnit&) = delete;
-
- private:
-  int16_t saved_;
-};
 
 // cur_unit := unit, then a ship's route to (x, y); true when one was found (the field is left in `maze`).
 bool NavalRouteFound(int16_t unit, int16_t x, int16_t y);

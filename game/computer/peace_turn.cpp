@@ -45,12 +45,6 @@ constexpr int kAirMode = 5, kShipMode = 6;
 
 int16_t& F(int u, int field) { return unit_table(u, field); }
 bool OnMap(int x, int y) { return x >= 0 && y >= 0 && x <= map_max_x && y <= map_max_y; }
-int16_t Distance(int x1, int y1, int x2, int y2) {
-  int16_t d = 0;
-  DistanceInHexes(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
-                  static_cast<int16_t>(y2), d);
-  return d;
-}
 bool ValidObjective(int t) { return t > 0 && t <= objective_count && t <= objectives.Upper(1); }
 bool ValidUnit(int u) { return u > 0 && u <= unit_count; }
 bool Matrix(const VbTable<uint8_t>& m, int a, int b) {
@@ -99,7 +93,7 @@ void ArtilleryToObjectives(int n) {
     const int t = F(u, UnitField::order_target);
     if (!ValidObjective(t)) continue;
     const int16_t tx = objectives(t, ObjectiveField::x), ty = objectives(t, ObjectiveField::y);
-    const int d = Distance(F(u, UnitField::mapx), F(u, UnitField::mapy), tx, ty);
+    const int d = HexDistance(F(u, UnitField::mapx), F(u, UnitField::mapy), tx, ty);
     int16_t m = u;
     if (F(u, UnitField::status) == -1) m = F(u, UnitField::carrier);
     // A unit carried without a carrier record (one riding a vehicle) has no mover here: it is skipped,
@@ -198,7 +192,7 @@ void UnitsToObjectives(int n) {
     cur_unit = u;
     if (!ValidObjective(t)) continue;
     const int16_t tx = objectives(t, ObjectiveField::x), ty = objectives(t, ObjectiveField::y);
-    if (Distance(F(u, UnitField::mapx), F(u, UnitField::mapy), tx, ty) <= F(u, UnitField::move_rate)) continue;
+    if (HexDistance(F(u, UnitField::mapx), F(u, UnitField::mapy), tx, ty) <= F(u, UnitField::move_rate)) continue;
     if (F(u, UnitField::mounted_on) == 0 && F(u, UnitField::trans1) > 0) MountDismount(u);
     maze_kind = 0;
     MoveUnitTowardTarget(u, tx, ty);

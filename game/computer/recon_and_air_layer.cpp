@@ -7,6 +7,7 @@
 #include "game/computer/attack_helpers.h"
 #include "game/computer/city_lists.h"
 #include "game/computer/unit_orders.h"
+#include "game/computer/unit_posture.h"
 #include "game/computer/unit_tasks.h"
 #include "game/data/game_state.h"
 #include "game/data/reference_files.h"
@@ -28,16 +29,6 @@ constexpr int kCrowdedAirStack = 50;
 int16_t& F(int u, int field) { return unit_table(u, field); }
 int16_t X(int u) { return unit_table(u, UnitField::mapx); }
 int16_t Y(int u) { return unit_table(u, UnitField::mapy); }
-int16_t Distance(int x1, int y1, int x2, int y2) {
-  int16_t d = 0;
-  DistanceInHexes(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
-                  static_cast<int16_t>(y2), d);
-  return d;
-}
-int Posture(int u) {
-  const int n = unit_table(u, UnitField::nation);
-  return n >= 0 && n <= NationRecord.ai_posture.Upper() ? NationRecord.ai_posture(n) : 0;
-}
 bool AirStackEmpty(int x, int y) { return StackHead(air_stack, x, y) == 0; }
 
 void SetCaption(const char* caption, bool repaint) {
@@ -76,10 +67,10 @@ int16_t NearestSpotterOfClass(int k, int16_t x, int16_t y) {
   int16_t found = 0;
   for (int u = 1; u <= unit_count; ++u) {
     if (F(u, UnitField::clss) != k || F(u, UnitField::side) != current_side || F(u, UnitField::moved) != 0 ||
-        Posture(u) < 1 || F(u, UnitField::status) < 0)
+        UnitPosture(u) < 1 || F(u, UnitField::status) < 0)
       continue;
     if (F(u, UnitField::strength) < F(u, UnitField::full_strength) && F(u, UnitField::strength) < 10) continue;
-    const int d = Distance(X(u), Y(u), x, y);
+    const int d = HexDistance(X(u), Y(u), x, y);
     if (d >= best) continue;
     if (CanAirUnitStrikeHex(x, y, static_cast<int16_t>(u)) != 1) continue;
     best = d;
@@ -118,7 +109,7 @@ void AiReconPhase() {
       if (F(e, UnitField::strength) <= 0 || AtWar(F(e, UnitField::nation), F(a, UnitField::nation)) != 1 ||
           UnitEquipmentWord(e, kTargetTypeWord) >= 2 || F(e, UnitField::spotted) != 0)
         continue;
-      if (Distance(X(a), Y(a), X(e), Y(e)) > F(a, UnitField::weapon_range) + F(e, UnitField::weapon_range)) continue;
+      if (HexDistance(X(a), Y(a), X(e), Y(e)) > F(a, UnitField::weapon_range) + F(e, UnitField::weapon_range)) continue;
       int16_t sx = 0, sy = 0;
       SpottingHex(e, sx, sy);
       if (spotter > 0) {
@@ -219,14 +210,14 @@ void AiMoveAirLayerUnits() {
       if (k < 1 || k > objectives.Upper(1)) continue;
       const int16_t ox = objectives(k, ObjectiveField::x), oy = objectives(k, ObjectiveField::y);
       if (!OnMap(ox, oy) || terrain_map(ox, oy, 0) != kAirfieldTerrain) continue;
-      if (Distance(X(u), Y(u), ox, oy) > F(u, UnitField::fuel)) continue;
+      if (HexDistance(X(u), Y(u), ox, oy) > F(u, UnitField::fuel)) continue;
       // Only directions 2 to 6: the south-east neighbour is never a landing place here.
       for (int16_t dir = 2; dir <= 6; ++dir) {
         int16_t nx = ox, ny = oy;
         StepToNeighbourHex(nx, ny, dir);
         if (!OnMap(nx, ny)) continue;
         if (AirChainLength(nx, ny, kCrowdedAirStack) < kCrowdedAirStack &&
-            Distance(X(u), Y(u), nx, ny) <= F(u, UnitField::fuel)) {
+            HexDistance(X(u), Y(u), nx, ny) <= F(u, UnitField::fuel)) {
           AiMoveUnitTo(static_cast<int16_t>(u), nx, ny);
           moved = true;
           break;

@@ -9,6 +9,7 @@
 #include "game/computer/purchase_weights.h"
 #include "game/computer/unit_finders.h"
 #include "game/computer/unit_orders.h"
+#include "game/computer/unit_posture.h"
 #include "game/computer/unit_tasks.h"
 #include "game/data/carrier_lists.h"
 #include "game/data/game_state.h"
@@ -38,16 +39,6 @@ int16_t last_airfield_unsafe = 0;
 int16_t& F(int u, int field) { return unit_table(u, field); }
 int16_t X(int u) { return unit_table(u, UnitField::mapx); }
 int16_t Y(int u) { return unit_table(u, UnitField::mapy); }
-int16_t Distance(int x1, int y1, int x2, int y2) {
-  int16_t d = 0;
-  DistanceInHexes(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
-                  static_cast<int16_t>(y2), d);
-  return d;
-}
-int Posture(int u) {
-  const int n = unit_table(u, UnitField::nation);
-  return n >= 0 && n <= NationRecord.ai_posture.Upper() ? NationRecord.ai_posture(n) : 0;
-}
 bool OnTheMap(int u) { return F(u, UnitField::status) >= 0 && OnMap(X(u), Y(u)); }
 bool Arrived(int u) { return F(u, UnitField::EnterTurn) <= turn; }
 bool Alive(int u) { return F(u, UnitField::strength) > 0; }
@@ -94,7 +85,7 @@ void FlyFighterCover() {
       tx = -1;
       const int carrier = F(u, UnitField::cmdr);
       if (IsGameUnit(carrier) && F(carrier, UnitField::clss) == kAirCarrier &&
-          Distance(X(u), Y(u), X(carrier), Y(carrier)) < F(u, UnitField::fuel))
+          HexDistance(X(u), Y(u), X(carrier), Y(carrier)) < F(u, UnitField::fuel))
         tx = X(carrier), ty = Y(carrier);
     }
     if (Alive(u) && F(u, UnitField::moved) == 0 && F(u, UnitField::fired) == 0) {
@@ -152,7 +143,7 @@ void FlyBombersAndTransports() {
       int16_t count = 0, f = 0;
       FindFriendlyUnitOfClassNear(X(u), Y(u), F(u, UnitField::fuel), kFighter, count, f);
       if (IsGameUnit(f) && CanAirUnitStrikeHex(X(f), Y(f), uu) == 1) {
-        if (Distance(X(u), Y(u), X(f), Y(f)) > 1) AiMoveUnitTo(uu, X(f), Y(f));
+        if (HexDistance(X(u), Y(u), X(f), Y(f)) > 1) AiMoveUnitTo(uu, X(f), Y(f));
         F(u, UnitField::moved) = kHeld;
       }
     }
@@ -244,7 +235,7 @@ void AiListSafeAirfields() {
 
 void AiReturnAndResupplyAircraft() {
   auto in_pass = [](int u) {
-    return IsAircraft(u) && F(u, UnitField::side) == current_side && Posture(u) > 0 && F(u, UnitField::moved) == 0 &&
+    return IsAircraft(u) && F(u, UnitField::side) == current_side && UnitPosture(u) > 0 && F(u, UnitField::moved) == 0 &&
            Arrived(u) && Alive(u) && OnTheMap(u);
   };
   const int last = unit_count;
@@ -255,7 +246,7 @@ void AiReturnAndResupplyAircraft() {
     int16_t d = 0;
     const int c = F(u, UnitField::cmdr);
     if (c > 0 && LiveCarrier(c)) {
-      d = Distance(X(u), Y(u), X(c), Y(c));
+      d = HexDistance(X(u), Y(u), X(c), Y(c));
     } else {
       int16_t airfield = 0;
       d = NearestOwnAirfield(X(u), Y(u), airfield);
@@ -266,10 +257,10 @@ void AiReturnAndResupplyAircraft() {
       for (int a = 1; a <= airfield_rows; ++a) {
         if (airfields(a, AirfieldField::side) != current_side) continue;
         const int16_t ax = airfields(a, AirfieldField::x), ay = airfields(a, AirfieldField::y);
-        if (Distance(X(u), Y(u), ax, ay) > F(u, UnitField::fuel) + 1) continue;
+        if (HexDistance(X(u), Y(u), ax, ay) > F(u, UnitField::fuel) + 1) continue;
         AiMoveUnitTo(uu, ax, ay);
         cur_unit = uu;
-        if (Distance(X(u), Y(u), ax, ay) < 2) {
+        if (HexDistance(X(u), Y(u), ax, ay) < 2) {
           F(u, UnitField::moved) = 1;
           break;
         }
