@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/commands/main_map_window.h"
-#include "game/computer/production_budgets.h"
 #include "game/data/game_state.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
@@ -14,6 +13,7 @@
 #include "game/data/world_map.h"
 #include "game/dialogs/options_file.h"
 #include "game/turns/bomb_damage_repair.h"
+#include "game/turns/production_phase.h"
 #include "game/turns/research_phase.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/message_box.h"
@@ -298,19 +298,7 @@ void CollectProductionOfEveryWindow() {
     NationRecord.production(n) = ClampToInt32(RoundHalfEven(p));
     production_mean = ClampToInt32(RoundHalfEven(double{p} + production_mean));
   }
-  if (turn == 0)
-    for (int n = 1; n <= nation_count; ++n)
-      NationRecord.production_points(n) =
-          ClampToInt32(RoundHalfEven(static_cast<double>(NationRecord.production_points(n)) * NationRecord.production_factor(0)));
-  NationRecord.production_factor(0) = 1;
-  if (Disband_Option == 2)
-    for (int n = 1; n <= nation_count; ++n) {
-      NationRecord.production_points(n) =
-          ClampToInt32(int64_t{NationRecord.production_points(n)} + NationRecord.delayed_refund(n, 0));
-      NationRecord.delayed_refund(n, 0) = NationRecord.delayed_refund(n, 1);
-      NationRecord.delayed_refund(n, 1) = 0;
-    }
-  SplitAiProductionBudget();
+  FinishNationsPoints();
   if (Form1.Loaded()) Form1->HaltTimer();
   if (nation_count > 0) production_mean = static_cast<int32_t>(IntegerDivide(production_mean, nation_count));
 }

@@ -109,6 +109,23 @@ double ObjectiveProduction(int objective, int holder) {
   return value * NationRecord.production_factor(home) / 2;
 }
 
+void FinishNationsPoints() {
+  if (turn == 0)
+    for (int n = 1; n <= nation_count; ++n)
+      NationRecord.production_points(n) =
+          ClampToInt32(RoundHalfEven(static_cast<double>(NationRecord.production_points(n)) * NationRecord.production_factor(0)));
+  NationRecord.production_factor(0) = 1;
+  // The refunds of disbanded units come in two turns late.
+  if (Disband_Option == 2)
+    for (int n = 1; n <= nation_count; ++n) {
+      NationRecord.production_points(n) =
+          ClampToInt32(int64_t{NationRecord.production_points(n)} + NationRecord.delayed_refund(n, 0));
+      NationRecord.delayed_refund(n, 0) = NationRecord.delayed_refund(n, 1);
+      NationRecord.delayed_refund(n, 1) = 0;
+    }
+  SplitAiProductionBudget();
+}
+
 void RunProductionPhase() {
   if (AI_Setting != 1) {
     ShowGameMessage("AI getting production x " + std::string(AI_Setting >= 0 ? " " : "") + OptionRealText(AI_Setting));
@@ -132,20 +149,7 @@ void RunProductionPhase() {
   CollectObjectiveProduction(accumulated);
   for (int n = 1; n <= nation_count; ++n) BookNationProduction(n, accumulated[static_cast<size_t>(n)]);
 
-  if (turn == 0)
-    for (int n = 1; n <= nation_count; ++n)
-      NationRecord.production_points(n) =
-          ClampToInt32(RoundHalfEven(static_cast<double>(NationRecord.production_points(n)) * NationRecord.production_factor(0)));
-  NationRecord.production_factor(0) = 1;
-
-  if (Disband_Option == 2)
-    for (int n = 1; n <= nation_count; ++n) {
-      NationRecord.production_points(n) =
-          ClampToInt32(int64_t{NationRecord.production_points(n)} + NationRecord.delayed_refund(n, 0));
-      NationRecord.delayed_refund(n, 0) = NationRecord.delayed_refund(n, 1);
-      NationRecord.delayed_refund(n, 1) = 0;
-    }
-  SplitAiProductionBudget();
+  FinishNationsPoints();
   if (nation_count > 0) production_mean = static_cast<int32_t>(IntegerDivide(production_mean, nation_count));
   RepairBombDamage();
 }

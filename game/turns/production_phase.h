@@ -20,3 +20,8 @@ double ObjectiveProduction(int objective, int holder);
 // research phase, the computer's budgets and the repair of bomb damage. A battle at turn 0 only sets the
 // sides' production factors from their income; the world map collects its production over its windows.
 void RunProductionPhase();
+
+// The end of the production count, on a battle map or over the world's windows: before turn 1 the
+// points are scaled by the opening factor, which is then 1; the refunds of disbanded units held back two
+// turns (`Disband_Option` 2) come in; the computer nations' points are split into their budgets.
+void FinishNationsPoints();
