@@ -216,7 +216,32 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
     StartRouteField(MazeKind::boxed_costs);
     const int mode = unit_table(unit, UnitField::move_mode);
     const bool computer = computer_busy == -1;
-    if (mode != kAirMode)
+    // The terrain's and the controller's rules are looked up once per value, and the grids read
+    // straight, hex after hex, when they hold the loaded map.
+    std::array<bool, 256> impassable{}, closed{};
+    for (int v = 0; v < 256; ++v) {
+      impassable[static_cast<size_t>(v)] = MoveCost(v, mode, 0) == kImpassableCost;
+      closed[static_cast<size_t>(v)] = computer && v != 0 && NeutralToCurrent(v);
+    }
+    if (mode != kAirMode && GridsFitMap()) {
+      const size_t columns = static_cast<size_t>(map_max_x) + 1;
+      const size_t hexes = columns * (static_cast<size_t>(map_max_y) + 1);
+      const uint8_t* const terrain = terrain_map.data();
+      const uint8_t* const control = control_map.data();
+      int16_t* const field = maze.data();
+      for (size_t at = 0; at < hexes; ++at) {
+        if (impassable[terrain[at]] || closed[control[at]]) {
+          field[at] = -2;
+          continue;
+        }
+        if (computer && mode == kNavalMode) {
+          const int g = ground_stack(static_cast<int>(at % columns), static_cast<int>(at / columns));
+          if (IsGameUnit(g) && unit_table(g, UnitField::move_mode) != kNavalMode &&
+              Allied(unit_table(g, UnitField::nation), current_nation) == 0)
+            field[at] = -2;
+        }
+      }
+    } else if (mode != kAirMode)
       for (int hx = 0; hx <= map_max_x; ++hx)
         for (int hy = 0; hy <= map_max_y; ++hy) {
           if (MoveCost(Terrain(hx, hy), mode, 0) == kImpassableCost) {
