@@ -267,12 +267,15 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   const int d = HexDistance(ux, uy, x, y);
   const int mode = unit_table(unit, UnitField::move_mode);
   maze(x, y) = 1;
+  const size_t columns = static_cast<size_t>(map_max_x) + 1;
   int r = 1;
   bool retry = false;
   while (true) {
     bool changed = false, unreached = false;
     Ring(x, y, r, RingOrder::kStepThenVisit, [&](int16_t cx, int16_t cy) {
-      if (!OnMap(cx, cy) || !box.Inside(cx, cy) || maze(cx, cy) != 0) return;
+      if (!OnMap(cx, cy) || !box.Inside(cx, cy)) return;
+      int16_t& c = maze.data()[static_cast<size_t>(cx) + columns * static_cast<size_t>(cy)];
+      if (c != 0) return;
       int penalty = 0;
       if (mode == kAirMode) {
         if (ZoneAt(1, cx, cy) == 1) penalty = 3;
@@ -286,7 +289,7 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
       const int lowest = LowestReachedNeighbour(cx, cy);
       const int best = lowest > 0 ? lowest + 1 + penalty : 0;
       if (best > 0) {
-        maze(cx, cy) = Clamp16(best);
+        c = Clamp16(best);
         changed = true;
       } else {
         unreached = true;
