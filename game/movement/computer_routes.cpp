@@ -53,6 +53,13 @@ bool HexHasRoad(int x, int y) {
   return false;
 }
 
+// HexHasRoad on a terrain grid read straight: `at` the hex's place in layer 0, `hexes` a layer's size.
+bool RoadAt(const uint8_t* terrain, size_t at, size_t hexes) {
+  for (size_t layer = 1; layer <= kTerrainLayerMax; ++layer)
+    if (terrain[at + layer * hexes] == 1) return true;
+  return false;
+}
+
 // The ring walk, which visits nothing for a radius of 0 or less.
 template <class Visit>
 void Ring(int16_t x, int16_t y, int radius, RingOrder order, Visit&& visit) {
@@ -268,6 +275,14 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   const int mode = unit_table(unit, UnitField::move_mode);
   maze(x, y) = 1;
   const size_t columns = static_cast<size_t>(map_max_x) + 1;
+  const size_t hexes = columns * (static_cast<size_t>(map_max_y) + 1);
+  // The terrain and the ground zones are read straight when their grids hold the loaded map.
+  const uint8_t* const terrain =
+      GridsFitMap() && terrain_map.Upper(3) >= kTerrainLayerMax ? terrain_map.data() : nullptr;
+  const size_t zone_layers = static_cast<size_t>(zoc_map.Upper(1)) + 1;
+  const uint8_t* const zones = zoc_map.Dimensions() == 3 && zoc_map.Upper(2) == map_max_x && zoc_map.Upper(3) == map_max_y
+                                   ? zoc_map.data()
+                                   : nullptr;
   int r = 1;
   bool retry = false;
   while (true) {
@@ -277,12 +292,13 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
       int16_t& c = maze.data()[static_cast<size_t>(cx) + columns * static_cast<size_t>(cy)];
       if (c != 0) return;
       int penalty = 0;
+      const size_t at = static_cast<size_t>(cx) + columns * static_cast<size_t>(cy);
       if (mode == kAirMode) {
         if (ZoneAt(1, cx, cy) == 1) penalty = 3;
       } else {
-        if (ZoneAt(0, cx, cy) == 1) penalty = 3;
-        if (mode != kNavalMode && !HexHasRoad(cx, cy)) {
-          const int t = Terrain(cx, cy);
+        if ((zones != nullptr ? zones[at * zone_layers] : ZoneAt(0, cx, cy)) == 1) penalty = 3;
+        if (mode != kNavalMode && !(terrain != nullptr ? RoadAt(terrain, at, hexes) : HexHasRoad(cx, cy))) {
+          const int t = terrain != nullptr ? terrain[at] : Terrain(cx, cy);
           penalty += t == 1 || t == 5 || t == kPort ? 1 : 8;
         }
       }
