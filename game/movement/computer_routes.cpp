@@ -84,9 +84,11 @@ int LowestReachedNeighbour(int x, int y) {
   // North-east, south-east, south, south-west, north-west, north: the column and row steps.
   const int steps[6][2] = {{1, even ? 0 : -1}, {1, even ? 1 : 0}, {0, 1}, {-1, even ? 1 : 0}, {-1, even ? 0 : -1}, {0, -1}};
   int lowest = 0;
+  // Away from the map's edge every neighbour is on the map.
+  const bool inside = x >= 1 && y >= 1 && x < map_max_x && y < map_max_y;
   for (const auto& step : steps) {
     const int nx = x + step[0], ny = y + step[1];
-    if (!OnMap(nx, ny)) continue;
+    if (!inside && !OnMap(nx, ny)) continue;
     const int v = field[nx + columns * ny];
     if (v > 0 && (lowest == 0 || v < lowest)) lowest = v;
   }
