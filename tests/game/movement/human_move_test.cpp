@@ -96,7 +96,7 @@ TEST_F(HumanMove, TwoClicksWalkAUnitToAHexOfItsRange) {
   const int fuel = unit_table(lancers_, UnitField::fuel);
   ClickHex(7, 14);
   ASSERT_EQ(cur_unit, lancers_);
-  if (range_limit == 0) GTEST_SKIP() << "the movement range is still a stand-in";
+  ASSERT_GT(range_limit, 0) << "the click shows the unit's movement range";
   EXPECT_EQ(show_range_buffer, -1);
   ASSERT_GE(maze(9, 14), 1);
   ASSERT_LE(maze(9, 14), range_limit);
@@ -161,7 +161,7 @@ TEST_F(HumanMove, UndoPutsTheLastMoverBackWithItsOwnValues) {
   const MoveFields rangers_before = MoveFields::Of(rangers);
 
   ClickHex(7, 14);
-  if (range_limit == 0) GTEST_SKIP() << "the movement range is still a stand-in";
+  ASSERT_GT(range_limit, 0) << "the click shows the unit's movement range";
   ClickHex(9, 14);
   ASSERT_EQ(unit_table(lancers_, UnitField::mapx), 9);
   ClickHex(7, 13);
