@@ -264,8 +264,10 @@ class Search {
         Record(hx, hy);
         return true;
       }
-      case 1: {
-        const int top = Top(hx, hy);
+      case 1:
+      case 63: {
+        // 63 looks at the ground stack whatever layer is active.
+        const int top = code_ == 63 ? GroundTop(hx, hy) : Top(hx, hy);
         if (top == 0 || !HostileUnit(top)) return false;
         result_ = 1;
         ++count_;
@@ -492,15 +494,6 @@ class Search {
         if (distance > best_) return false;
         best_ = distance;
         result_ = 1;
-        Record(hx, hy);
-        return false;
-      }
-      case 63: {
-        const int top = GroundTop(hx, hy);
-        if (top == 0 || !HostileUnit(top)) return false;
-        result_ = 1;
-        ++count_;
-        out_ = DirectionValue(d);
         Record(hx, hy);
         return false;
       }

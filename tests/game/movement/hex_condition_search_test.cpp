@@ -143,6 +143,12 @@ TEST_F(HexConditionSearch, CountingAndScoring) {
          PlaceTestUnit(tank, 5, 6, {{UnitField::full_strength, 8}, {UnitField::moved, 1}});
        },
        5, 5, 1, 65, 2, {5, 5}},
+      {"63: only the ground stack counts, even with the air layer active",
+       [] {
+         PlaceTestUnit(fighter, 6, 4);
+         cur_layer_air = -1;
+       },
+       5, 5, 1, 63, 0, {5, 5}},
       {"63: a record moves the centre of the next ring",
        [] {
          PlaceTestUnit(tank, 6, 4);
