@@ -1,5 +1,6 @@
 #include "game/computer/naval_depots.h"
 
+#include <utility>
 #include <vector>
 
 #include "game/commands/show_hex.h"
@@ -293,32 +294,53 @@ int16_t NearestRimSource(int x, int y, const RimChoices& choices, int& best) {
   return source;
 }
 
+bool FieldCoversMap() {
+  return supply_map.Dimensions() == 2 && supply_map.Upper(1) == map_max_x && supply_map.Upper(2) == map_max_y;
+}
+
+// The hexes of the field's outer ring (value depot_fuel_max) in the order of the step's walk, columns
+// and then rows, read straight from the grid (of the map's size): the field does not change in the step.
+std::vector<std::pair<int16_t, int16_t>> RimHexes() {
+  std::vector<std::pair<int16_t, int16_t>> hexes;
+  const int16_t* const field = supply_map.data();
+  const size_t columns = static_cast<size_t>(map_max_x) + 1;
+  for (int x = 0; x <= map_max_x; ++x)
+    for (int y = 0; y <= map_max_y; ++y)
+      if (field[static_cast<size_t>(x) + columns * static_cast<size_t>(y)] == depot_fuel_max)
+        hexes.emplace_back(static_cast<int16_t>(x), static_cast<int16_t>(y));
+  return hexes;
+}
+
 // Step 4: each rim hex on own ground draws the nearest ground depot, or a depot split off at the nearest
 // supply objective when that is nearer.
 void ExtendRimOnLand() {
   RimChoices choices;
   if (fast_rim_searches) choices.GatherSources();
   VbTable<int16_t> depot_record;
-  for (int x = 0; x <= map_max_x; ++x)
-    for (int y = 0; y <= map_max_y; ++y) {
-      if (SupplyAt(x, y) != depot_fuel_max) continue;
-      const int controller = control_map(x, y, 0);
-      if (controller < 1 || controller > NationRecord.side.Upper() || NationRecord.side(controller) != current_side) continue;
-      if (fast_rim_searches) choices.Refresh();
-      int d_depot = 0, d_source = 0;
-      const int16_t depot = NearestRimDepot(x, y, choices, d_depot);
-      const int16_t source = NearestRimSource(x, y, choices, d_source);
-      if (depot != 0 && d_depot <= d_source) {
-        if (d_depot > 0) MoveUnitTowardTarget(depot, static_cast<int16_t>(x), static_cast<int16_t>(y));
-        continue;
-      }
-      if (source != 0) {
-        SplitDepot(objectives(source, ObjectiveField::owner), static_cast<int16_t>(ObjX(source)),
-                   static_cast<int16_t>(ObjY(source)), depot_record);
-        // The new depot may take the place of a unit that fell: the side's depots are gathered anew.
-        choices.gathered_count = -1;
-      }
+  auto visit = [&](int x, int y) {
+    const int controller = control_map(x, y, 0);
+    if (controller < 1 || controller > NationRecord.side.Upper() || NationRecord.side(controller) != current_side) return;
+    if (fast_rim_searches) choices.Refresh();
+    int d_depot = 0, d_source = 0;
+    const int16_t depot = NearestRimDepot(x, y, choices, d_depot);
+    const int16_t source = NearestRimSource(x, y, choices, d_source);
+    if (depot != 0 && d_depot <= d_source) {
+      if (d_depot > 0) MoveUnitTowardTarget(depot, static_cast<int16_t>(x), static_cast<int16_t>(y));
+      return;
     }
+    if (source == 0) return;
+    SplitDepot(objectives(source, ObjectiveField::owner), static_cast<int16_t>(ObjX(source)),
+               static_cast<int16_t>(ObjY(source)), depot_record);
+    // The new depot may take the place of a unit that fell: the side's depots are gathered anew.
+    choices.gathered_count = -1;
+  };
+  if (fast_rim_searches && FieldCoversMap()) {
+    for (const auto& [x, y] : RimHexes()) visit(x, y);
+    return;
+  }
+  for (int x = 0; x <= map_max_x; ++x)
+    for (int y = 0; y <= map_max_y; ++y)
+      if (SupplyAt(x, y) == depot_fuel_max) visit(x, y);
 }
 
 // Step 5: a naval depot outside the field sails along one of its six straight lines to the field's
