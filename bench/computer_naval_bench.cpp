@@ -1,6 +1,6 @@
 // The computer's naval steps of one war turn on the large scenario (300 x 300 hexes, 3000 units) with
 // side 1 (which holds the ships) played by the computer under supply rule 3, in instant mode: the naval
-// depots, "Naval Combat Phase", "Naval Landing Phase", "Blockades", "Moving Fleets" and "Amphibious
+// depots and the naval block, "Naval Combat Phase", "Naval Landing Phase", "Blockades", "Moving Fleets" and "Amphibious
 // Assault Div.s". The side's towns and ports are supply sources, the field is flooded from them and from
 // the side's depots, and every ship outside it is out of supply, as the supply phase leaves them. Every
 // pass starts from the same units, stacks, field and points.
@@ -21,11 +21,11 @@
 #include "game/computer/ai_phase.h"
 #include "game/computer/blockades.h"
 #include "game/computer/city_lists.h"
-#include "game/computer/sight_cache.h"
 #include "game/computer/computer_nation_values.h"
 #include "game/computer/naval_combat.h"
 #include "game/computer/naval_depots.h"
 #include "game/computer/naval_landing.h"
+#include "game/computer/sight_cache.h"
 #include "game/data/game_state.h"
 #include "game/data/instant_mode.h"
 #include "game/data/tables.h"
@@ -198,6 +198,6 @@ BENCHMARK(NavalStep)
     ->Args({0, 0, 0})
     ->Args({0, 1, 0})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+    ->Iterations(5);
 
 }  // namespace
