@@ -1,9 +1,9 @@
 // The computer's naval steps of one war turn on the large scenario (300 x 300 hexes, 3000 units) with
 // side 1 (which holds the ships) played by the computer under supply rule 3, in instant mode: the naval
-// depots and the naval block, "Naval Combat Phase", "Naval Landing Phase", "Blockades", "Moving Fleets" and "Amphibious
-// Assault Div.s". The side's towns and ports are supply sources, the field is flooded from them and from
-// the side's depots, and every ship outside it is out of supply, as the supply phase leaves them. Every
-// pass starts from the same units, stacks, field and points.
+// depots and the naval block, "Naval Combat Phase", "Naval Landing Phase", "Blockades", "Moving
+// Fleets" and "Amphibious Assault Div.s". The side's towns and ports are supply sources, the field is
+// flooded from them and from the side's depots, and every ship outside it is out of supply, as the
+// supply phase leaves them. Every pass starts from the same units, stacks, field and points.
 //
 // The generated scenario gives every ship to side 1, so its sea holds no enemy. The second form ("sea"
 // 1) contests it: every other ship of side 1 goes over to Drusia (side 2), every ship is spotted, and
