@@ -186,7 +186,7 @@ Hex FirstFreeSeaBeside(Hex h) {
 class Hunts : public testing::Test {
  protected:
   // 24 x 14, columns 0..15 sea. Unit 1 our submarine (20 factors, move rate 14) at (3, 3); unit 2 the
-  // enemy ship it hunts; unit 3 the enemy submarine beside it that evades its shot.
+  // enemy ship it hunts; unit 3 the enemy submarine two hexes north of it that evades its shot.
   void SetUp() override {
     MakeNavalWorld(24, 14, 16, {{0, 20, 1, 1, kSubmarine}, {0, 4, 2, 2, 1}, {0, 4, 2, 2, kSubmarine}});
     PutShip(kHunter, 3, 3, kSubmarine, 14);
@@ -271,7 +271,7 @@ class PortBlockade : public testing::Test {
   }
 };
 
-TEST_F(PortBlockade, TheNearestSubmarineLiesOffTheEnemyPort) {
+TEST_F(PortBlockade, TheSubmarineSailsForTheEnemyPort) {
   Make(24, 16, {3, 8});
   BlockadePhase();
   ASSERT_EQ(unit_table(kEvader, UnitField::times_targeted), 1) << "shot at in the orders";

@@ -107,8 +107,8 @@ TEST_F(Fleets, AircraftJoinTheirCarrierFromTurnTwo) {
 }
 
 // A spotted enemy submarine within the combined moves of a heavy ship and itself, which no firer sinks
-// (no ship is ever chosen to fire at a ship), makes the heavy ship run for the best cover it reaches: the
-// port on the coast. An allied heavy ship of the side runs too; an unseen or distant submarine, or one of
+// (only a level bomber is ever chosen to fire at a ship), makes the heavy ship run for the best cover it
+// reaches: here a port. An allied heavy ship of the side runs too; an unseen or distant submarine, or one of
 // a nation not at war, is ignored.
 TEST_F(Fleets, HeavyShipsAndSubmarines) {
   struct Case {
