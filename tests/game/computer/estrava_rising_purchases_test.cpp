@@ -39,7 +39,7 @@ namespace {
 constexpr int kTarnX = 23, kTarnY = 4, kHarrowX = 18, kHarrowY = 3;
 // Records of the demo equipment set and their prices in March 1948.
 constexpr int kSwiftFighter = 15, kAlbatrossBomber = 17;
-constexpr int kPartisanPrice = 15;
+constexpr int kLancersPrice = 45;
 constexpr int kCostWord = 22;
 
 class EstravaRisingComputer : public testing::Test {
@@ -259,16 +259,16 @@ TEST_F(EstravaRisingComputer, ShipsWithNoEntryHexGiveTheNavalBudgetBack) {
   EXPECT_EQ(NationRecord.production_points(belmark_), 50);
 }
 
-// Research at ten times the price of Corvenia's cheapest infantry, the Partisan Band at 15: a reserve
-// above 150 buys a level for 100, a reserve of 150 does not.
+// Research at ten times the price of Corvenia's cheapest infantry, the Corvenian Lancers at 45: a
+// reserve above 450 buys a level for 100, a reserve of 450 does not.
 TEST_F(EstravaRisingComputer, ResearchCostsTenTimesTheCheapestInfantrysPrice) {
-  for (int16_t reserve : {int16_t{10 * kPartisanPrice + 1}, int16_t{10 * kPartisanPrice}}) {
+  for (int16_t reserve : {int16_t{10 * kLancersPrice + 1}, int16_t{10 * kLancersPrice}}) {
     SCOPED_TRACE(reserve);
     ReadyToBuy(corvenia_);
     NationRecord.reserve_budget(corvenia_) = reserve;
     NationRecord.rd_level(corvenia_) = 0;
     RunAiPeaceTurn();
-    const bool bought = reserve > 10 * kPartisanPrice;
+    const bool bought = reserve > 10 * kLancersPrice;
     EXPECT_EQ(NationRecord.rd_level(corvenia_), bought ? 1 : 0);
     EXPECT_EQ(NationRecord.reserve_budget(corvenia_), bought ? reserve - 100 : reserve);
   }
