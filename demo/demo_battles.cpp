@@ -254,7 +254,8 @@ DemoScenario ReadScenario(const std::string& path, const std::string& equipment,
     else if (key == "rule") s.rules.push_back(Number(path, line, rest));
     else if (key == "units") in_units = true;
     else if (key == "copy_of") {
-      // A copy plays another scenario's order of battle, which the map's folder already holds.
+      // A copy starts from another scenario's sides, nations and units (the order of battle the map's
+      // folder already holds); its own lines may add to them.
       if (copy || !s.sides.empty() || !s.nations.empty() || !s.units.empty())
         Fail(path, line, "a copy names the scenario it copies once, before sides, nations and units");
       const std::string folder = path.substr(0, path.find_last_of('/') + 1);

@@ -6,15 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
 #include "game/computer/ai_step_log.h"
 #include "game/computer/ai_tallies.h"
 #include "game/computer/air_naval_purchases.h"
 #include "game/computer/city_lists.h"
+#include "game/computer/computer_nation_values.h"
 #include "game/computer/ground_purchases.h"
 #include "game/computer/peace_turn.h"
 #include "game/computer/turn_resets.h"
@@ -25,11 +27,13 @@
 #include "game/dialogs/message_window.h"
 #include "game/dialogs/options_file.h"
 #include "game/movement/hex_queries.h"
+#include "game/movement/human_move.h"
 #include "game/purchase/purchase_lists.h"
 #include "game/turns/waiting_units.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/label.h"
 #include "platform/forms/test_hooks.h"
+#include "platform/runtime/random.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/temp_game_folder.h"
 
@@ -103,8 +107,9 @@ class EstravaRisingComputer : public testing::Test {
     LoadPurchaseEquipmentList(0, static_cast<int16_t>(n));
     BuildAiCityLists();
     ResetClassTallies();
+    SeedRandom(3);
   }
-  // The units bought since the game opened, as "name class x,y".
+  // The units bought by a programme called directly, as "name class x,y" (the game reuses no record then).
   std::vector<std::string> Bought() const {
     std::vector<std::string> out;
     for (int u = first_new_unit_; u <= unit_count; ++u)
@@ -121,40 +126,68 @@ class EstravaRisingComputer : public testing::Test {
   std::vector<std::string> messages_;
 };
 
-// Corvenia, at war with nobody, plays its peace turns as a person watches: on turn 1 its battery rides
-// home to Harrow on its trucks and its lancers leave Alvora's ground; on turn 2 the treasury of turn 1,
-// split at the production phase, buys research from the reserve and aircraft at Tarn Field from the air
-// budget, under the caption "Purchasing & Placing new units.".
-TEST_F(EstravaRisingComputer, CorveniasPeaceTurns) {
-  const int battery = UnitNamed("Ridge Battery"), lancers = UnitNamed("Border Lancers");
+// Corvenia, at war with nobody, plays its peace turns as a person watches them: on turn 1 its battery
+// goes into Harrow and its scouts leave Alvora's ground (a unit left there at the end of the turn would
+// take the hex and make war); its treasury stays whole and is split on turn 2 into a reserve, an air
+// budget and its points. On turn 2 the reserve buys a research level, and under "Purchasing & Placing new
+// units." the air budget buys a level bomber that stands on Tarn Field.
+TEST_F(EstravaRisingComputer, CorveniasPeaceTurnsAsAPersonSeesThem) {
+  const int battery = UnitNamed("Ridge Battery"), scouts = UnitNamed("Border Scouts");
+  ASSERT_EQ(control_map(unit_table(scouts, UnitField::mapx), unit_table(scouts, UnitField::mapy), 0), NationNamed("Alvora"));
   StartTurnOne();
   ASSERT_EQ(turn, 1);
-  for (int n = 1; n <= nation_count; ++n) EXPECT_EQ(war_matrix(corvenia_, n), 0) << NationRecord.name(n);
+  SeedRandom(5);
   struct Seen {
-    std::string step, status, banner;
-    int turn;
+    std::string request, status, banner;
+    int turn, research, reserve;
   };
   std::vector<Seen> seen;
   RecordAiSteps(true);
   OnAiStepNoted([&](const std::string& step) {
-    if (current_nation == corvenia_ && step.rfind("AiBuyAndPlaceUnit", 0) == 0)
-      seen.push_back({step, Form1->Label3->Caption(), Form1->Label7->Caption(), turn});
+    if (current_nation == corvenia_ && step.rfind("AiBuyAndPlaceUnit ", 0) == 0)
+      seen.push_back({step.substr(18), Form1->Label3->Caption(), Form1->Label7->Caption(), turn,
+                      NationRecord.rd_level(corvenia_), NationRecord.reserve_budget(corvenia_)});
   });
+  const int32_t treasury = 5000;
   SendKey(*Form1, 'E');
   ASSERT_EQ(turn, 2);
-  std::printf("after turn 1: battery %d,%d lancers %d,%d points %d reserve %d air %d naval %d rd %d\n",
-              unit_table(battery, UnitField::mapx), unit_table(battery, UnitField::mapy), unit_table(lancers, UnitField::mapx),
-              unit_table(lancers, UnitField::mapy), NationRecord.production_points(corvenia_), NationRecord.reserve_budget(corvenia_),
-              NationRecord.air_budget(corvenia_), NationRecord.naval_budget(corvenia_), NationRecord.rd_level(corvenia_));
-  for (const std::string& b : Bought()) std::printf("bought %s\n", b.c_str());
+  for (int n = 1; n <= nation_count; ++n) EXPECT_EQ(war_matrix(corvenia_, n), 0) << NationRecord.name(n);
+  EXPECT_EQ(unit_table(battery, UnitField::mapx), kHarrowX);
+  EXPECT_EQ(unit_table(battery, UnitField::mapy), kHarrowY);
+  EXPECT_EQ(control_map(unit_table(scouts, UnitField::mapx), unit_table(scouts, UnitField::mapy), 0), corvenia_) << "home";
+  EXPECT_TRUE(seen.empty()) << "nothing bought on turn 1: " << seen.front().request;
+  // The production phase of turn 2 split the treasury: a tenth to the reserve, three tenths for aircraft
+  // (the map has airfields), nothing for ships (Corvenia has a city and no port).
+  const int32_t reserve = NationRecord.reserve_budget(corvenia_), air = NationRecord.air_budget(corvenia_);
+  EXPECT_GT(reserve, treasury / 10 - 10);
+  EXPECT_EQ(air, 3 * reserve);
+  EXPECT_EQ(NationRecord.naval_budget(corvenia_), 0);
+  EXPECT_EQ(NationRecord.rd_level(corvenia_), 0);
+
   SendKey(*Form1, 'E');
   ASSERT_EQ(turn, 3);
-  std::printf("after turn 2: battery %d,%d lancers %d,%d points %d reserve %d air %d naval %d rd %d\n",
-              unit_table(battery, UnitField::mapx), unit_table(battery, UnitField::mapy), unit_table(lancers, UnitField::mapx),
-              unit_table(lancers, UnitField::mapy), NationRecord.production_points(corvenia_), NationRecord.reserve_budget(corvenia_),
-              NationRecord.air_budget(corvenia_), NationRecord.naval_budget(corvenia_), NationRecord.rd_level(corvenia_));
-  for (const std::string& b : Bought()) std::printf("bought %s\n", b.c_str());
-  for (const Seen& s : seen) std::printf("seen t%d %s | %s | %s\n", s.turn, s.step.c_str(), s.status.c_str(), s.banner.c_str());
+  for (int n = 1; n <= nation_count; ++n) EXPECT_EQ(war_matrix(corvenia_, n), 0) << NationRecord.name(n);
+  const int harrow = unit_table(battery, UnitField::order_target);
+  ASSERT_GT(harrow, 0);
+  EXPECT_EQ(objectives(harrow, ObjectiveField::x), kHarrowX) << "its objective";
+  EXPECT_EQ(unit_table(battery, UnitField::mapx), kHarrowX) << "and it stays there";
+  EXPECT_EQ(unit_table(battery, UnitField::mapy), kHarrowY);
+  EXPECT_EQ(NationRecord.rd_level(corvenia_), 1);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].turn, 2);
+  EXPECT_EQ(seen[0].request, "23,4 class 10 mix 2 target 0");
+  EXPECT_EQ(seen[0].status, "Purchasing & Placing new units.");
+  EXPECT_EQ(seen[0].banner.rfind(scenario_title + "\r", 0), 0u) << seen[0].banner;
+  EXPECT_NE(seen[0].banner.find("\rCorvenia\r Turn #  2"), std::string::npos) << seen[0].banner;
+  EXPECT_EQ(seen[0].research, 1) << "research came first, from the reserve";
+  EXPECT_EQ(seen[0].reserve, reserve - 100);
+  // The bomber on Tarn Field, paid from the air budget.
+  int bomber = 0;
+  for (int u = air_stack(kTarnX, kTarnY); u > 0 && bomber == 0; u = unit_table(u, UnitField::next_unit))
+    if (unit_table(u, UnitField::nation) == corvenia_ && unit_table(u, UnitField::uRec) == kAlbatrossBomber) bomber = u;
+  ASSERT_GT(bomber, 0);
+  EXPECT_GT(unit_table(bomber, UnitField::strength), 0);
+  EXPECT_EQ(ReadUnitName(static_cast<int16_t>(bomber)).rfind("Albatross Bomber", 0), 0u);
 }
 
 // The level bombers' programme with the real buyer: under prestige production the air budget is lent
@@ -190,7 +223,9 @@ TEST_F(EstravaRisingComputer, LevelBombersAreBoughtFromTheLentAirBudgetAndThePoi
     NationRecord.air_budget(corvenia_) = c.budget;
     NationRecord.production_points(corvenia_) = c.points;
     const int units = unit_count;
+    ai_submode = 1;
     AiBuyLevelBombers();
+    EXPECT_EQ(ai_submode, 1) << "the mix is given back";
     if (!c.bought) {
       EXPECT_EQ(unit_count, units);
       EXPECT_EQ(NationRecord.air_budget(corvenia_), c.budget);
@@ -211,15 +246,15 @@ TEST_F(EstravaRisingComputer, LevelBombersAreBoughtFromTheLentAirBudgetAndThePoi
         EXPECT_EQ(NationRecord.production_points(corvenia_), c.points - charged);
       }
     }
-    EXPECT_EQ(ai_submode, 0) << "the mix is given back";
     EndDemoGame();
     OpenDemoBattle(folder_.Path(), "estrava_campaign1.scn", true);
   }
 }
 
-// The fighter programme with the real buyer: the air budget is lent, fighters are bought at Tarn Field
-// until three for each rival fighter stand there or the budget is spent, and the points come back whole.
-TEST_F(EstravaRisingComputer, FightersAreBoughtFromTheLentAirBudgetUpToThreeForEachRivalFighter) {
+// The fighter programme with the real buyer: one rival fighter allows three of Corvenia's; the lent
+// air budget of 2000 pays for two Swift Fighters at their record's 120 (16 factors) and is spent; the
+// points come back whole.
+TEST_F(EstravaRisingComputer, FightersAreBoughtFromTheLentAirBudgetUntilItIsSpent) {
   ReadyToBuy(corvenia_);
   ai_class_tally_a(8) = 1;
   ai_submode = 1;
@@ -227,8 +262,7 @@ TEST_F(EstravaRisingComputer, FightersAreBoughtFromTheLentAirBudgetUpToThreeForE
   NationRecord.production_points(corvenia_) = 50;
   const int units = unit_count;
   PurchaseAirUnits();
-  ASSERT_GT(unit_count, units);
-  EXPECT_LE(unit_count, units + 3);
+  ASSERT_EQ(unit_count, units + 2);
   int32_t charged = 0;
   for (int u = units + 1; u <= unit_count; ++u) {
     EXPECT_EQ(unit_table(u, UnitField::uRec), kSwiftFighter);
@@ -236,27 +270,46 @@ TEST_F(EstravaRisingComputer, FightersAreBoughtFromTheLentAirBudgetUpToThreeForE
     EXPECT_EQ(unit_table(u, UnitField::mapy), kTarnY);
     charged += Charged(u);
   }
-  std::printf("fighters %d charged %d\n", unit_count - units, charged);
+  EXPECT_EQ(charged, 16 * 120);
   EXPECT_EQ(NationRecord.air_budget(corvenia_), 2000 - charged);
   EXPECT_EQ(NationRecord.production_points(corvenia_), 50);
   EXPECT_EQ(ai_submode, 1);
   EXPECT_EQ(command_state, 0);
 }
 
-// Belmark's ships with the real buyer: Korrin faces Gull Landing across the sea, but a new unit enters
-// at the side's border objective or a linked border hex, and neither is water: no ship finds an entry,
-// and the naval budget and the points come back whole.
-TEST_F(EstravaRisingComputer, ShipsWithNoEntryHexGiveTheNavalBudgetBack) {
-  ReadyToBuy(belmark_);
-  NationRecord.naval_budget(belmark_) = 1000;
-  NationRecord.production_points(belmark_) = 50;
-  const int units = unit_count;
-  RecordAiSteps(true);
-  PurchaseNavalUnits();
-  for (const std::string& s : RecordedAiSteps()) std::printf("naval step %s\n", s.c_str());
-  EXPECT_EQ(unit_count, units);
-  EXPECT_EQ(NationRecord.naval_budget(belmark_), 1000);
-  EXPECT_EQ(NationRecord.production_points(belmark_), 50);
+// Belmark's ships with the real buyer. The demo's seas carry no sea-region number, so no port faces the
+// enemy and nothing is asked; given one sea region, Korrin faces Gull Landing and a submarine is asked
+// for, but a new unit enters at a border objective or a linked border hex and none is water: nothing is
+// placed. Either way the naval budget and the points come back whole.
+TEST_F(EstravaRisingComputer, ShipsThatFindNoEntryGiveTheNavalBudgetBack) {
+  for (bool sea_region : {false, true}) {
+    SCOPED_TRACE(sea_region);
+    ReadyToBuy(belmark_);
+    if (sea_region)
+      for (int x = 0; x <= map_max_x; ++x)
+        for (int y = 0; y <= map_max_y; ++y)
+          if (terrain_map(x, y, 0) == 0) land_mass(x, y) = 7;
+    NationRecord.naval_budget(belmark_) = 1000;
+    NationRecord.production_points(belmark_) = 50;
+    const int units = unit_count;
+    RecordAiSteps(true);
+    PurchaseNavalUnits();
+    std::vector<std::string> asked;
+    for (const std::string& step : RecordedAiSteps())
+      if (step.rfind("AiBuyAndPlaceUnit ", 0) == 0) asked.push_back(step.substr(18));
+    if (sea_region) {
+      ASSERT_FALSE(asked.empty());
+      EXPECT_EQ(asked.front().rfind("6,9 class 11 ", 0), 0u) << asked.front();
+    } else {
+      EXPECT_TRUE(asked.empty());
+    }
+    EXPECT_EQ(unit_count, units);
+    EXPECT_EQ(NationRecord.naval_budget(belmark_), 1000);
+    EXPECT_EQ(NationRecord.production_points(belmark_), 50);
+    RecordAiSteps(false);
+    EndDemoGame();
+    OpenDemoBattle(folder_.Path(), "estrava_campaign1.scn", true);
+  }
 }
 
 // Research at ten times the price of Corvenia's cheapest infantry, the Corvenian Lancers at 45: a
@@ -274,9 +327,9 @@ TEST_F(EstravaRisingComputer, ResearchCostsTenTimesTheCheapestInfantrysPrice) {
   }
 }
 
-// The garrison programme with the real buyer: Belmark buys one gun for the city nearest the enemy that
-// has none beside it; it enters at Carrow, Belmark's border town, charged from the points. With 11 points
-// nothing is bought.
+// The garrison programme with the real buyer: Belmark asks for a gun for Korrin, the city nearest the
+// landing without one beside it; a 105mm Howitzer enters at Carrow, Belmark's border town, charged from
+// the points. With 11 points nothing is asked.
 TEST_F(EstravaRisingComputer, TheGarrisonProgrammeBuysAGunFromThePoints) {
   ReadyToBuy(belmark_);
   NationRecord.production_points(belmark_) = 11;
@@ -286,12 +339,43 @@ TEST_F(EstravaRisingComputer, TheGarrisonProgrammeBuysAGunFromThePoints) {
   EXPECT_EQ(unit_count, units);
   NationRecord.production_points(belmark_) = 2000;
   PurchaseCityGarrisons();
-  for (const std::string& s : RecordedAiSteps()) std::printf("garrison step %s\n", s.c_str());
-  for (const std::string& b : Bought()) std::printf("garrison bought %s\n", b.c_str());
-  ASSERT_GT(unit_count, units);
-  int32_t charged = 0;
-  for (int u = units + 1; u <= unit_count; ++u) charged += Charged(u);
-  EXPECT_EQ(NationRecord.production_points(belmark_), 2000 - charged);
+  std::vector<std::string> asked;
+  for (const std::string& step : RecordedAiSteps())
+    if (step.rfind("AiBuyAndPlaceUnit ", 0) == 0) asked.push_back(step.substr(18));
+  EXPECT_EQ(asked, std::vector<std::string>{"6,9 class 4 mix 2 target 13"});
+  EXPECT_EQ(Bought(), std::vector<std::string>{"105mm Howitzer       4 9,0"});
+  ASSERT_EQ(unit_count, units + 1);
+  EXPECT_EQ(NationRecord.production_points(belmark_), 2000 - Charged(unit_count));
+}
+
+// Belmark's infantry programme with the real buyer: Belmark Grenadiers are asked for South Bridge, Ostrel
+// and North Bridge, the linked cities the landing threatens, nearest first; each enters at Carrow with
+// the order to hold its city, ten factors at 48.
+TEST_F(EstravaRisingComputer, InfantryIsBoughtToHoldTheThreatenedCities) {
+  ReadyToBuy(belmark_);
+  NationRecord.production_points(belmark_) = 2000;
+  const int units = unit_count;
+  int16_t category = 0;
+  RecordAiSteps(true);
+  PurchaseAndPlaceUnits(category);
+  std::vector<std::string> asked;
+  for (const std::string& step : RecordedAiSteps())
+    if (step.rfind("AiBuyAndPlaceUnit ", 0) == 0) asked.push_back(step.substr(0, step.find(" class", 18)).substr(18));
+  EXPECT_EQ(asked, (std::vector<std::string>{"13,15", "9,5", "13,3"}));
+  ASSERT_EQ(unit_count, units + 3);
+  const std::vector<std::pair<int, int>> cities = {{13, 15}, {9, 5}, {13, 3}};
+  for (int k = 0; k < 3; ++k) {
+    const int u = units + 1 + k;
+    EXPECT_EQ(ReadUnitName(static_cast<int16_t>(u)).rfind("Belmark Grenadiers", 0), 0u);
+    EXPECT_EQ(unit_table(u, UnitField::mapx), 9);
+    EXPECT_EQ(unit_table(u, UnitField::mapy), 0);
+    EXPECT_EQ(unit_table(u, UnitField::order), 5);
+    const int target = unit_table(u, UnitField::order_target);
+    EXPECT_EQ(objectives(target, ObjectiveField::x), cities[static_cast<size_t>(k)].first);
+    EXPECT_EQ(objectives(target, ObjectiveField::y), cities[static_cast<size_t>(k)].second);
+  }
+  EXPECT_EQ(NationRecord.production_points(belmark_), 2000 - 3 * 10 * 48);
+  EXPECT_EQ(category, 0);
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_F(DemoBattle, TheCampaignCopyTakesItsCompanionsFromItsOwnFolder) {
   EXPECT_EQ(scenario_folder, "\\scenario\\") << "its map set lies beside the battles";
   // The Salt Coast's order of battle and Corvenia's troops after it, found with the map.
   EXPECT_EQ(unit_table(UnitNamed("Korrin Grenadiers"), UnitField::side), 2);
-  EXPECT_EQ(ReadUnitName(static_cast<int16_t>(unit_count - 3)).rfind("Harrow Guard", 0), 0u);
+  EXPECT_EQ(ReadUnitName(static_cast<int16_t>(unit_count - 2)).rfind("Ridge Battery", 0), 0u);
   EXPECT_EQ(side_count, 7) << "the two sides of the battle and each nation's own";
   EXPECT_EQ(NationRecord.side(3), 5) << "Corvenia on its own side";
   EXPECT_EQ(scenario_type, 1);
