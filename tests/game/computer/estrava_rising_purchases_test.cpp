@@ -77,6 +77,10 @@ class EstravaRisingComputer : public testing::Test {
     OnAiStepNoted({});
     RecordAiSteps(false);
     computer_busy = 0;
+    ai_buy_class = -1;
+    ai_buy_target = 0;
+    ai_submode = 0;
+    command_state = 0;
     EndDemoGame();
   }
 
@@ -103,6 +107,8 @@ class EstravaRisingComputer : public testing::Test {
     current_nation = static_cast<int16_t>(n);
     current_side = NationRecord.side(n);
     computer_busy = -1;
+    ai_buy_class = -1;  // no request left over
+    ai_buy_target = 0;
     ClearPurchaseEquipmentList();
     LoadPurchaseEquipmentList(0, static_cast<int16_t>(n));
     BuildAiCityLists();
@@ -342,7 +348,7 @@ TEST_F(EstravaRisingComputer, TheGarrisonProgrammeBuysAGunFromThePoints) {
   std::vector<std::string> asked;
   for (const std::string& step : RecordedAiSteps())
     if (step.rfind("AiBuyAndPlaceUnit ", 0) == 0) asked.push_back(step.substr(18));
-  EXPECT_EQ(asked, std::vector<std::string>{"6,9 class 4 mix 2 target 13"});
+  EXPECT_EQ(asked, std::vector<std::string>{"6,9 class 4 mix 2 target 0"});
   EXPECT_EQ(Bought(), std::vector<std::string>{"105mm Howitzer       4 9,0"});
   ASSERT_EQ(unit_count, units + 1);
   EXPECT_EQ(NationRecord.production_points(belmark_), 2000 - Charged(unit_count));
@@ -376,6 +382,26 @@ TEST_F(EstravaRisingComputer, InfantryIsBoughtToHoldTheThreatenedCities) {
   }
   EXPECT_EQ(NationRecord.production_points(belmark_), 2000 - 3 * 10 * 48);
   EXPECT_EQ(category, 0);
+}
+
+// The nearest-city programme with the real buyer: Belmark asks for a drawn class at Korrin, the Salt
+// Wells and Velm, nearest the landing first, in the mix of an important objective; two units of
+// Grenadiers (10 factors at 48) enter at Carrow, and the request for Velm finds 40 points, buys
+// nothing and ends the programme, which gives the mix back.
+TEST_F(EstravaRisingComputer, TheNearestCityProgrammeBuysCityByCityUntilThePointsRunShort) {
+  ReadyToBuy(belmark_);
+  NationRecord.production_points(belmark_) = 1000;
+  ai_submode = 2;
+  RecordAiSteps(true);
+  PurchaseAtNearestCity();
+  std::vector<std::string> asked;
+  for (const std::string& step : RecordedAiSteps())
+    if (step.rfind("AiBuyAndPlaceUnit ", 0) == 0) asked.push_back(step.substr(18));
+  EXPECT_EQ(asked, (std::vector<std::string>{"6,9 class -1 mix 1 target 0", "8,15 class -1 mix 1 target 0",
+                                             "11,9 class -1 mix 1 target 0"}));
+  EXPECT_EQ(Bought(), (std::vector<std::string>{"Belmark Grenadiers   0 9,0", "Belmark Grenadiers   0 9,0"}));
+  EXPECT_EQ(NationRecord.production_points(belmark_), 1000 - 2 * 10 * 48);
+  EXPECT_EQ(ai_submode, 2);
 }
 
 }  // namespace
