@@ -57,14 +57,13 @@ class EstravaRisingComputer : public testing::Test {
     ASSERT_GT(belmark_, 0);
     first_new_unit_ = unit_count + 1;
     // From here on the player reads each waiting window, closes it with its OK and answers yes.
-    OnModalShown([this](Form& form) {
+    OnModalShown([](Form& form) {
       if (auto* question = dynamic_cast<ConfirmationWindow*>(&form)) {
         MouseDownOn(*question->Label3, vbLeftButton, 4, 4);
         MouseUpOn(*question->Label3, vbLeftButton, 4, 4);
         return;
       }
       if (auto* message = dynamic_cast<MessageWindow*>(&form)) {
-        messages_.push_back(message->Label2->Caption());
         MouseDownOn(*message->Label1, vbLeftButton, 4, 4);
         MouseUpOn(*message->Label1, vbLeftButton, 4, 4);
         if (form.Loaded()) form.Unload();
@@ -129,7 +128,6 @@ class EstravaRisingComputer : public testing::Test {
 
   TempGameFolder folder_;
   int corvenia_ = 0, belmark_ = 0, first_new_unit_ = 0;
-  std::vector<std::string> messages_;
 };
 
 // Corvenia, at war with nobody, plays its peace turns as a person watches them: on turn 1 its battery
