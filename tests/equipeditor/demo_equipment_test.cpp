@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "equipeditor/file_open_window.h"
@@ -211,16 +212,14 @@ TEST(DemoEquipment, CountryListsAreTheSetsOwn) {
   const std::string efile = folder.Read("default/equipment/dvteqp.eqp");
   PickMenu(*Form1->mCreateEQS);
   ASSERT_EQ(ListFiles(folder / "temp", "*.eqs"), lists);
+  // The hand-made lines: as the demo's list carries them, and as the editor makes the list.
+  const std::vector<std::pair<std::string, std::string>> aircraft = {
+      {"Fighters\r\n15\r\n-1\r\n", "Fighters\r\n-1\r\n"}, {"Level Bombers\r\n17\r\n-1\r\n", "Level Bombers\r\n-1\r\n"}};
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> by_hand = {
+      {"Alvora.eqs", {{"Fighters\r\n15\r\n15\r\n", "Fighters\r\n15\r\n"}}}, {"Belmark.eqs", aircraft}, {"Corvenia.eqs", aircraft}};
   for (const std::string& list : lists) {
     std::string demo = folder.Read("default/equipment/" + list);
-    // The hand-made lines: the list as the demo carries it, and as the editor makes it.
-    const std::vector<std::pair<std::string, std::string>> by_hand =
-        list == "Alvora.eqs" ? std::vector<std::pair<std::string, std::string>>{{"Fighters\r\n15\r\n15\r\n", "Fighters\r\n15\r\n"}}
-        : list == "Belmark.eqs" || list == "Corvenia.eqs"
-            ? std::vector<std::pair<std::string, std::string>>{{"Fighters\r\n15\r\n-1\r\n", "Fighters\r\n-1\r\n"},
-                                                               {"Level Bombers\r\n17\r\n-1\r\n", "Level Bombers\r\n-1\r\n"}}
-            : std::vector<std::pair<std::string, std::string>>{};
-    for (const auto& [made, edited] : by_hand) {
+    for (const auto& [made, edited] : by_hand[list]) {
       const size_t at = demo.find(made);
       ASSERT_NE(at, std::string::npos) << list << ": the hand-made line " << made;
       demo.replace(at, made.size(), edited);
