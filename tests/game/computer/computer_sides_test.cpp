@@ -1,10 +1,14 @@
-// The computer sides driver and the war turn on the small two-side, three-nation turn world.
+// The computer sides driver and the war turn on the small two-side, three-nation turn world, and seeded
+// turns scripted on it with real equipment, objectives and a purchase list, pinned to the state they leave.
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 
+#include "game/commands/main_map_window.h"
+#include "game/commands/orders_menu.h"
 #include "game/computer/ai_phase.h"
 #include "game/computer/ai_step_log.h"
 #include "game/computer/computer_nation_values.h"
@@ -12,12 +16,16 @@
 #include "game/computer/production_budgets.h"
 #include "game/computer/war_turn.h"
 #include "game/data/common_services.h"
+#include "game/data/equipment_file.h"
+#include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/instant_mode.h"
 #include "game/data/world_map.h"
 #include "game/dialogs/debug_switches.h"
 #include "game/dialogs/options_file.h"
-#include "game/commands/main_map_window.h"
+#include "game/purchase/new_unit_placement.h"
+#include "game/purchase/purchase_lists.h"
+#include "game/turns/game_date.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/random.h"
 #include "tests/support/purchase_world.h"
@@ -29,9 +37,19 @@ class ComputerSides : public TurnWorld {
  protected:
   void SetUp() override {
     TurnWorld::SetUp();
-    kept_last_class_ = last_class_index;
     ResetComputerNationValues();
     RecordAiSteps(true);
+    // The words the purchases read, as a fresh game of the test's own equipment set has them, whatever
+    // an earlier test left; given back afterwards.
+    kept_ = {last_class_index, equipment_set, free_purchase, ai_experience_bonus, year_cap, hex_scale,
+             purchase_base_unit, map_click_mode, production_mean};
+    equipment_set.clear();
+    free_purchase = 0;
+    ai_experience_bonus = 0;
+    year_cap = 1950;
+    hex_scale = 1;
+    purchase_base_unit = map_click_mode = 0;
+    production_mean = 0;
   }
   void TearDown() override {
     RecordAiSteps(false);
@@ -39,9 +57,10 @@ class ComputerSides : public TurnWorld {
     ai_phase = 0;
     generic_build1 = 0;
     TurnWorld::TearDown();
-    last_class_index = kept_last_class_;
+    std::tie(last_class_index, equipment_set, free_purchase, ai_experience_bonus, year_cap, hex_scale,
+             purchase_base_unit, map_click_mode, production_mean) = kept_;
   }
-  uint8_t kept_last_class_ = 0;
+  std::tuple<uint8_t, std::string, int16_t, int32_t, int16_t, int16_t, int16_t, int16_t, int32_t> kept_;
   // Side 1 (North, a person's) holds an Alvora core unit, an Alvora auxiliary and an Estrava unit;
   // Belmark (South) one unit. Turn 1, side 1 to move.
   void MakeThree() {
