@@ -663,9 +663,10 @@ TEST_F(ComputerSides, ASeededPeaceTurnResearchesMovesHomeAndBuysGuns) {
 // at (0,5) serving the rifles on the city; an empty city hex (3,5). Pinned, with why:
 // - Headquarters groups: the depot under the headquarters holds it (moved 3); its Good Order units
 //   within 6 hexes, the rifles and the depot, are finished for the turn (9): none of the three moves.
-// - Home Nation Hexes: the empty city (3,5) gets the nearest infantry-type unit that has not moved: the
-//   broken rifles (the engineers are no such type; the others are finished or marked by the driver),
-//   three hexes of the way, to (4,1).
+// - Home Nation Hexes: the empty city (3,5) gets the nearest infantry-type unit (animation word 1 to 4)
+//   that has not moved: the broken rifles (the engineers, staffs, depot and truck are no such type; the
+//   other rifles are finished, or the person's and marked by the driver), three hexes of the way, to
+//   (4,1).
 // - The engineers: on a river hex with no bridge and not yet moved, they build a Pontoon Bridge (the
 //   side's bridge equipment, record 8): a unit of its own, class 7, 1 factor, on their hex, moved and
 //   fired (1 1) like the engineers; it costs 10 points (10 a factor).
