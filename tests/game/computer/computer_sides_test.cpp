@@ -56,6 +56,7 @@ class ComputerSides : public TurnWorld {
     ResetComputerNationValues();
     ai_phase = 0;
     generic_build1 = 0;
+    ForgetPurchase();  // no purchase list, template or placement left for the next test
     TurnWorld::TearDown();
     std::tie(last_class_index, equipment_set, free_purchase, ai_experience_bonus, year_cap, hex_scale,
              purchase_base_unit, map_click_mode, production_mean) = kept_;
