@@ -26,6 +26,7 @@
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/carrier_decks.h"
+#include "game/movement/supply_flood.h"
 #include "game/turns/game_date.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/label.h"
@@ -262,4 +263,29 @@ inline void AddTurnWorldDeck(int c, int capacity) {
   hangar_table(row, 1) = 0;
   hangar_table(row, 2) = static_cast<int16_t>(capacity);
   unit_table(c, UnitField::cmdr) = static_cast<int16_t>(c);
+}
+
+// Puts a port objective of `owner` on (x, y): the port terrain, the hex held by the owner and an
+// objective row held for 5 turns. Returns the objective's row.
+inline int AddTurnWorldPort(int x, int y, int owner) {
+  terrain_map(x, y, 0) = Terrain::port;
+  control_map(x, y, 0) = static_cast<uint8_t>(owner);
+  control_map(x, y, 1) = 1;
+  const int o = ++objective_count;
+  objectives.RedimPreserve(o, 5);
+  objectives(o, ObjectiveField::x) = static_cast<int16_t>(x);
+  objectives(o, ObjectiveField::y) = static_cast<int16_t>(y);
+  objectives(o, ObjectiveField::owner) = static_cast<int16_t>(owner);
+  objectives(o, ObjectiveField::owner_side) = NationRecord.side(owner);
+  objectives(o, ObjectiveField::home_nation) = static_cast<int16_t>(owner);
+  objectives(o, ObjectiveField::turns_held) = 5;
+  return o;
+}
+
+// Spreads the supply field of the side to move from a source on (x, y) over `radius` rings, with
+// `depot_reach` as the farthest value a depot serves.
+inline void AddTurnWorldSupplyField(int x, int y, int16_t radius, int16_t depot_reach) {
+  depot_fuel_max = depot_reach;
+  int16_t sx = static_cast<int16_t>(x), sy = static_cast<int16_t>(y);
+  FloodSupplyMap(sx, sy, radius);
 }
