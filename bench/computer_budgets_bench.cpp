@@ -17,6 +17,7 @@
 #include "game/data/game_state.h"
 #include "game/data/instant_mode.h"
 #include "game/data/tables.h"
+#include "game/purchase/purchase_lists.h"
 #include "platform/forms/form.h"
 #include "platform/forms/test_hooks.h"
 
@@ -25,7 +26,9 @@ namespace {
 struct Snapshot {
   VbTable<int16_t> units, ground, air;
   VbTable<uint8_t> control;
+  int count = 0;
   void Take() {
+    count = unit_count;
     units = unit_table;
     ground = ground_stack;
     air = air_stack;
@@ -36,6 +39,7 @@ struct Snapshot {
     ground_stack = ground;
     air_stack = air;
     control_map = control;
+    unit_count = static_cast<int16_t>(count);
   }
 };
 
@@ -64,6 +68,9 @@ bool PrepareSideTwo() {
     }
   SideRecord.computer(2) = 1;
   if (scenario_type == 0) scenario_type = 1;
+  // The nation's purchase list, as the war turn loads it before its programmes.
+  ClearPurchaseEquipmentList();
+  LoadPurchaseEquipmentList(0, current_nation);
   BuildAiCityLists();
   ResetClassTallies();
   snapshot.Take();
@@ -86,6 +93,7 @@ void WarTurnPurchaseProgrammes(benchmark::State& state) {
     AiBuyLevelBombers();
     PickCityToReinforce();
   }
+  state.counters["bought"] = unit_count - snapshot.count;
 }
 BENCHMARK(WarTurnPurchaseProgrammes)->Unit(benchmark::kMillisecond);
 
@@ -100,6 +108,7 @@ void TurnOnePurchasePlan(benchmark::State& state) {
     state.ResumeTiming();
     AiPlanPurchases();
   }
+  state.counters["bought"] = unit_count - snapshot.count;
   turn = saved_turn;
 }
 BENCHMARK(TurnOnePurchasePlan)->Unit(benchmark::kMillisecond);
@@ -113,6 +122,7 @@ void OnePeaceTurn(benchmark::State& state) {
     state.ResumeTiming();
     RunAiPeaceTurn();
   }
+  state.counters["bought"] = unit_count - snapshot.count;
 }
 BENCHMARK(OnePeaceTurn)->Unit(benchmark::kMillisecond);
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstddef>
 
 #include "game/computer/unit_finders.h"
 #include "game/movement/map_facts.h"
@@ -54,30 +55,55 @@ void AssessForcesAround(int16_t& x, int16_t& y, VbTable<int16_t>& enemy_by_class
       if (SummedOwn(mode, c)) ++own_selection;
     }
   };
+  auto ground_chain = [&](int head, int hx, int hy) {
+    AnyUnitInChain(head, [&](int u) {
+      if (unit_table(u, UnitField::full_strength) <= 1) return false;
+      const int nation = unit_table(u, UnitField::nation);
+      if (AtWar(nation, current_nation) == 1) {
+        count(u, true);
+        sum_x += hx;
+        sum_y += hy;
+        ++ground_enemies;
+      } else if (OfCurrentSide(nation)) {
+        count(u, false);
+      }
+      return false;
+    });
+  };
+  auto air_chain = [&](int head) {
+    AnyUnitInChain(head, [&](int u) {
+      const int nation = unit_table(u, UnitField::nation);
+      if (AtWar(nation, current_nation) == 1) count(u, true);
+      else if (Allied(nation, current_nation) == 1) count(u, false);
+      return false;
+    });
+  };
   const int x0 = std::max(0, x - half_size), x1 = std::min<int>(map_max_x, x + half_size);
   const int y0 = std::max(0, y - half_size), y1 = std::min<int>(map_max_y, y + half_size);
-  for (int hx = x0; hx <= x1; ++hx)
+  const auto covers = [&](const VbTable<int16_t>& stack) {
+    return stack.Dimensions() == 2 && stack.Upper(1) >= x1 && stack.Upper(2) >= y1;
+  };
+  if (covers(ground_stack) && covers(air_stack)) {
+    // Most hexes of a big box are empty: the stack heads are read row by row straight from storage (the
+    // first index runs fastest), and only the chains that stand there are walked. Every total is a sum
+    // and every class count a capped count, so the order of the hexes changes nothing.
+    const size_t ground_stride = static_cast<size_t>(ground_stack.Upper(1)) + 1;
+    const size_t air_stride = static_cast<size_t>(air_stack.Upper(1)) + 1;
     for (int hy = y0; hy <= y1; ++hy) {
-      AnyUnitInChain(ground_stack(hx, hy), [&](int u) {
-        if (unit_table(u, UnitField::full_strength) <= 1) return false;
-        const int nation = unit_table(u, UnitField::nation);
-        if (AtWar(nation, current_nation) == 1) {
-          count(u, true);
-          sum_x += hx;
-          sum_y += hy;
-          ++ground_enemies;
-        } else if (OfCurrentSide(nation)) {
-          count(u, false);
-        }
-        return false;
-      });
-      AnyUnitInChain(air_stack(hx, hy), [&](int u) {
-        const int nation = unit_table(u, UnitField::nation);
-        if (AtWar(nation, current_nation) == 1) count(u, true);
-        else if (Allied(nation, current_nation) == 1) count(u, false);
-        return false;
-      });
+      const int16_t* ground_row = ground_stack.data() + ground_stride * static_cast<size_t>(hy);
+      const int16_t* air_row = air_stack.data() + air_stride * static_cast<size_t>(hy);
+      for (int hx = x0; hx <= x1; ++hx) {
+        if (ground_row[hx] != 0) ground_chain(ground_row[hx], hx, hy);
+        if (air_row[hx] != 0) air_chain(air_row[hx]);
+      }
     }
+  } else {
+    for (int hx = x0; hx <= x1; ++hx)
+      for (int hy = y0; hy <= y1; ++hy) {
+        ground_chain(ground_stack(hx, hy), hx, hy);
+        air_chain(air_stack(hx, hy));
+      }
+  }
   enemy_count = static_cast<int16_t>(std::min<long long>(enemy_selection, INT16_MAX));
   own_count = static_cast<int16_t>(std::min<long long>(own_selection, INT16_MAX));
   enemy_power = static_cast<int32_t>(std::clamp<long long>(enemy_total, INT32_MIN, INT32_MAX));

@@ -1,0 +1,146 @@
+// The force count round a hex against its plain rule: on random worlds crowded with stacks on the ground
+// and in the air, every answer of AssessForcesAround (class counts, selections, powers and the moved
+// hex) equals the one that walking every hex of the box, column by column, gives when written out here.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "game/computer/unit_finders.h"
+#include "game/data/hex_stacks.h"
+#include "game/movement/map_facts.h"
+#include "tests/support/computer_core_world.h"
+
+namespace {
+
+class ForceBoxSweeps : public ComputerCoreWorld {};
+
+struct Answer {
+  std::vector<int> enemy_by_class, own_by_class;
+  int enemy = 0, own = 0;
+  long long enemy_power = 0, own_power = 0;
+  int x = 0, y = 0;
+};
+
+bool SummedEnemy(int mode, int c) {
+  if (mode == 0) return (c >= 0 && c <= 6) || c == 16 || c == 17;
+  if (mode == 2) return c == 4 || c == 13;
+  if (mode == 6) return c >= 11 && c <= 13;
+  return false;
+}
+bool SummedOwn(int mode, int c) {
+  if (mode == 0) return c >= 0 && c <= 6;
+  if (mode == 6) return c >= 11 && c <= 13;
+  return false;
+}
+
+// The rule written out plainly: every hex of the box cut to the map, its ground chain (units of more
+// than one factor: enemies and the side's own) and its air chain (enemies and allies).
+Answer PlainCount(int x, int y, int half_size, int mode) {
+  Answer a;
+  a.enemy_by_class.assign(21, 0);
+  a.own_by_class.assign(21, 0);
+  a.x = x;
+  a.y = y;
+  long long sum_x = 0, sum_y = 0, ground_enemies = 0;
+  auto count = [&](int u, bool enemy) {
+    const int c = unit_table(u, UnitField::clss);
+    const long long power = (unit_table(u, UnitField::soft_attack) + unit_table(u, UnitField::morale_state)) / 2 *
+                            static_cast<long long>(unit_table(u, UnitField::strength));
+    ++(enemy ? a.enemy_by_class : a.own_by_class)[static_cast<size_t>(c)];
+    (enemy ? a.enemy_power : a.own_power) += power;
+    if (enemy ? SummedEnemy(mode, c) : SummedOwn(mode, c)) ++(enemy ? a.enemy : a.own);
+  };
+  for (int hx = std::max(0, x - half_size); hx <= std::min<int>(map_max_x, x + half_size); ++hx)
+    for (int hy = std::max(0, y - half_size); hy <= std::min<int>(map_max_y, y + half_size); ++hy) {
+      for (int u = ground_stack(hx, hy); u > 0; u = unit_table(u, UnitField::next_unit)) {
+        if (unit_table(u, UnitField::full_strength) <= 1) continue;
+        const int nation = unit_table(u, UnitField::nation);
+        if (war_matrix(nation, current_nation) == 1) {
+          count(u, true);
+          sum_x += hx;
+          sum_y += hy;
+          ++ground_enemies;
+        } else if (NationRecord.side(nation) == current_side) {
+          count(u, false);
+        }
+      }
+      for (int u = air_stack(hx, hy); u > 0; u = unit_table(u, UnitField::next_unit)) {
+        const int nation = unit_table(u, UnitField::nation);
+        if (war_matrix(nation, current_nation) == 1) count(u, true);
+        else if (alliance_matrix(nation, current_nation) == 1) count(u, false);
+      }
+    }
+  if (ground_enemies > 0) {
+    a.x = static_cast<int>(sum_x / ground_enemies);
+    a.y = static_cast<int>(sum_y / ground_enemies);
+  }
+  return a;
+}
+
+Answer GameCount(int x, int y, int half_size, int mode) {
+  int16_t hx = static_cast<int16_t>(x), hy = static_cast<int16_t>(y), enemy = 0, own = 0;
+  int32_t enemy_power = 0, own_power = 0;
+  VbTable<int16_t> enemy_by_class, own_by_class;
+  AssessForcesAround(hx, hy, enemy_by_class, own_by_class, enemy, enemy_power, own, own_power,
+                     static_cast<int16_t>(half_size), static_cast<int16_t>(mode));
+  Answer a;
+  for (int c = 0; c <= 20; ++c) {
+    a.enemy_by_class.push_back(enemy_by_class(c));
+    a.own_by_class.push_back(own_by_class(c));
+  }
+  a.enemy = enemy;
+  a.own = own;
+  a.enemy_power = enemy_power;
+  a.own_power = own_power;
+  a.x = hx;
+  a.y = hy;
+  return a;
+}
+
+TEST_F(ForceBoxSweeps, EveryBoxOfRandomCrowdedWorldsCountsAsThePlainWalkOfItsHexes) {
+  std::mt19937 random(57);
+  auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  for (int world = 0; world < 30; ++world) {
+    const int columns = 4 + pick(30), rows = 4 + pick(30);
+    std::vector<CoreUnit> units;
+    const int count = 1 + pick(120);
+    for (int i = 0; i < count; ++i) {
+      CoreUnit u;
+      u.x = static_cast<int16_t>(pick(12) == 0 ? -1 : pick(columns));
+      u.y = static_cast<int16_t>(u.x < 0 ? -1 : pick(rows));
+      u.nation = static_cast<int16_t>(1 + pick(3));
+      u.clss = static_cast<int16_t>(pick(21));
+      u.strength = static_cast<int16_t>(1 + pick(12));
+      u.layer = static_cast<int16_t>(pick(3) == 0 ? 1 : 0);
+      units.push_back(u);
+    }
+    Make(units, columns, rows);
+    for (int u = 1; u <= unit_count; ++u)
+      SetUnitFields(u, {{UnitField::soft_attack, static_cast<int16_t>(pick(40))},
+                        {UnitField::morale_state, static_cast<int16_t>(pick(9))},
+                        {UnitField::full_strength, static_cast<int16_t>(pick(4))}});
+    // Either side asks, from any nation of it.
+    current_nation = static_cast<int16_t>(1 + pick(3));
+    current_side = NationRecord.side(current_nation);
+    for (int query = 0; query < 40; ++query) {
+      const int x = pick(columns + 4) - 2, y = pick(rows + 4) - 2, half = pick(40), mode = std::vector<int>{0, 2, 6, 3}[static_cast<size_t>(pick(4))];
+      const Answer plain = PlainCount(x, y, half, mode), game = GameCount(x, y, half, mode);
+      const auto where = testing::Message() << "world " << world << " box (" << x << ", " << y << ") half " << half
+                                            << " mode " << mode << " nation " << current_nation;
+      EXPECT_EQ(game.enemy_by_class, plain.enemy_by_class) << where;
+      EXPECT_EQ(game.own_by_class, plain.own_by_class) << where;
+      EXPECT_EQ(game.enemy, plain.enemy) << where;
+      EXPECT_EQ(game.own, plain.own) << where;
+      EXPECT_EQ(game.enemy_power, plain.enemy_power) << where;
+      EXPECT_EQ(game.own_power, plain.own_power) << where;
+      EXPECT_EQ(game.x, plain.x) << where;
+      EXPECT_EQ(game.y, plain.y) << where;
+    }
+    EndSightAndReachWorld();
+  }
+}
+
+}  // namespace
