@@ -1,6 +1,7 @@
-// The force count round a hex against its plain rule: on random worlds crowded with stacks on the ground
-// and in the air, every answer of AssessForcesAround (class counts, selections, powers and the moved
-// hex) equals the one that walking every hex of the box, column by column, gives when written out here.
+// The purchase programmes' quick queries against their plain forms, on random worlds crowded with stacks
+// on the ground and in the air: every answer of AssessForcesAround (class counts, selections, powers and
+// the moved hex) equals the one that walking every hex of the box, column by column, gives when written
+// out here; the distance to the nearest enemy aircraft gathered once equals FindNearestEnemyAirUnit's.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <random>
 #include <vector>
 
+#include "game/computer/air_naval_purchases.h"
+#include "game/computer/air_strikes.h"
 #include "game/computer/unit_finders.h"
 #include "game/data/hex_stacks.h"
 #include "game/movement/map_facts.h"
@@ -15,7 +18,32 @@
 
 namespace {
 
-class ForceBoxSweeps : public ComputerCoreWorld {};
+class BudgetSweeps : public ComputerCoreWorld {
+ protected:
+  // A world of 4..33 x 4..33 hexes with 1..120 units of the three nations, of any class, on the ground
+  // or in the air, some off the map; the asking nation drawn from the three.
+  template <class Pick>
+  void MakeCrowd(Pick&& pick, int& columns, int& rows) {
+    columns = 4 + pick(30);
+    rows = 4 + pick(30);
+    std::vector<CoreUnit> units;
+    const int count = 1 + pick(120);
+    for (int i = 0; i < count; ++i) {
+      CoreUnit u;
+      u.x = static_cast<int16_t>(pick(12) == 0 ? -1 : pick(columns));
+      u.y = static_cast<int16_t>(u.x < 0 ? -1 : pick(rows));
+      u.nation = static_cast<int16_t>(1 + pick(3));
+      u.clss = static_cast<int16_t>(pick(21));
+      u.strength = static_cast<int16_t>(1 + pick(12));
+      u.layer = static_cast<int16_t>(pick(3) == 0 ? 1 : 0);
+      u.move_mode = static_cast<int16_t>(u.layer == 1 || pick(8) == 0 ? 5 : 3);
+      units.push_back(u);
+    }
+    Make(units, columns, rows);
+    current_nation = static_cast<int16_t>(1 + pick(3));
+    current_side = NationRecord.side(current_nation);
+  }
+};
 
 struct Answer {
   std::vector<int> enemy_by_class, own_by_class;
@@ -100,33 +128,19 @@ Answer GameCount(int x, int y, int half_size, int mode) {
   return a;
 }
 
-TEST_F(ForceBoxSweeps, EveryBoxOfRandomCrowdedWorldsCountsAsThePlainWalkOfItsHexes) {
+TEST_F(BudgetSweeps, EveryBoxOfRandomCrowdedWorldsCountsAsThePlainWalkOfItsHexes) {
   std::mt19937 random(57);
   auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   for (int world = 0; world < 30; ++world) {
-    const int columns = 4 + pick(30), rows = 4 + pick(30);
-    std::vector<CoreUnit> units;
-    const int count = 1 + pick(120);
-    for (int i = 0; i < count; ++i) {
-      CoreUnit u;
-      u.x = static_cast<int16_t>(pick(12) == 0 ? -1 : pick(columns));
-      u.y = static_cast<int16_t>(u.x < 0 ? -1 : pick(rows));
-      u.nation = static_cast<int16_t>(1 + pick(3));
-      u.clss = static_cast<int16_t>(pick(21));
-      u.strength = static_cast<int16_t>(1 + pick(12));
-      u.layer = static_cast<int16_t>(pick(3) == 0 ? 1 : 0);
-      units.push_back(u);
-    }
-    Make(units, columns, rows);
+    int columns = 0, rows = 0;
+    MakeCrowd(pick, columns, rows);
     for (int u = 1; u <= unit_count; ++u)
       SetUnitFields(u, {{UnitField::soft_attack, static_cast<int16_t>(pick(40))},
                         {UnitField::morale_state, static_cast<int16_t>(pick(9))},
                         {UnitField::full_strength, static_cast<int16_t>(pick(4))}});
-    // Either side asks, from any nation of it.
-    current_nation = static_cast<int16_t>(1 + pick(3));
-    current_side = NationRecord.side(current_nation);
     for (int query = 0; query < 40; ++query) {
-      const int x = pick(columns + 4) - 2, y = pick(rows + 4) - 2, half = pick(40), mode = std::vector<int>{0, 2, 6, 3}[static_cast<size_t>(pick(4))];
+      const int x = pick(columns + 4) - 2, y = pick(rows + 4) - 2, half = pick(40);
+      const int mode = std::vector<int>{0, 2, 6, 3}[static_cast<size_t>(pick(4))];
       const Answer plain = PlainCount(x, y, half, mode), game = GameCount(x, y, half, mode);
       const auto where = testing::Message() << "world " << world << " box (" << x << ", " << y << ") half " << half
                                             << " mode " << mode << " nation " << current_nation;
@@ -141,6 +155,32 @@ TEST_F(ForceBoxSweeps, EveryBoxOfRandomCrowdedWorldsCountsAsThePlainWalkOfItsHex
     }
     EndSightAndReachWorld();
   }
+}
+
+TEST_F(BudgetSweeps, TheEnemyAircraftGatheredOnceAreAsNearAsTheSearchOfTheWholeTableFindsThem) {
+  std::mt19937 random(59);
+  auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  int with_aircraft = 0, without = 0;
+  for (int world = 0; world < 40; ++world) {
+    int columns = 0, rows = 0;
+    MakeCrowd(pick, columns, rows);
+    // Some aircraft are destroyed or out of the game.
+    for (int u = 1; u <= unit_count; ++u) {
+      if (pick(6) == 0) unit_table(u, UnitField::strength) = 0;
+      if (pick(6) == 0) unit_table(u, UnitField::status) = static_cast<int16_t>(-1 - pick(2));
+    }
+    const EnemyAircraftDistance nearest;
+    for (int query = 0; query < 30; ++query) {
+      const int16_t x = static_cast<int16_t>(pick(columns)), y = static_cast<int16_t>(pick(rows));
+      int16_t distance = 0, unit = 0;
+      FindNearestEnemyAirUnit(x, y, distance, unit);
+      EXPECT_EQ(nearest.From(x, y), distance) << "world " << world << " hex (" << x << ", " << y << ")";
+      ++(distance < map_max_x + map_max_y ? with_aircraft : without);
+    }
+    EndSightAndReachWorld();
+  }
+  EXPECT_GT(with_aircraft, 100);  // the worlds hold enemy aircraft near and far,
+  EXPECT_GT(without, 10);         // and some hold none
 }
 
 }  // namespace
