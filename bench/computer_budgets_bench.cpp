@@ -20,6 +20,7 @@
 #include "game/purchase/purchase_lists.h"
 #include "platform/forms/form.h"
 #include "platform/forms/test_hooks.h"
+#include "platform/runtime/random.h"
 
 namespace {
 
@@ -53,6 +54,20 @@ void GiveBudgets(int n) {
 // One snapshot for the three benchmarks: the scenario starts once.
 Snapshot snapshot;
 
+// What the last pass bought: the units, the points spent, and a mark of their classes and hexes (the
+// same in every build that takes the same decisions).
+void CountPurchases(benchmark::State& state) {
+  const int n = current_nation;
+  long long mark = 0;
+  for (int u = snapshot.count + 1; u <= unit_count; ++u)
+    mark = (mark * 31 + unit_table(u, UnitField::clss) * 90000 + unit_table(u, UnitField::mapx) * 300 +
+            unit_table(u, UnitField::mapy)) % 1000003;
+  state.counters["bought"] = unit_count - snapshot.count;
+  state.counters["spent"] = 15000 - NationRecord.production_points(n) - NationRecord.air_budget(n) -
+                            NationRecord.naval_budget(n);
+  state.counters["mark"] = static_cast<double>(mark);
+}
+
 bool PrepareSideTwo() {
   static bool ready = false;
   if (ready) return true;
@@ -84,6 +99,7 @@ void WarTurnPurchaseProgrammes(benchmark::State& state) {
     state.PauseTiming();
     snapshot.Restore();
     GiveBudgets(current_nation);
+    SeedRandom(57);  // every pass draws the same dice, so passes (and builds) can be compared
     state.ResumeTiming();
     PurchaseAtNearestCity();
     int16_t category = 0;
@@ -93,7 +109,7 @@ void WarTurnPurchaseProgrammes(benchmark::State& state) {
     AiBuyLevelBombers();
     PickCityToReinforce();
   }
-  state.counters["bought"] = unit_count - snapshot.count;
+  CountPurchases(state);
 }
 BENCHMARK(WarTurnPurchaseProgrammes)->Unit(benchmark::kMillisecond);
 
@@ -104,11 +120,12 @@ void TurnOnePurchasePlan(benchmark::State& state) {
     state.PauseTiming();
     snapshot.Restore();
     GiveBudgets(current_nation);
+    SeedRandom(57);
     turn = 1;
     state.ResumeTiming();
     AiPlanPurchases();
   }
-  state.counters["bought"] = unit_count - snapshot.count;
+  CountPurchases(state);
   turn = saved_turn;
 }
 BENCHMARK(TurnOnePurchasePlan)->Unit(benchmark::kMillisecond);
@@ -119,10 +136,11 @@ void OnePeaceTurn(benchmark::State& state) {
     state.PauseTiming();
     snapshot.Restore();
     GiveBudgets(current_nation);
+    SeedRandom(57);  // every pass draws the same dice, so passes (and builds) can be compared
     state.ResumeTiming();
     RunAiPeaceTurn();
   }
-  state.counters["bought"] = unit_count - snapshot.count;
+  CountPurchases(state);
 }
 BENCHMARK(OnePeaceTurn)->Unit(benchmark::kMillisecond);
 

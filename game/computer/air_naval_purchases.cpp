@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/computer/ai_tallies.h"
@@ -233,13 +234,14 @@ void AiBuyLevelBombers() {
   int16_t row = 0, price = 0;
   BestValueRow(kLevelBomber, row, price);
   if (NationRecord.air_budget(n) < price || turn == 1) return;
+  // Many home cities, each weighed over 101 x 101 hexes: the counts come from sums made once.
+  std::optional<ForceBoxCounts> forces;
   for (int i = 1; i <= ListCount(); ++i) {
     const int o = own_objectives(i);
     if (objectives(o, ObjectiveField::home_nation) != n) continue;
-    int16_t x = ObjX(o), y = ObjY(o), enemy = 0, own = 0;
-    int32_t enemy_power = 0, own_power = 0;
-    VbTable<int16_t> enemy_by_class, own_by_class;
-    AssessForcesAround(x, y, enemy_by_class, own_by_class, enemy, enemy_power, own, own_power, 50, 0);
+    if (!forces) forces.emplace(0);
+    int16_t enemy = 0, own = 0;
+    forces->Count(ObjX(o), ObjY(o), 50, enemy, own);
     if (enemy > own) return;
   }
   PurchaseBombersAtAirfields(kLevelBomber);

@@ -1,7 +1,8 @@
 // The purchase programmes' quick queries against their plain forms, on random worlds crowded with stacks
 // on the ground and in the air: every answer of AssessForcesAround (class counts, selections, powers and
 // the moved hex) equals the one that walking every hex of the box, column by column, gives when written
-// out here; the distance to the nearest enemy aircraft gathered once equals FindNearestEnemyAirUnit's.
+// out here; the counts from running sums made once equal AssessForcesAround's for every square; the
+// distance to the nearest enemy aircraft gathered once equals FindNearestEnemyAirUnit's.
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,35 @@ TEST_F(BudgetSweeps, EveryBoxOfRandomCrowdedWorldsCountsAsThePlainWalkOfItsHexes
     }
     EndSightAndReachWorld();
   }
+}
+
+TEST_F(BudgetSweeps, TheRunningSumsCountEverySquareAsTheForceCountDoes) {
+  std::mt19937 random(58);
+  auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  int crowded = 0;
+  for (int world = 0; world < 30; ++world) {
+    int columns = 0, rows = 0;
+    MakeCrowd(pick, columns, rows);
+    for (int u = 1; u <= unit_count; ++u)
+      unit_table(u, UnitField::full_strength) = static_cast<int16_t>(pick(4));
+    for (int16_t mode : {0, 2, 6, 3}) {
+      const ForceBoxCounts sums(mode);
+      for (int query = 0; query < 40; ++query) {
+        const int16_t x = static_cast<int16_t>(pick(columns + 10) - 5), y = static_cast<int16_t>(pick(rows + 10) - 5);
+        const int16_t half = static_cast<int16_t>(pick(45) - 2);
+        int16_t enemy = -1, own = -1;
+        sums.Count(x, y, half, enemy, own);
+        const Answer plain = GameCount(x, y, half, mode);
+        const auto where = testing::Message() << "world " << world << " box (" << x << ", " << y << ") half "
+                                              << half << " mode " << mode << " nation " << current_nation;
+        EXPECT_EQ(enemy, plain.enemy) << where;
+        EXPECT_EQ(own, plain.own) << where;
+        crowded += plain.enemy > 0 && plain.own > 0;
+      }
+    }
+    EndSightAndReachWorld();
+  }
+  EXPECT_GT(crowded, 200);  // most squares hold both sides
 }
 
 TEST_F(BudgetSweeps, TheEnemyAircraftGatheredOnceAreAsNearAsTheSearchOfTheWholeTableFindsThem) {
