@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "game/computer/ai_tallies.h"
@@ -234,14 +233,13 @@ void AiBuyLevelBombers() {
   int16_t row = 0, price = 0;
   BestValueRow(kLevelBomber, row, price);
   if (NationRecord.air_budget(n) < price || turn == 1) return;
-  // Many home cities, each weighed over 101 x 101 hexes: the counts come from sums made once.
-  std::optional<ForceBoxCounts> forces;
+  // Many home cities, each weighed over 101 x 101 hexes.
+  ForceBoxCounts forces(0);
   for (int i = 1; i <= ListCount(); ++i) {
     const int o = own_objectives(i);
     if (objectives(o, ObjectiveField::home_nation) != n) continue;
-    if (!forces) forces.emplace(0);
     int16_t enemy = 0, own = 0;
-    forces->Count(ObjX(o), ObjY(o), 50, enemy, own);
+    forces.Count(ObjX(o), ObjY(o), 50, enemy, own);
     if (enemy > own) return;
   }
   PurchaseBombersAtAirfields(kLevelBomber);

@@ -114,11 +114,11 @@ void AssessForcesAround(int16_t& x, int16_t& y, VbTable<int16_t>& enemy_by_class
   }
 }
 
-ForceBoxCounts::ForceBoxCounts(int16_t mode) : mode_(mode) {
+bool ForceBoxCounts::MakeSums() {
   const auto spans = [](const VbTable<int16_t>& stack) {
     return stack.Dimensions() == 2 && stack.Upper(1) >= map_max_x && stack.Upper(2) >= map_max_y;
   };
-  if (map_max_x < 0 || map_max_y < 0 || !spans(ground_stack) || !spans(air_stack)) return;
+  if (map_max_x < 0 || map_max_y < 0 || !spans(ground_stack) || !spans(air_stack)) return false;
   columns_ = map_max_x + 1;
   rows_ = map_max_y + 1;
   const size_t width = static_cast<size_t>(columns_) + 1;
@@ -134,14 +134,14 @@ ForceBoxCounts::ForceBoxCounts(int16_t mode) : mode_(mode) {
       AnyUnitInChain(ground_row[hx], [&](int u) {
         if (unit_table(u, UnitField::full_strength) <= 1) return false;
         const int nation = unit_table(u, UnitField::nation), c = unit_table(u, UnitField::clss);
-        if (AtWar(nation, current_nation) == 1) enemy_run += SummedEnemy(mode, c);
-        else if (OfCurrentSide(nation)) own_run += SummedOwn(mode, c);
+        if (AtWar(nation, current_nation) == 1) enemy_run += SummedEnemy(mode_, c);
+        else if (OfCurrentSide(nation)) own_run += SummedOwn(mode_, c);
         return false;
       });
       AnyUnitInChain(air_row[hx], [&](int u) {
         const int nation = unit_table(u, UnitField::nation), c = unit_table(u, UnitField::clss);
-        if (AtWar(nation, current_nation) == 1) enemy_run += SummedEnemy(mode, c);
-        else if (Allied(nation, current_nation) == 1) own_run += SummedOwn(mode, c);
+        if (AtWar(nation, current_nation) == 1) enemy_run += SummedEnemy(mode_, c);
+        else if (Allied(nation, current_nation) == 1) own_run += SummedOwn(mode_, c);
         return false;
       });
       const size_t at = (static_cast<size_t>(hy) + 1) * width + static_cast<size_t>(hx) + 1;
@@ -149,25 +149,35 @@ ForceBoxCounts::ForceBoxCounts(int16_t mode) : mode_(mode) {
       own_[at] = own_[at - width] + own_run;
     }
   }
+  return true;
 }
 
-void ForceBoxCounts::Count(int16_t x, int16_t y, int16_t half_size, int16_t& enemy_count, int16_t& own_count) const {
+void ForceBoxCounts::Count(int16_t x, int16_t y, int16_t half_size, int16_t& enemy_count, int16_t& own_count) {
+  const int x0 = std::max(0, x - half_size), x1 = std::min<int>(map_max_x, x + half_size);
+  const int y0 = std::max(0, y - half_size), y1 = std::min<int>(map_max_y, y + half_size);
   if (columns_ == 0) {
-    VbTable<int16_t> enemy_by_class, own_by_class;
-    int32_t enemy_power = 0, own_power = 0;
-    AssessForcesAround(x, y, enemy_by_class, own_by_class, enemy_count, enemy_power, own_count, own_power, half_size,
-                       mode_);
-    return;
+    // Sums over the map cost about one square as big as the map: they are made once the squares
+    // counted one by one would have paid for them.
+    const long long square = x0 <= x1 && y0 <= y1 ? static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1) : 0;
+    const long long map = static_cast<long long>(map_max_x + 1) * (map_max_y + 1);
+    if (hexes_counted_ + square <= map || !MakeSums()) {
+      hexes_counted_ += square;
+      VbTable<int16_t> enemy_by_class, own_by_class;
+      int32_t enemy_power = 0, own_power = 0;
+      AssessForcesAround(x, y, enemy_by_class, own_by_class, enemy_count, enemy_power, own_count, own_power,
+                         half_size, mode_);
+      return;
+    }
   }
-  const int x0 = std::max(0, x - half_size), x1 = std::min(columns_ - 1, x + half_size);
-  const int y0 = std::max(0, y - half_size), y1 = std::min(rows_ - 1, y + half_size);
   if (x0 > x1 || y0 > y1) {
     enemy_count = own_count = 0;
     return;
   }
   const size_t width = static_cast<size_t>(columns_) + 1;
   const auto box = [&](const std::vector<int32_t>& sums) {
-    const auto at = [&](int cx, int cy) { return static_cast<long long>(sums[static_cast<size_t>(cy) * width + static_cast<size_t>(cx)]); };
+    const auto at = [&](int cx, int cy) {
+      return static_cast<long long>(sums[static_cast<size_t>(cy) * width + static_cast<size_t>(cx)]);
+    };
     return at(x1 + 1, y1 + 1) - at(x0, y1 + 1) - at(x1 + 1, y0) + at(x0, y0);
   };
   enemy_count = static_cast<int16_t>(std::min<long long>(box(enemy_), INT16_MAX));

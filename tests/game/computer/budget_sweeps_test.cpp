@@ -168,7 +168,7 @@ TEST_F(BudgetSweeps, TheRunningSumsCountEverySquareAsTheForceCountDoes) {
     for (int u = 1; u <= unit_count; ++u)
       unit_table(u, UnitField::full_strength) = static_cast<int16_t>(pick(4));
     for (int16_t mode : {0, 2, 6, 3}) {
-      const ForceBoxCounts sums(mode);
+      ForceBoxCounts sums(mode);
       for (int query = 0; query < 40; ++query) {
         const int16_t x = static_cast<int16_t>(pick(columns + 10) - 5), y = static_cast<int16_t>(pick(rows + 10) - 5);
         const int16_t half = static_cast<int16_t>(pick(45) - 2);
