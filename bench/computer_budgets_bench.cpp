@@ -1,7 +1,7 @@
 // The computer's purchase planning and programmes on the large scenario (300 x 300 hexes, 3000 units),
 // side 2 given to the computer with 10,000 points and budgets, in instant mode: one war turn's
-// programmes, turn 1's purchase plan, and one peace turn. Each pass starts from the same units, marks
-// and points.
+// programmes, turn 1's purchase plan, and one peace turn. Each pass starts from the same units, marks,
+// points and dice, and the counters show what the last pass bought.
 
 #include <benchmark/benchmark.h>
 
