@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/commands/main_map_window.h"
+#include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/instant_mode.h"
 #include "game/data/reference_files.h"
@@ -35,6 +36,7 @@
 #include "platform/runtime/paths.h"
 #include "platform/runtime/random.h"
 #include "tests/support/drawing_sheets.h"
+#include "tests/support/equipment_pair.h"
 #include "tests/support/sight_and_reach_world.h"
 #include "tests/support/temp_game_folder.h"
 
@@ -149,6 +151,42 @@ class TurnWorld : public testing::Test {
     BuildHexPixelTable();
     Form1->Show();
     shown.clear();
+  }
+
+  // The world's own equipment set in its folder: the records (record 0 first), their names, and the list
+  // "basic.eqs" every nation buys from.
+  void WriteEquipmentSet(const std::vector<PairRecord>& records, const std::string& list) {
+    folder.Write("default/equipment/dvteqp.eqp", EfileBytes(records));
+    folder.Write("default/equipment/dvteqp.txt", NamesBytes(records));
+    folder.Write("default/equipment/basic.eqs", list);
+  }
+  // Unit u as a scenario sets it up from equipment record r: the record's words in its fields and its
+  // own equipment copy, full strength, ammunition and fuel at their most, arrived and seen.
+  static void Equip(int u, int r) {
+    ReequipUnit(static_cast<int16_t>(u), static_cast<int16_t>(r));
+    for (int w = 1; w <= unit_equipment.Upper(1) && w <= equipment_record.Upper(); ++w) unit_equipment(w, u) = equipment_record(w);
+    unit_table(u, UnitField::uRec) = static_cast<int16_t>(r);
+    unit_table(u, UnitField::full_strength) = unit_table(u, UnitField::strength);
+    unit_table(u, UnitField::ammo) = unit_table(u, UnitField::max_ammo);
+    unit_table(u, UnitField::fuel) = unit_table(u, UnitField::max_fuel);
+    unit_table(u, UnitField::EnterTurn) = 0;
+    unit_table(u, UnitField::spotted) = 1;
+  }
+  // Adds objective row objective_count + 1 at (x, y): terrain `terrain`, held by `owner` (its home
+  // nation too) for 5 turns, of objective kind `kind` (above 1 important).
+  static void AddObjective(int x, int y, int owner, uint8_t terrain, uint8_t kind = 2) {
+    const int k = objective_count + 1;
+    objectives.RedimPreserve(k, 5);
+    objective_count = static_cast<int16_t>(k);
+    objectives(k, ObjectiveField::x) = static_cast<int16_t>(x);
+    objectives(k, ObjectiveField::y) = static_cast<int16_t>(y);
+    objectives(k, ObjectiveField::owner) = static_cast<int16_t>(owner);
+    objectives(k, ObjectiveField::owner_side) = NationRecord.side(owner);
+    objectives(k, ObjectiveField::home_nation) = static_cast<int16_t>(owner);
+    objectives(k, ObjectiveField::turns_held) = 5;
+    terrain_map(x, y, 0) = terrain;
+    control_map(x, y, 0) = static_cast<uint8_t>(owner);
+    control_map(x, y, 1) = kind;
   }
 
   // The texts of the modal windows of one kind that showed, in order.
