@@ -1,6 +1,8 @@
 #include "game/computer/war_turn_ground_steps.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "game/computer/ground_phases.h"
 #include "game/computer/move_primitives.h"
 #include "game/computer/unit_finders.h"
+#include "game/computer/unit_index.h"
 #include "game/computer/unit_orders.h"
 #include "game/computer/unit_tasks.h"
 #include "game/data/game_state.h"
@@ -99,6 +102,51 @@ bool HandleHeadquarters(int h) {
   return changed;
 }
 
+// The objective of each hex as FindObjectiveAt gives it (the first in the table), looked up without a
+// walk of the table; with the computer's indexes switched off it asks FindObjectiveAt itself.
+class ObjectivesByHex {
+ public:
+  ObjectivesByHex() : indexed_(UnitIndexEnabled()) {
+    if (!indexed_) return;
+    for (int i = std::min<int>(objective_count, objectives.Upper(1)); i >= 1; --i)
+      first_[Key(objectives(i, ObjectiveField::x), objectives(i, ObjectiveField::y))] = static_cast<int16_t>(i);
+  }
+  int16_t At(int16_t x, int16_t y) const {
+    if (!indexed_) return FindObjectiveAt(x, y);
+    const auto found = first_.find(Key(x, y));
+    return found == first_.end() ? 0 : found->second;
+  }
+
+ private:
+  static uint32_t Key(int16_t x, int16_t y) { return static_cast<uint32_t>(static_cast<uint16_t>(x)) << 16 | static_cast<uint16_t>(y); }
+  bool indexed_;
+  std::unordered_map<uint32_t, int16_t> first_;
+};
+
+// True when no unit can add to EnemyFireAgainstUnitAt(x, y, u, -1), so that it would answer 0: each
+// firer it counts belongs to a nation at war with u's, is on the map, alive and in good order, and
+// stands within its move rate plus its weapon range (1 at least) of the hex. Through the index only the
+// units near enough are looked at; with the index off it never answers true, and the fire is worked out.
+bool NoEnemyFireCanReach(int x, int y, int u) {
+  if (!IndexCovers(x, y)) return false;
+  const int reach = LongestMoveRate() + std::max(1, LongestWeaponRange());
+  const int nation = Field(u, UnitField::nation);
+  bool found = false;
+  ForUnitsWithin(x, y, reach, [&](int i) {
+    if (found || i == u || Field(i, UnitField::status) < 0 || Field(i, UnitField::strength) <= 0 ||
+        Field(i, UnitField::morale_state) != 0 || HexDistance(X(i), Y(i), x, y) > reach)
+      return;
+    found = AtWar(Field(i, UnitField::nation), nation) == 1;
+  });
+  return !found;
+}
+
+// The fire unit u would draw at its own hex, 0 without asking when none can reach it.
+int EnemyFireAtOwnHex(int u) {
+  if (NoEnemyFireCanReach(X(u), Y(u), u)) return 0;
+  return EnemyFireAgainstUnitAt(X(u), Y(u), static_cast<int16_t>(u), -1);
+}
+
 // Counts the leaders and all units of the ground chain at (x, y).
 std::pair<int, int> LeadersAndUnitsAt(int x, int y) {
   int leaders = 0, units = 0;
@@ -116,15 +164,15 @@ int NearestUnitWithoutHq(int leader, int& best, Wanted&& wanted) {
   int target = 0;
   for (int v = 1; v <= unit_count; ++v) {
     if (!OfSide(v) || !OnTheMap(v) || !wanted(v)) continue;
+    // Only a unit nearer than the best so far is worth the look at its hex.
+    const int d = Distance(leader, v);
+    if (d >= best) continue;
     int16_t hq = 0;
     FindFriendlyHqInHex(static_cast<int16_t>(v), hq);
     if (hq != 0) continue;
-    const int d = Distance(leader, v);
-    if (d < best) {
-      best = d;
-      target = v;
-      if (d == 1) break;
-    }
+    best = d;
+    target = v;
+    if (d == 1) break;
   }
   return target;
 }
@@ -187,6 +235,7 @@ void AiHoldTheCities() {
 
 void AiLocalAttacks(int32_t price_limit) {
   NoteAiStep("AiLocalAttacks");
+  const ObjectivesByHex objective_at;
   const int count = objective_count;
   for (int o = 1; o <= count && o <= objectives.Upper(1); ++o) {
     const int16_t ox = objectives(o, ObjectiveField::x), oy = objectives(o, ObjectiveField::y);
@@ -219,7 +268,7 @@ void AiLocalAttacks(int32_t price_limit) {
         const int terrain = terrain_map(x, y, 0);
         if (GetNationProductionPoints() >= price_limit && (terrain == 14 || terrain == 5) &&
             control_map(x, y, 0) == current_nation) {
-          const int b = FindObjectiveAt(x, y);
+          const int b = objective_at.At(x, y);
           if (b > 0 && objectives(b, ObjectiveField::home_nation) == current_nation) {
             best = b;
             best_d = maze(x, y);
@@ -256,7 +305,7 @@ void AiWeakenedUnits() {
     FindFriendlyUnitOfClassNear(X(u), Y(u), 1, kArtilleryClass, near, artillery);
     if (artillery != 0) continue;
     // The fire the unit would draw where it stands, against a third of its strength.
-    const int fire = EnemyFireAgainstUnitAt(X(u), Y(u), static_cast<int16_t>(u), -1);
+    const int fire = EnemyFireAtOwnHex(u);
     cur_unit = static_cast<int16_t>(u);
     if (fire > Field(u, UnitField::strength) / 3) RetreatUnitToSafety();
   }
@@ -271,7 +320,7 @@ void AiEngageTheEnemy() {
         Field(u, UnitField::surface_or_air) != 0 || Field(u, UnitField::move_mode) == 6 ||
         Field(u, UnitField::move_rate) <= 0 || control_map(X(u), Y(u), 1) != 0)
       continue;
-    const int16_t fire = EnemyFireAgainstUnitAt(X(u), Y(u), static_cast<int16_t>(u), -1);
+    const int16_t fire = static_cast<int16_t>(EnemyFireAtOwnHex(u));
     if (fire <= Field(u, UnitField::strength) / 2) continue;
     command_state = fire;
     cur_unit = static_cast<int16_t>(u);

@@ -1,0 +1,112 @@
+// The war turn's ground steps that ask through the computer's indexes (objectives by hex, the units near
+// a hex before the fire they could draw) against the same steps with the indexes switched off, on many
+// random worlds: the same moves, marks, fire and purchases, unit by unit.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "game/computer/computer_nation_values.h"
+#include "game/computer/unit_index.h"
+#include "game/computer/war_turn_ground_steps.h"
+#include "platform/runtime/random.h"
+#include "tests/support/computer_move_world.h"
+
+namespace {
+
+constexpr int kUnits = 48;
+
+class GroundStepsIndexes : public testing::Test {
+ protected:
+  void TearDown() override {
+    SetUnitIndexEnabled(true);
+    ResetComputerNationValues();
+    ClearComputerMoveWorld();
+  }
+
+  // A world of 32 x 20 hexes with units of nations 1 (the computer's) and 2 (its enemy) at random:
+  // damaged, broken, leaders, guns and trucks among them, some objectives of both, cities and forests.
+  static void MakeRandomWorld(uint32_t seed) {
+    std::mt19937 random(seed);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::vector<WorldUnit> units;
+    for (int u = 0; u < kUnits; ++u) {
+      const int16_t nation = static_cast<int16_t>(pick(0, 2) == 0 ? 2 : 1);
+      const int clss_roll = pick(0, 9);
+      const int16_t clss = static_cast<int16_t>(clss_roll < 6 ? 0 : clss_roll == 6 ? 4 : clss_roll == 7 ? 20 : clss_roll == 8 ? 15 : 1);
+      units.push_back({0, static_cast<int16_t>(pick(2, 12)), nation, nation, clss});
+    }
+    ResetComputerNationValues();
+    MakeComputerMoveWorld(32, 20, units);
+    class_ranges.Redim(20, 20);
+    terrain_values(MoveTerrain::forest, 1) = 4;
+    terrain_values(MoveTerrain::city, 1) = 3;
+    for (int k = 0; k < 40; ++k) terrain_map(pick(0, 31), pick(0, 19), 0) = MoveTerrain::forest;
+    for (int k = 0; k < 10; ++k) terrain_map(pick(0, 31), pick(0, 19), 0) = MoveTerrain::city;
+    for (int u = 1; u <= kUnits; ++u) {
+      const int nation = unit_table(u, UnitField::nation);
+      // Nation 1 in the west, nation 2 in the east, meeting in the middle.
+      const int x = nation == 1 ? pick(0, 20) : pick(11, 31), y = pick(0, 19);
+      PutComputerUnit(u, x, y, pick(0, 1) == 0 ? ComputerMove::kLegMode : static_cast<int16_t>(MoveMode::wheeled), pick(0, 6), pick(0, 1));
+      SetUnitFields(u, {{UnitField::weapon_range, pick(0, 3)},
+                        {UnitField::full_strength, unit_table(u, UnitField::strength) + pick(0, 1) * pick(1, 4)},
+                        {UnitField::morale_state, pick(0, 5) == 0 ? pick(1, 3) : 0},
+                        {UnitField::spotted, 1},
+                        {UnitField::cmdr, pick(0, 3) == 0 ? pick(1, kUnits) : 0}});
+      unit_equipment(2, u) = static_cast<int16_t>(pick(0, 8));
+      unit_equipment(3, u) = static_cast<int16_t>(pick(0, 8));
+    }
+    for (int k = 0; k < 8; ++k) {
+      const int x = pick(0, 31), y = pick(0, 19), owner = x < 16 ? 1 : 2;
+      if (control_map(x, y, 1) == 0) AddObjective(x, y, owner, pick(1, 2));
+    }
+    NationRecord.production_points(1) = 500;
+  }
+
+  struct UnitState {
+    int x, y, moved, fired, strength, ammo;
+    bool operator==(const UnitState&) const = default;
+  };
+  // Runs the steps on the world of `seed` and gives every unit's state afterwards, the count of units
+  // and the next draw of the generator.
+  static std::vector<UnitState> Play(uint32_t seed, bool indexed) {
+    MakeRandomWorld(seed);
+    SetUnitIndexEnabled(indexed);
+    SeedRandom(seed);
+    AiLocalAttacks(0);
+    AiWeakenedUnits();
+    AiEngageTheEnemy();
+    AiLeaders();
+    std::vector<UnitState> state;
+    for (int u = 1; u <= unit_count; ++u)
+      state.push_back({unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy), unit_table(u, UnitField::moved),
+                       unit_table(u, UnitField::fired), unit_table(u, UnitField::strength), unit_table(u, UnitField::ammo)});
+    state.push_back({unit_count, static_cast<int>(Rnd() * 1000000), 0, 0, 0, 0});
+    SetUnitIndexEnabled(true);
+    ClearComputerMoveWorld();
+    return state;
+  }
+};
+
+TEST_F(GroundStepsIndexes, TheStepsDecideAsTheyDoWithoutTheIndexes) {
+  int changed_units = 0;
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    const std::vector<UnitState> plain = Play(seed, false), indexed = Play(seed, true);
+    ASSERT_EQ(indexed.size(), plain.size()) << "seed " << seed;
+    for (size_t i = 0; i < plain.size(); ++i) {
+      EXPECT_EQ(indexed[i], plain[i]) << "seed " << seed << ", unit " << i + 1;
+    }
+    MakeRandomWorld(seed);
+    for (int u = 1; u <= kUnits; ++u)
+      if (plain[static_cast<size_t>(u - 1)].moved != 0 ||
+          plain[static_cast<size_t>(u - 1)].x != unit_table(u, UnitField::mapx))
+        ++changed_units;
+    ClearComputerMoveWorld();
+  }
+  // The worlds give the steps work to do.
+  EXPECT_GT(changed_units, 40);
+  printf("changed %d\n", changed_units);
+}
+
+}  // namespace
