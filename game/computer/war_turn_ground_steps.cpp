@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -141,6 +142,18 @@ bool NoEnemyFireCanReach(int x, int y, int u) {
   return !found;
 }
 
+// True when no unit of the side to move with a soft attack stands within `reach` columns and rows of
+// (x, y). Through the index only; with the index off it never answers true.
+bool NoOwnAttackerWithin(int x, int y, int reach) {
+  if (!IndexCovers(x, y)) return false;
+  bool found = false;
+  ForUnitsWithin(x, y, reach, [&](int i) {
+    if (found || !OfSide(i) || std::abs(X(i) - x) > reach || std::abs(Y(i) - y) > reach) return;
+    found = UnitEquipmentWord(i, kSoftAttackWord) > 0;
+  });
+  return !found;
+}
+
 // The fire unit u would draw at its own hex, 0 without asking when none can reach it.
 int EnemyFireAtOwnHex(int u) {
   if (NoEnemyFireCanReach(X(u), Y(u), u)) return 0;
@@ -237,11 +250,21 @@ void AiLocalAttacks(int32_t price_limit) {
   NoteAiStep("AiLocalAttacks");
   const ObjectivesByHex objective_at;
   const int count = objective_count;
+  // The field of an objective skipped below is flooded only when something after it may read the field,
+  // so the moves and the steps after this one find the field they would have found.
+  int16_t pending_x = -1, pending_y = -1;
+  auto flood_pending = [&] {
+    if (pending_x < 0) return;
+    cur_unit = 0;
+    FloodUnitRadiusField(pending_x, pending_y, 12);
+    pending_x = pending_y = -1;
+  };
   for (int o = 1; o <= count && o <= objectives.Upper(1); ++o) {
     const int16_t ox = objectives(o, ObjectiveField::x), oy = objectives(o, ObjectiveField::y);
     const int owner = objectives(o, ObjectiveField::owner);
     if (!OnMap(ox, oy) || ground_stack(ox, oy) != 0) continue;
     if (Allied(owner, current_nation) == 1) {
+      flood_pending();
       // An own objective with an enemy close by gets the nearest idle infantry.
       int16_t ex = ox, ey = oy, distance = -1;
       FindNearestEnemyLandUnit(ex, ey, distance, 8);
@@ -252,9 +275,16 @@ void AiLocalAttacks(int32_t price_limit) {
       continue;
     }
     if (AtWar(owner, current_nation) != 1) continue;
-    // An empty enemy objective: the attack-capable units around it are weighed.
+    // An empty enemy objective: the attack-capable units around it are weighed. Without an own one in
+    // the square the balance cannot be above 0, and nothing is sent or bought.
     int balance = 0, best = 0, best_d = 0;
     cur_unit = 0;
+    if (NoOwnAttackerWithin(ox, oy, 12)) {
+      pending_x = ox;
+      pending_y = oy;
+      continue;
+    }
+    flood_pending();
     FloodUnitRadiusField(ox, oy, 12);
     std::vector<std::pair<int16_t, int16_t>> reached;
     for (int16_t x = static_cast<int16_t>(ox - 12); x <= ox + 12; ++x)
@@ -291,6 +321,7 @@ void AiLocalAttacks(int32_t price_limit) {
       if (GetNationProductionPoints() < price_limit) break;
     }
   }
+  flood_pending();
 }
 
 void AiWeakenedUnits() {

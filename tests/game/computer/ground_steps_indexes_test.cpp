@@ -57,8 +57,8 @@ class GroundStepsIndexes : public testing::Test {
       unit_equipment(2, u) = static_cast<int16_t>(pick(0, 8));
       unit_equipment(3, u) = static_cast<int16_t>(pick(0, 8));
     }
-    for (int k = 0; k < 8; ++k) {
-      const int x = pick(0, 31), y = pick(0, 19), owner = x < 16 ? 1 : 2;
+    for (int k = 0; k < 12; ++k) {
+      const int x = pick(0, 31), y = pick(0, 19), owner = x < 12 ? 1 : 2;
       if (control_map(x, y, 1) == 0) AddObjective(x, y, owner, pick(1, 2));
     }
     NationRecord.production_points(1) = 500;
@@ -68,20 +68,30 @@ class GroundStepsIndexes : public testing::Test {
     int x, y, moved, fired, strength, ammo;
     bool operator==(const UnitState&) const = default;
   };
-  // Runs the steps on the world of `seed` and gives every unit's state afterwards, the count of units
-  // and the next draw of the generator.
+  // The route field's kind, target and contents (summed with weights), as one entry.
+  static UnitState Field() {
+    long long sum = 0;
+    for (int x = 0; x <= map_max_x; ++x)
+      for (int y = 0; y <= map_max_y; ++y) sum = (sum * 31 + maze(x, y) + 7) % 1000003;
+    return {static_cast<int>(maze_kind), field_target_x, field_target_y, static_cast<int>(sum), 0, 0};
+  }
+  // Runs the steps on the world of `seed` and gives the field after the local attacks, every unit's state
+  // afterwards, the field then, the count of units and the next draw of the generator.
   static std::vector<UnitState> Play(uint32_t seed, bool indexed) {
     MakeRandomWorld(seed);
     SetUnitIndexEnabled(indexed);
     SeedRandom(seed);
+    std::vector<UnitState> state;
     AiLocalAttacks(0);
+    // The field the local attacks leave behind is the one the next moves may reuse.
+    state.push_back(Field());
     AiWeakenedUnits();
     AiEngageTheEnemy();
     AiLeaders();
-    std::vector<UnitState> state;
     for (int u = 1; u <= unit_count; ++u)
       state.push_back({unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy), unit_table(u, UnitField::moved),
                        unit_table(u, UnitField::fired), unit_table(u, UnitField::strength), unit_table(u, UnitField::ammo)});
+    state.push_back(Field());
     state.push_back({unit_count, static_cast<int>(Rnd() * 1000000), 0, 0, 0, 0});
     SetUnitIndexEnabled(true);
     ClearComputerMoveWorld();
@@ -95,18 +105,16 @@ TEST_F(GroundStepsIndexes, TheStepsDecideAsTheyDoWithoutTheIndexes) {
     const std::vector<UnitState> plain = Play(seed, false), indexed = Play(seed, true);
     ASSERT_EQ(indexed.size(), plain.size()) << "seed " << seed;
     for (size_t i = 0; i < plain.size(); ++i) {
-      EXPECT_EQ(indexed[i], plain[i]) << "seed " << seed << ", unit " << i + 1;
+      EXPECT_EQ(indexed[i], plain[i]) << "seed " << seed << ", entry " << i;
     }
     MakeRandomWorld(seed);
     for (int u = 1; u <= kUnits; ++u)
-      if (plain[static_cast<size_t>(u - 1)].moved != 0 ||
-          plain[static_cast<size_t>(u - 1)].x != unit_table(u, UnitField::mapx))
+      if (plain[static_cast<size_t>(u)].moved != 0 || plain[static_cast<size_t>(u)].x != unit_table(u, UnitField::mapx))
         ++changed_units;
     ClearComputerMoveWorld();
   }
   // The worlds give the steps work to do.
   EXPECT_GT(changed_units, 40);
-  printf("changed %d\n", changed_units);
 }
 
 }  // namespace
