@@ -134,7 +134,7 @@ bool NoEnemyFireCanReach(int x, int y, int u) {
   const int nation = Field(u, UnitField::nation);
   bool found = false;
   ForUnitsWithin(x, y, reach, [&](int i) {
-    if (found || i == u || Field(i, UnitField::status) < 0 || Field(i, UnitField::strength) <= 0 ||
+    if (found || Field(i, UnitField::status) < 0 || Field(i, UnitField::strength) <= 0 ||
         Field(i, UnitField::morale_state) != 0 || HexDistance(X(i), Y(i), x, y) > reach)
       return;
     found = AtWar(Field(i, UnitField::nation), nation) == 1;
