@@ -1,6 +1,7 @@
 #include "game/computer/war_turn_ground_steps.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <unordered_map>
@@ -38,7 +39,7 @@
 namespace {
 
 constexpr int kSoftAttackWord = 2, kHardAttackWord = 3, kTargetTypeWord = 9, kMoveModeWord = 16;
-constexpr int kLeaderClass = 20, kTransportClass = 15, kArtilleryClass = 4;
+constexpr int kLeaderClass = 20, kTransportClass = 15, kArtilleryClass = 4, kAirMode = 5;
 
 int16_t Field(int u, int field) { return unit_table(u, field); }
 int16_t X(int u) { return unit_table(u, UnitField::mapx); }
@@ -153,6 +154,44 @@ bool NoOwnAttackerWithin(int x, int y, int reach) {
   });
   return !found;
 }
+
+// The hexes held by a nation at war with current_nation, counted over any box at once from sums over the
+// map, rebuilt when the control of the map or the state of war changed since they were taken.
+class EnemyHeldHexes {
+ public:
+  // True when no such hex lies within `reach` columns and rows of (x, y).
+  bool NoneWithin(int x, int y, int reach) {
+    Refresh();
+    const int x0 = std::max(0, x - reach), x1 = std::min<int>(map_max_x, x + reach);
+    const int y0 = std::max(0, y - reach), y1 = std::min<int>(map_max_y, y + reach);
+    if (x0 > x1 || y0 > y1) return true;
+    return Sum(x1 + 1, y1 + 1) - Sum(x0, y1 + 1) - Sum(x1 + 1, y0) + Sum(x0, y0) == 0;
+  }
+
+ private:
+  int32_t Sum(int columns, int rows) const { return sums_[static_cast<size_t>(rows) * stride_ + static_cast<size_t>(columns)]; }
+  void Refresh() {
+    const size_t hexes = (static_cast<size_t>(map_max_x) + 1) * (static_cast<size_t>(map_max_y) + 1);
+    std::array<bool, 256> hostile{};
+    for (int c = 1; c < 256; ++c) hostile[static_cast<size_t>(c)] = AtWar(c, current_nation) != 0;
+    const uint8_t* control = control_map.data();
+    if (hostile == hostile_ && control_.size() == hexes && std::equal(control_.begin(), control_.end(), control)) return;
+    hostile_ = hostile;
+    control_.assign(control, control + hexes);
+    stride_ = static_cast<size_t>(map_max_x) + 2;
+    sums_.assign(stride_ * (static_cast<size_t>(map_max_y) + 2), 0);
+    for (int y = 0; y <= map_max_y; ++y)
+      for (int x = 0; x <= map_max_x; ++x) {
+        const int held = hostile_[control_[static_cast<size_t>(x) + (static_cast<size_t>(map_max_x) + 1) * static_cast<size_t>(y)]] ? 1 : 0;
+        sums_[static_cast<size_t>(y + 1) * stride_ + static_cast<size_t>(x + 1)] =
+            held + Sum(x, y + 1) + Sum(x + 1, y) - Sum(x, y);
+      }
+  }
+  std::array<bool, 256> hostile_{};
+  std::vector<uint8_t> control_;
+  std::vector<int32_t> sums_;
+  size_t stride_ = 0;
+};
 
 // The fire unit u would draw at its own hex, 0 without asking when none can reach it.
 int EnemyFireAtOwnHex(int u) {
@@ -363,14 +402,36 @@ void AiEngageTheEnemy() {
 
 void AiSeizeEnemyHexes() {
   NoteAiStep("AiSeizeEnemyHexes");
+  // A unit with no hex of the enemy within its whole move cannot seize one: it is passed over without
+  // its movement range, which is worked out only for the last of a row of such units, just before
+  // anything that may read what it leaves behind (the next unit's seizure or the steps after this one).
+  EnemyHeldHexes enemy_hexes;
+  int16_t pending = 0;
+  auto seize_pending = [&] {
+    if (pending == 0) return;
+    cur_unit = pending;
+    pending = 0;
+    SeizeBestEnemyHexInReach();
+  };
   const int16_t count = unit_count;
   for (int u = 1; u <= count; ++u) {
     if (TargetType(u) >= 2 || !OfNation(u) || !Alive(u) || Field(u, UnitField::move_rate) <= 0 ||
         Field(u, UnitField::moved) != 0 || Field(u, UnitField::clss) == kArtilleryClass || !OnTheMap(u))
       continue;
     cur_unit = static_cast<int16_t>(u);
+    // The move allowance is at most the move rate (1 for a ship) plus what moves used below 0 give back.
+    const int reach = std::max<int>(1, Field(u, UnitField::move_rate)) - std::min<int>(0, Field(u, UnitField::moves_used));
+    if (IndexCovers(X(u), Y(u)) && Field(u, UnitField::move_mode) != kAirMode && enemy_hexes.NoneWithin(X(u), Y(u), reach)) {
+      // The unit passed over before this one is not worked out at all; its seizure is noted as run.
+      if (pending != 0) NoteAiStep("SeizeBestEnemyHexInReach");
+      pending = static_cast<int16_t>(u);
+      continue;
+    }
+    seize_pending();
+    cur_unit = static_cast<int16_t>(u);
     SeizeBestEnemyHexInReach();
   }
+  seize_pending();
 }
 
 void AiArtilleryAirDefence() {

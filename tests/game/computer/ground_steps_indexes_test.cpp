@@ -1,12 +1,16 @@
 // The war turn's ground steps that ask through the computer's indexes (objectives by hex, the units near
-// a hex before the fire they could draw) against the same steps with the indexes switched off, on many
-// random worlds: the same moves, marks, fire and purchases, unit by unit.
+// a hex before the fire they could draw, the enemy's hexes counted by box before a seizure) against the
+// same steps with the indexes switched off, on many random worlds: the same moves, marks, fire and
+// purchases unit by unit, the same field left behind and the same steps noted as run.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "game/computer/ai_step_log.h"
 #include "game/computer/computer_nation_values.h"
 #include "game/computer/unit_index.h"
 #include "game/computer/war_turn_ground_steps.h"
@@ -57,6 +61,9 @@ class GroundStepsIndexes : public testing::Test {
       unit_equipment(2, u) = static_cast<int16_t>(pick(0, 8));
       unit_equipment(3, u) = static_cast<int16_t>(pick(0, 8));
     }
+    // Nation 2 holds a ragged eastern strip.
+    for (int y = 0; y <= 19; ++y)
+      for (int x = 20 + pick(0, 4); x <= 31; ++x) control_map(x, y, 0) = 2;
     for (int k = 0; k < 12; ++k) {
       const int x = pick(0, 31), y = pick(0, 19), owner = x < 12 ? 1 : 2;
       if (control_map(x, y, 1) == 0) AddObjective(x, y, owner, pick(1, 2));
@@ -76,11 +83,13 @@ class GroundStepsIndexes : public testing::Test {
     return {static_cast<int>(maze_kind), field_target_x, field_target_y, static_cast<int>(sum), 0, 0};
   }
   // Runs the steps on the world of `seed` and gives the field after the local attacks, every unit's state
-  // afterwards, the field then, the count of units and the next draw of the generator.
+  // afterwards, the field then, the count of units, the next draw of the generator, the current unit and
+  // range limit, and the steps noted.
   static std::vector<UnitState> Play(uint32_t seed, bool indexed) {
     MakeRandomWorld(seed);
     SetUnitIndexEnabled(indexed);
     SeedRandom(seed);
+    RecordAiSteps(true);
     std::vector<UnitState> state;
     AiLocalAttacks(0);
     // The field the local attacks leave behind is the one the next moves may reuse.
@@ -88,11 +97,15 @@ class GroundStepsIndexes : public testing::Test {
     AiWeakenedUnits();
     AiEngageTheEnemy();
     AiLeaders();
+    AiSeizeEnemyHexes();
     for (int u = 1; u <= unit_count; ++u)
       state.push_back({unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy), unit_table(u, UnitField::moved),
                        unit_table(u, UnitField::fired), unit_table(u, UnitField::strength), unit_table(u, UnitField::ammo)});
     state.push_back(Field());
-    state.push_back({unit_count, static_cast<int>(Rnd() * 1000000), 0, 0, 0, 0});
+    state.push_back({unit_count, static_cast<int>(Rnd() * 1000000), cur_unit, range_limit, 0, 0});
+    // The steps noted as run, in order.
+    for (const std::string& step : RecordedAiSteps()) state.push_back({static_cast<int>(std::hash<std::string>{}(step) % 1000003), 0, 0, 0, 0, 0});
+    RecordAiSteps(false);
     SetUnitIndexEnabled(true);
     ClearComputerMoveWorld();
     return state;
