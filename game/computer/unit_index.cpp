@@ -82,9 +82,3 @@ int LongestWeaponRange() {
   const int16_t* ranges = FieldColumn(UnitField::weapon_range);
   return *std::max_element(ranges + 1, ranges + unit_count + 1);
 }
-
-int LongestMoveRate() {
-  if (unit_table.Dimensions() != 2 || unit_table.Upper(1) < unit_count || unit_count < 1) return 0;
-  const int16_t* rates = FieldColumn(UnitField::move_rate);
-  return std::max<int>(0, *std::max_element(rates + 1, rates + unit_count + 1));
-}

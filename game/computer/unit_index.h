@@ -28,8 +28,6 @@ void SetUnitIndexEnabled(bool on);
 bool UnitIndexEnabled();
 // The longest weapon range of the units 1..unit_count (0 when none), read straight from the table.
 int LongestWeaponRange();
-// The highest move rate of the units 1..unit_count (0 when none), read straight from the table.
-int LongestMoveRate();
 // True when (x, y) lies on the map, so the index can search around it.
 bool IndexCovers(int x, int y);
 // Every unit (index order within each region, off-map units first) whose recorded hex lies within

@@ -39,6 +39,7 @@
 namespace {
 
 constexpr int kSoftAttackWord = 2, kHardAttackWord = 3, kTargetTypeWord = 9, kMoveModeWord = 16;
+constexpr int kAirTargetType = 2;
 constexpr int kLeaderClass = 20, kTransportClass = 15, kArtilleryClass = 4, kAirMode = 5;
 
 int16_t Field(int u, int field) { return unit_table(u, field); }
@@ -126,12 +127,42 @@ class ObjectivesByHex {
 };
 
 // True when no unit can add to EnemyFireAgainstUnitAt(x, y, u, -1), so that it would answer 0: each
-// firer it counts belongs to a nation at war with u's, is on the map, alive and in good order, and
-// stands within its move rate plus its weapon range (1 at least) of the hex. Through the index only the
+// firer it counts belongs to a nation at war with u's, is no aircraft, is on the map, alive and in good
+// order, and stands within its move rate plus its weapon range (1 at least) of the hex. Through the index only the
 // units near enough are looked at; with the index off it never answers true, and the fire is worked out.
-bool NoEnemyFireCanReach(int x, int y, int u) {
+// The farthest a unit that the fire counts (any but an aircraft) can fire from: the highest move rate
+// and the longest weapon range (1 at least) among such units, kept while the two columns of the unit
+// table and the unit count stay as they were.
+class GroundFireReach {
+ public:
+  int Reach() {
+    const size_t n = static_cast<size_t>(unit_count) + 1;
+    const size_t stride = static_cast<size_t>(unit_table.Upper(1)) + 1;
+    const int16_t* rates = unit_table.data() + stride * UnitField::move_rate;
+    const int16_t* ranges = unit_table.data() + stride * UnitField::weapon_range;
+    if (rates_.size() == n && std::equal(rates_.begin(), rates_.end(), rates) &&
+        std::equal(ranges_.begin(), ranges_.end(), ranges))
+      return reach_;
+    rates_.assign(rates, rates + n);
+    ranges_.assign(ranges, ranges + n);
+    int rate = 0, range = 1;
+    for (int u = 1; u <= unit_count; ++u) {
+      if (UnitEquipmentWord(u, kTargetTypeWord) == kAirTargetType) continue;
+      rate = std::max<int>(rate, rates[u]);
+      range = std::max<int>(range, ranges[u]);
+    }
+    reach_ = rate + range;
+    return reach_;
+  }
+
+ private:
+  std::vector<int16_t> rates_, ranges_;
+  int reach_ = 0;
+};
+
+bool NoEnemyFireCanReach(int x, int y, int u, GroundFireReach& fire_reach) {
   if (!IndexCovers(x, y)) return false;
-  const int reach = LongestMoveRate() + std::max(1, LongestWeaponRange());
+  const int reach = fire_reach.Reach();
   const int nation = Field(u, UnitField::nation);
   bool found = false;
   ForUnitsWithin(x, y, reach, [&](int i) {
@@ -194,8 +225,8 @@ class EnemyHeldHexes {
 };
 
 // The fire unit u would draw at its own hex, 0 without asking when none can reach it.
-int EnemyFireAtOwnHex(int u) {
-  if (NoEnemyFireCanReach(X(u), Y(u), u)) return 0;
+int EnemyFireAtOwnHex(int u, GroundFireReach& fire_reach) {
+  if (NoEnemyFireCanReach(X(u), Y(u), u, fire_reach)) return 0;
   return EnemyFireAgainstUnitAt(X(u), Y(u), static_cast<int16_t>(u), -1);
 }
 
@@ -326,17 +357,20 @@ void AiLocalAttacks(int32_t price_limit) {
     flood_pending();
     FloodUnitRadiusField(ox, oy, 12);
     std::vector<std::pair<int16_t, int16_t>> reached;
-    for (int16_t x = static_cast<int16_t>(ox - 12); x <= ox + 12; ++x)
-      for (int16_t y = static_cast<int16_t>(oy - 12); y <= oy + 12; ++y) {
-        if (!OnMap(x, y)) continue;
+    // Nothing is bought during the scan, so the points are read once.
+    const bool may_buy = GetNationProductionPoints() >= price_limit;
+    const int16_t x0 = static_cast<int16_t>(std::max(0, ox - 12)), x1 = static_cast<int16_t>(std::min<int>(map_max_x, ox + 12));
+    const int16_t y0 = static_cast<int16_t>(std::max(0, oy - 12)), y1 = static_cast<int16_t>(std::min<int>(map_max_y, oy + 12));
+    for (int16_t x = x0; x <= x1; ++x)
+      for (int16_t y = y0; y <= y1; ++y) {
         if (maze(x, y) > 0) {
           reached.emplace_back(x, y);
           for (int v = ground_stack(x, y), guard = 0; v != 0 && guard <= unit_count; v = Field(v, UnitField::next_unit), ++guard)
             if (UnitEquipmentWord(v, kSoftAttackWord) > 0) balance += OfSide(v) ? 1 : -1;
         }
+        if (!may_buy) continue;
         const int terrain = terrain_map(x, y, 0);
-        if (GetNationProductionPoints() >= price_limit && (terrain == 14 || terrain == 5) &&
-            control_map(x, y, 0) == current_nation) {
+        if ((terrain == 14 || terrain == 5) && control_map(x, y, 0) == current_nation) {
           const int b = objective_at.At(x, y);
           if (b > 0 && objectives(b, ObjectiveField::home_nation) == current_nation) {
             best = b;
@@ -365,6 +399,7 @@ void AiLocalAttacks(int32_t price_limit) {
 
 void AiWeakenedUnits() {
   NoteAiStep("AiWeakenedUnits");
+  GroundFireReach fire_reach;
   const int16_t count = unit_count;
   for (int u = 1; u <= count; ++u) {
     if (TargetType(u) >= 2 || !OfNation(u) || !Alive(u) || Field(u, UnitField::strength) >= Field(u, UnitField::full_strength) ||
@@ -375,7 +410,7 @@ void AiWeakenedUnits() {
     FindFriendlyUnitOfClassNear(X(u), Y(u), 1, kArtilleryClass, near, artillery);
     if (artillery != 0) continue;
     // The fire the unit would draw where it stands, against a third of its strength.
-    const int fire = EnemyFireAtOwnHex(u);
+    const int fire = EnemyFireAtOwnHex(u, fire_reach);
     cur_unit = static_cast<int16_t>(u);
     if (fire > Field(u, UnitField::strength) / 3) RetreatUnitToSafety();
   }
@@ -384,13 +419,14 @@ void AiWeakenedUnits() {
 void AiEngageTheEnemy() {
   NoteAiStep("AiEngageTheEnemy");
   if (scenario_type != 0) return;
+  GroundFireReach fire_reach;
   const int16_t count = unit_count;
   for (int u = 1; u <= count; ++u) {
     if (!OfNation(u) || Field(u, UnitField::moved) != 0 || !Alive(u) || !OnTheMap(u) || !Arrived(u) ||
         Field(u, UnitField::surface_or_air) != 0 || Field(u, UnitField::move_mode) == 6 ||
         Field(u, UnitField::move_rate) <= 0 || control_map(X(u), Y(u), 1) != 0)
       continue;
-    const int16_t fire = static_cast<int16_t>(EnemyFireAtOwnHex(u));
+    const int16_t fire = static_cast<int16_t>(EnemyFireAtOwnHex(u, fire_reach));
     if (fire <= Field(u, UnitField::strength) / 2) continue;
     command_state = fire;
     cur_unit = static_cast<int16_t>(u);

@@ -59,6 +59,11 @@ class GroundStepsIndexes : public testing::Test {
                         {UnitField::spotted, 1},
                         {UnitField::cmdr, pick(0, 3) == 0 ? pick(1, kUnits) : 0}});
       unit_equipment(2, u) = static_cast<int16_t>(pick(0, 8));
+      // A few fast units count as aircraft, which draw no fire into the sums.
+      if (pick(0, 9) == 0) {
+        unit_equipment(ComputerMove::kTargetTypeWord, u) = 2;
+        unit_table(u, UnitField::move_rate) = 15;
+      }
       unit_equipment(3, u) = static_cast<int16_t>(pick(0, 8));
     }
     // Nation 2 holds a ragged eastern strip.
