@@ -121,7 +121,9 @@ class ObjectivesByHex {
   }
 
  private:
-  static uint32_t Key(int16_t x, int16_t y) { return static_cast<uint32_t>(static_cast<uint16_t>(x)) << 16 | static_cast<uint16_t>(y); }
+  static uint32_t Key(int16_t x, int16_t y) {
+    return static_cast<uint32_t>(static_cast<uint16_t>(x)) << 16 | static_cast<uint16_t>(y);
+  }
   bool indexed_;
   std::unordered_map<uint32_t, int16_t> first_;
 };
@@ -211,9 +213,10 @@ class EnemyHeldHexes {
     control_.assign(control, control + hexes);
     stride_ = static_cast<size_t>(map_max_x) + 2;
     sums_.assign(stride_ * (static_cast<size_t>(map_max_y) + 2), 0);
+    const size_t columns = static_cast<size_t>(map_max_x) + 1;
     for (int y = 0; y <= map_max_y; ++y)
       for (int x = 0; x <= map_max_x; ++x) {
-        const int held = hostile_[control_[static_cast<size_t>(x) + (static_cast<size_t>(map_max_x) + 1) * static_cast<size_t>(y)]] ? 1 : 0;
+        const int held = hostile_[control_[static_cast<size_t>(x) + columns * static_cast<size_t>(y)]] ? 1 : 0;
         sums_[static_cast<size_t>(y + 1) * stride_ + static_cast<size_t>(x + 1)] =
             held + Sum(x, y + 1) + Sum(x + 1, y) - Sum(x, y);
       }

@@ -38,7 +38,9 @@ class GroundStepsIndexes : public testing::Test {
     for (int u = 0; u < kUnits; ++u) {
       const int16_t nation = static_cast<int16_t>(pick(0, 2) == 0 ? 2 : 1);
       const int clss_roll = pick(0, 9);
-      const int16_t clss = static_cast<int16_t>(clss_roll < 6 ? 0 : clss_roll == 6 ? 4 : clss_roll == 7 ? 20 : clss_roll == 8 ? 15 : 1);
+      // Mostly infantry, then guns, leaders, trucks and tanks.
+      const int16_t clss =
+          static_cast<int16_t>(clss_roll < 6 ? 0 : clss_roll == 6 ? 4 : clss_roll == 7 ? 20 : clss_roll == 8 ? 15 : 1);
       units.push_back({0, static_cast<int16_t>(pick(2, 12)), nation, nation, clss});
     }
     ResetComputerNationValues();
@@ -52,7 +54,8 @@ class GroundStepsIndexes : public testing::Test {
       const int nation = unit_table(u, UnitField::nation);
       // Nation 1 in the west, nation 2 in the east, meeting in the middle.
       const int x = nation == 1 ? pick(0, 20) : pick(11, 31), y = pick(0, 19);
-      PutComputerUnit(u, x, y, pick(0, 1) == 0 ? ComputerMove::kLegMode : static_cast<int16_t>(MoveMode::wheeled), pick(0, 6), pick(0, 1));
+      const int16_t mode = pick(0, 1) == 0 ? ComputerMove::kLegMode : static_cast<int16_t>(MoveMode::wheeled);
+      PutComputerUnit(u, x, y, mode, pick(0, 6), pick(0, 1));
       SetUnitFields(u, {{UnitField::weapon_range, pick(0, 3)},
                         {UnitField::full_strength, unit_table(u, UnitField::strength) + pick(0, 1) * pick(1, 4)},
                         {UnitField::morale_state, pick(0, 5) == 0 ? pick(1, 3) : 0},
@@ -109,7 +112,8 @@ class GroundStepsIndexes : public testing::Test {
     state.push_back(Field());
     state.push_back({unit_count, static_cast<int>(Rnd() * 1000000), cur_unit, range_limit, 0, 0});
     // The steps noted as run, in order.
-    for (const std::string& step : RecordedAiSteps()) state.push_back({static_cast<int>(std::hash<std::string>{}(step) % 1000003), 0, 0, 0, 0, 0});
+    for (const std::string& step : RecordedAiSteps())
+      state.push_back({static_cast<int>(std::hash<std::string>{}(step) % 1000003), 0, 0, 0, 0, 0});
     RecordAiSteps(false);
     SetUnitIndexEnabled(true);
     ClearComputerMoveWorld();
