@@ -65,7 +65,7 @@ TEST_F(DemoBattle, TheSaltCoastOpensWithItsSidesNationsUnitsAndMap) {
     long long actual, expected;
   };
   const Fact facts[] = {
-      {"units", unit_count, 33},
+      {"units", unit_count, 41},
       {"sides", side_count, 2},
       {"nations of the set", nation_count, 5},
       {"the marines' column", unit_table(marines, UnitField::mapx), 3},
@@ -96,11 +96,11 @@ TEST_F(DemoBattle, TheSaltCoastOpensWithItsSidesNationsUnitsAndMap) {
       {"Belmark allied with Drusia", alliance_matrix(2, 4), 1},
       {"Corvenia at war with nobody", war_matrix(3, 2), 0},
       {"Estrava's home code is Alvora's", NationRecord.home_code(5), 1},
-      {"objectives", objective_count, 12},
+      {"objectives", objective_count, 15},
       {"Korrin's owner", objectives(korrin, ObjectiveField::owner), 2},
       {"Korrin's owner's side", objectives(korrin, ObjectiveField::owner_side), 2},
-      {"objectives held by side 1", SideRecord.objectives_held(1), 3},
-      {"objectives held by side 2", SideRecord.objectives_held(2), 8},
+      {"objectives held by side 1", SideRecord.objectives_held(1), 5},
+      {"objectives held by side 2", SideRecord.objectives_held(2), 9},
       {"airfields", airfield_count, 2},
       {"an Estravan deployment hex", control_map(1, 7, 0), 5},
       {"marked for deployment", control_map(1, 7, 1), 9},
@@ -129,10 +129,11 @@ TEST_F(DemoBattle, TheSaltCoastOpensWithItsSidesNationsUnitsAndMap) {
   // The arrivals put every unit whose turn has come into its hex: ground and air apart, the unit placed
   // last on top.
   PlaceWaitingUnits(2);
-  EXPECT_EQ(ChainFrom(ground_stack(9, 12)), (std::vector<int>{UnitNamed("Kestrel Field Flak")}));
+  EXPECT_EQ(ChainFrom(ground_stack(9, 12)), (std::vector<int>{UnitNamed("Kestrel Heavy Flak"), UnitNamed("Kestrel Field Flak")}));
   EXPECT_EQ(ChainFrom(air_stack(9, 12)), (std::vector<int>{UnitNamed("Harrier Squadron"), UnitNamed("Belmark Fighters")}));
   EXPECT_EQ(ChainFrom(ground_stack(6, 9)), (std::vector<int>{UnitNamed("Korrin Grenadiers"), UnitNamed("Coast Command")}));
-  EXPECT_EQ(ChainFrom(air_stack(1, 10)), (std::vector<int>{fighters})) << "the air group above its carrier";
+  EXPECT_EQ(ChainFrom(air_stack(1, 10)), (std::vector<int>{UnitNamed("Meridian Dive Wing"), fighters}))
+      << "the air group and the dive bombers above their carrier";
   EXPECT_EQ(unit_table(reserve, UnitField::status), -2) << "not arrived yet";
 }
 
@@ -143,7 +144,7 @@ TEST_F(DemoBattle, TheCampaignCopyTakesItsCompanionsFromItsOwnFolder) {
   Start("estrava_campaign1.scn");
   EXPECT_EQ(scenario_home_folder, "\\scenario\\dvqx\\");
   EXPECT_EQ(scenario_folder, "\\scenario\\") << "its map set lies beside the battles";
-  EXPECT_EQ(unit_count, 33) << "the Salt Coast's order of battle, found with the map";
+  EXPECT_EQ(unit_count, 41) << "the Salt Coast's order of battle, found with the map";
   EXPECT_EQ(scenario_type, 1);
   EXPECT_EQ(Prestige_Production, 1);
   EXPECT_EQ(politics, -1);
@@ -170,7 +171,7 @@ TEST_F(DemoBattle, EveryDemoBattleOpensAndTheNextReplacesIt) {
   EXPECT_EQ(ground_condition, 1) << "mud";
   EXPECT_EQ(unit_table(UnitNamed("Drusian Second Wave"), UnitField::mapy), 17) << "a \"?\" column keeps its own row";
   Start("salt_coast.scn");
-  EXPECT_EQ(unit_count, 33);
+  EXPECT_EQ(unit_count, 41);
 }
 
 TEST_F(DemoBattle, ABattleIsFoughtWithItsOwnRulesWhateverTheOptionsSay) {
@@ -225,7 +226,7 @@ TEST_F(DemoBattle, SpecialRulesStopAtMinusOne) {
     EXPECT_EQ(unit_table(u, UnitField::fired), expected) << u;
     held += expected == 6;
   }
-  EXPECT_EQ(held, 16);
+  EXPECT_EQ(held, 22);
 }
 
 TEST_F(DemoBattle, TheLargeBenchmarkScenarioOpens) {
@@ -327,8 +328,10 @@ void Truncate(TempGameFolder& folder, const std::string& file, size_t length) {
   folder.Write(file, folder.Read(file).substr(0, length));
 }
 
-// The Velmarch map: 24 x 18 hexes, 10 objectives; where its items lie.
+// The Velmarch map: 24 x 18 hexes, 15 objectives (each objective field holds rows 0 to 15); where its
+// items lie.
 constexpr size_t kHexes = 24 * 18;
+constexpr size_t kObjectiveRows = 15 + 1;
 constexpr size_t kControl = 14 + 9 * kHexes;
 constexpr size_t kObjectiveTable = 14 + 15 * kHexes + 2;
 
@@ -361,7 +364,7 @@ TEST_F(DemoBattle, ADamagedFileIsNamedAndLeavesTheLastGameAsItWas) {
        [&](TempGameFolder& f) { SetByte(f, map, kControl + 10 * 24 + 10, 9); },
        {"velmarch.map", "controller of hex (10, 10) is nation 9", "5 nations"}},
       {"an objective's home nation beyond the nations", "salt_coast.scn",
-       [&](TempGameFolder& f) { SetByte(f, map, kObjectiveTable + 2 * (4 * 13 + 1), 12); },
+       [&](TempGameFolder& f) { SetByte(f, map, kObjectiveTable + 2 * (4 * kObjectiveRows + 1), 12); },
        {"velmarch.map", "home nation of objective 1 is nation 12"}},
       {"a terrain kind the terrain table lacks", "salt_coast.scn", [&](TempGameFolder& f) { SetByte(f, map, 14, 40); },
        {"velmarch.map", "terrain kind 40"}},
@@ -370,7 +373,7 @@ TEST_F(DemoBattle, ADamagedFileIsNamedAndLeavesTheLastGameAsItWas) {
       {"a short order of battle", "salt_coast.scn",
        [&](TempGameFolder& f) { Truncate(f, oob, f.Read(oob).size() / 2); }, {"salt_coast.oob", "ends before item"}},
       {"more units counted than listed", "salt_coast.scn",
-       [&](TempGameFolder& f) { Replace(f, oob, "\r\n33\r\n", "\r\n34\r\n"); }, {"salt_coast.oob"}},
+       [&](TempGameFolder& f) { Replace(f, oob, "\r\n41\r\n", "\r\n42\r\n"); }, {"salt_coast.oob"}},
       {"a nation line beyond the nations", "salt_coast.scn",
        [&](TempGameFolder& f) { Replace(f, oob, "5,\"Estrava\"", "7,\"Estrava\""); },
        {"salt_coast.oob", "a nation number is 7, outside 1 to 5"}},
@@ -434,7 +437,7 @@ TEST_F(DemoBattle, ADamagedFileIsNamedAndLeavesTheLastGameAsItWas) {
   // Once the files are whole again the next start works.
   restore();
   Start("salt_coast.scn");
-  EXPECT_EQ(unit_count, 33);
+  EXPECT_EQ(unit_count, 41);
 }
 
 }  // namespace

@@ -359,10 +359,14 @@ TEST_F(DemoTurns, EstravaRisingProducesAndHasWeather) {
   ASSERT_EQ(turn, 1);
   const int belmark = 2;
   ASSERT_EQ(NationRecord.name(belmark), "Belmark");
-  const int32_t points = NationRecord.production_points(belmark), fuel = NationRecord.fuel_stock(belmark);
+  const int32_t fuel = NationRecord.fuel_stock(belmark);
+  // The computer, playing Belmark, spends in its first turn; from the second turn on the points only grow
+  // with what the objectives produce.
+  int32_t points = 0;
   int weathered = 0;
   for (int pass = 0; pass < 8 && turn < 5; ++pass) {
     SendKey(*Form1, 'E');
+    if (turn == 2 && pass == 0) points = NationRecord.production_points(belmark);
     for (int x = 0; x <= map_max_x; ++x)
       for (int y = 0; y <= map_max_y; ++y) weathered += weather_map(x, y) != 0;
   }
