@@ -34,6 +34,8 @@
 #include "game/computer/ai_step_log.h"
 #include "game/computer/city_lists.h"
 #include "game/computer/unit_orders.h"
+#include "game/data/common_services.h"
+#include "game/data/reference_files.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/hex_queries.h"
 
@@ -286,6 +288,46 @@ TEST_F(DemoTurns, TheSaltCoastsComputerUnitsActByTheirClass) {
   EXPECT_LT(HexDistance(unit_table(eel, UnitField::mapx), unit_table(eel, UnitField::mapy), 5, 12), before);
   hostile_objectives.Erase();
   hostile_objective_count = 0;
+}
+
+// Belmark's bridging company stands on the Velm between the Velm and North bridges. After Estrava's
+// first turn the computer, playing Belmark, has it bridge the river where it stands: a Pontoon Bridge
+// lies under the engineers there, and the engineers are done for the turn.
+TEST_F(DemoTurns, TheSaltCoastsBridgingEngineersBridgeTheVelm) {
+  Open("salt_coast.scn");
+  const int engineers = UnitNamed("Velm Bridging Coy");
+  StartTurnOne();
+  const int x = unit_table(engineers, UnitField::mapx), y = unit_table(engineers, UnitField::mapy);
+  ASSERT_EQ(terrain_map(x, y, 0), 2) << "river";
+  // The bridge objects on the engineers' hex.
+  auto bridges = [&] {
+    std::vector<int> found;
+    for (int u = 1; u <= unit_count; ++u)
+      if (unit_table(u, UnitField::uRec) == generic_build1 && unit_table(u, UnitField::strength) > 0 &&
+          unit_table(u, UnitField::mapx) == x && unit_table(u, UnitField::mapy) == y)
+        found.push_back(u);
+    return found;
+  };
+  ASSERT_TRUE(bridges().empty());
+  // The engineers' step is watched as it begins: nothing of Belmark's turn before it moved them (their
+  // commander's group marks them finished, which is no move).
+  bool unmoved_at_their_step = false;
+  RecordAiSteps(true);
+  OnAiStepNoted([&](const std::string& step) {
+    if (step == "RunAiEngineers" && current_side == 2)
+      unmoved_at_their_step = unit_table(engineers, UnitField::moved) != 1 && unit_table(engineers, UnitField::mapx) == x &&
+                              unit_table(engineers, UnitField::mapy) == y;
+  });
+  SendKey(*Form1, 'E');
+  RecordAiSteps(false);
+  ASSERT_EQ(turn, 2);
+  EXPECT_TRUE(unmoved_at_their_step);
+  const std::vector<int> built = bridges();
+  ASSERT_EQ(built.size(), 1u);
+  std::string name = ReadUnitName(static_cast<int16_t>(built[0]));
+  EXPECT_EQ(TrimTrailingNullsAndSpaces(name), "Pontoon Bridge");
+  EXPECT_EQ(unit_table(engineers, UnitField::mapx), x);
+  EXPECT_EQ(unit_table(engineers, UnitField::mapy), y);
 }
 
 // Belmark's raiders hold the east-edge hex where the Alvoran relief comes on in turn 2: the relief
