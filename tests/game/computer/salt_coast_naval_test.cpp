@@ -1,6 +1,7 @@
-// The Salt Coast as the computer plays Belmark: its blockades, where the submarine Eel, rearmed with
-// magazines of 16 points, and the minelayer Moray lay mines beside an enemy objective; and its air
-// steps, whose hop map numbers the airfields that are objectives, Kestrel Field and Ostry Field.
+// The Salt Coast as the computer plays it: Belmark's blockades, where the submarine Eel, rearmed with
+// magazines of 16 points, and the minelayer Moray lay mines beside an enemy objective; Estrava's fleet,
+// the Sabre keeping station by its flagship; and the air steps, whose hop map numbers the airfields
+// that are objectives, Kestrel Field and Ostry Field.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "game/computer/blockades.h"
 #include "game/computer/war_turn_air_steps.h"
 #include "game/computer/city_lists.h"
+#include "game/computer/naval_combat.h"
 #include "game/computer/computer_nation_values.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
@@ -110,6 +112,27 @@ TEST_F(SaltCoastNaval, TheMorayLaysAMineOffGullLanding) {
   const int x = unit_table(moray, UnitField::mapx), y = unit_table(moray, UnitField::mapy);
   EXPECT_LE(HexDistance(x, y, 5, 12), 2) << x << "," << y;
   EXPECT_EQ(MinesAt(x, y), 1) << x << "," << y;
+}
+
+// "Moving Fleets", Estrava to move: the Sabre serves under the Bulwark, its flagship, and sails to take
+// station within a few hexes of it, wherever the Bulwark has gone.
+TEST_F(SaltCoastNaval, TheSabreKeepsStationByItsFlagship) {
+  const int sabre = UnitNamed("ESS Sabre"), bulwark = UnitNamed("ESS Bulwark");
+  ASSERT_EQ(unit_table(sabre, UnitField::cmdr), bulwark);
+  current_side = 1;
+  current_nation = kEstrava;
+  MoveTo(bulwark, 0, 2);
+  auto apart = [&] {
+    return HexDistance(unit_table(sabre, UnitField::mapx), unit_table(sabre, UnitField::mapy),
+                       unit_table(bulwark, UnitField::mapx), unit_table(bulwark, UnitField::mapy));
+  };
+  const int before = apart();
+  ASSERT_GT(before, 5);
+  AiMoveFleets();
+  EXPECT_LE(apart(), 5);
+  EXPECT_NE(unit_table(sabre, UnitField::moved), 0);
+  EXPECT_EQ(unit_table(bulwark, UnitField::mapx), 0) << "the flagship keeps its place";
+  EXPECT_EQ(unit_table(bulwark, UnitField::mapy), 2);
 }
 
 // The air steps on the same battle: Kestrel Field is Belmark's airfield objective, Ostry Field Alvora's.
