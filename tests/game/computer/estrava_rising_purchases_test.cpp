@@ -281,18 +281,18 @@ TEST_F(EstravaRisingComputer, FightersAreBoughtFromTheLentAirBudgetUntilItIsSpen
   EXPECT_EQ(command_state, 0);
 }
 
-// Belmark's ships with the real buyer. The demo's seas carry no sea-region number, so no port faces the
-// enemy and nothing is asked; given one sea region, Korrin faces Gull Landing and a submarine is asked
-// for, but a new unit enters at a border objective or a linked border hex and none is water: nothing is
-// placed. Either way the naval budget and the points come back whole.
+// Belmark's ships with the real buyer. The demo's seas are numbered as water bodies: Korrin faces Gull
+// Landing on the coast's sea and a submarine is asked for, but a new unit enters at a border objective
+// or a linked border hex and none is water: nothing is placed. Seas without a number (0) put no port in
+// front of the enemy, and nothing is asked. Either way the naval budget and the points come back whole.
 TEST_F(EstravaRisingComputer, ShipsThatFindNoEntryGiveTheNavalBudgetBack) {
   for (bool sea_region : {false, true}) {
     SCOPED_TRACE(sea_region);
     ReadyToBuy(belmark_);
-    if (sea_region)
+    if (!sea_region)
       for (int x = 0; x <= map_max_x; ++x)
         for (int y = 0; y <= map_max_y; ++y)
-          if (terrain_map(x, y, 0) == 0) land_mass(x, y) = 7;
+          if (terrain_map(x, y, 0) == 0) land_mass(x, y) = 0;
     NationRecord.naval_budget(belmark_) = 1000;
     NationRecord.production_points(belmark_) = 50;
     const int units = unit_count;

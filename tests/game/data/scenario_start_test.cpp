@@ -114,6 +114,24 @@ TEST_F(DemoBattle, TheSaltCoastOpensWithItsSidesNationsUnitsAndMap) {
       {"politics off in a battle", politics, 0},
       {"side pools in a battle", Prestige_Production, 0},
       {"the side to move", current_side, 1},
+      // What the computer's steps look for: a naval depot (a depot of naval target type), a submarine
+      // strong enough to hunt, a minelayer with magazines of more than 10 and a thin stack, a flagship,
+      // a battery at full strength, bridging engineers (flags 7) on the Velm.
+      {"the tender is a depot", unit_table(UnitNamed("ESS Orsa"), UnitField::clss), 18},
+      {"a naval one", unit_equipment(9, UnitNamed("ESS Orsa")), 3},
+      {"the Pike's full strength", unit_table(UnitNamed("BS Pike"), UnitField::full_strength), 20},
+      {"the Moray's full strength", unit_table(UnitNamed("BS Moray"), UnitField::full_strength), 8},
+      {"the Moray's magazines", unit_table(UnitNamed("BS Moray"), UnitField::ammo), 12},
+      {"the Sabre's flagship", unit_table(UnitNamed("ESS Sabre"), UnitField::cmdr), UnitNamed("ESS Bulwark")},
+      {"the Korrin Battery at full strength", unit_table(UnitNamed("Korrin Battery"), UnitField::strength),
+       unit_table(UnitNamed("Korrin Battery"), UnitField::full_strength)},
+      {"the bridging engineers' flags", unit_equipment(35, UnitNamed("Velm Bridging Coy")), 7},
+      {"on the Velm", terrain_map(unit_table(UnitNamed("Velm Bridging Coy"), UnitField::mapx),
+                                  unit_table(UnitNamed("Velm Bridging Coy"), UnitField::mapy), 0), 2},
+      {"the reserve's trucks", unit_table(UnitNamed("Velm Reserve Rifles"), UnitField::trans1), UnitNamed("Coast Command Trucks")},
+      {"the dive bombers under the carrier", unit_table(UnitNamed("Meridian Dive Wing"), UnitField::cmdr), UnitNamed("ESS Meridian")},
+      {"Wendholm, a port", terrain_map(22, 7, 0), 14},
+      {"on a water body of its own", land_mass(22, 6) != land_mass(3, 9), 1},
   };
   for (const Fact& fact : facts) EXPECT_EQ(fact.actual, fact.expected) << fact.what;
   EXPECT_EQ(SideRecord.name(0), "N-A");
