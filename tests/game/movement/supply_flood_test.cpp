@@ -104,7 +104,9 @@ TEST_F(SupplyFlood, SourcesOnEveryEdgeAndCornerSpreadOverTheWholeMap) {
         if ((x == 0 || y == 0) && supply_map(x, y) > 0) ++edge_values;
       }
     EXPECT_EQ(wrong, 0);
-    if (c.x <= kRadius + 1 || c.y <= kRadius + 1) EXPECT_GT(edge_values, 1) << "row 0 or column 0 took values";
+    if (c.x <= kRadius + 1 || c.y <= kRadius + 1) {
+      EXPECT_GT(edge_values, 1) << "row 0 or column 0 took values";
+    }
   }
 }
 
