@@ -57,7 +57,7 @@ void Flood(int16_t x, int16_t y, int16_t radius, bool skip_settled) {
   }
 
   auto handle = [&](int cx, int cy, bool& changed, bool& unreached) {
-    if (cx < 0 || cy < 0 || cx > map_max_x || cy > map_max_y) return;
+    if (cx < 1 || cy < 1 || cx > map_max_x || cy > map_max_y) return;
     const size_t at = static_cast<size_t>(cx) + static_cast<size_t>(columns) * cy;
     int16_t& c = supply[at];
     if (c <= -2) return;
@@ -84,7 +84,7 @@ void Flood(int16_t x, int16_t y, int16_t radius, bool skip_settled) {
       changed_here = true;
     };
     const bool even = cx % 2 == 0;
-    if (cx >= 1 && cy >= 1 && cx <= map_max_x - 1 && cy <= map_max_y - 1) {
+    if (cx >= 2 && cy >= 2 && cx <= map_max_x - 1 && cy <= map_max_y - 1) {
       // Away from the edges every neighbour takes part, a fixed distance away in the grid.
       const ptrdiff_t* delta = even ? delta_even : delta_odd;
       for (int k = 0; k < 6; ++k) offer(supply[static_cast<ptrdiff_t>(at) + delta[k]]);
@@ -92,7 +92,7 @@ void Flood(int16_t x, int16_t y, int16_t radius, bool skip_settled) {
       const int* step_y = even ? kStepYEven : kStepYOdd;
       for (int k = 0; k < 6; ++k) {
         const int nx = cx + kStepX[k], ny = cy + step_y[k];
-        if (nx >= 0 && ny >= 0 && nx <= map_max_x && ny <= map_max_y)
+        if (nx >= 1 && ny >= 1 && nx <= map_max_x && ny <= map_max_y)
           offer(supply[static_cast<size_t>(nx) + static_cast<size_t>(columns) * ny]);
       }
     }
@@ -103,7 +103,7 @@ void Flood(int16_t x, int16_t y, int16_t radius, bool skip_settled) {
       const int* step_y = cx % 2 == 0 ? kStepYEven : kStepYOdd;
       for (int k = 0; k < 6; ++k) {
         const int nx = cx + kStepX[k], ny = cy + step_y[k];
-        if (nx < 0 || ny < 0 || nx > map_max_x || ny > map_max_y) continue;
+        if (nx < 1 || ny < 1 || nx > map_max_x || ny > map_max_y) continue;
         const size_t n = static_cast<size_t>(nx) + static_cast<size_t>(columns) * ny;
         const int v = supply[n];
         if (v <= -2) continue;
