@@ -124,6 +124,87 @@ PassBox BoxAround(int ux, int uy, int tx, int ty, int margin) {
 
 int16_t Clamp16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
 
+// The approach field's passes around the target (x, y), whose hex holds 1: the rings 1, 2 ... in turn,
+// each swept in the walk's order again and again until a sweep changes nothing; a hex of the ring in
+// the box and not closed takes one more than its lowest reached neighbour when that is lower than
+// what it holds. The field is done after the sweep that gives the unit's hex a value, or when the first
+// sweep of a ring changes nothing.
+//
+// The sweeps of a ring read the rings inside it (settled) and the ring itself; the ring outside is
+// still empty. Repeated until nothing changes they end at the ring's shortest distances, whatever the
+// order, so every ring but the unit's own is worked out at once: each hex's offer from the ring inside,
+// then spread along the ring (whose hexes neighbour only the ones before and after them in the walk)
+// both ways. The unit's ring is swept exactly as the rule says: the field stops after the sweep that
+// reaches the unit's hex, which may leave that ring unsettled.
+void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box) {
+  const int columns = map_max_x + 1;
+  int16_t* const field = maze.data();
+  int16_t& unit_value = field[ux + columns * uy];
+  const int unit_ring = std::max(HexDistance(ux, uy, x, y), 1);
+  // Each walk position of the ring: its hex, and its place in the field (-1 when it takes no part).
+  std::vector<int16_t> hex_x, hex_y;
+  std::vector<int> at;
+  std::vector<int16_t> value;
+  for (int r = 1;; ++r) {
+    hex_x.clear();
+    hex_y.clear();
+    at.clear();
+    WalkHexRing(x, y, r, RingOrder::kStepThenVisit, [&](int16_t cx, int16_t cy) {
+      const bool part = OnMap(cx, cy) && box.Inside(cx, cy) && field[cx + columns * cy] >= 0;
+      hex_x.push_back(cx);
+      hex_y.push_back(cy);
+      at.push_back(part ? cx + columns * cy : -1);
+      return false;
+    });
+    const int n = static_cast<int>(at.size());
+    if (r == unit_ring) {
+      bool changed_before = false;
+      for (;;) {
+        bool changed = false;
+        for (int i = 0; i < n; ++i) {
+          if (at[static_cast<size_t>(i)] < 0) continue;
+          int16_t& c = field[at[static_cast<size_t>(i)]];
+          const int lowest = LowestReachedNeighbour(hex_x[static_cast<size_t>(i)], hex_y[static_cast<size_t>(i)]);
+          if (lowest > 0 && (c == 0 || lowest + 1 < c)) {
+            c = Clamp16(lowest + 1);
+            changed = true;
+          }
+        }
+        if (unit_value > 0) return;
+        if (!changed) {
+          if (!changed_before) return;
+          break;
+        }
+        changed_before = true;
+      }
+      continue;
+    }
+    value.assign(static_cast<size_t>(n), 0);
+    bool seeded = false;
+    for (int i = 0; i < n; ++i) {
+      if (at[static_cast<size_t>(i)] < 0) continue;
+      const int lowest = LowestReachedNeighbour(hex_x[static_cast<size_t>(i)], hex_y[static_cast<size_t>(i)]);
+      if (lowest > 0) {
+        value[static_cast<size_t>(i)] = Clamp16(lowest + 1);
+        seeded = true;
+      }
+    }
+    // The first sweep of this ring would change nothing.
+    if (!seeded) return;
+    auto offer = [&](int from, int to) {
+      const size_t f = static_cast<size_t>(from), t = static_cast<size_t>(to);
+      if (at[t] < 0 || at[f] < 0 || value[f] <= 0) return;
+      if (value[t] == 0 || value[f] + 1 < value[t]) value[t] = Clamp16(value[f] + 1);
+    };
+    for (int round = 0; round < 2; ++round)
+      for (int i = 0; i < n; ++i) offer(i == 0 ? n - 1 : i - 1, i);
+    for (int round = 0; round < 2; ++round)
+      for (int i = n - 1; i >= 0; --i) offer(i == n - 1 ? 0 : i + 1, i);
+    for (int i = 0; i < n; ++i)
+      if (value[static_cast<size_t>(i)] > 0) field[at[static_cast<size_t>(i)]] = value[static_cast<size_t>(i)];
+  }
+}
+
 // Units inside FindFreeHexNearUnit now: the computer's moves may hand the same transport back to it.
 std::vector<int16_t> units_seeking_free_hex;
 
@@ -404,29 +485,7 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result) {
   }
   MarkHostileFireZones(unit_table(unit, UnitField::surface_or_air) == 1 ? 6 : 7);
   maze(x, y) = 1;
-  const size_t columns = static_cast<size_t>(map_max_x) + 1;
-  int r = 1;
-  bool changed_before = false;
-  while (true) {
-    bool changed = false;
-    Ring(x, y, r, RingOrder::kStepThenVisit, [&](int16_t cx, int16_t cy) {
-      if (!OnMap(cx, cy) || !box.Inside(cx, cy)) return;
-      int16_t& c = maze.data()[static_cast<size_t>(cx) + columns * static_cast<size_t>(cy)];
-      if (c < 0) return;
-      // The hex takes one more than its lowest reached neighbour when that is lower than what it holds.
-      const int lowest = LowestReachedNeighbour(cx, cy);
-      if (lowest > 0 && (c == 0 || lowest + 1 < c)) {
-        c = Clamp16(lowest + 1);
-        changed = true;
-      }
-    });
-    if (maze(ux, uy) > 0) break;
-    if (!changed) {
-      if (!changed_before) break;
-      ++r;
-    }
-    changed_before = changed;
-  }
+  RelaxApproachRings(x, y, ux, uy, box);
   result = maze(ux, uy);
 }
 
