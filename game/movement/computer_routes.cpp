@@ -366,35 +366,67 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   const uint8_t* const zones = zoc_map.Dimensions() == 3 && zoc_map.Upper(2) == map_max_x && zoc_map.Upper(3) == map_max_y
                                    ? zoc_map.data()
                                    : nullptr;
+  // Each ring's hexes that take part (on the map, in the box, still empty), in the walk's order, listed
+  // at the ring's first pass. A hex once set is never visited again, so it leaves its list; the passes
+  // that go back over a ring visit only the hexes still empty, in the same order.
+  struct RingHex {
+    int16_t x, y;
+    size_t at;
+  };
+  std::vector<std::vector<RingHex>> rings;
+  std::vector<bool> listed;
+  auto ring_hexes = [&](int radius) -> std::vector<RingHex>& {
+    const size_t k = static_cast<size_t>(radius);
+    if (rings.size() <= k) {
+      rings.resize(k + 1);
+      listed.resize(k + 1, false);
+    }
+    if (!listed[k]) {
+      listed[k] = true;
+      Ring(x, y, radius, RingOrder::kStepThenVisit, [&](int16_t cx, int16_t cy) {
+        if (!OnMap(cx, cy) || !box.Inside(cx, cy)) return;
+        const size_t at = static_cast<size_t>(cx) + columns * static_cast<size_t>(cy);
+        if (maze.data()[at] == 0) rings[k].push_back({cx, cy, at});
+      });
+    }
+    return rings[k];
+  };
+  int16_t* const field = maze.data();
+  const int16_t& unit_value = field[static_cast<size_t>(ux) + columns * static_cast<size_t>(uy)];
   int r = 1;
   bool retry = false;
   while (true) {
     bool changed = false, unreached = false;
-    Ring(x, y, r, RingOrder::kStepThenVisit, [&](int16_t cx, int16_t cy) {
-      if (!OnMap(cx, cy) || !box.Inside(cx, cy)) return;
-      int16_t& c = maze.data()[static_cast<size_t>(cx) + columns * static_cast<size_t>(cy)];
-      if (c != 0) return;
-      int penalty = 0;
-      const size_t at = static_cast<size_t>(cx) + columns * static_cast<size_t>(cy);
-      if (mode == kAirMode) {
-        if (ZoneAt(1, cx, cy) == 1) penalty = 3;
-      } else {
-        if ((zones != nullptr ? zones[at * zone_layers] : ZoneAt(0, cx, cy)) == 1) penalty = 3;
-        if (mode != kNavalMode && !(terrain != nullptr ? RoadAt(terrain, at, hexes) : HexHasRoad(cx, cy))) {
-          const int t = terrain != nullptr ? terrain[at] : Terrain(cx, cy);
-          penalty += t == 1 || t == 5 || t == kPort ? 1 : 8;
+    // A radius of 0 or less visits nothing.
+    if (r >= 1) {
+      std::vector<RingHex>& ring = ring_hexes(r);
+      size_t kept = 0;
+      for (const RingHex& hex : ring) {
+        const int16_t cx = hex.x, cy = hex.y;
+        const size_t at = hex.at;
+        int penalty = 0;
+        if (mode == kAirMode) {
+          if (ZoneAt(1, cx, cy) == 1) penalty = 3;
+        } else {
+          if ((zones != nullptr ? zones[at * zone_layers] : ZoneAt(0, cx, cy)) == 1) penalty = 3;
+          if (mode != kNavalMode && !(terrain != nullptr ? RoadAt(terrain, at, hexes) : HexHasRoad(cx, cy))) {
+            const int t = terrain != nullptr ? terrain[at] : Terrain(cx, cy);
+            penalty += t == 1 || t == 5 || t == kPort ? 1 : 8;
+          }
+        }
+        const int lowest = LowestReachedNeighbour(cx, cy);
+        const int best = lowest > 0 ? lowest + 1 + penalty : 0;
+        if (best > 0) {
+          field[at] = Clamp16(best);
+          changed = true;
+        } else {
+          unreached = true;
+          ring[kept++] = hex;
         }
       }
-      const int lowest = LowestReachedNeighbour(cx, cy);
-      const int best = lowest > 0 ? lowest + 1 + penalty : 0;
-      if (best > 0) {
-        c = Clamp16(best);
-        changed = true;
-      } else {
-        unreached = true;
-      }
-    });
-    if (r > d + 10 || maze(ux, uy) > 0) break;
+      ring.resize(kept);
+    }
+    if (r > d + 10 || unit_value > 0) break;
     if (changed && unreached && !retry) {
       retry = true;
       r -= 2;
@@ -457,11 +489,22 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result) {
     const int16_t* stacks = ground_stack.data();
     int16_t* field = maze.data();
     const bool grids = GridsFitMap() && ground_stack.size() == hexes;
-    for (size_t at = 0; at < hexes && grids; ++at) {
-      const int t = terrain[at], g = stacks[at];
-      if (t == kSea || t > kPort || closed_to_us[control[at]] ||
-          (g != unit && IsGameUnit(g) && unit_table(g, UnitField::strength) + own_strength >= kFullStack))
-        field[at] = -2;
+    if (grids) {
+      // The terrain's and the controller's rules first, one table each; then the stacks, which few
+      // hexes hold.
+      std::array<bool, 256> closed_ground{};
+      for (int t = 0; t < 256; ++t) closed_ground[static_cast<size_t>(t)] = t == kSea || t > kPort;
+      for (size_t at = 0; at < hexes; ++at)
+        if (closed_ground[terrain[at]] || closed_to_us[control[at]]) field[at] = -2;
+      const int last = unit_table.Dimensions() == 2 && unit_table.Upper(2) >= UnitField::strength
+                           ? std::min<int>(unit_count, unit_table.Upper(1))
+                           : 0;
+      const int16_t* strength =
+          unit_table.data() + static_cast<size_t>(unit_table.Upper(1) + 1) * static_cast<size_t>(UnitField::strength);
+      for (size_t at = 0; at < hexes; ++at) {
+        const int g = stacks[at];
+        if (g != 0 && g != unit && g >= 1 && g <= last && strength[g] + own_strength >= kFullStack) field[at] = -2;
+      }
     }
     for (int hx = 0; hx <= map_max_x && !grids; ++hx)
       for (int hy = 0; hy <= map_max_y; ++hy) {
