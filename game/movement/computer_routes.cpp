@@ -124,6 +124,35 @@ PassBox BoxAround(int ux, int uy, int tx, int ty, int margin) {
 
 int16_t Clamp16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
 
+// The approach field's blocks of the ground alone for a surface unit that is no ship (sea, kinds past
+// the port, hexes of nations neither allied with nor at war with the current nation: `closed`), hex by
+// hex as the grids lie: -2 blocked, 0 open. They are the same for every field while the terrain, the
+// controllers and the current nation's relations stand, so they are kept with copies of what they were
+// worked out from, compared whole at each use.
+struct GroundBlocks {
+  std::vector<uint8_t> terrain, control;
+  std::array<bool, 256> closed{};
+  std::vector<int16_t> field;
+};
+GroundBlocks approach_ground_blocks;
+
+const std::vector<int16_t>& ApproachGroundBlocks(const uint8_t* terrain, const uint8_t* control, size_t hexes,
+                                                 const std::array<bool, 256>& closed) {
+  GroundBlocks& kept = approach_ground_blocks;
+  if (kept.field.size() == hexes && kept.closed == closed && std::equal(terrain, terrain + hexes, kept.terrain.begin()) &&
+      std::equal(control, control + hexes, kept.control.begin()))
+    return kept.field;
+  kept.terrain.assign(terrain, terrain + hexes);
+  kept.control.assign(control, control + hexes);
+  kept.closed = closed;
+  kept.field.assign(hexes, 0);
+  for (size_t at = 0; at < hexes; ++at) {
+    const int t = terrain[at];
+    if (t == kSea || t > kPort || closed[control[at]]) kept.field[at] = -2;
+  }
+  return kept.field;
+}
+
 // The approach field's passes around the target (x, y), whose hex holds 1: the rings 1, 2 ... in turn,
 // each swept in the walk's order again and again until a sweep changes nothing; a hex of the ring in
 // the box and not closed takes one more than its lowest reached neighbour when that is lower than
@@ -490,20 +519,25 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result) {
     int16_t* field = maze.data();
     const bool grids = GridsFitMap() && ground_stack.size() == hexes;
     if (grids) {
-      // The terrain's and the controller's rules first, one table each; then the stacks, which few
-      // hexes hold.
-      std::array<bool, 256> closed_ground{};
-      for (int t = 0; t < 256; ++t) closed_ground[static_cast<size_t>(t)] = t == kSea || t > kPort;
-      for (size_t at = 0; at < hexes; ++at)
-        if (closed_ground[terrain[at]] || closed_to_us[control[at]]) field[at] = -2;
+      // The ground's blocks first, as they stand for this nation; then the stacks, which few hexes hold.
+      const std::vector<int16_t>& blocks = ApproachGroundBlocks(terrain, control, hexes, closed_to_us);
+      std::copy(blocks.begin(), blocks.end(), field);
       const int last = unit_table.Dimensions() == 2 && unit_table.Upper(2) >= UnitField::strength
                            ? std::min<int>(unit_count, unit_table.Upper(1))
                            : 0;
       const int16_t* strength =
           unit_table.data() + static_cast<size_t>(unit_table.Upper(1) + 1) * static_cast<size_t>(UnitField::strength);
-      for (size_t at = 0; at < hexes; ++at) {
-        const int g = stacks[at];
-        if (g != 0 && g != unit && g >= 1 && g <= last && strength[g] + own_strength >= kFullStack) field[at] = -2;
+      // Runs of hexes with no stack at all are passed over whole.
+      constexpr size_t kRun = 32;
+      for (size_t from = 0; from < hexes; from += kRun) {
+        const size_t to = std::min(from + kRun, hexes);
+        int16_t any = 0;
+        for (size_t at = from; at < to; ++at) any = static_cast<int16_t>(any | stacks[at]);
+        if (any == 0) continue;
+        for (size_t at = from; at < to; ++at) {
+          const int g = stacks[at];
+          if (g != 0 && g != unit && g >= 1 && g <= last && strength[g] + own_strength >= kFullStack) field[at] = -2;
+        }
       }
     }
     for (int hx = 0; hx <= map_max_x && !grids; ++hx)
