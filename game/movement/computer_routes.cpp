@@ -220,15 +220,27 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
     }
     // The first sweep of this ring would change nothing.
     if (!seeded) return;
+    // A hex that takes no part is a wall: a sweep started just past one goes round the ring once;
+    // without one, twice.
     auto offer = [&](int from, int to) {
       const size_t f = static_cast<size_t>(from), t = static_cast<size_t>(to);
       if (at[t] < 0 || at[f] < 0 || value[f] <= 0) return;
       if (value[t] == 0 || value[f] + 1 < value[t]) value[t] = Clamp16(value[f] + 1);
     };
-    for (int round = 0; round < 2; ++round)
-      for (int i = 0; i < n; ++i) offer(i == 0 ? n - 1 : i - 1, i);
-    for (int round = 0; round < 2; ++round)
-      for (int i = n - 1; i >= 0; --i) offer(i == n - 1 ? 0 : i + 1, i);
+    int wall = -1;
+    for (int i = 0; i < n && wall < 0; ++i)
+      if (at[static_cast<size_t>(i)] < 0) wall = i;
+    const int start = wall < 0 ? 0 : wall, steps = wall < 0 ? 2 * n : n;
+    for (int k = 0, i = start; k < steps; ++k) {
+      const int from = i;
+      i = i + 1 == n ? 0 : i + 1;
+      offer(from, i);
+    }
+    for (int k = 0, i = start; k < steps; ++k) {
+      const int from = i;
+      i = i == 0 ? n - 1 : i - 1;
+      offer(from, i);
+    }
     for (int i = 0; i < n; ++i)
       if (value[static_cast<size_t>(i)] > 0) field[at[static_cast<size_t>(i)]] = value[static_cast<size_t>(i)];
   }
@@ -471,6 +483,9 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
 void MarkHostileFireZones(int16_t kind) {
   if (kind != 0 && kind != 6 && kind != 7) return;
   for (int j = 1; j <= unit_count; ++j) {
+    // The class first: it rules out most units at once (the tests below read and change nothing).
+    const int unit_class = unit_table(j, UnitField::clss);
+    if ((kind == 6 && unit_class != 5 && unit_class != 6) || (kind == 7 && unit_class != 7)) continue;
     if (AtWar(unit_table(j, UnitField::nation), current_nation) != 1) continue;
     if (unit_table(j, UnitField::strength) <= 0 || unit_table(j, UnitField::EnterTurn) > turn ||
         unit_table(j, UnitField::status) < 0)
@@ -531,9 +546,11 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result) {
       constexpr size_t kRun = 32;
       for (size_t from = 0; from < hexes; from += kRun) {
         const size_t to = std::min(from + kRun, hexes);
-        int16_t any = 0;
-        for (size_t at = from; at < to; ++at) any = static_cast<int16_t>(any | stacks[at]);
-        if (any == 0) continue;
+        if (to - from == kRun) {
+          uint16_t any = 0;
+          for (size_t i = 0; i < kRun; ++i) any = static_cast<uint16_t>(any | static_cast<uint16_t>(stacks[from + i]));
+          if (any == 0) continue;
+        }
         for (size_t at = from; at < to; ++at) {
           const int g = stacks[at];
           if (g != 0 && g != unit && g >= 1 && g <= last && strength[g] + own_strength >= kFullStack) field[at] = -2;
