@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "game/commands/main_map_window.h"
@@ -542,14 +543,14 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result) {
                            : 0;
       const int16_t* strength =
           unit_table.data() + static_cast<size_t>(unit_table.Upper(1) + 1) * static_cast<size_t>(UnitField::strength);
-      // Runs of hexes with no stack at all are passed over whole.
-      constexpr size_t kRun = 32;
+      // Runs of four hexes with no stack at all are passed over whole, read as one word.
+      constexpr size_t kRun = 4;
       for (size_t from = 0; from < hexes; from += kRun) {
         const size_t to = std::min(from + kRun, hexes);
         if (to - from == kRun) {
-          uint16_t any = 0;
-          for (size_t i = 0; i < kRun; ++i) any = static_cast<uint16_t>(any | static_cast<uint16_t>(stacks[from + i]));
-          if (any == 0) continue;
+          uint64_t run = 0;
+          std::memcpy(&run, stacks + from, sizeof run);
+          if (run == 0) continue;
         }
         for (size_t at = from; at < to; ++at) {
           const int g = stacks[at];
