@@ -125,32 +125,32 @@ PassBox BoxAround(int ux, int uy, int tx, int ty, int margin) {
 
 int16_t Clamp16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
 
-// The approach field's blocks of the ground alone for a surface unit that is no ship (sea, kinds past
-// the port, hexes of nations neither allied with nor at war with the current nation: `closed`), hex by
-// hex as the grids lie: -2 blocked, 0 open. They are the same for every field while the terrain, the
-// controllers and the current nation's relations stand, so they are kept with copies of what they were
-// worked out from, compared whole at each use.
+// The blocks of the ground alone, hex by hex as the grids lie: -2 where the hex's terrain kind or its
+// controller is closed to the mover (`closed_terrain`, `closed_controller`), else 0. They are the same
+// for every field while the terrain, the controllers and those rules stand, so they are kept with copies
+// of what they were worked out from, compared whole at each use. The approach and cost fields keep one
+// each.
 struct GroundBlocks {
   std::vector<uint8_t> terrain, control;
-  std::array<bool, 256> closed{};
+  std::array<bool, 256> closed_terrain{}, closed_controller{};
   std::vector<int16_t> field;
 };
-GroundBlocks approach_ground_blocks;
+GroundBlocks approach_ground_blocks, cost_ground_blocks;
 
-const std::vector<int16_t>& ApproachGroundBlocks(const uint8_t* terrain, const uint8_t* control, size_t hexes,
-                                                 const std::array<bool, 256>& closed) {
-  GroundBlocks& kept = approach_ground_blocks;
-  if (kept.field.size() == hexes && kept.closed == closed && std::equal(terrain, terrain + hexes, kept.terrain.begin()) &&
+const std::vector<int16_t>& KeptGroundBlocks(GroundBlocks& kept, const uint8_t* terrain, const uint8_t* control,
+                                             size_t hexes, const std::array<bool, 256>& closed_terrain,
+                                             const std::array<bool, 256>& closed_controller) {
+  if (kept.field.size() == hexes && kept.closed_terrain == closed_terrain &&
+      kept.closed_controller == closed_controller && std::equal(terrain, terrain + hexes, kept.terrain.begin()) &&
       std::equal(control, control + hexes, kept.control.begin()))
     return kept.field;
   kept.terrain.assign(terrain, terrain + hexes);
   kept.control.assign(control, control + hexes);
-  kept.closed = closed;
+  kept.closed_terrain = closed_terrain;
+  kept.closed_controller = closed_controller;
   kept.field.assign(hexes, 0);
-  for (size_t at = 0; at < hexes; ++at) {
-    const int t = terrain[at];
-    if (t == kSea || t > kPort || closed[control[at]]) kept.field[at] = -2;
-  }
+  for (size_t at = 0; at < hexes; ++at)
+    if (closed_terrain[terrain[at]] || closed_controller[control[at]]) kept.field[at] = -2;
   return kept.field;
 }
 
@@ -361,17 +361,14 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
       const uint8_t* const terrain = terrain_map.data();
       const uint8_t* const control = control_map.data();
       int16_t* const field = maze.data();
-      for (size_t at = 0; at < hexes; ++at) {
-        if (impassable[terrain[at]] || closed[control[at]]) {
+      const std::vector<int16_t>& blocks = KeptGroundBlocks(cost_ground_blocks, terrain, control, hexes, impassable, closed);
+      std::copy(blocks.begin(), blocks.end(), field);
+      for (size_t at = 0; at < hexes && computer && mode == kNavalMode; ++at) {
+        if (field[at] == -2) continue;
+        const int g = ground_stack(static_cast<int>(at % columns), static_cast<int>(at / columns));
+        if (IsGameUnit(g) && unit_table(g, UnitField::move_mode) != kNavalMode &&
+            Allied(unit_table(g, UnitField::nation), current_nation) == 0)
           field[at] = -2;
-          continue;
-        }
-        if (computer && mode == kNavalMode) {
-          const int g = ground_stack(static_cast<int>(at % columns), static_cast<int>(at / columns));
-          if (IsGameUnit(g) && unit_table(g, UnitField::move_mode) != kNavalMode &&
-              Allied(unit_table(g, UnitField::nation), current_nation) == 0)
-            field[at] = -2;
-        }
       }
     } else if (mode != kAirMode)
       for (int hx = 0; hx <= map_max_x; ++hx)
@@ -414,6 +411,21 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   struct RingHex {
     int16_t x, y;
     size_t at;
+    int penalty;
+  };
+  // The cost of entering a hex besides its neighbour's: a zone of control, ground off the roads.
+  auto penalty_at = [&](int16_t cx, int16_t cy, size_t at) {
+    int penalty = 0;
+    if (mode == kAirMode) {
+      if (ZoneAt(1, cx, cy) == 1) penalty = 3;
+    } else {
+      if ((zones != nullptr ? zones[at * zone_layers] : ZoneAt(0, cx, cy)) == 1) penalty = 3;
+      if (mode != kNavalMode && !(terrain != nullptr ? RoadAt(terrain, at, hexes) : HexHasRoad(cx, cy))) {
+        const int t = terrain != nullptr ? terrain[at] : Terrain(cx, cy);
+        penalty += t == 1 || t == 5 || t == kPort ? 1 : 8;
+      }
+    }
+    return penalty;
   };
   std::vector<std::vector<RingHex>> rings;
   std::vector<bool> listed;
@@ -428,7 +440,7 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
       Ring(x, y, radius, RingOrder::kStepThenVisit, [&](int16_t cx, int16_t cy) {
         if (!OnMap(cx, cy) || !box.Inside(cx, cy)) return;
         const size_t at = static_cast<size_t>(cx) + columns * static_cast<size_t>(cy);
-        if (maze.data()[at] == 0) rings[k].push_back({cx, cy, at});
+        if (maze.data()[at] == 0) rings[k].push_back({cx, cy, at, penalty_at(cx, cy, at)});
       });
     }
     return rings[k];
@@ -446,16 +458,7 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
       for (const RingHex& hex : ring) {
         const int16_t cx = hex.x, cy = hex.y;
         const size_t at = hex.at;
-        int penalty = 0;
-        if (mode == kAirMode) {
-          if (ZoneAt(1, cx, cy) == 1) penalty = 3;
-        } else {
-          if ((zones != nullptr ? zones[at * zone_layers] : ZoneAt(0, cx, cy)) == 1) penalty = 3;
-          if (mode != kNavalMode && !(terrain != nullptr ? RoadAt(terrain, at, hexes) : HexHasRoad(cx, cy))) {
-            const int t = terrain != nullptr ? terrain[at] : Terrain(cx, cy);
-            penalty += t == 1 || t == 5 || t == kPort ? 1 : 8;
-          }
-        }
+        const int penalty = hex.penalty;
         const int lowest = LowestReachedNeighbour(cx, cy);
         const int best = lowest > 0 ? lowest + 1 + penalty : 0;
         if (best > 0) {
@@ -536,7 +539,10 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result) {
     const bool grids = GridsFitMap() && ground_stack.size() == hexes;
     if (grids) {
       // The ground's blocks first, as they stand for this nation; then the stacks, which few hexes hold.
-      const std::vector<int16_t>& blocks = ApproachGroundBlocks(terrain, control, hexes, closed_to_us);
+      std::array<bool, 256> closed_ground{};
+      for (int t = 0; t < 256; ++t) closed_ground[static_cast<size_t>(t)] = t == kSea || t > kPort;
+      const std::vector<int16_t>& blocks =
+          KeptGroundBlocks(approach_ground_blocks, terrain, control, hexes, closed_ground, closed_to_us);
       std::copy(blocks.begin(), blocks.end(), field);
       const int last = unit_table.Dimensions() == 2 && unit_table.Upper(2) >= UnitField::strength
                            ? std::min<int>(unit_count, unit_table.Upper(1))
