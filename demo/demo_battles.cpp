@@ -1,5 +1,6 @@
 #include "demo/demo_battles.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -139,6 +140,15 @@ DemoMap ReadMapSource(const std::string& path) {
         map.ObjectiveKind(x, y) = static_cast<uint8_t>(Number(path, line, words[0]));
         map.home_nation[static_cast<size_t>(map.Hex(x, y))] = map.Controller(x, y);
       }
+    } else if (key == "terrain_at") {
+      // Single hexes laid anew, as a map made from another changes a few of its base's hexes.
+      if (words.size() < 2 || words[0].size() != 1) Fail(path, line, "terrain_at takes a terrain letter and hexes");
+      const char* found = std::strchr(kTerrainLetters, words[0][0]);
+      if (!found) Fail(path, line, "'" + words[0] + "' is no terrain letter");
+      for (size_t i = 1; i < words.size(); ++i) {
+        const auto [x, y] = HexOf(path, line, words[i], map);
+        map.Kind(x, y) = static_cast<uint8_t>(found - kTerrainLetters);
+      }
     } else if (key == "held") {
       // Hexes another nation holds: objectives listed before keep their home nation.
       if (words.size() < 2) Fail(path, line, "a holding takes its nation and hexes");
@@ -169,12 +179,20 @@ DemoMap ReadMapSource(const std::string& path) {
   return map;
 }
 
-DemoScenario ReadScenarioSource(const std::string& path, const std::string& equipment, const std::string& target) {
+namespace {
+
+// Reads a scenario source; `labels` gets its units' labels (unit label -> unit number), a copy's
+// own labels after those of the scenario it copies.
+DemoScenario ReadScenario(const std::string& path, const std::string& equipment, const std::string& target,
+                          std::map<std::string, int>& labels) {
   const std::vector<SourceLine> lines = ReadSourceLines(path);
   const std::vector<DemoEquipment> types = ReadEquipmentSource(equipment);
   DemoScenario s;
   s.relation_nations = static_cast<int>(DemoNations().size());
-  std::map<std::string, int> labels;  // unit label -> unit number
+  // A copy plays the order of battle of the scenario it copies; sides, nations or units of its own
+  // make it an order of battle of its own, written where the copied one lies (the map's folder).
+  bool copy = false, adds = false;
+  std::string copied_oob, own_oob, copied_folder;
   struct Links {
     SourceLine line;
     std::string partner, load, commander;
@@ -211,6 +229,7 @@ DemoScenario ReadScenarioSource(const std::string& path, const std::string& equi
       u.clss = cells[13].empty() ? types[static_cast<size_t>(u.equipment)].record.Field(1) : Number(path, line, cells[13]);
       links.push_back({line, cells[10], cells[11], cells[12]});
       s.units.push_back(u);
+      adds = adds || copy;
       continue;
     }
     const auto [key, rest] = KeyAndRest(line.text);
@@ -218,7 +237,7 @@ DemoScenario ReadScenarioSource(const std::string& path, const std::string& equi
     if (key == "scenario") s.scenario_path = target + "/scenario/" + rest;
     else if (key == "map") s.map_file = rest;
     else if (key == "picture") s.picture_file = rest;
-    else if (key == "oob") s.oob_file = rest;
+    else if (key == "oob") own_oob = rest;
     else if (key == "weather") s.weather = rest;
     else if (key == "ground") s.ground = rest;
     else if (key == "zone") s.zone = rest;
@@ -228,15 +247,22 @@ DemoScenario ReadScenarioSource(const std::string& path, const std::string& equi
     else if (key == "turns") s.turns = Number(path, line, rest);
     else if (key == "turn_length") s.turn_length = Decimal(path, line, rest);
     else if (key == "first_turn") s.first_turn_multiplier = Decimal(path, line, rest);
-    else if (key == "side") s.sides.push_back(rest);
+    else if (key == "side") {
+      s.sides.push_back(rest);
+      adds = adds || copy;
+    }
     else if (key == "rule") s.rules.push_back(Number(path, line, rest));
     else if (key == "units") in_units = true;
     else if (key == "copy_of") {
-      // A copy plays another scenario's order of battle, which the map's folder already holds.
+      // A copy starts from another scenario's sides, nations and units (the order of battle the map's
+      // folder already holds); its own lines may add to them.
+      if (copy || !s.sides.empty() || !s.nations.empty() || !s.units.empty())
+        Fail(path, line, "a copy names the scenario it copies once, before sides, nations and units");
       const std::string folder = path.substr(0, path.find_last_of('/') + 1);
-      const DemoScenario original = ReadScenarioSource(folder + rest + ".txt", equipment, target);
-      s.oob_file = original.oob_file;
-      s.write_oob = false;
+      const DemoScenario original = ReadScenario(folder + rest + ".txt", equipment, target, labels);
+      copy = true;
+      copied_oob = original.oob_file;
+      copied_folder = original.scenario_path.substr(0, original.scenario_path.find_last_of('/') + 1);
       s.sides = original.sides;
       s.nations = original.nations;
       s.units = original.units;
@@ -248,7 +274,13 @@ DemoScenario ReadScenarioSource(const std::string& path, const std::string& equi
     } else if (key == "nation") {
       if (words.size() != 3) Fail(path, line, "a nation line is its name, production and side");
       const int nation = NationOf(path, line, words[0]);
-      s.nations.push_back({nation, words[0], Decimal(path, line, words[1]), Number(path, line, words[2]), DemoNationTile(nation)});
+      const DemoScenarioNation entry{nation, words[0], Decimal(path, line, words[1]), Number(path, line, words[2]),
+                                     DemoNationTile(nation)};
+      // A copy's nation line takes the place of the copied line of that nation.
+      auto same = std::find_if(s.nations.begin(), s.nations.end(), [&](const DemoScenarioNation& n) { return n.number == nation; });
+      if (same != s.nations.end() && copy) *same = entry;
+      else s.nations.push_back(entry);
+      adds = adds || copy;
     } else if (key == "bonus") {
       if (words.size() != 3) Fail(path, line, "a bonus is a turn, a nation and its points");
       s.bonuses.push_back({Number(path, line, words[0]), NationOf(path, line, words[1]), Decimal(path, line, words[2])});
@@ -267,6 +299,8 @@ DemoScenario ReadScenarioSource(const std::string& path, const std::string& equi
       Fail(path, line, "\"" + key + "\" is no key of a scenario source");
     }
   }
+  // The copied units come first: this source's own units follow them.
+  const size_t first_own = s.units.size() - links.size();
   for (size_t i = 0; i < links.size(); ++i) {
     auto unit_of = [&](const std::string& label) {
       if (label.empty() || label == "-") return 0;
@@ -274,12 +308,31 @@ DemoScenario ReadScenarioSource(const std::string& path, const std::string& equi
       if (found == labels.end()) Fail(path, links[i].line, "\"" + label + "\" labels no unit");
       return found->second;
     };
-    s.units[i].trans1 = unit_of(links[i].partner);
-    s.units[i].trans2 = unit_of(links[i].load);
-    s.units[i].cmdr = unit_of(links[i].commander);
+    DemoScenarioUnit& u = s.units[first_own + i];
+    u.trans1 = unit_of(links[i].partner);
+    u.trans2 = unit_of(links[i].load);
+    u.cmdr = unit_of(links[i].commander);
   }
   if (s.scenario_path.empty()) throw std::runtime_error(path + ": no scenario file named");
+  if (!copy) {
+    s.oob_file = own_oob;
+  } else if (!adds) {
+    s.oob_file = copied_oob;
+    s.write_oob = false;
+  } else {
+    if (own_oob.empty() || own_oob == copied_oob)
+      throw std::runtime_error(path + ": a copy with sides, nations or units of its own names an order of battle of its own (oob)");
+    s.oob_file = own_oob;
+    s.oob_folder = copied_folder;
+  }
   return s;
+}
+
+}  // namespace
+
+DemoScenario ReadScenarioSource(const std::string& path, const std::string& equipment, const std::string& target) {
+  std::map<std::string, int> labels;
+  return ReadScenario(path, equipment, target, labels);
 }
 
 std::string WriteDemoBattles(const std::string& sources, const std::string& target) {

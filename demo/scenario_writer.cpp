@@ -62,7 +62,8 @@ std::string WriteDemoScenario(const DemoScenario& s) {
     scn += "\"Scenarion type\"," + std::to_string(s.type) + "\r\n";
     scn += Quoted(s.equipment_set) + "\r\n";
     WriteWholeFile(s.scenario_path, scn);
-    if (s.write_oob) WriteWholeFile(Folder(s.scenario_path) + s.oob_file, OrderOfBattleText(s));
+    if (s.write_oob)
+      WriteWholeFile((s.oob_folder.empty() ? Folder(s.scenario_path) : s.oob_folder) + s.oob_file, OrderOfBattleText(s));
     if (!s.relations.empty()) {
       // Nation i's relation toward nation j, row by row, as 16-bit values.
       std::string bytes;

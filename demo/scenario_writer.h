@@ -46,8 +46,9 @@ struct DemoScenario {
   std::string scenario_path;      // the .scn to write, full path
   std::string map_file;           // item 1
   std::string picture_file;       // item 2
-  std::string oob_file;           // item 3, written beside the .scn unless `write_oob` is false
+  std::string oob_file;           // item 3, written beside the .scn (or in `oob_folder`) unless `write_oob` is false
   bool write_oob = true;          // false for a copy that uses another scenario's order of battle
+  std::string oob_folder;         // "" beside the .scn; else the folder (ending in '/') of the map it is read beside
   std::string weather = "clear";  // item 5
   std::string ground = "dry";     // item 7
   std::string zone = "moderate";  // item 9

@@ -1,5 +1,6 @@
 #include "game/computer/naval_depots.h"
 
+#include <utility>
 #include <vector>
 
 #include "game/commands/show_hex.h"
@@ -196,14 +197,18 @@ void SupplyPorts(int16_t depot_row) {
   }
 }
 
-// A depot of the generic depot equipment for the objective's owner, split off at (x, y).
-void SplitDepot(int owner, int16_t x, int16_t y) {
+// A depot of the generic depot equipment for the objective's owner, split off at (x, y). `depot_record`
+// holds that equipment's record once read (the placement reads it again for the name and the rest).
+void SplitDepot(int owner, int16_t x, int16_t y, VbTable<int16_t>& depot_record) {
   current_nation = static_cast<int16_t>(owner);
   std::vector<int16_t> scratch(static_cast<size_t>(unit_table.Upper(2)) + 1);
   for (int f = 0; f <= unit_table.Upper(2); ++f) scratch[static_cast<size_t>(f)] = unit_table(0, f), unit_table(0, f) = 0;
-  LoadEquipmentRecord(generic_depot);
-  for (int w = 1; w <= 30 && w <= equipment_record.Upper(); ++w)
-    if (UnitFieldOfEquipmentWord(w) <= unit_table.Upper(2)) unit_table(0, UnitFieldOfEquipmentWord(w)) = equipment_record(w);
+  if (depot_record.empty()) {
+    LoadEquipmentRecord(generic_depot);
+    depot_record = equipment_record;
+  }
+  for (int w = 1; w <= 30 && w <= depot_record.Upper(); ++w)
+    if (UnitFieldOfEquipmentWord(w) <= unit_table.Upper(2)) unit_table(0, UnitFieldOfEquipmentWord(w)) = depot_record(w);
   unit_table(0, UnitField::clss) = kDepot;
   unit_table(0, UnitField::uRec) = generic_depot;
   unit_table(0, UnitField::nation) = static_cast<int16_t>(owner);
@@ -219,41 +224,123 @@ void SplitDepot(int owner, int16_t x, int16_t y) {
 
 bool DepotInChain(int u) { return F(u, UnitField::clss) == kDepot; }
 
+bool fast_rim_searches = true;
+
+// A ground depot that may be sent to the rim hex on water body `water`.
+bool RimDepotCandidate(int u, int water) {
+  return OwnSide(u) && F(u, UnitField::strength) >= 1 && GroundDepot(u) && F(u, UnitField::status) >= -1 &&
+         F(u, UnitField::moved) == 0 && LandMass(X(u), Y(u)) == water && SupplyAt(X(u), Y(u)) > 0;
+}
+// The parts of a source objective's test that never change during the step (its status and the field).
+bool SuppliedSource(int m) { return SupplySource(m) && SupplyAt(ObjX(m), ObjY(m)) > 0; }
+
+// What step 4 may choose from, gathered once instead of at every rim hex: the side's ground depots (a
+// unit's side, class and equipment stay through the step; the list is gathered again when a unit is made)
+// and the supplied source objectives (neither their status nor the field changes in the step). Every
+// entry is still tested in full at each rim hex, in index order, as the scan of the whole tables tests it.
+struct RimChoices {
+  std::vector<int16_t> depots, sources;
+  int gathered_count = -1;
+
+  void Refresh() {
+    if (gathered_count == unit_count) return;
+    gathered_count = unit_count;
+    depots.clear();
+    for (int u = 1; u <= unit_count; ++u)
+      if (OwnSide(u) && GroundDepot(u)) depots.push_back(static_cast<int16_t>(u));
+  }
+  void GatherSources() {
+    for (int m = 1; m <= objective_count; ++m)
+      if (SuppliedSource(m)) sources.push_back(static_cast<int16_t>(m));
+  }
+};
+
+// The nearest ground depot for rim hex (x, y) (only a strictly nearer one replaces the best): 0 when none.
+int16_t NearestRimDepot(int x, int y, const RimChoices& choices, int& best) {
+  const int water = LandMass(x, y);
+  best = Unbounded();
+  int16_t depot = 0;
+  auto weigh = [&](int u) {
+    if (!RimDepotCandidate(u, water)) return;
+    const int distance = Distance(x, y, X(u), Y(u));
+    if (distance < best) best = distance, depot = static_cast<int16_t>(u);
+  };
+  if (fast_rim_searches) {
+    for (int16_t u : choices.depots) weigh(u);
+  } else {
+    for (int u = 1; u <= unit_count; ++u) weigh(u);
+  }
+  return depot;
+}
+
+// The nearest supply objective for rim hex (x, y) with open links and no depot in its hex: 0 when none.
+int16_t NearestRimSource(int x, int y, const RimChoices& choices, int& best) {
+  best = Unbounded();
+  int16_t source = 0;
+  auto weigh = [&](int m) {
+    if (!OwnObjective(m) || !SuppliedSource(m)) return;
+    const int mx = ObjX(m), my = ObjY(m);
+    const int distance = Distance(x, y, mx, my);
+    if (distance >= best) return;
+    if (HexHasOpenLinks(static_cast<int16_t>(mx), static_cast<int16_t>(my)) != 1 || ChainHas(mx, my, DepotInChain)) return;
+    best = distance;
+    source = static_cast<int16_t>(m);
+  };
+  if (fast_rim_searches) {
+    for (int16_t m : choices.sources) weigh(m);
+  } else {
+    for (int m = 1; m <= objective_count; ++m) weigh(m);
+  }
+  return source;
+}
+
+bool FieldCoversMap() {
+  return supply_map.Dimensions() == 2 && supply_map.Upper(1) == map_max_x && supply_map.Upper(2) == map_max_y;
+}
+
+// The hexes of the field's outer ring (value depot_fuel_max) in the order of the step's walk, columns
+// and then rows, read straight from the grid (of the map's size): the field does not change in the step.
+std::vector<std::pair<int16_t, int16_t>> RimHexes() {
+  std::vector<std::pair<int16_t, int16_t>> hexes;
+  const int16_t* const field = supply_map.data();
+  const size_t columns = static_cast<size_t>(map_max_x) + 1;
+  for (int x = 0; x <= map_max_x; ++x)
+    for (int y = 0; y <= map_max_y; ++y)
+      if (field[static_cast<size_t>(x) + columns * static_cast<size_t>(y)] == depot_fuel_max)
+        hexes.emplace_back(static_cast<int16_t>(x), static_cast<int16_t>(y));
+  return hexes;
+}
+
 // Step 4: each rim hex on own ground draws the nearest ground depot, or a depot split off at the nearest
 // supply objective when that is nearer.
 void ExtendRimOnLand() {
-  for (int x = 0; x <= map_max_x; ++x)
-    for (int y = 0; y <= map_max_y; ++y) {
-      if (SupplyAt(x, y) != depot_fuel_max) continue;
-      const int controller = control_map(x, y, 0);
-      if (controller < 1 || controller > NationRecord.side.Upper() || NationRecord.side(controller) != current_side) continue;
-      const int water = LandMass(x, y);
-      int d_depot = Unbounded();
-      int16_t depot = 0;
-      for (int u = 1; u <= unit_count; ++u) {
-        if (!OwnSide(u) || F(u, UnitField::strength) < 1 || !GroundDepot(u) || F(u, UnitField::status) < -1) continue;
-        if (F(u, UnitField::moved) != 0 || LandMass(X(u), Y(u)) != water || SupplyAt(X(u), Y(u)) <= 0) continue;
-        const int distance = Distance(x, y, X(u), Y(u));
-        if (distance < d_depot) d_depot = distance, depot = static_cast<int16_t>(u);
-      }
-      int d_source = Unbounded();
-      int16_t source = 0;
-      for (int m = 1; m <= objective_count; ++m) {
-        const int mx = ObjX(m), my = ObjY(m);
-        if (!OwnObjective(m) || !SupplySource(m) || SupplyAt(mx, my) <= 0) continue;
-        const int distance = Distance(x, y, mx, my);
-        if (distance >= d_source) continue;
-        if (HexHasOpenLinks(static_cast<int16_t>(mx), static_cast<int16_t>(my)) != 1 || ChainHas(mx, my, DepotInChain)) continue;
-        d_source = distance;
-        source = static_cast<int16_t>(m);
-      }
-      if (depot != 0 && d_depot <= d_source) {
-        if (d_depot > 0) MoveUnitTowardTarget(depot, static_cast<int16_t>(x), static_cast<int16_t>(y));
-        continue;
-      }
-      if (source != 0)
-        SplitDepot(objectives(source, ObjectiveField::owner), static_cast<int16_t>(ObjX(source)), static_cast<int16_t>(ObjY(source)));
+  RimChoices choices;
+  if (fast_rim_searches) choices.GatherSources();
+  VbTable<int16_t> depot_record;
+  auto visit = [&](int x, int y) {
+    const int controller = control_map(x, y, 0);
+    if (controller < 1 || controller > NationRecord.side.Upper() || NationRecord.side(controller) != current_side) return;
+    if (fast_rim_searches) choices.Refresh();
+    int d_depot = 0, d_source = 0;
+    const int16_t depot = NearestRimDepot(x, y, choices, d_depot);
+    const int16_t source = NearestRimSource(x, y, choices, d_source);
+    if (depot != 0 && d_depot <= d_source) {
+      if (d_depot > 0) MoveUnitTowardTarget(depot, static_cast<int16_t>(x), static_cast<int16_t>(y));
+      return;
     }
+    if (source == 0) return;
+    SplitDepot(objectives(source, ObjectiveField::owner), static_cast<int16_t>(ObjX(source)),
+               static_cast<int16_t>(ObjY(source)), depot_record);
+    // The new depot may take the place of a unit that fell: the side's depots are gathered anew.
+    choices.gathered_count = -1;
+  };
+  if (fast_rim_searches && FieldCoversMap()) {
+    for (const auto& [x, y] : RimHexes()) visit(x, y);
+    return;
+  }
+  for (int x = 0; x <= map_max_x; ++x)
+    for (int y = 0; y <= map_max_y; ++y)
+      if (SupplyAt(x, y) == depot_fuel_max) visit(x, y);
 }
 
 // Step 5: a naval depot outside the field sails along one of its six straight lines to the field's
@@ -279,6 +366,8 @@ void ReturnDepotsToField() {
 }
 
 }  // namespace
+
+void SetFastRimSearches(bool on) { fast_rim_searches = on; }
 
 void AiHandleNavalDepots() {
   // The war turn's tests count the side-wide steps that ran.

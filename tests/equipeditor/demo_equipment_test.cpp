@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "equipeditor/file_open_window.h"
@@ -197,9 +199,10 @@ TEST(DemoEquipment, ANewUserPicksAnIconByItsName) {
 
 // Options > Create Country EQS files on the demo set makes the very lists the demo folder carries for
 // the game's purchases; Estrava, with no equipment of its own, gets none. Their titles (name and
-// number) name no nation, so Update Nation fields from EQS files on them changes no record. One line
-// of the demo's lists was added by hand: Alvora's list names its Swift Fighter (record 15) twice, as
-// a list edited outside the editor may, and the game offers it twice.
+// number) name no nation, so Update Nation fields from EQS files on them changes no record. Some lines
+// of the demo's lists were added by hand, as a list edited outside the editor may have them: Alvora's
+// list names its Swift Fighter (record 15) twice, and the game offers it twice; Belmark and Corvenia,
+// with no aircraft of their own, buy Alvora's Swift Fighter and Drusia's Albatross Bomber (record 17).
 TEST(DemoEquipment, CountryListsAreTheSetsOwn) {
   DemoSet folder;
   const std::vector<std::string> lists = {"Alvora.eqs", "basic.eqs", "Belmark.eqs", "Corvenia.eqs", "Drusia.eqs"};
@@ -209,12 +212,17 @@ TEST(DemoEquipment, CountryListsAreTheSetsOwn) {
   const std::string efile = folder.Read("default/equipment/dvteqp.eqp");
   PickMenu(*Form1->mCreateEQS);
   ASSERT_EQ(ListFiles(folder / "temp", "*.eqs"), lists);
+  // The hand-made lines: as the demo's list carries them, and as the editor makes the list.
+  const std::vector<std::pair<std::string, std::string>> aircraft = {
+      {"Fighters\r\n15\r\n-1\r\n", "Fighters\r\n-1\r\n"}, {"Level Bombers\r\n17\r\n-1\r\n", "Level Bombers\r\n-1\r\n"}};
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> by_hand = {
+      {"Alvora.eqs", {{"Fighters\r\n15\r\n15\r\n", "Fighters\r\n15\r\n"}}}, {"Belmark.eqs", aircraft}, {"Corvenia.eqs", aircraft}};
   for (const std::string& list : lists) {
     std::string demo = folder.Read("default/equipment/" + list);
-    if (list == "Alvora.eqs") {
-      const size_t twice = demo.find("Fighters\r\n15\r\n15\r\n");
-      ASSERT_NE(twice, std::string::npos) << "the hand-made line";
-      demo.erase(twice + 14, 4);
+    for (const auto& [made, edited] : by_hand[list]) {
+      const size_t at = demo.find(made);
+      ASSERT_NE(at, std::string::npos) << list << ": the hand-made line " << made;
+      demo.replace(at, made.size(), edited);
     }
     EXPECT_EQ(folder.Read("temp/" + list), demo) << list;
   }

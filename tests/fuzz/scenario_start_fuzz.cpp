@@ -27,14 +27,14 @@ constexpr const char* kScenario = "estrava_campaign1.scn";
 const std::string& FuzzedFile() {
   static const std::map<std::string, std::string> files = {
       {"scenario_start_scn", "scenario/dvqx/estrava_campaign1.scn"},
-      {"scenario_start_map", "scenario/velmarch.map"},
-      {"scenario_start_oob", "scenario/salt_coast.oob"},
+      {"scenario_start_map", "scenario/estrava_rising.map"},
+      {"scenario_start_oob", "scenario/estrava_campaign1.oob"},
       {"scenario_start_hcd", "scenario/dvqx/estrava_campaign1.hcd"},
       {"scenario_start_pol", "scenario/dvqx/estrava_campaign1.pol"},
       {"scenario_start_spr", "scenario/dvqx/estrava_campaign1.spr"},
-      {"scenario_start_ndx", "scenario/velmarch.ndx"},
-      {"scenario_start_str", "scenario/velmarch.str"},
-      {"scenario_start_lev", "scenario/velmarch.lev"},
+      {"scenario_start_ndx", "scenario/estrava_rising.ndx"},
+      {"scenario_start_str", "scenario/estrava_rising.str"},
+      {"scenario_start_lev", "scenario/estrava_rising.lev"},
       {"scenario_start_nations", "default/nations/nations.txt"},
   };
   static const std::string& file = [] () -> const std::string& {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/commands/main_map_window.h"
+#include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/instant_mode.h"
 #include "game/data/reference_files.h"
@@ -25,6 +26,8 @@
 #include "game/dialogs/player_control_window.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
+#include "game/movement/carrier_decks.h"
+#include "game/movement/supply_flood.h"
 #include "game/turns/game_date.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/label.h"
@@ -35,6 +38,7 @@
 #include "platform/runtime/paths.h"
 #include "platform/runtime/random.h"
 #include "tests/support/drawing_sheets.h"
+#include "tests/support/equipment_pair.h"
 #include "tests/support/sight_and_reach_world.h"
 #include "tests/support/temp_game_folder.h"
 
@@ -151,6 +155,42 @@ class TurnWorld : public testing::Test {
     shown.clear();
   }
 
+  // The world's own equipment set in its folder: the records (record 0 first), their names, and the list
+  // "basic.eqs" every nation buys from.
+  void WriteEquipmentSet(const std::vector<PairRecord>& records, const std::string& list) {
+    folder.Write("default/equipment/dvteqp.eqp", EfileBytes(records));
+    folder.Write("default/equipment/dvteqp.txt", NamesBytes(records));
+    folder.Write("default/equipment/basic.eqs", list);
+  }
+  // Unit u as a scenario sets it up from equipment record r: the record's words in its fields and its
+  // own equipment copy, full strength, ammunition and fuel at their most, arrived and seen.
+  static void Equip(int u, int r) {
+    ReequipUnit(static_cast<int16_t>(u), static_cast<int16_t>(r));
+    for (int w = 1; w <= unit_equipment.Upper(1) && w <= equipment_record.Upper(); ++w) unit_equipment(w, u) = equipment_record(w);
+    unit_table(u, UnitField::uRec) = static_cast<int16_t>(r);
+    unit_table(u, UnitField::full_strength) = unit_table(u, UnitField::strength);
+    unit_table(u, UnitField::ammo) = unit_table(u, UnitField::max_ammo);
+    unit_table(u, UnitField::fuel) = unit_table(u, UnitField::max_fuel);
+    unit_table(u, UnitField::EnterTurn) = 0;
+    unit_table(u, UnitField::spotted) = 1;
+  }
+  // Adds objective row objective_count + 1 at (x, y): terrain `terrain`, held by `owner` (its home
+  // nation too) for 5 turns, of objective kind `kind` (above 1 important).
+  static void AddObjective(int x, int y, int owner, uint8_t terrain, uint8_t kind = 2) {
+    const int k = objective_count + 1;
+    objectives.RedimPreserve(k, 5);
+    objective_count = static_cast<int16_t>(k);
+    objectives(k, ObjectiveField::x) = static_cast<int16_t>(x);
+    objectives(k, ObjectiveField::y) = static_cast<int16_t>(y);
+    objectives(k, ObjectiveField::owner) = static_cast<int16_t>(owner);
+    objectives(k, ObjectiveField::owner_side) = NationRecord.side(owner);
+    objectives(k, ObjectiveField::home_nation) = static_cast<int16_t>(owner);
+    objectives(k, ObjectiveField::turns_held) = 5;
+    terrain_map(x, y, 0) = terrain;
+    control_map(x, y, 0) = static_cast<uint8_t>(owner);
+    control_map(x, y, 1) = kind;
+  }
+
   // The texts of the modal windows of one kind that showed, in order.
   std::vector<std::string> Texts(const std::string& window) const {
     std::vector<std::string> texts;
@@ -191,3 +231,99 @@ class TurnWorld : public testing::Test {
     form.Unload();
   }
 };
+
+// Builders that grow the turn world for the computer's air and sea steps. They work on the world that
+// TurnWorld::Make built; the units themselves are listed to Make and fitted here.
+
+// Turns the hexes of columns x0..x1, rows y0..y1 into sea: water body `water` (a land mass of its own),
+// held by nobody.
+inline void AddTurnWorldSea(int x0, int x1, int y0, int y1, int16_t water) {
+  for (int x = x0; x <= x1; ++x)
+    for (int y = y0; y <= y1; ++y) {
+      terrain_map(x, y, 0) = Terrain::sea;
+      land_mass(x, y) = water;
+      control_map(x, y, 0) = 0;
+    }
+}
+
+// Puts an airfield objective of `owner` on (x, y): the airfield terrain, the hex held by the owner, an
+// objective row held for 5 turns and a row of the airfield table for the owner's side. Returns the
+// objective's row.
+inline int AddTurnWorldAirfield(int x, int y, int owner) {
+  terrain_map(x, y, 0) = Terrain::airfield;
+  control_map(x, y, 0) = static_cast<uint8_t>(owner);
+  control_map(x, y, 1) = 1;
+  const int o = ++objective_count;
+  objectives.RedimPreserve(o, 5);
+  objectives(o, ObjectiveField::x) = static_cast<int16_t>(x);
+  objectives(o, ObjectiveField::y) = static_cast<int16_t>(y);
+  objectives(o, ObjectiveField::owner) = static_cast<int16_t>(owner);
+  objectives(o, ObjectiveField::owner_side) = NationRecord.side(owner);
+  objectives(o, ObjectiveField::home_nation) = static_cast<int16_t>(owner);
+  objectives(o, ObjectiveField::turns_held) = 5;
+  const int a = ++airfield_count;
+  airfields.RedimPreserve(a, 3);
+  airfields(a, AirfieldField::side) = NationRecord.side(owner);
+  airfields(a, AirfieldField::x) = static_cast<int16_t>(x);
+  airfields(a, AirfieldField::y) = static_cast<int16_t>(y);
+  airfields(a, AirfieldField::turns_held) = 5;
+  return o;
+}
+
+// What a unit of the turn world needs to move and fight: its move mode and rate, fuel and weapon range,
+// and the target type and the soft, hard, air and naval attack words of its equipment.
+struct TurnWorldKit {
+  int16_t mode = 0;
+  int move_rate = 0, fuel = 0, range = 1;
+  int target_type = 0;
+  int soft = 0, hard = 0, air = 0, naval = 0;
+};
+// Fits unit u with `kit`: full fuel and 5 rounds of ammunition, at full strength, arrived on turn 1 and
+// seen.
+inline void FitTurnWorldUnit(int u, const TurnWorldKit& kit) {
+  SetUnitFields(u, {{UnitField::move_mode, kit.mode}, {UnitField::move_rate, kit.move_rate}, {UnitField::fuel, kit.fuel},
+                    {UnitField::max_fuel, kit.fuel}, {UnitField::weapon_range, kit.range}, {UnitField::ammo, 5},
+                    {UnitField::max_ammo, 5}, {UnitField::full_strength, unit_table(u, UnitField::strength)},
+                    {UnitField::EnterTurn, 1}, {UnitField::spotted, 1}, {UnitField::soft_attack, kit.soft}});
+  SetEquipmentWords(u, {{2, kit.soft}, {3, kit.hard}, {4, kit.air}, {5, kit.naval}, {9, kit.target_type}, {16, kit.mode}});
+}
+
+// Gives carrier c a deck of `capacity` strength points (its own row of the carrier table) and makes it
+// the commander of its air group, as a carrier names itself.
+inline void AddTurnWorldDeck(int c, int capacity) {
+  const int row = hangar_table.empty() ? 1 : hangar_table(0, 0) + 1;
+  if (hangar_table.empty())
+    hangar_table.Redim(row, 2);
+  else
+    hangar_table.RedimPreserve(row, 2);
+  hangar_table(0, 0) = static_cast<int16_t>(row);
+  hangar_table(row, 0) = static_cast<int16_t>(c);
+  hangar_table(row, 1) = 0;
+  hangar_table(row, 2) = static_cast<int16_t>(capacity);
+  unit_table(c, UnitField::cmdr) = static_cast<int16_t>(c);
+}
+
+// Puts a port objective of `owner` on (x, y): the port terrain, the hex held by the owner and an
+// objective row held for 5 turns. Returns the objective's row.
+inline int AddTurnWorldPort(int x, int y, int owner) {
+  terrain_map(x, y, 0) = Terrain::port;
+  control_map(x, y, 0) = static_cast<uint8_t>(owner);
+  control_map(x, y, 1) = 1;
+  const int o = ++objective_count;
+  objectives.RedimPreserve(o, 5);
+  objectives(o, ObjectiveField::x) = static_cast<int16_t>(x);
+  objectives(o, ObjectiveField::y) = static_cast<int16_t>(y);
+  objectives(o, ObjectiveField::owner) = static_cast<int16_t>(owner);
+  objectives(o, ObjectiveField::owner_side) = NationRecord.side(owner);
+  objectives(o, ObjectiveField::home_nation) = static_cast<int16_t>(owner);
+  objectives(o, ObjectiveField::turns_held) = 5;
+  return o;
+}
+
+// Spreads the supply field of the side to move from a source on (x, y) over `radius` rings, with
+// `depot_reach` as the farthest value a depot serves.
+inline void AddTurnWorldSupplyField(int x, int y, int16_t radius, int16_t depot_reach) {
+  depot_fuel_max = depot_reach;
+  int16_t sx = static_cast<int16_t>(x), sy = static_cast<int16_t>(y);
+  FloodSupplyMap(sx, sy, radius);
+}

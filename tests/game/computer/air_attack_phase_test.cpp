@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/computer/ai_phase.h"
@@ -193,6 +194,123 @@ TEST(AirAttackFromTheFront, TheNearestEnemyWithinHalfTheFuelIsWeighedAndAttacked
     EXPECT_EQ(left, distance == 8);
     computer_busy = 0;
     EndOrdersWorld();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int16_t kPortTerrain = 14, kNavalTransport = 17;
+
+// A coast for the fighters that go by sea: 24 x 12 hexes, land to column 11 and sea from column 12 on,
+// our ports on (11, 3) and (11, 7), and the front airfield on (4, 10) with an enemy 2 hexes north of it
+// (a fighter type of maximum fuel 6 makes it a front airfield). The port nearest the front airfield is
+// the one on (11, 7) (7 hexes from it, the northern one 11). An airfield of the side that is no objective
+// lies on (10, 8), 2 hexes from the southern port: a base to come home to, but never a rebasing target.
+// Units: 1 our fighter, 2 the enemy, 3 our naval transport.
+class AirAttackBySea : public testing::Test {
+ protected:
+  static constexpr Hex kNorthPort{11, 3}, kSouthPort{11, 7}, kFront{4, 10};
+
+  static void Build() {
+    MakeComputerMoveWorld(24, 12, {{1, 10, 1, 1, kFighter}, {0, 5, 2, 2, 0}, {0, 5, 1, 1, kNavalTransport}});
+    ResetTestHooks();
+    for (int x = 12; x <= map_max_x; ++x)
+      for (int y = 0; y <= map_max_y; ++y) {
+        terrain_map(x, y, 0) = MoveTerrain::sea;
+        land_mass(x, y) = 2;
+        control_map(x, y, 0) = 0;
+      }
+    for (const Hex port : {kNorthPort, kSouthPort}) {
+      terrain_map(port.x, port.y, 0) = kPortTerrain;
+      AddObjective(port.x, port.y, 1);
+    }
+    terrain_map(kFront.x, kFront.y, 0) = kAirfield;
+    AddOwnAirfield(kFront.x, kFront.y);
+    AddObjective(kFront.x, kFront.y, 1);
+    terrain_map(10, 8, 0) = kAirfield;
+    AddOwnAirfield(10, 8);
+    PutComputerUnit(2, kFront.x, kFront.y - 2, MoveMode::wheeled, 3);
+  }
+  void TearDown() override { ClearComputerMoveWorld(); }
+
+  // The fighter on (x, y) with 5 fuel left of its type's 6: the front airfield lies beyond its reach.
+  static void Fighter(Hex h) {
+    PutComputerUnit(1, h.x, h.y, MoveMode::air, 20, 2, 5);
+    unit_table(1, UnitField::max_fuel) = 6;
+  }
+  static void Transport(Hex h) { PutComputerUnit(3, h.x, h.y, MoveMode::naval, 20, 3, 99); }
+  static std::vector<std::string> Boxes() {
+    std::vector<std::string> prompts;
+    for (const ShownBox& box : ShownBoxes()) prompts.push_back(box.prompt);
+    return prompts;
+  }
+};
+
+// A fighter that cannot reach an airfield nearer the front than its own place: on a port its ship sails
+// for the port nearest the front airfield (the fighter stays; that leg is unfinished and says so); on
+// that port already nothing sails; in the field (on (9, 5), 8 hexes from the front airfield and 4 from
+// the other one) it flies to the own port within its fuel nearest the front airfield: the southern one,
+// though the northern one is as near (3 hexes), and from there 3 fuel points take it home.
+TEST_F(AirAttackBySea, AFighterOffTheFrontGoesByThePortNearestIt) {
+  struct Case {
+    const char* what;
+    Hex fighter;
+    Hex fighter_after, ship_after;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {"on the northern port", kNorthPort, kNorthPort, kSouthPort, {"code not written"}},
+      {"on the southern port", kSouthPort, kSouthPort, kNorthPort, {"code not written", "No Code yet."}},
+      {"in the field", {9, 5}, kSouthPort, kNorthPort, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build();
+    Fighter(c.fighter);
+    Transport(kNorthPort);
+    unit_table(1, UnitField::carrier) = 3;
+    current_side = current_nation = 1;
+    AiAirAttackPhase();
+    EXPECT_EQ(Where(1), c.fighter_after);
+    EXPECT_EQ(Where(3), c.ship_after);
+    EXPECT_EQ(Boxes(), c.boxes);
+    TearDown();
+  }
+}
+
+// A fighter carried by a naval transport: at sea the transport sails for the port nearest the front
+// airfield; already there it stays and the unfinished leg says so; a fighter of a nation a person plays,
+// or one carried by a ship that is no transport, is left alone.
+TEST_F(AirAttackBySea, ACarriedFighterIsShippedToThePortNearestTheFront) {
+  struct Case {
+    const char* what;
+    Hex ship;
+    int16_t posture, ship_class;
+    Hex ship_after;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {"at sea", {16, 2}, 11, kNavalTransport, kSouthPort, {}},
+      {"in the port", kSouthPort, 11, kNavalTransport, kSouthPort, {"No Code yet."}},
+      {"a person's fighter", {16, 2}, 0, kNavalTransport, {16, 2}, {}},
+      {"on a warship", {16, 2}, 11, 12, {16, 2}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build();
+    Transport(c.ship);
+    unit_table(3, UnitField::clss) = c.ship_class;
+    // The fighter aboard: off the stacks, at its ship's hex.
+    unit_table(1, UnitField::max_fuel) = 6;
+    unit_table(1, UnitField::mapx) = static_cast<int16_t>(c.ship.x);
+    unit_table(1, UnitField::mapy) = static_cast<int16_t>(c.ship.y);
+    unit_table(1, UnitField::status) = -1;
+    unit_table(1, UnitField::carrier) = 3;
+    NationRecord.ai_posture(1) = c.posture;
+    AiAirAttackPhase();
+    EXPECT_EQ(Where(3), c.ship_after);
+    EXPECT_EQ(Boxes(), c.boxes);
+    TearDown();
   }
 }
 

@@ -10,6 +10,7 @@
 #include "game/computer/ai_phase.h"
 #include "game/data/hex_stacks.h"
 #include "tests/support/computer_move_world.h"
+#include "tests/support/orders_world.h"
 
 namespace {
 
@@ -116,6 +117,65 @@ TEST_F(CarrierOperations, TheDeckHoldEndsWithTheStrikes) {
   EXPECT_EQ(unit_table(2, UnitField::moved), 0);
   EXPECT_EQ(Where(2), (Hex{10, 5}));
   EXPECT_EQ(cur_unit, unit_count + 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace OrdersUnit;
+
+// The carrier strikes in the orders world: our carrier on (8, 5) with its tactical bomber and fighter on
+// deck, and the enemy's light warship (the world's enemy tank made a ship) 4 hexes east on (12, 5). Out
+// and home costs each aircraft at least half its move rate of 10, so 5 + 4 of its fuel.
+class CarrierStrikes : public testing::Test {
+ protected:
+  void SetUp() override {
+    MakeOrdersWorld();
+    NationRecord.ai_posture(1) = 11;
+    PlaceTestUnit(carrier, 8, 5, {{UnitField::cmdr, carrier}});
+    PlaceTestUnit(bomber, 8, 5, {{UnitField::cmdr, carrier}});
+    PlaceTestUnit(fighter, 8, 5, {{UnitField::cmdr, carrier}});
+    // The bomber's naval attack 6 against a ship that has nothing to fire back at aircraft.
+    SetEquipmentWords(bomber, {{5, 6}});
+    unit_table(enemy_tank, UnitField::clss) = kLightNaval;
+    SetEquipmentWords(enemy_tank, {{2, 0}, {3, 0}, {4, 0}, {5, 4}, {9, 3}});
+    PlaceTestUnit(enemy_tank, 12, 5);
+  }
+  void TearDown() override { EndOrdersWorld(); }
+};
+
+// The bomber strikes the warship: its weighing picks the ship's own hex (the neighbours only tie), and
+// like any aircraft under the plain air rules it comes to stand in contact, on (11, 5) beside the ship,
+// marked moved (1). Its group's fighter escorts it when it too can fly there and back (fuel 8 is
+// short of 5 out and 4 home), else it stays on deck. A weakened bomber (4 of 5 factors, below 10) and a
+// sunk ship make no strike.
+TEST_F(CarrierStrikes, ABomberStrikesTheWarshipWithItsGroupsFighterAsEscort) {
+  struct Case {
+    const char* what;
+    int escort_fuel, bomber_strength, ship_strength;
+    bool strikes;
+    Hex escort_after;
+    int16_t escort_moved;
+  } cases[] = {
+      {"escorted", 20, 5, 6, true, {11, 5}, 1},
+      {"the escort cannot come home", 8, 5, 6, true, {8, 5}, 0},
+      {"a weakened bomber", 20, 4, 6, false, {8, 5}, 0},
+      {"a sunk ship", 20, 5, 0, false, {8, 5}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    unit_table(fighter, UnitField::fuel) = static_cast<int16_t>(c.escort_fuel);
+    unit_table(bomber, UnitField::strength) = static_cast<int16_t>(c.bomber_strength);
+    unit_table(enemy_tank, UnitField::strength) = static_cast<int16_t>(c.ship_strength);
+    AiRunCarrierAirStrikes();
+    EXPECT_EQ(Where(bomber), c.strikes ? (Hex{11, 5}) : (Hex{8, 5}));
+    EXPECT_EQ(unit_table(bomber, UnitField::moved), c.strikes ? 1 : 0);
+    EXPECT_EQ(Where(fighter), c.escort_after);
+    EXPECT_EQ(unit_table(fighter, UnitField::moved), c.escort_moved);
+    TearDown();
+  }
 }
 
 }  // namespace

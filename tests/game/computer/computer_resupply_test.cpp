@@ -7,6 +7,7 @@
 #include "game/computer/computer_nation_values.h"
 #include "game/computer/unit_orders.h"
 #include "game/dialogs/options_file.h"
+#include "tests/support/computer_move_world.h"
 #include "tests/support/turn_world.h"
 
 namespace {
@@ -129,6 +130,56 @@ TEST_F(ComputerResupply, DisbandingRefundsByTheOption) {
     EXPECT_EQ(NationRecord.delayed_refund(1, 1), c.refund) << "option " << c.option;
     EXPECT_EQ(Get(UnitField::strength), 0);
     EXPECT_EQ(ground_stack(2, 2), 0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged warship (2 factors of 8) sailing for its port for replacements, on a coast of 20 x 12 hexes
+// (sea to column 9, land beyond): the port on (10, 5) is our only one, 3 hexes from the ship on (7, 5). A
+// lorry (1 factor) on top of a patrol boat (9 factors) fills it: with the ship they pass the stack limit
+// of 10, so the lorry steps ashore to make room. A damaged boat still crowds the port, which is looked
+// for again, and the search now finds no berth there (the boat on top, 9 + 2 factors, leaves none): the
+// ship stays where it is, with no port and no order (it was sent toward the hex of objective 0, (0, 0)
+// at sea here, before).
+// A boat at full strength is asked to make room instead, and the port becomes the ship's target.
+TEST(ComputerResupplyAtSea, AShipWhoseSecondPortSearchFindsNoBerthStays) {
+  constexpr int16_t kLightNaval = 12, kPort = 14;
+  enum : int16_t { ship = 1, lorry = 2, boat = 3 };
+  for (const int boat_full_strength : {10, 9}) {
+    SCOPED_TRACE(testing::Message() << "the boat's full strength " << boat_full_strength);
+    MakeComputerMoveWorld(20, 12, {{0, 2, 1, 1, kLightNaval}, {0, 1, 1, 1, 0}, {0, 9, 1, 1, kLightNaval}});
+    for (int x = 0; x <= 9; ++x)
+      for (int y = 0; y <= map_max_y; ++y) {
+        terrain_map(x, y, 0) = MoveTerrain::sea;
+        land_mass(x, y) = 2;
+        control_map(x, y, 0) = 0;
+      }
+    terrain_map(10, 5, 0) = kPort;
+    const int port = AddObjective(10, 5, 1);
+    PutComputerUnit(ship, 7, 5, MoveMode::naval, 6, 3, 50);
+    unit_table(ship, UnitField::full_strength) = 8;
+    PutComputerUnit(boat, 10, 5, MoveMode::naval, 6, 3, 50);
+    unit_table(boat, UnitField::full_strength) = static_cast<int16_t>(boat_full_strength);
+    PutComputerUnit(lorry, 10, 5, MoveMode::wheeled, 6);
+    scenario_type = 0;
+    cur_unit = ship;
+    AiResupplyUnit();
+    EXPECT_FALSE(unit_table(lorry, UnitField::mapx) == 10 && unit_table(lorry, UnitField::mapy) == 5)
+        << "the lorry made room";
+    if (boat_full_strength == 10) {
+      EXPECT_EQ(unit_table(ship, UnitField::mapx), 7);
+      EXPECT_EQ(unit_table(ship, UnitField::mapy), 5);
+      EXPECT_EQ(unit_table(ship, UnitField::moved), 0);
+      EXPECT_EQ(unit_table(ship, UnitField::order_target), 0);
+      EXPECT_EQ(unit_table(ship, UnitField::order), 0);
+    } else {
+      EXPECT_EQ(unit_table(ship, UnitField::order_target), port);
+      EXPECT_EQ(unit_table(ship, UnitField::order), 3);
+    }
+    ClearComputerMoveWorld();
   }
 }
 

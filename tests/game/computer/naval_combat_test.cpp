@@ -106,17 +106,33 @@ TEST_F(Fleets, AircraftJoinTheirCarrierFromTurnTwo) {
   EXPECT_NE(Where(kOther), (Hex{14, 8}));
 }
 
-// A submarine out of the combined moves of a heavy ship and itself, or not spotted, is ignored.
+// A spotted enemy submarine within the combined moves of a heavy ship and itself, which no firer sinks
+// (only a level bomber is ever chosen to fire at a ship), makes the heavy ship run for the best cover it
+// reaches: here a port. An allied heavy ship of the side runs too; an unseen or distant submarine, or one of
+// a nation not at war, is ignored.
 TEST_F(Fleets, HeavyShipsAndSubmarines) {
   struct Case {
     std::string name;
     Hex sub;
     int spotted;
+    std::function<void()> build;
     bool flees;
   };
   const std::vector<Case> cases = {
-      {"not spotted", {10, 8}, 0, false},
-      {"beyond the combined moves", {18, 15}, 1, false},
+      {"spotted within the combined moves", {10, 8}, 1, [] {}, true},
+      {"an allied heavy ship of the side", {10, 8}, 1,
+       [] {
+         unit_table(kFlagship, UnitField::nation) = 3;
+         war_matrix(2, 3) = war_matrix(3, 2) = 1;
+       },
+       true},
+      {"a submarine of a nation not at war", {10, 8}, 1,
+       [] {
+         SetUnitFields(kOther, {{UnitField::nation, 3}, {UnitField::side, 1}});
+       },
+       false},
+      {"not spotted", {10, 8}, 0, [] {}, false},
+      {"beyond the combined moves", {18, 15}, 1, [] {}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,8 +144,15 @@ TEST_F(Fleets, HeavyShipsAndSubmarines) {
     SetUnitFields(kOther, {{UnitField::spotted, c.spotted}, {UnitField::soft_attack, 8}});
     unit_equipment(2, kOther) = 8;
     unit_equipment(3, kOther) = 8;
+    // A port four hexes from the flagship gives the only cover at sea.
+    terrain_map(8, 12, 0) = MoveTerrain::port;
+    terrain_values(MoveTerrain::port, 1) = 3;
+    c.build();
     AiNavalCombatPhase();
-    EXPECT_EQ(Where(kFlagship) != (Hex{8, 8}), c.flees) << Where(kFlagship).x << "," << Where(kFlagship).y;
+    EXPECT_EQ(Where(kFlagship) == (Hex{8, 12}), c.flees) << Where(kFlagship).x << "," << Where(kFlagship).y;
+    if (!c.flees) {
+      EXPECT_EQ(Where(kFlagship), (Hex{8, 8}));
+    }
   }
 }
 

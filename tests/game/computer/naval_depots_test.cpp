@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "game/computer/ai_phase.h"
 #include "game/computer/naval_depots.h"
 #include "game/data/game_state.h"
+#include "game/movement/hex_neighbours.h"
+#include "game/movement/map_facts.h"
+#include "platform/runtime/random.h"
 #include "tests/support/naval_world.h"
 
 namespace {
@@ -209,6 +213,152 @@ TEST_F(NavalDepots, PortsChooseBetweenADepotAndAPurchase) {
     EXPECT_EQ(Where(kDepotUnit) != (Hex{26, 10}), c.depot_sent) << Where(kDepotUnit).x << "," << Where(kDepotUnit).y;
     EXPECT_EQ(unit_table(kDepotUnit, UnitField::moved) == 1, c.depot_sent);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Ship 2 out of supply in the block of columns 20..39 and rows 0..19 after ship 3 of the same block: a
+// carrier draws depots all the same, any other ship does not. Ship 3 lies on a pond in the land that no
+// depot can share, so that it sets the block's flag and draws nothing itself.
+TEST_F(NavalDepots, OnlyTheFirstShipOfABlockDrawsDepotsUnlessACarrier) {
+  struct Case {
+    std::string name;
+    int clss;
+    bool depot_sent;
+  };
+  const std::vector<Case> cases = {{"a second ship of the block", 1, false}, {"a carrier", kCarrier, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    terrain_map(32, 4, 0) = MoveTerrain::sea;
+    land_mass(32, 4) = 7;
+    UnlinkUnitFromHex(kShip);
+    PlaceUnitInHex(32, 4, kShip);
+    unit_table(kShip, UnitField::supply) = -1;
+    PutShip(kOther, 25, 6, c.clss, 6);
+    unit_table(kOther, UnitField::supply) = -1;
+    // The ship on the pond comes first in unit order.
+    ASSERT_LT(kShip, kOther);
+    AiHandleNavalDepots();
+    EXPECT_EQ(Where(kDepotUnit) != (Hex{4, 4}), c.depot_sent) << Where(kDepotUnit).x << "," << Where(kDepotUnit).y;
+  }
+}
+
+// The nearest depot of a ship out of supply finds no route (its pond is numbered with the sea but cut
+// off by land): all three attempts go to it, it stays, and the farther depot is never tried.
+TEST_F(NavalDepots, AFailedRouteIsTriedAgainWithTheSameDepot) {
+  terrain_map(34, 10, 0) = MoveTerrain::sea;
+  land_mass(34, 10) = kSeaMass;
+  supply_map(34, 10) = 5;
+  UnlinkUnitFromHex(kDepotUnit);
+  PlaceUnitInHex(34, 10, kDepotUnit);
+  UnlinkUnitFromHex(kShip);
+  PlaceUnitInHex(25, 4, kShip);
+  unit_table(kShip, UnitField::supply) = -1;
+  PutShip(kOther, 10, 4, kDepot, 8);
+  unit_table(kOther, UnitField::supply) = 1;
+  AiHandleNavalDepots();
+  EXPECT_EQ(Where(kDepotUnit), (Hex{34, 10}));
+  EXPECT_EQ(unit_table(kDepotUnit, UnitField::moved), 0);
+  EXPECT_EQ(Where(kOther), (Hex{10, 4})) << "the farther depot is not tried";
+
+  // Without the cut-off depot the other one sails.
+  TearDown();
+  SetUp();
+  unit_table(kDepotUnit, UnitField::status) = -2;
+  UnlinkUnitFromHex(kDepotUnit);
+  UnlinkUnitFromHex(kShip);
+  PlaceUnitInHex(25, 4, kShip);
+  unit_table(kShip, UnitField::supply) = -1;
+  PutShip(kOther, 10, 4, kDepot, 8);
+  unit_table(kOther, UnitField::supply) = 1;
+  AiHandleNavalDepots();
+  EXPECT_NE(Where(kOther), (Hex{10, 4}));
+}
+
+// The step that extends the field's rim on land gathers its depots and source objectives once; on random
+// small worlds it moves, splits and charges exactly as the scan of the whole tables at every rim hex.
+void MakeRandomRimWorld(std::mt19937& random) {
+  auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  std::vector<WorldUnit> units;
+  for (int u = 0; u < 10; ++u) {
+    const int16_t nation = static_cast<int16_t>(1 + pick(3));
+    units.push_back({0, static_cast<int16_t>(1 + pick(3)), nation, static_cast<int16_t>(nation == 2 ? 2 : 1),
+                     static_cast<int16_t>(pick(4) == 0 ? 0 : kDepot)});
+  }
+  MakeNavalWorld(24, 16, 4, units);
+  depot_fuel_max = 24;
+  generic_depot = 39;
+  supply_map.Redim(map_max_x, map_max_y);
+  const int16_t values[] = {0, 0, 3, 10, 23, 24, 24, 24};
+  for (int x = 0; x <= map_max_x; ++x)
+    for (int y = 0; y <= map_max_y; ++y) {
+      supply_map(x, y) = values[pick(8)];
+      if (x >= 4) control_map(x, y, 0) = static_cast<uint8_t>(pick(4));
+      if (x >= 4 && pick(9) == 0) land_mass(x, y) = 3;
+    }
+  for (int u = 1; u <= unit_count; ++u) {
+    PutComputerUnit(u, 4 + pick(20), pick(16), MoveMode::wheeled, pick(4), pick(3) == 0 ? 1 : 0);
+    SetUnitFields(u, {{UnitField::moved, pick(4) == 0 ? 1 : 0}, {UnitField::status, pick(8) == 0 ? -1 : 0}});
+  }
+  for (int o = 0; o < 6; ++o) {
+    const int x = 4 + pick(20), y = pick(16);
+    AddObjective(x, y, 1 + pick(3));
+    const int16_t direction = static_cast<int16_t>(1 + pick(6));
+    int16_t nx = static_cast<int16_t>(x), ny = static_cast<int16_t>(y);
+    StepToNeighbourHex(nx, ny, direction);
+    if (pick(2) == 0 && OnMap(nx, ny)) LayRoad(x, y, {direction});
+  }
+  obj_status.Redim(objective_count);
+  for (int o = 1; o <= objective_count; ++o) obj_status(o) = static_cast<uint8_t>(pick(3) == 0 ? 0 : 1);
+  NationRecord.production_points(1) = NationRecord.production_points(3) = 500;
+}
+
+TEST_F(NavalDepots, TheGatheredRimSearchesDecideAsTheWholeScans) {
+  struct Outcome {
+    std::vector<int16_t> units;
+    int count = 0;
+    std::vector<int32_t> points;
+  };
+  auto play = [](unsigned seed, bool fast) {
+    std::mt19937 random(seed);
+    MakeRandomRimWorld(random);
+    SetFastRimSearches(fast);
+    SeedRandom(seed);
+    AiHandleNavalDepots();
+    SetFastRimSearches(true);
+    Outcome o;
+    o.count = unit_count;
+    for (int u = 1; u <= unit_count; ++u)
+      for (int f = 0; f <= unit_table.Upper(2); ++f) o.units.push_back(unit_table(u, f));
+    for (int n = 1; n <= nation_count; ++n) o.points.push_back(NationRecord.production_points(n));
+    return o;
+  };
+  int splits = 0, moves = 0;
+  for (unsigned seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE(seed);
+    TearDown();
+    const Outcome plain = play(seed, false);
+    TearDown();
+    std::mt19937 random(seed);
+    MakeRandomRimWorld(random);
+    const int before = unit_count;
+    std::vector<Hex> start;
+    for (int u = 1; u <= unit_count; ++u) start.push_back(Where(u));
+    TearDown();
+    const Outcome fast = play(seed, true);
+    EXPECT_EQ(fast.count, plain.count);
+    EXPECT_EQ(fast.units, plain.units);
+    EXPECT_EQ(fast.points, plain.points);
+    splits += fast.count - before;
+    for (int u = 1; u <= before; ++u) moves += Where(u) != start[static_cast<size_t>(u - 1)] ? 1 : 0;
+  }
+  // The worlds try both ways out of a rim hex.
+  EXPECT_GT(splits, 5);
+  EXPECT_GT(moves, 5);
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "game/computer/ai_phase.h"
+#include "game/movement/hex_queries.h"
 #include "platform/forms/test_hooks.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/random.h"
 #include "tests/support/naval_world.h"
 
 namespace {
@@ -121,6 +124,47 @@ TEST_F(Landings, AmphibiousMovesFollowTheCommander) {
   unit_table(kLoad, UnitField::cmdr) = kOther;
   AiAmphibiousAssault();
   EXPECT_GT(Where(kFreighter).y, 6) << "heads south toward its commander";
+}
+
+}  // namespace
+
+namespace {
+
+// A landing goes ahead when Int(Rnd * 100 + 1) plus the bonus is not above the chance: a port target adds
+// 25, so 12 hexes from a port (chance 88) a roll must be 63 or less, while 12 hexes from a shore target
+// (bonus -50) every roll lands. The transport, with two landing hexes, rolls once in each of passes 2 to 6
+// until it lands; nothing else in the phase draws, so seeded alike the test draws the same rolls.
+TEST_F(Landings, APortTargetMakesTheRollHarder) {
+  int16_t hx = 9, hy = 6, value = 0, count = 0;
+  FindHexByCondition(hx, hy, 1, 64, value, count);
+  ASSERT_EQ(count, 2);
+  int first_roll_lands = 0, later_roll_lands = 0;
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    for (const bool port : {true, false}) {
+      TearDown();
+      SetUp();
+      if (port) terrain_map(21, 6, 0) = MoveTerrain::port;
+      AddObjective(21, 6, 2);
+      SeedRandom(seed);
+      int landing_roll = 0;
+      for (int pass = 2; pass <= 6 && landing_roll == 0; ++pass) {
+        const int roll = static_cast<int>(Int(Rnd() * 100 + 1));
+        if (roll + (port ? 25 : -50) <= 88) landing_roll = pass;
+      }
+      SeedRandom(seed);
+      AiNavalLandingPhase();
+      EXPECT_EQ(PlaceholderCount(), landing_roll > 0 ? 1 : 0) << (port ? "at a port" : "on a shore");
+      if (!port) {
+        EXPECT_EQ(landing_roll, 2) << "a shore target lands at the first roll";
+      }
+      if (port && landing_roll == 2) ++first_roll_lands;
+      if (port && landing_roll > 2) ++later_roll_lands;
+    }
+  }
+  // Some port landings fail their first roll (64 to 88 would land without the bonus) and land later.
+  EXPECT_GT(first_roll_lands, 0);
+  EXPECT_GT(later_roll_lands, 0);
 }
 
 }  // namespace

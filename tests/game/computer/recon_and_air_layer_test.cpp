@@ -165,3 +165,37 @@ TEST_F(ReconAndAirLayer, OnlyAnAirStackAboveFiftyIsThinnedOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// The SP phase on turn 2 serves the aircraft that have arrived, those of this very turn included: a
+// fighter low on fuel 3 hexes from an own airfield flies there to refuel (and is done, 1); one that
+// arrives only next turn, or one already full, is not touched.
+TEST_F(ReconAndAirLayer, TheSpPhaseServesTheAircraftArrivingThisTurn) {
+  struct Case {
+    const char* what;
+    int enter_turn, fuel;
+    Hex after;
+    int16_t moved;
+  } cases[] = {
+      {"arrived last turn", 1, 3, {5, 5}, 1},
+      {"arriving this turn", 2, 3, {5, 5}, 1},
+      {"arriving next turn", 3, 3, {8, 5}, 0},
+      {"full", 2, 20, {8, 5}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeComputerMoveWorld(20, 12, {{1, 10, 1, 1, kFighter}});
+    Airfield(5, 5);
+    Fly(1, 8, 5, c.fuel);
+    unit_table(1, UnitField::max_fuel) = 20;
+    unit_table(1, UnitField::EnterTurn) = static_cast<int16_t>(c.enter_turn);
+    turn = 2;
+    AiSpPhase();
+    EXPECT_EQ(Where(1), c.after);
+    EXPECT_EQ(unit_table(1, UnitField::moved), c.moved);
+    ClearComputerMoveWorld();
+  }
+}
+
+}  // namespace

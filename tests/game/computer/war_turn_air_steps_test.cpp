@@ -16,11 +16,12 @@
 #include "game/turns/airfield_lists.h"
 #include "platform/runtime/file_numbers.h"
 #include "tests/support/computer_move_world.h"
+#include "tests/support/orders_world.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
 
-constexpr int16_t kAirfield = 6, kFighter = 8, kAirCarrier = 14;
+constexpr int16_t kAirfield = 6, kFighter = 8, kAirCarrier = 14, kAirTransport = 16;
 
 struct Hex {
   int x, y;
@@ -148,6 +149,71 @@ TEST_F(WarTurnAirSteps, TheEscapeFromAnAirZoneStopsAtTheMapEdge) {
     friendly_carriers.Erase();
     ClearComputerMoveWorld();
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace OrdersUnit;
+
+// The bombers and air transports step in the orders world: our tactical bomber on our airfield (2, 2),
+// full in strength, fuel and ammunition; the enemy fighter on (2, 5) reaches it there unless a case takes
+// it off the map.
+class BombersAndTransports : public testing::Test {
+ protected:
+  void SetUp() override {
+    MakeOrdersWorld();
+    NationRecord.ai_posture(1) = 11;
+    PlaceTestUnit(bomber, kOrdersAirfieldX, kOrdersAirfieldY);
+    PlaceTestUnit(enemy_fighter, 2, 5, {{UnitField::fuel, 8}});
+    PlaceTestUnit(enemy_infantry, 10, 8);
+  }
+  void TearDown() override { EndOrdersWorld(); }
+};
+
+// A bomber in the enemy fighters' reach joins an own fighter it can fly to and back from, or waits beside
+// it, held with 3. With none it keeps to its field: the remembered target, alive or not, names no hex, so
+// the bomber flies neither to (0, 0) nor anywhere else. A damaged bomber on its field takes replacements
+// and is done (1). An air transport weighs its escort the same way.
+TEST_F(BombersAndTransports, ThreatenedBombersJoinAFighterOrKeepToTheirField) {
+  struct Case {
+    const char* what;
+    Hex fighter;  // off the map with x -1
+    int strength;
+    int16_t clss;
+    Hex after;
+    int16_t moved;
+  } cases[] = {
+      {"a fighter 4 hexes east", {6, 2}, 5, 9, {6, 2}, 3},
+      {"a fighter alongside", {3, 2}, 5, 9, {2, 2}, 3},
+      {"no fighter: the remembered target is no destination", {-1, -1}, 5, 9, {2, 2}, 0},
+      {"damaged on its field", {6, 2}, 4, 9, {2, 2}, 1},
+      {"an air transport", {6, 2}, 5, kAirTransport, {6, 2}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    unit_table(bomber, UnitField::strength) = static_cast<int16_t>(c.strength);
+    unit_table(bomber, UnitField::clss) = c.clss;
+    if (c.fighter.x >= 0) PlaceTestUnit(fighter, c.fighter.x, c.fighter.y);
+    target_unit = enemy_infantry;
+    AiFighterCoverAndEscape();
+    EXPECT_EQ(Where(bomber), c.after);
+    EXPECT_EQ(unit_table(bomber, UnitField::moved), c.moved);
+    EXPECT_EQ(ai_phase, 0);
+    TearDown();
+  }
+}
+
+// Out of the enemy fighters' reach the bomber gets its ordinary orders instead: it sets off against the
+// enemy infantry on (10, 8), coming to stand in contact beside it, rather than wait by the fighter.
+TEST_F(BombersAndTransports, AnUnthreatenedBomberTakesItsOrdinaryOrders) {
+  unit_table(enemy_fighter, UnitField::strength) = 0;
+  PlaceTestUnit(fighter, 3, 2);
+  AiFighterCoverAndEscape();
+  EXPECT_EQ(HexDistance(Where(bomber).x, Where(bomber).y, 10, 8), 1);
+  EXPECT_EQ(unit_table(bomber, UnitField::moved), 1);
 }
 
 }  // namespace

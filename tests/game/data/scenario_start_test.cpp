@@ -143,7 +143,11 @@ TEST_F(DemoBattle, TheCampaignCopyTakesItsCompanionsFromItsOwnFolder) {
   Start("estrava_campaign1.scn");
   EXPECT_EQ(scenario_home_folder, "\\scenario\\dvqx\\");
   EXPECT_EQ(scenario_folder, "\\scenario\\") << "its map set lies beside the battles";
-  EXPECT_EQ(unit_count, 33) << "the Salt Coast's order of battle, found with the map";
+  // The Salt Coast's order of battle and Corvenia's troops after it, found with the map.
+  EXPECT_EQ(unit_table(UnitNamed("Korrin Grenadiers"), UnitField::side), 2);
+  EXPECT_EQ(ReadUnitName(static_cast<int16_t>(unit_count - 2)).rfind("Ridge Battery", 0), 0u);
+  EXPECT_EQ(side_count, 7) << "the two sides of the battle and each nation's own";
+  EXPECT_EQ(NationRecord.side(3), 5) << "Corvenia on its own side";
   EXPECT_EQ(scenario_type, 1);
   EXPECT_EQ(Prestige_Production, 1);
   EXPECT_EQ(politics, -1);

@@ -1,0 +1,106 @@
+// The scenario sources of the demo's battles: a copy of another scenario that brings sides, nations and
+// units of its own.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "demo/demo_battles.h"
+#include "tests/support/temporary_folder.h"
+
+namespace {
+
+const std::string kEquipment = std::string(DRAVEX_DEMO_SOURCES) + "/equipment.txt";
+
+// A battle of two sides with two units, the second commanded by the first.
+constexpr const char* kOriginal =
+    "scenario shore.scn\nmap velmarch.map\npicture velmarch.bmp\noob shore.oob\n"
+    "side North\nside South\nnation Alvora 1 1\nnation Corvenia 1 0\n"
+    "units\n"
+    "staff | Staff  | 5,5 | 4  | 0 | 1 | Alvora | Corps Headquarters | 100 | 0 | - | - | -     |\n"
+    "guns  | Guns   | 6,5 | 6  | 0 | 1 | Alvora | 105mm Howitzer     | 100 | 0 | - | - | staff |\n";
+
+std::string Copy(const std::string& own) {
+  return "scenario dvqx/shore_campaign.scn\nmap velmarch.map\npicture velmarch.bmp\ncopy_of shore\n" + own;
+}
+
+TEST(DemoBattles, ACopyPlaysTheOriginalsOrderOfBattle) {
+  TemporaryFolder sources;
+  sources.Write("shore.txt", kOriginal);
+  const DemoScenario copy = ReadScenarioSource(sources.Write("copy.txt", Copy("turns 5\n")), kEquipment, "/game");
+  EXPECT_FALSE(copy.write_oob);
+  EXPECT_EQ(copy.oob_file, "shore.oob");
+  EXPECT_EQ(copy.units.size(), 2u);
+}
+
+// Its own sides follow the copied ones, its nation line takes the copied line's place, its units follow
+// the copied ones and may name them by label; its order of battle is written beside the copied one.
+TEST(DemoBattles, ACopyWithUnitsOfItsOwnHasAnOrderOfBattleOfItsOwn) {
+  TemporaryFolder sources;
+  sources.Write("shore.txt", kOriginal);
+  const DemoScenario copy = ReadScenarioSource(
+      sources.Write("copy.txt",
+                    Copy("oob shore_campaign.oob\nside Corvenia\nnation Corvenia 1 3\nunits\n"
+                         "lancers | Lancers | 9,2 | 6 | 0 | 3 | Corvenia | Corvenian Lancers | 100 | 0 | - | - | guns |\n")),
+      kEquipment, "/game");
+  EXPECT_TRUE(copy.write_oob);
+  EXPECT_EQ(copy.oob_file, "shore_campaign.oob");
+  EXPECT_EQ(copy.oob_folder, "/game/scenario/") << "beside the copied order of battle, not in dvqx";
+  ASSERT_EQ(copy.sides.size(), 3u);
+  EXPECT_EQ(copy.sides[2], "Corvenia");
+  ASSERT_EQ(copy.nations.size(), 2u);
+  EXPECT_EQ(copy.nations[1].name, "Corvenia");
+  EXPECT_EQ(copy.nations[1].side, 3);
+  ASSERT_EQ(copy.units.size(), 3u);
+  EXPECT_EQ(copy.units[1].cmdr, 1) << "the copied links stay";
+  EXPECT_EQ(copy.units[2].name, "Lancers");
+  EXPECT_EQ(copy.units[2].cmdr, 2) << "a copied unit named by its label";
+}
+
+TEST(DemoBattles, ACopyThatAddsNamesAnOrderOfBattleOfItsOwnOnce) {
+  TemporaryFolder sources;
+  sources.Write("shore.txt", kOriginal);
+  struct Case {
+    const char* what;
+    std::string source, fault;
+  } cases[] = {
+      {"no oob of its own", Copy("side East\n"), "names an order of battle of its own"},
+      {"the copied oob", Copy("oob shore.oob\nside East\n"), "names an order of battle of its own"},
+      {"a label of the copy taken", Copy("oob own.oob\nunits\n"
+                                         "guns | More Guns | 7,5 | 6 | 0 | 1 | Alvora | 105mm Howitzer | 100 | 0 | - | - | - |\n"),
+       "label used twice"},
+      {"copied twice", Copy("copy_of shore\n"), "copies once"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      ReadScenarioSource(sources.Write("copy.txt", c.source), kEquipment, "/game");
+      ADD_FAILURE() << "no fault";
+    } catch (const std::runtime_error& fault) {
+      EXPECT_NE(std::string(fault.what()).find(c.fault), std::string::npos) << fault.what();
+      EXPECT_NE(std::string(fault.what()).find("copy.txt"), std::string::npos) << fault.what();
+    }
+  }
+}
+
+// Estrava Rising's map is the Velmarch map with one hex laid anew: Tarn Field, an airfield objective of
+// Corvenia on the east edge.
+TEST(DemoBattles, AMapMadeFromAnotherLaysSingleHexesAnew) {
+  const DemoMap base = ReadMapSource(std::string(DRAVEX_DEMO_SOURCES) + "/maps/velmarch.txt");
+  DemoMap map = ReadMapSource(std::string(DRAVEX_DEMO_SOURCES) + "/maps/estrava_rising.txt");
+  constexpr int kAirfield = 6, kCorvenia = 3;
+  EXPECT_NE(base.Kind(23, 4), kAirfield);
+  EXPECT_EQ(map.Kind(23, 4), kAirfield);
+  EXPECT_EQ(map.ObjectiveKind(23, 4), 1);
+  EXPECT_EQ(map.home_nation[static_cast<size_t>(map.Hex(23, 4))], kCorvenia);
+  EXPECT_EQ(map.Kind(18, 3), base.Kind(18, 3)) << "the rest as the base has it";
+  TemporaryFolder sources;
+  sources.Write("velmarch.txt", "size 4 4\n");
+  for (const char* line : {"terrain_at Q 1,1", "terrain_at A 9,9", "terrain_at A"}) {
+    SCOPED_TRACE(line);
+    EXPECT_THROW(ReadMapSource(sources.Write("bad.txt", std::string("base velmarch.txt\n") + line + "\n")), std::runtime_error);
+  }
+}
+
+}  // namespace
