@@ -171,30 +171,39 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
   int16_t* const field = maze.data();
   int16_t& unit_value = field[ux + columns * uy];
   const int unit_ring = std::max(HexDistance(ux, uy, x, y), 1);
-  // Each walk position of the ring: its hex, and its place in the field (-1 when it takes no part).
-  std::vector<int16_t> hex_x, hex_y;
+  // Each walk position of the ring: its place in the field (-1 when it takes no part), and its offer
+  // from the ring inside (0 for none; the unit's ring is swept instead).
   std::vector<int> at;
   std::vector<int16_t> value;
   for (int r = 1;; ++r) {
-    hex_x.clear();
-    hex_y.clear();
     at.clear();
+    value.clear();
+    bool seeded = false;
+    const bool swept = r == unit_ring;
     WalkHexRing(x, y, r, RingOrder::kStepThenVisit, [&](int16_t cx, int16_t cy) {
       const bool part = OnMap(cx, cy) && box.Inside(cx, cy) && field[cx + columns * cy] >= 0;
-      hex_x.push_back(cx);
-      hex_y.push_back(cy);
       at.push_back(part ? cx + columns * cy : -1);
+      int16_t offer = 0;
+      if (part && !swept) {
+        const int lowest = LowestReachedNeighbour(cx, cy);
+        if (lowest > 0) {
+          offer = Clamp16(lowest + 1);
+          seeded = true;
+        }
+      }
+      value.push_back(offer);
       return false;
     });
     const int n = static_cast<int>(at.size());
-    if (r == unit_ring) {
+    if (swept) {
       bool changed_before = false;
       for (;;) {
         bool changed = false;
         for (int i = 0; i < n; ++i) {
-          if (at[static_cast<size_t>(i)] < 0) continue;
-          int16_t& c = field[at[static_cast<size_t>(i)]];
-          const int lowest = LowestReachedNeighbour(hex_x[static_cast<size_t>(i)], hex_y[static_cast<size_t>(i)]);
+          const int place = at[static_cast<size_t>(i)];
+          if (place < 0) continue;
+          int16_t& c = field[place];
+          const int lowest = LowestReachedNeighbour(place % columns, place / columns);
           if (lowest > 0 && (c == 0 || lowest + 1 < c)) {
             c = Clamp16(lowest + 1);
             changed = true;
@@ -208,16 +217,6 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
         changed_before = true;
       }
       continue;
-    }
-    value.assign(static_cast<size_t>(n), 0);
-    bool seeded = false;
-    for (int i = 0; i < n; ++i) {
-      if (at[static_cast<size_t>(i)] < 0) continue;
-      const int lowest = LowestReachedNeighbour(hex_x[static_cast<size_t>(i)], hex_y[static_cast<size_t>(i)]);
-      if (lowest > 0) {
-        value[static_cast<size_t>(i)] = Clamp16(lowest + 1);
-        seeded = true;
-      }
     }
     // The first sweep of this ring would change nothing.
     if (!seeded) return;
