@@ -154,6 +154,48 @@ const std::vector<int16_t>& KeptGroundBlocks(GroundBlocks& kept, const uint8_t* 
   return kept.field;
 }
 
+// The places (x + columns y) whose ground stack holds a unit, in no order, kept with a copy of the stack
+// grid as last seen and brought up to date where the grid changed since.
+struct OccupiedHexes {
+  std::vector<int16_t> stacks;
+  std::vector<int> places;
+  std::vector<int> slot;  // each place's index in `places`, -1 for none
+};
+OccupiedHexes occupied_hexes;
+
+const std::vector<int>& OccupiedPlaces(const int16_t* stacks, size_t hexes) {
+  OccupiedHexes& kept = occupied_hexes;
+  if (kept.stacks.size() != hexes) {
+    kept.stacks.assign(hexes, 0);
+    kept.places.clear();
+    kept.slot.assign(hexes, -1);
+  }
+  auto update = [&](size_t at) {
+    const bool was = kept.stacks[at] != 0, is = stacks[at] != 0;
+    kept.stacks[at] = stacks[at];
+    if (was == is) return;
+    const int place = static_cast<int>(at);
+    if (is) {
+      kept.slot[at] = static_cast<int>(kept.places.size());
+      kept.places.push_back(place);
+      return;
+    }
+    const int s = kept.slot[at], moved = kept.places.back();
+    kept.places[static_cast<size_t>(s)] = moved;
+    kept.slot[static_cast<size_t>(moved)] = s;
+    kept.places.pop_back();
+    kept.slot[at] = -1;
+  };
+  constexpr size_t kChunk = 64;
+  for (size_t from = 0; from < hexes; from += kChunk) {
+    const size_t n = std::min(kChunk, hexes - from);
+    if (std::memcmp(kept.stacks.data() + from, stacks + from, n * sizeof(int16_t)) == 0) continue;
+    for (size_t at = from; at < from + n; ++at)
+      if (kept.stacks[at] != stacks[at]) update(at);
+  }
+  return kept.places;
+}
+
 // The approach field's passes around the target (x, y), whose hex holds 1: the rings 1, 2 ... in turn,
 // each swept in the walk's order again and again until a sweep changes nothing; a hex of the ring in
 // the box and not closed takes one more than its lowest reached neighbour when that is lower than
@@ -305,8 +347,12 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
   maze_kind = MazeKind::distance_flood;
   maze(x, y) = 1;
   maze(ux, uy) = 0;
+  // The flood reads and writes the field straight (it is the map's size since the start above).
+  int16_t* const flood = maze.data();
+  const int columns = map_max_x + 1;
+  const int16_t& unit_value = flood[ux + columns * uy];
   std::vector<std::pair<int16_t, int16_t>> ring{{x, y}}, next;
-  for (int number = 1; maze(ux, uy) <= 0 && !ring.empty(); ++number) {
+  for (int number = 1; unit_value <= 0 && !ring.empty(); ++number) {
     next.clear();
     const int16_t value = Clamp16(number + 1);
     for (const auto& [cx, cy] : ring)
@@ -315,13 +361,14 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
         StepToNeighbourHex(nx, ny, direction);
         nx = std::clamp<int16_t>(nx, 0, map_max_x);
         ny = std::clamp<int16_t>(ny, 0, map_max_y);
-        if (maze(nx, ny) != 0) continue;
-        maze(nx, ny) = value;
+        int16_t& c = flood[nx + columns * ny];
+        if (c != 0) continue;
+        c = value;
         next.emplace_back(nx, ny);
       }
     ring.swap(next);
   }
-  result = maze(ux, uy);
+  result = unit_value;
 }
 
 void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
@@ -548,19 +595,9 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result) {
                            : 0;
       const int16_t* strength =
           unit_table.data() + static_cast<size_t>(unit_table.Upper(1) + 1) * static_cast<size_t>(UnitField::strength);
-      // Runs of four hexes with no stack at all are passed over whole, read as one word.
-      constexpr size_t kRun = 4;
-      for (size_t from = 0; from < hexes; from += kRun) {
-        const size_t to = std::min(from + kRun, hexes);
-        if (to - from == kRun) {
-          uint64_t run = 0;
-          std::memcpy(&run, stacks + from, sizeof run);
-          if (run == 0) continue;
-        }
-        for (size_t at = from; at < to; ++at) {
-          const int g = stacks[at];
-          if (g != 0 && g != unit && g >= 1 && g <= last && strength[g] + own_strength >= kFullStack) field[at] = -2;
-        }
+      for (const int at : OccupiedPlaces(stacks, hexes)) {
+        const int g = stacks[at];
+        if (g != unit && g >= 1 && g <= last && strength[g] + own_strength >= kFullStack) field[at] = -2;
       }
     }
     for (int hx = 0; hx <= map_max_x && !grids; ++hx)

@@ -521,6 +521,17 @@ int CompareComputerRouteFields(std::mt19937& random, int trials, int spread) {
     maze_kind = MazeKind::none;
     BuildBoxedCostField(x, y, margin);
     EXPECT_EQ(Field(), boxed) << "boxed cost field, margin " << margin << ", " << where;
+
+    // Stacks come and go between two approach fields (drawn apart, so the worlds stay as they were).
+    std::mt19937 stacks(static_cast<uint32_t>(trial));
+    for (int k = 0; k < 6; ++k)
+      ground_stack(static_cast<int>(stacks() % (map_max_x + 1)), static_cast<int>(stacks() % (map_max_y + 1))) =
+          static_cast<int16_t>(stacks() % 2 == 0 ? 0 : 1 + stacks() % unit_count);
+    PlainApproachField(x, y, plain);
+    const Grid restacked = Field();
+    BuildApproachField(x, y, result);
+    EXPECT_EQ(result, plain) << "after the stacks changed, " << where;
+    EXPECT_EQ(Field(), restacked) << "approach field after the stacks changed, " << where;
   }
   return compared;
 }
