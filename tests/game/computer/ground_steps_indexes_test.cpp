@@ -23,6 +23,8 @@ constexpr int kUnits = 48;
 
 class GroundStepsIndexes : public testing::Test {
  protected:
+  // Whatever an earlier test of the process left behind is cleared first: both forms must start alike.
+  void SetUp() override { ClearComputerMoveWorld(); }
   void TearDown() override {
     SetUnitIndexEnabled(true);
     ResetComputerNationValues();
