@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "game/computer/computer_nation_values.h"
 #include "game/data/carrier_lists.h"
 #include "game/data/common_services.h"
 #include "game/data/equipment_file.h"
@@ -159,6 +160,9 @@ OrderOfBattle ReadOrderOfBattleFile(const std::string& path, const OrderOfBattle
 
 void ApplyOrderOfBattle(const OrderOfBattle& oob) {
   Randomize();
+  // The computer's values left by an earlier game of this run (the peace turn's strategy switch) would
+  // steer this one: a new game starts from the values of a fresh program.
+  ResetComputerNationValues();
   if (equipment_set.empty()) equipment_set = "default";
   int edge_x = 0, edge_y = 0;
   DrawEdgeHex(edge_x, edge_y);

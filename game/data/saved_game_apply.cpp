@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "game/computer/computer_nation_values.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/movement/carrier_decks.h"
@@ -239,8 +240,10 @@ void ApplySavedGame(SavedGame& g, MapSet& map) {
   for (int k = 1; k <= objective_count; ++k)
     for (int field : {ObjectiveField::owner, ObjectiveField::home_nation})
       if (objectives(k, field) > nation_count) objectives(k, field) = 0;
-  // A reopened game draws its own dice, not the ones the last game (or start-up) left.
+  // A reopened game draws its own dice, not the ones the last game (or start-up) left, and its computer
+  // sides start from a fresh program's values, not those of the game played before it.
   Randomize();
+  ResetComputerNationValues();
 }
 
 int16_t ReadSavedGameFile(const std::string& path) {

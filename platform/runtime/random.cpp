@@ -58,7 +58,19 @@ void RandomizeWithClockReading(std::uint64_t clock_reading) {
   generator.Seed(clock_reading ^ generator.Next());
 }
 
+namespace {
+bool randomize_clock_pinned = false;
+// Any fixed number serves: it only has to be the same in every run.
+constexpr std::uint64_t kPinnedClockReading = 0x5EED;
+}  // namespace
+
+void PinRandomizeClock(bool on) { randomize_clock_pinned = on; }
+
 void Randomize() {
+  if (randomize_clock_pinned) {
+    RandomizeWithClockReading(kPinnedClockReading);
+    return;
+  }
   const auto wall = std::chrono::system_clock::now().time_since_epoch();
   const auto wall_ns = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count());
   RandomizeWithClockReading(wall_ns ^ (static_cast<std::uint64_t>(GetTickCount()) << 32));

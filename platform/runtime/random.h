@@ -12,3 +12,7 @@ void Randomize();
 void RandomizeWithClockReading(std::uint64_t clock_reading);
 // Seeds the generator with a fixed number, so a test replays the same sequence.
 void SeedRandom(std::uint64_t seed);
+// For tests: while on (until turned off), Randomize mixes a fixed reading in place of the clock. Opening a game randomizes
+// and then draws its set-up (the edge hex, the first leaders' places), so only with this on does a seed
+// given before the game opens replay the whole game.
+void PinRandomizeClock(bool on);

@@ -21,6 +21,7 @@
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/file_numbers.h"
+#include "platform/runtime/random.h"
 #include "platform/sound/sound.h"
 #include "tests/support/demo_files.h"
 #include "tests/support/game_world.h"
@@ -75,6 +76,7 @@ inline void EndDemoGame() {
   // The reference tables too: a test that reads them for itself starts without them.
   FreeReferenceTables();
   SetInstantWaits(false);
+  PinRandomizeClock(false);
   scenario_folder = "\\scenario\\";
   scenario_home_folder.clear();
   // The next window of the map has a scenario of its own, with its own strategic picture.

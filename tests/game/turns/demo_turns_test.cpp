@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "game/commands/organization_window.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
+#include "game/data/instant_mode.h"
 #include "game/data/tables.h"
 #include "game/data/unit_validation.h"
 #include "game/dialogs/confirmation_window.h"
@@ -23,10 +26,12 @@
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
 #include "game/turns/game_date.h"
+#include "game/turns/history_log.h"
 #include "game/turns/waiting_units.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/label.h"
 #include "platform/forms/test_hooks.h"
+#include "platform/runtime/random.h"
 #include "platform/sound/sound.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/temp_game_folder.h"
@@ -45,11 +50,12 @@ class DemoTurns : public testing::Test {
  protected:
   // Opens the demo battle `scenario` from the start window (or, with `campaign`, the first scenario
   // of the Campaigns list).
-  void Open(const std::string& scenario, bool campaign = false) {
-    CopyDemoSounds(folder_.Path());
+  void Open(const std::string& scenario, bool campaign = false) { OpenIn(folder_.Path(), scenario, campaign); }
+  void OpenIn(const std::string& folder, const std::string& scenario, bool campaign) {
+    CopyDemoSounds(folder);
     if (campaign) {
-      CopyDemoBattleFiles(folder_.Path());
-      CopyDemoPictures(folder_.Path());
+      CopyDemoBattleFiles(folder);
+      CopyDemoPictures(folder);
       ShowStartWindowAtFirstStart();
       ClickControl(*Form4->Label6);
       ASSERT_EQ(Form4->List1->List(0), scenario);
@@ -57,7 +63,7 @@ class DemoTurns : public testing::Test {
       OnModalShown([](Form& window) { window.Unload(); });
       ClickControl(*Form4->Label8);
     } else {
-      OpenDemoBattle(folder_.Path(), scenario);
+      OpenDemoBattle(folder, scenario);
     }
     // From here on the player reads each waiting window, closes it with its OK and answers yes.
     OnModalShown([this](Form& form) {
@@ -88,6 +94,7 @@ class DemoTurns : public testing::Test {
     MouseMoveOn(*Form1->Picture1, 300, 200);
   }
   void TearDown() override {
+    SetInstantMode(false);
     Sound_Effects = 0;
     ClearRecentGameMessages();
     EndDemoGame();
@@ -430,6 +437,54 @@ TEST_F(DemoTurns, EstravaRisingProducesAndHasWeather) {
   ASSERT_TRUE(Form17.Loaded());
   EXPECT_EQ(Form17->Label6[4]->Caption(), " " + std::to_string(NationRecord.production(belmark)));
   EXPECT_EQ(Form17->Label6[5]->Caption(), std::to_string(NationRecord.fuel_stock(belmark)));
+}
+
+// What a played game leaves to compare: every field of every unit, what the player was shown and the
+// event log.
+struct PlayedGame {
+  uint64_t units_hash = 0;
+  std::vector<std::string> log;
+};
+
+TEST_F(DemoTurns, OneSeedPlaysOneGame) {
+  // Estrava Rising from its start, seeded before the game opens (the opening randomizes, then draws
+  // the edge hex and the first leaders' places), with diplomacy on, to turn 3 in instant mode.
+  auto play = [this] {
+    TempGameFolder folder;
+    PinRandomizeClock(true);
+    SeedRandom(1);
+    SetInstantMode(true);
+    OpenIn(folder.Path(), "estrava_campaign1.scn", true);
+    PlayedGame game;
+    if (!Form1.Loaded()) return game;
+    StartTurnOne();
+    for (int pass = 0; pass < 4 && turn < 3 && Form1.Loaded(); ++pass) SendKey(*Form1, 'E');
+    game.log.push_back("turn " + std::to_string(turn));
+    uint64_t hash = 1469598103934665603ULL;
+    for (int u = 0; u <= unit_table.Upper(1); ++u)
+      for (int f = 0; f <= unit_table.Upper(2); ++f)
+        hash = (hash ^ static_cast<uint16_t>(unit_table(u, f))) * 1099511628211ULL;
+    game.units_hash = hash;
+    for (const std::vector<std::string>& list : {messages_, questions_, others_, RecentGameMessages()})
+      game.log.insert(game.log.end(), list.begin(), list.end());
+    // The game's event log: the scratch log, or the history log when the game keeps one.
+    for (const std::string& path : {TempLogPath(), history_file.empty() ? std::string() : HistoryLogPath()}) {
+      std::ifstream file(path, std::ios::binary);
+      std::ostringstream text;
+      text << file.rdbuf();
+      game.log.push_back(text.str());
+    }
+    messages_.clear();
+    questions_.clear();
+    others_.clear();
+    TearDown();
+    return game;
+  };
+  const PlayedGame first = play();
+  const PlayedGame second = play();
+  ASSERT_EQ(first.log.front(), "turn 3");
+  EXPECT_EQ(second.log, first.log);
+  EXPECT_EQ(second.units_hash, first.units_hash);
 }
 
 }  // namespace

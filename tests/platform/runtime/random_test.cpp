@@ -49,4 +49,18 @@ TEST(Random, TwoSeedingsFromTheSameClockReadingDiffer) {
   EXPECT_TRUE(r >= 0.0 && r < 1.0);
 }
 
+TEST(Random, APinnedClockLetsASeedReplayThroughRandomize) {
+  PinRandomizeClock(true);
+  SeedRandom(11);
+  Randomize();
+  const std::vector<double> first = Draw(5);
+  SeedRandom(11);
+  Randomize();
+  EXPECT_EQ(Draw(5), first);
+  SeedRandom(12);
+  Randomize();
+  EXPECT_NE(Draw(5), first);
+  PinRandomizeClock(false);
+}
+
 }  // namespace
