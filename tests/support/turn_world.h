@@ -16,6 +16,7 @@
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/instant_mode.h"
+#include "game/data/order_of_battle.h"
 #include "game/data/reference_files.h"
 #include "game/data/scenario_file.h"
 #include "game/data/tables.h"
@@ -162,16 +163,28 @@ class TurnWorld : public testing::Test {
     folder.Write("default/equipment/dvteqp.txt", NamesBytes(records));
     folder.Write("default/equipment/basic.eqs", list);
   }
-  // Unit u as a scenario sets it up from equipment record r: the record's words in its fields and its
-  // own equipment copy, full strength, ammunition and fuel at their most, arrived and seen.
+  // Unit u as a scenario's order of battle sets it up from equipment record r, its class the record's:
+  // the unit's strength, side, nation, links and experience as they stand, its own equipment copy and
+  // the words the unit table carries, ammunition and fuel at their most, in Good Order. Unlike a unit of
+  // the order of battle it stays where Make placed it, is at full strength, arrived and seen.
   static void Equip(int u, int r) {
-    ReequipUnit(static_cast<int16_t>(u), static_cast<int16_t>(r));
-    for (int w = 1; w <= unit_equipment.Upper(1) && w <= equipment_record.Upper(); ++w) unit_equipment(w, u) = equipment_record(w);
-    unit_table(u, UnitField::uRec) = static_cast<int16_t>(r);
+    auto field = [u](int f) { return unit_table(u, f); };
+    LoadEquipmentRecord(static_cast<int16_t>(r));
+    OrderOfBattleUnit line;
+    line.strength = field(UnitField::strength);
+    line.entrenchment = field(UnitField::entrenchment);
+    line.side = field(UnitField::side);
+    line.nation = field(UnitField::nation);
+    line.uRec = static_cast<int16_t>(r);
+    line.exp = field(UnitField::exp);
+    line.trans1 = field(UnitField::trans1);
+    line.trans2 = field(UnitField::trans2);
+    line.cmdr = field(UnitField::cmdr);
+    line.clss = equipment_record(1);
+    const int16_t status = field(UnitField::status);
+    SetUpOrderOfBattleUnit(static_cast<int16_t>(u), line);
+    unit_table(u, UnitField::status) = status;
     unit_table(u, UnitField::full_strength) = unit_table(u, UnitField::strength);
-    unit_table(u, UnitField::ammo) = unit_table(u, UnitField::max_ammo);
-    unit_table(u, UnitField::fuel) = unit_table(u, UnitField::max_fuel);
-    unit_table(u, UnitField::EnterTurn) = 0;
     unit_table(u, UnitField::spotted) = 1;
   }
   // Adds objective row objective_count + 1 at (x, y): terrain `terrain`, held by `owner` (its home
