@@ -54,9 +54,10 @@ class TurnWorld : public testing::Test {
  protected:
   void SetUp() override {
     ResetTestHooks();
-    // The world's rules are the plain ones (no supply phase, no autosave ...), whatever options an
-    // earlier test's game read.
+    // The world's rules are the plain ones (no supply phase, no autosave ...) and its tables its own,
+    // whatever options and reference files an earlier test's game read.
     ClearGameOptions();
+    ForgetReferenceData();
     SetInstantMode(true);
     SeedRandom(7);
     folder.Write("dvtlabel.txt", "");
@@ -89,6 +90,15 @@ class TurnWorld : public testing::Test {
     scenario_file.clear();
     scenario_title.clear();
     turn_length = 0;
+    // A test that went back to the start window leaves what it read there behind.
+    ClearGameOptions();
+    ForgetReferenceData();
+  }
+  // No reference tables and no generic equipment numbers, as before a start window reads them.
+  static void ForgetReferenceData() {
+    FreeReferenceTables();
+    generic_depot = generic_id2 = generic_partisan = generic_rail = 0;
+    generic_build1 = generic_build2 = generic_build3 = generic_build4 = generic_id9 = 0;
   }
 
   // Makes the world with `units` (unit 1 first, each standing where listed or off the map with x -1),
