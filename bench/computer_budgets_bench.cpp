@@ -1,7 +1,7 @@
 // The computer's purchase planning and programmes on the large scenario (300 x 300 hexes, 3000 units),
 // side 2 given to the computer with 10,000 points and budgets, in instant mode: one war turn's
-// programmes, turn 1's purchase plan, and one peace turn. Each pass starts from the same units, marks
-// and points.
+// programmes, turn 1's purchase plan, and one peace turn. Each pass starts from the same units, marks,
+// points and dice, and the counters show what the last pass bought.
 
 #include <benchmark/benchmark.h>
 
@@ -17,15 +17,19 @@
 #include "game/data/game_state.h"
 #include "game/data/instant_mode.h"
 #include "game/data/tables.h"
+#include "game/purchase/purchase_lists.h"
 #include "platform/forms/form.h"
 #include "platform/forms/test_hooks.h"
+#include "platform/runtime/random.h"
 
 namespace {
 
 struct Snapshot {
   VbTable<int16_t> units, ground, air;
   VbTable<uint8_t> control;
+  int count = 0;
   void Take() {
+    count = unit_count;
     units = unit_table;
     ground = ground_stack;
     air = air_stack;
@@ -36,6 +40,7 @@ struct Snapshot {
     ground_stack = ground;
     air_stack = air;
     control_map = control;
+    unit_count = static_cast<int16_t>(count);
   }
 };
 
@@ -48,6 +53,20 @@ void GiveBudgets(int n) {
 
 // One snapshot for the three benchmarks: the scenario starts once.
 Snapshot snapshot;
+
+// What the last pass bought: the units, the points spent, and a mark of their classes and hexes (the
+// same in every build that takes the same decisions).
+void CountPurchases(benchmark::State& state) {
+  const int n = current_nation;
+  long long mark = 0;
+  for (int u = snapshot.count + 1; u <= unit_count; ++u)
+    mark = (mark * 31 + unit_table(u, UnitField::clss) * 90000 + unit_table(u, UnitField::mapx) * 300 +
+            unit_table(u, UnitField::mapy)) % 1000003;
+  state.counters["bought"] = unit_count - snapshot.count;
+  state.counters["spent"] = 15000 - NationRecord.production_points(n) - NationRecord.air_budget(n) -
+                            NationRecord.naval_budget(n);
+  state.counters["mark"] = static_cast<double>(mark);
+}
 
 bool PrepareSideTwo() {
   static bool ready = false;
@@ -64,6 +83,9 @@ bool PrepareSideTwo() {
     }
   SideRecord.computer(2) = 1;
   if (scenario_type == 0) scenario_type = 1;
+  // The nation's purchase list, as the war turn loads it before its programmes.
+  ClearPurchaseEquipmentList();
+  LoadPurchaseEquipmentList(0, current_nation);
   BuildAiCityLists();
   ResetClassTallies();
   snapshot.Take();
@@ -77,6 +99,7 @@ void WarTurnPurchaseProgrammes(benchmark::State& state) {
     state.PauseTiming();
     snapshot.Restore();
     GiveBudgets(current_nation);
+    SeedRandom(57);  // every pass draws the same dice, so passes (and builds) can be compared
     state.ResumeTiming();
     PurchaseAtNearestCity();
     int16_t category = 0;
@@ -86,6 +109,7 @@ void WarTurnPurchaseProgrammes(benchmark::State& state) {
     AiBuyLevelBombers();
     PickCityToReinforce();
   }
+  CountPurchases(state);
 }
 BENCHMARK(WarTurnPurchaseProgrammes)->Unit(benchmark::kMillisecond);
 
@@ -96,10 +120,12 @@ void TurnOnePurchasePlan(benchmark::State& state) {
     state.PauseTiming();
     snapshot.Restore();
     GiveBudgets(current_nation);
+    SeedRandom(57);
     turn = 1;
     state.ResumeTiming();
     AiPlanPurchases();
   }
+  CountPurchases(state);
   turn = saved_turn;
 }
 BENCHMARK(TurnOnePurchasePlan)->Unit(benchmark::kMillisecond);
@@ -110,9 +136,11 @@ void OnePeaceTurn(benchmark::State& state) {
     state.PauseTiming();
     snapshot.Restore();
     GiveBudgets(current_nation);
+    SeedRandom(57);  // every pass draws the same dice, so passes (and builds) can be compared
     state.ResumeTiming();
     RunAiPeaceTurn();
   }
+  CountPurchases(state);
 }
 BENCHMARK(OnePeaceTurn)->Unit(benchmark::kMillisecond);
 

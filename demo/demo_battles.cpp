@@ -176,6 +176,7 @@ DemoMap ReadMapSource(const std::string& path) {
   if (!sized) throw std::runtime_error(path + ": no size");
   ChooseTiles(map);
   NumberLandMasses(map);
+  NumberWaterBodies(map);
   return map;
 }
 

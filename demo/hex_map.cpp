@@ -166,6 +166,33 @@ void NumberLandMasses(DemoMap& map) {
     }
 }
 
+void NumberWaterBodies(DemoMap& map) {
+  auto water = [&](int x, int y) { return map.Kind(x, y) == 0 || map.Kind(x, y) == 16; };
+  int16_t next = 1;
+  for (const int16_t mass : map.land_mass) next = std::max(next, mass);
+  // The number after the last land area stays unused, as the map editor leaves it.
+  ++next;
+  for (int y = 0; y <= map.max_y; ++y)
+    for (int x = 0; x <= map.max_x; ++x) {
+      if (!water(x, y) || map.land_mass[static_cast<size_t>(map.Hex(x, y))] != 0) continue;
+      ++next;
+      std::deque<std::pair<int, int>> open{{x, y}};
+      map.land_mass[static_cast<size_t>(map.Hex(x, y))] = next;
+      while (!open.empty()) {
+        const auto [cx, cy] = open.front();
+        open.pop_front();
+        for (int d = 1; d <= 6; ++d) {
+          int nx = 0, ny = 0;
+          if (!NeighbourHex(map, cx, cy, d, nx, ny) || !water(nx, ny)) continue;
+          int16_t& mass = map.land_mass[static_cast<size_t>(map.Hex(nx, ny))];
+          if (mass != 0) continue;
+          mass = next;
+          open.emplace_back(nx, ny);
+        }
+      }
+    }
+}
+
 std::vector<uint32_t> ReadTerrainColours(const std::string& terrain_table) {
   std::ifstream in(terrain_table);
   if (!in) throw std::runtime_error(terrain_table + " not found.");

@@ -52,6 +52,10 @@ bool LinkHexes(DemoMap& map, int x, int y, int nx, int ny, uint8_t link);
 void ChooseTiles(DemoMap& map);
 // Numbers the connected areas of land hexes (every kind but sea and shallows) from 1.
 void NumberLandMasses(DemoMap& map);
+// Numbers the connected bodies of water (sea and shallows) after the land areas, leaving one number
+// unused between them as the map editor's "Determine Separate Land Masses" does, so that a lake is a
+// water body of its own.
+void NumberWaterBodies(DemoMap& map);
 
 // The terrain colours of the terrain table (red, green, blue of each kind), for the strategic picture;
 // throws std::runtime_error naming the file when it cannot be read.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/data/common_services.h"
 #include "game/data/game_state.h"
 #include "game/data/side_files.h"
 #include "game/data/hex_stacks.h"
@@ -85,6 +86,43 @@ void WearTheBattle() {
     for (int d = 1; d <= kTerrainLayerMax; ++d)
       if (terrain_map(hex.x, hex.y, d) == kRoadLink) terrain_map(hex.x, hex.y, d) = 0;
   }
+}
+
+// The unit named `name` (its 20-character name without the trailing blanks); 0 when none.
+int16_t UnitCalled(const std::string& name) {
+  for (int16_t u = 1; u <= unit_count; ++u) {
+    std::string unit_name = ReadUnitName(u);
+    if (TrimTrailingNullsAndSpaces(unit_name) == name) return u;
+  }
+  return 0;
+}
+
+// A fighter squadron crated aboard the freighter Transport Vess, a copy of the Meridian's fighters at
+// full strength: carried (status -1) at the freighter's hex, in no hex chain and no part of the
+// freighter's load (the marines), linked both ways as a naval transport and what it carries are (its
+// carrier and transport the freighter, the freighter's transport link the squadron). A scenario cannot
+// start a unit aboard, so the squadron is the save's own. Returns false when the freighter or the
+// fighters are missing.
+bool CrateAFighterAboardTheFreighter() {
+  constexpr int16_t kSwiftFighter = 15, kFullStrength = 8;
+  const int16_t vess = UnitCalled("Transport Vess"), fighters = UnitCalled("Meridian Air Group");
+  if (vess == 0 || fighters == 0) return false;
+  const int16_t x = unit_table(vess, UnitField::mapx), y = unit_table(vess, UnitField::mapy);
+  CreateUnitForRules(fighters, kSwiftFighter, x, y, kFullStrength);
+  const int16_t crate = cur_unit;
+  cur_unit = 0;
+  if (crate == 0) return false;
+  WriteUnitName(crate, "Crated Fighters");
+  UnlinkUnitFromHex(crate);
+  for (const auto& [field, value] : {std::pair{UnitField::status, int16_t{-1}}, {UnitField::carrier, vess},
+                                     {UnitField::trans1, vess}, {UnitField::cmdr, int16_t{0}}, {UnitField::moved, int16_t{0}},
+                                     {UnitField::fired, int16_t{0}}, {UnitField::mapx, x}, {UnitField::mapy, y}})
+    unit_table(crate, field) = value;
+  // Copied from fighters that have flown, the crate takes the full tanks and magazines of new aircraft.
+  unit_table(crate, UnitField::fuel) = unit_table(crate, UnitField::max_fuel);
+  unit_table(crate, UnitField::ammo) = unit_table(crate, UnitField::max_ammo);
+  unit_table(vess, UnitField::trans1) = crate;
+  return true;
 }
 
 // Estrava's first tanks: a squadron of its Warden Tank, still bearing the equipment's name, in the first
@@ -222,7 +260,7 @@ int main(int argc, char** argv) {
     current_side = 1;
     campaign_flag = 0;
     WearTheBattle();
-    saved = SaveAs("salt_coast_turn1", ".sav");
+    saved = CrateAFighterAboardTheFreighter() && SaveAs("salt_coast_turn1", ".sav");
     pbem_mode = -1;
     saved = saved && SaveAs(DefaultEmailName(), ".eml");
     pbem_mode = 0;

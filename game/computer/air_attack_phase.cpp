@@ -5,6 +5,7 @@
 #include "game/commands/main_map_window.h"
 #include "game/commands/show_hex.h"
 #include "game/computer/ai_phase.h"
+#include "game/computer/air_strikes.h"
 #include "game/computer/attack_helpers.h"
 #include "game/computer/buy_and_place.h"
 #include "game/computer/computer_nation_values.h"
@@ -99,11 +100,12 @@ bool AttackFromFrontAirfield(int16_t g) {
   if (distance < 0 || !IsGameUnit(t)) return false;
   const int16_t threat = EnemyFireAgainstUnitAt(X(t), Y(t), g, -1);
   if (AttackPaysOff(g, t, threat)) {
-    AiMoveUnitTo(g, X(t), Y(t));
-    if (F(g, UnitField::fired) == 0 && F(t, UnitField::strength) > 0) {
-      int16_t firer = g, target = t, mode = FireMode::ordered;
-      ResolveFire(firer, target, mode);
-    }
+    AiFlyToAttack(g, X(t), Y(t), [g, t] {
+      if (F(g, UnitField::fired) == 0 && F(t, UnitField::strength) > 0) {
+        int16_t firer = g, target = t, mode = FireMode::ordered;
+        ResolveFire(firer, target, mode);
+      }
+    });
   }
   return F(t, UnitField::strength) <= 0;
 }

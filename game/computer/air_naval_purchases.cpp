@@ -30,6 +30,7 @@ namespace {
 constexpr int kAirfieldTerrain = 6;
 constexpr int kPortTerrain = 14;
 constexpr int kSeaTerrain = 0;
+constexpr int kAirMode = 5;
 constexpr int16_t kFighter = 8, kTacticalBomber = 9, kLevelBomber = 10, kSubmarine = 11, kLightNaval = 12,
                   kHeavyNaval = 13, kCarrier = 14;
 
@@ -89,6 +90,7 @@ class LentBudget {
 // the home nation with the nation's home code; otherwise only under New_Unit_Placement, with the nation.
 int ChooseAirfield(std::vector<bool>& marked, bool strict_home, bool check_damage, int reach_guard) {
   const int count = ListCount();
+  const EnemyAircraftDistance enemy_aircraft;
   auto test_mark = [&](int i, bool first_pass) {
     const int o = own_objectives(i);
     const int16_t x = ObjX(o), y = ObjY(o);
@@ -111,8 +113,7 @@ int ChooseAirfield(std::vector<bool>& marked, bool strict_home, bool check_damag
     test_mark(i, true);
     if (marked[static_cast<size_t>(i)]) continue;
     const int o = own_objectives(i);
-    int16_t d = 0, unit = 0;
-    FindNearestEnemyAirUnit(ObjX(o), ObjY(o), d, unit);
+    const int16_t d = enemy_aircraft.From(ObjX(o), ObjY(o));
     if (d >= best) continue;
     if (reach_guard >= 0 && d <= reach_guard && winner != 0) continue;
     best = d;
@@ -141,6 +142,20 @@ int ChooseAirfield(std::vector<bool>& marked, bool strict_home, bool check_damag
 }
 
 }  // namespace
+
+EnemyAircraftDistance::EnemyAircraftDistance() {
+  for (int u = 1; u <= unit_count; ++u)
+    if (AtWarWithUs(unit_table(u, UnitField::nation)) &&
+        unit_table(u, UnitField::move_mode) == kAirMode && unit_table(u, UnitField::strength) > 0 &&
+        unit_table(u, UnitField::status) >= 0)
+      hexes_.emplace_back(unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy));
+}
+
+int16_t EnemyAircraftDistance::From(int x, int y) const {
+  int nearest = map_max_x + map_max_y;
+  for (const auto& [ax, ay] : hexes_) nearest = std::min(nearest, HexDistance(ax, ay, x, y));
+  return static_cast<int16_t>(nearest);
+}
 
 void PurchaseAirUnits() {
   const int n = current_nation;
@@ -218,13 +233,13 @@ void AiBuyLevelBombers() {
   int16_t row = 0, price = 0;
   BestValueRow(kLevelBomber, row, price);
   if (NationRecord.air_budget(n) < price || turn == 1) return;
+  // Many home cities, each weighed over 101 x 101 hexes.
+  ForceBoxCounts forces(0);
   for (int i = 1; i <= ListCount(); ++i) {
     const int o = own_objectives(i);
     if (objectives(o, ObjectiveField::home_nation) != n) continue;
-    int16_t x = ObjX(o), y = ObjY(o), enemy = 0, own = 0;
-    int32_t enemy_power = 0, own_power = 0;
-    VbTable<int16_t> enemy_by_class, own_by_class;
-    AssessForcesAround(x, y, enemy_by_class, own_by_class, enemy, enemy_power, own, own_power, 50, 0);
+    int16_t enemy = 0, own = 0;
+    forces.Count(ObjX(o), ObjY(o), 50, enemy, own);
     if (enemy > own) return;
   }
   PurchaseBombersAtAirfields(kLevelBomber);

@@ -4,6 +4,8 @@
 // budget cannot hold stays in the points) and give the nation its own points again, on every way out.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 // Fighters, tactical or level bombers by the balance of air forces, at the own airfield nearest the enemy
 // aircraft (else nearest the enemy's cities), paid from the air budget.
@@ -17,3 +19,16 @@ void AiBuyLevelBombers();
 // Units of class `clss` at the own airfields nearest the enemy aircraft, with the best-value mix; paid
 // from the air budget under prestige production, else from the points.
 void PurchaseBombersAtAirfields(int16_t clss);
+
+// The distance from a hex to the nearest aircraft at war with current_nation (on the map, strength above
+// 0), as FindNearestEnemyAirUnit measures it: map_max_x + map_max_y when there is none. The aircraft are
+// gathered in one pass over the unit table when it is made, so a choice among many airfields reads the
+// table once; it answers for the units as they stood then.
+class EnemyAircraftDistance {
+ public:
+  EnemyAircraftDistance();
+  int16_t From(int x, int y) const;
+
+ private:
+  std::vector<std::pair<int16_t, int16_t>> hexes_;
+};

@@ -370,3 +370,17 @@ void FindNearestEnemyAirUnit(int16_t x, int16_t y, int16_t& distance, int16_t& u
   }
   distance = static_cast<int16_t>(limit);
 }
+
+void AiFlyToAttack(int16_t aircraft, int16_t x, int16_t y, const std::function<void()>& attack) {
+  constexpr int16_t kMovedNotFiring = 9;
+  if (!IsGameUnit(aircraft)) return;
+  const int16_t fired_before = unit_table(aircraft, UnitField::fired);
+  const int16_t ammo_before = unit_table(aircraft, UnitField::ammo);
+  AiMoveUnitTo(aircraft, x, y);
+  const bool lifted = fired_before == 0 && unit_table(aircraft, UnitField::fired) == kMovedNotFiring &&
+                      unit_table(aircraft, UnitField::ammo) == ammo_before &&
+                      unit_table(aircraft, UnitField::strength) > 0;
+  if (lifted) unit_table(aircraft, UnitField::fired) = 0;
+  attack();
+  if (lifted && unit_table(aircraft, UnitField::fired) == 0) unit_table(aircraft, UnitField::fired) = kMovedNotFiring;
+}

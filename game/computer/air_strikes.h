@@ -5,6 +5,7 @@
 // force_counts.h, FindNearestEnemyAirAttacker in unit_finders.h.)
 
 #include <cstdint>
+#include <functional>
 
 // threat := what the first enemy interceptor (fighter or tactical bomber with ammunition and the fuel to
 // come over (x, y) and home) weighs against unit u's strike there, 0 when none; then escort := a fighter
@@ -38,3 +39,9 @@ void AiFindSaferNeighbour(int16_t& x, int16_t& y, int16_t& bx, int16_t& by, int1
 // unit := the nearest aircraft at war with current_nation (on the map, strength above 0) to (x, y), a
 // later unit winning a tie; distance := its distance, map_max_x + map_max_y when none (unit unchanged).
 void FindNearestEnemyAirUnit(int16_t x, int16_t y, int16_t& distance, int16_t& unit);
+// AiMoveUnitTo (aircraft, x, y) for a flight made to attack, then `attack`. The move marks a unit it
+// moved as done firing (9), so that a computer unit either moves or fires; but an attack flight is flown
+// to fire, so while `attack` runs that mark is lifted, when the aircraft was free to fire before the
+// flight, made no shot on the way (every shot takes a round) and still flies. A lifted mark comes back
+// when `attack` fires nothing.
+void AiFlyToAttack(int16_t aircraft, int16_t x, int16_t y, const std::function<void()>& attack);

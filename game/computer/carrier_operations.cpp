@@ -260,17 +260,21 @@ void BomberStrike(int16_t b, int k) {
   if (IsGameUnit(escort) && HexDistance(X(escort), Y(escort), strike_x, strike_y) > 1 &&
       CanStrikeAndReturn(escort, strike_x, strike_y)) {
     cur_unit = escort;
-    AiMoveUnitTo(escort, strike_x, strike_y);
-    cur_unit = escort;
-    AiFireAtVisibleEnemy();
+    AiFlyToAttack(escort, strike_x, strike_y, [escort] {
+      cur_unit = escort;
+      AiFireAtVisibleEnemy();
+    });
     if (On(escort, strike_x, strike_y)) F(escort, UnitField::moved) = 1;
   }
   cur_unit = b;
-  AiMoveUnitTo(b, strike_x, strike_y);
-  cur_unit = b;
-  if (On(b, strike_x, strike_y) && F(b, UnitField::fired) == 0) AiFireAtVisibleEnemy();
-  cur_unit = b;
-  if (F(b, UnitField::fired) == 0 && F(b, UnitField::moved) > 0) AiFireAtVisibleEnemy();
+  // An aircraft that stopped short, beside the ship (as every flight into contact does under the plain
+  // air rules), fires from there in the second shot.
+  AiFlyToAttack(b, strike_x, strike_y, [b, strike_x, strike_y] {
+    cur_unit = b;
+    if (On(b, strike_x, strike_y) && F(b, UnitField::fired) == 0) AiFireAtVisibleEnemy();
+    cur_unit = b;
+    if (F(b, UnitField::fired) == 0 && F(b, UnitField::moved) > 0) AiFireAtVisibleEnemy();
+  });
 }
 
 }  // namespace
@@ -321,9 +325,11 @@ void AiRunCarrierAirStrikes() {
       int dealt = 0, drawn = 0;
       WeighStrike(static_cast<int16_t>(f), static_cast<int16_t>(t), dealt, drawn);
       if (dealt > 0 && dealt > drawn) {
-        AiMoveUnitTo(static_cast<int16_t>(f), X(t), Y(t));
-        cur_unit = static_cast<int16_t>(f);
-        AiFireAtVisibleEnemy();
+        const int16_t fighter = static_cast<int16_t>(f);
+        AiFlyToAttack(fighter, X(t), Y(t), [fighter] {
+          cur_unit = fighter;
+          AiFireAtVisibleEnemy();
+        });
         break;
       }
     }
@@ -365,6 +371,10 @@ void AiPositionCarrierForRecovery(int16_t c) {
   for (int x = x0; x <= x1; ++x)
     for (int y = y0; y <= y1; ++y) {
       if (maze(x, y) != count || HexDistance(X(c), Y(c), x, y) > reach) continue;
+      // A hex the carrier cannot sail to (land, or water it does not share) is no station for it.
+      if (MoveCost(terrain_map(x, y, 0), F(c, UnitField::move_mode), GroundConditionAt(x, y)) == kImpassableCost ||
+          ShareSeaRegion(X(c), Y(c), static_cast<int16_t>(x), static_cast<int16_t>(y)) != 1)
+        continue;
       int16_t d = -1;
       FindNearestEnemyGroundLayerUnit(static_cast<int16_t>(x), static_cast<int16_t>(y), d, 100);
       if (d >= 0 && d > best) best = d, bx = x, by = y;

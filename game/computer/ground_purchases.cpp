@@ -106,6 +106,8 @@ void PurchaseAndPlaceUnits(int16_t& category) {
   do {
     int limit = std::min(8 * turn, 24);
     int best = 0;
+    // Nothing moves while the cities are weighed.
+    ForceBoxCounts land_forces(0);
     for (int i = 1; i <= count; ++i) {
       const int o = own_objectives(i);
       const int16_t x = ObjX(o), y = ObjY(o);
@@ -141,7 +143,8 @@ void PurchaseAndPlaceUnits(int16_t& category) {
         }
       }
       if (AssessAround(x, y, 3, 2).enemy > 0) { mark(); continue; }
-      const Forces around = AssessAround(x, y, 24, 0);
+      Forces around;
+      land_forces.Count(x, y, 24, around.enemy, around.own);
       if (c == 0 && Terrain(x, y) != kPortTerrain && around.enemy == 0) { mark(); continue; }
       // The score: how near the enemy is, corrected by the balance of forces.
       const int target = NearestHostile(x, y);

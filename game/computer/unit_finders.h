@@ -3,6 +3,7 @@
 // objective searches ask while they weigh a place.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/runtime/vb_table.h"
 
@@ -66,6 +67,23 @@ void CountEnemyGunsCovering(int16_t x, int16_t y, int16_t ignored, int16_t& coun
 void AssessForcesAround(int16_t& x, int16_t& y, VbTable<int16_t>& enemy_by_class, VbTable<int16_t>& own_by_class,
                         int16_t& enemy_count, int32_t& enemy_power, int16_t& own_count, int32_t& own_power,
                         int16_t half_size, int16_t mode);
+// The two counts of AssessForcesAround in `mode` for square after square, while no unit moves, places or
+// falls and the nations' wars and the side to move stay as they were when it was made. The first squares
+// are counted hex by hex; once the squares counted add up to the map, running sums over the whole map,
+// made in one pass over the hex stacks, answer the rest. Where the stacks do not span the map, every
+// square is counted hex by hex.
+class ForceBoxCounts {
+ public:
+  explicit ForceBoxCounts(int16_t mode) : mode_(mode) {}
+  void Count(int16_t x, int16_t y, int16_t half_size, int16_t& enemy_count, int16_t& own_count);
+
+ private:
+  bool MakeSums();
+  int16_t mode_;
+  long long hexes_counted_ = 0;           // the hexes of the squares counted one by one so far
+  int columns_ = 0, rows_ = 0;            // the map's, once the sums are made (0 until then)
+  std::vector<int32_t> enemy_, own_;      // (columns + 1) x (rows + 1) running sums, row 0 and column 0 zero
+};
 // unit := the nearest unit at war with current_nation with strength above 0 within `max_distance` of
 // (x, y), a later unit winning a tie; distance := its distance, or -1 and unit 0 when none.
 void FindNearestEnemyUnit(int16_t x, int16_t y, int16_t& distance, int16_t max_distance, int16_t& unit);

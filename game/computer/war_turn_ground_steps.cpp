@@ -1,6 +1,10 @@
 #include "game/computer/war_turn_ground_steps.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "game/computer/ground_phases.h"
 #include "game/computer/move_primitives.h"
 #include "game/computer/unit_finders.h"
+#include "game/computer/unit_index.h"
 #include "game/computer/unit_orders.h"
 #include "game/computer/unit_tasks.h"
 #include "game/data/game_state.h"
@@ -34,7 +39,8 @@
 namespace {
 
 constexpr int kSoftAttackWord = 2, kHardAttackWord = 3, kTargetTypeWord = 9, kMoveModeWord = 16;
-constexpr int kLeaderClass = 20, kTransportClass = 15, kArtilleryClass = 4;
+constexpr int kAirTargetType = 2;
+constexpr int kLeaderClass = 20, kTransportClass = 15, kArtilleryClass = 4, kAirMode = 5;
 
 int16_t Field(int u, int field) { return unit_table(u, field); }
 int16_t X(int u) { return unit_table(u, UnitField::mapx); }
@@ -99,6 +105,134 @@ bool HandleHeadquarters(int h) {
   return changed;
 }
 
+// The objective of each hex as FindObjectiveAt gives it (the first in the table), looked up without a
+// walk of the table; with the computer's indexes switched off it asks FindObjectiveAt itself.
+class ObjectivesByHex {
+ public:
+  ObjectivesByHex() : indexed_(UnitIndexEnabled()) {
+    if (!indexed_) return;
+    for (int i = std::min<int>(objective_count, objectives.Upper(1)); i >= 1; --i)
+      first_[Key(objectives(i, ObjectiveField::x), objectives(i, ObjectiveField::y))] = static_cast<int16_t>(i);
+  }
+  int16_t At(int16_t x, int16_t y) const {
+    if (!indexed_) return FindObjectiveAt(x, y);
+    const auto found = first_.find(Key(x, y));
+    return found == first_.end() ? 0 : found->second;
+  }
+
+ private:
+  static uint32_t Key(int16_t x, int16_t y) {
+    return static_cast<uint32_t>(static_cast<uint16_t>(x)) << 16 | static_cast<uint16_t>(y);
+  }
+  bool indexed_;
+  std::unordered_map<uint32_t, int16_t> first_;
+};
+
+// True when no unit can add to EnemyFireAgainstUnitAt(x, y, u, -1), so that it would answer 0: each
+// firer it counts belongs to a nation at war with u's, is no aircraft, is on the map, alive and in good
+// order, and stands within its move rate plus its weapon range (1 at least) of the hex. Through the index only the
+// units near enough are looked at; with the index off it never answers true, and the fire is worked out.
+// The farthest a unit that the fire counts (any but an aircraft) can fire from: the highest move rate
+// and the longest weapon range (1 at least) among such units, kept while the two columns of the unit
+// table and the unit count stay as they were.
+class GroundFireReach {
+ public:
+  int Reach() {
+    const size_t n = static_cast<size_t>(unit_count) + 1;
+    const size_t stride = static_cast<size_t>(unit_table.Upper(1)) + 1;
+    const int16_t* rates = unit_table.data() + stride * UnitField::move_rate;
+    const int16_t* ranges = unit_table.data() + stride * UnitField::weapon_range;
+    if (rates_.size() == n && std::equal(rates_.begin(), rates_.end(), rates) &&
+        std::equal(ranges_.begin(), ranges_.end(), ranges))
+      return reach_;
+    rates_.assign(rates, rates + n);
+    ranges_.assign(ranges, ranges + n);
+    int rate = 0, range = 1;
+    for (int u = 1; u <= unit_count; ++u) {
+      if (UnitEquipmentWord(u, kTargetTypeWord) == kAirTargetType) continue;
+      rate = std::max<int>(rate, rates[u]);
+      range = std::max<int>(range, ranges[u]);
+    }
+    reach_ = rate + range;
+    return reach_;
+  }
+
+ private:
+  std::vector<int16_t> rates_, ranges_;
+  int reach_ = 0;
+};
+
+bool NoEnemyFireCanReach(int x, int y, int u, GroundFireReach& fire_reach) {
+  if (!IndexCovers(x, y)) return false;
+  const int reach = fire_reach.Reach();
+  const int nation = Field(u, UnitField::nation);
+  bool found = false;
+  ForUnitsWithin(x, y, reach, [&](int i) {
+    if (found || Field(i, UnitField::status) < 0 || Field(i, UnitField::strength) <= 0 ||
+        Field(i, UnitField::morale_state) != 0 || HexDistance(X(i), Y(i), x, y) > reach)
+      return;
+    found = AtWar(Field(i, UnitField::nation), nation) == 1;
+  });
+  return !found;
+}
+
+// True when no unit of the side to move with a soft attack stands within `reach` columns and rows of
+// (x, y). Through the index only; with the index off it never answers true.
+bool NoOwnAttackerWithin(int x, int y, int reach) {
+  if (!IndexCovers(x, y)) return false;
+  bool found = false;
+  ForUnitsWithin(x, y, reach, [&](int i) {
+    if (found || !OfSide(i) || std::abs(X(i) - x) > reach || std::abs(Y(i) - y) > reach) return;
+    found = UnitEquipmentWord(i, kSoftAttackWord) > 0;
+  });
+  return !found;
+}
+
+// The hexes held by a nation at war with current_nation, counted over any box at once from sums over the
+// map, rebuilt when the control of the map or the state of war changed since they were taken.
+class EnemyHeldHexes {
+ public:
+  // True when no such hex lies within `reach` columns and rows of (x, y).
+  bool NoneWithin(int x, int y, int reach) {
+    Refresh();
+    const int x0 = std::max(0, x - reach), x1 = std::min<int>(map_max_x, x + reach);
+    const int y0 = std::max(0, y - reach), y1 = std::min<int>(map_max_y, y + reach);
+    if (x0 > x1 || y0 > y1) return true;
+    return Sum(x1 + 1, y1 + 1) - Sum(x0, y1 + 1) - Sum(x1 + 1, y0) + Sum(x0, y0) == 0;
+  }
+
+ private:
+  int32_t Sum(int columns, int rows) const { return sums_[static_cast<size_t>(rows) * stride_ + static_cast<size_t>(columns)]; }
+  void Refresh() {
+    const size_t hexes = (static_cast<size_t>(map_max_x) + 1) * (static_cast<size_t>(map_max_y) + 1);
+    std::array<bool, 256> hostile{};
+    for (int c = 1; c < 256; ++c) hostile[static_cast<size_t>(c)] = AtWar(c, current_nation) != 0;
+    const uint8_t* control = control_map.data();
+    if (hostile == hostile_ && control_.size() == hexes && std::equal(control_.begin(), control_.end(), control)) return;
+    hostile_ = hostile;
+    control_.assign(control, control + hexes);
+    stride_ = static_cast<size_t>(map_max_x) + 2;
+    sums_.assign(stride_ * (static_cast<size_t>(map_max_y) + 2), 0);
+    const size_t columns = static_cast<size_t>(map_max_x) + 1;
+    for (int y = 0; y <= map_max_y; ++y)
+      for (int x = 0; x <= map_max_x; ++x) {
+        const int held = hostile_[control_[static_cast<size_t>(x) + columns * static_cast<size_t>(y)]] ? 1 : 0;
+        sums_[static_cast<size_t>(y + 1) * stride_ + static_cast<size_t>(x + 1)] =
+            held + Sum(x, y + 1) + Sum(x + 1, y) - Sum(x, y);
+      }
+  }
+  std::array<bool, 256> hostile_{};
+  std::vector<uint8_t> control_;
+  std::vector<int32_t> sums_;
+  size_t stride_ = 0;
+};
+
+// The fire unit u would draw at its own hex, 0 without asking when none can reach it.
+int EnemyFireAtOwnHex(int u, GroundFireReach& fire_reach) {
+  if (NoEnemyFireCanReach(X(u), Y(u), u, fire_reach)) return 0;
+  return EnemyFireAgainstUnitAt(X(u), Y(u), static_cast<int16_t>(u), -1);
+}
+
 // Counts the leaders and all units of the ground chain at (x, y).
 std::pair<int, int> LeadersAndUnitsAt(int x, int y) {
   int leaders = 0, units = 0;
@@ -116,15 +250,15 @@ int NearestUnitWithoutHq(int leader, int& best, Wanted&& wanted) {
   int target = 0;
   for (int v = 1; v <= unit_count; ++v) {
     if (!OfSide(v) || !OnTheMap(v) || !wanted(v)) continue;
+    // Only a unit nearer than the best so far is worth the look at its hex.
+    const int d = Distance(leader, v);
+    if (d >= best) continue;
     int16_t hq = 0;
     FindFriendlyHqInHex(static_cast<int16_t>(v), hq);
     if (hq != 0) continue;
-    const int d = Distance(leader, v);
-    if (d < best) {
-      best = d;
-      target = v;
-      if (d == 1) break;
-    }
+    best = d;
+    target = v;
+    if (d == 1) break;
   }
   return target;
 }
@@ -187,12 +321,23 @@ void AiHoldTheCities() {
 
 void AiLocalAttacks(int32_t price_limit) {
   NoteAiStep("AiLocalAttacks");
+  const ObjectivesByHex objective_at;
   const int count = objective_count;
+  // The field of an objective skipped below is flooded only when something after it may read the field,
+  // so the moves and the steps after this one find the field they would have found.
+  int16_t pending_x = -1, pending_y = -1;
+  auto flood_pending = [&] {
+    if (pending_x < 0) return;
+    cur_unit = 0;
+    FloodUnitRadiusField(pending_x, pending_y, 12);
+    pending_x = pending_y = -1;
+  };
   for (int o = 1; o <= count && o <= objectives.Upper(1); ++o) {
     const int16_t ox = objectives(o, ObjectiveField::x), oy = objectives(o, ObjectiveField::y);
     const int owner = objectives(o, ObjectiveField::owner);
     if (!OnMap(ox, oy) || ground_stack(ox, oy) != 0) continue;
     if (Allied(owner, current_nation) == 1) {
+      flood_pending();
       // An own objective with an enemy close by gets the nearest idle infantry.
       int16_t ex = ox, ey = oy, distance = -1;
       FindNearestEnemyLandUnit(ex, ey, distance, 8);
@@ -203,23 +348,33 @@ void AiLocalAttacks(int32_t price_limit) {
       continue;
     }
     if (AtWar(owner, current_nation) != 1) continue;
-    // An empty enemy objective: the attack-capable units around it are weighed.
+    // An empty enemy objective: the attack-capable units around it are weighed. Without an own one in
+    // the square the balance cannot be above 0, and nothing is sent or bought.
     int balance = 0, best = 0, best_d = 0;
     cur_unit = 0;
+    if (NoOwnAttackerWithin(ox, oy, 12)) {
+      pending_x = ox;
+      pending_y = oy;
+      continue;
+    }
+    flood_pending();
     FloodUnitRadiusField(ox, oy, 12);
     std::vector<std::pair<int16_t, int16_t>> reached;
-    for (int16_t x = static_cast<int16_t>(ox - 12); x <= ox + 12; ++x)
-      for (int16_t y = static_cast<int16_t>(oy - 12); y <= oy + 12; ++y) {
-        if (!OnMap(x, y)) continue;
+    // Nothing is bought during the scan, so the points are read once.
+    const bool may_buy = GetNationProductionPoints() >= price_limit;
+    const int16_t x0 = static_cast<int16_t>(std::max(0, ox - 12)), x1 = static_cast<int16_t>(std::min<int>(map_max_x, ox + 12));
+    const int16_t y0 = static_cast<int16_t>(std::max(0, oy - 12)), y1 = static_cast<int16_t>(std::min<int>(map_max_y, oy + 12));
+    for (int16_t x = x0; x <= x1; ++x)
+      for (int16_t y = y0; y <= y1; ++y) {
         if (maze(x, y) > 0) {
           reached.emplace_back(x, y);
           for (int v = ground_stack(x, y), guard = 0; v != 0 && guard <= unit_count; v = Field(v, UnitField::next_unit), ++guard)
             if (UnitEquipmentWord(v, kSoftAttackWord) > 0) balance += OfSide(v) ? 1 : -1;
         }
+        if (!may_buy) continue;
         const int terrain = terrain_map(x, y, 0);
-        if (GetNationProductionPoints() >= price_limit && (terrain == 14 || terrain == 5) &&
-            control_map(x, y, 0) == current_nation) {
-          const int b = FindObjectiveAt(x, y);
+        if ((terrain == 14 || terrain == 5) && control_map(x, y, 0) == current_nation) {
+          const int b = objective_at.At(x, y);
           if (b > 0 && objectives(b, ObjectiveField::home_nation) == current_nation) {
             best = b;
             best_d = maze(x, y);
@@ -242,10 +397,12 @@ void AiLocalAttacks(int32_t price_limit) {
       if (GetNationProductionPoints() < price_limit) break;
     }
   }
+  flood_pending();
 }
 
 void AiWeakenedUnits() {
   NoteAiStep("AiWeakenedUnits");
+  GroundFireReach fire_reach;
   const int16_t count = unit_count;
   for (int u = 1; u <= count; ++u) {
     if (TargetType(u) >= 2 || !OfNation(u) || !Alive(u) || Field(u, UnitField::strength) >= Field(u, UnitField::full_strength) ||
@@ -256,7 +413,7 @@ void AiWeakenedUnits() {
     FindFriendlyUnitOfClassNear(X(u), Y(u), 1, kArtilleryClass, near, artillery);
     if (artillery != 0) continue;
     // The fire the unit would draw where it stands, against a third of its strength.
-    const int fire = EnemyFireAgainstUnitAt(X(u), Y(u), static_cast<int16_t>(u), -1);
+    const int fire = EnemyFireAtOwnHex(u, fire_reach);
     cur_unit = static_cast<int16_t>(u);
     if (fire > Field(u, UnitField::strength) / 3) RetreatUnitToSafety();
   }
@@ -265,13 +422,14 @@ void AiWeakenedUnits() {
 void AiEngageTheEnemy() {
   NoteAiStep("AiEngageTheEnemy");
   if (scenario_type != 0) return;
+  GroundFireReach fire_reach;
   const int16_t count = unit_count;
   for (int u = 1; u <= count; ++u) {
     if (!OfNation(u) || Field(u, UnitField::moved) != 0 || !Alive(u) || !OnTheMap(u) || !Arrived(u) ||
         Field(u, UnitField::surface_or_air) != 0 || Field(u, UnitField::move_mode) == 6 ||
         Field(u, UnitField::move_rate) <= 0 || control_map(X(u), Y(u), 1) != 0)
       continue;
-    const int16_t fire = EnemyFireAgainstUnitAt(X(u), Y(u), static_cast<int16_t>(u), -1);
+    const int16_t fire = static_cast<int16_t>(EnemyFireAtOwnHex(u, fire_reach));
     if (fire <= Field(u, UnitField::strength) / 2) continue;
     command_state = fire;
     cur_unit = static_cast<int16_t>(u);
@@ -283,14 +441,36 @@ void AiEngageTheEnemy() {
 
 void AiSeizeEnemyHexes() {
   NoteAiStep("AiSeizeEnemyHexes");
+  // A unit with no hex of the enemy within its whole move cannot seize one: it is passed over without
+  // its movement range, which is worked out only for the last of a row of such units, just before
+  // anything that may read what it leaves behind (the next unit's seizure or the steps after this one).
+  EnemyHeldHexes enemy_hexes;
+  int16_t pending = 0;
+  auto seize_pending = [&] {
+    if (pending == 0) return;
+    cur_unit = pending;
+    pending = 0;
+    SeizeBestEnemyHexInReach();
+  };
   const int16_t count = unit_count;
   for (int u = 1; u <= count; ++u) {
     if (TargetType(u) >= 2 || !OfNation(u) || !Alive(u) || Field(u, UnitField::move_rate) <= 0 ||
         Field(u, UnitField::moved) != 0 || Field(u, UnitField::clss) == kArtilleryClass || !OnTheMap(u))
       continue;
     cur_unit = static_cast<int16_t>(u);
+    // The move allowance is at most the move rate (1 for a ship) plus what moves used below 0 give back.
+    const int reach = std::max<int>(1, Field(u, UnitField::move_rate)) - std::min<int>(0, Field(u, UnitField::moves_used));
+    if (IndexCovers(X(u), Y(u)) && Field(u, UnitField::move_mode) != kAirMode && enemy_hexes.NoneWithin(X(u), Y(u), reach)) {
+      // The unit passed over before this one is not worked out at all; its seizure is noted as run.
+      if (pending != 0) NoteAiStep("SeizeBestEnemyHexInReach");
+      pending = static_cast<int16_t>(u);
+      continue;
+    }
+    seize_pending();
+    cur_unit = static_cast<int16_t>(u);
     SeizeBestEnemyHexInReach();
   }
+  seize_pending();
 }
 
 void AiArtilleryAirDefence() {

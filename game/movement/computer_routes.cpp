@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "game/commands/main_map_window.h"
@@ -124,6 +125,169 @@ PassBox BoxAround(int ux, int uy, int tx, int ty, int margin) {
 
 int16_t Clamp16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
 
+// The blocks of the ground alone, hex by hex as the grids lie: -2 where the hex's terrain kind or its
+// controller is closed to the mover (`closed_terrain`, `closed_controller`), else 0. They are the same
+// for every field while the terrain, the controllers and those rules stand, so they are kept with copies
+// of what they were worked out from, compared whole at each use. The approach and cost fields keep one
+// each.
+struct GroundBlocks {
+  std::vector<uint8_t> terrain, control;
+  std::array<bool, 256> closed_terrain{}, closed_controller{};
+  std::vector<int16_t> field;
+};
+GroundBlocks approach_ground_blocks, cost_ground_blocks;
+
+const std::vector<int16_t>& KeptGroundBlocks(GroundBlocks& kept, const uint8_t* terrain, const uint8_t* control,
+                                             size_t hexes, const std::array<bool, 256>& closed_terrain,
+                                             const std::array<bool, 256>& closed_controller) {
+  if (kept.field.size() == hexes && kept.closed_terrain == closed_terrain &&
+      kept.closed_controller == closed_controller && std::equal(terrain, terrain + hexes, kept.terrain.begin()) &&
+      std::equal(control, control + hexes, kept.control.begin()))
+    return kept.field;
+  kept.terrain.assign(terrain, terrain + hexes);
+  kept.control.assign(control, control + hexes);
+  kept.closed_terrain = closed_terrain;
+  kept.closed_controller = closed_controller;
+  kept.field.assign(hexes, 0);
+  for (size_t at = 0; at < hexes; ++at)
+    if (closed_terrain[terrain[at]] || closed_controller[control[at]]) kept.field[at] = -2;
+  return kept.field;
+}
+
+// The places (x + columns y) whose ground stack holds a unit, in no order, kept with a copy of the stack
+// grid as last seen and brought up to date where the grid changed since.
+struct OccupiedHexes {
+  std::vector<int16_t> stacks;
+  std::vector<int> places;
+  std::vector<int> slot;  // each place's index in `places`, -1 for none
+};
+OccupiedHexes occupied_hexes;
+
+const std::vector<int>& OccupiedPlaces(const int16_t* stacks, size_t hexes) {
+  OccupiedHexes& kept = occupied_hexes;
+  if (kept.stacks.size() != hexes) {
+    kept.stacks.assign(hexes, 0);
+    kept.places.clear();
+    kept.slot.assign(hexes, -1);
+  }
+  auto update = [&](size_t at) {
+    const bool was = kept.stacks[at] != 0, is = stacks[at] != 0;
+    kept.stacks[at] = stacks[at];
+    if (was == is) return;
+    const int place = static_cast<int>(at);
+    if (is) {
+      kept.slot[at] = static_cast<int>(kept.places.size());
+      kept.places.push_back(place);
+      return;
+    }
+    const int s = kept.slot[at], moved = kept.places.back();
+    kept.places[static_cast<size_t>(s)] = moved;
+    kept.slot[static_cast<size_t>(moved)] = s;
+    kept.places.pop_back();
+    kept.slot[at] = -1;
+  };
+  constexpr size_t kChunk = 64;
+  for (size_t from = 0; from < hexes; from += kChunk) {
+    const size_t n = std::min(kChunk, hexes - from);
+    if (std::memcmp(kept.stacks.data() + from, stacks + from, n * sizeof(int16_t)) == 0) continue;
+    for (size_t at = from; at < from + n; ++at)
+      if (kept.stacks[at] != stacks[at]) update(at);
+  }
+  return kept.places;
+}
+
+// The approach field's passes around the target (x, y), whose hex holds 1: the rings 1, 2 ... in turn,
+// each swept in the walk's order again and again until a sweep changes nothing; a hex of the ring in
+// the box and not closed takes one more than its lowest reached neighbour when that is lower than
+// what it holds. The field is done after the sweep that gives the unit's hex a value, or when the first
+// sweep of a ring changes nothing.
+//
+// The sweeps of a ring read the rings inside it (settled) and the ring itself; the ring outside is
+// still empty. Repeated until nothing changes they end at the ring's shortest distances, whatever the
+// order, so every ring but the unit's own is worked out at once: each hex's offer from the ring inside,
+// then spread along the ring (whose hexes neighbour only the ones before and after them in the walk)
+// both ways. The unit's ring is swept exactly as the rule says: the field stops after the sweep that
+// reaches the unit's hex, which may leave that ring unsettled.
+void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box) {
+  const int columns = map_max_x + 1;
+  int16_t* const field = maze.data();
+  int16_t& unit_value = field[ux + columns * uy];
+  const int unit_ring = std::max(HexDistance(ux, uy, x, y), 1);
+  // Each walk position of the ring: its place in the field (-1 when it takes no part), and its offer
+  // from the ring inside (0 for none; the unit's ring is swept instead).
+  std::vector<int> at;
+  std::vector<int16_t> value;
+  for (int r = 1;; ++r) {
+    at.clear();
+    value.clear();
+    bool seeded = false;
+    const bool swept = r == unit_ring;
+    WalkHexRing(x, y, r, RingOrder::kStepThenVisit, [&](int16_t cx, int16_t cy) {
+      const bool part = OnMap(cx, cy) && box.Inside(cx, cy) && field[cx + columns * cy] >= 0;
+      at.push_back(part ? cx + columns * cy : -1);
+      int16_t offer = 0;
+      if (part && !swept) {
+        const int lowest = LowestReachedNeighbour(cx, cy);
+        if (lowest > 0) {
+          offer = Clamp16(lowest + 1);
+          seeded = true;
+        }
+      }
+      value.push_back(offer);
+      return false;
+    });
+    const int n = static_cast<int>(at.size());
+    if (swept) {
+      bool changed_before = false;
+      for (;;) {
+        bool changed = false;
+        for (int i = 0; i < n; ++i) {
+          const int place = at[static_cast<size_t>(i)];
+          if (place < 0) continue;
+          int16_t& c = field[place];
+          const int lowest = LowestReachedNeighbour(place % columns, place / columns);
+          if (lowest > 0 && (c == 0 || lowest + 1 < c)) {
+            c = Clamp16(lowest + 1);
+            changed = true;
+          }
+        }
+        if (unit_value > 0) return;
+        if (!changed) {
+          if (!changed_before) return;
+          break;
+        }
+        changed_before = true;
+      }
+      continue;
+    }
+    // The first sweep of this ring would change nothing.
+    if (!seeded) return;
+    // A hex that takes no part is a wall: a sweep started just past one goes round the ring once;
+    // without one, twice.
+    auto offer = [&](int from, int to) {
+      const size_t f = static_cast<size_t>(from), t = static_cast<size_t>(to);
+      if (at[t] < 0 || at[f] < 0 || value[f] <= 0) return;
+      if (value[t] == 0 || value[f] + 1 < value[t]) value[t] = Clamp16(value[f] + 1);
+    };
+    int wall = -1;
+    for (int i = 0; i < n && wall < 0; ++i)
+      if (at[static_cast<size_t>(i)] < 0) wall = i;
+    const int start = wall < 0 ? 0 : wall, steps = wall < 0 ? 2 * n : n;
+    for (int k = 0, i = start; k < steps; ++k) {
+      const int from = i;
+      i = i + 1 == n ? 0 : i + 1;
+      offer(from, i);
+    }
+    for (int k = 0, i = start; k < steps; ++k) {
+      const int from = i;
+      i = i == 0 ? n - 1 : i - 1;
+      offer(from, i);
+    }
+    for (int i = 0; i < n; ++i)
+      if (value[static_cast<size_t>(i)] > 0) field[at[static_cast<size_t>(i)]] = value[static_cast<size_t>(i)];
+  }
+}
+
 // Units inside FindFreeHexNearUnit now: the computer's moves may hand the same transport back to it.
 std::vector<int16_t> units_seeking_free_hex;
 
@@ -183,8 +347,12 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
   maze_kind = MazeKind::distance_flood;
   maze(x, y) = 1;
   maze(ux, uy) = 0;
+  // The flood reads and writes the field straight (it is the map's size since the start above).
+  int16_t* const flood = maze.data();
+  const int columns = map_max_x + 1;
+  const int16_t& unit_value = flood[ux + columns * uy];
   std::vector<std::pair<int16_t, int16_t>> ring{{x, y}}, next;
-  for (int number = 1; maze(ux, uy) <= 0 && !ring.empty(); ++number) {
+  for (int number = 1; unit_value <= 0 && !ring.empty(); ++number) {
     next.clear();
     const int16_t value = Clamp16(number + 1);
     for (const auto& [cx, cy] : ring)
@@ -193,13 +361,14 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
         StepToNeighbourHex(nx, ny, direction);
         nx = std::clamp<int16_t>(nx, 0, map_max_x);
         ny = std::clamp<int16_t>(ny, 0, map_max_y);
-        if (maze(nx, ny) != 0) continue;
-        maze(nx, ny) = value;
+        int16_t& c = flood[nx + columns * ny];
+        if (c != 0) continue;
+        c = value;
         next.emplace_back(nx, ny);
       }
     ring.swap(next);
   }
-  result = maze(ux, uy);
+  result = unit_value;
 }
 
 void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
@@ -238,17 +407,14 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
       const uint8_t* const terrain = terrain_map.data();
       const uint8_t* const control = control_map.data();
       int16_t* const field = maze.data();
-      for (size_t at = 0; at < hexes; ++at) {
-        if (impassable[terrain[at]] || closed[control[at]]) {
+      const std::vector<int16_t>& blocks = KeptGroundBlocks(cost_ground_blocks, terrain, control, hexes, impassable, closed);
+      std::copy(blocks.begin(), blocks.end(), field);
+      for (size_t at = 0; at < hexes && computer && mode == kNavalMode; ++at) {
+        if (field[at] == -2) continue;
+        const int g = ground_stack(static_cast<int>(at % columns), static_cast<int>(at / columns));
+        if (IsGameUnit(g) && unit_table(g, UnitField::move_mode) != kNavalMode &&
+            Allied(unit_table(g, UnitField::nation), current_nation) == 0)
           field[at] = -2;
-          continue;
-        }
-        if (computer && mode == kNavalMode) {
-          const int g = ground_stack(static_cast<int>(at % columns), static_cast<int>(at / columns));
-          if (IsGameUnit(g) && unit_table(g, UnitField::move_mode) != kNavalMode &&
-              Allied(unit_table(g, UnitField::nation), current_nation) == 0)
-            field[at] = -2;
-        }
       }
     } else if (mode != kAirMode)
       for (int hx = 0; hx <= map_max_x; ++hx)
@@ -285,35 +451,73 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   const uint8_t* const zones = zoc_map.Dimensions() == 3 && zoc_map.Upper(2) == map_max_x && zoc_map.Upper(3) == map_max_y
                                    ? zoc_map.data()
                                    : nullptr;
+  // Each ring's hexes that take part (on the map, in the box, still empty), in the walk's order, listed
+  // at the ring's first pass. A hex once set is never visited again, so it leaves its list; the passes
+  // that go back over a ring visit only the hexes still empty, in the same order.
+  struct RingHex {
+    int16_t x, y;
+    size_t at;
+    int penalty;
+  };
+  // The cost of entering a hex besides its neighbour's: a zone of control, ground off the roads.
+  auto penalty_at = [&](int16_t cx, int16_t cy, size_t at) {
+    int penalty = 0;
+    if (mode == kAirMode) {
+      if (ZoneAt(1, cx, cy) == 1) penalty = 3;
+    } else {
+      if ((zones != nullptr ? zones[at * zone_layers] : ZoneAt(0, cx, cy)) == 1) penalty = 3;
+      if (mode != kNavalMode && !(terrain != nullptr ? RoadAt(terrain, at, hexes) : HexHasRoad(cx, cy))) {
+        const int t = terrain != nullptr ? terrain[at] : Terrain(cx, cy);
+        penalty += t == 1 || t == 5 || t == kPort ? 1 : 8;
+      }
+    }
+    return penalty;
+  };
+  std::vector<std::vector<RingHex>> rings;
+  std::vector<bool> listed;
+  auto ring_hexes = [&](int radius) -> std::vector<RingHex>& {
+    const size_t k = static_cast<size_t>(radius);
+    if (rings.size() <= k) {
+      rings.resize(k + 1);
+      listed.resize(k + 1, false);
+    }
+    if (!listed[k]) {
+      listed[k] = true;
+      Ring(x, y, radius, RingOrder::kStepThenVisit, [&](int16_t cx, int16_t cy) {
+        if (!OnMap(cx, cy) || !box.Inside(cx, cy)) return;
+        const size_t at = static_cast<size_t>(cx) + columns * static_cast<size_t>(cy);
+        if (maze.data()[at] == 0) rings[k].push_back({cx, cy, at, penalty_at(cx, cy, at)});
+      });
+    }
+    return rings[k];
+  };
+  int16_t* const field = maze.data();
+  const int16_t& unit_value = field[static_cast<size_t>(ux) + columns * static_cast<size_t>(uy)];
   int r = 1;
   bool retry = false;
   while (true) {
     bool changed = false, unreached = false;
-    Ring(x, y, r, RingOrder::kStepThenVisit, [&](int16_t cx, int16_t cy) {
-      if (!OnMap(cx, cy) || !box.Inside(cx, cy)) return;
-      int16_t& c = maze.data()[static_cast<size_t>(cx) + columns * static_cast<size_t>(cy)];
-      if (c != 0) return;
-      int penalty = 0;
-      const size_t at = static_cast<size_t>(cx) + columns * static_cast<size_t>(cy);
-      if (mode == kAirMode) {
-        if (ZoneAt(1, cx, cy) == 1) penalty = 3;
-      } else {
-        if ((zones != nullptr ? zones[at * zone_layers] : ZoneAt(0, cx, cy)) == 1) penalty = 3;
-        if (mode != kNavalMode && !(terrain != nullptr ? RoadAt(terrain, at, hexes) : HexHasRoad(cx, cy))) {
-          const int t = terrain != nullptr ? terrain[at] : Terrain(cx, cy);
-          penalty += t == 1 || t == 5 || t == kPort ? 1 : 8;
+    // A radius of 0 or less visits nothing.
+    if (r >= 1) {
+      std::vector<RingHex>& ring = ring_hexes(r);
+      size_t kept = 0;
+      for (const RingHex& hex : ring) {
+        const int16_t cx = hex.x, cy = hex.y;
+        const size_t at = hex.at;
+        const int penalty = hex.penalty;
+        const int lowest = LowestReachedNeighbour(cx, cy);
+        const int best = lowest > 0 ? lowest + 1 + penalty : 0;
+        if (best > 0) {
+          field[at] = Clamp16(best);
+          changed = true;
+        } else {
+          unreached = true;
+          ring[kept++] = hex;
         }
       }
-      const int lowest = LowestReachedNeighbour(cx, cy);
-      const int best = lowest > 0 ? lowest + 1 + penalty : 0;
-      if (best > 0) {
-        c = Clamp16(best);
-        changed = true;
-      } else {
-        unreached = true;
-      }
-    });
-    if (r > d + 10 || maze(ux, uy) > 0) break;
+      ring.resize(kept);
+    }
+    if (r > d + 10 || unit_value > 0) break;
     if (changed && unreached && !retry) {
       retry = true;
       r -= 2;
@@ -329,6 +533,9 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
 void MarkHostileFireZones(int16_t kind) {
   if (kind != 0 && kind != 6 && kind != 7) return;
   for (int j = 1; j <= unit_count; ++j) {
+    // The class first: it rules out most units at once (the tests below read and change nothing).
+    const int unit_class = unit_table(j, UnitField::clss);
+    if ((kind == 6 && unit_class != 5 && unit_class != 6) || (kind == 7 && unit_class != 7)) continue;
     if (AtWar(unit_table(j, UnitField::nation), current_nation) != 1) continue;
     if (unit_table(j, UnitField::strength) <= 0 || unit_table(j, UnitField::EnterTurn) > turn ||
         unit_table(j, UnitField::status) < 0)
@@ -376,11 +583,22 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result) {
     const int16_t* stacks = ground_stack.data();
     int16_t* field = maze.data();
     const bool grids = GridsFitMap() && ground_stack.size() == hexes;
-    for (size_t at = 0; at < hexes && grids; ++at) {
-      const int t = terrain[at], g = stacks[at];
-      if (t == kSea || t > kPort || closed_to_us[control[at]] ||
-          (g != unit && IsGameUnit(g) && unit_table(g, UnitField::strength) + own_strength >= kFullStack))
-        field[at] = -2;
+    if (grids) {
+      // The ground's blocks first, as they stand for this nation; then the stacks, which few hexes hold.
+      std::array<bool, 256> closed_ground{};
+      for (int t = 0; t < 256; ++t) closed_ground[static_cast<size_t>(t)] = t == kSea || t > kPort;
+      const std::vector<int16_t>& blocks =
+          KeptGroundBlocks(approach_ground_blocks, terrain, control, hexes, closed_ground, closed_to_us);
+      std::copy(blocks.begin(), blocks.end(), field);
+      const int last = unit_table.Dimensions() == 2 && unit_table.Upper(2) >= UnitField::strength
+                           ? std::min<int>(unit_count, unit_table.Upper(1))
+                           : 0;
+      const int16_t* strength =
+          unit_table.data() + static_cast<size_t>(unit_table.Upper(1) + 1) * static_cast<size_t>(UnitField::strength);
+      for (const int at : OccupiedPlaces(stacks, hexes)) {
+        const int g = stacks[at];
+        if (g != unit && g >= 1 && g <= last && strength[g] + own_strength >= kFullStack) field[at] = -2;
+      }
     }
     for (int hx = 0; hx <= map_max_x && !grids; ++hx)
       for (int hy = 0; hy <= map_max_y; ++hy) {
@@ -404,29 +622,7 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result) {
   }
   MarkHostileFireZones(unit_table(unit, UnitField::surface_or_air) == 1 ? 6 : 7);
   maze(x, y) = 1;
-  const size_t columns = static_cast<size_t>(map_max_x) + 1;
-  int r = 1;
-  bool changed_before = false;
-  while (true) {
-    bool changed = false;
-    Ring(x, y, r, RingOrder::kStepThenVisit, [&](int16_t cx, int16_t cy) {
-      if (!OnMap(cx, cy) || !box.Inside(cx, cy)) return;
-      int16_t& c = maze.data()[static_cast<size_t>(cx) + columns * static_cast<size_t>(cy)];
-      if (c < 0) return;
-      // The hex takes one more than its lowest reached neighbour when that is lower than what it holds.
-      const int lowest = LowestReachedNeighbour(cx, cy);
-      if (lowest > 0 && (c == 0 || lowest + 1 < c)) {
-        c = Clamp16(lowest + 1);
-        changed = true;
-      }
-    });
-    if (maze(ux, uy) > 0) break;
-    if (!changed) {
-      if (!changed_before) break;
-      ++r;
-    }
-    changed_before = changed;
-  }
+  RelaxApproachRings(x, y, ux, uy, box);
   result = maze(ux, uy);
 }
 

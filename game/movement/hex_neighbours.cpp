@@ -7,21 +7,6 @@ int16_t OppositeDirection(int16_t direction) {
   return static_cast<int16_t>(direction + 3 > 6 ? direction - 3 : direction + 3);
 }
 
-void StepToNeighbourHex(int16_t& x, int16_t& y, int16_t direction) {
-  // South and north do not depend on the column; the diagonals reach the same row from one parity
-  // and the next row (down) or previous row (up) from the other.
-  const bool even = IsEvenColumn(x);
-  switch (direction) {
-    case HexDirection::south_east: x = static_cast<int16_t>(x + 1); if (even) y = static_cast<int16_t>(y + 1); break;
-    case HexDirection::south: y = static_cast<int16_t>(y + 1); break;
-    case HexDirection::south_west: x = static_cast<int16_t>(x - 1); if (even) y = static_cast<int16_t>(y + 1); break;
-    case HexDirection::north_west: x = static_cast<int16_t>(x - 1); if (!even) y = static_cast<int16_t>(y - 1); break;
-    case HexDirection::north: y = static_cast<int16_t>(y - 1); break;
-    case HexDirection::north_east: x = static_cast<int16_t>(x + 1); if (!even) y = static_cast<int16_t>(y - 1); break;
-    default: break;
-  }
-}
-
 void GetHexDirection(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t& direction) {
   const int sx = (x2 > x1) - (x2 < x1), sy = (y2 > y1) - (y2 < y1);
   if (sx == 0) {

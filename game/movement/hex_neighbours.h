@@ -17,8 +17,21 @@ inline bool IsEvenColumn(int x) { return x % 2 == 0; }
 int16_t OppositeDirection(int16_t direction);
 
 // Moves (x, y) to its neighbour in `direction`, by the parity of x before the step; 0 and any code
-// outside 1..6 leave it where it is.
-void StepToNeighbourHex(int16_t& x, int16_t& y, int16_t direction);
+// outside 1..6 leave it where it is. Inline: the ring walks and route fields step millions of times a turn.
+inline void StepToNeighbourHex(int16_t& x, int16_t& y, int16_t direction) {
+  // South and north do not depend on the column; the diagonals reach the same row from one parity
+  // and the next row (down) or previous row (up) from the other.
+  const bool even = IsEvenColumn(x);
+  switch (direction) {
+    case HexDirection::south_east: x = static_cast<int16_t>(x + 1); if (even) y = static_cast<int16_t>(y + 1); break;
+    case HexDirection::south: y = static_cast<int16_t>(y + 1); break;
+    case HexDirection::south_west: x = static_cast<int16_t>(x - 1); if (even) y = static_cast<int16_t>(y + 1); break;
+    case HexDirection::north_west: x = static_cast<int16_t>(x - 1); if (!even) y = static_cast<int16_t>(y - 1); break;
+    case HexDirection::north: y = static_cast<int16_t>(y - 1); break;
+    case HexDirection::north_east: x = static_cast<int16_t>(x + 1); if (!even) y = static_cast<int16_t>(y - 1); break;
+    default: break;
+  }
+}
 // direction := the direction from hex 1 toward hex 2: the exact step for neighbours, a coarse bearing
 // from the signs of the column and row differences for hexes further apart, 0 for the same hex.
 void GetHexDirection(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t& direction);

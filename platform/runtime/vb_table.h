@@ -109,16 +109,19 @@ class VbTable {
     rank_ = rank;
   }
 
+  // Inline on the way in: the game reads its tables millions of times a turn; the throw is kept apart.
   std::size_t Offset(const Shape& index, int count) const {
     bool inside = count == rank_;
     for (int d = 0; d < count && inside; ++d) inside = index[d] >= 0 && index[d] <= uppers_[d];
-    if (!inside) {
-      throw std::out_of_range("table index " + Describe(index, count) + " outside the table's bounds " +
-                              Describe(uppers_, rank_));
-    }
+    if (!inside) [[unlikely]] ThrowOutside(index, count);
     return static_cast<std::size_t>(index[0]) +
            Extent(uppers_[0]) *
                (static_cast<std::size_t>(index[1]) + Extent(uppers_[1]) * static_cast<std::size_t>(index[2]));
+  }
+
+  [[noreturn]] [[gnu::noinline]] [[gnu::cold]] void ThrowOutside(const Shape& index, int count) const {
+    throw std::out_of_range("table index " + Describe(index, count) + " outside the table's bounds " +
+                            Describe(uppers_, rank_));
   }
 
   std::vector<T> elements_;

@@ -34,10 +34,11 @@ struct TextDamage {
 inline std::string Int16Bytes(int16_t value) { return std::string(reinterpret_cast<const char*>(&value), 2); }
 inline std::string DoubleBytes(double value) { return std::string(reinterpret_cast<const char*>(&value), 8); }
 
-// The demo saved game and e-mail turn: a battle on the Velmarch map (24 x 18 hexes) with 2 sides, 33 units
-// and 14 turns, on 12 March 1948, at turn 1; unit 1 is side 1's staff, unit 18 the first unit of side 2.
-// Each damage names its item of the layout and its place within it (unit u's field f of the unit table
-// lies at 2 * (u + 34 * f), word w of its equipment copy at 2 * (w + 76 * u)), and the byte they give.
+// The demo saved game and e-mail turn: a battle on the Velmarch map (24 x 18 hexes) with 2 sides, 42 units
+// (the Salt Coast's 41 and the fighters crated aboard its freighter) and 14 turns, on 12 March 1948, at
+// turn 1; unit 1 is side 1's staff, unit 18 the first unit of side 2. Each damage names its item of the
+// layout and its place within it (unit u's field f of the unit table lies at 2 * (u + 43 * f), word w of
+// its equipment copy at 2 * (w + 76 * u)), and the byte they give.
 inline const char* const kDemoSave = "sav/salt_coast_turn1.sav";
 inline constexpr int kDemoMapMaxX = 23;
 inline constexpr int kDemoMapMaxY = 17;
@@ -46,23 +47,23 @@ inline const char* const kDemoEmail = "sav/Estravan Expedition001.eml";
 // Numbers of the demo save and e-mail turn out of their meaning, each at its byte.
 inline const std::vector<ByteDamage>& DemoSaveDamages() {
   static const std::vector<ByteDamage> damages = {
-      {"spotting 32767 of a side-1 unit", kDemoSave, 25, 2 * (14 + 76 * 1), 8084, 2, Int16Bytes(32767),
-       {"unit 1's spotting (word 14 of its equipment) is 32767, outside 0 to 1999 (byte 8084)"}},
-      {"spotting 32767 of a unit of the side that plays next", kDemoEmail, 25, 2 * (14 + 76 * 18), 10668, 2, Int16Bytes(32767),
-       {"unit 18's spotting (word 14 of its equipment) is 32767, outside 0 to 1999 (byte 10668)"}},
-      {"move rate 32767", kDemoSave, 24, 2 * (1 + 34 * 47), 6614, 2, Int16Bytes(32767),
-       {"unit 1's move rate is 32767, outside 0 to 1999 (byte 6614)"}},
-      {"day 0", kDemoSave, 42, 0, 14536, 1, std::string(1, 0), {"the day is 0, outside 1 to 31 (byte 14536)"}},
-      {"day 45", kDemoSave, 42, 0, 14536, 1, std::string(1, 45), {"the day is 45, outside 1 to 31 (byte 14536)"}},
-      {"month 13", kDemoSave, 43, 0, 14537, 1, std::string(1, 13), {"the month is 13, outside 1 to 12 (byte 14537)"}},
-      {"year -5", kDemoSave, 44, 0, 14538, 2, Int16Bytes(-5), {"the year is -5, outside 0 to 9999 (byte 14538)"}},
-      {"turn 263 of 14", kDemoSave, 41, 0, 14534, 2, Int16Bytes(263), {"the turn is 263, outside 0 to 15 (byte 14534)"}},
-      {"a negative turn", kDemoSave, 41, 0, 14534, 2, Int16Bytes(-1), {"the turn is -1, outside 0 to 15 (byte 14534)"}},
-      {"-3 turns", kDemoSave, 46, 0, 14544, 2, Int16Bytes(-3), {"the last turn is -3, outside 1 to 32766 (byte 14544)"}},
-      {"turn length -1440", kDemoSave, 50, 2, 14552, 8, DoubleBytes(-1440),
-       {"the turn length is -1440, outside 0 to 527040 (byte 14552)"}},
-      {"Supply_Rules 5", kDemoSave, 60, 0, 14575, 2, Int16Bytes(5), {"Supply_Rules is 5, outside 0 to 4 (byte 14575)"}},
-      {"Supply_Rules -1", kDemoSave, 60, 0, 14575, 2, Int16Bytes(-1), {"Supply_Rules is -1, outside 0 to 4 (byte 14575)"}},
+      {"spotting 32767 of a side-1 unit", kDemoSave, 25, 2 * (14 + 76 * 1), 9452, 2, Int16Bytes(32767),
+       {"unit 1's spotting (word 14 of its equipment) is 32767, outside 0 to 1999 (byte 9452)"}},
+      {"spotting 32767 of a unit of the side that plays next", kDemoEmail, 25, 2 * (14 + 76 * 18), 12036, 2, Int16Bytes(32767),
+       {"unit 18's spotting (word 14 of its equipment) is 32767, outside 0 to 1999 (byte 12036)"}},
+      {"move rate 32767", kDemoSave, 24, 2 * (1 + 43 * 47), 7640, 2, Int16Bytes(32767),
+       {"unit 1's move rate is 32767, outside 0 to 1999 (byte 7640)"}},
+      {"day 0", kDemoSave, 42, 0, 17308, 1, std::string(1, 0), {"the day is 0, outside 1 to 31 (byte 17308)"}},
+      {"day 45", kDemoSave, 42, 0, 17308, 1, std::string(1, 45), {"the day is 45, outside 1 to 31 (byte 17308)"}},
+      {"month 13", kDemoSave, 43, 0, 17309, 1, std::string(1, 13), {"the month is 13, outside 1 to 12 (byte 17309)"}},
+      {"year -5", kDemoSave, 44, 0, 17310, 2, Int16Bytes(-5), {"the year is -5, outside 0 to 9999 (byte 17310)"}},
+      {"turn 263 of 14", kDemoSave, 41, 0, 17306, 2, Int16Bytes(263), {"the turn is 263, outside 0 to 15 (byte 17306)"}},
+      {"a negative turn", kDemoSave, 41, 0, 17306, 2, Int16Bytes(-1), {"the turn is -1, outside 0 to 15 (byte 17306)"}},
+      {"-3 turns", kDemoSave, 46, 0, 17316, 2, Int16Bytes(-3), {"the last turn is -3, outside 1 to 32766 (byte 17316)"}},
+      {"turn length -1440", kDemoSave, 50, 2, 17324, 8, DoubleBytes(-1440),
+       {"the turn length is -1440, outside 0 to 527040 (byte 17324)"}},
+      {"Supply_Rules 5", kDemoSave, 60, 0, 17347, 2, Int16Bytes(5), {"Supply_Rules is 5, outside 0 to 4 (byte 17347)"}},
+      {"Supply_Rules -1", kDemoSave, 60, 0, 17347, 2, Int16Bytes(-1), {"Supply_Rules is -1, outside 0 to 4 (byte 17347)"}},
       {"a misspelt map name", kDemoSave, 6, 1, 37, 12, "velmarch.mab",
        {"the map file \"velmarch.mab\" (byte 36) cannot be read", "scenario/velmarch.mab not found."}},
       {"an empty map name", kDemoSave, 6, 0, 36, 13, std::string(1, 0), {"the map file's name is empty (byte 36)"}},
@@ -76,8 +77,8 @@ inline const std::vector<ByteDamage>& DemoSaveDamages() {
 // (destroyed) and a turn length of 0 (which stands for 1).
 inline const std::vector<ByteDamage>& DemoSaveKeptValues() {
   static const std::vector<ByteDamage> values = {
-      {"unit 1 of strength -300", kDemoSave, 24, 2 * (1 + 34 * 3), 3622, 2, Int16Bytes(-300), {}},
-      {"a turn length of 0", kDemoSave, 50, 2, 14552, 8, DoubleBytes(0), {}},
+      {"unit 1 of strength -300", kDemoSave, 24, 2 * (1 + 43 * 3), 3856, 2, Int16Bytes(-300), {}},
+      {"a turn length of 0", kDemoSave, 50, 2, 17324, 8, DoubleBytes(0), {}},
   };
   return values;
 }

@@ -177,7 +177,8 @@ namespace {
 using namespace OrdersUnit;
 
 // Our fighter on its front airfield on (2, 2), with current fuel 16 and a type's maximum of 30: the enemy
-// infantry 8 hexes off (half the fuel) is weighed and attacked, 9 hexes off it is not considered.
+// infantry 8 hexes off (half the fuel) is weighed and attacked: the fighter stops in contact beside it
+// and fires (a round spent, fired 1); 9 hexes off it is not considered, and nothing flies or fires.
 TEST(AirAttackFromTheFront, TheNearestEnemyWithinHalfTheFuelIsWeighedAndAttacked) {
   for (const int distance : {8, 9}) {
     SCOPED_TRACE(testing::Message() << "enemy at " << distance);
@@ -190,8 +191,10 @@ TEST(AirAttackFromTheFront, TheNearestEnemyWithinHalfTheFuelIsWeighedAndAttacked
     // The enemies left off the map are out of the fight (the finder counts them at their stored hex).
     for (const int u : {enemy_fighter, enemy_tank, enemy_flak}) unit_table(u, UnitField::strength) = 0;
     AiAirAttackPhase();
-    const bool left = unit_table(fighter, UnitField::mapx) != kOrdersAirfieldX;
-    EXPECT_EQ(left, distance == 8);
+    const Hex stop = distance == 8 ? Hex{kOrdersAirfieldX + 7, kOrdersAirfieldY} : Hex{kOrdersAirfieldX, kOrdersAirfieldY};
+    EXPECT_EQ(Where(fighter), stop);
+    EXPECT_EQ(unit_table(fighter, UnitField::fired), distance == 8 ? 1 : 0);
+    EXPECT_EQ(unit_table(fighter, UnitField::ammo), distance == 8 ? 4 : 5);
     computer_busy = 0;
     EndOrdersWorld();
   }

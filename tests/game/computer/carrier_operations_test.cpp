@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "game/computer/ai_phase.h"
@@ -119,6 +120,28 @@ TEST_F(CarrierOperations, TheDeckHoldEndsWithTheStrikes) {
   EXPECT_EQ(cur_unit, unit_count + 1);
 }
 
+// Recovery with an aircraft still out: the carrier on (8, 5), at the coast, keeps within its aircraft's
+// fuel and as far as it can from the enemy warship in the east. The land hexes west of it lie farther
+// from the enemy but are no station for a ship: it sails to the farthest sea hex in its move of 3, the
+// first in column order of those at 14 hexes from the enemy. With no enemy surface unit within 100
+// hexes it stays.
+TEST_F(CarrierOperations, RecoveryPicksOnlyAHexTheCarrierCanSailTo) {
+  for (const bool enemy_near : {true, false}) {
+    SCOPED_TRACE(enemy_near ? "an enemy warship 14 hexes east" : "no enemy");
+    Make({{1, 5, 1, 1, kFighter}, {0, 5, 2, 2, kLightNaval}});
+    PutComputerUnit(1, 8, 5, MoveMode::naval, 3, 3, 50);
+    Fly(2, 9, 5, 20);
+    unit_table(2, UnitField::cmdr) = 1;
+    PutComputerUnit(3, 22, 5, MoveMode::naval, 3, 3, 50);
+    if (!enemy_near) unit_table(3, UnitField::strength) = 0;
+    AiPositionCarrierForRecovery(1);
+    const Hex at = Where(1);
+    EXPECT_EQ(terrain_map(at.x, at.y, 0), MoveTerrain::sea);
+    EXPECT_EQ(at, enemy_near ? (Hex{8, 2}) : (Hex{8, 5}));
+    ClearComputerMoveWorld();
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -147,21 +170,27 @@ class CarrierStrikes : public testing::Test {
 
 // The bomber strikes the warship: its weighing picks the ship's own hex (the neighbours only tie), and
 // like any aircraft under the plain air rules it comes to stand in contact, on (11, 5) beside the ship,
-// marked moved (1). Its group's fighter escorts it when it too can fly there and back (fuel 8 is
-// short of 5 out and 4 home), else it stays on deck. A weakened bomber (4 of 5 factors, below 10) and a
-// sunk ship make no strike.
+// and fires at it from there: the shot takes a round and marks it fired (1) and done (9). Its group's
+// fighter escorts it when it too can fly there and back (fuel 8 is short of 5 out and 4 home), and
+// fires too; else it stays on deck. A ship the side did not see when its moves began (sight layer 0)
+// draws the flight but no shot: the aircraft keep the mark of a move made (moved 1, fired 9). A weakened
+// bomber (4 of 5 factors, below 10) and a sunk ship make no strike.
 TEST_F(CarrierStrikes, ABomberStrikesTheWarshipWithItsGroupsFighterAsEscort) {
+  struct Mark {
+    Hex at;
+    int16_t moved, fired, ammo;
+  };
   struct Case {
     const char* what;
     int escort_fuel, bomber_strength, ship_strength;
-    bool strikes;
-    Hex escort_after;
-    int16_t escort_moved;
+    bool ship_seen;
+    Mark bomber, escort;
   } cases[] = {
-      {"escorted", 20, 5, 6, true, {11, 5}, 1},
-      {"the escort cannot come home", 8, 5, 6, true, {8, 5}, 0},
-      {"a weakened bomber", 20, 4, 6, false, {8, 5}, 0},
-      {"a sunk ship", 20, 5, 0, false, {8, 5}, 0},
+      {"escorted", 20, 5, 6, true, {{11, 5}, 9, 1, 4}, {{11, 5}, 9, 1, 4}},
+      {"the escort cannot come home", 8, 5, 6, true, {{11, 5}, 9, 1, 4}, {{8, 5}, 0, 0, 5}},
+      {"an unseen ship", 20, 5, 6, false, {{11, 5}, 1, 9, 5}, {{11, 5}, 1, 9, 5}},
+      {"a weakened bomber", 20, 4, 6, true, {{8, 5}, 0, 0, 5}, {{8, 5}, 0, 0, 5}},
+      {"a sunk ship", 20, 5, 0, true, {{8, 5}, 0, 0, 5}, {{8, 5}, 0, 0, 5}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -169,11 +198,15 @@ TEST_F(CarrierStrikes, ABomberStrikesTheWarshipWithItsGroupsFighterAsEscort) {
     unit_table(fighter, UnitField::fuel) = static_cast<int16_t>(c.escort_fuel);
     unit_table(bomber, UnitField::strength) = static_cast<int16_t>(c.bomber_strength);
     unit_table(enemy_tank, UnitField::strength) = static_cast<int16_t>(c.ship_strength);
+    if (!c.ship_seen) recon_map(0, 12, 5) = 0;
     AiRunCarrierAirStrikes();
-    EXPECT_EQ(Where(bomber), c.strikes ? (Hex{11, 5}) : (Hex{8, 5}));
-    EXPECT_EQ(unit_table(bomber, UnitField::moved), c.strikes ? 1 : 0);
-    EXPECT_EQ(Where(fighter), c.escort_after);
-    EXPECT_EQ(unit_table(fighter, UnitField::moved), c.escort_moved);
+    for (const auto& [unit, mark] : {std::pair{bomber, c.bomber}, std::pair{fighter, c.escort}}) {
+      SCOPED_TRACE(unit == bomber ? "the bomber" : "the escort");
+      EXPECT_EQ(Where(unit), mark.at);
+      EXPECT_EQ(unit_table(unit, UnitField::moved), mark.moved);
+      EXPECT_EQ(unit_table(unit, UnitField::fired), mark.fired);
+      EXPECT_EQ(unit_table(unit, UnitField::ammo), mark.ammo);
+    }
     TearDown();
   }
 }

@@ -59,9 +59,9 @@ enum AirUnit : int16_t { carrier = 5, escort = 6, dive_bomber = 7, land_fighter 
 
 // Estrava's seeded turn on the small world grown by sea in column 7 (rows 0 to 5), Estrava's airfield
 // objective on (1, 2) (held by its infantry, so only zones and bomb damage could make it unsafe), the
-// carrier group on (7, 0) and the Belmark warship on (7, 4). The state of every unit but the person's
-// two, and the deck, are pinned; the same seed gives the same state again, and so does the turn with the
-// instant mode off.
+// carrier group on (7, 0) and the Belmark warship on (7, 4), all in Estrava's sight. The state of every
+// unit but the person's two, and the deck, are pinned; the same seed gives the same state again, and so
+// does the turn with the instant mode off.
 TEST_F(ComputerSidesAirSea, ASeededTurnEndsWithThePinnedAircraft) {
   auto play = [this](bool instant) {
     MakeThreeWith({{{0, 8, 2, 1, kAirCarrier}, 7, 0},
@@ -84,6 +84,9 @@ TEST_F(ComputerSidesAirSea, ASeededTurnEndsWithThePinnedAircraft) {
     NationRecord.ai_posture(2) = 1;
     NationRecord.production_points(2) = 120;
     turn = 3;
+    // The side sees the whole small world: the turn cycle, which this test skips, gives a side before
+    // its computer nations play the sight that their moves and fire go by.
+    SeeWholeMap();
     SetInstantMode(instant);
     SeedRandom(2026);
     RunComputerSides();
@@ -104,28 +107,28 @@ TEST_F(ComputerSidesAirSea, ASeededTurnEndsWithThePinnedAircraft) {
   const std::string first = play(true);
   // Fields: column, row, status, strength, fuel, move mark, fire mark.
   // 3: the infantry holds the airfield; nothing lies in its reach, and on foot it burns no fuel.
-  // 4: Belmark's infantry keeps its 5 factors: the fighter that went for it (8) fired no shot.
+  // 4: Belmark's infantry keeps its 5 factors: the fighter that went for it (8) fired, but its shot took
+  //    no factor.
   // 5: the carrier stays on (7, 0). Ships of this world burn no fuel, so the checks of the units before
   //    Estrava's turn empty its tank. With its aircraft away after the strikes it looks for a hex within
-  //    its move of 1 that both reach: (6, 0), (7, 0) and (7, 1); (6, 0) and (7, 0) lie 4 hexes from the
-  //    nearest enemy, (7, 1) 3, so the first in column order, (6, 0), wins; it is land and the move
-  //    fails.
+  //    its move of 1 that both reach: (6, 0), (7, 0) and (7, 1). (6, 0) is land, no station for a ship;
+  //    (7, 0) lies 4 hexes from the nearest enemy, (7, 1) 3, so its own hex wins and it stays.
   // 6, 7: the dive bomber's weighing picks the warship's own hex (its naval attack 6 x 5 against the
   //    ship's air attack 1 x 4; the neighbours only tie), and it can fly the 4 hexes there and back on
   //    16 fuel; its group's fighter escorts it. Both stop in contact on (7, 3), beside the ship. Each
-  //    flight burns at least half the move rate of 8: 16 - 4 = 12. The moves mark them 1 and fired 9,
-  //    so the strike's follow-up fire is not made; the marks of 1 outlast the turn's end.
+  //    flight burns at least half the move rate of 8: 16 - 4 = 12. The escort, then the bomber, fire at
+  //    the ship beside them (fired 1; a shot marks the firer done, 9, which the turn's end clears to 0).
   // 8: the airfield is a front one (Belmark's infantry lies 5 hexes off, within half the fighter type's
   //    12), so the fighter attacks the nearest enemy within half its fuel: the infantry (the warship lies
   //    6 off). Its 3 x 10 soft attack outweighs the infantry's air attack of 1 x 5 and the ship's fire
-  //    at that hex; it stops in contact on (5, 4), 4 hexes out, and burns half its move rate of 10:
-  //    12 - 5 = 7.
-  // 9: the warship is untouched (4 factors), its fuel emptied like the carrier's.
+  //    at that hex; it stops in contact on (5, 4), 4 hexes out, burns half its move rate of 10
+  //    (12 - 5 = 7) and fires at the infantry beside it (fired 1, its done mark cleared at the turn's end).
+  // 9: the warship keeps its 4 factors (neither shot took one), its fuel emptied like the carrier's.
   // The deck holds nobody: the group's two aircraft moved in the strikes, and recovery lands only those
   //    that have not.
   EXPECT_EQ(first,
-            "3:1,2,0,5,0,0,0, 4:6,4,0,5,0,0,0, 5:7,0,0,8,0,0,0, 6:7,3,0,5,12,1,9, 7:7,3,0,5,12,1,9, "
-            "8:5,4,0,10,7,1,9, 9:7,4,0,4,0,0,0, deck 0");
+            "3:1,2,0,5,0,0,0, 4:6,4,0,5,0,0,0, 5:7,0,0,8,0,0,0, 6:7,3,0,5,12,0,1, 7:7,3,0,5,12,0,1, "
+            "8:5,4,0,10,7,0,1, 9:7,4,0,4,0,0,0, deck 0");
   EXPECT_EQ(play(true), first);
   EXPECT_EQ(play(false), first) << "the instant mode changes no decision";
 }

@@ -281,18 +281,18 @@ TEST_F(EstravaRisingComputer, FightersAreBoughtFromTheLentAirBudgetUntilItIsSpen
   EXPECT_EQ(command_state, 0);
 }
 
-// Belmark's ships with the real buyer. The demo's seas carry no sea-region number, so no port faces the
-// enemy and nothing is asked; given one sea region, Korrin faces Gull Landing and a submarine is asked
-// for, but a new unit enters at a border objective or a linked border hex and none is water: nothing is
-// placed. Either way the naval budget and the points come back whole.
+// Belmark's ships with the real buyer. The demo's seas are numbered as water bodies: Korrin faces Gull
+// Landing on the coast's sea and a submarine is asked for, but a new unit enters at a border objective
+// or a linked border hex and none is water: nothing is placed. Seas without a number (0) put no port in
+// front of the enemy, and nothing is asked. Either way the naval budget and the points come back whole.
 TEST_F(EstravaRisingComputer, ShipsThatFindNoEntryGiveTheNavalBudgetBack) {
   for (bool sea_region : {false, true}) {
     SCOPED_TRACE(sea_region);
     ReadyToBuy(belmark_);
-    if (sea_region)
+    if (!sea_region)
       for (int x = 0; x <= map_max_x; ++x)
         for (int y = 0; y <= map_max_y; ++y)
-          if (terrain_map(x, y, 0) == 0) land_mass(x, y) = 7;
+          if (terrain_map(x, y, 0) == 0) land_mass(x, y) = 0;
     NationRecord.naval_budget(belmark_) = 1000;
     NationRecord.production_points(belmark_) = 50;
     const int units = unit_count;
@@ -382,10 +382,11 @@ TEST_F(EstravaRisingComputer, InfantryIsBoughtToHoldTheThreatenedCities) {
   EXPECT_EQ(category, 0);
 }
 
-// The nearest-city programme with the real buyer: Belmark asks for a drawn class at Korrin, the Salt
-// Wells and Velm, nearest the landing first, in the mix of an important objective; two units of
-// Grenadiers (10 factors at 48) enter at Carrow, and the request for Velm finds 40 points, buys
-// nothing and ends the programme, which gives the mix back.
+// The nearest-city programme with the real buyer: Belmark asks for a drawn class at Korrin and the Salt
+// Wells, nearest the landing first, in the mix of an important objective, then at the Velm Bridge,
+// nearest Ostry Field, in the mix of a secondary one; two units of Grenadiers (10 factors at 48) enter
+// at Carrow, and the request for the bridge finds 40 points, buys nothing and ends the programme, which
+// gives the mix back.
 TEST_F(EstravaRisingComputer, TheNearestCityProgrammeBuysCityByCityUntilThePointsRunShort) {
   ReadyToBuy(belmark_);
   NationRecord.production_points(belmark_) = 1000;
@@ -396,7 +397,7 @@ TEST_F(EstravaRisingComputer, TheNearestCityProgrammeBuysCityByCityUntilThePoint
   for (const std::string& step : RecordedAiSteps())
     if (step.rfind("AiBuyAndPlaceUnit ", 0) == 0) asked.push_back(step.substr(18));
   EXPECT_EQ(asked, (std::vector<std::string>{"6,9 class -1 mix 1 target 0", "8,15 class -1 mix 1 target 0",
-                                             "11,9 class -1 mix 1 target 0"}));
+                                             "13,9 class -1 mix 0 target 0"}));
   EXPECT_EQ(Bought(), (std::vector<std::string>{"Belmark Grenadiers   0 9,0", "Belmark Grenadiers   0 9,0"}));
   EXPECT_EQ(NationRecord.production_points(belmark_), 1000 - 2 * 10 * 48);
   EXPECT_EQ(ai_submode, 2);

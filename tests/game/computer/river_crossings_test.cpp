@@ -104,7 +104,7 @@ TEST_F(RiverGuard, AWeakCrossingGetsTheNearestIdleInfantry) {
 // ---- The engineers, in the Salt Coast ------------------------------------------------------------------------
 
 // The Salt Coast opened as a player opens it; Belmark (nation 2, side 2) is the computer's. The "Velm
-// Engineers" become bridging engineers (flags 7) for the cases; (13, 5) is river with no road.
+// Bridging Coy" are its bridging engineers (flags 7); (13, 5) is river with no road.
 class ComputerEngineers : public testing::Test {
  protected:
   void SetUp() override {
@@ -114,9 +114,9 @@ class ComputerEngineers : public testing::Test {
     current_side = 2;
     current_nation = 2;
     turn = 1;
-    engineers_ = UnitNamed("Velm Engineers");
+    engineers_ = UnitNamed("Velm Bridging Coy");
     ASSERT_NE(engineers_, 0);
-    unit_equipment(35, engineers_) = 7;
+    ASSERT_EQ(unit_equipment(35, engineers_), 7);
     SetUnitFields(engineers_, {{UnitField::moved, 0}, {UnitField::fired, 0}, {UnitField::mounted_on, 0}});
     ai_class_tally_b.Erase();
     target_unit = 0;

@@ -38,6 +38,9 @@ class SaltCoastLongMoves : public testing::Test {
   TempGameFolder folder_;
 };
 
+// Sea and shallows: a unit there is aboard ship, not on land.
+bool IsWater(int x, int y) { return terrain_map(x, y, 0) == 0 || terrain_map(x, y, 0) == 16; }
+
 int Distance(int a, int b) {
   return HexDistance(unit_table(a, UnitField::mapx), unit_table(a, UnitField::mapy), unit_table(b, UnitField::mapx),
                      unit_table(b, UnitField::mapy));
@@ -53,7 +56,7 @@ TEST_F(SaltCoastLongMoves, TheAutomaticMoveSendsAUnitTowardItsCommander) {
     const int x = unit_table(u, UnitField::mapx), y = unit_table(u, UnitField::mapy);
     if (unit_table(u, UnitField::side) != 1 || unit_table(u, UnitField::status) != 0 || !OnMap(x, y)) continue;
     if (c < 1 || c > unit_count || c == u || unit_table(c, UnitField::clss) != 20 ||
-        unit_table(u, UnitField::move_rate) < 1 || unit_equipment(9, u) >= 2 || land_mass(x, y) == 0)
+        unit_table(u, UnitField::move_rate) < 1 || unit_equipment(9, u) >= 2 || IsWater(x, y))
       continue;
     if (unit == 0 || Distance(u, c) > Distance(unit, unit_table(unit, UnitField::cmdr))) unit = u;
   }

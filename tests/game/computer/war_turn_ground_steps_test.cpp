@@ -1,5 +1,6 @@
 // The war turn's own passes over the ground units, on a small strip of clear land: headquarters groups,
-// riders, holding the cities, local attacks, leaders and empty transports.
+// riders, holding the cities, local attacks, leaders, empty transports, engaging the enemy and the final
+// fire pass.
 
 #include "game/computer/war_turn_ground_steps.h"
 
@@ -265,6 +266,81 @@ TEST_F(GroundSteps, EmptyTransportsGoToTheUnitsTheyServe) {
     c.change();
     AiEmptyTransports();
     EXPECT_EQ(HexDistance(Where(1).x, Where(1).y, 12, 5) <= 1, c.goes) << c.name;
+    TearDown();
+  }
+}
+
+// ---- Engaging the enemy ---------------------------------------------------------------------------------------
+
+// Unit 1 at (6, 6) under the guns of enemy 6 two hexes east (far more fire than half its strength); the
+// forest south of it gives cover 4. The engagement moves the unit itself: the hex it hands back, (0, 0),
+// gets no second move, so a unit that holds its ground stays where it is.
+TEST_F(GroundSteps, UnitsUnderHeavyFireEngageOnceFromCover) {
+  struct Case {
+    std::string name;
+    std::function<void()> change;
+    Hex at;
+    int mark, moves;
+  } cases[] = {
+      {"the unit moves once, to the forest", [] {}, {6, 7}, 1, 1},
+      {"cover worth holding: done where it stands, no move toward (0, 0)",
+       [] { terrain_values(MoveTerrain::clear, 1) = 7; }, {6, 6}, 9, 0},
+      {"light fire (the enemy out of its reach) is no reason", [] { unit_table(6, UnitField::ammo) = 0; }, {6, 6}, 0, 0},
+      {"a unit on an objective hex stays", [] { control_map(6, 6, 1) = 1; }, {6, 6}, 0, 0},
+      {"a unit that has moved stays", [] { unit_table(1, UnitField::moved) = 3; }, {6, 6}, 3, 0},
+      {"a unit that cannot move stays", [] { unit_table(1, UnitField::move_rate) = 0; }, {6, 6}, 0, 0},
+      {"only in battle scenarios", [] { scenario_type = 1; }, {6, 6}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Put(1, 6, 6, 4);
+    Put(6, 8, 6, 0);
+    unit_equipment(2, 6) = 20;
+    unit_table(6, UnitField::weapon_range) = 3;
+    class_ranges.Redim(20, 20);
+    terrain_values(MoveTerrain::forest, 1) = 4;
+    terrain_map(6, 7, 0) = MoveTerrain::forest;
+    c.change();
+    RecordAiSteps(true);
+    AiEngageTheEnemy();
+    EXPECT_EQ(Where(1), c.at) << c.name;
+    EXPECT_EQ(Moved(1), c.mark) << c.name;
+    EXPECT_EQ(Ran("AiMoveUnitTo"), c.moves) << c.name;
+    TearDown();
+  }
+}
+
+// ---- The final fire pass ---------------------------------------------------------------------------------------
+
+// Unit 1 at (5, 5) beside enemy 6, seen; the pass fires only units that moved this turn and have not fired.
+TEST_F(GroundSteps, TheFinalFirePassFiresUnitsThatMovedAndHaveNotFired) {
+  struct Case {
+    std::string name;
+    std::function<void()> change;
+    bool fires;
+  } cases[] = {
+      {"a unit that moved fires", [] {}, true},
+      {"a unit held back (3) fires too", [] { unit_table(1, UnitField::moved) = 3; }, true},
+      {"a unit that has not moved does not", [] { unit_table(1, UnitField::moved) = 0; }, false},
+      {"a unit that has fired does not", [] { unit_table(1, UnitField::fired) = 9; }, false},
+      {"artillery never fires in the pass", [] { unit_table(1, UnitField::clss) = 4; }, false},
+      {"air defence never fires in the pass", [] { unit_table(1, UnitField::clss) = 6; }, false},
+      {"a unit without ammunition does not", [] { unit_table(1, UnitField::ammo) = 0; }, false},
+      {"a unit of another nation does not", [] { unit_table(1, UnitField::nation) = 3; }, false},
+      {"a unit off the map does not", [] { unit_table(1, UnitField::status) = -1; }, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Put(1, 5, 5);
+    Put(6, 6, 5, 0);
+    SetUnitFields(6, {{UnitField::spotted, 1}});
+    SetUnitFields(1, {{UnitField::moved, 1}, {UnitField::weapon_range, 1}});
+    unit_equipment(2, 1) = 6;
+    c.change();
+    const int ammo = unit_table(1, UnitField::ammo);
+    AiFinalFirePass();
+    EXPECT_EQ(unit_table(1, UnitField::ammo) < ammo, c.fires) << c.name;
+    EXPECT_EQ(unit_table(1, UnitField::fired) == 1, c.fires) << c.name;
     TearDown();
   }
 }

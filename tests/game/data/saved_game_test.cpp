@@ -19,6 +19,7 @@
 #include "game/data/side_files.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
+#include "game/data/unit_validation.h"
 #include "game/data/world_map.h"
 #include "game/dialogs/options_file.h"
 #include "game/movement/carrier_decks.h"
@@ -348,7 +349,7 @@ TEST_F(DemoBattleSaveTest, ReopeningKeepsEveryUnitWhereItWas) {
 }
 
 // The demo folder's own save of the Salt Coast opens with the marines aboard, where its sources put
-// them.
+// them, and with the fighters crated aboard the same freighter.
 TEST_F(DemoBattleSaveTest, TheDemoFoldersSaveOpensWithTheMarinesAboard) {
   CopyDemoFiles(folder_.Path(), {"sav/salt_coast_turn1.sav"});
   OpenFromStartWindow(&StartWindow::Label7, "salt_coast_turn1.sav");
@@ -358,6 +359,22 @@ TEST_F(DemoBattleSaveTest, TheDemoFoldersSaveOpensWithTheMarinesAboard) {
   const int marines = UnitNamed("3rd Marine Rifles");
   EXPECT_EQ(unit_table(marines, UnitField::mapx), 3);
   EXPECT_EQ(unit_table(marines, UnitField::mapy), 9);
+  // The freighter also carries a crated fighter squadron: carried, on the freighter's hex and in no hex
+  // stack, linked to the freighter both ways, full of fuel for when it is flown off.
+  const int vess = UnitNamed("Transport Vess"), crate = UnitNamed("Crated Fighters");
+  ASSERT_NE(crate, 0);
+  EXPECT_EQ(unit_table(crate, UnitField::clss), 8);
+  EXPECT_EQ(unit_table(crate, UnitField::nation), unit_table(vess, UnitField::nation));
+  EXPECT_EQ(unit_table(crate, UnitField::status), -1);
+  EXPECT_EQ(unit_table(crate, UnitField::carrier), vess);
+  EXPECT_EQ(unit_table(crate, UnitField::trans1), vess);
+  EXPECT_EQ(unit_table(vess, UnitField::trans1), crate);
+  EXPECT_EQ(unit_table(crate, UnitField::strength), unit_table(crate, UnitField::full_strength));
+  EXPECT_EQ(unit_table(crate, UnitField::fuel), unit_table(crate, UnitField::max_fuel));
+  EXPECT_EQ(unit_table(crate, UnitField::mapx), 3);
+  EXPECT_EQ(unit_table(crate, UnitField::mapy), 9);
+  EXPECT_FALSE(IsUnitInHexStack(crate, 1, 3, 9));
+  EXPECT_FALSE(IsUnitInHexStack(crate, 0, 3, 9));
 }
 
 // The demo folder's save is some way into the landing: the tanks at half fuel, the carrier's fighters

@@ -65,7 +65,7 @@ TEST_F(DemoBattle, TheSaltCoastOpensWithItsSidesNationsUnitsAndMap) {
     long long actual, expected;
   };
   const Fact facts[] = {
-      {"units", unit_count, 33},
+      {"units", unit_count, 41},
       {"sides", side_count, 2},
       {"nations of the set", nation_count, 5},
       {"the marines' column", unit_table(marines, UnitField::mapx), 3},
@@ -96,11 +96,11 @@ TEST_F(DemoBattle, TheSaltCoastOpensWithItsSidesNationsUnitsAndMap) {
       {"Belmark allied with Drusia", alliance_matrix(2, 4), 1},
       {"Corvenia at war with nobody", war_matrix(3, 2), 0},
       {"Estrava's home code is Alvora's", NationRecord.home_code(5), 1},
-      {"objectives", objective_count, 12},
+      {"objectives", objective_count, 15},
       {"Korrin's owner", objectives(korrin, ObjectiveField::owner), 2},
       {"Korrin's owner's side", objectives(korrin, ObjectiveField::owner_side), 2},
-      {"objectives held by side 1", SideRecord.objectives_held(1), 3},
-      {"objectives held by side 2", SideRecord.objectives_held(2), 8},
+      {"objectives held by side 1", SideRecord.objectives_held(1), 5},
+      {"objectives held by side 2", SideRecord.objectives_held(2), 9},
       {"airfields", airfield_count, 2},
       {"an Estravan deployment hex", control_map(1, 7, 0), 5},
       {"marked for deployment", control_map(1, 7, 1), 9},
@@ -114,6 +114,24 @@ TEST_F(DemoBattle, TheSaltCoastOpensWithItsSidesNationsUnitsAndMap) {
       {"politics off in a battle", politics, 0},
       {"side pools in a battle", Prestige_Production, 0},
       {"the side to move", current_side, 1},
+      // What the computer's steps look for: a naval depot (a depot of naval target type), a submarine
+      // strong enough to hunt, a minelayer with magazines of more than 10 and a thin stack, a flagship,
+      // a battery at full strength, bridging engineers (flags 7) on the Velm.
+      {"the tender is a depot", unit_table(UnitNamed("ESS Orsa"), UnitField::clss), 18},
+      {"a naval one", unit_equipment(9, UnitNamed("ESS Orsa")), 3},
+      {"the Pike's full strength", unit_table(UnitNamed("BS Pike"), UnitField::full_strength), 20},
+      {"the Moray's full strength", unit_table(UnitNamed("BS Moray"), UnitField::full_strength), 8},
+      {"the Moray's magazines", unit_table(UnitNamed("BS Moray"), UnitField::ammo), 12},
+      {"the Sabre's flagship", unit_table(UnitNamed("ESS Sabre"), UnitField::cmdr), UnitNamed("ESS Bulwark")},
+      {"the Korrin Battery at full strength", unit_table(UnitNamed("Korrin Battery"), UnitField::strength),
+       unit_table(UnitNamed("Korrin Battery"), UnitField::full_strength)},
+      {"the bridging engineers' flags", unit_equipment(35, UnitNamed("Velm Bridging Coy")), 7},
+      {"on the Velm", terrain_map(unit_table(UnitNamed("Velm Bridging Coy"), UnitField::mapx),
+                                  unit_table(UnitNamed("Velm Bridging Coy"), UnitField::mapy), 0), 2},
+      {"the reserve's trucks", unit_table(UnitNamed("Velm Reserve Rifles"), UnitField::trans1), UnitNamed("Coast Command Trucks")},
+      {"the dive bombers under the carrier", unit_table(UnitNamed("Meridian Dive Wing"), UnitField::cmdr), UnitNamed("ESS Meridian")},
+      {"Wendholm, a port", terrain_map(22, 7, 0), 14},
+      {"on a water body of its own", land_mass(22, 6) != land_mass(3, 9), 1},
   };
   for (const Fact& fact : facts) EXPECT_EQ(fact.actual, fact.expected) << fact.what;
   EXPECT_EQ(SideRecord.name(0), "N-A");
@@ -129,10 +147,11 @@ TEST_F(DemoBattle, TheSaltCoastOpensWithItsSidesNationsUnitsAndMap) {
   // The arrivals put every unit whose turn has come into its hex: ground and air apart, the unit placed
   // last on top.
   PlaceWaitingUnits(2);
-  EXPECT_EQ(ChainFrom(ground_stack(9, 12)), (std::vector<int>{UnitNamed("Kestrel Field Flak")}));
+  EXPECT_EQ(ChainFrom(ground_stack(9, 12)), (std::vector<int>{UnitNamed("Kestrel Heavy Flak"), UnitNamed("Kestrel Field Flak")}));
   EXPECT_EQ(ChainFrom(air_stack(9, 12)), (std::vector<int>{UnitNamed("Harrier Squadron"), UnitNamed("Belmark Fighters")}));
   EXPECT_EQ(ChainFrom(ground_stack(6, 9)), (std::vector<int>{UnitNamed("Korrin Grenadiers"), UnitNamed("Coast Command")}));
-  EXPECT_EQ(ChainFrom(air_stack(1, 10)), (std::vector<int>{fighters})) << "the air group above its carrier";
+  EXPECT_EQ(ChainFrom(air_stack(1, 10)), (std::vector<int>{UnitNamed("Meridian Dive Wing"), fighters}))
+      << "the air group and the dive bombers above their carrier";
   EXPECT_EQ(unit_table(reserve, UnitField::status), -2) << "not arrived yet";
 }
 
@@ -174,7 +193,7 @@ TEST_F(DemoBattle, EveryDemoBattleOpensAndTheNextReplacesIt) {
   EXPECT_EQ(ground_condition, 1) << "mud";
   EXPECT_EQ(unit_table(UnitNamed("Drusian Second Wave"), UnitField::mapy), 17) << "a \"?\" column keeps its own row";
   Start("salt_coast.scn");
-  EXPECT_EQ(unit_count, 33);
+  EXPECT_EQ(unit_count, 41);
 }
 
 TEST_F(DemoBattle, ABattleIsFoughtWithItsOwnRulesWhateverTheOptionsSay) {
@@ -229,7 +248,7 @@ TEST_F(DemoBattle, SpecialRulesStopAtMinusOne) {
     EXPECT_EQ(unit_table(u, UnitField::fired), expected) << u;
     held += expected == 6;
   }
-  EXPECT_EQ(held, 16);
+  EXPECT_EQ(held, 22);
 }
 
 TEST_F(DemoBattle, TheLargeBenchmarkScenarioOpens) {
@@ -331,8 +350,10 @@ void Truncate(TempGameFolder& folder, const std::string& file, size_t length) {
   folder.Write(file, folder.Read(file).substr(0, length));
 }
 
-// The Velmarch map: 24 x 18 hexes, 10 objectives; where its items lie.
+// The Velmarch map: 24 x 18 hexes, 15 objectives (each objective field holds rows 0 to 15); where its
+// items lie.
 constexpr size_t kHexes = 24 * 18;
+constexpr size_t kObjectiveRows = 15 + 1;
 constexpr size_t kControl = 14 + 9 * kHexes;
 constexpr size_t kObjectiveTable = 14 + 15 * kHexes + 2;
 
@@ -365,7 +386,7 @@ TEST_F(DemoBattle, ADamagedFileIsNamedAndLeavesTheLastGameAsItWas) {
        [&](TempGameFolder& f) { SetByte(f, map, kControl + 10 * 24 + 10, 9); },
        {"velmarch.map", "controller of hex (10, 10) is nation 9", "5 nations"}},
       {"an objective's home nation beyond the nations", "salt_coast.scn",
-       [&](TempGameFolder& f) { SetByte(f, map, kObjectiveTable + 2 * (4 * 13 + 1), 12); },
+       [&](TempGameFolder& f) { SetByte(f, map, kObjectiveTable + 2 * (4 * kObjectiveRows + 1), 12); },
        {"velmarch.map", "home nation of objective 1 is nation 12"}},
       {"a terrain kind the terrain table lacks", "salt_coast.scn", [&](TempGameFolder& f) { SetByte(f, map, 14, 40); },
        {"velmarch.map", "terrain kind 40"}},
@@ -374,7 +395,7 @@ TEST_F(DemoBattle, ADamagedFileIsNamedAndLeavesTheLastGameAsItWas) {
       {"a short order of battle", "salt_coast.scn",
        [&](TempGameFolder& f) { Truncate(f, oob, f.Read(oob).size() / 2); }, {"salt_coast.oob", "ends before item"}},
       {"more units counted than listed", "salt_coast.scn",
-       [&](TempGameFolder& f) { Replace(f, oob, "\r\n33\r\n", "\r\n34\r\n"); }, {"salt_coast.oob"}},
+       [&](TempGameFolder& f) { Replace(f, oob, "\r\n41\r\n", "\r\n42\r\n"); }, {"salt_coast.oob"}},
       {"a nation line beyond the nations", "salt_coast.scn",
        [&](TempGameFolder& f) { Replace(f, oob, "5,\"Estrava\"", "7,\"Estrava\""); },
        {"salt_coast.oob", "a nation number is 7, outside 1 to 5"}},
@@ -438,7 +459,7 @@ TEST_F(DemoBattle, ADamagedFileIsNamedAndLeavesTheLastGameAsItWas) {
   // Once the files are whole again the next start works.
   restore();
   Start("salt_coast.scn");
-  EXPECT_EQ(unit_count, 33);
+  EXPECT_EQ(unit_count, 41);
 }
 
 }  // namespace

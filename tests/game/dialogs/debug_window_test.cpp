@@ -442,10 +442,12 @@ TEST_F(DebugWindowOnTheMap, F12ThenAMoveShowsTheWindowAndItsCommandsWork) {
   EXPECT_NE(Form1->Label7->Caption().find(month_names(4) + "  30,  1948"), std::string::npos) << Form1->Label7->Caption();
   EXPECT_NE(Form1->Label7->Caption().find(" Turn #  2"), std::string::npos);
 
-  // Find reaches the last objective off the map's border (centring stops short of the edge columns).
+  // Find reaches the last objective off the map's border (centring stops short of the two columns and
+  // rows at each edge).
   int last = objective_count;
-  while (last > 1 && (objectives(last, ObjectiveField::x) == 0 || objectives(last, ObjectiveField::x) == map_max_x ||
-                      objectives(last, ObjectiveField::y) == 0 || objectives(last, ObjectiveField::y) == map_max_y))
+  auto near_edge = [](int v, int max) { return v <= 1 || v >= max - 1; };
+  while (last > 1 && (near_edge(objectives(last, ObjectiveField::x), map_max_x) ||
+                      near_edge(objectives(last, ObjectiveField::y), map_max_y)))
     --last;
   ASSERT_GT(last, 1);
   const int ox = objectives(last, ObjectiveField::x), oy = objectives(last, ObjectiveField::y);

@@ -20,12 +20,12 @@ namespace {
 
 using Grid = std::vector<std::vector<int>>;
 
-// A random world of 4..15 x 4..15 hexes: sea, clear, rough, city, port and closed ground held by no one,
-// nation 1 (ours), 2 (the enemy) or 3 (neutral); roads and railways on random hexsides; enemy guns and
+// A random world of 4 to 3 + `spread` hexes each way: sea, clear, rough, city, port and closed ground
+// held by no one, nation 1 (ours), 2 (the enemy) or 3 (neutral); roads and railways on random hexsides; enemy guns and
 // forts, stacks, zones of control and sight at random. The land masses and seas are numbered.
-void MakeRandomWorld(std::mt19937& random) {
+void MakeRandomWorld(std::mt19937& random, int spread = 12) {
   auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  const int columns = 4 + pick(12), rows = 4 + pick(12);
+  const int columns = 4 + pick(spread), rows = 4 + pick(spread);
   std::vector<WorldUnit> units;
   for (int u = 0; u < 12; ++u) units.push_back(WorldUnit{0, static_cast<int16_t>(1 + pick(12)), static_cast<int16_t>(1 + pick(3)), 1, 0});
   MakeMoveWorld(columns, rows, units);
@@ -483,12 +483,13 @@ void PlainBoxedCostField(int x, int y, int margin) {
   }
 }
 
-TEST(RouteSweeps, TheComputerRouteFieldsAreThoseOfThePlainPasses) {
-  std::mt19937 random(4403);
+// Compares the three computer route fields with their plain passes on `trials` random worlds; returns
+// how many trials had a unit that gets a field.
+int CompareComputerRouteFields(std::mt19937& random, int trials, int spread) {
   const int16_t modes[] = {MoveMode::wheeled, MoveMode::wheeled, MoveMode::naval, MoveMode::air, 9};
   int compared = 0;
-  for (int trial = 0; trial < 400; ++trial) {
-    MakeRandomWorld(random);
+  for (int trial = 0; trial < trials; ++trial) {
+    MakeRandomWorld(random, spread);
     cur_unit = 1;
     const int16_t mode = modes[random() % 5];
     unit_table(1, UnitField::move_mode) = mode;
@@ -520,8 +521,32 @@ TEST(RouteSweeps, TheComputerRouteFieldsAreThoseOfThePlainPasses) {
     maze_kind = MazeKind::none;
     BuildBoxedCostField(x, y, margin);
     EXPECT_EQ(Field(), boxed) << "boxed cost field, margin " << margin << ", " << where;
+
+    // Stacks come and go between two approach fields (drawn apart, so the worlds stay as they were).
+    std::mt19937 stacks(static_cast<uint32_t>(trial));
+    for (int k = 0; k < 6; ++k)
+      ground_stack(static_cast<int>(stacks() % (map_max_x + 1)), static_cast<int>(stacks() % (map_max_y + 1))) =
+          static_cast<int16_t>(stacks() % 2 == 0 ? 0 : 1 + stacks() % unit_count);
+    PlainApproachField(x, y, plain);
+    const Grid restacked = Field();
+    BuildApproachField(x, y, result);
+    EXPECT_EQ(result, plain) << "after the stacks changed, " << where;
+    EXPECT_EQ(Field(), restacked) << "approach field after the stacks changed, " << where;
   }
-  EXPECT_GT(compared, 200);
+  return compared;
+}
+
+TEST(RouteSweeps, TheComputerRouteFieldsAreThoseOfThePlainPasses) {
+  std::mt19937 random(4403);
+  EXPECT_GT(CompareComputerRouteFields(random, 400, 12), 200);
+  MakeRouteWorld();
+}
+
+// Worlds of up to 83 x 83 hexes: the approach field's box (25 hexes around the unit and the target)
+// cuts its rings, and the fields run out to rings of 50 and more.
+TEST(RouteSweeps, OnLargerWorldsTheComputerRouteFieldsAreThoseOfThePlainPasses) {
+  std::mt19937 random(5611);
+  EXPECT_GT(CompareComputerRouteFields(random, 120, 80), 60);
   MakeRouteWorld();
 }
 

@@ -101,9 +101,10 @@ TEST_F(DemoPurchase, EstravaIsOfferedTheGenericListAtTheDatesPrices) {
   LoadPurchaseEquipmentList(PurchaseListMode::own, estrava_);
   std::vector<int> rows;
   for (int r = 1; r <= purchase_count; ++r) rows.push_back(purchase_list(kPurchaseColumnMax, r));
-  // 38 is the troop train, the ground transport that runs on rails; 40 the bridging engineers.
-  EXPECT_EQ(rows, (std::vector<int>{3, 4, 40, kWardenTank, 9, 11, 39, 12, 13, 14, 30, 31, 32, 33, 18, 19, 20, 21, 22, 23, 38,
-                                    24, 25, 26, 27, 28, 29}));
+  // 38 is the troop train, the ground transport that runs on rails; 40 the bridging engineers, 41 the
+  // harbour tender (a naval depot), 42 the minelaying submarine.
+  EXPECT_EQ(rows, (std::vector<int>{3, 4, 40, kWardenTank, 9, 11, 39, 12, 13, 14, 30, 31, 32, 33, 18, 42, 19, 20, 21, 22, 23,
+                                    38, 24, 25, 26, 41, 27, 28, 29}));
   EXPECT_EQ(Form1->Label3->Caption(), "Tech Level 6");
   EXPECT_EQ(purchase_names(RowOf(kWardenTank)), "Warden Tank         ");
   EXPECT_EQ(purchase_list(22, RowOf(kWardenTank)), 255) << "150 x 1.7";

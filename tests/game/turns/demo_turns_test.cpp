@@ -34,6 +34,8 @@
 #include "game/computer/ai_step_log.h"
 #include "game/computer/city_lists.h"
 #include "game/computer/unit_orders.h"
+#include "game/data/common_services.h"
+#include "game/data/reference_files.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/hex_queries.h"
 
@@ -288,6 +290,46 @@ TEST_F(DemoTurns, TheSaltCoastsComputerUnitsActByTheirClass) {
   hostile_objective_count = 0;
 }
 
+// Belmark's bridging company stands on the Velm between the Velm and North bridges. After Estrava's
+// first turn the computer, playing Belmark, has it bridge the river where it stands: a Pontoon Bridge
+// lies under the engineers there, and the engineers are done for the turn.
+TEST_F(DemoTurns, TheSaltCoastsBridgingEngineersBridgeTheVelm) {
+  Open("salt_coast.scn");
+  const int engineers = UnitNamed("Velm Bridging Coy");
+  StartTurnOne();
+  const int x = unit_table(engineers, UnitField::mapx), y = unit_table(engineers, UnitField::mapy);
+  ASSERT_EQ(terrain_map(x, y, 0), 2) << "river";
+  // The bridge objects on the engineers' hex.
+  auto bridges = [&] {
+    std::vector<int> found;
+    for (int u = 1; u <= unit_count; ++u)
+      if (unit_table(u, UnitField::uRec) == generic_build1 && unit_table(u, UnitField::strength) > 0 &&
+          unit_table(u, UnitField::mapx) == x && unit_table(u, UnitField::mapy) == y)
+        found.push_back(u);
+    return found;
+  };
+  ASSERT_TRUE(bridges().empty());
+  // The engineers' step is watched as it begins: nothing of Belmark's turn before it moved them (their
+  // commander's group marks them finished, which is no move).
+  bool unmoved_at_their_step = false;
+  RecordAiSteps(true);
+  OnAiStepNoted([&](const std::string& step) {
+    if (step == "RunAiEngineers" && current_side == 2)
+      unmoved_at_their_step = unit_table(engineers, UnitField::moved) != 1 && unit_table(engineers, UnitField::mapx) == x &&
+                              unit_table(engineers, UnitField::mapy) == y;
+  });
+  SendKey(*Form1, 'E');
+  RecordAiSteps(false);
+  ASSERT_EQ(turn, 2);
+  EXPECT_TRUE(unmoved_at_their_step);
+  const std::vector<int> built = bridges();
+  ASSERT_EQ(built.size(), 1u);
+  std::string name = ReadUnitName(static_cast<int16_t>(built[0]));
+  EXPECT_EQ(TrimTrailingNullsAndSpaces(name), "Pontoon Bridge");
+  EXPECT_EQ(unit_table(engineers, UnitField::mapx), x);
+  EXPECT_EQ(unit_table(engineers, UnitField::mapy), y);
+}
+
 // Belmark's raiders hold the east-edge hex where the Alvoran relief comes on in turn 2: the relief
 // goes round them along the edge, a hex north or south. Belmark is a person's here, who keeps the
 // raiders where they stand (the computer would send them toward Velm).
@@ -359,10 +401,14 @@ TEST_F(DemoTurns, EstravaRisingProducesAndHasWeather) {
   ASSERT_EQ(turn, 1);
   const int belmark = 2;
   ASSERT_EQ(NationRecord.name(belmark), "Belmark");
-  const int32_t points = NationRecord.production_points(belmark), fuel = NationRecord.fuel_stock(belmark);
+  const int32_t fuel = NationRecord.fuel_stock(belmark);
+  // The computer, playing Belmark, spends in its first turn; from the second turn on the points only grow
+  // with what the objectives produce.
+  int32_t points = 0;
   int weathered = 0;
   for (int pass = 0; pass < 8 && turn < 5; ++pass) {
     SendKey(*Form1, 'E');
+    if (turn == 2 && pass == 0) points = NationRecord.production_points(belmark);
     for (int x = 0; x <= map_max_x; ++x)
       for (int y = 0; y <= map_max_y; ++y) weathered += weather_map(x, y) != 0;
   }
