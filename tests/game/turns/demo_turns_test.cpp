@@ -401,6 +401,9 @@ TEST_F(DemoTurns, EstravaRisingProducesAndHasWeather) {
   ASSERT_EQ(turn, 1);
   const int belmark = 2;
   ASSERT_EQ(NationRecord.name(belmark), "Belmark");
+  // No diplomacy: a war declared at random on Corvenia can break the expedition and end the game before
+  // the turns whose production this test counts.
+  politics = 0;
   const int32_t fuel = NationRecord.fuel_stock(belmark);
   // The computer, playing Belmark, spends in its first turn; from the second turn on the points only grow
   // with what the objectives produce.
