@@ -58,7 +58,6 @@ class TurnWorld : public testing::Test {
     // whatever options and reference files an earlier test's game read.
     ClearGameOptions();
     ForgetReferenceData();
-    history_file.clear();  // the event log goes to the world's own temp.log, not a saved game's history
     SetInstantMode(true);
     SeedRandom(7);
     folder.Write("dvtlabel.txt", "");
@@ -94,7 +93,6 @@ class TurnWorld : public testing::Test {
     // A test that went back to the start window leaves what it read there behind.
     ClearGameOptions();
     ForgetReferenceData();
-    history_file.clear();
   }
   // No reference tables and no generic equipment numbers, as before a start window reads them.
   static void ForgetReferenceData() {
