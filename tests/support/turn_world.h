@@ -269,11 +269,10 @@ inline void AddTurnWorldSea(int x0, int x1, int y0, int y1, int16_t water) {
     }
 }
 
-// Puts an airfield objective of `owner` on (x, y): the airfield terrain, the hex held by the owner, an
-// objective row held for 5 turns and a row of the airfield table for the owner's side. Returns the
-// objective's row.
-inline int AddTurnWorldAirfield(int x, int y, int owner) {
-  terrain_map(x, y, 0) = Terrain::airfield;
+// Puts an objective of `owner` on (x, y): terrain `terrain`, the hex held by the owner and an objective
+// row held for 5 turns. Returns the objective's row.
+inline int AddTurnWorldObjective(int x, int y, int owner, uint8_t terrain) {
+  terrain_map(x, y, 0) = terrain;
   control_map(x, y, 0) = static_cast<uint8_t>(owner);
   control_map(x, y, 1) = 1;
   const int o = ++objective_count;
@@ -284,6 +283,14 @@ inline int AddTurnWorldAirfield(int x, int y, int owner) {
   objectives(o, ObjectiveField::owner_side) = NationRecord.side(owner);
   objectives(o, ObjectiveField::home_nation) = static_cast<int16_t>(owner);
   objectives(o, ObjectiveField::turns_held) = 5;
+  return o;
+}
+
+// Puts an airfield objective of `owner` on (x, y): the airfield terrain, the hex held by the owner, an
+// objective row held for 5 turns and a row of the airfield table for the owner's side. Returns the
+// objective's row.
+inline int AddTurnWorldAirfield(int x, int y, int owner) {
+  const int o = AddTurnWorldObjective(x, y, owner, Terrain::airfield);
   const int a = ++airfield_count;
   airfields.RedimPreserve(a, 3);
   airfields(a, AirfieldField::side) = NationRecord.side(owner);
@@ -328,20 +335,7 @@ inline void AddTurnWorldDeck(int c, int capacity) {
 
 // Puts a port objective of `owner` on (x, y): the port terrain, the hex held by the owner and an
 // objective row held for 5 turns. Returns the objective's row.
-inline int AddTurnWorldPort(int x, int y, int owner) {
-  terrain_map(x, y, 0) = Terrain::port;
-  control_map(x, y, 0) = static_cast<uint8_t>(owner);
-  control_map(x, y, 1) = 1;
-  const int o = ++objective_count;
-  objectives.RedimPreserve(o, 5);
-  objectives(o, ObjectiveField::x) = static_cast<int16_t>(x);
-  objectives(o, ObjectiveField::y) = static_cast<int16_t>(y);
-  objectives(o, ObjectiveField::owner) = static_cast<int16_t>(owner);
-  objectives(o, ObjectiveField::owner_side) = NationRecord.side(owner);
-  objectives(o, ObjectiveField::home_nation) = static_cast<int16_t>(owner);
-  objectives(o, ObjectiveField::turns_held) = 5;
-  return o;
-}
+inline int AddTurnWorldPort(int x, int y, int owner) { return AddTurnWorldObjective(x, y, owner, Terrain::port); }
 
 // Spreads the supply field of the side to move from a source on (x, y) over `radius` rings, with
 // `depot_reach` as the farthest value a depot serves.
