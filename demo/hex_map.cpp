@@ -141,29 +141,36 @@ void ChooseTiles(DemoMap& map) {
     }
 }
 
+namespace {
+
+// Gives number `next` to the hex (x, y) and every hex joined to it through hexes that are `member`s.
+template <typename Member>
+void NumberArea(DemoMap& map, int x, int y, int16_t next, Member member) {
+  std::deque<std::pair<int, int>> open{{x, y}};
+  map.land_mass[static_cast<size_t>(map.Hex(x, y))] = next;
+  while (!open.empty()) {
+    const auto [cx, cy] = open.front();
+    open.pop_front();
+    for (int d = 1; d <= 6; ++d) {
+      int nx = 0, ny = 0;
+      if (!NeighbourHex(map, cx, cy, d, nx, ny) || !member(nx, ny)) continue;
+      int16_t& mass = map.land_mass[static_cast<size_t>(map.Hex(nx, ny))];
+      if (mass != 0) continue;
+      mass = next;
+      open.emplace_back(nx, ny);
+    }
+  }
+}
+
+}  // namespace
+
 void NumberLandMasses(DemoMap& map) {
   auto land = [&](int x, int y) { return map.Kind(x, y) != 0 && map.Kind(x, y) != 16; };
   std::fill(map.land_mass.begin(), map.land_mass.end(), 0);
   int16_t next = 0;
   for (int y = 0; y <= map.max_y; ++y)
-    for (int x = 0; x <= map.max_x; ++x) {
-      if (!land(x, y) || map.land_mass[static_cast<size_t>(map.Hex(x, y))] != 0) continue;
-      ++next;
-      std::deque<std::pair<int, int>> open{{x, y}};
-      map.land_mass[static_cast<size_t>(map.Hex(x, y))] = next;
-      while (!open.empty()) {
-        const auto [cx, cy] = open.front();
-        open.pop_front();
-        for (int d = 1; d <= 6; ++d) {
-          int nx = 0, ny = 0;
-          if (!NeighbourHex(map, cx, cy, d, nx, ny) || !land(nx, ny)) continue;
-          int16_t& mass = map.land_mass[static_cast<size_t>(map.Hex(nx, ny))];
-          if (mass != 0) continue;
-          mass = next;
-          open.emplace_back(nx, ny);
-        }
-      }
-    }
+    for (int x = 0; x <= map.max_x; ++x)
+      if (land(x, y) && map.land_mass[static_cast<size_t>(map.Hex(x, y))] == 0) NumberArea(map, x, y, ++next, land);
 }
 
 void NumberWaterBodies(DemoMap& map) {
@@ -173,24 +180,8 @@ void NumberWaterBodies(DemoMap& map) {
   // The number after the last land area stays unused, as the map editor leaves it.
   ++next;
   for (int y = 0; y <= map.max_y; ++y)
-    for (int x = 0; x <= map.max_x; ++x) {
-      if (!water(x, y) || map.land_mass[static_cast<size_t>(map.Hex(x, y))] != 0) continue;
-      ++next;
-      std::deque<std::pair<int, int>> open{{x, y}};
-      map.land_mass[static_cast<size_t>(map.Hex(x, y))] = next;
-      while (!open.empty()) {
-        const auto [cx, cy] = open.front();
-        open.pop_front();
-        for (int d = 1; d <= 6; ++d) {
-          int nx = 0, ny = 0;
-          if (!NeighbourHex(map, cx, cy, d, nx, ny) || !water(nx, ny)) continue;
-          int16_t& mass = map.land_mass[static_cast<size_t>(map.Hex(nx, ny))];
-          if (mass != 0) continue;
-          mass = next;
-          open.emplace_back(nx, ny);
-        }
-      }
-    }
+    for (int x = 0; x <= map.max_x; ++x)
+      if (water(x, y) && map.land_mass[static_cast<size_t>(map.Hex(x, y))] == 0) NumberArea(map, x, y, ++next, water);
 }
 
 std::vector<uint32_t> ReadTerrainColours(const std::string& terrain_table) {

@@ -158,6 +158,46 @@ OrderOfBattle ReadOrderOfBattleFile(const std::string& path, const OrderOfBattle
   return oob;
 }
 
+void SetUpOrderOfBattleUnit(int16_t a, const OrderOfBattleUnit& item) {
+  unit_table(a, UnitField::strength) = item.strength;
+  unit_table(a, UnitField::entrenchment) = item.entrenchment;
+  unit_table(a, UnitField::side) = item.side;
+  unit_table(a, UnitField::moved) = 0;
+  unit_table(a, UnitField::fired) = 0;
+  unit_table(a, UnitField::nation) = item.nation;
+  unit_table(a, UnitField::spotted) = 0;
+  unit_table(a, UnitField::uRec) = item.uRec;
+  for (int w = 1; w <= kEquipmentWordMax; ++w) unit_equipment(w, a) = equipment_record(w);
+  if (unit_equipment(10, a) == 0) unit_equipment(10, a) = static_cast<int16_t>(Int(Rnd() * 5) + 6);
+  unit_equipment(14, a) = 24;
+  unit_table(a, UnitField::exp) = item.exp;
+  unit_table(a, UnitField::EnterTurn) = item.EnterTurn;
+  unit_table(a, UnitField::mounted_on) = 0;
+  unit_table(a, UnitField::moves_used) = 0;
+  unit_table(a, UnitField::full_strength) = StartingFullStrength(item.strength, item.uRec);
+  unit_table(a, UnitField::reserved22) = 0;
+  unit_table(a, UnitField::fuel) = MoveModeUsesFuel(equipment_record(16)) ? equipment_record(18) : int16_t{0};
+  unit_table(a, UnitField::ammo) = equipment_record(19);
+  unit_table(a, UnitField::core) = 1;
+  unit_table(a, UnitField::status) = -2;
+  unit_table(a, UnitField::facing) = item.side == 1 ? 1 : 0;
+  unit_table(a, UnitField::order) = 0;
+  unit_table(a, UnitField::trans1) = item.trans1;
+  unit_table(a, UnitField::clss) = equipment_record(1);
+  if (equipment_record(1) == 20) unit_table(a, UnitField::full_strength) = item.strength;
+  for (int w : {12, 13, 15, 16, 17, 18, 19}) unit_table(a, UnitFieldOfEquipmentWord(w)) = equipment_record(w);
+  if (unit_table(a, UnitField::surface_or_air) == 1 && unit_table(a, UnitField::trans1) >= 1)
+    unit_table(a, UnitField::trans1) = 0;
+  if (item.trans2 >= 1) unit_table(a, UnitField::trans2) = item.trans2;
+  unit_table(a, UnitField::cmdr) = item.cmdr;
+  unit_table(a, UnitField::clss) = item.clss;
+  // A leader made from equipment of another class fires nothing and keeps in touch by radio.
+  if (item.clss == 20 && unit_equipment(1, a) != 20) {
+    unit_equipment(3, a) = 0;
+    unit_equipment(24, a) = 1;
+  }
+}
+
 void ApplyOrderOfBattle(const OrderOfBattle& oob) {
   Randomize();
   // The computer's values left by an earlier game of this run (the peace turn's strategy switch) would
@@ -212,47 +252,11 @@ void ApplyOrderOfBattle(const OrderOfBattle& oob) {
     WriteUnitName(a, name);
     unit_table(a, UnitField::mapx) = static_cast<int16_t>(item.random_x ? edge_x : item.mapx);
     unit_table(a, UnitField::mapy) = static_cast<int16_t>(item.random_y ? edge_y : item.mapy);
-    unit_table(a, UnitField::strength) = item.strength;
-    unit_table(a, UnitField::entrenchment) = item.entrenchment;
-    unit_table(a, UnitField::side) = item.side;
-    unit_table(a, UnitField::moved) = 0;
-    unit_table(a, UnitField::fired) = 0;
-    unit_table(a, UnitField::nation) = item.nation;
-    unit_table(a, UnitField::spotted) = 0;
-    unit_table(a, UnitField::uRec) = item.uRec;
     LoadEquipment(item.uRec);
-    for (int w = 1; w <= kEquipmentWordMax; ++w) unit_equipment(w, a) = equipment_record(w);
+    SetUpOrderOfBattleUnit(a, item);
     if (name.find_first_not_of(' ') == std::string::npos) {
       std::string equipment = equipment_name;
       WriteUnitName(a, TrimTrailingNullsAndSpaces(equipment));
-    }
-    if (unit_equipment(10, a) == 0) unit_equipment(10, a) = static_cast<int16_t>(Int(Rnd() * 5) + 6);
-    unit_equipment(14, a) = 24;
-    unit_table(a, UnitField::exp) = item.exp;
-    unit_table(a, UnitField::EnterTurn) = item.EnterTurn;
-    unit_table(a, UnitField::mounted_on) = 0;
-    unit_table(a, UnitField::moves_used) = 0;
-    unit_table(a, UnitField::full_strength) = StartingFullStrength(item.strength, item.uRec);
-    unit_table(a, UnitField::reserved22) = 0;
-    unit_table(a, UnitField::fuel) = MoveModeUsesFuel(equipment_record(16)) ? equipment_record(18) : int16_t{0};
-    unit_table(a, UnitField::ammo) = equipment_record(19);
-    unit_table(a, UnitField::core) = 1;
-    unit_table(a, UnitField::status) = -2;
-    unit_table(a, UnitField::facing) = item.side == 1 ? 1 : 0;
-    unit_table(a, UnitField::order) = 0;
-    unit_table(a, UnitField::trans1) = item.trans1;
-    unit_table(a, UnitField::clss) = equipment_record(1);
-    if (equipment_record(1) == 20) unit_table(a, UnitField::full_strength) = item.strength;
-    for (int w : {12, 13, 15, 16, 17, 18, 19}) unit_table(a, UnitFieldOfEquipmentWord(w)) = equipment_record(w);
-    if (unit_table(a, UnitField::surface_or_air) == 1 && unit_table(a, UnitField::trans1) >= 1)
-      unit_table(a, UnitField::trans1) = 0;
-    if (item.trans2 >= 1) unit_table(a, UnitField::trans2) = item.trans2;
-    unit_table(a, UnitField::cmdr) = item.cmdr;
-    unit_table(a, UnitField::clss) = item.clss;
-    // A leader made from equipment of another class fires nothing and keeps in touch by radio.
-    if (item.clss == 20 && unit_equipment(1, a) != 20) {
-      unit_equipment(3, a) = 0;
-      unit_equipment(24, a) = 1;
     }
   }
   UnitOrd.Redim(unit_count);

@@ -63,6 +63,13 @@ struct OrderOfBattleLimits {
 // and a value outside its field (a nation, side, class or unit link that names nothing, a hex off the
 // map, a date that is no date) throw DataFileError naming the file, the item and the fault.
 OrderOfBattle ReadOrderOfBattleFile(const std::string& path, const OrderOfBattleLimits& limits);
+// Sets unit a up from its order-of-battle line as a scenario start does, its equipment record already
+// loaded (`equipment_record` holds the words of item.uRec): the line's values, a copy of the record, the
+// words the unit table carries (initiative, range, layer, move mode and rate, fuel and ammunition
+// capacity), full fuel and ammunition, the line's class, off the map until it arrives. The fields it
+// does not name (the morale state, the order's hex ...) keep the 0 of a new table. The unit's name and
+// hex are the caller's.
+void SetUpOrderOfBattleUnit(int16_t a, const OrderOfBattleUnit& item);
 // Puts an order of battle into the game as a scenario start does: sides, nations, units with their
 // equipment copies and names (file 16), the date, home codes, postures, wars and alliances, national
 // stocks and transport records.

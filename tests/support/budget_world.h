@@ -13,6 +13,7 @@
 #include "game/data/scenario_file.h"
 #include "game/dialogs/options_file.h"
 #include "game/movement/human_move.h"
+#include "game/purchase/purchase_lists.h"
 #include "platform/runtime/random.h"
 #include "tests/support/computer_core_world.h"
 
@@ -41,6 +42,7 @@ class BudgetWorld : public ComputerCoreWorld {
     New_Unit_Placement = 0;
     command_state = 0;
     purchase_weights.Erase();
+    ClearPurchaseEquipmentList();  // no list an earlier test's purchases read
     SeedRandom(1);
   }
 

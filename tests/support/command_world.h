@@ -27,9 +27,18 @@
 
 class CommandWorld : public TurnWorld {
  protected:
+  // The words start as a fresh program has them too, whatever an earlier test (the start window sets
+  // the hex names on) left.
+  void SetUp() override {
+    TurnWorld::SetUp();
+    ResetCommandWords();
+  }
   void TearDown() override {
     TurnWorld::TearDown();
     DeleteInterfaceBitmaps();
+    ResetCommandWords();
+  }
+  static void ResetCommandWords() {
     kamikaze_mode = debug_mode = show_los_blocking = show_hex_names = 0;
     strategic_view_open = unit_info_shown = picking_attack_target = quit_requested = 0;
     display_filter = map_click_mode = command_state = combine_partner = rail_move_mode = 0;

@@ -41,6 +41,8 @@ class ComputerCoreWorld : public testing::Test {
  protected:
   void SetUp() override {
     ResetTestHooks();
+    // The world's tables are its own: none that an earlier test's start window read.
+    FreeReferenceTables();
     SetInstantWaits(true);
     OpenUnitNameFile();
     ResetCore();

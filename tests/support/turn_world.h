@@ -16,6 +16,7 @@
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/instant_mode.h"
+#include "game/data/order_of_battle.h"
 #include "game/data/reference_files.h"
 #include "game/data/scenario_file.h"
 #include "game/data/tables.h"
@@ -53,9 +54,10 @@ class TurnWorld : public testing::Test {
  protected:
   void SetUp() override {
     ResetTestHooks();
-    // The world's rules are the plain ones (no supply phase, no autosave ...), whatever options an
-    // earlier test's game read.
+    // The world's rules are the plain ones (no supply phase, no autosave ...) and its tables its own,
+    // whatever options and reference files an earlier test's game read.
     ClearGameOptions();
+    ForgetReferenceData();
     SetInstantMode(true);
     SeedRandom(7);
     folder.Write("dvtlabel.txt", "");
@@ -88,6 +90,15 @@ class TurnWorld : public testing::Test {
     scenario_file.clear();
     scenario_title.clear();
     turn_length = 0;
+    // A test that went back to the start window leaves what it read there behind.
+    ClearGameOptions();
+    ForgetReferenceData();
+  }
+  // No reference tables and no generic equipment numbers, as before a start window reads them.
+  static void ForgetReferenceData() {
+    FreeReferenceTables();
+    generic_depot = generic_id2 = generic_partisan = generic_rail = 0;
+    generic_build1 = generic_build2 = generic_build3 = generic_build4 = generic_id9 = 0;
   }
 
   // Makes the world with `units` (unit 1 first, each standing where listed or off the map with x -1),
@@ -162,16 +173,28 @@ class TurnWorld : public testing::Test {
     folder.Write("default/equipment/dvteqp.txt", NamesBytes(records));
     folder.Write("default/equipment/basic.eqs", list);
   }
-  // Unit u as a scenario sets it up from equipment record r: the record's words in its fields and its
-  // own equipment copy, full strength, ammunition and fuel at their most, arrived and seen.
+  // Unit u as a scenario's order of battle sets it up from equipment record r, its class the record's:
+  // the unit's strength, side, nation, links and experience as they stand, its own equipment copy and
+  // the words the unit table carries, ammunition and fuel at their most, in Good Order. Unlike a unit of
+  // the order of battle it stays where Make placed it, is at full strength, arrived and seen.
   static void Equip(int u, int r) {
-    ReequipUnit(static_cast<int16_t>(u), static_cast<int16_t>(r));
-    for (int w = 1; w <= unit_equipment.Upper(1) && w <= equipment_record.Upper(); ++w) unit_equipment(w, u) = equipment_record(w);
-    unit_table(u, UnitField::uRec) = static_cast<int16_t>(r);
+    auto field = [u](int f) { return unit_table(u, f); };
+    LoadEquipmentRecord(static_cast<int16_t>(r));
+    OrderOfBattleUnit line;
+    line.strength = field(UnitField::strength);
+    line.entrenchment = field(UnitField::entrenchment);
+    line.side = field(UnitField::side);
+    line.nation = field(UnitField::nation);
+    line.uRec = static_cast<int16_t>(r);
+    line.exp = field(UnitField::exp);
+    line.trans1 = field(UnitField::trans1);
+    line.trans2 = field(UnitField::trans2);
+    line.cmdr = field(UnitField::cmdr);
+    line.clss = equipment_record(1);
+    const int16_t status = field(UnitField::status);
+    SetUpOrderOfBattleUnit(static_cast<int16_t>(u), line);
+    unit_table(u, UnitField::status) = status;
     unit_table(u, UnitField::full_strength) = unit_table(u, UnitField::strength);
-    unit_table(u, UnitField::ammo) = unit_table(u, UnitField::max_ammo);
-    unit_table(u, UnitField::fuel) = unit_table(u, UnitField::max_fuel);
-    unit_table(u, UnitField::EnterTurn) = 0;
     unit_table(u, UnitField::spotted) = 1;
   }
   // Adds objective row objective_count + 1 at (x, y): terrain `terrain`, held by `owner` (its home
@@ -246,11 +269,10 @@ inline void AddTurnWorldSea(int x0, int x1, int y0, int y1, int16_t water) {
     }
 }
 
-// Puts an airfield objective of `owner` on (x, y): the airfield terrain, the hex held by the owner, an
-// objective row held for 5 turns and a row of the airfield table for the owner's side. Returns the
-// objective's row.
-inline int AddTurnWorldAirfield(int x, int y, int owner) {
-  terrain_map(x, y, 0) = Terrain::airfield;
+// Puts an objective of `owner` on (x, y): terrain `terrain`, the hex held by the owner and an objective
+// row held for 5 turns. Returns the objective's row.
+inline int AddTurnWorldObjective(int x, int y, int owner, uint8_t terrain) {
+  terrain_map(x, y, 0) = terrain;
   control_map(x, y, 0) = static_cast<uint8_t>(owner);
   control_map(x, y, 1) = 1;
   const int o = ++objective_count;
@@ -261,6 +283,14 @@ inline int AddTurnWorldAirfield(int x, int y, int owner) {
   objectives(o, ObjectiveField::owner_side) = NationRecord.side(owner);
   objectives(o, ObjectiveField::home_nation) = static_cast<int16_t>(owner);
   objectives(o, ObjectiveField::turns_held) = 5;
+  return o;
+}
+
+// Puts an airfield objective of `owner` on (x, y): the airfield terrain, the hex held by the owner, an
+// objective row held for 5 turns and a row of the airfield table for the owner's side. Returns the
+// objective's row.
+inline int AddTurnWorldAirfield(int x, int y, int owner) {
+  const int o = AddTurnWorldObjective(x, y, owner, Terrain::airfield);
   const int a = ++airfield_count;
   airfields.RedimPreserve(a, 3);
   airfields(a, AirfieldField::side) = NationRecord.side(owner);
@@ -305,20 +335,7 @@ inline void AddTurnWorldDeck(int c, int capacity) {
 
 // Puts a port objective of `owner` on (x, y): the port terrain, the hex held by the owner and an
 // objective row held for 5 turns. Returns the objective's row.
-inline int AddTurnWorldPort(int x, int y, int owner) {
-  terrain_map(x, y, 0) = Terrain::port;
-  control_map(x, y, 0) = static_cast<uint8_t>(owner);
-  control_map(x, y, 1) = 1;
-  const int o = ++objective_count;
-  objectives.RedimPreserve(o, 5);
-  objectives(o, ObjectiveField::x) = static_cast<int16_t>(x);
-  objectives(o, ObjectiveField::y) = static_cast<int16_t>(y);
-  objectives(o, ObjectiveField::owner) = static_cast<int16_t>(owner);
-  objectives(o, ObjectiveField::owner_side) = NationRecord.side(owner);
-  objectives(o, ObjectiveField::home_nation) = static_cast<int16_t>(owner);
-  objectives(o, ObjectiveField::turns_held) = 5;
-  return o;
-}
+inline int AddTurnWorldPort(int x, int y, int owner) { return AddTurnWorldObjective(x, y, owner, Terrain::port); }
 
 // Spreads the supply field of the side to move from a source on (x, y) over `radius` rings, with
 // `depot_reach` as the farthest value a depot serves.

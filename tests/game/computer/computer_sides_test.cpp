@@ -93,8 +93,7 @@ class ComputerSides : public TurnWorld {
   // ---- The scripted turns: the three-nation world with real equipment, objectives and a purchase list.
 
   // The shore's equipment set, records 1..9, and the list Estrava buys from: rifles, tanks, guns and
-  // bunkers. Rifles and the other units without a hard attack are in Good Order: the unit's hard attack
-  // word doubles as its morale state.
+  // bunkers.
   void WriteShoreEquipment() {
     using Eq::max_ammo, Eq::max_fuel, Eq::move_mode, Eq::move_rate, Eq::weapon_range, Eq::eng_v;
     enum : int { soft = 2, hard = 3, defence = 6, target = 9, tow = 21, animation = 25 };
@@ -113,10 +112,11 @@ class ComputerSides : public TurnWorld {
          Equipment("Truck", 15, 10, 1, 1940, {{move_mode, 1}, {move_rate, 4}, {max_fuel, 40}, {tow, 2}})},
         ListText({{"Infantry", {1}}, {"Tanks", {2}}, {"Artillery", {3}}, {"Fortifications", {4}}}));
   }
-  // The shore, turn `t`: the three-nation world with Alvora's two rifle companies (the person's, unit 1
-  // a core unit) at (1,1) and (2,1), Estrava's rifles at (1,2) and light tank at (1,3), Belmark's
-  // rifles at (6,4); Estrava's city (0,2) on the west edge and Belmark's village (5,3), both primary
-  // objectives held for 5 turns. Estrava is the computer's (its budgets and purchases too).
+  // The shore, turn `t`: the three-nation world with Alvora's two rifle companies (the person's) at
+  // (1,1) and (2,1), Estrava's rifles at (1,2) and light tank at (1,3), Belmark's rifles at (6,4), each a
+  // core unit in Good Order as an order of battle sets it up; Estrava's city (0,2) on the west edge and
+  // Belmark's village (5,3), both primary objectives held for 5 turns. Estrava is the computer's (its
+  // budgets and purchases too).
   void MakeShore(int t) {
     last_class_index = 20;  // the reference data's classes: every class has its purchase weight
     Make({{{0, 5, 1, 1, 0}, 1, 1}, {{0, 5, 1, 1, 0}, 2, 1}, {{0, 5, 2, 1, 0}, 1, 2}, {{0, 5, 3, 2, 0}, 6, 4},
@@ -124,7 +124,6 @@ class ComputerSides : public TurnWorld {
     WriteShoreEquipment();
     for (int u = 1; u <= 4; ++u) Equip(u, 1);
     Equip(5, 2);
-    unit_table(1, UnitField::core) = 1;
     AddObjective(0, 2, 2, Terrain::city);
     AddObjective(5, 3, 3, Terrain::village);
     Control(2, 1, 1);
@@ -535,7 +534,7 @@ TEST_F(ComputerSides, ClosingTheWindowDuringTheTurnWaitsForItsEnd) {
 
 
 // A war turn with points to spend (turn 3, 1000 points): Estrava buys a company at its border city, and
-// its tank takes Belmark's village. Pinned, with why:
+// its tank moves up to the new company and picks up the rifles. Pinned, with why:
 // - Posture 30: a posture below 10 draws a new one on a later turn; the strategy it gives, 3, stays (no
 //   tallies, no losses) and is written back as 30.
 // - Purchases: the dice less 10 (for 1000 points) always buy at the nearest city; the only candidate is
@@ -544,13 +543,13 @@ TEST_F(ComputerSides, ClosingTheWindowDuringTheTurnWaitsForItsEnd) {
 //   city is then marked and the programme stops. The company is sized by the points, at most 10: 10
 //   factors at 40 cost 400; it enters at the side's first border objective, the city itself, moved and
 //   fired (1 1) as every unit placed this turn.
-// - The tank (unit 5) is skipped by the Advance Phase: its hard attack 4 lies in the word the phase reads
-//   as the morale state, so it is not in Good Order. "Grab objectives 1" moves it onto the best empty
-//   enemy hex in its reach of 6: the village (5,3), a primary objective 4 hexes away.
-// - The rifles (unit 3): the village, 4 hexes away, lies beyond their reach of 3, and Grabbing
-//   Objectives finds no empty enemy hex in reach. In Finding Targets the own city is no longer free
-//   (the new company holds it) and the village no longer an enemy's, so they go for the nearest enemy,
-//   Belmark's rifles at (6,4): three hexes, to (4,3).
+// - Advance Phase: the tank (unit 5), armoured and in Good Order, moves up to the nearest friend that
+//   has fired: the new company, which entered marked fired, on the city 1 hex away (nearer than the
+//   tank's move rate, so the search stops there). It moved, so the hostile village draws it no further,
+//   but the passenger search still runs: it pairs the tank with the nearest foot infantry no stronger
+//   than it, the rifles (unit 3) at (1,2), which walk onto the tank's hex, the city.
+// - Everything of Estrava's that can move has moved: no unit grabs an objective or seeks a target, and
+//   the village stays Belmark's.
 // - Marks: the computer's moved units keep moved 1 and fired 9 (moved by the computer); the person's
 //   Alvoran units keep the driver's fired 9; every other moved mark is 0 again.
 // - Points: 1000 - 400 = 600 go to the side's pool at the end of a battle turn.
@@ -566,13 +565,14 @@ TEST_F(ComputerSides, ASeededWarTurnBuysAndPlacesAUnit) {
       });
   EXPECT_EQ(state,
             "buys: nearest city; 0,2 class -1 mix 1 target 0; | "
-            "1/0/1 1,1 5 0 9; 1/0/1 2,1 5 0 9; 2/0/1 4,3 5 1 9; 3/0/1 6,4 5 0 0; 2/1/2 5,3 5 1 9; 2/0/1 0,2 10 1 1; "
+            "1/0/1 1,1 5 0 9; 1/0/1 2,1 5 0 9; 2/0/1 0,2 5 1 9; 3/0/1 6,4 5 0 0; 2/1/2 0,2 5 1 9; 2/0/1 0,2 10 1 1; "
             "posture 30 points 0 r0 a0 n0 side 600");
 }
 
 // Turn 1 of a single-map scenario with production: the budget split of the production phase, the war
-// turn's purchase plan, and the capture the side's final phase records in the AI plan file. Estrava
-// also holds a port (0,4), which Belmark's rifles, moved to (2,4), threaten. Pinned, with why:
+// turn's purchase plan, and the capture the side's final phase records in the AI plan file. Estrava's
+// rifles and tank stand on its city (0,2), and it also holds a port (0,4), which Belmark's rifles, moved
+// to (2,4), threaten. Pinned, with why:
 // - Split of 1000 points: a tenth (100) to the reserve; no airfield on the map, so no air share; one
 //   city and one port (the city count not above twice the ports) give the fixed naval share, 4 tenths
 //   of the 900 left: 360; 540 points stay.
@@ -585,13 +585,22 @@ TEST_F(ComputerSides, ASeededWarTurnBuysAndPlacesAUnit) {
 //   border objective, the city (0,2). With a gun on the city the programme finds no other city and
 //   stops. Estrava's production (0) is not above twice the mean: no tanks by hostile cities.
 // - Posture 10 on turn 1. With 500 points left the dice of the nearest city (less 5) came above 2.
-// - Local Attacks: the port is an own empty objective with an enemy within 8 hexes: the nearest idle
-//   infantry, the rifles (unit 3, 3 hexes away), walks onto it. "Grab objectives 1": the tank onto the
-//   village, 4 hexes away.
-// - The final phase's upkeep clears the fired 9 marks of the side; the tank takes the village, whose
+// - Advance Phase: the tank (unit 5) is armoured and in Good Order. The friend that has fired nearest to
+//   it is the gun, which entered marked fired on the tank's own hex: no move. The nearest hostile
+//   objective is the village: the passenger search pairs the tank with the rifles (unit 3), the nearest
+//   foot infantry no stronger than it, on the same hex, so neither moves; then the tank drives onto the
+//   village, 5 hexes away within its 6.
+// - Local Attacks: the port is an own empty objective with an enemy within 8 hexes, but no infantry of
+//   the side is idle off an objective: the rifles and the gun (counted as infantry) stand on the city,
+//   and the driver marked the person's Alvoran rifles finished.
+// - Income (a strategic commander and more than 100 points): the infantry garrisons' programme finds the
+//   port empty with an enemy near: it scores 6 (Belmark's rifles 2 hexes away, plus 5 own units less 1
+//   enemy around it), under the turn-1 limit of 8: a rifle company is asked for at the port (class 0,
+//   mix 3, row 1); 10 factors at 40 cost 400; it enters at the city, whose stack (5 + 10 + 10) has room.
+// - The final phase's upkeep clears the fired 9 marks of the side; the tank took the village, whose
 //   capture turn 1 goes into the plan file the war turn made empty: byte 0 unused, record 1 (bytes 1-2)
 //   0, record 2 (bytes 3-4) turn 1, little-endian.
-// - The points stay with the nation in this scenario type: 500.
+// - The points stay with the nation in this scenario type: 1000 - 500 - 400 = 100.
 TEST_F(ComputerSides, ASeededFirstWarTurnSplitsBudgetsBuysAndRecordsACapture) {
   const std::string state = PlayPinned(
       [this] {
@@ -599,6 +608,8 @@ TEST_F(ComputerSides, ASeededFirstWarTurnSplitsBudgetsBuysAndRecordsACapture) {
         scenario_type = 1;
         AddObjective(0, 4, 2, Terrain::port);
         MoveTestUnit(4, 2, 4);
+        MoveTestUnit(3, 0, 2);
+        MoveTestUnit(5, 0, 2);
         NationRecord.production_points(2) = 1000;
       },
       [this] {
@@ -609,9 +620,10 @@ TEST_F(ComputerSides, ASeededFirstWarTurnSplitsBudgetsBuysAndRecordsACapture) {
         return split + "plan " + PlanFileBytes() + "| ";
       });
   EXPECT_EQ(state,
-            "split: posture 1 points 540 r100 a0 n360 | plan 0 0 0 1 0 | buys: 0,4 class 4 mix 2 target 0; | "
-            "1/0/1 1,1 5 0 0; 1/0/1 2,1 5 0 0; 2/0/1 0,4 5 1 0; 3/0/1 2,4 5 0 0; 2/1/2 5,3 5 1 0; 2/4/3 0,2 10 1 1; "
-            "posture 10 points 500 r0 a0 n0 side 0");
+            "split: posture 1 points 540 r100 a0 n360 | plan 0 0 0 1 0 | "
+            "buys: 0,4 class 4 mix 2 target 0; 0,4 class 0 mix 3 target 1; | "
+            "1/0/1 1,1 5 0 0; 1/0/1 2,1 5 0 0; 2/0/1 0,2 5 0 0; 3/0/1 2,4 5 0 0; 2/1/2 5,3 5 1 0; 2/4/3 0,2 10 1 1; "
+            "2/0/1 0,2 10 1 1; posture 10 points 100 r0 a0 n0 side 0");
 }
 
 // A peace turn (turn 2): Estrava at war with nobody, with production, a mountain gun (unit 5) at (1,3)
@@ -688,7 +700,6 @@ TEST_F(ComputerSides, ASeededWarTurnsGroundStepsHoldBuildAndGather) {
         WriteShoreEquipment();
         for (const auto& [u, r] : {std::pair{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 5}, {6, 6}, {7, 7}, {8, 5}, {9, 1}, {10, 9}})
           Equip(u, r);
-        unit_table(1, UnitField::core) = 1;
         unit_table(5, UnitField::command_level) = 1;
         unit_table(3, UnitField::cmdr) = unit_table(6, UnitField::cmdr) = 5;
         unit_table(9, UnitField::morale_state) = 2;

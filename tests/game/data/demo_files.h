@@ -93,6 +93,9 @@ inline void EndDemoGame() {
   no_undo = 0;
   // The options the game folder's file gave.
   ClearGameOptions();
+  // A question left open (a fire mission's battery not yet picked) and the start window's hex names.
+  dialog_kind = dialog_answer = 0;
+  show_hex_names = 0;
 }
 
 // The unit of the open game whose name begins with `name`; a missing one fails the test and gives 0.

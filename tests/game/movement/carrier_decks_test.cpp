@@ -130,6 +130,7 @@ TEST(CarrierLanding, AnAircraftOverItsCarrierIsOfferedTheDeck) {
     AddCarrierToList(1);
     cur_unit = 2;
     computer_busy = c.busy;
+    dialog_kind = 0;  // no question open, whatever an earlier test left
     std::string asked;
     OnModalShown([&](Form& form) {
       auto& window = dynamic_cast<ConfirmationWindow&>(form);
