@@ -61,6 +61,8 @@ inline void ShowStartWindowAtFirstStart() {
   SetSoundSilentForTests(true);
   DeleteInterfaceBitmaps();
   equipment_set = "";
+  // A start window an earlier test left open would not load again, and its loading reads the options.
+  Form4.Unload();
   Form4->Show();
   for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message at start-up: " << box.prompt;
 }
