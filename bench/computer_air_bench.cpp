@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/large_scenario.h"
+#include "bench/unit_tables_snapshot.h"
 #include "game/computer/ai_phase.h"
 #include "game/computer/air_attack_phase.h"
 #include "game/computer/carrier_operations.h"
@@ -32,25 +33,7 @@ bool Started() {
   return started;
 }
 
-// The units and stacks as the scenario left them, put back before each pass.
-struct Snapshot {
-  VbTable<int16_t> units, equipment, ground, air;
-  int16_t count = 0;
-  void Take() {
-    units = unit_table;
-    equipment = unit_equipment;
-    ground = ground_stack;
-    air = air_stack;
-    count = unit_count;
-  }
-  void Restore() const {
-    unit_table = units;
-    unit_equipment = equipment;
-    ground_stack = ground;
-    air_stack = air;
-    unit_count = count;
-  }
-};
+using Snapshot = UnitTablesSnapshot;
 
 void PlayAsComputer() {
   SetInstantMode(true);

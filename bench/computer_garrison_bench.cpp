@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "bench/large_scenario.h"
+#include "bench/unit_tables_snapshot.h"
 #include "game/computer/ai_phase.h"
 #include "game/computer/city_lists.h"
 #include "game/computer/computer_nation_values.h"
@@ -31,36 +32,27 @@ bool Started() {
 }
 
 // The units, stacks, points and map grids the phases change, put back before each pass.
-struct Snapshot {
-  VbTable<int16_t> units, equipment, ground, air, rail_used, naval, reserve;
+struct Snapshot : UnitTablesSnapshot {
+  VbTable<int16_t> rail_used, naval, reserve;
   VbTable<int32_t> points;
   VbTable<uint8_t> terrain, control;
-  int16_t count = 0;
   void Take() {
-    units = unit_table;
-    equipment = unit_equipment;
-    ground = ground_stack;
-    air = air_stack;
+    UnitTablesSnapshot::Take();
     rail_used = NationRecord.rail_moves_used;
     naval = NationRecord.naval_budget;
     reserve = NationRecord.reserve_budget;
     points = NationRecord.production_points;
     terrain = terrain_map;
     control = control_map;
-    count = unit_count;
   }
   void Restore() const {
-    unit_table = units;
-    unit_equipment = equipment;
-    ground_stack = ground;
-    air_stack = air;
+    UnitTablesSnapshot::Restore();
     NationRecord.rail_moves_used = rail_used;
     NationRecord.naval_budget = naval;
     NationRecord.reserve_budget = reserve;
     NationRecord.production_points = points;
     terrain_map = terrain;
     control_map = control;
-    unit_count = count;
   }
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/large_scenario.h"
+#include "bench/unit_tables_snapshot.h"
 #include "game/computer/ai_phase.h"
 #include "game/computer/attack_loop.h"
 #include "game/computer/unit_finders.h"
@@ -34,25 +35,15 @@ bool Started() {
 }
 
 // The units, stacks and rail counts as the scenario left them, put back before each pass.
-struct Snapshot {
-  VbTable<int16_t> units, equipment, ground, air;
+struct Snapshot : UnitTablesSnapshot {
   VbTable<int16_t> rail_used;
-  int16_t count = 0;
   void Take() {
-    units = unit_table;
-    equipment = unit_equipment;
-    ground = ground_stack;
-    air = air_stack;
+    UnitTablesSnapshot::Take();
     rail_used = NationRecord.rail_moves_used;
-    count = unit_count;
   }
   void Restore() const {
-    unit_table = units;
-    unit_equipment = equipment;
-    ground_stack = ground;
-    air_stack = air;
+    UnitTablesSnapshot::Restore();
     NationRecord.rail_moves_used = rail_used;
-    unit_count = count;
   }
 };
 

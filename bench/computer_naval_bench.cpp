@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/large_scenario.h"
+#include "bench/unit_tables_snapshot.h"
 #include "game/computer/ai_phase.h"
 #include "game/computer/blockades.h"
 #include "game/computer/city_lists.h"
@@ -47,27 +48,18 @@ bool Started() {
 }
 
 // The units, stacks, field and points the steps change, put back before each pass.
-struct Snapshot {
-  VbTable<int16_t> units, equipment, ground, air, supply;
+struct Snapshot : UnitTablesSnapshot {
+  VbTable<int16_t> supply;
   VbTable<int32_t> points;
-  int16_t count = 0;
   void Take() {
-    units = unit_table;
-    equipment = unit_equipment;
-    ground = ground_stack;
-    air = air_stack;
+    UnitTablesSnapshot::Take();
     supply = supply_map;
     points = NationRecord.production_points;
-    count = unit_count;
   }
   void Restore() const {
-    unit_table = units;
-    unit_equipment = equipment;
-    ground_stack = ground;
-    air_stack = air;
+    UnitTablesSnapshot::Restore();
     supply_map = supply;
     NationRecord.production_points = points;
-    unit_count = count;
   }
 };
 
