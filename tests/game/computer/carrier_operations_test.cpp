@@ -126,9 +126,21 @@ TEST_F(CarrierOperations, TheDeckHoldEndsWithTheStrikes) {
 // first in column order of those at 14 hexes from the enemy. With no enemy surface unit within 100
 // hexes it stays.
 TEST_F(CarrierOperations, RecoveryPicksOnlyAHexTheCarrierCanSailTo) {
-  for (const bool enemy_near : {true, false}) {
-    SCOPED_TRACE(enemy_near ? "an enemy warship 14 hexes east" : "no enemy");
+  struct Case {
+    const char* name;
+    bool enemy_near, pond;
+  };
+  for (const Case& c : {Case{"an enemy warship 14 hexes east", true, false}, Case{"no enemy", false, false},
+                        Case{"a pond of its own in the west, farther from the enemy", true, true}}) {
+    SCOPED_TRACE(c.name);
+    const bool enemy_near = c.enemy_near;
     Make({{1, 5, 1, 1, kFighter}, {0, 5, 2, 2, kLightNaval}});
+    // Water the carrier could never sail to: a body of its own two columns inland.
+    if (c.pond)
+      for (int y = 4; y <= 6; ++y) {
+        terrain_map(6, y, 0) = MoveTerrain::sea;
+        land_mass(6, y) = 3;
+      }
     PutComputerUnit(1, 8, 5, MoveMode::naval, 3, 3, 50);
     Fly(2, 9, 5, 20);
     unit_table(2, UnitField::cmdr) = 1;
@@ -137,6 +149,7 @@ TEST_F(CarrierOperations, RecoveryPicksOnlyAHexTheCarrierCanSailTo) {
     AiPositionCarrierForRecovery(1);
     const Hex at = Where(1);
     EXPECT_EQ(terrain_map(at.x, at.y, 0), MoveTerrain::sea);
+    EXPECT_EQ(land_mass(at.x, at.y), 2);
     EXPECT_EQ(at, enemy_near ? (Hex{8, 2}) : (Hex{8, 5}));
     ClearComputerMoveWorld();
   }
