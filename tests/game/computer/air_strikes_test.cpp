@@ -254,3 +254,38 @@ TEST_F(AirStrikes, NearestEnemyAirAttacker) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace OrdersUnit;
+
+// A flight to attack lifts the "moved, fires no more" mark only while the step's own shot is made, and
+// only for an aircraft that had not fired before it flew; a flight whose shot is not made keeps the mark.
+TEST(AiFlyToAttack, TheMarkIsLiftedForTheShotOfAnAircraftThatHadNotFired) {
+  struct Case {
+    const char* why;
+    int16_t fired_before;
+    bool fires;
+    int seen_during_attack, after;
+  } cases[] = {
+      {"no shot: the mark comes back", 0, false, 0, 9},
+      {"a shot: its own mark stays", 0, true, 0, 1},
+      {"it had fired before the flight: nothing lifted", 1, true, 9, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    MakeOrdersWorld();
+    PlaceTestUnit(fighter, 3, 3, {{UnitField::fired, c.fired_before}, {UnitField::fuel, 20}});
+    int seen = -1;
+    AiFlyToAttack(fighter, 5, 3, [&] {
+      seen = unit_table(fighter, UnitField::fired);
+      if (c.fires && seen == 0) unit_table(fighter, UnitField::fired) = 1;
+    });
+    ASSERT_NE(unit_table(fighter, UnitField::mapx), 3) << "the fighter flew";
+    EXPECT_EQ(seen, c.seen_during_attack);
+    EXPECT_EQ(unit_table(fighter, UnitField::fired), c.after);
+    EndOrdersWorld();
+  }
+}
+
+}  // namespace
