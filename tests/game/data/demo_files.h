@@ -55,10 +55,14 @@ inline void CopyDemoSounds(const std::string& folder) {
 
 // Shows the start window as at the first start of a run on the program folder (reference tables,
 // pictures and options read), with instant waits and no sound; every message it shows fails the test.
+// The game it opens draws from one fixed seed: the computer now fires, bombs and promotes leaders by
+// the dice, and a seed taken from the clock would make a demo game's outcome differ from run to run.
 inline void ShowStartWindowAtFirstStart() {
   ResetTestHooks();
   SetInstantWaits(true);
   SetSoundSilentForTests(true);
+  PinRandomizeClock(true);
+  SeedRandom(1);
   DeleteInterfaceBitmaps();
   equipment_set = "";
   // A start window an earlier test left open would not load again, and its loading reads the options.

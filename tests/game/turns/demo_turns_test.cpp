@@ -447,12 +447,11 @@ struct PlayedGame {
 };
 
 TEST_F(DemoTurns, OneSeedPlaysOneGame) {
-  // Estrava Rising from its start, seeded before the game opens (the opening randomizes, then draws
-  // the edge hex and the first leaders' places), with diplomacy on, to turn 3 in instant mode.
+  // Estrava Rising from its start, seeded as every demo game of the tests is before it opens (the
+  // opening randomizes, then draws the edge hex and the first leaders' places), with diplomacy on, to
+  // turn 3 in instant mode.
   auto play = [this] {
     TempGameFolder folder;
-    PinRandomizeClock(true);
-    SeedRandom(1);
     SetInstantMode(true);
     OpenIn(folder.Path(), "estrava_campaign1.scn", true);
     PlayedGame game;
