@@ -83,6 +83,8 @@ ScenarioFiles ReadScenarioFiles(const std::string& home, const std::string& file
 bool StartWindow::Start_Scenario(const std::string& file_name) {
   turn = 0;
   scenario_file = file_name;
+  // A new game keeps no history log until its player names one: the last game's log is that game's.
+  history_file.clear();
   // A scenario missing from the folder listed is looked for in the campaign folder; its own folder is
   // where its companions are found.
   std::string home;

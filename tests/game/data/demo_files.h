@@ -102,6 +102,27 @@ inline void EndDemoGame() {
   // A question left open (a fire mission's battery not yet picked) and the start window's hex names.
   dialog_kind = dialog_answer = 0;
   show_hex_names = 0;
+  // The game's own values as the program starts: the turn and who is to move, what the scenario file
+  // gave (its files, weather, politics, equipment set and scale), the game's history log and e-mail
+  // turn, and a computer turn or debugging a test left running.
+  turn = last_turn = 0;
+  current_side = current_nation = 0;
+  scenario_type = 0;
+  scenario_file.clear();
+  scenario_title.clear();
+  oob_file.clear();
+  weather = ground_condition = weather_zone = politics = 0;
+  equipment_set.clear();
+  hex_scale = 1;
+  history_file.clear();
+  pbem_file.clear();
+  campaign_flag = 0;
+  computer_busy = 0;
+  debug_mode = 0;
+  cur_layer_air = 0;
+  deployment_pending = new_unit_pending = 0;
+  objective_selection = objectives_to_select = 0;
+  production_mean = 0;
 }
 
 // The unit of the open game whose name begins with `name`; a missing one fails the test and gives 0.

@@ -9,18 +9,23 @@
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/map_set.h"
+#include "game/commands/main_map_window.h"
 #include "game/data/pictures.h"
+#include "game/data/save_window.h"
 #include "game/data/scenario_file.h"
 #include "game/data/scenario_start.h"
 #include "game/data/side_files.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/dialogs/options_file.h"
+#include "game/dialogs/player_control_window.h"
+#include "game/turns/history_log.h"
 #include "game/turns/game_date.h"
 #include "game/turns/waiting_units.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/file_numbers.h"
+#include "platform/runtime/file_system.h"
 #include "platform/sound/sound.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/demo_file_damages.h"
@@ -194,6 +199,44 @@ TEST_F(DemoBattle, EveryDemoBattleOpensAndTheNextReplacesIt) {
   EXPECT_EQ(unit_table(UnitNamed("Drusian Second Wave"), UnitField::mapy), 17) << "a \"?\" column keeps its own row";
   Start("salt_coast.scn");
   EXPECT_EQ(unit_count, 41);
+}
+
+// Two games one after the other: the first player names a history log in the player control window
+// and leaves for the start window; the next game, whose player names none, writes its events to the
+// scratch log and adds nothing to the first game's history.
+TEST_F(DemoBattle, TheNextGameKeepsNoHistoryLogOfTheLastOne) {
+  auto open = [](const std::string& scenario, const std::string& history) {
+    ClickControl(*Form4->Label5);
+    for (int i = 0; i < Form4->List1->ListCount(); ++i)
+      if (Form4->List1->List(i) == scenario) SelectListItem(*Form4->List1, i);
+    OnModalShown([history](Form& window) {
+      if (auto* save = dynamic_cast<SaveWindow*>(&window)) {
+        ClickControl(*save->Label3);
+        save->Text1->SetText(history);
+        ClickControl(*save->Label4);
+      } else {
+        if (!history.empty() && dynamic_cast<PlayerControlWindow*>(&window)) ClickControl(*Form2->Label6);
+        window.Unload();
+      }
+    });
+    ClickControl(*Form4->Label8);
+    OnModalShown(nullptr);
+  };
+  open("velm_crossing.scn", "first");
+  ASSERT_TRUE(Form1.Loaded());
+  ASSERT_EQ(history_file, "first");
+  AppendEventLog("The first game's event.");
+  const std::string first_history = folder_.Read("history/first.log");
+  ASSERT_NE(first_history.find("The first game's event."), std::string::npos);
+
+  Form1->LeaveForStartWindow();
+  ASSERT_TRUE(Form4.Loaded());
+  open("harrow_ridge.scn", "");
+  ASSERT_TRUE(Form1.Loaded());
+  EXPECT_EQ(history_file, "");
+  AppendEventLog("The next game's event.");
+  EXPECT_EQ(folder_.Read("history/first.log"), first_history);
+  EXPECT_NE(ReadWholeFile(TempLogPath()).find("The next game's event."), std::string::npos);
 }
 
 TEST_F(DemoBattle, ABattleIsFoughtWithItsOwnRulesWhateverTheOptionsSay) {

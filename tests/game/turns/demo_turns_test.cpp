@@ -479,9 +479,6 @@ TEST_F(DemoTurns, OneSeedPlaysOneGame) {
     TearDown();
     return game;
   };
-  // A first play clears what earlier tests of the process left in the game's settings (an options
-  // value such as the computer's production factor); the two plays after it start alike and must agree.
-  play();
   const PlayedGame first = play();
   const PlayedGame second = play();
   ASSERT_EQ(first.log.front(), "turn 3");
