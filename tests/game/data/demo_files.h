@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/commands/orders_menu.h"
+#include "game/computer/city_lists.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/pictures.h"
@@ -18,6 +20,9 @@
 #include "game/mapview/map_view.h"
 #include "game/mapview/strategic_map.h"
 #include "game/movement/move_state.h"
+#include "game/purchase/new_unit_placement.h"
+#include "game/purchase/purchase_lists.h"
+#include "game/turns/game_date.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/file_numbers.h"
@@ -123,6 +128,15 @@ inline void EndDemoGame() {
   deployment_pending = new_unit_pending = 0;
   objective_selection = objectives_to_select = 0;
   production_mean = 0;
+  // The computer's lists of objectives go with their counts, which the game keeps beside the tables.
+  own_objectives.Erase();
+  hostile_objectives.Erase();
+  own_objective_count = hostile_objective_count = 0;
+  // The purchase words of the last game's equipment set and options.
+  free_purchase = 0;
+  year_cap = 0;
+  purchase_base_unit = 0;
+  map_click_mode = 0;
 }
 
 // The unit of the open game whose name begins with `name`; a missing one fails the test and gives 0.
