@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/commands/game_messages.h"
 #include "game/commands/orders_menu.h"
+#include "game/computer/ai_step_log.h"
 #include "game/computer/city_lists.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
@@ -132,6 +134,12 @@ inline void EndDemoGame() {
   own_objectives.Erase();
   hostile_objectives.Erase();
   own_objective_count = hostile_objective_count = 0;
+  // The messages the last game showed: a test that reads what its own game showed reads no other's.
+  ClearRecentGameMessages();
+  next_message_modal = 0;
+  // The sounds it played and the computer's steps it recorded.
+  ClearSoundLog();
+  RecordAiSteps(false);
   // The purchase words of the last game's equipment set and options.
   free_purchase = 0;
   year_cap = 0;
