@@ -196,6 +196,12 @@ const std::vector<int>& OccupiedPlaces(const int16_t* stacks, size_t hexes) {
   return kept.places;
 }
 
+// The lowest value above 0 of a and b, 0 when neither holds one.
+inline int LowerAbove0(int a, int b) {
+  if (a <= 0) return b > 0 ? b : 0;
+  return b > 0 && b < a ? b : a;
+}
+
 // The approach field's passes around the target (x, y), whose hex holds 1: the rings 1, 2 ... in turn,
 // each swept in the walk's order again and again until a sweep changes nothing; a hex of the ring in
 // the box and not closed takes one more than its lowest reached neighbour when that is lower than
@@ -208,41 +214,57 @@ const std::vector<int>& OccupiedPlaces(const int16_t* stacks, size_t hexes) {
 // then spread along the ring (whose hexes neighbour only the ones before and after them in the walk)
 // both ways. The unit's ring is swept exactly as the rule says: the field stops after the sweep that
 // reaches the unit's hex, which may leave that ring unsettled.
+//
+// Only the ring inside holds values when a ring's offers are made (the field holds nothing above 0
+// but the target and what the passes set), so the offers are read from that ring's values as the walk
+// left them, by position, rather than from the field around each hex.
 void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box) {
   const int columns = map_max_x + 1;
   int16_t* const field = maze.data();
   int16_t& unit_value = field[ux + columns * uy];
   const int unit_ring = std::max(HexDistance(ux, uy, x, y), 1);
   // Each walk position of the ring: its place in the field (-1 when it takes no part), and its offer
-  // from the ring inside (0 for none; the unit's ring is swept instead).
+  // from the ring inside (0 for none; the unit's ring is swept instead). `inner` holds the values the
+  // ring inside ended with (0 for none), by position.
   std::vector<int> at;
-  std::vector<int16_t> value;
+  std::vector<int16_t> value, inner(1, field[x + columns * y]);
   for (int r = 1;; ++r) {
-    at.clear();
-    value.clear();
+    const int n = 6 * r, m = r - 1;
+    at.resize(static_cast<size_t>(n));
+    value.assign(static_cast<size_t>(n), 0);
     bool seeded = false;
     const bool swept = r == unit_ring;
-    WalkHexRing(x, y, r, RingOrder::kStepThenVisit, [&](int16_t cx, int16_t cy) {
-      const bool part = OnMap(cx, cy) && box.Inside(cx, cy) && field[cx + columns * cy] >= 0;
-      at.push_back(part ? cx + columns * cy : -1);
-      int16_t offer = 0;
-      if (part && !swept) {
-        const int lowest = LowestReachedNeighbour(cx, cy);
+    // The walk of WalkHexRing (r rows north of the target, then r steps in each direction 1 to 6, each
+    // hex visited after its step), with the side s and the steps k along it counted as it goes. The box
+    // lies on the map, so a hex inside it is on the map. An edge hex of ring r touches the positions
+    // (s, k) and (s, k - 1) of the ring inside (k - 1 = 0 being the corner that ends side s - 1); a
+    // corner touches the corner (s, r - 1) alone; ring 1 touches the target.
+    int16_t cx = x, cy = static_cast<int16_t>(y - r);
+    for (int side = 0, i = 0; side < 6; ++side)
+      for (int k = 1; k <= r; ++k, ++i) {
+        StepToNeighbourHex(cx, cy, static_cast<int16_t>(side + 1));
+        const int place = cx + columns * cy;
+        const bool part = box.Inside(cx, cy) && field[place] >= 0;
+        at[static_cast<size_t>(i)] = part ? place : -1;
+        if (!part || swept) continue;
+        int lowest;
+        if (r == 1) lowest = inner[0] > 0 ? inner[0] : 0;
+        else if (k == r) lowest = std::max<int>(inner[static_cast<size_t>(side * m + m - 1)], 0);
+        else {
+          const int a = side * m + k - 1, b = k > 1 ? a - 1 : (side == 0 ? 6 * m - 1 : a - 1);
+          lowest = LowerAbove0(inner[static_cast<size_t>(a)], inner[static_cast<size_t>(b)]);
+        }
         if (lowest > 0) {
-          offer = Clamp16(lowest + 1);
+          value[static_cast<size_t>(i)] = Clamp16(lowest + 1);
           seeded = true;
         }
       }
-      value.push_back(offer);
-      return false;
-    });
-    const int n = static_cast<int>(at.size());
     if (swept) {
       bool changed_before = false;
       for (;;) {
         bool changed = false;
-        for (int i = 0; i < n; ++i) {
-          const int place = at[static_cast<size_t>(i)];
+        for (int j = 0; j < n; ++j) {
+          const int place = at[static_cast<size_t>(j)];
           if (place < 0) continue;
           int16_t& c = field[place];
           const int lowest = LowestReachedNeighbour(place % columns, place / columns);
@@ -258,33 +280,42 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
         }
         changed_before = true;
       }
+      inner.resize(static_cast<size_t>(n));
+      for (int j = 0; j < n; ++j) {
+        const int place = at[static_cast<size_t>(j)];
+        inner[static_cast<size_t>(j)] = place < 0 ? 0 : std::max<int16_t>(field[place], 0);
+      }
       continue;
     }
     // The first sweep of this ring would change nothing.
     if (!seeded) return;
     // A hex that takes no part is a wall: a sweep started just past one goes round the ring once;
     // without one, twice.
-    auto offer = [&](int from, int to) {
-      const size_t f = static_cast<size_t>(from), t = static_cast<size_t>(to);
-      if (at[t] < 0 || at[f] < 0 || value[f] <= 0) return;
-      if (value[t] == 0 || value[f] + 1 < value[t]) value[t] = Clamp16(value[f] + 1);
-    };
+    // Each step offers the value of the hex it leaves, as it stands after its own offer, to the next.
     int wall = -1;
-    for (int i = 0; i < n && wall < 0; ++i)
-      if (at[static_cast<size_t>(i)] < 0) wall = i;
+    for (int j = 0; j < n && wall < 0; ++j)
+      if (at[static_cast<size_t>(j)] < 0) wall = j;
     const int start = wall < 0 ? 0 : wall, steps = wall < 0 ? 2 * n : n;
-    for (int k = 0, i = start; k < steps; ++k) {
-      const int from = i;
-      i = i + 1 == n ? 0 : i + 1;
-      offer(from, i);
+    auto offer = [&](int carry, int to) {
+      const size_t t = static_cast<size_t>(to);
+      if (at[t] < 0) return 0;
+      int16_t& v = value[t];
+      if (carry > 0 && (v == 0 || carry + 1 < v)) v = Clamp16(carry + 1);
+      return static_cast<int>(v);
+    };
+    int carry = at[static_cast<size_t>(start)] < 0 ? 0 : value[static_cast<size_t>(start)];
+    for (int k = 0, j = start; k < steps; ++k) {
+      j = j + 1 == n ? 0 : j + 1;
+      carry = offer(carry, j);
     }
-    for (int k = 0, i = start; k < steps; ++k) {
-      const int from = i;
-      i = i == 0 ? n - 1 : i - 1;
-      offer(from, i);
+    carry = at[static_cast<size_t>(start)] < 0 ? 0 : value[static_cast<size_t>(start)];
+    for (int k = 0, j = start; k < steps; ++k) {
+      j = j == 0 ? n - 1 : j - 1;
+      carry = offer(carry, j);
     }
-    for (int i = 0; i < n; ++i)
-      if (value[static_cast<size_t>(i)] > 0) field[at[static_cast<size_t>(i)]] = value[static_cast<size_t>(i)];
+    for (int j = 0; j < n; ++j)
+      if (value[static_cast<size_t>(j)] > 0) field[at[static_cast<size_t>(j)]] = value[static_cast<size_t>(j)];
+    inner.swap(value);
   }
 }
 
