@@ -196,6 +196,35 @@ const std::vector<int>& OccupiedPlaces(const int16_t* stacks, size_t hexes) {
   return kept.places;
 }
 
+// The neighbours of a hex of the ring walk on the rings beside its own, by walk position (from 0): ring
+// r holds 6 r hexes, and the hex `step` steps (1 to r) along side `side` (0 to 5) is a corner at step r.
+// An edge hex touches the positions (side, step) and (side, step - 1) of ring r - 1 (step 0 being the
+// corner that ends the side before) and (side, step), (side, step + 1) of ring r + 1; a corner touches
+// the corner (side, r - 1) inside and (side, r), (side, r + 1), (side + 1, 1) outside; ring 1 touches the
+// centre, position 0 of ring 0. Positions not named are -1.
+struct RingNeighbours {
+  int inner[2];
+  int outer[3];
+};
+RingNeighbours NeighboursOnRings(int r, int side, int step) {
+  RingNeighbours n{{-1, -1}, {-1, -1, -1}};
+  const int m = r - 1, big = r + 1;
+  // The position of (s, k) on a ring of `size` hexes a side, k = 0 being the corner before side s.
+  auto position = [](int size, int s, int k) { return k > 0 ? s * size + k - 1 : (s == 0 ? 6 * size : s * size) - 1; };
+  if (r == 1) {
+    n.inner[0] = 0;
+  } else if (step == r) {
+    n.inner[0] = position(m, side, m);
+  } else {
+    n.inner[0] = position(m, side, step);
+    n.inner[1] = position(m, side, step - 1);
+  }
+  n.outer[0] = position(big, side, step);
+  n.outer[1] = position(big, side, step + 1);
+  if (step == r) n.outer[2] = position(big, side == 5 ? 0 : side + 1, 1);
+  return n;
+}
+
 // The lowest value above 0 of a and b, 0 when neither holds one.
 inline int LowerAbove0(int a, int b) {
   if (a <= 0) return b > 0 ? b : 0;
@@ -489,6 +518,8 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
     int16_t x, y;
     size_t at;
     int penalty;
+    // The hex's walk position and those of its neighbours on the rings inside and outside (-1 none).
+    int index, inner[2], outer[3];
   };
   // The cost of entering a hex besides its neighbour's: a zone of control, ground off the roads.
   auto penalty_at = [&](int16_t cx, int16_t cy, size_t at) {
@@ -504,21 +535,34 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
     }
     return penalty;
   };
+  // A field started afresh holds nothing above 0 but the target and what these passes set, so a hex's
+  // neighbours are read from the values the passes set, kept by ring and walk position (ring 0 the
+  // target), rather than from the field around it. A field kept from an earlier target is read whole.
+  const bool fresh = r0 > 3;
   std::vector<std::vector<RingHex>> rings;
+  std::vector<std::vector<int16_t>> set_values{std::vector<int16_t>{maze(x, y)}};
   std::vector<bool> listed;
   auto ring_hexes = [&](int radius) -> std::vector<RingHex>& {
     const size_t k = static_cast<size_t>(radius);
     if (rings.size() <= k) {
       rings.resize(k + 1);
       listed.resize(k + 1, false);
+      set_values.resize(k + 1);
     }
     if (!listed[k]) {
       listed[k] = true;
-      Ring(x, y, radius, RingOrder::kStepThenVisit, [&](int16_t cx, int16_t cy) {
-        if (!OnMap(cx, cy) || !box.Inside(cx, cy)) return;
-        const size_t at = static_cast<size_t>(cx) + columns * static_cast<size_t>(cy);
-        if (maze.data()[at] == 0) rings[k].push_back({cx, cy, at, penalty_at(cx, cy, at)});
-      });
+      set_values[k].assign(6 * k, 0);
+      int16_t cx = x, cy = static_cast<int16_t>(y - radius);
+      for (int side = 0, i = 0; side < 6; ++side)
+        for (int step = 1; step <= radius; ++step, ++i) {
+          StepToNeighbourHex(cx, cy, static_cast<int16_t>(side + 1));
+          if (!OnMap(cx, cy) || !box.Inside(cx, cy)) continue;
+          const size_t at = static_cast<size_t>(cx) + columns * static_cast<size_t>(cy);
+          if (maze.data()[at] != 0) continue;
+          const RingNeighbours n = NeighboursOnRings(radius, side, step);
+          rings[k].push_back({cx, cy, at, penalty_at(cx, cy, at), i, {n.inner[0], n.inner[1]},
+                              {n.outer[0], n.outer[1], n.outer[2]}});
+        }
     }
     return rings[k];
   };
@@ -531,15 +575,33 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
     // A radius of 0 or less visits nothing.
     if (r >= 1) {
       std::vector<RingHex>& ring = ring_hexes(r);
+      const size_t k = static_cast<size_t>(r);
+      std::vector<int16_t>& here = set_values[k];
+      const int16_t* inside = set_values[k - 1].data();
+      const int16_t* outside = k + 1 < listed.size() && listed[k + 1] ? set_values[k + 1].data() : nullptr;
+      const int n = 6 * r;
       size_t kept = 0;
       for (const RingHex& hex : ring) {
         const int16_t cx = hex.x, cy = hex.y;
         const size_t at = hex.at;
         const int penalty = hex.penalty;
-        const int lowest = LowestReachedNeighbour(cx, cy);
+        int lowest;
+        if (fresh) {
+          const int i = hex.index;
+          lowest = LowerAbove0(here[static_cast<size_t>(i == 0 ? n - 1 : i - 1)],
+                               here[static_cast<size_t>(i + 1 == n ? 0 : i + 1)]);
+          for (const int p : hex.inner)
+            if (p >= 0) lowest = LowerAbove0(lowest, inside[p]);
+          if (outside != nullptr)
+            for (const int p : hex.outer)
+              if (p >= 0) lowest = LowerAbove0(lowest, outside[p]);
+        } else {
+          lowest = LowestReachedNeighbour(cx, cy);
+        }
         const int best = lowest > 0 ? lowest + 1 + penalty : 0;
         if (best > 0) {
           field[at] = Clamp16(best);
+          here[static_cast<size_t>(hex.index)] = field[at];
           changed = true;
         } else {
           unreached = true;
