@@ -247,7 +247,11 @@ inline int LowerAbove0(int a, int b) {
 // Only the ring inside holds values when a ring's offers are made (the field holds nothing above 0
 // but the target and what the passes set), so the offers are read from that ring's values as the walk
 // left them, by position, rather than from the field around each hex.
-void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box) {
+//
+// `whole_when_unreached` false: the caller replaces the field whenever the unit's hex stays unreached,
+// so the passes end after the unit's ring when that ring did not reach it (the rings outside it could
+// no longer change the unit's value).
+void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box, bool whole_when_unreached) {
   const int columns = map_max_x + 1;
   int16_t* const field = maze.data();
   int16_t& unit_value = field[ux + columns * uy];
@@ -304,7 +308,7 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
         }
         if (unit_value > 0) return;
         if (!changed) {
-          if (!changed_before) return;
+          if (!changed_before || !whole_when_unreached) return;
           break;
         }
         changed_before = true;
@@ -645,7 +649,7 @@ void MarkHostileFireZones(int16_t kind) {
   }
 }
 
-void BuildApproachField(int16_t x, int16_t y, int16_t& result) {
+void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_unreached) {
   const int16_t unit = cur_unit;
   if (!UnitMayHaveField(unit) || !OnMap(x, y)) return;
   RouteSolverScope solving;
@@ -715,7 +719,8 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result) {
   }
   MarkHostileFireZones(unit_table(unit, UnitField::surface_or_air) == 1 ? 6 : 7);
   maze(x, y) = 1;
-  RelaxApproachRings(x, y, ux, uy, box);
+  // A unit on a closed hex is never reached: its value stands now.
+  if (whole_when_unreached || maze(ux, uy) >= 0) RelaxApproachRings(x, y, ux, uy, box, whole_when_unreached);
   result = maze(ux, uy);
 }
 
