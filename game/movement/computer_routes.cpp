@@ -134,6 +134,7 @@ struct GroundBlocks {
   std::vector<uint8_t> terrain, control;
   std::array<bool, 256> closed_terrain{}, closed_controller{};
   std::vector<int16_t> field;
+  unsigned generation = 0;  // counts the times the field was worked out afresh
 };
 GroundBlocks approach_ground_blocks, cost_ground_blocks;
 
@@ -148,6 +149,7 @@ const std::vector<int16_t>& KeptGroundBlocks(GroundBlocks& kept, const uint8_t* 
   kept.control.assign(control, control + hexes);
   kept.closed_terrain = closed_terrain;
   kept.closed_controller = closed_controller;
+  ++kept.generation;
   kept.field.assign(hexes, 0);
   for (size_t at = 0; at < hexes; ++at)
     if (closed_terrain[terrain[at]] || closed_controller[control[at]]) kept.field[at] = -2;
@@ -350,6 +352,100 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
       if (value[static_cast<size_t>(j)] > 0) field[at[static_cast<size_t>(j)]] = value[static_cast<size_t>(j)];
     inner.swap(value);
   }
+}
+
+// A hex and a reach around it: an enemy gun's place and range, or a seen fire zone's centre and radius.
+struct Reach {
+  int16_t x, y, range;
+  bool operator==(const Reach&) const = default;
+};
+
+// The enemy guns whose reach the approach field closes (-2): artillery of a nation at war with the
+// current one, on the map and in strength, in index order.
+std::vector<Reach> HostileArtilleryReaches() {
+  std::vector<Reach> guns;
+  for (int j = 1; j <= unit_count; ++j) {
+    if (unit_table(j, UnitField::clss) != kArtilleryClass ||
+        AtWar(unit_table(j, UnitField::nation), current_nation) != 1 || unit_table(j, UnitField::status) < 0 ||
+        unit_table(j, UnitField::strength) <= 0)
+      continue;
+    guns.push_back({unit_table(j, UnitField::mapx), unit_table(j, UnitField::mapy), unit_table(j, UnitField::weapon_range)});
+  }
+  return guns;
+}
+
+// Calls close(x, y) for the gun's hex and the rings within its range, on the map.
+template <class Close>
+void CloseArtilleryReach(const Reach& gun, Close&& close) {
+  if (OnMap(gun.x, gun.y)) close(gun.x, gun.y);
+  for (int r = 1; r <= gun.range; ++r)
+    Ring(gun.x, gun.y, r, RingOrder::kVisitThenStep, [&](int16_t hx, int16_t hy) {
+      if (OnMap(hx, hy)) close(hx, hy);
+    });
+}
+
+// The seen fire zones of `kind` (see MarkHostileFireZones), in index order.
+std::vector<Reach> HostileFireZones(int16_t kind) {
+  std::vector<Reach> zones;
+  if (kind != 0 && kind != 6 && kind != 7) return zones;
+  for (int j = 1; j <= unit_count; ++j) {
+    // The class first: it rules out most units at once (the tests below read and change nothing).
+    const int unit_class = unit_table(j, UnitField::clss);
+    if ((kind == 6 && unit_class != 5 && unit_class != 6) || (kind == 7 && unit_class != 7)) continue;
+    if (AtWar(unit_table(j, UnitField::nation), current_nation) != 1) continue;
+    if (unit_table(j, UnitField::strength) <= 0 || unit_table(j, UnitField::EnterTurn) > turn ||
+        unit_table(j, UnitField::status) < 0)
+      continue;
+    const int cls = unit_table(j, UnitField::clss), range = unit_table(j, UnitField::weapon_range);
+    if (kind == 6 && cls != 5 && cls != 6) continue;
+    if (kind == 7 && (cls != 7 || range < 2)) continue;
+    if (unit_table(j, UnitField::ammo) <= 0) continue;
+    const int jx = unit_table(j, UnitField::mapx), jy = unit_table(j, UnitField::mapy);
+    if (!OnMap(jx, jy) || SightAt(1, jx, jy) != 1) continue;
+    zones.push_back({static_cast<int16_t>(jx), static_cast<int16_t>(jy), static_cast<int16_t>(range)});
+  }
+  return zones;
+}
+
+// Calls mark(x, y) for each hex within the zone's radius on the map.
+template <class Mark>
+void MarkFireZone(const Reach& zone, Mark&& mark) {
+  const int range = zone.range;
+  for (int hx = std::max(zone.x - range, 0); hx <= std::min(zone.x + range, static_cast<int>(map_max_x)); ++hx)
+    for (int hy = std::max(zone.y - range, 0); hy <= std::min(zone.y + range, static_cast<int>(map_max_y)); ++hy)
+      if (HexDistance(hx, hy, zone.x, zone.y) <= range) mark(hx, hy);
+}
+
+// What the approach field of a unit on the ground holds before its stacks: the ground's blocks, the
+// enemy guns' reach closed, the seen fire zones of its kind marked -1. The same for every such field
+// while the ground, the guns and the zones stand, so it is kept with what it was worked out from.
+struct ApproachBase {
+  unsigned ground_generation = 0;
+  int columns = -1;
+  int16_t zone_kind = -1;
+  std::vector<Reach> guns, zones;
+  std::vector<int16_t> field;
+};
+ApproachBase approach_base;
+
+const std::vector<int16_t>& KeptApproachBase(const std::vector<int16_t>& blocks, int16_t zone_kind) {
+  ApproachBase& kept = approach_base;
+  std::vector<Reach> guns = HostileArtilleryReaches(), zones = HostileFireZones(zone_kind);
+  if (kept.ground_generation == approach_ground_blocks.generation && kept.columns == map_max_x + 1 &&
+      kept.field.size() == blocks.size() && kept.zone_kind == zone_kind && kept.guns == guns && kept.zones == zones)
+    return kept.field;
+  kept.ground_generation = approach_ground_blocks.generation;
+  kept.columns = map_max_x + 1;
+  kept.zone_kind = zone_kind;
+  kept.guns = std::move(guns);
+  kept.zones = std::move(zones);
+  kept.field = blocks;
+  const int columns = map_max_x + 1;
+  for (const Reach& gun : kept.guns)
+    CloseArtilleryReach(gun, [&](int hx, int hy) { kept.field[static_cast<size_t>(hx + columns * hy)] = -2; });
+  for (const Reach& zone : kept.zones)
+    MarkFireZone(zone, [&](int hx, int hy) { kept.field[static_cast<size_t>(hx + columns * hy)] = -1; });
+  return kept.field;
 }
 
 // Units inside FindFreeHexNearUnit now: the computer's moves may hand the same transport back to it.
@@ -628,25 +724,7 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
 }
 
 void MarkHostileFireZones(int16_t kind) {
-  if (kind != 0 && kind != 6 && kind != 7) return;
-  for (int j = 1; j <= unit_count; ++j) {
-    // The class first: it rules out most units at once (the tests below read and change nothing).
-    const int unit_class = unit_table(j, UnitField::clss);
-    if ((kind == 6 && unit_class != 5 && unit_class != 6) || (kind == 7 && unit_class != 7)) continue;
-    if (AtWar(unit_table(j, UnitField::nation), current_nation) != 1) continue;
-    if (unit_table(j, UnitField::strength) <= 0 || unit_table(j, UnitField::EnterTurn) > turn ||
-        unit_table(j, UnitField::status) < 0)
-      continue;
-    const int cls = unit_table(j, UnitField::clss), range = unit_table(j, UnitField::weapon_range);
-    if (kind == 6 && cls != 5 && cls != 6) continue;
-    if (kind == 7 && (cls != 7 || range < 2)) continue;
-    if (unit_table(j, UnitField::ammo) <= 0) continue;
-    const int jx = unit_table(j, UnitField::mapx), jy = unit_table(j, UnitField::mapy);
-    if (!OnMap(jx, jy) || SightAt(1, jx, jy) != 1) continue;
-    for (int hx = std::max(jx - range, 0); hx <= std::min(jx + range, static_cast<int>(map_max_x)); ++hx)
-      for (int hy = std::max(jy - range, 0); hy <= std::min(jy + range, static_cast<int>(map_max_y)); ++hy)
-        if (HexDistance(hx, hy, jx, jy) <= range) maze(hx, hy) = -1;
-  }
+  for (const Reach& zone : HostileFireZones(kind)) MarkFireZone(zone, [](int hx, int hy) { maze(hx, hy) = -1; });
 }
 
 void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_unreached) {
@@ -658,6 +736,7 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
   StartRouteField(MazeKind::approach);
   const int mode = unit_table(unit, UnitField::move_mode);
   const int own_strength = unit_table(unit, UnitField::strength);
+  const int16_t zone_kind = unit_table(unit, UnitField::surface_or_air) == 1 ? 6 : 7;
   auto full_stack = [&](int hx, int hy) {
     const int g = ground_stack(hx, hy);
     return IsGameUnit(g) && unit_table(g, UnitField::strength) + own_strength >= kFullStack;
@@ -669,6 +748,7 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
         if (t != kSea && !(t == kPort && !NeutralToCurrent(Controller(hx, hy)))) maze(hx, hy) = -2;
         if (full_stack(hx, hy)) maze(hx, hy) = -2;
       }
+    MarkHostileFireZones(zone_kind);
   } else if (mode != kAirMode) {
     // Aircraft fly over stacks and ground: they meet no blocks here, only the fire zones below. The
     // whole map is blocked for the other modes, so the grids are read straight, hex after hex.
@@ -684,9 +764,12 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
       // The ground's blocks first, as they stand for this nation; then the stacks, which few hexes hold.
       std::array<bool, 256> closed_ground{};
       for (int t = 0; t < 256; ++t) closed_ground[static_cast<size_t>(t)] = t == kSea || t > kPort;
+      // With the guns' reach and the fire zones, kept together; a stack in a fire zone leaves it -1, as
+      // the zones are marked after the stacks and the guns.
       const std::vector<int16_t>& blocks =
           KeptGroundBlocks(approach_ground_blocks, terrain, control, hexes, closed_ground, closed_to_us);
-      std::copy(blocks.begin(), blocks.end(), field);
+      const std::vector<int16_t>& base = KeptApproachBase(blocks, zone_kind);
+      std::copy(base.begin(), base.end(), field);
       const int last = unit_table.Dimensions() == 2 && unit_table.Upper(2) >= UnitField::strength
                            ? std::min<int>(unit_count, unit_table.Upper(1))
                            : 0;
@@ -694,7 +777,8 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
           unit_table.data() + static_cast<size_t>(unit_table.Upper(1) + 1) * static_cast<size_t>(UnitField::strength);
       for (const int at : OccupiedPlaces(stacks, hexes)) {
         const int g = stacks[at];
-        if (g != unit && g >= 1 && g <= last && strength[g] + own_strength >= kFullStack) field[at] = -2;
+        if (g != unit && g >= 1 && g <= last && strength[g] + own_strength >= kFullStack && field[at] != -1)
+          field[at] = -2;
       }
     }
     for (int hx = 0; hx <= map_max_x && !grids; ++hx)
@@ -704,20 +788,13 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
             (ground_stack(hx, hy) != unit && full_stack(hx, hy)))
           maze(hx, hy) = -2;
       }
-    for (int j = 1; j <= unit_count; ++j) {
-      if (unit_table(j, UnitField::clss) != kArtilleryClass ||
-          AtWar(unit_table(j, UnitField::nation), current_nation) != 1 || unit_table(j, UnitField::status) < 0 ||
-          unit_table(j, UnitField::strength) <= 0)
-        continue;
-      const int16_t jx = unit_table(j, UnitField::mapx), jy = unit_table(j, UnitField::mapy);
-      if (OnMap(jx, jy)) maze(jx, jy) = -2;
-      for (int r = 1; r <= unit_table(j, UnitField::weapon_range); ++r)
-        Ring(jx, jy, r, RingOrder::kVisitThenStep, [&](int16_t hx, int16_t hy) {
-          if (OnMap(hx, hy)) maze(hx, hy) = -2;
-        });
+    if (!grids) {
+      for (const Reach& gun : HostileArtilleryReaches()) CloseArtilleryReach(gun, [](int hx, int hy) { maze(hx, hy) = -2; });
+      MarkHostileFireZones(zone_kind);
     }
+  } else {
+    MarkHostileFireZones(zone_kind);
   }
-  MarkHostileFireZones(unit_table(unit, UnitField::surface_or_air) == 1 ? 6 : 7);
   maze(x, y) = 1;
   // A unit on a closed hex is never reached: its value stands now.
   if (whole_when_unreached || maze(ux, uy) >= 0) RelaxApproachRings(x, y, ux, uy, box, whole_when_unreached);
