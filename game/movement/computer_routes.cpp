@@ -227,6 +227,48 @@ RingNeighbours NeighboursOnRings(int r, int side, int step) {
   return n;
 }
 
+// (x, y) moved `steps` steps in `direction` at once, as that many StepToNeighbourHex calls would: the
+// diagonals gain or lose a row on each step taken from a column of one parity.
+void StepManyHexes(int16_t& x, int16_t& y, int16_t direction, int steps) {
+  const int evens = IsEvenColumn(x) ? (steps + 1) / 2 : steps / 2, odds = steps - evens;
+  switch (direction) {
+    case HexDirection::south_east: x = static_cast<int16_t>(x + steps); y = static_cast<int16_t>(y + evens); break;
+    case HexDirection::south: y = static_cast<int16_t>(y + steps); break;
+    case HexDirection::south_west: x = static_cast<int16_t>(x - steps); y = static_cast<int16_t>(y + evens); break;
+    case HexDirection::north_west: x = static_cast<int16_t>(x - steps); y = static_cast<int16_t>(y - odds); break;
+    case HexDirection::north: y = static_cast<int16_t>(y - steps); break;
+    case HexDirection::north_east: x = static_cast<int16_t>(x + steps); y = static_cast<int16_t>(y - odds); break;
+    default: break;
+  }
+}
+
+// The ring walk of WalkHexRing (kStepThenVisit: r rows north of the centre, then r steps in each
+// direction 1 to 6, each hex after its step) for the hexes inside `box` alone: visit(i, side, k, x, y)
+// with the walk position i (from 0), the side (0 to 5) and the steps k along it (1 to r). Along a side
+// the column and the row each change one way only, so a side whose first and last hexes lie beyond
+// the same edge of the box lies wholly outside it and is passed at once.
+template <class Visit>
+void WalkRingInBox(int16_t x, int16_t y, int r, const PassBox& box, Visit&& visit) {
+  int16_t cx = x, cy = static_cast<int16_t>(y - r);
+  for (int side = 0; side < 6; ++side) {
+    const int16_t direction = static_cast<int16_t>(side + 1);
+    int16_t fx = cx, fy = cy, lx = cx, ly = cy;
+    StepToNeighbourHex(fx, fy, direction);
+    StepManyHexes(lx, ly, direction, r);
+    const bool outside = (fx <= box.lo_x && lx <= box.lo_x) || (fx > box.hi_x && lx > box.hi_x) ||
+                         (fy <= box.lo_y && ly <= box.lo_y) || (fy > box.hi_y && ly > box.hi_y);
+    if (outside) {
+      cx = lx;
+      cy = ly;
+      continue;
+    }
+    for (int k = 1; k <= r; ++k) {
+      StepToNeighbourHex(cx, cy, direction);
+      if (box.Inside(cx, cy)) visit(side * r + k - 1, side, k, cx, cy);
+    }
+  }
+}
+
 // The lowest value above 0 of a and b, 0 when neither holds one.
 inline int LowerAbove0(int a, int b) {
   if (a <= 0) return b > 0 ? b : 0;
@@ -258,49 +300,46 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
   int16_t* const field = maze.data();
   int16_t& unit_value = field[ux + columns * uy];
   const int unit_ring = std::max(HexDistance(ux, uy, x, y), 1);
-  // Each walk position of the ring: its place in the field (-1 when it takes no part), and its offer
-  // from the ring inside (0 for none; the unit's ring is swept instead). `inner` holds the values the
-  // ring inside ended with (0 for none), by position.
-  std::vector<int> at;
+  // The ring's walk positions that take part (in the box, not closed), in the walk's order, with their
+  // places in the field; `value` holds each position's offer from the ring inside and then its value
+  // (0 for none; the unit's ring is swept instead). `inner` holds the values the ring inside ended with
+  // (0 for none), by position.
+  std::vector<int> parts, places;
   std::vector<int16_t> value, inner(1, field[x + columns * y]);
   for (int r = 1;; ++r) {
     const int n = 6 * r, m = r - 1;
-    at.resize(static_cast<size_t>(n));
+    parts.clear();
+    places.clear();
     value.assign(static_cast<size_t>(n), 0);
     bool seeded = false;
     const bool swept = r == unit_ring;
-    // The walk of WalkHexRing (r rows north of the target, then r steps in each direction 1 to 6, each
-    // hex visited after its step), with the side s and the steps k along it counted as it goes. The box
-    // lies on the map, so a hex inside it is on the map. An edge hex of ring r touches the positions
-    // (s, k) and (s, k - 1) of the ring inside (k - 1 = 0 being the corner that ends side s - 1); a
-    // corner touches the corner (s, r - 1) alone; ring 1 touches the target.
-    int16_t cx = x, cy = static_cast<int16_t>(y - r);
-    for (int side = 0, i = 0; side < 6; ++side)
-      for (int k = 1; k <= r; ++k, ++i) {
-        StepToNeighbourHex(cx, cy, static_cast<int16_t>(side + 1));
-        const int place = cx + columns * cy;
-        const bool part = box.Inside(cx, cy) && field[place] >= 0;
-        at[static_cast<size_t>(i)] = part ? place : -1;
-        if (!part || swept) continue;
-        int lowest;
-        if (r == 1) lowest = inner[0] > 0 ? inner[0] : 0;
-        else if (k == r) lowest = std::max<int>(inner[static_cast<size_t>(side * m + m - 1)], 0);
-        else {
-          const int a = side * m + k - 1, b = k > 1 ? a - 1 : (side == 0 ? 6 * m - 1 : a - 1);
-          lowest = LowerAbove0(inner[static_cast<size_t>(a)], inner[static_cast<size_t>(b)]);
-        }
-        if (lowest > 0) {
-          value[static_cast<size_t>(i)] = Clamp16(lowest + 1);
-          seeded = true;
-        }
+    // An edge hex of ring r touches the positions (s, k) and (s, k - 1) of the ring inside (k - 1 = 0
+    // being the corner that ends side s - 1); a corner touches the corner (s, r - 1) alone; ring 1
+    // touches the target.
+    WalkRingInBox(x, y, r, box, [&](int i, int side, int k, int16_t cx, int16_t cy) {
+      const int place = cx + columns * cy;
+      if (field[place] < 0) return;
+      parts.push_back(i);
+      places.push_back(place);
+      if (swept) return;
+      int lowest;
+      if (r == 1) lowest = inner[0] > 0 ? inner[0] : 0;
+      else if (k == r) lowest = std::max<int>(inner[static_cast<size_t>(side * m + m - 1)], 0);
+      else {
+        const int a = side * m + k - 1, b = k > 1 ? a - 1 : (side == 0 ? 6 * m - 1 : a - 1);
+        lowest = LowerAbove0(inner[static_cast<size_t>(a)], inner[static_cast<size_t>(b)]);
       }
+      if (lowest > 0) {
+        value[static_cast<size_t>(i)] = Clamp16(lowest + 1);
+        seeded = true;
+      }
+    });
+    const size_t count = parts.size();
     if (swept) {
       bool changed_before = false;
       for (;;) {
         bool changed = false;
-        for (int j = 0; j < n; ++j) {
-          const int place = at[static_cast<size_t>(j)];
-          if (place < 0) continue;
+        for (const int place : places) {
           int16_t& c = field[place];
           const int lowest = LowestReachedNeighbour(place % columns, place / columns);
           if (lowest > 0 && (c == 0 || lowest + 1 < c)) {
@@ -315,41 +354,57 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
         }
         changed_before = true;
       }
-      inner.resize(static_cast<size_t>(n));
-      for (int j = 0; j < n; ++j) {
-        const int place = at[static_cast<size_t>(j)];
-        inner[static_cast<size_t>(j)] = place < 0 ? 0 : std::max<int16_t>(field[place], 0);
-      }
+      inner.assign(static_cast<size_t>(n), 0);
+      for (size_t j = 0; j < count; ++j) inner[static_cast<size_t>(parts[j])] = std::max<int16_t>(field[places[j]], 0);
       continue;
     }
     // The first sweep of this ring would change nothing.
     if (!seeded) return;
-    // A hex that takes no part is a wall: a sweep started just past one goes round the ring once;
-    // without one, twice.
-    // Each step offers the value of the hex it leaves, as it stands after its own offer, to the next.
-    int wall = -1;
-    for (int j = 0; j < n && wall < 0; ++j)
-      if (at[static_cast<size_t>(j)] < 0) wall = j;
-    const int start = wall < 0 ? 0 : wall, steps = wall < 0 ? 2 * n : n;
+    // Each step of a sweep along the ring offers the value of the hex it leaves, as it stands after its
+    // own offer, to the next; a hex that takes no part is a wall. Without a wall the sweeps go round
+    // twice each way; with one, once, starting just past the first wall, so each run of hexes between
+    // walls is swept on its own, forward and back.
     auto offer = [&](int carry, int to) {
-      const size_t t = static_cast<size_t>(to);
-      if (at[t] < 0) return 0;
-      int16_t& v = value[t];
+      int16_t& v = value[static_cast<size_t>(to)];
       if (carry > 0 && (v == 0 || carry + 1 < v)) v = Clamp16(carry + 1);
       return static_cast<int>(v);
     };
-    int carry = at[static_cast<size_t>(start)] < 0 ? 0 : value[static_cast<size_t>(start)];
-    for (int k = 0, j = start; k < steps; ++k) {
-      j = j + 1 == n ? 0 : j + 1;
-      carry = offer(carry, j);
+    if (count == static_cast<size_t>(n)) {
+      int carry = value[0];
+      for (int k = 0, j = 0; k < 2 * n; ++k) {
+        j = j + 1 == n ? 0 : j + 1;
+        carry = offer(carry, j);
+      }
+      carry = value[0];
+      for (int k = 0, j = 0; k < 2 * n; ++k) {
+        j = j == 0 ? n - 1 : j - 1;
+        carry = offer(carry, j);
+      }
+    } else {
+      // The first wall is the first position missing from the list; the sweeps start just past it.
+      size_t wall = 0;
+      while (wall < count && parts[wall] == static_cast<int>(wall)) ++wall;
+      auto in_order = [&](size_t k) { return parts[(wall + k) % count]; };
+      int carry = 0, previous = -2;
+      for (size_t k = 0; k < count; ++k) {
+        const int j = in_order(k);
+        if (previous != (j == 0 ? n - 1 : j - 1)) carry = 0;
+        carry = offer(carry, j);
+        previous = j;
+      }
+      carry = 0;
+      previous = -2;
+      for (size_t k = count; k-- > 0;) {
+        const int j = in_order(k);
+        if (previous != (j + 1 == n ? 0 : j + 1)) carry = 0;
+        carry = offer(carry, j);
+        previous = j;
+      }
     }
-    carry = at[static_cast<size_t>(start)] < 0 ? 0 : value[static_cast<size_t>(start)];
-    for (int k = 0, j = start; k < steps; ++k) {
-      j = j == 0 ? n - 1 : j - 1;
-      carry = offer(carry, j);
+    for (size_t j = 0; j < count; ++j) {
+      const int16_t v = value[static_cast<size_t>(parts[j])];
+      if (v > 0) field[places[j]] = v;
     }
-    for (int j = 0; j < n; ++j)
-      if (value[static_cast<size_t>(j)] > 0) field[at[static_cast<size_t>(j)]] = value[static_cast<size_t>(j)];
     inner.swap(value);
   }
 }
