@@ -707,17 +707,14 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
     if (!listed[k]) {
       listed[k] = true;
       set_values[k].assign(6 * k, 0);
-      int16_t cx = x, cy = static_cast<int16_t>(y - radius);
-      for (int side = 0, i = 0; side < 6; ++side)
-        for (int step = 1; step <= radius; ++step, ++i) {
-          StepToNeighbourHex(cx, cy, static_cast<int16_t>(side + 1));
-          if (!OnMap(cx, cy) || !box.Inside(cx, cy)) continue;
-          const size_t at = static_cast<size_t>(cx) + columns * static_cast<size_t>(cy);
-          if (maze.data()[at] != 0) continue;
-          const RingNeighbours n = NeighboursOnRings(radius, side, step);
-          rings[k].push_back({cx, cy, at, penalty_at(cx, cy, at), i, {n.inner[0], n.inner[1]},
-                              {n.outer[0], n.outer[1], n.outer[2]}});
-        }
+      // The box lies on the map.
+      WalkRingInBox(x, y, radius, box, [&](int i, int side, int step, int16_t cx, int16_t cy) {
+        const size_t at = static_cast<size_t>(cx) + columns * static_cast<size_t>(cy);
+        if (maze.data()[at] != 0) return;
+        const RingNeighbours n = NeighboursOnRings(radius, side, step);
+        rings[k].push_back({cx, cy, at, penalty_at(cx, cy, at), i, {n.inner[0], n.inner[1]},
+                            {n.outer[0], n.outer[1], n.outer[2]}});
+      });
     }
     return rings[k];
   };
