@@ -198,35 +198,6 @@ const std::vector<int>& OccupiedPlaces(const int16_t* stacks, size_t hexes) {
   return kept.places;
 }
 
-// The neighbours of a hex of the ring walk on the rings beside its own, by walk position (from 0): ring
-// r holds 6 r hexes, and the hex `step` steps (1 to r) along side `side` (0 to 5) is a corner at step r.
-// An edge hex touches the positions (side, step) and (side, step - 1) of ring r - 1 (step 0 being the
-// corner that ends the side before) and (side, step), (side, step + 1) of ring r + 1; a corner touches
-// the corner (side, r - 1) inside and (side, r), (side, r + 1), (side + 1, 1) outside; ring 1 touches the
-// centre, position 0 of ring 0. Positions not named are -1.
-struct RingNeighbours {
-  int inner[2];
-  int outer[3];
-};
-RingNeighbours NeighboursOnRings(int r, int side, int step) {
-  RingNeighbours n{{-1, -1}, {-1, -1, -1}};
-  const int m = r - 1, big = r + 1;
-  // The position of (s, k) on a ring of `size` hexes a side, k = 0 being the corner before side s.
-  auto position = [](int size, int s, int k) { return k > 0 ? s * size + k - 1 : (s == 0 ? 6 * size : s * size) - 1; };
-  if (r == 1) {
-    n.inner[0] = 0;
-  } else if (step == r) {
-    n.inner[0] = position(m, side, m);
-  } else {
-    n.inner[0] = position(m, side, step);
-    n.inner[1] = position(m, side, step - 1);
-  }
-  n.outer[0] = position(big, side, step);
-  n.outer[1] = position(big, side, step + 1);
-  if (step == r) n.outer[2] = position(big, side == 5 ? 0 : side + 1, 1);
-  return n;
-}
-
 // (x, y) moved `steps` steps in `direction` at once, as that many StepToNeighbourHex calls would: the
 // diagonals gain or lose a row on each step taken from a column of one parity.
 void StepManyHexes(int16_t& x, int16_t& y, int16_t direction, int steps) {
@@ -503,6 +474,29 @@ const std::vector<int16_t>& KeptApproachBase(const std::vector<int16_t>& blocks,
   return kept.field;
 }
 
+// The cost that ground off the roads adds to a step on the ground, hex by hex: 0 where a hexside holds
+// a road (link kind 1), else 1 on clear ground, a city or a port and 8 elsewhere. The same for every
+// cost field while the terrain stands, so it is kept with a copy of the terrain grid (every layer) it
+// was worked out from, compared whole at each use.
+struct OffRoadCosts {
+  std::vector<uint8_t> terrain, cost;
+};
+OffRoadCosts off_road_costs;
+
+const std::vector<uint8_t>& KeptOffRoadCosts(const uint8_t* terrain, size_t hexes) {
+  OffRoadCosts& kept = off_road_costs;
+  const size_t cells = hexes * (static_cast<size_t>(kTerrainLayerMax) + 1);
+  if (kept.cost.size() == hexes && kept.terrain.size() == cells && std::equal(terrain, terrain + cells, kept.terrain.begin()))
+    return kept.cost;
+  kept.terrain.assign(terrain, terrain + cells);
+  kept.cost.resize(hexes);
+  for (size_t at = 0; at < hexes; ++at) {
+    const int t = terrain[at];
+    kept.cost[at] = RoadAt(terrain, at, hexes) ? 0 : (t == 1 || t == 5 || t == kPort ? 1 : 8);
+  }
+  return kept.cost;
+}
+
 // Units inside FindFreeHexNearUnit now: the computer's moves may hand the same transport back to it.
 std::vector<int16_t> units_seeking_free_hex;
 
@@ -670,21 +664,25 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   // at the ring's first pass. A hex once set is never visited again, so it leaves its list; the passes
   // that go back over a ring visit only the hexes still empty, in the same order.
   struct RingHex {
-    int16_t x, y;
-    size_t at;
-    int penalty;
-    // The hex's walk position and those of its neighbours on the rings inside and outside (-1 none).
-    int index, inner[2], outer[3];
+    int at;        // the hex's place in the field
+    int index;     // its walk position (from 0)
+    int16_t step;  // its steps along its side (1 to r; r is the corner)
+    uint8_t side;  // its side (0 to 5)
+    uint8_t penalty;
   };
   // The cost of entering a hex besides its neighbour's: a zone of control, ground off the roads.
+  const std::vector<uint8_t>* off_road =
+      mode != kAirMode && mode != kNavalMode && terrain != nullptr ? &KeptOffRoadCosts(terrain, hexes) : nullptr;
   auto penalty_at = [&](int16_t cx, int16_t cy, size_t at) {
     int penalty = 0;
     if (mode == kAirMode) {
       if (ZoneAt(1, cx, cy) == 1) penalty = 3;
     } else {
       if ((zones != nullptr ? zones[at * zone_layers] : ZoneAt(0, cx, cy)) == 1) penalty = 3;
-      if (mode != kNavalMode && !(terrain != nullptr ? RoadAt(terrain, at, hexes) : HexHasRoad(cx, cy))) {
-        const int t = terrain != nullptr ? terrain[at] : Terrain(cx, cy);
+      if (off_road != nullptr) {
+        penalty += (*off_road)[at];
+      } else if (mode != kNavalMode && !HexHasRoad(cx, cy)) {
+        const int t = Terrain(cx, cy);
         penalty += t == 1 || t == 5 || t == kPort ? 1 : 8;
       }
     }
@@ -711,9 +709,8 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
       WalkRingInBox(x, y, radius, box, [&](int i, int side, int step, int16_t cx, int16_t cy) {
         const size_t at = static_cast<size_t>(cx) + columns * static_cast<size_t>(cy);
         if (maze.data()[at] != 0) return;
-        const RingNeighbours n = NeighboursOnRings(radius, side, step);
-        rings[k].push_back({cx, cy, at, penalty_at(cx, cy, at), i, {n.inner[0], n.inner[1]},
-                            {n.outer[0], n.outer[1], n.outer[2]}});
+        rings[k].push_back({static_cast<int>(at), i, static_cast<int16_t>(step), static_cast<uint8_t>(side),
+                            static_cast<uint8_t>(penalty_at(cx, cy, at))});
       });
     }
     return rings[k];
@@ -731,26 +728,38 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
       std::vector<int16_t>& here = set_values[k];
       const int16_t* inside = set_values[k - 1].data();
       const int16_t* outside = k + 1 < listed.size() && listed[k + 1] ? set_values[k + 1].data() : nullptr;
-      const int n = 6 * r;
+      const int n = 6 * r, m = r - 1, big = r + 1;
       size_t kept = 0;
       for (const RingHex& hex : ring) {
-        const int16_t cx = hex.x, cy = hex.y;
-        const size_t at = hex.at;
-        const int penalty = hex.penalty;
+        const size_t at = static_cast<size_t>(hex.at);
         int lowest;
         if (fresh) {
-          const int i = hex.index;
+          // The hex's neighbours: the hexes before and after it on its ring; on the ring inside the
+          // positions (s, k) and (s, k - 1) of an edge hex (k - 1 = 0 being the corner that ends side
+          // s - 1), the corner (s, r - 1) of a corner, the target for ring 1; on the ring outside
+          // (s, k) and (s, k + 1), and (s + 1, 1) too for a corner.
+          const int i = hex.index, side = hex.side, step = hex.step;
           lowest = LowerAbove0(here[static_cast<size_t>(i == 0 ? n - 1 : i - 1)],
                                here[static_cast<size_t>(i + 1 == n ? 0 : i + 1)]);
-          for (const int p : hex.inner)
-            if (p >= 0) lowest = LowerAbove0(lowest, inside[p]);
-          if (outside != nullptr)
-            for (const int p : hex.outer)
-              if (p >= 0) lowest = LowerAbove0(lowest, outside[p]);
+          if (r == 1) {
+            lowest = LowerAbove0(lowest, inside[0]);
+          } else if (step == r) {
+            lowest = LowerAbove0(lowest, inside[side * m + m - 1]);
+          } else {
+            const int a = side * m + step - 1;
+            lowest = LowerAbove0(lowest, inside[a]);
+            lowest = LowerAbove0(lowest, inside[step > 1 ? a - 1 : (side == 0 ? 6 * m - 1 : a - 1)]);
+          }
+          if (outside != nullptr) {
+            const int a = side * big + step - 1;
+            lowest = LowerAbove0(lowest, outside[a]);
+            lowest = LowerAbove0(lowest, outside[a + 1]);
+            if (step == r) lowest = LowerAbove0(lowest, outside[side == 5 ? 0 : (side + 1) * big]);
+          }
         } else {
-          lowest = LowestReachedNeighbour(cx, cy);
+          lowest = LowestReachedNeighbour(hex.at % static_cast<int>(columns), hex.at / static_cast<int>(columns));
         }
-        const int best = lowest > 0 ? lowest + 1 + penalty : 0;
+        const int best = lowest > 0 ? lowest + 1 + hex.penalty : 0;
         if (best > 0) {
           field[at] = Clamp16(best);
           here[static_cast<size_t>(hex.index)] = field[at];
