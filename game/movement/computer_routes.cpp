@@ -33,10 +33,11 @@ int U(int u, int field) { return IsGameUnit(u) ? unit_table(u, field) : 0; }
 int Terrain(int x, int y) { return terrain_map(x, y, 0); }
 int Controller(int x, int y) { return control_map(x, y, 0); }
 // The terrain and control grids hold the loaded map (layer 0 first, columns fastest), as `maze` does.
-bool GridsFitMap() {
+bool MapGridsFitMap() {
   return terrain_map.Upper(1) == map_max_x && terrain_map.Upper(2) == map_max_y && control_map.Upper(1) == map_max_x &&
-         control_map.Upper(2) == map_max_y && maze.Upper(1) == map_max_x && maze.Upper(2) == map_max_y;
+         control_map.Upper(2) == map_max_y;
 }
+bool GridsFitMap() { return MapGridsFitMap() && maze.Upper(1) == map_max_x && maze.Upper(2) == map_max_y; }
 bool MazeFitsMap() { return maze.Dimensions() == 2 && maze.Upper(1) == map_max_x && maze.Upper(2) == map_max_y; }
 
 // A nation neither allied with nor at war with the current nation: its hexes are closed.
@@ -355,7 +356,7 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
       // The first wall is the first position missing from the list; the sweeps start just past it.
       size_t wall = 0;
       while (wall < count && parts[wall] == static_cast<int>(wall)) ++wall;
-      auto in_order = [&](size_t k) { return parts[(wall + k) % count]; };
+      auto in_order = [&](size_t k) { return parts[k < count - wall ? wall + k : k - (count - wall)]; };
       int carry = 0, previous = -2;
       for (size_t k = 0; k < count; ++k) {
         const int j = in_order(k);
@@ -380,6 +381,16 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
   }
 }
 
+// The units' classes read straight from the unit table's column where it holds them, through the
+// table's own checks elsewhere.
+struct ClassColumn {
+  const int16_t* column = unit_table.Dimensions() == 2 && unit_table.Upper(2) >= UnitField::clss
+                              ? unit_table.data() + static_cast<size_t>(unit_table.Upper(1) + 1) * UnitField::clss
+                              : nullptr;
+  int last = column != nullptr ? unit_table.Upper(1) : -1;
+  int Of(int u) const { return u >= 0 && u <= last ? column[u] : unit_table(u, UnitField::clss); }
+};
+
 // A hex and a reach around it: an enemy gun's place and range, or a seen fire zone's centre and radius.
 struct Reach {
   int16_t x, y, range;
@@ -390,8 +401,9 @@ struct Reach {
 // current one, on the map and in strength, in index order.
 std::vector<Reach> HostileArtilleryReaches() {
   std::vector<Reach> guns;
+  const ClassColumn classes;
   for (int j = 1; j <= unit_count; ++j) {
-    if (unit_table(j, UnitField::clss) != kArtilleryClass ||
+    if (classes.Of(j) != kArtilleryClass ||
         AtWar(unit_table(j, UnitField::nation), current_nation) != 1 || unit_table(j, UnitField::status) < 0 ||
         unit_table(j, UnitField::strength) <= 0)
       continue;
@@ -414,9 +426,10 @@ void CloseArtilleryReach(const Reach& gun, Close&& close) {
 std::vector<Reach> HostileFireZones(int16_t kind) {
   std::vector<Reach> zones;
   if (kind != 0 && kind != 6 && kind != 7) return zones;
+  const ClassColumn classes;
   for (int j = 1; j <= unit_count; ++j) {
     // The class first: it rules out most units at once (the tests below read and change nothing).
-    const int unit_class = unit_table(j, UnitField::clss);
+    const int unit_class = classes.Of(j);
     if ((kind == 6 && unit_class != 5 && unit_class != 6) || (kind == 7 && unit_class != 7)) continue;
     if (AtWar(unit_table(j, UnitField::nation), current_nation) != 1) continue;
     if (unit_table(j, UnitField::strength) <= 0 || unit_table(j, UnitField::EnterTurn) > turn ||
@@ -600,8 +613,9 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   maze_kind = MazeKind::boxed_costs;
   const PassBox box = margin < 1 ? PassBox{-1, map_max_x, -1, map_max_y} : BoxAround(ux, uy, x, y, margin);
   if (r0 > 3) {
-    StartRouteField(MazeKind::boxed_costs);
     const int mode = unit_table(unit, UnitField::move_mode);
+    // The kept blocks below are copied over the whole field.
+    StartRouteField(MazeKind::boxed_costs, !(mode != kAirMode && MapGridsFitMap()));
     const bool computer = computer_busy == -1;
     // The terrain's and the controller's rules are looked up once per value, and the grids read
     // straight, hex after hex, when they hold the loaded map.
@@ -794,8 +808,11 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
   RouteSolverScope solving;
   const int16_t ux = unit_table(unit, UnitField::mapx), uy = unit_table(unit, UnitField::mapy);
   const PassBox box = BoxAround(ux, uy, x, y, 25);
-  StartRouteField(MazeKind::approach);
   const int mode = unit_table(unit, UnitField::move_mode);
+  // The kept blocks of a unit on the ground are copied over the whole field.
+  const size_t map_hexes = (static_cast<size_t>(map_max_x) + 1) * (static_cast<size_t>(map_max_y) + 1);
+  StartRouteField(MazeKind::approach,
+                  !(mode != kNavalMode && mode != kAirMode && MapGridsFitMap() && ground_stack.size() == map_hexes));
   const int own_strength = unit_table(unit, UnitField::strength);
   const int16_t zone_kind = unit_table(unit, UnitField::surface_or_air) == 1 ? 6 : 7;
   auto full_stack = [&](int hx, int hy) {
