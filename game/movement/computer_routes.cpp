@@ -29,6 +29,9 @@ constexpr int kArtilleryClass = 4;
 // A stack this strong together with the mover is full for the approach field.
 constexpr int kFullStack = 16;
 
+// Off only while a test compares the fields and moves with those of the plain rule.
+bool route_field_shortcuts = true;
+
 int U(int u, int field) { return IsGameUnit(u) ? unit_table(u, field) : 0; }
 int Terrain(int x, int y) { return terrain_map(x, y, 0); }
 int Controller(int x, int y) { return control_map(x, y, 0); }
@@ -142,7 +145,7 @@ GroundBlocks approach_ground_blocks, cost_ground_blocks;
 const std::vector<int16_t>& KeptGroundBlocks(GroundBlocks& kept, const uint8_t* terrain, const uint8_t* control,
                                              size_t hexes, const std::array<bool, 256>& closed_terrain,
                                              const std::array<bool, 256>& closed_controller) {
-  if (kept.field.size() == hexes && kept.closed_terrain == closed_terrain &&
+  if (route_field_shortcuts && kept.field.size() == hexes && kept.closed_terrain == closed_terrain &&
       kept.closed_controller == closed_controller && std::equal(terrain, terrain + hexes, kept.terrain.begin()) &&
       std::equal(control, control + hexes, kept.control.begin()))
     return kept.field;
@@ -470,7 +473,7 @@ ApproachBase approach_base;
 const std::vector<int16_t>& KeptApproachBase(const std::vector<int16_t>& blocks, int16_t zone_kind) {
   ApproachBase& kept = approach_base;
   std::vector<Reach> guns = HostileArtilleryReaches(), zones = HostileFireZones(zone_kind);
-  if (kept.ground_generation == approach_ground_blocks.generation && kept.columns == map_max_x + 1 &&
+  if (route_field_shortcuts && kept.ground_generation == approach_ground_blocks.generation && kept.columns == map_max_x + 1 &&
       kept.field.size() == blocks.size() && kept.zone_kind == zone_kind && kept.guns == guns && kept.zones == zones)
     return kept.field;
   kept.ground_generation = approach_ground_blocks.generation;
@@ -499,7 +502,7 @@ OffRoadCosts off_road_costs;
 const std::vector<uint8_t>& KeptOffRoadCosts(const uint8_t* terrain, size_t hexes) {
   OffRoadCosts& kept = off_road_costs;
   const size_t cells = hexes * (static_cast<size_t>(kTerrainLayerMax) + 1);
-  if (kept.cost.size() == hexes && kept.terrain.size() == cells && std::equal(terrain, terrain + cells, kept.terrain.begin()))
+  if (route_field_shortcuts && kept.cost.size() == hexes && kept.terrain.size() == cells && std::equal(terrain, terrain + cells, kept.terrain.begin()))
     return kept.cost;
   kept.terrain.assign(terrain, terrain + cells);
   kept.cost.resize(hexes);
@@ -705,7 +708,7 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   // A field started afresh holds nothing above 0 but the target and what these passes set, so a hex's
   // neighbours are read from the values the passes set, kept by ring and walk position (ring 0 the
   // target), rather than from the field around it. A field kept from an earlier target is read whole.
-  const bool fresh = r0 > 3;
+  const bool fresh = r0 > 3 && route_field_shortcuts;
   std::vector<std::vector<RingHex>> rings;
   std::vector<std::vector<int16_t>> set_values{std::vector<int16_t>{maze(x, y)}};
   std::vector<bool> listed;
@@ -803,6 +806,7 @@ void MarkHostileFireZones(int16_t kind) {
 }
 
 void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_unreached) {
+  whole_when_unreached = whole_when_unreached || !route_field_shortcuts;
   const int16_t unit = cur_unit;
   if (!UnitMayHaveField(unit) || !OnMap(x, y)) return;
   RouteSolverScope solving;
@@ -878,6 +882,8 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
   if (whole_when_unreached || maze(ux, uy) >= 0) RelaxApproachRings(x, y, ux, uy, box, whole_when_unreached);
   result = maze(ux, uy);
 }
+
+void SetRouteFieldShortcuts(bool on) { route_field_shortcuts = on; }
 
 void FindFreeHexNearUnit() {
   const int16_t unit = cur_unit;

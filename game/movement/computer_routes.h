@@ -25,5 +25,10 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
 // Marks -1 around every seen, supplied, arrived hostile unit of `kind` (0 every unit, 6 anti-aircraft
 // and air defence, 7 fortifications of range 2 or more) within its weapon range.
 void MarkHostileFireZones(int16_t kind);
+// For the tests that compare the fields and moves with those of the plain rule: with `on` false every
+// field is worked out afresh from the grids (nothing kept from an earlier field) and built whole (none
+// left unfinished because its caller replaces it), and the cost field reads each hex's neighbours from
+// the field. On by default; a test that turns it off turns it back on.
+void SetRouteFieldShortcuts(bool on);
 // Sends cur_unit, standing in crowded surroundings, out to an empty stretch of open sea, or holds it.
 void FindFreeHexNearUnit();
