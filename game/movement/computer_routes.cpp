@@ -146,8 +146,9 @@ const std::vector<int16_t>& KeptGroundBlocks(GroundBlocks& kept, const uint8_t* 
                                              size_t hexes, const std::array<bool, 256>& closed_terrain,
                                              const std::array<bool, 256>& closed_controller) {
   if (route_field_shortcuts && kept.field.size() == hexes && kept.closed_terrain == closed_terrain &&
-      kept.closed_controller == closed_controller && std::equal(terrain, terrain + hexes, kept.terrain.begin()) &&
-      std::equal(control, control + hexes, kept.control.begin()))
+      kept.closed_controller == closed_controller && kept.terrain.size() == hexes &&
+      kept.control.size() == hexes && std::memcmp(terrain, kept.terrain.data(), hexes) == 0 &&
+      std::memcmp(control, kept.control.data(), hexes) == 0)
     return kept.field;
   kept.terrain.assign(terrain, terrain + hexes);
   kept.control.assign(control, control + hexes);
@@ -502,7 +503,8 @@ OffRoadCosts off_road_costs;
 const std::vector<uint8_t>& KeptOffRoadCosts(const uint8_t* terrain, size_t hexes) {
   OffRoadCosts& kept = off_road_costs;
   const size_t cells = hexes * (static_cast<size_t>(kTerrainLayerMax) + 1);
-  if (route_field_shortcuts && kept.cost.size() == hexes && kept.terrain.size() == cells && std::equal(terrain, terrain + cells, kept.terrain.begin()))
+  if (route_field_shortcuts && kept.cost.size() == hexes && kept.terrain.size() == cells &&
+      std::memcmp(terrain, kept.terrain.data(), cells) == 0)
     return kept.cost;
   kept.terrain.assign(terrain, terrain + cells);
   kept.cost.resize(hexes);
