@@ -140,7 +140,11 @@ struct GroundBlocks {
   std::vector<int16_t> field;
   unsigned generation = 0;  // counts the times the field was worked out afresh
 };
-GroundBlocks approach_ground_blocks, cost_ground_blocks;
+GroundBlocks approach_ground_blocks;
+// The cost fields' blocks differ by the mover's mode: one set kept for each of the last few rules met.
+constexpr size_t kKeptCostBlocks = 4;
+std::array<GroundBlocks, kKeptCostBlocks> cost_ground_blocks;
+size_t next_cost_blocks = 0;
 
 const std::vector<int16_t>& KeptGroundBlocks(GroundBlocks& kept, const uint8_t* terrain, const uint8_t* control,
                                              size_t hexes, const std::array<bool, 256>& closed_terrain,
@@ -635,7 +639,15 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
       const uint8_t* const terrain = terrain_map.data();
       const uint8_t* const control = control_map.data();
       int16_t* const field = maze.data();
-      const std::vector<int16_t>& blocks = KeptGroundBlocks(cost_ground_blocks, terrain, control, hexes, impassable, closed);
+      // The set kept for these rules, else the oldest one is worked out afresh for them.
+      GroundBlocks* kept = nullptr;
+      for (GroundBlocks& b : cost_ground_blocks)
+        if (b.field.size() == hexes && b.closed_terrain == impassable && b.closed_controller == closed) kept = &b;
+      if (kept == nullptr) {
+        kept = &cost_ground_blocks[next_cost_blocks];
+        next_cost_blocks = (next_cost_blocks + 1) % kKeptCostBlocks;
+      }
+      const std::vector<int16_t>& blocks = KeptGroundBlocks(*kept, terrain, control, hexes, impassable, closed);
       std::copy(blocks.begin(), blocks.end(), field);
       for (size_t at = 0; at < hexes && computer && mode == kNavalMode; ++at) {
         if (field[at] == -2) continue;
