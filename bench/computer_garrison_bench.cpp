@@ -20,13 +20,19 @@
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
 #include "game/movement/route_field.h"
+#include "platform/runtime/random.h"
 
 namespace {
 
 bool Started() {
   static const bool started = [] {
     LargeScenarioFolder();
-    return StartLargeScenarioWithSideOneToMove(1);
+    // The same start every run: the passes' counters can then be compared between builds.
+    PinRandomizeClock(true);
+    SeedRandom(58);
+    const bool ok = StartLargeScenarioWithSideOneToMove(1);
+    PinRandomizeClock(false);
+    return ok;
   }();
   return started;
 }
@@ -71,9 +77,21 @@ void RunPhase(benchmark::State& state, const std::function<void()>& phase) {
     state.PauseTiming();
     start.Restore();
     maze_kind = MazeKind::none;
+    SeedRandom(58);  // every pass draws the same dice, so passes (and builds) can be compared
     state.ResumeTiming();
     phase();
   }
+  // What the last pass left, to compare between builds: the units moved and a digest of every unit's
+  // place and marks.
+  int moved = 0;
+  uint32_t digest = 0;
+  for (int u = 1; u <= unit_count; ++u) {
+    if (unit_table(u, UnitField::moved) != start.units(u, UnitField::moved)) ++moved;
+    for (const int field : {UnitField::mapx, UnitField::mapy, UnitField::moved, UnitField::fired, UnitField::facing})
+      digest = digest * 31 + static_cast<uint16_t>(unit_table(u, field));
+  }
+  state.counters["moved"] = moved;
+  state.counters["digest"] = digest % 1000000;
   start.Restore();
   computer_busy = 0;
   ai_phase = 0;

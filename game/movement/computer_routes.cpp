@@ -29,14 +29,18 @@ constexpr int kArtilleryClass = 4;
 // A stack this strong together with the mover is full for the approach field.
 constexpr int kFullStack = 16;
 
+// Off only while a test compares the fields and moves with those of the plain rule.
+bool route_field_shortcuts = true;
+
 int U(int u, int field) { return IsGameUnit(u) ? unit_table(u, field) : 0; }
 int Terrain(int x, int y) { return terrain_map(x, y, 0); }
 int Controller(int x, int y) { return control_map(x, y, 0); }
 // The terrain and control grids hold the loaded map (layer 0 first, columns fastest), as `maze` does.
-bool GridsFitMap() {
+bool MapGridsFitMap() {
   return terrain_map.Upper(1) == map_max_x && terrain_map.Upper(2) == map_max_y && control_map.Upper(1) == map_max_x &&
-         control_map.Upper(2) == map_max_y && maze.Upper(1) == map_max_x && maze.Upper(2) == map_max_y;
+         control_map.Upper(2) == map_max_y;
 }
+bool GridsFitMap() { return MapGridsFitMap() && maze.Upper(1) == map_max_x && maze.Upper(2) == map_max_y; }
 bool MazeFitsMap() { return maze.Dimensions() == 2 && maze.Upper(1) == map_max_x && maze.Upper(2) == map_max_y; }
 
 // A nation neither allied with nor at war with the current nation: its hexes are closed.
@@ -134,20 +138,27 @@ struct GroundBlocks {
   std::vector<uint8_t> terrain, control;
   std::array<bool, 256> closed_terrain{}, closed_controller{};
   std::vector<int16_t> field;
+  unsigned generation = 0;  // counts the times the field was worked out afresh
 };
-GroundBlocks approach_ground_blocks, cost_ground_blocks;
+GroundBlocks approach_ground_blocks;
+// The cost fields' blocks differ by the mover's mode: one set kept for each of the last few rules met.
+constexpr size_t kKeptCostBlocks = 4;
+std::array<GroundBlocks, kKeptCostBlocks> cost_ground_blocks;
+size_t next_cost_blocks = 0;
 
 const std::vector<int16_t>& KeptGroundBlocks(GroundBlocks& kept, const uint8_t* terrain, const uint8_t* control,
                                              size_t hexes, const std::array<bool, 256>& closed_terrain,
                                              const std::array<bool, 256>& closed_controller) {
-  if (kept.field.size() == hexes && kept.closed_terrain == closed_terrain &&
-      kept.closed_controller == closed_controller && std::equal(terrain, terrain + hexes, kept.terrain.begin()) &&
-      std::equal(control, control + hexes, kept.control.begin()))
+  if (route_field_shortcuts && kept.field.size() == hexes && kept.closed_terrain == closed_terrain &&
+      kept.closed_controller == closed_controller && kept.terrain.size() == hexes &&
+      kept.control.size() == hexes && std::memcmp(terrain, kept.terrain.data(), hexes) == 0 &&
+      std::memcmp(control, kept.control.data(), hexes) == 0)
     return kept.field;
   kept.terrain.assign(terrain, terrain + hexes);
   kept.control.assign(control, control + hexes);
   kept.closed_terrain = closed_terrain;
   kept.closed_controller = closed_controller;
+  ++kept.generation;
   kept.field.assign(hexes, 0);
   for (size_t at = 0; at < hexes; ++at)
     if (closed_terrain[terrain[at]] || closed_controller[control[at]]) kept.field[at] = -2;
@@ -196,6 +207,54 @@ const std::vector<int>& OccupiedPlaces(const int16_t* stacks, size_t hexes) {
   return kept.places;
 }
 
+// (x, y) moved `steps` steps in `direction` at once, as that many StepToNeighbourHex calls would: the
+// diagonals gain or lose a row on each step taken from a column of one parity.
+void StepManyHexes(int16_t& x, int16_t& y, int16_t direction, int steps) {
+  const int evens = IsEvenColumn(x) ? (steps + 1) / 2 : steps / 2, odds = steps - evens;
+  switch (direction) {
+    case HexDirection::south_east: x = static_cast<int16_t>(x + steps); y = static_cast<int16_t>(y + evens); break;
+    case HexDirection::south: y = static_cast<int16_t>(y + steps); break;
+    case HexDirection::south_west: x = static_cast<int16_t>(x - steps); y = static_cast<int16_t>(y + evens); break;
+    case HexDirection::north_west: x = static_cast<int16_t>(x - steps); y = static_cast<int16_t>(y - odds); break;
+    case HexDirection::north: y = static_cast<int16_t>(y - steps); break;
+    case HexDirection::north_east: x = static_cast<int16_t>(x + steps); y = static_cast<int16_t>(y - odds); break;
+    default: break;
+  }
+}
+
+// The ring walk of WalkHexRing (kStepThenVisit: r rows north of the centre, then r steps in each
+// direction 1 to 6, each hex after its step) for the hexes inside `box` alone: visit(i, side, k, x, y)
+// with the walk position i (from 0), the side (0 to 5) and the steps k along it (1 to r). Along a side
+// the column and the row each change one way only, so a side whose first and last hexes lie beyond
+// the same edge of the box lies wholly outside it and is passed at once.
+template <class Visit>
+void WalkRingInBox(int16_t x, int16_t y, int r, const PassBox& box, Visit&& visit) {
+  int16_t cx = x, cy = static_cast<int16_t>(y - r);
+  for (int side = 0; side < 6; ++side) {
+    const int16_t direction = static_cast<int16_t>(side + 1);
+    int16_t fx = cx, fy = cy, lx = cx, ly = cy;
+    StepToNeighbourHex(fx, fy, direction);
+    StepManyHexes(lx, ly, direction, r);
+    const bool outside = (fx <= box.lo_x && lx <= box.lo_x) || (fx > box.hi_x && lx > box.hi_x) ||
+                         (fy <= box.lo_y && ly <= box.lo_y) || (fy > box.hi_y && ly > box.hi_y);
+    if (outside) {
+      cx = lx;
+      cy = ly;
+      continue;
+    }
+    for (int k = 1; k <= r; ++k) {
+      StepToNeighbourHex(cx, cy, direction);
+      if (box.Inside(cx, cy)) visit(side * r + k - 1, side, k, cx, cy);
+    }
+  }
+}
+
+// The lowest value above 0 of a and b, 0 when neither holds one.
+inline int LowerAbove0(int a, int b) {
+  if (a <= 0) return b > 0 ? b : 0;
+  return b > 0 && b < a ? b : a;
+}
+
 // The approach field's passes around the target (x, y), whose hex holds 1: the rings 1, 2 ... in turn,
 // each swept in the walk's order again and again until a sweep changes nothing; a hex of the ring in
 // the box and not closed takes one more than its lowest reached neighbour when that is lower than
@@ -208,42 +267,59 @@ const std::vector<int>& OccupiedPlaces(const int16_t* stacks, size_t hexes) {
 // then spread along the ring (whose hexes neighbour only the ones before and after them in the walk)
 // both ways. The unit's ring is swept exactly as the rule says: the field stops after the sweep that
 // reaches the unit's hex, which may leave that ring unsettled.
-void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box) {
+//
+// Only the ring inside holds values when a ring's offers are made (the field holds nothing above 0
+// but the target and what the passes set), so the offers are read from that ring's values as the walk
+// left them, by position, rather than from the field around each hex.
+//
+// `whole_when_unreached` false: the caller replaces the field whenever the unit's hex stays unreached,
+// so the passes end after the unit's ring when that ring did not reach it (the rings outside it could
+// no longer change the unit's value).
+void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box, bool whole_when_unreached) {
   const int columns = map_max_x + 1;
   int16_t* const field = maze.data();
   int16_t& unit_value = field[ux + columns * uy];
   const int unit_ring = std::max(HexDistance(ux, uy, x, y), 1);
-  // Each walk position of the ring: its place in the field (-1 when it takes no part), and its offer
-  // from the ring inside (0 for none; the unit's ring is swept instead).
-  std::vector<int> at;
-  std::vector<int16_t> value;
+  // The ring's walk positions that take part (in the box, not closed), in the walk's order, with their
+  // places in the field; `value` holds each position's offer from the ring inside and then its value
+  // (0 for none; the unit's ring is swept instead). `inner` holds the values the ring inside ended with
+  // (0 for none), by position.
+  std::vector<int> parts, places;
+  std::vector<int16_t> value, inner(1, field[x + columns * y]);
   for (int r = 1;; ++r) {
-    at.clear();
-    value.clear();
+    const int n = 6 * r, m = r - 1;
+    parts.clear();
+    places.clear();
+    value.assign(static_cast<size_t>(n), 0);
     bool seeded = false;
     const bool swept = r == unit_ring;
-    WalkHexRing(x, y, r, RingOrder::kStepThenVisit, [&](int16_t cx, int16_t cy) {
-      const bool part = OnMap(cx, cy) && box.Inside(cx, cy) && field[cx + columns * cy] >= 0;
-      at.push_back(part ? cx + columns * cy : -1);
-      int16_t offer = 0;
-      if (part && !swept) {
-        const int lowest = LowestReachedNeighbour(cx, cy);
-        if (lowest > 0) {
-          offer = Clamp16(lowest + 1);
-          seeded = true;
-        }
+    // An edge hex of ring r touches the positions (s, k) and (s, k - 1) of the ring inside (k - 1 = 0
+    // being the corner that ends side s - 1); a corner touches the corner (s, r - 1) alone; ring 1
+    // touches the target.
+    WalkRingInBox(x, y, r, box, [&](int i, int side, int k, int16_t cx, int16_t cy) {
+      const int place = cx + columns * cy;
+      if (field[place] < 0) return;
+      parts.push_back(i);
+      places.push_back(place);
+      if (swept) return;
+      int lowest;
+      if (r == 1) lowest = inner[0] > 0 ? inner[0] : 0;
+      else if (k == r) lowest = std::max<int>(inner[static_cast<size_t>(side * m + m - 1)], 0);
+      else {
+        const int a = side * m + k - 1, b = k > 1 ? a - 1 : (side == 0 ? 6 * m - 1 : a - 1);
+        lowest = LowerAbove0(inner[static_cast<size_t>(a)], inner[static_cast<size_t>(b)]);
       }
-      value.push_back(offer);
-      return false;
+      if (lowest > 0) {
+        value[static_cast<size_t>(i)] = Clamp16(lowest + 1);
+        seeded = true;
+      }
     });
-    const int n = static_cast<int>(at.size());
+    const size_t count = parts.size();
     if (swept) {
       bool changed_before = false;
       for (;;) {
         bool changed = false;
-        for (int i = 0; i < n; ++i) {
-          const int place = at[static_cast<size_t>(i)];
-          if (place < 0) continue;
+        for (const int place : places) {
           int16_t& c = field[place];
           const int lowest = LowestReachedNeighbour(place % columns, place / columns);
           if (lowest > 0 && (c == 0 || lowest + 1 < c)) {
@@ -253,39 +329,194 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
         }
         if (unit_value > 0) return;
         if (!changed) {
-          if (!changed_before) return;
+          if (!changed_before || !whole_when_unreached) return;
           break;
         }
         changed_before = true;
       }
+      inner.assign(static_cast<size_t>(n), 0);
+      for (size_t j = 0; j < count; ++j) inner[static_cast<size_t>(parts[j])] = std::max<int16_t>(field[places[j]], 0);
       continue;
     }
     // The first sweep of this ring would change nothing.
     if (!seeded) return;
-    // A hex that takes no part is a wall: a sweep started just past one goes round the ring once;
-    // without one, twice.
-    auto offer = [&](int from, int to) {
-      const size_t f = static_cast<size_t>(from), t = static_cast<size_t>(to);
-      if (at[t] < 0 || at[f] < 0 || value[f] <= 0) return;
-      if (value[t] == 0 || value[f] + 1 < value[t]) value[t] = Clamp16(value[f] + 1);
+    // Each step of a sweep along the ring offers the value of the hex it leaves, as it stands after its
+    // own offer, to the next; a hex that takes no part is a wall. Without a wall the sweeps go round
+    // twice each way; with one, once, starting just past the first wall, so each run of hexes between
+    // walls is swept on its own, forward and back.
+    auto offer = [&](int carry, int to) {
+      int16_t& v = value[static_cast<size_t>(to)];
+      if (carry > 0 && (v == 0 || carry + 1 < v)) v = Clamp16(carry + 1);
+      return static_cast<int>(v);
     };
-    int wall = -1;
-    for (int i = 0; i < n && wall < 0; ++i)
-      if (at[static_cast<size_t>(i)] < 0) wall = i;
-    const int start = wall < 0 ? 0 : wall, steps = wall < 0 ? 2 * n : n;
-    for (int k = 0, i = start; k < steps; ++k) {
-      const int from = i;
-      i = i + 1 == n ? 0 : i + 1;
-      offer(from, i);
+    if (count == static_cast<size_t>(n)) {
+      int carry = value[0];
+      for (int k = 0, j = 0; k < 2 * n; ++k) {
+        j = j + 1 == n ? 0 : j + 1;
+        carry = offer(carry, j);
+      }
+      carry = value[0];
+      for (int k = 0, j = 0; k < 2 * n; ++k) {
+        j = j == 0 ? n - 1 : j - 1;
+        carry = offer(carry, j);
+      }
+    } else {
+      // The first wall is the first position missing from the list; the sweeps start just past it.
+      size_t wall = 0;
+      while (wall < count && parts[wall] == static_cast<int>(wall)) ++wall;
+      auto in_order = [&](size_t k) { return parts[k < count - wall ? wall + k : k - (count - wall)]; };
+      int carry = 0, previous = -2;
+      for (size_t k = 0; k < count; ++k) {
+        const int j = in_order(k);
+        if (previous != (j == 0 ? n - 1 : j - 1)) carry = 0;
+        carry = offer(carry, j);
+        previous = j;
+      }
+      carry = 0;
+      previous = -2;
+      for (size_t k = count; k-- > 0;) {
+        const int j = in_order(k);
+        if (previous != (j + 1 == n ? 0 : j + 1)) carry = 0;
+        carry = offer(carry, j);
+        previous = j;
+      }
     }
-    for (int k = 0, i = start; k < steps; ++k) {
-      const int from = i;
-      i = i == 0 ? n - 1 : i - 1;
-      offer(from, i);
+    for (size_t j = 0; j < count; ++j) {
+      const int16_t v = value[static_cast<size_t>(parts[j])];
+      if (v > 0) field[places[j]] = v;
     }
-    for (int i = 0; i < n; ++i)
-      if (value[static_cast<size_t>(i)] > 0) field[at[static_cast<size_t>(i)]] = value[static_cast<size_t>(i)];
+    inner.swap(value);
   }
+}
+
+// The units' classes read straight from the unit table's column where it holds them, through the
+// table's own checks elsewhere.
+struct ClassColumn {
+  const int16_t* column = unit_table.Dimensions() == 2 && unit_table.Upper(2) >= UnitField::clss
+                              ? unit_table.data() + static_cast<size_t>(unit_table.Upper(1) + 1) * UnitField::clss
+                              : nullptr;
+  int last = column != nullptr ? unit_table.Upper(1) : -1;
+  int Of(int u) const { return u >= 0 && u <= last ? column[u] : unit_table(u, UnitField::clss); }
+};
+
+// A hex and a reach around it: an enemy gun's place and range, or a seen fire zone's centre and radius.
+struct Reach {
+  int16_t x, y, range;
+  bool operator==(const Reach&) const = default;
+};
+
+// The enemy guns whose reach the approach field closes (-2): artillery of a nation at war with the
+// current one, on the map and in strength, in index order.
+std::vector<Reach> HostileArtilleryReaches() {
+  std::vector<Reach> guns;
+  const ClassColumn classes;
+  for (int j = 1; j <= unit_count; ++j) {
+    if (classes.Of(j) != kArtilleryClass ||
+        AtWar(unit_table(j, UnitField::nation), current_nation) != 1 || unit_table(j, UnitField::status) < 0 ||
+        unit_table(j, UnitField::strength) <= 0)
+      continue;
+    guns.push_back({unit_table(j, UnitField::mapx), unit_table(j, UnitField::mapy), unit_table(j, UnitField::weapon_range)});
+  }
+  return guns;
+}
+
+// Calls close(x, y) for the gun's hex and the rings within its range, on the map.
+template <class Close>
+void CloseArtilleryReach(const Reach& gun, Close&& close) {
+  if (OnMap(gun.x, gun.y)) close(gun.x, gun.y);
+  for (int r = 1; r <= gun.range; ++r)
+    Ring(gun.x, gun.y, r, RingOrder::kVisitThenStep, [&](int16_t hx, int16_t hy) {
+      if (OnMap(hx, hy)) close(hx, hy);
+    });
+}
+
+// The seen fire zones of `kind` (see MarkHostileFireZones), in index order.
+std::vector<Reach> HostileFireZones(int16_t kind) {
+  std::vector<Reach> zones;
+  if (kind != 0 && kind != 6 && kind != 7) return zones;
+  const ClassColumn classes;
+  for (int j = 1; j <= unit_count; ++j) {
+    // The class first: it rules out most units at once (the tests below read and change nothing).
+    const int unit_class = classes.Of(j);
+    if ((kind == 6 && unit_class != 5 && unit_class != 6) || (kind == 7 && unit_class != 7)) continue;
+    if (AtWar(unit_table(j, UnitField::nation), current_nation) != 1) continue;
+    if (unit_table(j, UnitField::strength) <= 0 || unit_table(j, UnitField::EnterTurn) > turn ||
+        unit_table(j, UnitField::status) < 0)
+      continue;
+    const int cls = unit_table(j, UnitField::clss), range = unit_table(j, UnitField::weapon_range);
+    if (kind == 6 && cls != 5 && cls != 6) continue;
+    if (kind == 7 && (cls != 7 || range < 2)) continue;
+    if (unit_table(j, UnitField::ammo) <= 0) continue;
+    const int jx = unit_table(j, UnitField::mapx), jy = unit_table(j, UnitField::mapy);
+    if (!OnMap(jx, jy) || SightAt(1, jx, jy) != 1) continue;
+    zones.push_back({static_cast<int16_t>(jx), static_cast<int16_t>(jy), static_cast<int16_t>(range)});
+  }
+  return zones;
+}
+
+// Calls mark(x, y) for each hex within the zone's radius on the map.
+template <class Mark>
+void MarkFireZone(const Reach& zone, Mark&& mark) {
+  const int range = zone.range;
+  for (int hx = std::max(zone.x - range, 0); hx <= std::min(zone.x + range, static_cast<int>(map_max_x)); ++hx)
+    for (int hy = std::max(zone.y - range, 0); hy <= std::min(zone.y + range, static_cast<int>(map_max_y)); ++hy)
+      if (HexDistance(hx, hy, zone.x, zone.y) <= range) mark(hx, hy);
+}
+
+// What the approach field of a unit on the ground holds before its stacks: the ground's blocks, the
+// enemy guns' reach closed, the seen fire zones of its kind marked -1. The same for every such field
+// while the ground, the guns and the zones stand, so it is kept with what it was worked out from.
+struct ApproachBase {
+  unsigned ground_generation = 0;
+  int columns = -1;
+  int16_t zone_kind = -1;
+  std::vector<Reach> guns, zones;
+  std::vector<int16_t> field;
+};
+ApproachBase approach_base;
+
+const std::vector<int16_t>& KeptApproachBase(const std::vector<int16_t>& blocks, int16_t zone_kind) {
+  ApproachBase& kept = approach_base;
+  std::vector<Reach> guns = HostileArtilleryReaches(), zones = HostileFireZones(zone_kind);
+  if (route_field_shortcuts && kept.ground_generation == approach_ground_blocks.generation && kept.columns == map_max_x + 1 &&
+      kept.field.size() == blocks.size() && kept.zone_kind == zone_kind && kept.guns == guns && kept.zones == zones)
+    return kept.field;
+  kept.ground_generation = approach_ground_blocks.generation;
+  kept.columns = map_max_x + 1;
+  kept.zone_kind = zone_kind;
+  kept.guns = std::move(guns);
+  kept.zones = std::move(zones);
+  kept.field = blocks;
+  const int columns = map_max_x + 1;
+  for (const Reach& gun : kept.guns)
+    CloseArtilleryReach(gun, [&](int hx, int hy) { kept.field[static_cast<size_t>(hx + columns * hy)] = -2; });
+  for (const Reach& zone : kept.zones)
+    MarkFireZone(zone, [&](int hx, int hy) { kept.field[static_cast<size_t>(hx + columns * hy)] = -1; });
+  return kept.field;
+}
+
+// The cost that ground off the roads adds to a step on the ground, hex by hex: 0 where a hexside holds
+// a road (link kind 1), else 1 on clear ground, a city or a port and 8 elsewhere. The same for every
+// cost field while the terrain stands, so it is kept with a copy of the terrain grid (every layer) it
+// was worked out from, compared whole at each use.
+struct OffRoadCosts {
+  std::vector<uint8_t> terrain, cost;
+};
+OffRoadCosts off_road_costs;
+
+const std::vector<uint8_t>& KeptOffRoadCosts(const uint8_t* terrain, size_t hexes) {
+  OffRoadCosts& kept = off_road_costs;
+  const size_t cells = hexes * (static_cast<size_t>(kTerrainLayerMax) + 1);
+  if (route_field_shortcuts && kept.cost.size() == hexes && kept.terrain.size() == cells &&
+      std::memcmp(terrain, kept.terrain.data(), cells) == 0)
+    return kept.cost;
+  kept.terrain.assign(terrain, terrain + cells);
+  kept.cost.resize(hexes);
+  for (size_t at = 0; at < hexes; ++at) {
+    const int t = terrain[at];
+    kept.cost[at] = RoadAt(terrain, at, hexes) ? 0 : (t == 1 || t == 5 || t == kPort ? 1 : 8);
+  }
+  return kept.cost;
 }
 
 // Units inside FindFreeHexNearUnit now: the computer's moves may hand the same transport back to it.
@@ -391,8 +622,9 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   maze_kind = MazeKind::boxed_costs;
   const PassBox box = margin < 1 ? PassBox{-1, map_max_x, -1, map_max_y} : BoxAround(ux, uy, x, y, margin);
   if (r0 > 3) {
-    StartRouteField(MazeKind::boxed_costs);
     const int mode = unit_table(unit, UnitField::move_mode);
+    // The kept blocks below are copied over the whole field.
+    StartRouteField(MazeKind::boxed_costs, !(mode != kAirMode && MapGridsFitMap()));
     const bool computer = computer_busy == -1;
     // The terrain's and the controller's rules are looked up once per value, and the grids read
     // straight, hex after hex, when they hold the loaded map.
@@ -407,7 +639,15 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
       const uint8_t* const terrain = terrain_map.data();
       const uint8_t* const control = control_map.data();
       int16_t* const field = maze.data();
-      const std::vector<int16_t>& blocks = KeptGroundBlocks(cost_ground_blocks, terrain, control, hexes, impassable, closed);
+      // The set kept for these rules, else the oldest one is worked out afresh for them.
+      GroundBlocks* kept = nullptr;
+      for (GroundBlocks& b : cost_ground_blocks)
+        if (b.field.size() == hexes && b.closed_terrain == impassable && b.closed_controller == closed) kept = &b;
+      if (kept == nullptr) {
+        kept = &cost_ground_blocks[next_cost_blocks];
+        next_cost_blocks = (next_cost_blocks + 1) % kKeptCostBlocks;
+      }
+      const std::vector<int16_t>& blocks = KeptGroundBlocks(*kept, terrain, control, hexes, impassable, closed);
       std::copy(blocks.begin(), blocks.end(), field);
       for (size_t at = 0; at < hexes && computer && mode == kNavalMode; ++at) {
         if (field[at] == -2) continue;
@@ -455,38 +695,53 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   // at the ring's first pass. A hex once set is never visited again, so it leaves its list; the passes
   // that go back over a ring visit only the hexes still empty, in the same order.
   struct RingHex {
-    int16_t x, y;
-    size_t at;
-    int penalty;
+    int at;        // the hex's place in the field
+    int index;     // its walk position (from 0)
+    int16_t step;  // its steps along its side (1 to r; r is the corner)
+    uint8_t side;  // its side (0 to 5)
+    uint8_t penalty;
   };
   // The cost of entering a hex besides its neighbour's: a zone of control, ground off the roads.
+  const std::vector<uint8_t>* off_road =
+      mode != kAirMode && mode != kNavalMode && terrain != nullptr ? &KeptOffRoadCosts(terrain, hexes) : nullptr;
   auto penalty_at = [&](int16_t cx, int16_t cy, size_t at) {
     int penalty = 0;
     if (mode == kAirMode) {
       if (ZoneAt(1, cx, cy) == 1) penalty = 3;
     } else {
       if ((zones != nullptr ? zones[at * zone_layers] : ZoneAt(0, cx, cy)) == 1) penalty = 3;
-      if (mode != kNavalMode && !(terrain != nullptr ? RoadAt(terrain, at, hexes) : HexHasRoad(cx, cy))) {
-        const int t = terrain != nullptr ? terrain[at] : Terrain(cx, cy);
+      if (off_road != nullptr) {
+        penalty += (*off_road)[at];
+      } else if (mode != kNavalMode && !HexHasRoad(cx, cy)) {
+        const int t = Terrain(cx, cy);
         penalty += t == 1 || t == 5 || t == kPort ? 1 : 8;
       }
     }
     return penalty;
   };
+  // A field started afresh holds nothing above 0 but the target and what these passes set, so a hex's
+  // neighbours are read from the values the passes set, kept by ring and walk position (ring 0 the
+  // target), rather than from the field around it. A field kept from an earlier target is read whole.
+  const bool fresh = r0 > 3 && route_field_shortcuts;
   std::vector<std::vector<RingHex>> rings;
+  std::vector<std::vector<int16_t>> set_values{std::vector<int16_t>{maze(x, y)}};
   std::vector<bool> listed;
   auto ring_hexes = [&](int radius) -> std::vector<RingHex>& {
     const size_t k = static_cast<size_t>(radius);
     if (rings.size() <= k) {
       rings.resize(k + 1);
       listed.resize(k + 1, false);
+      set_values.resize(k + 1);
     }
     if (!listed[k]) {
       listed[k] = true;
-      Ring(x, y, radius, RingOrder::kStepThenVisit, [&](int16_t cx, int16_t cy) {
-        if (!OnMap(cx, cy) || !box.Inside(cx, cy)) return;
+      set_values[k].assign(6 * k, 0);
+      // The box lies on the map.
+      WalkRingInBox(x, y, radius, box, [&](int i, int side, int step, int16_t cx, int16_t cy) {
         const size_t at = static_cast<size_t>(cx) + columns * static_cast<size_t>(cy);
-        if (maze.data()[at] == 0) rings[k].push_back({cx, cy, at, penalty_at(cx, cy, at)});
+        if (maze.data()[at] != 0) return;
+        rings[k].push_back({static_cast<int>(at), i, static_cast<int16_t>(step), static_cast<uint8_t>(side),
+                            static_cast<uint8_t>(penalty_at(cx, cy, at))});
       });
     }
     return rings[k];
@@ -500,15 +755,45 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
     // A radius of 0 or less visits nothing.
     if (r >= 1) {
       std::vector<RingHex>& ring = ring_hexes(r);
+      const size_t k = static_cast<size_t>(r);
+      std::vector<int16_t>& here = set_values[k];
+      const int16_t* inside = set_values[k - 1].data();
+      const int16_t* outside = k + 1 < listed.size() && listed[k + 1] ? set_values[k + 1].data() : nullptr;
+      const int n = 6 * r, m = r - 1, big = r + 1;
       size_t kept = 0;
       for (const RingHex& hex : ring) {
-        const int16_t cx = hex.x, cy = hex.y;
-        const size_t at = hex.at;
-        const int penalty = hex.penalty;
-        const int lowest = LowestReachedNeighbour(cx, cy);
-        const int best = lowest > 0 ? lowest + 1 + penalty : 0;
+        const size_t at = static_cast<size_t>(hex.at);
+        int lowest;
+        if (fresh) {
+          // The hex's neighbours: the hexes before and after it on its ring; on the ring inside the
+          // positions (s, k) and (s, k - 1) of an edge hex (k - 1 = 0 being the corner that ends side
+          // s - 1), the corner (s, r - 1) of a corner, the target for ring 1; on the ring outside
+          // (s, k) and (s, k + 1), and (s + 1, 1) too for a corner.
+          const int i = hex.index, side = hex.side, step = hex.step;
+          lowest = LowerAbove0(here[static_cast<size_t>(i == 0 ? n - 1 : i - 1)],
+                               here[static_cast<size_t>(i + 1 == n ? 0 : i + 1)]);
+          if (r == 1) {
+            lowest = LowerAbove0(lowest, inside[0]);
+          } else if (step == r) {
+            lowest = LowerAbove0(lowest, inside[side * m + m - 1]);
+          } else {
+            const int a = side * m + step - 1;
+            lowest = LowerAbove0(lowest, inside[a]);
+            lowest = LowerAbove0(lowest, inside[step > 1 ? a - 1 : (side == 0 ? 6 * m - 1 : a - 1)]);
+          }
+          if (outside != nullptr) {
+            const int a = side * big + step - 1;
+            lowest = LowerAbove0(lowest, outside[a]);
+            lowest = LowerAbove0(lowest, outside[a + 1]);
+            if (step == r) lowest = LowerAbove0(lowest, outside[side == 5 ? 0 : (side + 1) * big]);
+          }
+        } else {
+          lowest = LowestReachedNeighbour(hex.at % static_cast<int>(columns), hex.at / static_cast<int>(columns));
+        }
+        const int best = lowest > 0 ? lowest + 1 + hex.penalty : 0;
         if (best > 0) {
           field[at] = Clamp16(best);
+          here[static_cast<size_t>(hex.index)] = field[at];
           changed = true;
         } else {
           unreached = true;
@@ -531,36 +816,23 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
 }
 
 void MarkHostileFireZones(int16_t kind) {
-  if (kind != 0 && kind != 6 && kind != 7) return;
-  for (int j = 1; j <= unit_count; ++j) {
-    // The class first: it rules out most units at once (the tests below read and change nothing).
-    const int unit_class = unit_table(j, UnitField::clss);
-    if ((kind == 6 && unit_class != 5 && unit_class != 6) || (kind == 7 && unit_class != 7)) continue;
-    if (AtWar(unit_table(j, UnitField::nation), current_nation) != 1) continue;
-    if (unit_table(j, UnitField::strength) <= 0 || unit_table(j, UnitField::EnterTurn) > turn ||
-        unit_table(j, UnitField::status) < 0)
-      continue;
-    const int cls = unit_table(j, UnitField::clss), range = unit_table(j, UnitField::weapon_range);
-    if (kind == 6 && cls != 5 && cls != 6) continue;
-    if (kind == 7 && (cls != 7 || range < 2)) continue;
-    if (unit_table(j, UnitField::ammo) <= 0) continue;
-    const int jx = unit_table(j, UnitField::mapx), jy = unit_table(j, UnitField::mapy);
-    if (!OnMap(jx, jy) || SightAt(1, jx, jy) != 1) continue;
-    for (int hx = std::max(jx - range, 0); hx <= std::min(jx + range, static_cast<int>(map_max_x)); ++hx)
-      for (int hy = std::max(jy - range, 0); hy <= std::min(jy + range, static_cast<int>(map_max_y)); ++hy)
-        if (HexDistance(hx, hy, jx, jy) <= range) maze(hx, hy) = -1;
-  }
+  for (const Reach& zone : HostileFireZones(kind)) MarkFireZone(zone, [](int hx, int hy) { maze(hx, hy) = -1; });
 }
 
-void BuildApproachField(int16_t x, int16_t y, int16_t& result) {
+void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_unreached) {
+  whole_when_unreached = whole_when_unreached || !route_field_shortcuts;
   const int16_t unit = cur_unit;
   if (!UnitMayHaveField(unit) || !OnMap(x, y)) return;
   RouteSolverScope solving;
   const int16_t ux = unit_table(unit, UnitField::mapx), uy = unit_table(unit, UnitField::mapy);
   const PassBox box = BoxAround(ux, uy, x, y, 25);
-  StartRouteField(MazeKind::approach);
   const int mode = unit_table(unit, UnitField::move_mode);
+  // The kept blocks of a unit on the ground are copied over the whole field.
+  const size_t map_hexes = (static_cast<size_t>(map_max_x) + 1) * (static_cast<size_t>(map_max_y) + 1);
+  StartRouteField(MazeKind::approach,
+                  !(mode != kNavalMode && mode != kAirMode && MapGridsFitMap() && ground_stack.size() == map_hexes));
   const int own_strength = unit_table(unit, UnitField::strength);
+  const int16_t zone_kind = unit_table(unit, UnitField::surface_or_air) == 1 ? 6 : 7;
   auto full_stack = [&](int hx, int hy) {
     const int g = ground_stack(hx, hy);
     return IsGameUnit(g) && unit_table(g, UnitField::strength) + own_strength >= kFullStack;
@@ -572,6 +844,7 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result) {
         if (t != kSea && !(t == kPort && !NeutralToCurrent(Controller(hx, hy)))) maze(hx, hy) = -2;
         if (full_stack(hx, hy)) maze(hx, hy) = -2;
       }
+    MarkHostileFireZones(zone_kind);
   } else if (mode != kAirMode) {
     // Aircraft fly over stacks and ground: they meet no blocks here, only the fire zones below. The
     // whole map is blocked for the other modes, so the grids are read straight, hex after hex.
@@ -587,9 +860,12 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result) {
       // The ground's blocks first, as they stand for this nation; then the stacks, which few hexes hold.
       std::array<bool, 256> closed_ground{};
       for (int t = 0; t < 256; ++t) closed_ground[static_cast<size_t>(t)] = t == kSea || t > kPort;
+      // With the guns' reach and the fire zones, kept together; a stack in a fire zone leaves it -1, as
+      // the zones are marked after the stacks and the guns.
       const std::vector<int16_t>& blocks =
           KeptGroundBlocks(approach_ground_blocks, terrain, control, hexes, closed_ground, closed_to_us);
-      std::copy(blocks.begin(), blocks.end(), field);
+      const std::vector<int16_t>& base = KeptApproachBase(blocks, zone_kind);
+      std::copy(base.begin(), base.end(), field);
       const int last = unit_table.Dimensions() == 2 && unit_table.Upper(2) >= UnitField::strength
                            ? std::min<int>(unit_count, unit_table.Upper(1))
                            : 0;
@@ -597,7 +873,8 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result) {
           unit_table.data() + static_cast<size_t>(unit_table.Upper(1) + 1) * static_cast<size_t>(UnitField::strength);
       for (const int at : OccupiedPlaces(stacks, hexes)) {
         const int g = stacks[at];
-        if (g != unit && g >= 1 && g <= last && strength[g] + own_strength >= kFullStack) field[at] = -2;
+        if (g != unit && g >= 1 && g <= last && strength[g] + own_strength >= kFullStack && field[at] != -1)
+          field[at] = -2;
       }
     }
     for (int hx = 0; hx <= map_max_x && !grids; ++hx)
@@ -607,24 +884,20 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result) {
             (ground_stack(hx, hy) != unit && full_stack(hx, hy)))
           maze(hx, hy) = -2;
       }
-    for (int j = 1; j <= unit_count; ++j) {
-      if (unit_table(j, UnitField::clss) != kArtilleryClass ||
-          AtWar(unit_table(j, UnitField::nation), current_nation) != 1 || unit_table(j, UnitField::status) < 0 ||
-          unit_table(j, UnitField::strength) <= 0)
-        continue;
-      const int16_t jx = unit_table(j, UnitField::mapx), jy = unit_table(j, UnitField::mapy);
-      if (OnMap(jx, jy)) maze(jx, jy) = -2;
-      for (int r = 1; r <= unit_table(j, UnitField::weapon_range); ++r)
-        Ring(jx, jy, r, RingOrder::kVisitThenStep, [&](int16_t hx, int16_t hy) {
-          if (OnMap(hx, hy)) maze(hx, hy) = -2;
-        });
+    if (!grids) {
+      for (const Reach& gun : HostileArtilleryReaches()) CloseArtilleryReach(gun, [](int hx, int hy) { maze(hx, hy) = -2; });
+      MarkHostileFireZones(zone_kind);
     }
+  } else {
+    MarkHostileFireZones(zone_kind);
   }
-  MarkHostileFireZones(unit_table(unit, UnitField::surface_or_air) == 1 ? 6 : 7);
   maze(x, y) = 1;
-  RelaxApproachRings(x, y, ux, uy, box);
+  // A unit on a closed hex is never reached: its value stands now.
+  if (whole_when_unreached || maze(ux, uy) >= 0) RelaxApproachRings(x, y, ux, uy, box, whole_when_unreached);
   result = maze(ux, uy);
 }
+
+void SetRouteFieldShortcuts(bool on) { route_field_shortcuts = on; }
 
 void FindFreeHexNearUnit() {
   const int16_t unit = cur_unit;

@@ -18,10 +18,17 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin);
 // A step field inside a box 25 hexes around the unit and the target that keeps out of full stacks, the
 // reach of hostile artillery and the seen fire zones (tag 4). result := the value at the unit's hex
 // (above 0 a route, 0 none, -1 in a fire zone, -2 its own hex blocked); untouched when the unit gets no
-// field.
-void BuildApproachField(int16_t x, int16_t y, int16_t& result);
+// field. A caller that replaces the field whenever the unit's hex is not reached (result 0 or below)
+// passes `whole_when_unreached` false: the passes then end as soon as the result is known, and the field
+// is left unfinished in that case.
+void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_unreached = true);
 // Marks -1 around every seen, supplied, arrived hostile unit of `kind` (0 every unit, 6 anti-aircraft
 // and air defence, 7 fortifications of range 2 or more) within its weapon range.
 void MarkHostileFireZones(int16_t kind);
+// For the tests that compare the fields and moves with those of the plain rule: with `on` false every
+// field is worked out afresh from the grids (nothing kept from an earlier field) and built whole (none
+// left unfinished because its caller replaces it), and the cost field reads each hex's neighbours from
+// the field. On by default; a test that turns it off turns it back on.
+void SetRouteFieldShortcuts(bool on);
 // Sends cur_unit, standing in crowded surroundings, out to an empty stretch of open sea, or holds it.
 void FindFreeHexNearUnit();

@@ -361,7 +361,9 @@ class UnitMove {
     auto unit_value = [this] { return MazeAt(X(), Y()); };
     const int rate = F(u_, UnitField::move_rate);
     if (dist_ > rate + 1 && dist_ >= 20) {
-      BuildApproachField(tx, ty, result);
+      // Unless it reaches the unit, the approach field is replaced whole by the fields below (each
+      // starts afresh; only the unit's own value is read first), so it need not be finished then.
+      BuildApproachField(tx, ty, result, false);
       if (result < 0) BuildTargetDistanceField(tx, ty, result);
       if (unit_value() <= 0) BuildBoxedCostField(tx, ty, 0);
     } else if (dist_ == 1) {

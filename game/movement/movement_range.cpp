@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <queue>
 #include <utility>
 #include <vector>
 
@@ -286,24 +285,31 @@ class RangeRelaxation {
                                       ring_[static_cast<size_t>(i)] <= reach && value_[static_cast<size_t>(i)] != -2; };
     best_.assign(value_.size(), kNothingFound);
     best_[static_cast<size_t>(source)] = 0;
-    using Entry = std::pair<int, int>;  // (cost, hex)
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
-    open.push({0, source});
-    while (!open.empty()) {
-      const auto [from, i] = open.top();
-      open.pop();
-      if (from != best_[static_cast<size_t>(i)]) continue;
-      const size_t first = static_cast<size_t>(i) * 6;
-      for (int k = 0; k < 6; ++k) {
-        const int n = neighbour_[first + static_cast<size_t>(k)];
-        if (n < 0 || !member(n)) continue;
-        // The step into n from i: n's own slot toward i, the opposite direction.
-        const size_t slot = static_cast<size_t>(n) * 6 + static_cast<size_t>(kOppositeSlot[k]);
-        const int step = StepCost(base_[slot], from, allowance_, zone_[static_cast<size_t>(n)], zone_[static_cast<size_t>(i)]);
-        if (step >= kNoStep || from + step >= best_[static_cast<size_t>(n)]) continue;
-        best_[static_cast<size_t>(n)] = from + step;
-        open.push({from + step, n});
+    // Every cost found lies below kNothingFound and no step costs less than nothing (the terrain's costs
+    // and the allowance, which the box needs at 0 or more, are never below 0), so the hexes wait in one
+    // bucket per cost, taken cheapest first: the cheapest reach comes out the same in any order.
+    static std::vector<std::vector<int>> open(kNothingFound);
+    open[0].push_back(source);
+    int top = 0;
+    for (int from = 0; from <= top; ++from) {
+      std::vector<int>& bucket = open[static_cast<size_t>(from)];
+      for (size_t b = 0; b < bucket.size(); ++b) {
+        const int i = bucket[b];
+        if (from != best_[static_cast<size_t>(i)]) continue;
+        const size_t first = static_cast<size_t>(i) * 6;
+        for (int k = 0; k < 6; ++k) {
+          const int n = neighbour_[first + static_cast<size_t>(k)];
+          if (n < 0 || !member(n)) continue;
+          // The step into n from i: n's own slot toward i, the opposite direction.
+          const size_t slot = static_cast<size_t>(n) * 6 + static_cast<size_t>(kOppositeSlot[k]);
+          const int step = StepCost(base_[slot], from, allowance_, zone_[static_cast<size_t>(n)], zone_[static_cast<size_t>(i)]);
+          if (step >= kNoStep || from + step >= best_[static_cast<size_t>(n)]) continue;
+          best_[static_cast<size_t>(n)] = from + step;
+          open[static_cast<size_t>(from + step)].push_back(n);
+          top = std::max(top, from + step);
+        }
       }
+      bucket.clear();
     }
     bool changed = false;
     for (size_t i = 0; i < value_.size(); ++i) {

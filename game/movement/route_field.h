@@ -22,8 +22,10 @@ enum : int16_t {
 extern int16_t maze_kind;
 
 // Re-dimensions `maze` to the loaded map (every hex 0) and tags it with `kind`. Every solver that
-// writes `maze` starts here, so the tag never names a field that was overwritten.
-void StartRouteField(int16_t kind);
+// writes `maze` starts here, so the tag never names a field that was overwritten. A solver that writes
+// every hex itself next passes `cleared` false: a field of the map's size then keeps its old values
+// for it to overwrite.
+void StartRouteField(int16_t kind, bool cleared = true);
 
 // True while a route solver builds `maze`. The solvers let the window repaint now and then during a
 // long sweep; a map command that arrives meanwhile is dropped, so none starts on a half-built field.

@@ -532,6 +532,29 @@ int CompareComputerRouteFields(std::mt19937& random, int trials, int spread) {
     BuildApproachField(x, y, result);
     EXPECT_EQ(result, plain) << "after the stacks changed, " << where;
     EXPECT_EQ(Field(), restacked) << "approach field after the stacks changed, " << where;
+    // A caller that replaces an approach field which does not reach the unit gets the same result.
+    int16_t unfinished = -9;
+    BuildApproachField(x, y, unfinished, false);
+    EXPECT_EQ(unfinished, plain) << "approach field left unfinished, " << where;
+
+    // Guns and forts move, and a road is laid, between two fields on the same ground: what the fields
+    // keep between them follows.
+    for (int u = 2; u <= 4; ++u) {
+      unit_table(u, UnitField::mapx) = static_cast<int16_t>(stacks() % (map_max_x + 1));
+      unit_table(u, UnitField::mapy) = static_cast<int16_t>(stacks() % (map_max_y + 1));
+    }
+    terrain_map(static_cast<int>(stacks() % (map_max_x + 1)), static_cast<int>(stacks() % (map_max_y + 1)),
+                static_cast<int>(1 + stacks() % 6)) = 1;
+    PlainApproachField(x, y, plain);
+    const Grid moved_guns = Field();
+    BuildApproachField(x, y, result);
+    EXPECT_EQ(result, plain) << "after the guns moved, " << where;
+    EXPECT_EQ(Field(), moved_guns) << "approach field after the guns moved, " << where;
+    PlainBoxedCostField(x, y, margin);
+    const Grid new_road = Field();
+    maze_kind = MazeKind::none;
+    BuildBoxedCostField(x, y, margin);
+    EXPECT_EQ(Field(), new_road) << "boxed cost field after a road was laid, margin " << margin << ", " << where;
   }
   return compared;
 }
