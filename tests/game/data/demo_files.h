@@ -8,9 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "game/commands/game_messages.h"
+#include "game/commands/main_map_window.h"
+#include "game/commands/map_clicks.h"
 #include "game/commands/orders_menu.h"
+#include "game/commands/pending_modes.h"
+#include "game/computer/ai_phase.h"
 #include "game/computer/ai_step_log.h"
 #include "game/computer/city_lists.h"
+#include "game/computer/computer_nation_values.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/pictures.h"
@@ -21,6 +26,7 @@
 #include "game/data/scenario_file.h"
 #include "game/mapview/map_view.h"
 #include "game/mapview/strategic_map.h"
+#include "game/movement/human_move.h"
 #include "game/movement/move_state.h"
 #include "game/purchase/new_unit_placement.h"
 #include "game/purchase/purchase_lists.h"
@@ -140,6 +146,16 @@ inline void EndDemoGame() {
   // The sounds it played and the computer's steps it recorded.
   ClearSoundLog();
   RecordAiSteps(false);
+  // The computer's values and phase of a turn the last game played, and the modes of the map window a
+  // person left open there (an order waiting for its hex, the strategic view, a close asked for).
+  ResetComputerNationValues();
+  ai_phase = target_unit = 0;
+  return_to_start = strategic_view_open = quit_requested = kamikaze_mode = previous_unit = 0;
+  picking_attack_target = embark_choice_mode = embark_target_mode = command_state = reverse_move = 0;
+  rail_move_mode = move_stop_code = 0;
+  battery_unit = chosen_class = 0;
+  display_filter = 0;
+  unit_made_by_rules = 0;
   // The purchase words of the last game's equipment set and options.
   free_purchase = 0;
   year_cap = 0;
