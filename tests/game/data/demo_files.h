@@ -12,6 +12,8 @@
 #include "game/commands/map_clicks.h"
 #include "game/commands/orders_menu.h"
 #include "game/commands/pending_modes.h"
+#include "game/commands/hex_read_out.h"
+#include "game/commands/stack_panel.h"
 #include "game/computer/ai_phase.h"
 #include "game/computer/ai_step_log.h"
 #include "game/computer/city_lists.h"
@@ -156,6 +158,10 @@ inline void EndDemoGame() {
   battery_unit = chosen_class = 0;
   display_filter = 0;
   unit_made_by_rules = 0;
+  // The hexes the last game's stack panel, pointer and clicks were on, which may lie off the next map.
+  stack_hex_x = stack_hex_y = 0;
+  hover_x = hover_y = 0;
+  click_x = click_y = 0;
   // The purchase words of the last game's equipment set and options.
   free_purchase = 0;
   year_cap = 0;
