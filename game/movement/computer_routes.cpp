@@ -723,9 +723,19 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   // neighbours are read from the values the passes set, kept by ring and walk position (ring 0 the
   // target), rather than from the field around it. A field kept from an earlier target is read whole.
   const bool fresh = r0 > 3 && route_field_shortcuts;
-  std::vector<std::vector<RingHex>> rings;
-  std::vector<std::vector<int16_t>> set_values{std::vector<int16_t>{maze(x, y)}};
-  std::vector<bool> listed;
+  // The lists live on from field to field so that their room is not asked for again each time; none is
+  // listed at the start.
+  static std::vector<std::vector<RingHex>> rings;
+  static std::vector<std::vector<int16_t>> set_values;
+  static std::vector<bool> listed;
+  if (!route_field_shortcuts) {
+    rings.clear();
+    set_values.clear();
+    listed.clear();
+  }
+  listed.assign(listed.size(), false);
+  if (set_values.empty()) set_values.resize(1);
+  set_values[0].assign(1, maze(x, y));
   auto ring_hexes = [&](int radius) -> std::vector<RingHex>& {
     const size_t k = static_cast<size_t>(radius);
     if (rings.size() <= k) {
@@ -735,6 +745,7 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
     }
     if (!listed[k]) {
       listed[k] = true;
+      rings[k].clear();
       set_values[k].assign(6 * k, 0);
       // The box lies on the map.
       WalkRingInBox(x, y, radius, box, [&](int i, int side, int step, int16_t cx, int16_t cy) {
@@ -898,6 +909,7 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
 }
 
 void SetRouteFieldShortcuts(bool on) { route_field_shortcuts = on; }
+bool RouteFieldShortcuts() { return route_field_shortcuts; }
 
 void FindFreeHexNearUnit() {
   const int16_t unit = cur_unit;
