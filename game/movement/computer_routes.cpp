@@ -536,8 +536,13 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
   if (target_type == 3 && ShareSeaRegion(x, y, ux, uy) != 1) return;
   if ((target_type == 0 || target_type == 1) && land_mass(ux, uy) != land_mass(x, y)) return;
   ShowSolvingCaption(x, y, d);
-  StartRouteField(MazeKind::distance_flood);
-  if (unit_table(unit, UnitField::surface_or_air) == 0) {
+  const size_t map_hexes = (static_cast<size_t>(map_max_x) + 1) * (static_cast<size_t>(map_max_y) + 1);
+  const bool surface = unit_table(unit, UnitField::surface_or_air) == 0;
+  // A surface unit off the air has every hex written below when the grids hold the loaded map.
+  const bool written_whole = surface && unit_table(unit, UnitField::move_mode) != kAirMode && MapGridsFitMap() &&
+                             land_mass.size() == map_hexes && route_field_shortcuts;
+  StartRouteField(MazeKind::distance_flood, !written_whole);
+  if (surface) {
     const int mode = unit_table(unit, UnitField::move_mode);
     const int own_mass = land_mass(ux, uy), target_mass = land_mass(x, y);
     const int nation = unit_table(unit, UnitField::nation);
@@ -554,7 +559,17 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
     const uint8_t* const control = control_map.data();
     const int16_t* const mass = land_mass.data();
     int16_t* const field = maze.data();
-    if (GridsFitMap() && land_mass.size() == hexes && mode != kAirMode)
+    if (written_whole) {
+      // Every hex -2 or 0, each rule in a loop of its own without branches.
+      if (mode == kNavalMode)
+        for (size_t at = 0; at < hexes; ++at) field[at] = static_cast<int16_t>(-2 * (mass[at] != own_mass));
+      else if (mode == kRailMode)
+        for (size_t at = 0; at < hexes; ++at) field[at] = static_cast<int16_t>(-2 * closed[control[at]]);
+      else
+        for (size_t at = 0; at < hexes; ++at)
+          field[at] = static_cast<int16_t>(
+              -2 * ((terrain[at] == kSea) | (mass[at] != target_mass) | closed[control[at]]));
+    } else if (GridsFitMap() && land_mass.size() == hexes && mode != kAirMode)
       for (size_t at = 0; at < hexes; ++at) {
         bool blocked;
         if (mode == kNavalMode) blocked = mass[at] != own_mass;
@@ -582,7 +597,9 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
   int16_t* const flood = maze.data();
   const int columns = map_max_x + 1;
   const int16_t& unit_value = flood[ux + columns * uy];
-  std::vector<std::pair<int16_t, int16_t>> ring{{x, y}}, next;
+  // The rings' lists keep their room from flood to flood.
+  static std::vector<std::pair<int16_t, int16_t>> ring, next;
+  ring.assign(1, {x, y});
   for (int number = 1; unit_value <= 0 && !ring.empty(); ++number) {
     next.clear();
     const int16_t value = Clamp16(number + 1);
@@ -884,7 +901,7 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
           unit_table.data() + static_cast<size_t>(unit_table.Upper(1) + 1) * static_cast<size_t>(UnitField::strength);
       for (const int at : OccupiedPlaces(stacks, hexes)) {
         const int g = stacks[at];
-        if (g != unit && g >= 1 && g <= last && strength[g] + own_strength >= kFullStack && field[at] != -1)
+        if (g >= 1 && g <= last && strength[g] + own_strength >= kFullStack && g != unit && field[at] != -1)
           field[at] = -2;
       }
     }
