@@ -249,10 +249,12 @@ void WalkRingInBox(int16_t x, int16_t y, int r, const PassBox& box, Visit&& visi
   }
 }
 
-// The lowest value above 0 of a and b, 0 when neither holds one.
+// The lowest value above 0 of a and b, 0 when neither holds one. Without branches: less 1 and read as
+// unsigned, a value of 0 or less lies above every value above 0 (the fields' values keep to 16 bits).
 inline int LowerAbove0(int a, int b) {
-  if (a <= 0) return b > 0 ? b : 0;
-  return b > 0 && b < a ? b : a;
+  const unsigned ua = static_cast<unsigned>(a - 1), ub = static_cast<unsigned>(b - 1);
+  const unsigned low = ub < ua ? ub : ua;
+  return low >= 0x80000000u ? 0 : static_cast<int>(low) + 1;
 }
 
 // The approach field's passes around the target (x, y), whose hex holds 1: the rings 1, 2 ... in turn,
