@@ -286,8 +286,10 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
   // places in the field; `value` holds each position's offer from the ring inside and then its value
   // (0 for none; the unit's ring is swept instead). `inner` holds the values the ring inside ended with
   // (0 for none), by position.
-  std::vector<int> parts, places;
-  std::vector<int16_t> value, inner(1, field[x + columns * y]);
+  // The lists keep their room from field to field.
+  static std::vector<int> parts, places;
+  static std::vector<int16_t> value, inner;
+  inner.assign(1, field[x + columns * y]);
   for (int r = 1;; ++r) {
     const int n = 6 * r, m = r - 1;
     parts.clear();
