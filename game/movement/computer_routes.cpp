@@ -249,10 +249,12 @@ void WalkRingInBox(int16_t x, int16_t y, int r, const PassBox& box, Visit&& visi
   }
 }
 
-// The lowest value above 0 of a and b, 0 when neither holds one.
+// The lowest value above 0 of a and b, 0 when neither holds one. Without branches: less 1 and read as
+// unsigned, a value of 0 or less lies above every value above 0 (the fields' values keep to 16 bits).
 inline int LowerAbove0(int a, int b) {
-  if (a <= 0) return b > 0 ? b : 0;
-  return b > 0 && b < a ? b : a;
+  const unsigned ua = static_cast<unsigned>(a - 1), ub = static_cast<unsigned>(b - 1);
+  const unsigned low = ub < ua ? ub : ua;
+  return low >= 0x80000000u ? 0 : static_cast<int>(low) + 1;
 }
 
 // The approach field's passes around the target (x, y), whose hex holds 1: the rings 1, 2 ... in turn,
@@ -284,8 +286,10 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
   // places in the field; `value` holds each position's offer from the ring inside and then its value
   // (0 for none; the unit's ring is swept instead). `inner` holds the values the ring inside ended with
   // (0 for none), by position.
-  std::vector<int> parts, places;
-  std::vector<int16_t> value, inner(1, field[x + columns * y]);
+  // The lists keep their room from field to field.
+  static std::vector<int> parts, places;
+  static std::vector<int16_t> value, inner;
+  inner.assign(1, field[x + columns * y]);
   for (int r = 1;; ++r) {
     const int n = 6 * r, m = r - 1;
     parts.clear();
@@ -536,8 +540,13 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
   if (target_type == 3 && ShareSeaRegion(x, y, ux, uy) != 1) return;
   if ((target_type == 0 || target_type == 1) && land_mass(ux, uy) != land_mass(x, y)) return;
   ShowSolvingCaption(x, y, d);
-  StartRouteField(MazeKind::distance_flood);
-  if (unit_table(unit, UnitField::surface_or_air) == 0) {
+  const size_t map_hexes = (static_cast<size_t>(map_max_x) + 1) * (static_cast<size_t>(map_max_y) + 1);
+  const bool surface = unit_table(unit, UnitField::surface_or_air) == 0;
+  // A surface unit off the air has every hex written below when the grids hold the loaded map.
+  const bool written_whole = surface && unit_table(unit, UnitField::move_mode) != kAirMode && MapGridsFitMap() &&
+                             land_mass.size() == map_hexes && route_field_shortcuts;
+  StartRouteField(MazeKind::distance_flood, !written_whole);
+  if (surface) {
     const int mode = unit_table(unit, UnitField::move_mode);
     const int own_mass = land_mass(ux, uy), target_mass = land_mass(x, y);
     const int nation = unit_table(unit, UnitField::nation);
@@ -554,7 +563,17 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
     const uint8_t* const control = control_map.data();
     const int16_t* const mass = land_mass.data();
     int16_t* const field = maze.data();
-    if (GridsFitMap() && land_mass.size() == hexes && mode != kAirMode)
+    if (written_whole) {
+      // Every hex -2 or 0, each rule in a loop of its own without branches.
+      if (mode == kNavalMode)
+        for (size_t at = 0; at < hexes; ++at) field[at] = static_cast<int16_t>(-2 * (mass[at] != own_mass));
+      else if (mode == kRailMode)
+        for (size_t at = 0; at < hexes; ++at) field[at] = static_cast<int16_t>(-2 * closed[control[at]]);
+      else
+        for (size_t at = 0; at < hexes; ++at)
+          field[at] = static_cast<int16_t>(
+              -2 * ((terrain[at] == kSea) | (mass[at] != target_mass) | closed[control[at]]));
+    } else if (GridsFitMap() && land_mass.size() == hexes && mode != kAirMode)
       for (size_t at = 0; at < hexes; ++at) {
         bool blocked;
         if (mode == kNavalMode) blocked = mass[at] != own_mass;
@@ -582,11 +601,28 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
   int16_t* const flood = maze.data();
   const int columns = map_max_x + 1;
   const int16_t& unit_value = flood[ux + columns * uy];
-  std::vector<std::pair<int16_t, int16_t>> ring{{x, y}}, next;
+  // The rings' lists keep their room from flood to flood.
+  static std::vector<std::pair<int16_t, int16_t>> ring, next;
+  ring.assign(1, {x, y});
   for (int number = 1; unit_value <= 0 && !ring.empty(); ++number) {
     next.clear();
     const int16_t value = Clamp16(number + 1);
-    for (const auto& [cx, cy] : ring)
+    for (const auto& [cx, cy] : ring) {
+      // A hex off the map's edges has its six neighbours on the map, at fixed offsets in the field by
+      // its column's parity (directions 1 to 6 in turn, as below).
+      if (cx >= 1 && cx < map_max_x && cy >= 1 && cy < map_max_y) {
+        const int odd = IsEvenColumn(cx) ? 0 : 1;
+        static constexpr int kDx[6] = {1, 0, -1, -1, 0, 1};
+        static constexpr int kDy[2][6] = {{1, 1, 1, 0, -1, 0}, {0, 1, 0, -1, -1, -1}};
+        const int place = cx + columns * cy;
+        for (int k = 0; k < 6; ++k) {
+          int16_t& c = flood[place + kDx[k] + columns * kDy[odd][k]];
+          if (c != 0) continue;
+          c = value;
+          next.emplace_back(static_cast<int16_t>(cx + kDx[k]), static_cast<int16_t>(cy + kDy[odd][k]));
+        }
+        continue;
+      }
       for (int16_t direction = 1; direction <= 6; ++direction) {
         int16_t nx = cx, ny = cy;
         StepToNeighbourHex(nx, ny, direction);
@@ -597,6 +633,7 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
         c = value;
         next.emplace_back(nx, ny);
       }
+    }
     ring.swap(next);
   }
   result = unit_value;
@@ -723,9 +760,19 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   // neighbours are read from the values the passes set, kept by ring and walk position (ring 0 the
   // target), rather than from the field around it. A field kept from an earlier target is read whole.
   const bool fresh = r0 > 3 && route_field_shortcuts;
-  std::vector<std::vector<RingHex>> rings;
-  std::vector<std::vector<int16_t>> set_values{std::vector<int16_t>{maze(x, y)}};
-  std::vector<bool> listed;
+  // The lists live on from field to field so that their room is not asked for again each time; none is
+  // listed at the start.
+  static std::vector<std::vector<RingHex>> rings;
+  static std::vector<std::vector<int16_t>> set_values;
+  static std::vector<bool> listed;
+  if (!route_field_shortcuts) {
+    rings.clear();
+    set_values.clear();
+    listed.clear();
+  }
+  listed.assign(listed.size(), false);
+  if (set_values.empty()) set_values.resize(1);
+  set_values[0].assign(1, maze(x, y));
   auto ring_hexes = [&](int radius) -> std::vector<RingHex>& {
     const size_t k = static_cast<size_t>(radius);
     if (rings.size() <= k) {
@@ -735,6 +782,7 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
     }
     if (!listed[k]) {
       listed[k] = true;
+      rings[k].clear();
       set_values[k].assign(6 * k, 0);
       // The box lies on the map.
       WalkRingInBox(x, y, radius, box, [&](int i, int side, int step, int16_t cx, int16_t cy) {
@@ -873,7 +921,7 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
           unit_table.data() + static_cast<size_t>(unit_table.Upper(1) + 1) * static_cast<size_t>(UnitField::strength);
       for (const int at : OccupiedPlaces(stacks, hexes)) {
         const int g = stacks[at];
-        if (g != unit && g >= 1 && g <= last && strength[g] + own_strength >= kFullStack && field[at] != -1)
+        if (g >= 1 && g <= last && strength[g] + own_strength >= kFullStack && g != unit && field[at] != -1)
           field[at] = -2;
       }
     }
@@ -898,6 +946,7 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
 }
 
 void SetRouteFieldShortcuts(bool on) { route_field_shortcuts = on; }
+bool RouteFieldShortcuts() { return route_field_shortcuts; }
 
 void FindFreeHexNearUnit() {
   const int16_t unit = cur_unit;

@@ -30,5 +30,7 @@ void MarkHostileFireZones(int16_t kind);
 // left unfinished because its caller replaces it), and the cost field reads each hex's neighbours from
 // the field. On by default; a test that turns it off turns it back on.
 void SetRouteFieldShortcuts(bool on);
+// Whether the shortcuts are on (the movement range reads a rail mover's bomb damage in one piece too).
+bool RouteFieldShortcuts();
 // Sends cur_unit, standing in crowded surroundings, out to an empty stretch of open sea, or holds it.
 void FindFreeHexNearUnit();

@@ -1,13 +1,17 @@
 #include "game/movement/movement_range.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/side_files.h"
 #include "game/mapview/map_view.h"
+#include "game/movement/computer_routes.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/map_facts.h"
 #include "game/movement/human_move.h"
@@ -114,8 +118,32 @@ Mover MoverOf(int u) {
 
 bool Hostile(int other_unit, int nation) { return Allied(nation, Field(other_unit, UnitField::nation)) != 1; }
 
+// The bomb damage of a box of hexes, read from the file in one piece (a byte per hex read one at a time
+// costs a read of the file each). Outside a world game a hex's byte lies at x x (rows) + y, so the
+// box's columns lie within the one stretch from its first hex to its last. `last_x`, `last_y` is the
+// hex whose byte the rule read last (-1 for none): reading it once more afterwards leaves the damage
+// byte and the file as the hex-by-hex reads would.
+struct BoxBombDamage {
+  int rows = 0;
+  int64_t first = 0;
+  std::string bytes;
+  int last_x = -1, last_y = -1;
+
+  static bool Usable() { return RouteFieldShortcuts() && scenario_type != 2; }
+  BoxBombDamage(int bx0, int bx1, int by0, int by1) : rows(map_max_y + 1) {
+    first = BombDamageOffset(bx0, by0);
+    bytes = ReadBombDamageBytes(first, BombDamageOffset(bx1, by1) - first + 1);
+  }
+  uint8_t At(int x, int y) {
+    last_x = x;
+    last_y = y;
+    return static_cast<uint8_t>(bytes[static_cast<size_t>(int64_t{x} * rows + y - first)]);
+  }
+};
+
 // -2 when a rule of the unit's move mode forbids hex (x, y), else -1 (rail hexes handled apart).
-int16_t ClassifyHex(const Mover& m, int x, int y) {
+// `damage`, when given, holds the bomb damage of every hex the rule may ask for.
+int16_t ClassifyHex(const Mover& m, int x, int y, BoxBombDamage* damage = nullptr) {
   const bool seen = SightAt(1, x, y) == 1;
   const int terrain = terrain_map(x, y, 0);
   const int controller = control_map(x, y, 0);
@@ -143,6 +171,7 @@ int16_t ClassifyHex(const Mover& m, int x, int y) {
     case kRailMoveMode: {
       if (ZoneAt(0, x, y) != 0) return -2;
       if (controller > NationRecord.side.Upper() || NationRecord.side(controller) != m.side) return -2;
+      if (damage != nullptr) return damage->At(x, y) > kDestroyedDamage ? -2 : -1;
       ReadBombDamage(static_cast<int16_t>(x), static_cast<int16_t>(y));
       return bomb_damage > kDestroyedDamage ? -2 : -1;
     }
@@ -365,8 +394,15 @@ void ComputeMovementRange(int16_t flag) {
     unit_table(u, UnitField::move_rate) = saved_rate;
     return;
   }
-  for (int y = box.y0; y <= box.y1; ++y)
-    for (int x = box.x0; x <= box.x1; ++x) maze(x, y) = ClassifyHex(m, x, y);
+  if (m.mode == kRailMoveMode && BoxBombDamage::Usable() && box.x0 <= box.x1 && box.y0 <= box.y1) {
+    BoxBombDamage damage(box.x0, box.x1, box.y0, box.y1);
+    for (int y = box.y0; y <= box.y1; ++y)
+      for (int x = box.x0; x <= box.x1; ++x) maze(x, y) = ClassifyHex(m, x, y, &damage);
+    if (damage.last_x >= 0) ReadBombDamage(static_cast<int16_t>(damage.last_x), static_cast<int16_t>(damage.last_y));
+  } else {
+    for (int y = box.y0; y <= box.y1; ++y)
+      for (int x = box.x0; x <= box.x1; ++x) maze(x, y) = ClassifyHex(m, x, y);
+  }
   if (OnMap(m.x, m.y)) maze(m.x, m.y) = 0;
 
   if (OnMap(m.x, m.y) && box.x0 <= box.x1 && box.y0 <= box.y1) {

@@ -1,18 +1,23 @@
 // The "Re-Group Phase" with the route fields' shortcuts (blocks, gun reaches, fire zones and off-road
 // costs kept between fields, a long move's approach field left unfinished when the fields built next
 // replace it) against the same phase with every field worked out afresh and built whole, on many random
-// worlds: every field of every unit, the field left behind and the next draw of the generator agree.
+// worlds: every field of every unit, the field left behind and the next draw of the generator agree. A
+// rail mover's range reads its box's bomb damage in one piece with them, hex by hex without.
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "game/computer/computer_nation_values.h"
 #include "game/computer/garrison_regroup_refit.h"
+#include "game/data/side_files.h"
 #include "game/movement/computer_routes.h"
+#include "platform/runtime/file_numbers.h"
 #include "platform/runtime/random.h"
 #include "tests/support/computer_move_world.h"
+#include "tests/support/temp_game_folder.h"
 
 namespace {
 
@@ -23,6 +28,7 @@ class RegroupRouteShortcuts : public testing::Test {
   // Whatever an earlier test of the process left behind is cleared first: both forms must start alike.
   void SetUp() override { ClearComputerMoveWorld(); }
   void TearDown() override {
+    CloseFile(kBombDamageFileNumber);
     SetRouteFieldShortcuts(true);
     ResetComputerNationValues();
     ClearComputerMoveWorld();
@@ -82,8 +88,17 @@ class RegroupRouteShortcuts : public testing::Test {
         unit_table(u, UnitField::cmdr) = static_cast<int16_t>(t);
       }
     }
+    // Bomb damage on some hexes, heavy enough on some to close them to the railways, in a file that
+    // ends before the map does (the hexes beyond it read 0). Drawn apart, so the world stays as it was.
+    std::mt19937 bombs(seed + 1000);
+    std::string damage(static_cast<size_t>(kColumns * kRows - 300), '\0');
+    for (char& c : damage)
+      if (bombs() % 6 == 0) c = static_cast<char>(bombs() % 2 == 0 ? 150 + bombs() % 50 : 201 + bombs() % 55);
+    CreateBombDamageFile();
+    WriteBombDamageBytes(0, damage);
     maze_kind = MazeKind::none;
   }
+  TempGameFolder folder_;
 
   // Every field of every unit, then the field left behind (its kind, target and every hex), the stacks
   // and the next draw of the generator, all in one list.
@@ -106,6 +121,7 @@ class RegroupRouteShortcuts : public testing::Test {
       }
     state.push_back(static_cast<int>(Rnd() * 1000000));
     state.push_back(cur_unit);
+    state.push_back(bomb_damage);
     SetRouteFieldShortcuts(true);
     ClearComputerMoveWorld();
     return state;
