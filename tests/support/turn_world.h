@@ -9,10 +9,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "game/commands/main_map_window.h"
+#include "game/computer/computer_sides.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/instant_mode.h"
@@ -343,4 +345,25 @@ inline void AddTurnWorldSupplyField(int x, int y, int16_t radius, int16_t depot_
   depot_fuel_max = depot_reach;
   int16_t sx = static_cast<int16_t>(x), sy = static_cast<int16_t>(y);
   FloodSupplyMap(sx, sy, radius);
+}
+
+// Plays the computer's sides of turn 3 from seed 2026, with the instant mode `instant`, then leaves the
+// instant mode on: the seeded turns are played with it on and off and must come out alike.
+inline void PlaySeededComputerTurn(bool instant) {
+  turn = 3;
+  SetInstantMode(instant);
+  SeedRandom(2026);
+  RunComputerSides();
+  SetInstantMode(true);
+}
+
+// The given fields of every unit from `first` on, as "unit:field,field, ".
+inline std::string DescribeUnitsFrom(int first, std::initializer_list<int> fields) {
+  std::string state;
+  for (int u = first; u <= unit_count; ++u) {
+    state += std::to_string(u) + ":";
+    for (int field : fields) state += std::to_string(unit_table(u, field)) + ",";
+    state += " ";
+  }
+  return state;
 }

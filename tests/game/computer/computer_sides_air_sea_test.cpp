@@ -83,22 +83,12 @@ TEST_F(ComputerSidesAirSea, ASeededTurnEndsWithThePinnedAircraft) {
     NationRecord.tactical_command(2) = 1;
     NationRecord.ai_posture(2) = 1;
     NationRecord.production_points(2) = 120;
-    turn = 3;
     // The side sees the whole small world: the turn cycle, which this test skips, gives a side before
     // its computer nations play the sight that their moves and fire go by.
     SeeWholeMap();
-    SetInstantMode(instant);
-    SeedRandom(2026);
-    RunComputerSides();
-    SetInstantMode(true);
-    std::string state;
-    for (int u = 3; u <= unit_count; ++u) {
-      state += std::to_string(u) + ":";
-      for (int field : {UnitField::mapx, UnitField::mapy, UnitField::status, UnitField::strength, UnitField::fuel,
-                        UnitField::moved, UnitField::fired})
-        state += std::to_string(unit_table(u, field)) + ",";
-      state += " ";
-    }
+    PlaySeededComputerTurn(instant);
+    std::string state = DescribeUnitsFrom(3, {UnitField::mapx, UnitField::mapy, UnitField::status, UnitField::strength,
+                                              UnitField::fuel, UnitField::moved, UnitField::fired});
     state += "deck " + std::to_string(hangar_table(1, 1));
     TearDown();
     SetUp();
@@ -173,19 +163,10 @@ TEST_F(ComputerSidesAirSea, ASeededTurnEndsWithThePinnedShips) {
     NationRecord.tactical_command(2) = 1;
     NationRecord.ai_posture(2) = 1;
     NationRecord.production_points(2) = 120;
-    turn = 3;
-    SetInstantMode(instant);
-    SeedRandom(2026);
-    RunComputerSides();
-    SetInstantMode(true);
-    std::string state;
-    for (int u = 3; u <= unit_count; ++u) {
-      state += std::to_string(u) + ":";
-      for (int field : {UnitField::mapx, UnitField::mapy, UnitField::status, UnitField::strength, UnitField::fuel,
-                        UnitField::ammo, UnitField::supply, UnitField::uRec, UnitField::moved, UnitField::fired})
-        state += std::to_string(unit_table(u, field)) + ",";
-      state += " ";
-    }
+    PlaySeededComputerTurn(instant);
+    std::string state =
+        DescribeUnitsFrom(3, {UnitField::mapx, UnitField::mapy, UnitField::status, UnitField::strength, UnitField::fuel,
+                              UnitField::ammo, UnitField::supply, UnitField::uRec, UnitField::moved, UnitField::fired});
     state += "ports " + std::to_string(control_map(6, 1, 0)) + std::to_string(control_map(6, 5, 0)) +
              std::to_string(control_map(1, 4, 0));
     state += " field " + std::to_string(supply_map(7, 3)) + std::to_string(supply_map(7, 4));

@@ -453,11 +453,7 @@ TEST_F(ComputerSides, ASeededComputerTurnEndsInThePinnedState) {
     MakeThree();
     Control(2, 1, 1);
     NationRecord.production_points(2) = 120;
-    turn = 3;
-    SetInstantMode(instant);
-    SeedRandom(2026);
-    RunComputerSides();
-    SetInstantMode(true);
+    PlaySeededComputerTurn(instant);
     std::string state;
     for (int u = 1; u <= unit_count; ++u)
       for (int field : {UnitField::mapx, UnitField::mapy, UnitField::strength, UnitField::moved, UnitField::fired})
