@@ -81,14 +81,7 @@ inline void PutComputerUnit(int u, int x, int y, int16_t mode, int move_rate, in
 
 // Adds an objective of `owner` on (x, y) of objective kind `kind`; own ones (side 1) join own_objectives.
 inline int AddObjective(int x, int y, int owner, int kind = 1) {
-  const int o = ++objective_count;
-  objectives.RedimPreserve(o, 5);
-  objectives(o, ObjectiveField::x) = static_cast<int16_t>(x);
-  objectives(o, ObjectiveField::y) = static_cast<int16_t>(y);
-  objectives(o, ObjectiveField::owner) = static_cast<int16_t>(owner);
-  objectives(o, ObjectiveField::owner_side) = NationRecord.side(owner);
-  objectives(o, ObjectiveField::home_nation) = static_cast<int16_t>(owner);
-  objectives(o, ObjectiveField::turns_held) = 5;
+  const int o = AppendObjectiveRow(x, y, owner);
   control_map(x, y, 0) = static_cast<uint8_t>(owner);
   control_map(x, y, 1) = static_cast<uint8_t>(kind);
   if (NationRecord.side(owner) == 1) {

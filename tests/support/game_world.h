@@ -100,6 +100,20 @@ inline void SetAtWar(int a, int b) {
   alliance_matrix(a, b) = alliance_matrix(b, a) = 0;
 }
 
+// Appends an objective row of `owner` on (x, y), its home the owner's, held for 5 turns; returns the row.
+// The map's control grids are the caller's to set.
+inline int AppendObjectiveRow(int x, int y, int owner) {
+  const int o = ++objective_count;
+  objectives.RedimPreserve(o, 5);
+  objectives(o, ObjectiveField::x) = static_cast<int16_t>(x);
+  objectives(o, ObjectiveField::y) = static_cast<int16_t>(y);
+  objectives(o, ObjectiveField::owner) = static_cast<int16_t>(owner);
+  objectives(o, ObjectiveField::owner_side) = NationRecord.side(owner);
+  objectives(o, ObjectiveField::home_nation) = static_cast<int16_t>(owner);
+  objectives(o, ObjectiveField::turns_held) = 5;
+  return o;
+}
+
 // The members of a chain from its head, in order.
 inline std::vector<int> ChainFrom(int head) {
   std::vector<int> members;

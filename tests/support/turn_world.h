@@ -277,15 +277,7 @@ inline int AddTurnWorldObjective(int x, int y, int owner, uint8_t terrain) {
   terrain_map(x, y, 0) = terrain;
   control_map(x, y, 0) = static_cast<uint8_t>(owner);
   control_map(x, y, 1) = 1;
-  const int o = ++objective_count;
-  objectives.RedimPreserve(o, 5);
-  objectives(o, ObjectiveField::x) = static_cast<int16_t>(x);
-  objectives(o, ObjectiveField::y) = static_cast<int16_t>(y);
-  objectives(o, ObjectiveField::owner) = static_cast<int16_t>(owner);
-  objectives(o, ObjectiveField::owner_side) = NationRecord.side(owner);
-  objectives(o, ObjectiveField::home_nation) = static_cast<int16_t>(owner);
-  objectives(o, ObjectiveField::turns_held) = 5;
-  return o;
+  return AppendObjectiveRow(x, y, owner);
 }
 
 // Puts an airfield objective of `owner` on (x, y): the airfield terrain, the hex held by the owner, an
