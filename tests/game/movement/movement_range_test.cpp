@@ -9,10 +9,13 @@
 
 #include "game/data/side_files.h"
 #include "game/mapview/map_view.h"
+#include "game/movement/computer_routes.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/route_field.h"
+#include "platform/runtime/file_numbers.h"
 #include "platform/runtime/numbers.h"
 #include "tests/support/sight_and_reach_world.h"
+#include "tests/support/temp_game_folder.h"
 
 namespace {
 
@@ -425,6 +428,37 @@ TEST_F(MovementRangeCases, RailUnitsNeedALinkAndFriendlyGround) {
   ComputeMovementRange(0);
   EXPECT_EQ(At(4, 3), 1);
   EXPECT_EQ(At(4, 2), -2) << "ground of the other side";
+}
+
+// A hex bombed past 200 closes the railway; 200 itself does not. The range reads the bomb damage of its
+// box in one piece or hex by hex, and both must find each hex's own byte (a column's bytes follow each
+// other): the bombed hexes lie off the diagonal, east of the train but not north of it.
+TEST_F(MovementRangeCases, RailUnitsStopAtHexesBombedPastTwoHundred) {
+  TempGameFolder folder;
+  PlaceTestUnit(1, 4, 4, {{UnitField::move_mode, Mode::rail}, {UnitField::move_rate, 5}});
+  for (int16_t x = 0; x <= 8; ++x)
+    for (int16_t y = 0; y <= 8; ++y) control_map(x, y, 0) = 1;
+  int16_t ex = 4, ey = 4;
+  StepToNeighbourHex(ex, ey, HexDirection::north_east);
+  int16_t fx = ex, fy = ey;
+  StepToNeighbourHex(fx, fy, HexDirection::north_east);
+  LinkHexes(4, 4, HexDirection::north, 2);
+  LinkHexes(4, 4, HexDirection::north_east, 2);
+  LinkHexes(ex, ey, HexDirection::north_east, 2);
+  CreateBombDamageFile();
+  std::string damage(static_cast<size_t>(BombDamageOffset(8, 8) + 1), '\0');
+  damage[static_cast<size_t>(BombDamageOffset(ex, ey))] = static_cast<char>(200);
+  damage[static_cast<size_t>(BombDamageOffset(fx, fy))] = static_cast<char>(201);
+  WriteBombDamageBytes(0, damage);
+  for (const bool shortcuts : {true, false}) {
+    SetRouteFieldShortcuts(shortcuts);
+    ComputeMovementRange(0);
+    EXPECT_EQ(At(4, 3), 1) << shortcuts;
+    EXPECT_EQ(At(ex, ey), 1) << "damage 200 leaves the railway open " << shortcuts;
+    EXPECT_EQ(At(fx, fy), -2) << "damage 201 closes it " << shortcuts;
+  }
+  SetRouteFieldShortcuts(true);
+  CloseFile(kBombDamageFileNumber);
 }
 
 TEST_F(MovementRangeCases, PerHexWeatherCostsTheHexsGroundAndLeavesTheSavedWordsAlone) {
