@@ -1,6 +1,7 @@
 #pragma once
-// A record of the computer's steps that have run, kept only while a test asks for it: the steps still
-// to be filled in note themselves here, so a test of the war turn can see which of them ran.
+// A record of the computer's steps that have run, kept only while a test asks for it: the war turn's
+// steps and phases note themselves here as they begin, so a test of the war turn can see which of them
+// ran, and in what order, and act in the middle of the turn.
 
 #include <functional>
 #include <string>

@@ -36,7 +36,6 @@ constexpr int kPassCount = 16;
 
 int16_t& F(int u, int field) { return unit_table(u, field); }
 int TargetType(int u) { return UnitEquipmentWord(u, kTargetTypeWord); }
-bool OnMapUnit(int u) { return OnMap(F(u, UnitField::mapx), F(u, UnitField::mapy)); }
 int Controller(int x, int y) { return OnMap(x, y) ? control_map(x, y, 0) : 0; }
 int ObjectiveKind(int x, int y) { return OnMap(x, y) ? control_map(x, y, 1) : 0; }
 int MazeAt(int x, int y) { return OnMap(x, y) && x <= maze.Upper(1) && y <= maze.Upper(2) ? maze(x, y) : 0; }
@@ -113,7 +112,7 @@ void AiMovingPhase() {
     int best = 24, found = 0;
     for (int u = 1; u <= unit_count; ++u) {
       const int c = F(u, UnitField::clss);
-      if (F(u, UnitField::nation) != current_nation || !OnMapUnit(u) || F(u, UnitField::strength) <= 0 ||
+      if (F(u, UnitField::nation) != current_nation || !UnitOnMap(u) || F(u, UnitField::strength) <= 0 ||
           TargetType(u) >= 2 || !(c <= 3 || c == kAntiAircraft) || F(u, UnitField::moved) != 0 ||
           ObjectiveKind(F(u, UnitField::mapx), F(u, UnitField::mapy)) != 0)
         continue;
@@ -133,7 +132,7 @@ void AiMovingPhase() {
   const int count = unit_count;
   for (cur_unit = 1; cur_unit <= count; ++cur_unit) {
     const int16_t u = cur_unit;
-    if (F(u, UnitField::nation) != current_nation || !OnMapUnit(u) || F(u, UnitField::strength) <= 0 ||
+    if (F(u, UnitField::nation) != current_nation || !UnitOnMap(u) || F(u, UnitField::strength) <= 0 ||
         F(u, UnitField::moved) == 1 || TargetType(u) >= 2 || F(u, UnitField::clss) == kArtillery ||
         F(u, UnitField::move_rate) <= 1 || ObjectiveKind(F(u, UnitField::mapx), F(u, UnitField::mapy)) != 0)
       continue;
@@ -199,14 +198,14 @@ void AiAdvancePhase() {
   for (cur_unit = 1; cur_unit <= count; ++cur_unit) {
     const int16_t u = cur_unit;
     if (F(u, UnitField::nation) != current_nation || F(u, UnitField::moved) != 0 || F(u, UnitField::fired) != 0 ||
-        !OnMapUnit(u) || F(u, UnitField::strength) <= 0 || turn < F(u, UnitField::EnterTurn) ||
+        !UnitOnMap(u) || F(u, UnitField::strength) <= 0 || turn < F(u, UnitField::EnterTurn) ||
         F(u, UnitField::morale_state) != 0 || TargetType(u) != 1 || F(u, UnitField::move_rate) <= 0)
       continue;
     const int ux = F(u, UnitField::mapx), uy = F(u, UnitField::mapy);
     // 1. Up to a friend that has fired.
     int best = 12, support = 0;
     for (int v = 1; v <= unit_count; ++v) {
-      if (F(v, UnitField::side) != F(u, UnitField::side) || !OnMapUnit(v) || F(v, UnitField::strength) <= 0 ||
+      if (F(v, UnitField::side) != F(u, UnitField::side) || !UnitOnMap(v) || F(v, UnitField::strength) <= 0 ||
           F(v, UnitField::fired) != 1)
         continue;
       const int d = Distance(ux, uy, F(v, UnitField::mapx), F(v, UnitField::mapy));
@@ -250,7 +249,7 @@ void AiAttackPhase() {
       const int16_t u = cur_unit;
       if (pass < kPassCount && F(u, UnitField::weapon_range) != pass) continue;
       if (F(u, UnitField::side) != current_side || F(u, UnitField::strength) <= 0 || turn < F(u, UnitField::EnterTurn) ||
-          !OnMapUnit(u) || F(u, UnitField::fired) != 0 || F(u, UnitField::moved) == 1)
+          !UnitOnMap(u) || F(u, UnitField::fired) != 0 || F(u, UnitField::moved) == 1)
         continue;
       const bool armed = (F(u, UnitField::morale_state) < 2 && UnitEquipmentWord(u, kHardAttackWord) > 0) ||
                          UnitEquipmentWord(u, kSoftAttackWord) > 0;
@@ -271,7 +270,7 @@ void AiAttackPhaseTwo() {
   for (cur_unit = 1; cur_unit <= count; ++cur_unit) {
     const int16_t u = cur_unit;
     // Only units with strength attack: a destroyed unit keeps its row.
-    if (F(u, UnitField::nation) != current_nation || !OnMapUnit(u) || F(u, UnitField::strength) <= 0 ||
+    if (F(u, UnitField::nation) != current_nation || !UnitOnMap(u) || F(u, UnitField::strength) <= 0 ||
         F(u, UnitField::EnterTurn) >= turn || F(u, UnitField::clss) >= 16 || F(u, UnitField::ammo) <= 0 ||
         F(u, UnitField::fired) != 0 || F(u, UnitField::moved) == 1)
       continue;
@@ -291,7 +290,7 @@ void GrabObjectivesPhase() {
     for (cur_unit = 1; cur_unit <= count; ++cur_unit) {
       const int16_t u = cur_unit;
       if (F(u, UnitField::nation) != current_nation || F(u, UnitField::moved) != 0 || TargetType(u) >= 2 ||
-          !OnMapUnit(u) || F(u, UnitField::strength) <= 0 || F(u, UnitField::move_rate) <= 0 ||
+          !UnitOnMap(u) || F(u, UnitField::strength) <= 0 || F(u, UnitField::move_rate) <= 0 ||
           F(u, UnitField::clss) == kArtillery)
         continue;
       int16_t ax = F(u, UnitField::mapx), ay = F(u, UnitField::mapy), enemy_count = 0, own_count = 0;
@@ -326,7 +325,7 @@ void GrabObjectivesPhase() {
   for (cur_unit = 1; cur_unit <= count; ++cur_unit) {
     const int16_t u = cur_unit;
     if (F(u, UnitField::nation) != current_nation || F(u, UnitField::strength) <= 0 ||
-        turn < F(u, UnitField::EnterTurn) || !OnMapUnit(u) || F(u, UnitField::moved) != 0 || TargetType(u) >= 2 ||
+        turn < F(u, UnitField::EnterTurn) || !UnitOnMap(u) || F(u, UnitField::moved) != 0 || TargetType(u) >= 2 ||
         F(u, UnitField::clss) == kArtillery || F(u, UnitField::move_rate) <= 0 ||
         ZoneAt(F(u, UnitField::surface_or_air), F(u, UnitField::mapx), F(u, UnitField::mapy)) != 0)
       continue;

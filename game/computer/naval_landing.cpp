@@ -10,6 +10,7 @@
 #include "game/data/common_services.h"
 #include "game/dialogs/options_file.h"
 #include "game/movement/hex_queries.h"
+#include "game/movement/mounting.h"
 #include "game/movement/objective_searches.h"
 #include "game/movement/sea_routes.h"
 #include "platform/runtime/numbers.h"
@@ -42,14 +43,39 @@ bool InForeignPort(int t) {
          objectives(o, ObjectiveField::owner) != objectives(o, ObjectiveField::home_nation);
 }
 
-// One transport in pass p: true when it is done with for this phase (it landed, or met the unwritten
-// port case), false when it is left for a later pass or turn.
-bool TryLanding(int16_t t, int pass) {
+// What became of a transport in one pass of the landing phase.
+enum class Landing {
+  left,    // left for a later pass or turn
+  done,    // not to be taken again in this phase: its guns stayed aboard, or it lies in a foreign port
+  landed,  // its load went ashore: the transport carries nothing now
+};
+
+// The transport's load is aboard while its first unit is carried (a link to a unit standing on the map
+// or still waiting is no load to put ashore).
+bool LoadAboard(int t) {
+  const int load = F(t, UnitField::trans2);
+  return IsGameUnit(load) && F(load, UnitField::status) == -1;
+}
+
+// Puts the load of transport t ashore on hex (x, y) by the unload of the mount command; the units
+// landed have used their move for the turn.
+void PutLoadAshore(int16_t t, int16_t x, int16_t y) {
+  std::vector<int16_t> landed;
+  for (int u = F(t, UnitField::trans2), steps = 0; IsGameUnit(u) && steps <= unit_count; ++steps) {
+    landed.push_back(static_cast<int16_t>(u));
+    u = F(u, UnitField::next_unit);
+  }
+  UnloadOntoHex(t, x, y);
+  for (int16_t u : landed) F(u, UnitField::moved) = 1;
+}
+
+// One transport in pass p.
+Landing TryLanding(int16_t t, int pass) {
   int objective = F(t, UnitField::order_target);
   if (objective < 1) {
     int16_t found = 0;
     FindNearestEnemyObjective(X(t), Y(t), kObjectiveKindOne, found);
-    if (found < 1) return false;
+    if (found < 1) return Landing::left;
     F(t, UnitField::order_target) = found;
     objective = found;
   }
@@ -57,16 +83,16 @@ bool TryLanding(int16_t t, int pass) {
   int bonus = Terrain(ox, oy) == kPortTerrain ? kPortBonus : kShoreBonus;
   if (InForeignPort(t)) {
     ShowNoCodeYet(t, X(t), Y(t));
-    return true;
+    return Landing::done;
   }
   int16_t hx = X(t), hy = Y(t), value = 0, count = 0;
   FindHexByCondition(hx, hy, 1, kLandingCountCondition, value, count);
-  if (count > pass) return false;
+  if (count > pass) return Landing::left;
   hx = X(t);
   hy = Y(t);
   int16_t found = 0;
   FindHexByCondition(hx, hy, 1, kLandingHexCondition, value, found);
-  if (found < 1 || !OnMap(hx, hy)) return false;
+  if (found < 1 || !OnMap(hx, hy)) return Landing::left;
   // The distance is measured for every transport, also one whose chance is fixed by its order.
   int distance = Distance(X(t), Y(t), ox, oy);
   int chance = F(t, UnitField::order) == kFixedChanceOrder ? kFixedChance : (100 - distance < 0 ? 1 : 100 - distance);
@@ -74,19 +100,21 @@ bool TryLanding(int16_t t, int pass) {
     distance = 1;
     bonus = kSureLanding;
   }
-  if (distance >= kTooFar) return false;
-  if (static_cast<int>(Int(Rnd() * 100 + 1)) + bonus > chance) return false;
+  if (distance >= kTooFar) return Landing::left;
+  if (static_cast<int>(Int(Rnd() * 100 + 1)) + bonus > chance) return Landing::left;
   const int load = F(t, UnitField::trans2);
   if (ZoneAt(0, hx, hy) != 0 && IsGameUnit(load) && F(load, UnitField::clss) == kArtillery) {
     // Guns are not put ashore under the enemy's guns: the transport engages from the sea and stays.
     int16_t ex = -1, ey = hy, flag = 0;
     cur_unit = t;
     AiEngageNearestEnemy(ex, ey, flag);
-  } else {
-    ShowNoCodeYet(t, hx, hy);
+    cur_unit = t;
+    return Landing::done;
   }
+  if (!LoadAboard(t)) return Landing::done;
+  PutLoadAshore(t, hx, hy);
   cur_unit = t;
-  return true;
+  return Landing::landed;
 }
 
 // The first neighbour of (x, y) on the map that is empty land; (x, y) itself when none is.
@@ -115,12 +143,22 @@ void AiNavalLandingPhase() {
   ShowNavalCaption("Naval Landing Phase", true);
   const int count = unit_count;
   std::vector<bool> done(static_cast<size_t>(count) + 1, false);
+  // After each landing the passes start again from the first transport: the landed units may have
+  // taken a hex another transport would have landed on. The transport that landed carries nothing, and
+  // one that did not land but is done with is not taken again, so every restart moves on and the phase
+  // ends.
   for (int pass = 1; pass <= kPasses; ++pass)
     for (cur_unit = 1; cur_unit <= count; ++cur_unit) {
       const int16_t t = cur_unit;
       if (done[static_cast<size_t>(t)] || !LoadedTransport(t)) continue;
-      if (TryLanding(t, pass)) done[static_cast<size_t>(t)] = true;
+      const Landing result = TryLanding(t, pass);
       cur_unit = t;
+      if (result == Landing::left) continue;
+      done[static_cast<size_t>(t)] = true;
+      if (result == Landing::landed && F(t, UnitField::carrier) == 0) {
+        pass = 1;
+        cur_unit = 0;
+      }
     }
 }
 

@@ -61,9 +61,11 @@ void AiResetUnitMoveFlags() {
         moved = kReserved;
     }
     if (moved == 0 && IsObjectiveHex(x, y)) {
+      // Foot and anti-aircraft guards stay on an airfield whatever the enemy does; any other guard of an
+      // objective, on an airfield too, stays while an enemy ground unit is within reach of it.
       const int clss = Field(u, UnitField::clss);
-      if (terrain_map(x, y, 0) == kAirfield) {
-        if (clss == 0 || clss == 5 || clss == 6) moved = kReserved;
+      if (terrain_map(x, y, 0) == kAirfield && (clss == 0 || clss == 5 || clss == 6)) {
+        moved = kReserved;
       } else {
         int16_t distance = 0, radius = kEnemySearchRadius, enemy = 0;
         FindEnemyAtOrNearHex(x, y, distance, radius, enemy);

@@ -1,12 +1,9 @@
 #pragma once
-// The computer opponent's unit moves (a unit sent to a hex is AiMoveUnitTo, in unit_tasks.h).
+// The computer opponent's unit moves (a unit sent to a hex is AiMoveUnitTo, in unit_tasks.h; a step of
+// one hex toward a hex is StepUnitTowardHex, in move_primitives.h).
 
 #include <cstdint>
 
-// Moves `unit` one hex toward (x, y): into (x, y) itself when it lies next to the unit with an empty
-// ground stack and passable terrain, else into a passable neighbour nearer to it, one with room and
-// links first. cur_unit is the unit during the call and the caller's again afterwards.
-void StepUnitTowardHex(int16_t unit, int16_t x, int16_t y);
 // Moves `unit` toward (x, y) the way it travels best: to the road net, by rail when the way is long,
 // across water along a landing route (calling a naval transport), by sea for ships, by air within its
 // fuel, heading for an own base on the way first when the target is far; own units in the way are moved

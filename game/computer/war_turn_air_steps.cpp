@@ -39,12 +39,11 @@ int16_t last_airfield_unsafe = 0;
 int16_t& F(int u, int field) { return unit_table(u, field); }
 int16_t X(int u) { return unit_table(u, UnitField::mapx); }
 int16_t Y(int u) { return unit_table(u, UnitField::mapy); }
-bool OnTheMap(int u) { return F(u, UnitField::status) >= 0 && OnMap(X(u), Y(u)); }
 bool Arrived(int u) { return F(u, UnitField::EnterTurn) <= turn; }
 bool Alive(int u) { return F(u, UnitField::strength) > 0; }
 bool IsAircraft(int u) { return UnitEquipmentWord(u, kTargetTypeWord) == kAirTarget; }
 // A unit of class 14 that is alive on the map.
-bool LiveCarrier(int c) { return IsGameUnit(c) && F(c, UnitField::clss) == kAirCarrier && OnTheMap(c) && Alive(c); }
+bool LiveCarrier(int c) { return UnitOnMap(c) && F(c, UnitField::clss) == kAirCarrier && Alive(c); }
 
 // Resupply with current_nation set to the unit's own nation.
 void ResupplyAsItsNation(int u) {
@@ -71,7 +70,7 @@ void FlyFighterCover() {
   const int last = unit_count;
   for (int u = 1; u <= last; ++u) {
     const int c = F(u, UnitField::clss);
-    if (F(u, UnitField::nation) != current_nation || !Alive(u) || !Arrived(u) || !OnTheMap(u) ||
+    if (F(u, UnitField::nation) != current_nation || !Alive(u) || !Arrived(u) || !UnitOnMap(u) ||
         (c != kFighter && c != kTacticalBomber) || F(u, UnitField::moved) != 0 || F(u, UnitField::ammo) <= 0 ||
         F(u, UnitField::strength) < 10)
       continue;
@@ -107,7 +106,7 @@ void FlyBombersAndTransports() {
   int best_aa = -1;
   for (int u = 1; u <= last; ++u) {
     const int c = F(u, UnitField::clss);
-    if (F(u, UnitField::nation) != current_nation || !Alive(u) || !Arrived(u) || !OnTheMap(u) ||
+    if (F(u, UnitField::nation) != current_nation || !Alive(u) || !Arrived(u) || !UnitOnMap(u) ||
         (c != kTacticalBomber && c != kLevelBomber && c != kAirTransport))
       continue;
     const auto uu = static_cast<int16_t>(u);
@@ -169,7 +168,7 @@ void FlyBombersAndTransports() {
 void EscapeEnemyAirZones() {
   const int last = unit_count;
   for (int u = 1; u <= last; ++u) {
-    if (F(u, UnitField::surface_or_air) != 1 || !OnTheMap(u) || ZoneAt(1, X(u), Y(u)) <= 0 ||
+    if (F(u, UnitField::surface_or_air) != 1 || !UnitOnMap(u) || ZoneAt(1, X(u), Y(u)) <= 0 ||
         F(u, UnitField::nation) != current_nation || F(u, UnitField::moved) != 0 || !Alive(u))
       continue;
     const auto uu = static_cast<int16_t>(u);
@@ -236,7 +235,7 @@ void AiListSafeAirfields() {
 void AiReturnAndResupplyAircraft() {
   auto in_pass = [](int u) {
     return IsAircraft(u) && F(u, UnitField::side) == current_side && UnitPosture(u) > 0 && F(u, UnitField::moved) == 0 &&
-           Arrived(u) && Alive(u) && OnTheMap(u);
+           Arrived(u) && Alive(u) && UnitOnMap(u);
   };
   const int last = unit_count;
   for (int u = 1; u <= last; ++u) {

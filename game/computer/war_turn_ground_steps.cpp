@@ -46,7 +46,6 @@ int16_t Field(int u, int field) { return unit_table(u, field); }
 int16_t X(int u) { return unit_table(u, UnitField::mapx); }
 int16_t Y(int u) { return unit_table(u, UnitField::mapy); }
 bool Alive(int u) { return Field(u, UnitField::strength) > 0; }
-bool OnTheMap(int u) { return Field(u, UnitField::status) >= 0 && OnMap(X(u), Y(u)); }
 bool Arrived(int u) { return Field(u, UnitField::EnterTurn) <= turn; }
 bool OfSide(int u) { return Field(u, UnitField::side) == current_side; }
 bool OfNation(int u) { return Field(u, UnitField::nation) == current_nation; }
@@ -84,7 +83,7 @@ bool HandleHeadquarters(int h) {
   }
   if (Field(h, UnitField::moved) == 3) {
     for (int v = 1; v <= unit_count; ++v) {
-      if (!Alive(v) || Field(v, UnitField::morale_state) != 0 || Field(v, UnitField::cmdr) != h || !OnTheMap(v)) continue;
+      if (!Alive(v) || Field(v, UnitField::morale_state) != 0 || Field(v, UnitField::cmdr) != h || !UnitOnMap(v)) continue;
       if (Distance(h, v) <= 6) {
         changed = Mark(v, 9) || changed;
       } else if (Field(v, UnitField::moved) == 0) {
@@ -249,7 +248,7 @@ template <class Wanted>
 int NearestUnitWithoutHq(int leader, int& best, Wanted&& wanted) {
   int target = 0;
   for (int v = 1; v <= unit_count; ++v) {
-    if (!OfSide(v) || !OnTheMap(v) || !wanted(v)) continue;
+    if (!OfSide(v) || !UnitOnMap(v) || !wanted(v)) continue;
     // Only a unit nearer than the best so far is worth the look at its hex.
     const int d = Distance(leader, v);
     if (d >= best) continue;
@@ -273,7 +272,7 @@ void AiHeadquartersGroups() {
     changed = false;
     const int16_t count = unit_count;
     for (int h = 1; h <= count; ++h)
-      if (OfSide(h) && Alive(h) && OnTheMap(h) && Field(h, UnitField::command_level) == 1)
+      if (OfSide(h) && Alive(h) && UnitOnMap(h) && Field(h, UnitField::command_level) == 1)
         changed = HandleHeadquarters(h) || changed;
   }
 }
@@ -283,7 +282,7 @@ void AiRiderVehicles() {
   const int16_t count = unit_count;
   for (int u = 1; u <= count; ++u) {
     const int t = Field(u, UnitField::trans2);
-    if (!OfSide(u) || !OnTheMap(u) || !Alive(u) || t <= 0 || t > unit_count) continue;
+    if (!OfSide(u) || !UnitOnMap(u) || !Alive(u) || t <= 0 || t > unit_count) continue;
     const int range = Field(t, UnitField::weapon_range);
     if ((UnitEquipmentWord(t, kMoveModeWord) != 3 && Field(u, UnitField::moved) != 0) || range <= 0) continue;
     cur_unit = static_cast<int16_t>(u);
@@ -308,7 +307,7 @@ void AiHoldTheCities() {
   NoteAiStep("AiHoldTheCities");
   const int16_t count = unit_count;
   for (int u = 1; u <= count; ++u) {
-    if (!OfSide(u) || !Arrived(u) || !OnTheMap(u) || !Alive(u)) continue;
+    if (!OfSide(u) || !Arrived(u) || !UnitOnMap(u) || !Alive(u)) continue;
     if (Field(u, UnitField::moved) != 0 && !(TargetType(u) == 0 && Field(u, UnitField::fired) == 0)) continue;
     const int terrain = terrain_map(X(u), Y(u), 0);
     if (terrain != 5 && terrain != 9) continue;
@@ -406,7 +405,7 @@ void AiWeakenedUnits() {
   const int16_t count = unit_count;
   for (int u = 1; u <= count; ++u) {
     if (TargetType(u) >= 2 || !OfNation(u) || !Alive(u) || Field(u, UnitField::strength) >= Field(u, UnitField::full_strength) ||
-        Field(u, UnitField::strength) >= 10 || !OnTheMap(u))
+        Field(u, UnitField::strength) >= 10 || !UnitOnMap(u))
       continue;
     int16_t near = 0, artillery = 0;
     cur_unit = static_cast<int16_t>(u);
@@ -425,7 +424,7 @@ void AiEngageTheEnemy() {
   GroundFireReach fire_reach;
   const int16_t count = unit_count;
   for (int u = 1; u <= count; ++u) {
-    if (!OfNation(u) || Field(u, UnitField::moved) != 0 || !Alive(u) || !OnTheMap(u) || !Arrived(u) ||
+    if (!OfNation(u) || Field(u, UnitField::moved) != 0 || !Alive(u) || !UnitOnMap(u) || !Arrived(u) ||
         Field(u, UnitField::surface_or_air) != 0 || Field(u, UnitField::move_mode) == 6 ||
         Field(u, UnitField::move_rate) <= 0 || control_map(X(u), Y(u), 1) != 0)
       continue;
@@ -455,7 +454,7 @@ void AiSeizeEnemyHexes() {
   const int16_t count = unit_count;
   for (int u = 1; u <= count; ++u) {
     if (TargetType(u) >= 2 || !OfNation(u) || !Alive(u) || Field(u, UnitField::move_rate) <= 0 ||
-        Field(u, UnitField::moved) != 0 || Field(u, UnitField::clss) == kArtilleryClass || !OnTheMap(u))
+        Field(u, UnitField::moved) != 0 || Field(u, UnitField::clss) == kArtilleryClass || !UnitOnMap(u))
       continue;
     cur_unit = static_cast<int16_t>(u);
     // The move allowance is at most the move rate (1 for a ship) plus what moves used below 0 give back.
@@ -479,7 +478,7 @@ void AiArtilleryAirDefence() {
   for (cur_unit = 1; cur_unit <= count; ++cur_unit) {
     const int u = cur_unit;
     if (unit_table(u, UnitField::clss) != kArtilleryClass || !OfNation(u) || Field(u, UnitField::moved) != 0 ||
-        Field(u, UnitField::surface_or_air) != 0 || Field(u, UnitField::move_mode) == 6 || !OnTheMap(u) ||
+        Field(u, UnitField::surface_or_air) != 0 || Field(u, UnitField::move_mode) == 6 || !UnitOnMap(u) ||
         !Arrived(u) || !Alive(u) || Field(u, UnitField::fired) != 0)
       continue;
     int16_t placed = 0;
@@ -513,7 +512,7 @@ void AiLeaders() {
   const int16_t count = unit_count;
   for (int leader = 1; leader <= count; ++leader) {
     if (!OfSide(leader) || Field(leader, UnitField::clss) != kLeaderClass || !Alive(leader) ||
-        Field(leader, UnitField::moved) != 0 || !Arrived(leader) || !OnTheMap(leader) ||
+        Field(leader, UnitField::moved) != 0 || !Arrived(leader) || !UnitOnMap(leader) ||
         Field(leader, UnitField::morale_state) != 0)
       continue;
     const auto [leaders, units] = LeadersAndUnitsAt(X(leader), Y(leader));
@@ -543,7 +542,7 @@ void AiEmptyTransports() {
         !Alive(t) || Field(t, UnitField::moved) == 1 || Field(t, UnitField::trans2) != 0)
       continue;
     const int c = Field(t, UnitField::cmdr);
-    if (c <= 0 || c > unit_count || Field(c, UnitField::side) != Field(t, UnitField::side) || !OnTheMap(c) ||
+    if (c <= 0 || c > unit_count || Field(c, UnitField::side) != Field(t, UnitField::side) || !UnitOnMap(c) ||
         Field(t, UnitField::strength) < Field(c, UnitField::strength) || Field(c, UnitField::fired) == 1 ||
         Field(c, UnitField::moved) == 1 || (X(t) == X(c) && Y(t) == Y(c)))
       continue;
@@ -558,7 +557,7 @@ void AiFinalFirePass() {
   for (int u = 1; u <= count; ++u) {
     const int c = Field(u, UnitField::clss);
     if (!OfNation(u) || Field(u, UnitField::fired) != 0 || Field(u, UnitField::moved) == 0 || !Alive(u) ||
-        !OnTheMap(u) || Field(u, UnitField::ammo) <= 0 || c == kArtilleryClass || c == 6)
+        !UnitOnMap(u) || Field(u, UnitField::ammo) <= 0 || c == kArtilleryClass || c == 6)
       continue;
     cur_unit = static_cast<int16_t>(u);
     AiFireAtVisibleEnemy();

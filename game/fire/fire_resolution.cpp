@@ -309,7 +309,9 @@ bool Fire(FireCall& call) {
   call.target_x = F(target, UnitField::mapx);
   call.target_y = F(target, UnitField::mapy);
   call.target_layer = F(target, UnitField::surface_or_air) == 1 ? 1 : 0;
-  if (!OnMap(fx, fy) || !OnMap(call.target_x, call.target_y)) return false;
+  // A firer that is not on the map (aboard a vehicle or ship, waiting to arrive, or in another window
+  // of a world map) has no hex to fire from, whatever its coordinates say.
+  if (!UnitOnMap(firer) || !OnMap(call.target_x, call.target_y)) return false;
   const bool carried_out = !IsAssessment(call.mode);
   // A minefield strikes whatever meets it: the mover's own means to fire do not matter.
   call.mover_meets_mines = call.mode == FireMode::contact && IsMinefield(target);

@@ -34,9 +34,10 @@ extern int16_t last_fire_target;
 // header go to the combat results window, then a minefield strikes a mover that meets it, or infantry
 // closes in on armour, or a vehicle over-runs infantry in the open, or small arms and the main gun
 // fire; losses, experience and markers follow, and the firer has fired for the turn. From 10 on it is
-// only worked out and reported (results window, Label10 and Label2 of the main map window). A leader,
-// a unit without weapons or ammunition, an artillery unit that moved, a unit that has fired, one whose
-// sight is blocked and a broken unit beyond point blank do not fire. Afterwards `target` names the last
-// unit shot at (0, with the firer, when an assessed firer has no weapons) and `mode` is -1 when a
-// submarine evaded. ai_phase is as it was before the call.
+// only worked out and reported (results window, Label10 and Label2 of the main map window). A unit not
+// on the map (carried, waiting or in another window), a leader, a unit without weapons or ammunition,
+// an artillery unit that moved, a unit that has fired, one whose sight is blocked and a broken unit
+// beyond point blank do not fire. Afterwards `target` names the last unit shot at (0, with the firer,
+// when an assessed firer has no weapons) and `mode` is -1 when a submarine evaded. ai_phase is as it
+// was before the call.
 void ResolveFire(int16_t& firer, int16_t& target, int16_t& mode);

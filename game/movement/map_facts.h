@@ -19,6 +19,12 @@ inline constexpr int kAllRemainingCost = 254;
 inline bool OnMap(int x, int y) { return x >= 0 && y >= 0 && x <= map_max_x && y <= map_max_y; }
 // True when u names a unit of the game (1..unit_count).
 inline bool IsGameUnit(int u) { return u >= 1 && u <= unit_count && u <= unit_table.Upper(1); }
+// True when unit u stands on the map: status 0 or above (not carried, not waiting to arrive, not in
+// another window of a world map) and on a hex of the loaded map.
+inline bool UnitOnMap(int u) {
+  return IsGameUnit(u) && unit_table(u, UnitField::status) >= 0 &&
+         OnMap(unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy));
+}
 // 1 when nations a and b are at war (`war_matrix`), else 0.
 inline int AtWar(int a, int b) {
   return a >= 0 && b >= 0 && a <= war_matrix.Upper(1) && b <= war_matrix.Upper(2) ? war_matrix(a, b) == 1 : 0;

@@ -63,11 +63,10 @@ int16_t FirstInHex(int u, Accept&& chosen) {
   return found;
 }
 
-// Takes every unit vehicle v carries off it onto v's hex, first to last, each seen as v is; a damaged
-// load link ends the walk instead of looping.
+// Takes every unit vehicle v carries off it onto hex (x, y), first to last, each seen as v is; a
+// damaged load link ends the walk instead of looping.
 template <class EachRider>
-void SetLoadDown(int v, EachRider&& each) {
-  const int16_t x = F(v, UnitField::mapx), y = F(v, UnitField::mapy);
+void SetLoadDown(int v, int16_t x, int16_t y, EachRider&& each) {
   for (int steps = 0; IsUnit(F(v, UnitField::trans2)) && steps <= unit_count; ++steps) {
     const int16_t r = F(v, UnitField::trans2);
     F(v, UnitField::trans2) = F(r, UnitField::next_unit);
@@ -129,14 +128,12 @@ void MountDismount(int16_t unit) {
       // The mount's own icon comes back, and the rider keeps it as its partner.
       LoadEquipmentRecord(F(u, UnitField::uRec));
       unit_equipment(kIconWord, u) = equipment_record(kIconWord);
-      SetLoadDown(u, [u](int r) {
+      SetLoadDown(u, F(u, UnitField::mapx), F(u, UnitField::mapy), [u](int r) {
         F(r, UnitField::trans1) = static_cast<int16_t>(u);
         F(r, UnitField::mounted_on) = 0;
       });
     } else {
-      // Units set down ride nothing any more; the vehicle's own mark of a load goes too.
-      SetLoadDown(u, [](int r) { F(r, UnitField::mounted_on) = 0; });
-      F(u, UnitField::mounted_on) = 0;
+      UnloadOntoHex(unit, F(u, UnitField::mapx), F(u, UnitField::mapy));
     }
     return;
   }
@@ -163,6 +160,18 @@ void MountDismount(int16_t unit) {
     F(t, UnitField::moves_used) = static_cast<int16_t>(std::max(Word(u, kPortageCostWord), Word(u, kWeightWord)));
     if (F(t, UnitField::move_rate) - F(t, UnitField::moves_used) < 1) F(t, UnitField::moved) = 1;
   }
+}
+
+void UnloadOntoHex(int16_t unit, int16_t x, int16_t y) {
+  if (!IsUnit(unit)) return;
+  const int u = unit;
+  // Units set down ride nothing any more, neither the vehicle nor the ship that carried them; the
+  // vehicle's own mark of a load goes too.
+  SetLoadDown(u, x, y, [u](int r) {
+    F(r, UnitField::mounted_on) = 0;
+    if (F(r, UnitField::carrier) == u) F(r, UnitField::carrier) = 0;
+  });
+  F(u, UnitField::mounted_on) = 0;
 }
 
 void CreateUnitFromCopy(int16_t source, int16_t equipment, int16_t, int16_t x, int16_t y, int16_t strength) {

@@ -19,6 +19,11 @@ void FindTransportToMount(int16_t u, int16_t& transport);
 // to last; a unit carrying nothing mounts the vehicle FindTransportToMount chooses, which pays the
 // rider's portage from its movement during play. The current unit is unchanged.
 void MountDismount(int16_t unit);
+// The unload of the mount command onto hex (x, y): every unit `unit` carries is set down there, first
+// to last, in the hex's ground stack with status 0, seen as the carrier is, riding nothing any more
+// (the carrier's own mark of a load is cleared too). The mount command uses the carrier's own hex; a
+// ship puts its load ashore on a hex beside it.
+void UnloadOntoHex(int16_t unit, int16_t x, int16_t y);
 // Makes a new unit from the source unit's fields (or from the scratch unit 0, whose equipment, side and
 // nation the caller sets first, taking the type's values from equipment record `equipment`) with
 // `strength` factors, named after the equipment, and has the main window place it on hex (x, y), where

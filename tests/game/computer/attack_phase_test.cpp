@@ -47,4 +47,21 @@ TEST_F(AttackPhase, OnlyArmedUnmovedUnitsOfTheSideFire) {
   EXPECT_EQ(F(4, UnitField::fired), 0) << "the enemy of side 2 does not fire in side 1's phase";
 }
 
+// Beside the enemy, neither a unit carried aboard a truck nor a reinforcement whose turn has come but
+// that still waits to come on fires, though their records name hexes beside it; the armed truck
+// carrying the one does.
+TEST_F(AttackPhase, NeitherACarriedUnitNorAWaitingReinforcementFires) {
+  Battle({{{3, 3}, 1}, {{2, 4}, 1}, {{3, 3}, 1}});
+  // Unit 1 rides unit 3, which names it as its load; unit 2 waits to come on where its record says.
+  UnlinkUnitFromHex(1);
+  SetUnitFields(1, {{UnitField::status, -1}, {UnitField::mounted_on, 3}});
+  SetUnitFields(3, {{UnitField::clss, 15}, {UnitField::trans2, 1}});
+  UnlinkUnitFromHex(2);
+  SetUnitFields(2, {{UnitField::status, -2}, {UnitField::EnterTurn, 2}});
+  AiAttackPhase();
+  EXPECT_EQ(F(1, UnitField::fired), 0) << "carried";
+  EXPECT_EQ(F(2, UnitField::fired), 0) << "waiting";
+  EXPECT_GT(F(3, UnitField::fired), 0) << "the truck on the map";
+}
+
 }  // namespace

@@ -374,7 +374,7 @@ TEST_F(ComputerSides, TheDiceOfStepFiveBuyAtTheNearestCity) {
   }
 }
 
-// The rows of the body that run only under their conditions (the steps still to come note themselves).
+// The rows of the body that run only under their conditions (each step notes itself as it begins).
 TEST_F(ComputerSides, EachRowRunsUnderItsCondition) {
   struct Case {
     const char* why;

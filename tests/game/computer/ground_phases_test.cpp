@@ -147,4 +147,38 @@ TEST_F(GroundPhases, GrabbingMovesOntoEmptyEnemyHexesAndClearsTheHolds) {
   EXPECT_EQ(ai_phase, 0);
 }
 
+// A unit not on the map, carried aboard a vehicle (status -1) or waiting to come on (-2), takes no
+// part in the ground phases, though its record names a hex: it does not attack in the second attack
+// phase and grabs no hex, where the same unit on the map does both.
+TEST_F(GroundPhases, UnitsNotOnTheMapTakeNoPartInTheGroundPhases) {
+  for (const int status : {0, -1, -2}) {
+    SCOPED_TRACE(status);
+    const int takes_part = status == 0 ? 1 : 0;
+    auto off_the_map = [status] {
+      if (status == 0) return;
+      UnlinkUnitFromHex(1);
+      Field(1, UnitField::status, status);
+    };
+    Make({{{0, 5, 3, 2, 0}, 1, 1}});
+    Belmark();
+    Mobile(1, 3);
+    off_the_map();
+    RecordAiSteps(true);
+    AiAttackPhaseTwo();
+    EXPECT_EQ(Count("AttackChosenTarget"), takes_part) << "Attack Phase II";
+
+    Make({{{0, 5, 3, 2, 0}, 1, 3}});
+    Belmark();
+    Mobile(1, 2);
+    for (int x = 0; x <= map_max_x; ++x)
+      for (int y = 0; y <= map_max_y; ++y) control_map(x, y, 0) = 3;
+    control_map(3, 3, 0) = 1;
+    terrain_map(3, 3, 2) = 1;
+    off_the_map();
+    GrabObjectivesPhase();
+    EXPECT_EQ(unit_table(1, UnitField::mapx), status == 0 ? 3 : 1) << "Grabbing Objectives";
+    EXPECT_EQ(ground_stack(3, 3), status == 0 ? 1 : 0);
+  }
+}
+
 }  // namespace

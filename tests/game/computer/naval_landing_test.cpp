@@ -1,6 +1,6 @@
 // The computer's landings from the sea beside a strip of land: the landing roll by distance and target,
-// the sure landing beside an enemy objective, guns kept aboard under enemy guns, and the amphibious
-// moves of transports whose load answers to a commander.
+// the load put ashore, the sure landing beside an enemy objective, guns kept aboard under enemy guns,
+// and the amphibious moves of transports whose load answers to a commander.
 
 #include "game/computer/naval_landing.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 using namespace NavalWorld;
 
-constexpr int kFreighter = 1, kLoad = 2, kOther = 3;
+constexpr int kFreighter = 1, kLoad = 2, kOther = 3, kSecondLoad = 4;
 
 struct Hex {
   int x, y;
@@ -36,15 +36,31 @@ int PlaceholderCount() {
   return n;
 }
 
+// 1 when the load went ashore (it stands on the map), 0 while it is aboard.
+int Landed(int load) { return unit_table(load, UnitField::status) == 0 ? 1 : 0; }
+
+// Puts `load` aboard transport t at t's hex, ahead of what t carries already.
+void Embark(int load, int t) {
+  SetUnitFields(load, {{UnitField::status, -1}, {UnitField::carrier, t}, {UnitField::mapx, unit_table(t, UnitField::mapx)},
+                       {UnitField::mapy, unit_table(t, UnitField::mapy)}, {UnitField::next_unit, unit_table(t, UnitField::trans2)}});
+  unit_table(t, UnitField::trans2) = static_cast<int16_t>(load);
+}
+
+// The hex on which transport t would put its load ashore.
+Hex LandingHex(int t) {
+  int16_t x = unit_table(t, UnitField::mapx), y = unit_table(t, UnitField::mapy), value = 0, found = 0;
+  FindHexByCondition(x, y, 1, 55, value, found);
+  return found > 0 ? Hex{x, y} : Hex{-1, -1};
+}
+
 class Landings : public testing::Test {
  protected:
   // 40 x 14, columns 0..9 sea. Unit 1 our loaded transport at (9, 6) beside the shore, unit 2 its load
-  // (infantry, carried), unit 3 spare of ours.
+  // (infantry, carried), units 3 and 4 spare infantry of ours, off the map.
   void SetUp() override {
-    MakeNavalWorld(40, 14, 10, {{0, 4, 1, 1, kTransport}, {0, 3, 1, 1, 0}, {0, 3, 1, 1, 0}});
+    MakeNavalWorld(40, 14, 10, {{0, 4, 1, 1, kTransport}, {0, 3, 1, 1, 0}, {0, 3, 1, 1, 0}, {0, 3, 1, 1, 0}});
     PutShip(kFreighter, 9, 6, kTransport, 6);
-    unit_table(kFreighter, UnitField::trans2) = kLoad;
-    SetUnitFields(kLoad, {{UnitField::status, -1}, {UnitField::carrier, kFreighter}, {UnitField::mapx, 9}, {UnitField::mapy, 6}});
+    Embark(kLoad, kFreighter);
     ResetTestHooks();
   }
   void TearDown() override { ClearNavalWorld(); }
@@ -84,23 +100,79 @@ TEST_F(Landings, TheLandingRoll) {
     const int o = AddObjective(c.objective.x, c.objective.y, 2);
     c.build();
     AiNavalLandingPhase();
-    EXPECT_EQ(PlaceholderCount(), c.landings);
+    EXPECT_EQ(Landed(kLoad), c.landings);
     EXPECT_EQ(unit_table(kFreighter, UnitField::order_target), o);
     EXPECT_EQ(Where(kFreighter), (Hex{9, 6}));
   }
 }
 
-// A landing that cannot fail is made once and the phase ends, going on with the next transport.
+// A transport that lands puts its whole load ashore on the landing hex beside it, by the unload of the
+// mount command: first to last into the hex's stack, on the map, riding nothing, seen as the ship is,
+// and done moving for the turn. The transport is empty and is not taken again, so the phase ends.
+TEST_F(Landings, TheLoadGoesAshoreAndTheEmptyTransportIsNotTakenAgain) {
+  Embark(kSecondLoad, kFreighter);  // the load: unit 4, then unit 2
+  unit_table(kFreighter, UnitField::spotted) = 1;
+  AddObjective(21, 6, 2);  // 12 hexes off on a shore: every roll lands
+  const Hex shore = LandingHex(kFreighter);
+  ASSERT_EQ(terrain_map(shore.x, shore.y, 0), MoveTerrain::clear);
+  AiNavalLandingPhase();
+  EXPECT_EQ(unit_table(kFreighter, UnitField::trans2), 0);
+  EXPECT_EQ(Where(kFreighter), (Hex{9, 6})) << "the ship stays off the shore";
+  EXPECT_EQ(ChainFrom(ground_stack(shore.x, shore.y)), (std::vector<int>{kLoad, kSecondLoad}));
+  for (int u : {kLoad, kSecondLoad}) {
+    SCOPED_TRACE(u);
+    EXPECT_EQ(Where(u), shore);
+    EXPECT_EQ(unit_table(u, UnitField::status), 0);
+    EXPECT_EQ(unit_table(u, UnitField::carrier), 0);
+    EXPECT_EQ(unit_table(u, UnitField::mounted_on), 0);
+    EXPECT_EQ(unit_table(u, UnitField::moved), 1);
+    EXPECT_EQ(unit_table(u, UnitField::spotted), 1);
+  }
+  EXPECT_EQ(PlaceholderCount(), 0) << "the landing is no placeholder any more";
+}
+
+// A landing that cannot fail is made once by each transport and the phase ends: the empty transport is
+// not taken again when the passes start over after a landing.
 TEST_F(Landings, ASureLandingEndsThePhase) {
   AddObjective(20, 6, 2);
   control_map(10, 5, 0) = control_map(10, 6, 0) = 2;
   control_map(10, 5, 1) = control_map(10, 6, 1) = 1;
   PutShip(kOther, 9, 2, kTransport, 6);
-  unit_table(kOther, UnitField::trans2) = kLoad;
+  Embark(kSecondLoad, kOther);
   control_map(10, 1, 0) = control_map(10, 2, 0) = 2;
   control_map(10, 1, 1) = control_map(10, 2, 1) = 1;
+  const Hex first = LandingHex(kFreighter), second = LandingHex(kOther);
   AiNavalLandingPhase();
-  EXPECT_EQ(PlaceholderCount(), 2) << "each transport lands once";
+  EXPECT_EQ(Where(kLoad), first);
+  EXPECT_EQ(Where(kSecondLoad), second);
+  EXPECT_EQ(Landed(kLoad) + Landed(kSecondLoad), 2) << "each transport lands once";
+  EXPECT_EQ(unit_table(kFreighter, UnitField::trans2) + unit_table(kOther, UnitField::trans2), 0);
+}
+
+// Lying in a port taken from its home nation (with the new placement rule), a transport's unloading is
+// still the placeholder: "No Code yet." and nothing goes ashore.
+TEST_F(Landings, InAPortTakenFromItsHomeNationTheUnloadingIsAPlaceholder) {
+  AddObjective(21, 6, 2);
+  terrain_map(9, 6, 0) = MoveTerrain::port;
+  const int port = AddObjective(9, 6, 1);
+  objectives(port, ObjectiveField::home_nation) = 2;
+  New_Unit_Placement = 1;
+  AiNavalLandingPhase();
+  New_Unit_Placement = 0;
+  EXPECT_EQ(PlaceholderCount(), 1);
+  EXPECT_EQ(Landed(kLoad), 0);
+}
+
+// A load link to a unit that stands on the map is no load: nothing is put ashore, nothing is unlinked
+// from its hex, and the phase ends.
+TEST_F(Landings, ALinkToAUnitOnTheMapLandsNothing) {
+  AddObjective(21, 6, 2);
+  unit_table(kFreighter, UnitField::trans2) = kOther;
+  PlaceUnitInHex(20, 3, kOther);
+  AiNavalLandingPhase();
+  EXPECT_EQ(Where(kOther), (Hex{20, 3}));
+  EXPECT_EQ(ground_stack(20, 3), kOther);
+  EXPECT_EQ(unit_table(kFreighter, UnitField::trans2), kOther);
 }
 
 // Guns are not put ashore under the enemy's guns: no landing, and the transport is not sent to (0, 0).
@@ -109,7 +181,8 @@ TEST_F(Landings, ArtilleryStaysAboardInAnEnemyZone) {
   AddObjective(14, 6, 2);
   for (int y = 0; y <= map_max_y; ++y) zoc_map(0, 10, y) = 1;
   AiNavalLandingPhase();
-  EXPECT_EQ(PlaceholderCount(), 0);
+  EXPECT_EQ(Landed(kLoad), 0);
+  EXPECT_EQ(unit_table(kFreighter, UnitField::trans2), kLoad);
   EXPECT_NE(Where(kFreighter), (Hex{0, 0}));
 }
 
@@ -154,7 +227,7 @@ TEST_F(Landings, APortTargetMakesTheRollHarder) {
       }
       SeedRandom(seed);
       AiNavalLandingPhase();
-      EXPECT_EQ(PlaceholderCount(), landing_roll > 0 ? 1 : 0) << (port ? "at a port" : "on a shore");
+      EXPECT_EQ(Landed(kLoad), landing_roll > 0 ? 1 : 0) << (port ? "at a port" : "on a shore");
       if (!port) {
         EXPECT_EQ(landing_roll, 2) << "a shore target lands at the first roll";
       }

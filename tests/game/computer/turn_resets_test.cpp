@@ -54,6 +54,9 @@ TEST_F(TurnResets, AnObjectiveGuardStaysWhenAnEnemyUnitIsNearOrWhenFootHoldsAnAi
     int expected;
   } cases[] = {
       {"infantry on an airfield objective, no enemy", 0, Terrain::airfield, -1, 0, 7},
+      {"a tank on an airfield objective, no enemy", 1, Terrain::airfield, -1, 0, 0},
+      {"a tank on an airfield objective, enemy 12 rings away", 1, Terrain::airfield, 16, 0, 7},
+      {"a tank on an airfield objective, enemy 13 rings away", 1, Terrain::airfield, 17, 0, 0},
       {"a tank on a city objective, no enemy", 1, Terrain::city, -1, 0, 0},
       {"a tank on a city objective, enemy 12 rings away", 1, Terrain::city, 16, 0, 7},
       {"a tank on a city objective, an enemy-held hex but no unit", 1, Terrain::city, -1, 1, 0},

@@ -430,6 +430,9 @@ TEST_F(FireResolution, FiresThatDoNotTakePlace) {
       {"broken beyond point blank", [] { unit_table(1, UnitField::morale_state) = 2; }, true},
       {"no ammunition", [] { unit_table(1, UnitField::ammo) = 0; }, true},
       {"an unseen hex", [] { recon_map(1, 2, 3) = 0; }, false},
+      // A firer not on the map has no hex to fire from, whatever hex its record still names.
+      {"carried aboard a vehicle", [] { unit_table(1, UnitField::status) = -1; }, false},
+      {"waiting to arrive, or in another window of a world map", [] { unit_table(1, UnitField::status) = -2; }, false},
   };
   for (const Case& c : cases) {
     PrepareTankDuel();
