@@ -1,14 +1,12 @@
 // One computer nation's whole war turn in instant mode (no animation, pause or wait): the first nation of
-// side 1 on the large scenario (300 x 300 hexes, 3000 units) and on the Salt Coast demo battle, and on
-// the Salt Coast Estrava, whose freighter carries the marines to their landing. The generator is seeded
-// the same before each turn. Only the first iteration plays the real turn: the later ones replay it on
-// a board where the units have already moved (and the marines are ashore), so the counters report the
-// first turn ("first_ms") and the mean of the later ones ("later_ms") apart.
+// side 1 on the large scenario (300 x 300 hexes, 3000 units) and on the Salt Coast demo battle. The
+// generator is seeded the same before each turn. Only the first iteration plays the real turn: the later
+// ones replay it on a board where the units have already moved, so the counters report the first turn
+// ("first_ms") and the mean of the later ones ("later_ms") apart.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <string>
 
 #include "bench/large_scenario.h"
 #include "game/computer/computer_nation_values.h"
@@ -31,30 +29,15 @@ int16_t FirstNationOfSideOne() {
   return 0;
 }
 
-// The nation named `name`; 0 when there is none.
-int16_t NationNamed(const std::string& name) {
-  for (int n = 1; n <= nation_count; ++n)
-    if (NationRecord.name(n) == name) return static_cast<int16_t>(n);
-  return 0;
-}
-
-void PlayOneComputerNation(benchmark::State& state, int16_t nation) {
-  if (nation == 0) return state.SkipWithError("no such nation");
-  current_side = NationRecord.side(nation);
-  SideRecord.computer(current_side) = 1;
+void PlayOneComputerNation(benchmark::State& state) {
+  const int16_t nation = FirstNationOfSideOne();
+  if (nation == 0) return state.SkipWithError("side 1 has no nation");
+  current_side = 1;
+  SideRecord.computer(1) = 1;
   NationRecord.ai_posture(nation) = 10;
   SetInstantMode(true);
   double first_ms = 0, later_ms = 0;
   int64_t turns = 0;
-  // The nation's units carried aboard when the first turn begins, to count those it puts ashore.
-  auto carried = [nation] {
-    int count = 0;
-    for (int u = 1; u <= unit_count; ++u)
-      count += unit_table(u, UnitField::nation) == nation && unit_table(u, UnitField::status) == -1 ? 1 : 0;
-    return count;
-  };
-  const int carried_before = carried();
-  int carried_after = carried_before;
   for (auto _ : state) {
     state.PauseTiming();
     SeedRandom(52);
@@ -65,11 +48,9 @@ void PlayOneComputerNation(benchmark::State& state, int16_t nation) {
     const auto start = std::chrono::steady_clock::now();
     RunAiNationTurn();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (turns == 0) carried_after = carried();
     (turns++ == 0 ? first_ms : later_ms) += ms;
   }
   state.counters["first_ms"] = first_ms;
-  state.counters["put_ashore"] = carried_before - carried_after;
   state.counters["later_ms"] = turns > 1 ? later_ms / static_cast<double>(turns - 1) : 0.0;
   state.counters["posture"] = NationRecord.ai_posture(nation);
   state.counters["units"] = unit_count;
@@ -77,41 +58,27 @@ void PlayOneComputerNation(benchmark::State& state, int16_t nation) {
   computer_busy = 0;
 }
 
-// Opens the Salt Coast from the start window and brings every waiting unit on as at turn 2; false when
-// it did not start.
-bool StartTheSaltCoast() {
+void ComputerNationTurnOnTheLargeScenario(benchmark::State& state) {
+  if (!StartLargeScenarioWithSideOneToMove(2)) return state.SkipWithError("the large scenario did not start");
+  PlayOneComputerNation(state);
+}
+// Four turns: the real one and three replays.
+BENCHMARK(ComputerNationTurnOnTheLargeScenario)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+void ComputerNationTurnOnTheSaltCoast(benchmark::State& state) {
   LargeScenarioFolder();
   if (!Form4.Loaded()) {
     SetInstantWaits(true);
     SetSoundSilentForTests(true);
     Form4->Show();
   }
-  if (!Form4->Start_Scenario("salt_coast.scn")) return false;
+  if (!Form4->Start_Scenario("salt_coast.scn")) return state.SkipWithError("the Salt Coast did not start");
   PlaceWaitingUnits(2);
   turn = 2;
-  return true;
-}
-
-void ComputerNationTurnOnTheLargeScenario(benchmark::State& state) {
-  if (!StartLargeScenarioWithSideOneToMove(2)) return state.SkipWithError("the large scenario did not start");
-  PlayOneComputerNation(state, FirstNationOfSideOne());
-}
-// Four turns: the real one and three replays.
-BENCHMARK(ComputerNationTurnOnTheLargeScenario)->Unit(benchmark::kMillisecond)->Iterations(4);
-
-void ComputerNationTurnOnTheSaltCoast(benchmark::State& state) {
-  if (!StartTheSaltCoast()) return state.SkipWithError("the Salt Coast did not start");
-  PlayOneComputerNation(state, FirstNationOfSideOne());
+  PlayOneComputerNation(state);
   // The other benchmarks play on the large scenario.
   StartLargeScenario();
 }
 BENCHMARK(ComputerNationTurnOnTheSaltCoast)->Unit(benchmark::kMillisecond);
-
-void EstravasTurnWithItsLandingOnTheSaltCoast(benchmark::State& state) {
-  if (!StartTheSaltCoast()) return state.SkipWithError("the Salt Coast did not start");
-  PlayOneComputerNation(state, NationNamed("Estrava"));
-  StartLargeScenario();
-}
-BENCHMARK(EstravasTurnWithItsLandingOnTheSaltCoast)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -176,9 +176,12 @@ void MainMapWindow::Form_Load() {
   edge_scroll_margin = 10;
   if (hex_scale == 0) hex_scale = 1;
   unit_checked.Redim(std::max<int>(unit_count, 0));
-  // A new game has no hex under the pointer yet and no fire estimate to show again.
+  // A new game has no hex under the pointer yet and no fire estimate to show again, nor the to-hit
+  // numbers of the last game's last fire: the computer reads those when an estimate of its own stops
+  // short, and a game must play the same whatever game was played before it.
   hover_x = hover_y = 0;
   last_fire_firer = last_fire_target = 0;
+  tohit_vehicle = tohit_infantry = tohit_area = 0;
   // A new game reads the equipment names of its own set afresh for the unit labels.
   ForgetEquipmentNames();
   SetKeyPreview(true);

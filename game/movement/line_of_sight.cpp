@@ -514,9 +514,15 @@ void CheckLinesOfSight(int16_t layer) {
       else if (sight == 0 || sight == 255)
         SetSpotted(x, y, 0);
     }
-  const bool person = current_side >= 0 && current_side <= SideRecord.computer.Upper() &&
-                      SideRecord.computer(current_side) == 0;
-  if (person)
+  auto played_by_person = [](int side) {
+    return side >= 0 && side <= SideRecord.computer.Upper() && SideRecord.computer(side) == 0;
+  };
+  // Layer 0 keeps a person's view for the computer's turn that follows, and the computer fires only at
+  // what it shows. With no person in the game no view is kept, so the side to move sees for itself:
+  // else a game the computer plays alone would never see anyone to fire at.
+  bool anyone_plays = false;
+  for (int side = 1; side <= side_count && !anyone_plays; ++side) anyone_plays = played_by_person(side);
+  if (played_by_person(current_side) || !anyone_plays)
     for (size_t i = 0; i < cells; ++i) sight_grid[2 * i] = sight_grid[2 * i + 1];
   computer_busy = 0;
 }

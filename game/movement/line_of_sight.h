@@ -17,7 +17,8 @@ extern int16_t los_hindrance;
 
 // Rebuilds sight layer `layer` for current_side: every live unit of the side sees its own hex and its
 // neighbours, then traces lines of sight to each unseen hex of its spotting box and spots the units of
-// the hexes it sees. A side played by a person ends with layer 0 a copy of layer 1.
+// the hexes it sees. A side played by a person, or any side when no person plays, ends with layer 0 a
+// copy of layer 1.
 void CheckLinesOfSight(int16_t layer);
 
 // Traces the line of sight from hex (x1, y1) to hex (x2, y2) and sets los_hindrance. While no phase runs

@@ -26,6 +26,7 @@
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/data/scenario_file.h"
+#include "game/dialogs/player_control_window.h"
 #include "game/mapview/map_view.h"
 #include "game/mapview/strategic_map.h"
 #include "game/movement/human_move.h"
@@ -179,8 +180,11 @@ inline int UnitNamed(const std::string& name) {
 
 // Opens the demo battle `scenario` (a file name of the Battles list, or with `campaign` of the Campaigns
 // list) from the start window as a player does, on the demo's battle files and pictures copied into
-// `folder`: the player control window is closed as it comes, and the main map window is shown.
-inline void OpenDemoBattle(const std::string& folder, const std::string& scenario, bool campaign = false) {
+// `folder`: the player control window is closed as it comes (with `computer_plays_every_side`, after
+// each coalition in turn is chosen and handed to the computer with "AI"), and the main map window is
+// shown.
+inline void OpenDemoBattle(const std::string& folder, const std::string& scenario, bool campaign = false,
+                           bool computer_plays_every_side = false) {
   CopyDemoBattleFiles(folder);
   CopyDemoPictures(folder);
   ShowStartWindowAtFirstStart();
@@ -188,6 +192,15 @@ inline void OpenDemoBattle(const std::string& folder, const std::string& scenari
   ClickControl(campaign ? *Form4->Label6 : *Form4->Label5);
   for (int i = 0; i < Form4->List1->ListCount(); ++i)
     if (Form4->List1->List(i) == scenario) SelectListItem(*Form4->List1, i);
-  OnModalShown([](Form& window) { window.Unload(); });
+  OnModalShown([computer_plays_every_side](Form& window) {
+    if (auto* control = dynamic_cast<PlayerControlWindow*>(&window); control && computer_plays_every_side) {
+      for (int row = 0; row < control->List1->ListCount(); ++row) {
+        SelectListItem(*control->List1, row);
+        ClickControl(*control->Label2[1]);
+      }
+      ClickControl(*control->Label4);
+    }
+    if (window.Loaded()) window.Unload();
+  });
   ClickControl(*Form4->Label8);
 }

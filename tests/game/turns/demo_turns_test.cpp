@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,8 +17,6 @@
 #include "game/data/instant_mode.h"
 #include "game/data/tables.h"
 #include "game/data/unit_validation.h"
-#include "game/dialogs/confirmation_window.h"
-#include "game/dialogs/message_window.h"
 #include "game/dialogs/objectives_window.h"
 #include "game/dialogs/options_file.h"
 #include "game/mapview/hex_geometry.h"
@@ -33,7 +29,7 @@
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/random.h"
 #include "platform/sound/sound.h"
-#include "tests/game/data/demo_files.h"
+#include "tests/game/data/demo_games.h"
 #include "tests/support/temp_game_folder.h"
 
 #include "game/computer/ai_step_log.h"
@@ -46,60 +42,8 @@
 
 namespace {
 
-class DemoTurns : public testing::Test {
+class DemoTurns : public DemoGame {
  protected:
-  // Opens the demo battle `scenario` from the start window (or, with `campaign`, the first scenario
-  // of the Campaigns list).
-  void Open(const std::string& scenario, bool campaign = false) { OpenIn(folder_.Path(), scenario, campaign); }
-  void OpenIn(const std::string& folder, const std::string& scenario, bool campaign) {
-    CopyDemoSounds(folder);
-    if (campaign) {
-      CopyDemoBattleFiles(folder);
-      CopyDemoPictures(folder);
-      ShowStartWindowAtFirstStart();
-      ClickControl(*Form4->Label6);
-      ASSERT_EQ(Form4->List1->List(0), scenario);
-      SelectListItem(*Form4->List1, 0);
-      OnModalShown([](Form& window) { window.Unload(); });
-      ClickControl(*Form4->Label8);
-    } else {
-      OpenDemoBattle(folder, scenario);
-    }
-    // From here on the player reads each waiting window, closes it with its OK and answers yes.
-    OnModalShown([this](Form& form) {
-      if (auto* question = dynamic_cast<ConfirmationWindow*>(&form)) {
-        questions_.push_back(question->Label1->Caption());
-        MouseDownOn(*question->Label3, vbLeftButton, 4, 4);
-        MouseUpOn(*question->Label3, vbLeftButton, 4, 4);
-        return;
-      }
-      if (auto* message = dynamic_cast<MessageWindow*>(&form)) {
-        messages_.push_back(message->Label2->Caption());
-        MouseDownOn(*message->Label1, vbLeftButton, 4, 4);
-        MouseUpOn(*message->Label1, vbLeftButton, 4, 4);
-        if (form.Loaded()) form.Unload();
-        return;
-      }
-      others_.push_back(form.Caption());
-      form.Unload();
-    });
-  }
-  // Closes the deployment as its window does (every waiting unit whose turn has come is placed, none is
-  // pending) and moves the mouse over the map, which starts turn 1.
-  static void StartTurnOne() {
-    Form6.Unload();
-    PlaceWaitingUnits(2);
-    deployment_pending = 0;
-    current_side = 1;
-    MouseMoveOn(*Form1->Picture1, 300, 200);
-  }
-  void TearDown() override {
-    SetInstantMode(false);
-    Sound_Effects = 0;
-    ClearRecentGameMessages();
-    EndDemoGame();
-  }
-
   // The banner of the side to move as the date label and the banner window show it.
   static std::string Banner(const std::string& side, int turn_number) {
     return scenario_title + "\rMarch  12,  1948\r" + side + "\r Turn #  " + std::to_string(turn_number);
@@ -111,10 +55,6 @@ class DemoTurns : public testing::Test {
     MouseDownOn(*Form1->Picture1, vbLeftButton, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
   }
 
-  TempGameFolder folder_;
-  std::vector<std::string> messages_;
-  std::vector<std::string> questions_;
-  std::vector<std::string> others_;
 };
 
 TEST_F(DemoTurns, TheSaltCoastFromTheDeploymentToTurnThree) {
@@ -439,13 +379,6 @@ TEST_F(DemoTurns, EstravaRisingProducesAndHasWeather) {
   EXPECT_EQ(Form17->Label6[5]->Caption(), std::to_string(NationRecord.fuel_stock(belmark)));
 }
 
-// What a played game leaves to compare: every field of every unit, what the player was shown and the
-// event log.
-struct PlayedGame {
-  uint64_t units_hash = 0;
-  std::vector<std::string> log;
-};
-
 TEST_F(DemoTurns, OneSeedPlaysOneGame) {
   // Estrava Rising from its start, seeded as every demo game of the tests is before it opens (the
   // opening randomizes, then draws the edge hex and the first leaders' places), with diplomacy on, to
@@ -458,25 +391,8 @@ TEST_F(DemoTurns, OneSeedPlaysOneGame) {
     if (!Form1.Loaded()) return game;
     StartTurnOne();
     for (int pass = 0; pass < 4 && turn < 3 && Form1.Loaded(); ++pass) SendKey(*Form1, 'E');
-    game.log.push_back("turn " + std::to_string(turn));
-    uint64_t hash = 1469598103934665603ULL;
-    for (int u = 0; u <= unit_table.Upper(1); ++u)
-      for (int f = 0; f <= unit_table.Upper(2); ++f)
-        hash = (hash ^ static_cast<uint16_t>(unit_table(u, f))) * 1099511628211ULL;
-    game.units_hash = hash;
-    for (const std::vector<std::string>& list : {messages_, questions_, others_, RecentGameMessages()})
-      game.log.insert(game.log.end(), list.begin(), list.end());
-    // The game's event log: the scratch log, or the history log when the game keeps one.
-    for (const std::string& path : {TempLogPath(), history_file.empty() ? std::string() : HistoryLogPath()}) {
-      std::ifstream file(path, std::ios::binary);
-      std::ostringstream text;
-      text << file.rdbuf();
-      game.log.push_back(text.str());
-    }
-    messages_.clear();
-    questions_.clear();
-    others_.clear();
-    TearDown();
+    game = Played({"turn " + std::to_string(turn)});
+    EndGame();
     return game;
   };
   const PlayedGame first = play();
