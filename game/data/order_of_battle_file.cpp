@@ -142,39 +142,55 @@ void GameSections(ReferenceReader& file, OrderOfBattle& oob) {
 // the rest (nations lists, unit limits, prestige, transport) are checked and not kept, the game's
 // scenario having no place for them.
 void ImportedSections(ReferenceReader& file, OrderOfBattle& oob, const OrderOfBattleLimits& limits) {
-  const auto values = [&file](const std::string& heading, int items, const std::string& what, int low, int high) {
-    ImportedHeading(file, heading);
-    file.BeginLine(items, "the line under \"" + heading + "\"", true);
-    for (int i = 0; i < items; ++i) file.Number(what, low, high);
+  enum class Kept { Nothing, Turns, StartDate, TurnLength, FirstTurnMultiplier };
+  constexpr int kNationsSet = -1;  // a high end of the nations set's count
+  struct Section {
+    const char* heading;
+    Kept kept;
+    int items;         // the values of a section not kept, on one line
+    const char* what;  // one such value
+    int low, high;
   };
-  values("* Side 1 Nations Available", 6, "a nation of side 1's list", 0, limits.nations);
-  values("* Side 2 Nations Available", 6, "a nation of side 2's list", 0, limits.nations);
-  values("* 6 unknown bytes", 6, "an unknown byte", 0, 255);
-  values("* Side 1 max Core units", 1, "side 1's most core units", 0, 255);
-  values("* Side 1 max Aux units", 1, "side 1's most auxiliary units", 0, 255);
-  values("* Side 2 Max Core units", 1, "side 2's most core units", 0, 255);
-  values("* Side 2 max Aux units", 1, "side 2's most auxiliary units", -255, 255);
-  ImportedHeading(file, "* Scenario Turns");
-  TurnCount(file, oob);
-  ImportedHeading(file, "* Day Month Year");
-  StartDate(file, oob);
-  values("* unknown byte", 1, "the unknown byte", 0, 255);
-  ImportedHeading(file, "* Days per turn");
-  TurnLength(file, oob);
-  values("* Side 1 prestige pool", 1, "side 1's prestige pool", 0, 32767);
-  values("* Side 2 prestige pool", 1, "side 2's prestige pool", 0, 32767);
-  values("* Side 1 prestige interval", 1, "side 1's prestige interval", 0, 255);
-  values("* Side 2 prestige interval", 1, "side 2's prestige interval", 0, 255);
-  values("* 4 unknown bytes", 4, "an unknown byte", 0, 255);
-  values("* Side 1 prestige", 1, "side 1's prestige", 0, 32767);
-  values("* Side 2 prestige", 1, "side 2's prestige", 0, 32767);
-  values("* Side 1 Air transport available", 1, "side 1's air transport", 0, 255);
-  values("* Side 2 Air transport available", 1, "side 2's air transport", 0, 255);
-  values("* Side 1 Naval transport available", 1, "side 1's naval transport", 0, 255);
-  values("* Side 2 Naval transport available", 1, "side 2's naval transport", 0, 255);
-  values("* 8 unknown bytes", 8, "an unknown byte", 0, 255);
-  ImportedHeading(file, "* first turn multiplier");
-  FirstTurnMultiplier(file, oob);
+  static constexpr Section kSections[] = {
+      {"* Side 1 Nations Available", Kept::Nothing, 6, "a nation of side 1's list", 0, kNationsSet},
+      {"* Side 2 Nations Available", Kept::Nothing, 6, "a nation of side 2's list", 0, kNationsSet},
+      {"* 6 unknown bytes", Kept::Nothing, 6, "an unknown byte", 0, 255},
+      {"* Side 1 max Core units", Kept::Nothing, 1, "side 1's most core units", 0, 255},
+      {"* Side 1 max Aux units", Kept::Nothing, 1, "side 1's most auxiliary units", 0, 255},
+      {"* Side 2 Max Core units", Kept::Nothing, 1, "side 2's most core units", 0, 255},
+      {"* Side 2 max Aux units", Kept::Nothing, 1, "side 2's most auxiliary units", -255, 255},
+      {"* Scenario Turns", Kept::Turns, 0, "", 0, 0},
+      {"* Day Month Year", Kept::StartDate, 0, "", 0, 0},
+      {"* unknown byte", Kept::Nothing, 1, "the unknown byte", 0, 255},
+      {"* Days per turn", Kept::TurnLength, 0, "", 0, 0},
+      {"* Side 1 prestige pool", Kept::Nothing, 1, "side 1's prestige pool", 0, 32767},
+      {"* Side 2 prestige pool", Kept::Nothing, 1, "side 2's prestige pool", 0, 32767},
+      {"* Side 1 prestige interval", Kept::Nothing, 1, "side 1's prestige interval", 0, 255},
+      {"* Side 2 prestige interval", Kept::Nothing, 1, "side 2's prestige interval", 0, 255},
+      {"* 4 unknown bytes", Kept::Nothing, 4, "an unknown byte", 0, 255},
+      {"* Side 1 prestige", Kept::Nothing, 1, "side 1's prestige", 0, 32767},
+      {"* Side 2 prestige", Kept::Nothing, 1, "side 2's prestige", 0, 32767},
+      {"* Side 1 Air transport available", Kept::Nothing, 1, "side 1's air transport", 0, 255},
+      {"* Side 2 Air transport available", Kept::Nothing, 1, "side 2's air transport", 0, 255},
+      {"* Side 1 Naval transport available", Kept::Nothing, 1, "side 1's naval transport", 0, 255},
+      {"* Side 2 Naval transport available", Kept::Nothing, 1, "side 2's naval transport", 0, 255},
+      {"* 8 unknown bytes", Kept::Nothing, 8, "an unknown byte", 0, 255},
+      {"* first turn multiplier", Kept::FirstTurnMultiplier, 0, "", 0, 0},
+  };
+  for (const Section& section : kSections) {
+    ImportedHeading(file, section.heading);
+    switch (section.kept) {
+      case Kept::Turns: TurnCount(file, oob); break;
+      case Kept::StartDate: StartDate(file, oob); break;
+      case Kept::TurnLength: TurnLength(file, oob); break;
+      case Kept::FirstTurnMultiplier: FirstTurnMultiplier(file, oob); break;
+      case Kept::Nothing:
+        file.BeginLine(section.items, std::string("the line under \"") + section.heading + "\"", true);
+        for (int i = 0; i < section.items; ++i)
+          file.Number(section.what, section.low, section.high == kNationsSet ? limits.nations : section.high);
+        break;
+    }
+  }
 }
 
 }  // namespace

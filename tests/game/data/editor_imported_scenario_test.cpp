@@ -123,18 +123,7 @@ TEST_F(EditorImportedScenario, ItsUnitsStandWhereTheSetPutThemOfItsNationsClasse
 // As a person plays it: the saved scenario is in the start window's list of battles, opens, the first
 // side deploys and finishes, and a whole turn is played with the computer moving the other side.
 TEST_F(EditorImportedScenario, ItOpensFromTheStartWindowDeploysAndPlaysATurn) {
-  CopyDemoPictures(folder_.Path());
-  ShowStartWindowAtFirstStart();
-  ClickControl(*Form4->Label5);
-  bool listed = false;
-  for (int i = 0; i < Form4->List1->ListCount(); ++i)
-    if (Form4->List1->List(i) == "ostmark.scn") {
-      SelectListItem(*Form4->List1, i);
-      listed = true;
-    }
-  ASSERT_TRUE(listed);
-  OnModalShown([](Form& window) { window.Unload(); });
-  ClickControl(*Form4->Label8);
+  OpenDemoBattle(folder_.Path(), "ostmark.scn");
   ASSERT_TRUE(Form1.Loaded());
   ASSERT_TRUE(Form6.Loaded()) << "the deployment";
   EXPECT_EQ(current_side, 1);
@@ -142,7 +131,8 @@ TEST_F(EditorImportedScenario, ItOpensFromTheStartWindowDeploysAndPlaysATurn) {
   ClickControl(*Form6->Label4);
   DeleteUnloadedForms();
   EXPECT_FALSE(Form6.Loaded());
-  // Every unit of the set is on the map on its hex, the rifles on 19,5 beside the truck they ride in.
+  // Every unit of the set is on the map on its hex, the rifles on 19,5 beside their truck, each naming
+  // the other.
   const std::vector<ForeignUnit> foreign = ForeignUnitsOfTheDemoSet();
   for (int16_t u = 1; u <= unit_count; ++u) {
     const ForeignUnit& f = foreign[static_cast<size_t>(u - 1)];
@@ -160,9 +150,15 @@ TEST_F(EditorImportedScenario, ItOpensFromTheStartWindowDeploysAndPlaysATurn) {
   Form1->EndTurn();  // the computer plays Belmark's turn, and the next turn begins
   EXPECT_EQ(turn, 2);
   EXPECT_EQ(current_side, 1);
-  int standing = 0;
-  for (int u = 1; u <= unit_count; ++u) standing += unit_table(u, UnitField::strength) > 0 ? 1 : 0;
-  EXPECT_GT(standing, 0);
+  // Belmark's imported units were moved by the computer: some stand elsewhere than the set put them.
+  int moved = 0;
+  for (int16_t u = 1; u <= static_cast<int16_t>(foreign.size()); ++u) {
+    const ForeignUnit& f = foreign[static_cast<size_t>(u - 1)];
+    if (unit_table(u, UnitField::side) == 2 &&
+        (unit_table(u, UnitField::mapx) != f.x + 1 || unit_table(u, UnitField::mapy) != f.y))
+      ++moved;
+  }
+  EXPECT_GT(moved, 0);
 }
 
 // A file of the import's layout with a single unit whose name is blank (no foreign equipment file was
