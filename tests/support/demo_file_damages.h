@@ -92,7 +92,7 @@ inline const std::vector<TextDamage>& DemoOrderOfBattleDamages() {
        {"the start year is -5, outside 0 to 9999"}},
       {"-3 turns", "scenario/salt_coast.oob", "Turns\r\n14", "Turns\r\n-3", {"the number of turns is -3, outside 1 to 32766"}},
       {"a unit of strength -300", "scenario/salt_coast.oob", "\"Expedition Staff\",5,13,4,",
-       "\"Expedition Staff\",5,13,-300,", {"a strength is -300, outside 0 to 32767"}},
+       "\"Expedition Staff\",5,13,-300,", {"a strength is -300, outside 1 to 32767"}},
       // Names become the names of files (a side's saved games, a nation's flags): one rule for them, as
       // the saved-game reader has it.
       {"a side named a/b", "scenario/salt_coast.oob", "\"Estravan Expedition\"", "\"a/b\"",
