@@ -16,6 +16,7 @@
 #include "game/data/start_files.h"
 #include "platform/runtime/data_file_error.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tests/support/demo_file_damages.h"
 
 namespace {
 
@@ -83,6 +84,12 @@ const Reader& ChosenReader() {
 }
 
 }  // namespace
+
+// The hostile lists that once passed a reader.
+void WriteKnownCases(const std::string& corpus) {
+  if (std::string(DRAVEX_FUZZ_TARGET) == "equipment_list")
+    WriteSeed(corpus, "known-longer-than-a-purchase-list", EquipmentListOfLength(kMostListedEquipment + 1, 1));
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ForgetShownMessages();

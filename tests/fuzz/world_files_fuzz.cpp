@@ -10,6 +10,7 @@
 #include "platform/runtime/paths.h"
 #include "tests/fuzz/fuzz_demo_folder.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tests/support/demo_file_damages.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ void WriteKnownCases(const std::string& corpus) {
   file.home_values = {std::nullopt, 3, 400, 70000, std::nullopt, 1};
   file.objectives_held.Redim(2);
   WriteSeed(corpus, "mobj_two.dat", WorldObjectiveFileBytes(file));
+  // A sector map one column wider than its world and than its own elevation file.
+  const std::string wider = MapWithOneMoreColumn(ReadDemoFolderFile("worldsectors/0000.map"));
+  if (!wider.empty()) WriteSeed(corpus, "known-wider-sector.map", wider);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
