@@ -3,7 +3,8 @@
 // click on a 300 x 300 picture (every pixel of its colour painted, the picture written back, the jump map
 // and the main view redrawn), a 75 x 75 section drawn (the write apart; on the canvas of the run before,
 // and on a fresh one), and the import of a generated
-// 300 x 300 set with 3000 units (read, checked, the order of battle written and the map redrawn).
+// 300 x 300 set with 3000 units (read, checked, the order of battle written and the map redrawn); and the
+// bitmap-to-map conversion of pictures up to the largest allowed, with a recolour click.
 
 #include <benchmark/benchmark.h>
 
@@ -72,6 +73,43 @@ void RecolourClickOn300By300Picture(benchmark::State& state) {
   ResetTestHooks();
 }
 BENCHMARK(RecolourClickOn300By300Picture)->Unit(benchmark::kMillisecond);
+
+// "Convert Bitmap to Map" on a square picture of n x n pixels in three flat bands, up to the largest
+// allowed (1999), then a click painting the colour of its first band (a third of the pixels, each
+// drawing a random tile): the colours reduced, the picture written back and saved, a new map of a hex a
+// pixel made (its name files included) and shown, the recolour and the jump map drawn again. The time
+// per hex stays the same from 999 to 1999.
+void ConversionOfPicture(benchmark::State& state) {
+  EditorFolder folder("dravex-bench-conversion");
+  StartWithALargeMap(folder);
+  const int n = static_cast<int>(state.range(0));
+  Surface picture(n, n);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) picture.SetPixel(x, y, RGB(40 * ((x + y) * 3 / (2 * n)), 100, 200));
+  picture.SaveBmp(folder / "region.bmp");
+  PickMenu(*Form1->mBitmapUtilities);
+  OnModalShown([&folder](Form& form) {
+    auto& dialog = dynamic_cast<FileDialogWindow&>(form);
+    dialog.Dir1->SetPath(folder / "");
+    dialog.Text1->SetText("region.bmp");
+    ClickControl(*dialog.Command1);
+  });
+  PickMenu(*Form4->LoadBitmap);
+  OnModalShown(nullptr);
+  for (auto _ : state) {
+    map_edited = false;
+    PickMenu(*Form4->Bmp2Map);
+    current_tile = 3;  // a forest tile of the demo sheet
+    Form4->Picture2_MouseDown(vbLeftButton, 0, 0, 0);
+  }
+  state.counters["hexes"] = static_cast<double>(n + 1) * (n + 1);
+  state.counters["ns_per_hex"] = benchmark::Counter(static_cast<double>(n + 1) * (n + 1),
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  bitmap_convert_on = 0;
+  map_edited = false;
+  ResetTestHooks();
+}
+BENCHMARK(ConversionOfPicture)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(999)->Arg(1999);
 
 void SectionOf75By75Drawn(benchmark::State& state) {
   EditorFolder folder("dravex-bench-section");
