@@ -41,13 +41,12 @@ void JumpMapLoadOf300By300(benchmark::State& state) {
 }
 BENCHMARK(JumpMapLoadOf300By300)->Unit(benchmark::kMillisecond);
 
-void RecolourClickOn300By300Picture(benchmark::State& state) {
-  EditorFolder folder("dravex-bench-recolour");
-  StartWithALargeMap(folder);
-  // Four flat colours in bands, a quarter of the picture each.
-  Surface picture(300, 300);
-  for (int y = 0; y < 300; ++y)
-    for (int x = 0; x < 300; ++x) picture.SetPixel(x, y, RGB(40 * ((x + y) / 150), 100, 200));
+// A square picture of `size` pixels in `bands` flat colours, diagonal bands across it, loaded into the
+// Bitmap Utility opened from the main window's menu.
+void LoadBandedPicture(EditorFolder& folder, int size, int bands) {
+  Surface picture(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) picture.SetPixel(x, y, RGB(40 * ((x + y) * bands / (2 * size)), 100, 200));
   picture.SaveBmp(folder / "region.bmp");
   PickMenu(*Form1->mBitmapUtilities);
   OnModalShown([&folder](Form& form) {
@@ -58,6 +57,13 @@ void RecolourClickOn300By300Picture(benchmark::State& state) {
   });
   PickMenu(*Form4->LoadBitmap);
   OnModalShown(nullptr);
+}
+
+void RecolourClickOn300By300Picture(benchmark::State& state) {
+  EditorFolder folder("dravex-bench-recolour");
+  StartWithALargeMap(folder);
+  // Four flat colours in bands, a quarter of the picture each.
+  LoadBandedPicture(folder, 300, 4);
   PickMenu(*Form4->Bmp2Map);
   const PixelBuffer original = pixel_bits;
   current_tile = 3;  // a forest tile of the demo sheet: each painted hex draws a random tile
@@ -83,19 +89,7 @@ void ConversionOfPicture(benchmark::State& state) {
   EditorFolder folder("dravex-bench-conversion");
   StartWithALargeMap(folder);
   const int n = static_cast<int>(state.range(0));
-  Surface picture(n, n);
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) picture.SetPixel(x, y, RGB(40 * ((x + y) * 3 / (2 * n)), 100, 200));
-  picture.SaveBmp(folder / "region.bmp");
-  PickMenu(*Form1->mBitmapUtilities);
-  OnModalShown([&folder](Form& form) {
-    auto& dialog = dynamic_cast<FileDialogWindow&>(form);
-    dialog.Dir1->SetPath(folder / "");
-    dialog.Text1->SetText("region.bmp");
-    ClickControl(*dialog.Command1);
-  });
-  PickMenu(*Form4->LoadBitmap);
-  OnModalShown(nullptr);
+  LoadBandedPicture(folder, n, 3);
   for (auto _ : state) {
     map_edited = false;
     PickMenu(*Form4->Bmp2Map);
