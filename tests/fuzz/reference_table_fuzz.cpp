@@ -16,6 +16,7 @@
 #include "game/data/start_files.h"
 #include "platform/runtime/data_file_error.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tests/support/demo_file_damages.h"
 #include "tests/support/smallest_faulty_files.h"
 
 namespace {
@@ -91,9 +92,13 @@ const Reader& ChosenReader() {
 
 }  // namespace
 
-// The order of battle's smallest files in both layouts, and those with a value that once passed.
+// The known cases of each reader: the order of battle's smallest files in both layouts and those with a
+// value that once passed, and the hostile lists that once passed the equipment list's reader.
 void WriteKnownCases(const std::string& corpus) {
-  if (std::string(DRAVEX_FUZZ_TARGET) != "order_of_battle") return;
+  const std::string target = DRAVEX_FUZZ_TARGET;
+  if (target == "equipment_list")
+    WriteSeed(corpus, "known-longer-than-a-purchase-list", EquipmentListOfLength(kMostListedEquipment + 1, 1));
+  if (target != "order_of_battle") return;
   WriteSeed(corpus, "smallest.oob", SmallestOrderOfBattle());
   WriteSeed(corpus, "smallest_imported.oob", SmallestImportedOrderOfBattle());
   int n = 0;
