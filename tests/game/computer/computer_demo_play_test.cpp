@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -146,7 +145,6 @@ TEST_P(ComputerDemoPlay, TheComputerPlaysTheBattleToItsEnd) {
   EXPECT_GT(play.rounds, 0) << "shots are fired";
   EXPECT_FALSE(play.changed.empty()) << "an objective changes hands";
   EXPECT_NE(result_, "") << "the game ends with its result";
-  std::fprintf(stderr, "%s: closer %d farther %d rounds %d changed %zu result %s turn %d of %d\n", GetParam(), play.closer, play.farther, play.rounds, play.changed.size(), result_.c_str(), turn, last_turn);
   EndGame();
 
   ComputerPlay again;
