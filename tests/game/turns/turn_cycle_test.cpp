@@ -394,6 +394,46 @@ TEST_F(TurnWorld, ReinforcementsGoRoundAnEnemyAtTheirEntryHex) {
   EXPECT_TRUE(ShownBoxes().empty());
 }
 
+// A reinforcement comes on where its class may stand: a land unit whose entry hex lies at sea comes
+// ashore at the nearest edge hex of land, a ship whose entry hex is ashore puts to sea, an aircraft
+// arrives where it was sent; a walk round an enemy passes over the sea. Column 0 and the top row's
+// hexes 2 and 4 are sea.
+TEST_F(TurnWorld, AReinforcementComesOnWhereItsClassMayStand) {
+  struct Case {
+    const char* name;
+    int16_t layer, mode;
+    int entry_x, entry_y;
+    bool enemy_at_entry;
+    int x, y;
+  } cases[] = {
+      {"a land unit sent to sea", 0, Mode::foot, 0, 2, false, 1, 0},
+      {"a ship sent ashore", 0, Mode::naval, 1, 5, false, 0, 5},
+      {"an aircraft over the sea", 1, Mode::air, 0, 2, false, 0, 2},
+      {"round an enemy, west over the sea", 0, Mode::foot, 3, 0, true, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorldUnit arriving = North();
+    arriving.layer = c.layer;
+    std::vector<Placed> units = {{arriving, -1, -1}};
+    if (c.enemy_at_entry) units.push_back({South(), c.entry_x, c.entry_y});
+    Make(units);
+    for (int y = 0; y <= map_max_y; ++y) terrain_map(0, y, 0) = Terrain::sea;
+    terrain_map(2, 0, 0) = terrain_map(4, 0, 0) = Terrain::sea;
+    SetUnitFields(1, {{UnitField::move_mode, c.mode}, {UnitField::EnterTurn, 2}, {UnitField::mapx, static_cast<int16_t>(c.entry_x)},
+                      {UnitField::mapy, static_cast<int16_t>(c.entry_y)}});
+    SeedRandom(1);
+    turn = 2;
+    current_side = 1;
+    ArriveReinforcements();
+    EXPECT_EQ(unit_table(1, UnitField::status), 0);
+    EXPECT_EQ((std::pair<int, int>{unit_table(1, UnitField::mapx), unit_table(1, UnitField::mapy)}),
+              (std::pair<int, int>{c.x, c.y}));
+    TearDown();
+    SetUp();
+  }
+}
+
 // Units waiting off the map come on when their turn has come; a leader killed before stays off.
 TEST_F(TurnWorld, WaitingUnitsComeOnButKilledLeadersStayOff) {
   WorldUnit leader = North(0);
