@@ -100,6 +100,7 @@ void PlaceRemainingUnits(int16_t which) {
 
 void EndDeployment() {
   PlaceWaitingUnits(2);
+  FaceTheEnemyAtTheStart();
   if (MapGridsExist())
     for (int y = 0; y <= map_max_y; ++y)
       for (int x = 0; x <= map_max_x; ++x)

@@ -145,6 +145,33 @@ void PlaceWaitingUnits(int16_t mode) {
   }
 }
 
+void FaceNearestEnemy(int16_t u) {
+  const int x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy), nation = Field(u, UnitField::nation);
+  if (!OnMap(x, y) || nation < 0 || nation > war_matrix.Upper(1)) return;
+  int best = -1;
+  int16_t toward = 0;
+  for (int16_t v = 1; v <= unit_count; ++v) {
+    const int other = Field(v, UnitField::nation), vx = Field(v, UnitField::mapx), vy = Field(v, UnitField::mapy);
+    if (Field(v, UnitField::status) < 0 || Field(v, UnitField::strength) <= 0 || !OnMap(vx, vy) || other < 0 ||
+        other > war_matrix.Upper(2) || war_matrix(nation, other) != 1)
+      continue;
+    const int distance = HexDistance(x, y, vx, vy);
+    if (distance == 0 || (best >= 0 && distance >= best)) continue;
+    best = distance;
+    GetHexDirection(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(vx), static_cast<int16_t>(vy), toward);
+  }
+  if (toward < 1 || toward > 6) return;
+  Field(u, UnitField::vca) = toward;
+  if (toward == 6 || toward == 1) Field(u, UnitField::facing) = 1;
+  if (toward == 3 || toward == 4) Field(u, UnitField::facing) = 0;
+}
+
+void FaceTheEnemyAtTheStart() {
+  for (int16_t u = 1; u <= unit_count; ++u)
+    if (Field(u, UnitField::status) >= 0 && Field(u, UnitField::strength) > 0 && Field(u, UnitField::vca) == 0)
+      FaceNearestEnemy(u);
+}
+
 void ArriveReinforcements() {
   int arrived = 0;
   for (int16_t u = 1; u <= unit_count; ++u) {
@@ -161,6 +188,7 @@ void ArriveReinforcements() {
     }
     PlaceUnitInHex(x, y, u);
     Field(u, UnitField::EnterTurn) = 0;
+    FaceNearestEnemy(u);
     if (Form1.Loaded() && BackBuffersExist()) {
       draw_dc = &map_buffer_dc;
       Form1->Print_hex(x, y, HexTarget::normal);
