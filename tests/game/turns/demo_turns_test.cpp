@@ -31,6 +31,7 @@
 #include "game/dialogs/player_control_window.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
+#include "game/purchase/purchase_window.h"
 #include "game/turns/game_date.h"
 #include "game/turns/history_log.h"
 #include "game/turns/waiting_units.h"
@@ -379,6 +380,31 @@ TEST_F(DemoTurns, HarrowRidgesTurnsLastAnHour) {
   SendKey(*Form1, 'E');
   ASSERT_EQ(turn, 2);
   EXPECT_EQ(current_datetime, AddMinutes(start, 60));
+}
+
+// Harrow Ridge in the autumn rain: the right click's read-out names the scenario's weather, and in
+// turn 1 P opens the purchase window with Drusia's war chest and free unit slots, ready to buy.
+TEST_F(DemoTurns, HarrowRidgeReadsRainAndGivesDrusiaAUnitToBuy) {
+  Open("harrow_ridge.scn");
+  StartTurnOne();
+  ASSERT_EQ(turn, 1);
+  MouseDownOn(*Form1->Picture1, vbRightButton, 300, 200);
+  EXPECT_EQ(Form1->Label1->Caption(), "Current: Rain(Muddy)\rForecast: Clear (Dry)\rTurn: 1 of 10");
+  bool shown = false;
+  OnModalShown([&](Form& window) {
+    auto* purchase = dynamic_cast<PurchaseWindow*>(&window);
+    if (purchase == nullptr) return;
+    shown = true;
+    EXPECT_EQ(purchase->Label26->Caption(), "Drusia");
+    EXPECT_EQ(purchase->Label22->Caption(), " 300");
+    EXPECT_EQ(purchase->Label6->Caption(), "Core  5/ 6");
+    EXPECT_EQ(purchase->Label7->Caption(), "Aux  0/ 2");
+    EXPECT_EQ(purchase->Label10->Caption(), "PURCHASE");
+    EXPECT_TRUE(purchase->Label10->Enabled());
+    ClickControl(*purchase->Label11);
+  });
+  SendKey(*Form1, 'P');
+  EXPECT_TRUE(shown);
 }
 
 // Velm Crossing under the demo's command control: the 2nd Lancer Tanks stand seven hexes from General
