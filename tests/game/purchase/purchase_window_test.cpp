@@ -63,8 +63,9 @@ class PurchaseWindowTest : public testing::Test {
     CopyDemoBattleFiles(folder_.Path());
     CopyDemoPictures(folder_.Path());
   }
-  // Opens the campaign as a player does; the deployment is over and Estrava moves in turn 3.
-  void OpenCampaign() {
+  // Opens the campaign from the start window's Campaigns list as a player does, the player control
+  // window closed as it comes: the deployment window waits.
+  static void OpenCampaignFromTheList() {
     ShowStartWindowAtFirstStart();
     ClickControl(*Form4->Label6);
     SelectListItem(*Form4->List1, 0);
@@ -72,12 +73,20 @@ class PurchaseWindowTest : public testing::Test {
     OnModalShown([](Form& window) { window.Unload(); });
     ClickControl(*Form4->Label8);
     ASSERT_TRUE(Form1.Loaded());
-    Form6.Unload();
-    deployment_pending = 0;
-    PlaceWaitingUnits(2);
+  }
+  // Finds Estrava's nation number.
+  void FindEstrava() {
     estrava_ = 1;
     while (estrava_ <= nation_count && NationRecord.name(estrava_) != "Estrava") ++estrava_;
     ASSERT_LE(estrava_, nation_count);
+  }
+  // Opens the campaign as a player does; the deployment is over and Estrava moves in turn 3.
+  void OpenCampaign() {
+    OpenCampaignFromTheList();
+    Form6.Unload();
+    deployment_pending = 0;
+    PlaceWaitingUnits(2);
+    FindEstrava();
     current_nation = estrava_;
     current_side = NationRecord.side(estrava_);
     turn = 3;
@@ -153,9 +162,7 @@ class PurchaseWindowTest : public testing::Test {
     OnModalShown(nullptr);
     ASSERT_TRUE(Form1.Loaded());
     EXPECT_EQ(turn, 2);
-    estrava_ = 1;
-    while (estrava_ <= nation_count && NationRecord.name(estrava_) != "Estrava") ++estrava_;
-    ASSERT_LE(estrava_, nation_count);
+    FindEstrava();
     EXPECT_EQ(Points(), 1200);
     current_side = NationRecord.side(estrava_);
     current_nation = estrava_;
@@ -612,13 +619,7 @@ TEST_F(PurchaseWindowTest, TheDemoSaveOfTheSecondTurnBuysAndLights) {
 // through the window (Estrava picked in the nation list, the infantry class, the unit's picture, the
 // strength typed, PURCHASE), and a click on the hex lit on Estrava's ground puts them down, charged.
 TEST_F(PurchaseWindowTest, TheCampaignsFirstTurnBuysAndPlacesAUnit) {
-  ShowStartWindowAtFirstStart();
-  ClickControl(*Form4->Label6);
-  SelectListItem(*Form4->List1, 0);
-  ASSERT_EQ(start_list_file, "estrava_campaign1.scn");
-  OnModalShown([](Form& window) { window.Unload(); });
-  ClickControl(*Form4->Label8);
-  ASSERT_TRUE(Form1.Loaded());
+  OpenCampaignFromTheList();
   ASSERT_TRUE(Form6.Loaded());
   OnModalShown([](Form& window) {
     if (auto* message = dynamic_cast<MessageWindow*>(&window)) {
@@ -633,9 +634,7 @@ TEST_F(PurchaseWindowTest, TheCampaignsFirstTurnBuysAndPlacesAUnit) {
   ASSERT_EQ(turn, 1);
   ASSERT_EQ(current_side, 1);
   OnModalShown(nullptr);
-  estrava_ = 1;
-  while (estrava_ <= nation_count && NationRecord.name(estrava_) != "Estrava") ++estrava_;
-  ASSERT_LE(estrava_, nation_count);
+  FindEstrava();
   ASSERT_EQ(NationRecord.side(estrava_), 1);
   const int32_t points = Points();
   EXPECT_GE(points, 400) << "the war chest of turn 1";
@@ -877,22 +876,16 @@ TEST_F(PurchaseWindowTest, TheDemoSavesTankIsRefittedThroughTheUpgradeButton) {
 // new equipment (Field Engineers for a rifle company) is paid for but leaves the unit free to move,
 // and the deployment strip is drawn again.
 TEST_F(PurchaseWindowTest, UpgradeFromTheDeploymentIsFreeToMove) {
-  ShowStartWindowAtFirstStart();
-  ClickControl(*Form4->Label6);
-  SelectListItem(*Form4->List1, 0);
-  OnModalShown([](Form& window) { window.Unload(); });
-  ClickControl(*Form4->Label8);
+  OpenCampaignFromTheList();
   OnModalShown(nullptr);
   ASSERT_TRUE(Form6.Loaded());
   ASSERT_EQ(turn, 0);
-  estrava_ = 1;
-  while (estrava_ <= nation_count && NationRecord.name(estrava_) != "Estrava") ++estrava_;
+  FindEstrava();
   int16_t rifles = 1;
   while (rifles <= unit_count && ReadUnitName(rifles).rfind("1st Estravan Rifles", 0) != 0) ++rifles;
   ASSERT_LE(rifles, unit_count);
   Points() = 500;
   cur_unit = rifles;
-  constexpr int kFieldEngineers = 4;
   OnModalShown([&](Form& window) {
     auto* w = dynamic_cast<UpgradeWindow*>(&window);
     if (w == nullptr) return;
