@@ -5,6 +5,7 @@
 // The companions share the map file's name less its last three characters.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/runtime/vb_table.h"
@@ -41,8 +42,11 @@ std::string MapSetFolder(const std::string& folder, const std::string& map_file)
 // Reads the map set of `map_file` in `folder`. A missing map or name file, a file too short for what it
 // announces, a terrain kind beyond the `terrain_kinds` kinds of the terrain table, or a controller,
 // deployment nation, objective owner or home nation beyond the `nations` nations, or an objective off the
-// map, throws DataFileError naming the file and the fault.
-MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int nations, int terrain_kinds);
+// map, throws DataFileError naming the file and the fault. `check_size`, when given, sees the set as soon
+// as the map file's size is read (nothing else is), and throws for a size its caller cannot take, before
+// any companion is read against that size.
+MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int nations, int terrain_kinds,
+                  const std::function<void(const MapSet&)>& check_size = {});
 // The heights of the elevation file (.lev) at `path` for a map of highest column and row (max_x, max_y),
 // a byte a hex, column fastest; level ground (127) everywhere when the file is missing. A file too short
 // throws DataFileError naming it.
