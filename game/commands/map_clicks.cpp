@@ -247,10 +247,12 @@ int16_t SelectionRules(int16_t x, int16_t y, int16_t g, int16_t a) {
 
 std::string RightClickTurnText() {
   std::string text = "Current: ";
+  // The words of the scenario file's weather codes, so that a scenario of rain reads "Rain".
   switch (weather) {
     case 0: text += "Clear"; break;
-    case 1: text += "Rain"; break;
-    case 2: text += "Snow"; break;
+    case 1: text += "Overcast"; break;
+    case 2: text += "Rain"; break;
+    case 3: text += "Snow"; break;
     default: break;
   }
   switch (ground_condition) {

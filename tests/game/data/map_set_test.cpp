@@ -76,6 +76,12 @@ TEST_F(MapSetTest, TheMapFileIsReadItemByItemInTheEditorsLayout) {
   EXPECT_EQ(ground_stack.Upper(1), 32);
   EXPECT_EQ(recon_map.Upper(1), 1) << "the sight grid is layer first";
   EXPECT_EQ(recon_map.Upper(3), 30);
+
+  // A set made without heights is level ground, as the map editor shows it: level 0, stored as 127.
+  std::filesystem::remove(folder_ / "scenario/test.lev");
+  Load();
+  EXPECT_EQ(elevation_map(1, 2), 127);
+  EXPECT_EQ(elevation_map(32, 30), 127);
 }
 
 TEST_F(MapSetTest, ObjectivesComeColumnByColumnAndOlderMapsBuildThemFromTheControlGrid) {

@@ -51,6 +51,7 @@ namespace {
 constexpr int kWardenTank = 34;
 constexpr int kScoutCar = 9;
 constexpr int kPartisanBand = 3;
+constexpr int kFieldEngineers = 4;
 constexpr int kFieldTruck = 22;
 constexpr int kDraftHorses = 23;
 constexpr int kFortsClass = 7;
@@ -62,8 +63,9 @@ class PurchaseWindowTest : public testing::Test {
     CopyDemoBattleFiles(folder_.Path());
     CopyDemoPictures(folder_.Path());
   }
-  // Opens the campaign as a player does; the deployment is over and Estrava moves in turn 3.
-  void OpenCampaign() {
+  // Opens the campaign from the start window's Campaigns list as a player does, the player control
+  // window closed as it comes: the deployment window waits.
+  static void OpenCampaignFromTheList() {
     ShowStartWindowAtFirstStart();
     ClickControl(*Form4->Label6);
     SelectListItem(*Form4->List1, 0);
@@ -71,12 +73,20 @@ class PurchaseWindowTest : public testing::Test {
     OnModalShown([](Form& window) { window.Unload(); });
     ClickControl(*Form4->Label8);
     ASSERT_TRUE(Form1.Loaded());
-    Form6.Unload();
-    deployment_pending = 0;
-    PlaceWaitingUnits(2);
+  }
+  // Finds Estrava's nation number.
+  void FindEstrava() {
     estrava_ = 1;
     while (estrava_ <= nation_count && NationRecord.name(estrava_) != "Estrava") ++estrava_;
     ASSERT_LE(estrava_, nation_count);
+  }
+  // Opens the campaign as a player does; the deployment is over and Estrava moves in turn 3.
+  void OpenCampaign() {
+    OpenCampaignFromTheList();
+    Form6.Unload();
+    deployment_pending = 0;
+    PlaceWaitingUnits(2);
+    FindEstrava();
     current_nation = estrava_;
     current_side = NationRecord.side(estrava_);
     turn = 3;
@@ -152,9 +162,7 @@ class PurchaseWindowTest : public testing::Test {
     OnModalShown(nullptr);
     ASSERT_TRUE(Form1.Loaded());
     EXPECT_EQ(turn, 2);
-    estrava_ = 1;
-    while (estrava_ <= nation_count && NationRecord.name(estrava_) != "Estrava") ++estrava_;
-    ASSERT_LE(estrava_, nation_count);
+    FindEstrava();
     EXPECT_EQ(Points(), 1200);
     current_side = NationRecord.side(estrava_);
     current_nation = estrava_;
@@ -606,6 +614,68 @@ TEST_F(PurchaseWindowTest, TheDemoSaveOfTheSecondTurnBuysAndLights) {
   EXPECT_GT(lit, 0);
 }
 
+// The campaign's first turn as a new player meets it: the deployment finished with its button, turn 1
+// begun by the pointer over the map, the banner closed. Estrava's war chest of turn 1 buys engineers
+// through the window (Estrava picked in the nation list, the infantry class, the unit's picture, the
+// strength typed, PURCHASE), and a click on the hex lit on Estrava's ground puts them down, charged.
+TEST_F(PurchaseWindowTest, TheCampaignsFirstTurnBuysAndPlacesAUnit) {
+  OpenCampaignFromTheList();
+  ASSERT_TRUE(Form6.Loaded());
+  OnModalShown([](Form& window) {
+    if (auto* message = dynamic_cast<MessageWindow*>(&window)) {
+      MouseDownOn(*message->Label1, vbLeftButton, 4, 4);
+      MouseUpOn(*message->Label1, vbLeftButton, 4, 4);
+    }
+    if (window.Loaded()) window.Unload();
+  });
+  ClickControl(*Form6->Label4);
+  ASSERT_FALSE(Form6.Loaded());
+  MouseMoveOn(*Form1->Picture1, 300, 200);
+  ASSERT_EQ(turn, 1);
+  ASSERT_EQ(current_side, 1);
+  OnModalShown(nullptr);
+  FindEstrava();
+  ASSERT_EQ(NationRecord.side(estrava_), 1);
+  const int32_t points = Points();
+  EXPECT_GE(points, 400) << "the war chest of turn 1";
+
+  Purchase([&](PurchaseWindow& w) {
+    int row = -1;
+    for (int i = 0; i < w.List2->ListCount(); ++i)
+      if (w.List2->List(i) == "Estrava") row = i;
+    ASSERT_GE(row, 0);
+    SelectListItem(*w.List2, row);
+    EXPECT_EQ(w.Label26->Caption(), "Estrava");
+    PickClass(w, 0);
+    PickUnit(w, kFieldEngineers);
+    TypeStrength(w, "3");
+    EXPECT_EQ(w.Label4->Caption(), "APPROVED");
+    ClickControl(*w.Label10);
+  });
+  ASSERT_EQ(new_unit_pending, -1);
+  std::vector<std::pair<int, int>> lit;
+  for (int x = 0; x <= map_max_x; ++x)
+    for (int y = 0; y <= map_max_y; ++y)
+      if (maze(x, y) == 1) lit.push_back({x, y});
+  ASSERT_FALSE(lit.empty());
+  for (const auto& [x, y] : lit) EXPECT_EQ(control_map(x, y, 0), estrava_) << x << "," << y;
+  const auto [x, y] = lit.front();
+  const int count = unit_count;
+  Form1->Center_Hex(static_cast<int16_t>(x), static_cast<int16_t>(y));
+  Form1->RedrawBuffers();
+  int32_t px = 0, py = 0;
+  HexPicturePosition(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
+  MouseDownOn(*Form1->Picture1, vbLeftButton, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
+  EXPECT_EQ(new_unit_pending, 0);
+  ASSERT_EQ(unit_count, count + 1);
+  const int16_t placed = ground_stack(x, y);
+  EXPECT_EQ(unit_table(placed, UnitField::uRec), kFieldEngineers);
+  EXPECT_EQ(unit_table(placed, UnitField::nation), estrava_);
+  EXPECT_EQ(unit_table(placed, UnitField::strength), 3);
+  EXPECT_EQ(Points(), points - 60 * 3);
+  EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes()[0].prompt;
+}
+
 // ---- The spending buttons ----
 
 // Fuel, Ammo and R/D by the supply rules and the points: hidden under rules 0 and 1 (R/D kept), yellow
@@ -806,22 +876,16 @@ TEST_F(PurchaseWindowTest, TheDemoSavesTankIsRefittedThroughTheUpgradeButton) {
 // new equipment (Field Engineers for a rifle company) is paid for but leaves the unit free to move,
 // and the deployment strip is drawn again.
 TEST_F(PurchaseWindowTest, UpgradeFromTheDeploymentIsFreeToMove) {
-  ShowStartWindowAtFirstStart();
-  ClickControl(*Form4->Label6);
-  SelectListItem(*Form4->List1, 0);
-  OnModalShown([](Form& window) { window.Unload(); });
-  ClickControl(*Form4->Label8);
+  OpenCampaignFromTheList();
   OnModalShown(nullptr);
   ASSERT_TRUE(Form6.Loaded());
   ASSERT_EQ(turn, 0);
-  estrava_ = 1;
-  while (estrava_ <= nation_count && NationRecord.name(estrava_) != "Estrava") ++estrava_;
+  FindEstrava();
   int16_t rifles = 1;
   while (rifles <= unit_count && ReadUnitName(rifles).rfind("1st Estravan Rifles", 0) != 0) ++rifles;
   ASSERT_LE(rifles, unit_count);
   Points() = 500;
   cur_unit = rifles;
-  constexpr int kFieldEngineers = 4;
   OnModalShown([&](Form& window) {
     auto* w = dynamic_cast<UpgradeWindow*>(&window);
     if (w == nullptr) return;
