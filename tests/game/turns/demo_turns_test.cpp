@@ -495,10 +495,11 @@ class DemoScenarioPlayed : public DemoTurns, public testing::WithParamInterface<
 
 // Each scenario opens with a deployment zone for every side that deploys and no unit on a bystander's
 // ground; each reinforcement's entry hex suits its class; played by the computer on every side from
-// turn 1 to the end (seeded, instant), it shows no box but the arrival of reinforcements, draws no
-// nation into war that stands out of the battle, brings the sides into contact (a shot fired or an
-// objective taken) before the last turn and ends with its result, a winner or a draw for a battle. In
-// the world game side 1 finds its units on the map in its first turn.
+// turn 1 to the end (seeded, instant), it shows no box but the news of the war (reinforcements, a
+// leader killed, a free state declared), draws no nation into war that stands out of the battle, brings
+// the sides into contact (a shot fired or an objective taken) before the last turn and ends with its
+// result, a winner or a draw for a battle. In the world game side 1 finds its units on the map in its
+// first turn.
 TEST_P(DemoScenarioPlayed, FromTheDeploymentToItsResult) {
   const DemoScenarioCase& c = GetParam();
   OpenForTheComputer(c);
@@ -595,8 +596,15 @@ TEST_P(DemoScenarioPlayed, FromTheDeploymentToItsResult) {
 
   ASSERT_FALSE(results.empty()) << "no result";
   EXPECT_TRUE(turn > last_turn || results.back().find(" has won the Battle !") != std::string::npos) << results.back();
+  // The boxes of the war itself: reinforcements, a leader falling to the fire the sides now exchange, a
+  // nation declaring a free state on the ground it took.
+  auto war_news = [](const std::string& prompt) {
+    return prompt == "Re-inforcements have arrived." || prompt == "Leader Killed" ||
+           (prompt.find(" Declares ") != std::string::npos && prompt.size() > 11 &&
+            prompt.compare(prompt.size() - 11, 11, " Free State") == 0);
+  };
   for (size_t i = boxes_before; i < ShownBoxes().size(); ++i)
-    EXPECT_EQ(ShownBoxes()[i].prompt, "Re-inforcements have arrived.");
+    EXPECT_TRUE(war_news(ShownBoxes()[i].prompt)) << ShownBoxes()[i].prompt;
   for (const std::string& question : questions) EXPECT_EQ(question.find("Neutral territory"), std::string::npos) << question;
   for (int n = 1; n <= nation_count; ++n)
     for (int m = 1; m <= nation_count; ++m) {
@@ -611,7 +619,10 @@ TEST_P(DemoScenarioPlayed, FromTheDeploymentToItsResult) {
     EXPECT_TRUE(someone_not_lost) << results.front();
   }
   EXPECT_GT(units_in_first_turn, 0) << "side 1's units on the map in its first turn";
-  EXPECT_EQ(arrived.size(), reinforcements.size()) << "every reinforcement came on";
+  // A battle won before a reinforcement's turn never brings it on.
+  const auto due = std::count_if(reinforcements.begin(), reinforcements.end(),
+                                 [](int u) { return unit_table(u, UnitField::EnterTurn) <= turn; });
+  EXPECT_EQ(static_cast<long>(arrived.size()), static_cast<long>(due)) << "every reinforcement due came on";
 }
 
 const DemoScenarioCase kDemoScenarios[] = {
