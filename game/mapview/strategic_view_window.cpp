@@ -198,16 +198,23 @@ void StrategicViewWindow::Form_MouseDown(int button, int, float x, float y) {
   MainMapWindow& main = *Form1;
   hx = hx - view_columns / 2 + HScroll1->Value();
   hy = hy - view_rows / 2 + VScroll1->Value();
-  hx = std::min<double>(std::max<double>(hx, main.HScroll1->Min()), main.HScroll1->Max());
-  hy = std::min<double>(std::max<double>(hy, main.VScroll1->Min()), main.VScroll1->Max());
+  auto within_main_view_range = [&main](double& column, double& row) {
+    column = std::min<double>(std::max<double>(column, main.HScroll1->Min()), main.HScroll1->Max());
+    row = std::min<double>(std::max<double>(row, main.VScroll1->Min()), main.VScroll1->Max());
+  };
+  within_main_view_range(hx, hy);
   if (button == vbRightButton && scenario_type == 2) {
     int wx = Rounded(sector_col * sector_width + hx);
     if (wx > world_max_x) wx -= world_max_x;
     const int wy = Rounded(sector_row * sector_height + hy);
     RecentreWorldWindow(static_cast<int16_t>(wx), static_cast<int16_t>(wy));
     main.ZoomMap();
-    hx = ScaleWidth() / 2;
-    hy = ScaleHeight() / 2;
+    // The main view keeps the world place the click chose, now inside the recentred window. Half the
+    // strategic view's size in pixels is no place on a map of window columns and rows: a view put there
+    // lay past the map's last column and row, and the main map showed only black.
+    hx = WindowColumnOfWorldColumn(wx);
+    hy = wy - sector_row * sector_height;
+    within_main_view_range(hx, hy);
   }
   scroll_hold = -1;
   view_left = static_cast<int16_t>(Rounded(hx));

@@ -38,6 +38,7 @@ constexpr int kTransportPageStep = 4;
 constexpr int kIconWord = 23;
 constexpr int kCostWord = 22;
 constexpr int kEquipmentNumberWord = 31;
+constexpr int kReconWord = 14;
 // What the transport cell lists: no class, since no transport is offered here.
 constexpr int kNoClass = -1;
 constexpr int32_t kCaptionColour = 0x0000FFFF;
@@ -233,7 +234,7 @@ void UpgradeWindow::ShowOriginalUnit() {
   Label23[9]->SetCaption(value(10));
   Label23[10]->SetCaption(value(12));
   Label23[11]->SetCaption(value(13));
-  Label23[12]->SetCaption(value(14));
+  Label23[12]->SetCaption(value(kReconWord));
   Label23[13]->SetCaption(MoveModeName(F(u, UnitField::move_mode)));
   for (int i = 14; i <= 16; ++i) Label23[i]->SetCaption(value(i + 3));
   if (Visible()) Refresh();
@@ -276,7 +277,9 @@ void UpgradeWindow::Label18_Click(int k) {
   rows[9] = line("Bombing Value: ", 10, "    (");
   rows[10] = line("Initiative: ", 12, "    (");
   rows[11] = line("Weapon Range: ", 13, "    (");
-  rows[12] = line("Recon Value: ", 14, "    (");
+  // The recon value is the unit's own (an order of battle gives every unit 24, experience may raise it)
+  // and no upgrade changes it: the row shows what the unit keeps, as its column beside does.
+  rows[12] = "Recon Value: " + Str(PresentEquipmentValue(u, kReconWord));
   rows[13] = "Move Mode: " + MoveModeName(value(16));
   rows[14] = line("Movement: ", 17, "    (");
   rows[15] = line("Max Fuel: ", 18, "    (");

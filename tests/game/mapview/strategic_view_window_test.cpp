@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/commands/main_map_window.h"
@@ -14,6 +16,7 @@
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
 #include "game/data/scenario_file.h"
+#include "game/data/world_map.h"
 #include "game/dialogs/options_file.h"
 #include "game/mapview/display_options_window.h"
 #include "game/mapview/hex_geometry.h"
@@ -22,6 +25,7 @@
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/twips.h"
 #include "tests/game/commands/demo_map_window.h"
+#include "tests/support/world_folder.h"
 
 namespace {
 
@@ -34,6 +38,14 @@ constexpr int kPictureWidth = 480, kPictureHeight = 360;
 
 // Every pixel of the test's strategic picture has a colour of its own.
 int32_t PicturePixel(int x, int y) { return RGB(x & 0xFF, y & 0xFF, 16 * (x >> 8) + 64 * (y >> 8) + 1); }
+
+// The top-left corner of the main view's frame in the strategic view, as the view draws it.
+void FrameCorner(const StrategicViewWindow& view, int& x1, int& y1) {
+  const int dx = view_left - view.HScroll1->Value();
+  y1 = static_cast<int>(RoundHalfEven(zoom_row_step * static_cast<double>(view_top - view.VScroll1->Value())));
+  if (dx % 2 == 0) y1 = static_cast<int>(RoundHalfEven(Int(zoom_row_step / 2) + y1));
+  x1 = static_cast<int>(RoundHalfEven(dx * static_cast<double>(zoom_column_step)));
+}
 
 // The Salt Coast with its units on the map, the whole map seen, and a strategic picture of 20 pixels a
 // hex, larger than the view's window, so that its scroll bars have work to do.
@@ -83,13 +95,6 @@ class StrategicView : public DemoMapWindow {
   // Whole pixels per column and row of the picture.
   static int Ax() { return static_cast<int>(RoundHalfEven(Form1->Picture2->ScaleWidth() / static_cast<double>(map_max_x))); }
   static int Ay() { return static_cast<int>(RoundHalfEven(Form1->Picture2->ScaleHeight() / static_cast<double>(map_max_y))); }
-  // The top-left corner of the main view's frame in the window, as the view draws it.
-  static void FrameCorner(const StrategicViewWindow& view, int& x1, int& y1) {
-    const int dx = view_left - view.HScroll1->Value();
-    y1 = static_cast<int>(RoundHalfEven(zoom_row_step * static_cast<double>(view_top - view.VScroll1->Value())));
-    if (dx % 2 == 0) y1 = static_cast<int>(RoundHalfEven(Int(zoom_row_step / 2) + y1));
-    x1 = static_cast<int>(RoundHalfEven(dx * static_cast<double>(zoom_column_step)));
-  }
   // True when the window's picture shows the frame's top edge 10 pixels right of its corner.
   static bool FrameShown(StrategicViewWindow& view) {
     int x1 = 0, y1 = 0;
@@ -408,6 +413,68 @@ TEST_F(DisplayOptions, ViewAllMarksEveryUnitAndResetGivesTheDefaultBack) {
   EXPECT_NE(after_reset, all_marked);
   Form1->ZoomMap();
   EXPECT_EQ(marks(), after_reset);
+}
+
+// The demo folder's world, "The Two Continents", opened from the start window's list as a player opens it.
+class WorldView : public testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    CopyDemoBattleFiles(folder_.Path());
+    CopyDemoPictures(folder_.Path());
+    for (const char* tree : {"world", "worldsectors"})
+      fs::copy(fs::path(DemoFolder()) / tree, fs::path(folder_.Path()) / tree,
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    ShowStartWindowAtFirstStart();
+  }
+  void TearDown() override {
+    Form18.Unload();
+    strategic_view_open = 0;
+    strategic_view_width = strategic_view_height = 0;
+    EndDemoGame();
+    ForgetWorld();
+  }
+  TempGameFolder folder_;
+};
+
+// A right click in the world game's strategic view moves the world window round the place clicked; the
+// main view stays within its scroll range, the map shows its land and sea, and the view's frame lies on
+// the picture, whichever sector was clicked.
+TEST_F(WorldView, ARightClickRecentresTheWindowAndKeepsTheMainViewOnTheMap) {
+  Form4->List1->Clear();
+  ClickControl(*Form4->Label5);
+  for (int i = 0; i < Form4->List1->ListCount(); ++i)
+    if (Form4->List1->List(i) == "world.scn") SelectListItem(*Form4->List1, i);
+  OnModalShown([](Form& window) { window.Unload(); });
+  ClickControl(*Form4->Label8);
+  OnModalShown(nullptr);
+  ASSERT_TRUE(Form1.Loaded());
+  ASSERT_EQ(scenario_type, 2);
+  SendKey(*Form1, 'Z');
+  StrategicViewWindow& view = *Form18;
+  const int across = Form1->Picture2->ScaleWidth(), down = Form1->Picture2->ScaleHeight();
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{across - 2, down - 2}, {across / 2, down / 2}, {2, 2}, {across / 2, down / 2}}) {
+    SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+    ClickOnForm(view, vbRightButton, static_cast<float>(x), static_cast<float>(y));
+    EXPECT_GE(view_left, Form1->HScroll1->Min());
+    EXPECT_LE(view_left, Form1->HScroll1->Max());
+    EXPECT_GE(view_top, Form1->VScroll1->Min());
+    EXPECT_LE(view_top, Form1->VScroll1->Max());
+    EXPECT_EQ(Form1->HScroll1->Value(), view_left);
+    EXPECT_EQ(Form1->VScroll1->Value(), view_top);
+    // The main map as the screen shows it: its middle is drawn, not black.
+    const Screenshot map = GrabScreen(*Form1->Picture1);
+    int black = 0;
+    for (int k = 1; k < 10; ++k)
+      if (map.Pixel(map.width * k / 10, map.height / 2) == 0) ++black;
+    EXPECT_LT(black, 9) << "the main map shows the world";
+    int x1 = 0, y1 = 0;
+    FrameCorner(view, x1, y1);
+    EXPECT_GE(x1, 0);
+    EXPECT_LT(x1, across);
+    EXPECT_GE(y1, 0);
+    EXPECT_LT(y1, down);
+  }
 }
 
 }  // namespace
