@@ -394,7 +394,7 @@ void StartWindow::Label9_Click() {
   FreeReferenceTables();
   // The lists the other parts of the game keep beside the tables go too.
   for (VbTable<int16_t>* list : {&own_objectives, &hostile_objectives, &side_airfields, &equipment_record,
-                                 &equipment_extension, &purchase_weights, &nation_list_index, &map_markers})
+                                 &equipment_extension, &purchase_weights, &map_markers})
     list->Erase();
   Unload();
   EndProgram();

@@ -143,7 +143,7 @@ void DebugWindow::Form_Load() {
   Text4->SetText(Str(year));
   Text5->SetText(Str(turn));
   Command1->SetCaption(free_purchase != 0 ? "True" : "False");
-  FillNationList(*List1);
+  nation_rows = FillNationList(*List1);
   ShowNameBox(false);
 }
 
@@ -222,9 +222,9 @@ void DebugWindow::ChangeDate() {
 void DebugWindow::CreateScn(const std::string& name) { ::CreateScn(name); }
 
 void DebugWindow::List1_Click() {
-  const int row = List1->ListIndex();
-  if (row < 0 || row + 1 > nation_list_index.Upper()) return;
-  nation = nation_list_index(row + 1);
+  const int16_t picked = NationOfRow(nation_rows, List1->ListIndex());
+  if (picked == 0) return;
+  nation = picked;
   nxData();
   Text12->SetText(nation >= 0 && nation <= NationRecord.ai_posture.Upper() ? PlainNumber(NationRecord.ai_posture(nation)) : "0");
 }

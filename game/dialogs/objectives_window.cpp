@@ -156,7 +156,7 @@ void ObjectivesWindow::Form_Load() {
   DrawNationFlag();
   ShowProductionSummary();
   ShowIncomeSummary();
-  FillNationList(*List2);
+  nation_rows = FillNationList(*List2);
   ShowSueForPeace();
 }
 
@@ -269,9 +269,9 @@ void ObjectivesWindow::List1_Click() {
 }
 
 void ObjectivesWindow::List2_Click() {
-  const int row = List2->ListIndex();
-  if (row < 0 || row + 1 > nation_list_index.Upper(1)) return;
-  report_nation = nation_list_index(row + 1);
+  const int16_t picked = NationOfRow(nation_rows, List2->ListIndex());
+  if (picked == 0) return;
+  report_nation = picked;
   Text1->SetText(IsNation(report_nation) ? NationRecord.name(report_nation) : std::string());
   DrawNationFlag();
   ShowProductionSummary();

@@ -283,7 +283,7 @@ void ToggleStrategicView() {
   if (strategic_view_open == -1) Form18->Blit18();
 }
 
-void StrategicViewWindow::LoadNationList() { FillNationList(*List1); }
+void StrategicViewWindow::LoadNationList() { nation_rows = FillNationList(*List1); }
 
 void StrategicViewWindow::DrawWeatherOverlay() {
   if (Weather_Rules != 1) return;
@@ -336,9 +336,8 @@ void StrategicViewWindow::ShowDepots_Click() {
 void StrategicViewWindow::listcountries_Click() { List1->SetVisible(true); }
 
 void StrategicViewWindow::List1_Click() {
-  const int row = List1->ListIndex();
-  if (row < 0 || row + 1 > nation_list_index.Upper()) return;
-  const int16_t nation = nation_list_index(row + 1);
+  const int16_t nation = NationOfRow(nation_rows, List1->ListIndex());
+  if (nation == 0) return;
   List1->SetVisible(false);
   Form1->ZoomFlags(nation);
   Refresh();

@@ -311,13 +311,12 @@ void PurchaseWindow::Form_Load() {
   List2->SetBackColor(listbox_back_color);
   List2->SetForeColor(listbox_fore_color);
   List2->Clear();
-  nation_list_index.Redim(std::max<int>(nation_count, 1));
-  int row = 0;
+  nation_rows.clear();
   for (int j = 1; j <= nation_count; ++j) {
     const int n = j <= NationRecord.display_order.Upper() ? NationRecord.display_order(j) : j;
     if (n < 1 || n > nation_count || NationRecord.side(n) != current_side) continue;
     List2->AddItem(NationRecord.name(n));
-    nation_list_index(++row) = static_cast<int16_t>(n);
+    nation_rows.push_back(static_cast<int16_t>(n));
   }
   // 8. The classes.
   LoadList1();
@@ -512,10 +511,8 @@ void PurchaseWindow::List1_Click() {
 }
 
 void PurchaseWindow::List2_Click() {
-  const int row = List2->ListIndex() + 1;
-  if (row < 1 || row > nation_list_index.Upper()) return;
-  const int16_t n = nation_list_index(row);
-  if (n == current_nation) return;
+  const int16_t n = NationOfRow(nation_rows, List2->ListIndex());
+  if (n == 0 || n == current_nation) return;
   const int side = current_side;
   const bool side_pool = Prestige_Production == 0 && side >= 0 && side <= SideRecord.points.Upper();
   if (side_pool) {

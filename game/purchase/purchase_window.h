@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/forms/check_box.h"
 #include "platform/forms/control_array.h"
@@ -40,6 +41,7 @@ class PurchaseWindow : public Form {
   PurchaseWindow();
 
   ListBox* List2;                  // the purchasing nation: the nations of the current side
+  std::vector<int16_t> nation_rows;  // List2 row -> nation
   ListBox* List1;                  // the unit class, a row per name of data\classnames.txt
   Label* Label1;                   // "Select Class"
   Label* Label17;                  // the flag cell

@@ -17,10 +17,13 @@
 #include "game/data/reference_files.h"
 #include "game/data/scenario_file.h"
 #include "game/data/world_map.h"
+#include "game/dialogs/debug_window.h"
+#include "game/dialogs/objectives_window.h"
 #include "game/dialogs/options_file.h"
 #include "game/mapview/display_options_window.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/strategic_map.h"
+#include "game/purchase/purchase_window.h"
 #include "game/turns/waiting_units.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/twips.h"
@@ -289,6 +292,62 @@ TEST_F(StrategicView, TheMenusChangeTheFlagsAndMarks) {
   EXPECT_TRUE(again.ShowDepots->Enabled());
   PickMenu(*again.ShowDepots);
   EXPECT_EQ(display_filter, 0);
+}
+
+// The nation a row of a nation list names: the text before the side's name in brackets.
+int NationNamedOn(const std::string& row) {
+  const std::string name = row.substr(0, row.find(" ("));
+  for (int n = 1; n <= nation_count; ++n)
+    if (NationRecord.name(n) == name) return n;
+  return 0;
+}
+
+// The nation lists of the open strategic view, objectives report and debug window each keep their own
+// rows: once the purchase window has listed the side's nations and closed, a country picked in any of
+// them is the country named on its row.
+TEST_F(StrategicView, ACountryPickedAfterThePurchaseWindowIsTheOneNamedOnItsRow) {
+  StrategicViewWindow& view = OpenWithZ();
+  SendKey(*Form1, vbKeyF1 + 3);
+  ASSERT_TRUE(Form17.Loaded());
+  Form11->Show(vbModeless);
+  bool purchased = false;
+  OnModalShown([&purchased](Form& window) {
+    if (auto* purchase = dynamic_cast<PurchaseWindow*>(&window)) {
+      purchased = purchase->List2->ListCount() > 0;
+      ClickControl(*purchase->Label11);
+    }
+  });
+  SendKey(*Form1, 'P');
+  OnModalShown(nullptr);
+  ASSERT_TRUE(purchased) << "P lists the side's nations";
+
+  ObjectivesWindow& report = *Form17;
+  DebugWindow& debug = *Form11;
+  ASSERT_GT(view.List1->ListCount(), 2);
+  for (int row = view.List1->ListCount() - 1; row >= 0; --row) {
+    const int n = NationNamedOn(view.List1->List(row));
+    ASSERT_GE(n, 1) << view.List1->List(row);
+    SCOPED_TRACE(NationRecord.name(n));
+    // The strategic view draws the picked nation's home objectives and units.
+    PickMenu(*view.listcountries);
+    SelectListItem(*view.List1, row);
+    const Surface shown = Form1->Picture2->Image();
+    Form1->ZoomFlags(static_cast<int16_t>(n));
+    const Surface& wanted = Form1->Picture2->Image();
+    int differing = 0;
+    for (int y = 0; y < wanted.Height(); ++y)
+      for (int x = 0; x < wanted.Width(); ++x)
+        if (shown.GetPixel(x, y) != wanted.GetPixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+    // The report and the debug window name the nation picked.
+    SelectListItem(*report.List2, row);
+    EXPECT_EQ(report.Text1->Text(), NationRecord.name(n));
+    SelectListItem(*debug.List1, row);
+    EXPECT_EQ(debug.Text7->Text(), NationRecord.name(n));
+    EXPECT_EQ(debug.nation, n);
+  }
+  Form17.Unload();
+  Form11.Unload();
 }
 
 // The unit mark of a display option at the pixel (column, row) of a unit's hex: the tiny flag of the last
