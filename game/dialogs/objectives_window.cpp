@@ -118,7 +118,8 @@ ObjectivesWindow::ObjectivesWindow() {
     budget->SetForeColor(kYellow);
     budget->SetBackStyle(0);
   }
-  Label10 = Add<Label>("Label10", Px(6360), Px(1200), 120, 20);
+  // Beside the nation list, not over it.
+  Label10 = Add<Label>("Label10", Px(3360) + Px(3855) + 8, Px(1200), 120, 20);
   Label10->SetCaption("Sue for Peace");
   Label10->SetForeColor(kYellow);
   Label10->SetFontBold(true);

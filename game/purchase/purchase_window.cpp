@@ -239,8 +239,9 @@ PurchaseWindow::PurchaseWindow() {
   Label9 = caption(Add<Label>("Label9", 600, 478, 90, kRowHeight), "TOTAL COST");
   Label21 = caption(Add<Label>("Label21", 700, 478, 90, kRowHeight), "", kTextColour);
   Label4 = caption(Add<Label>("Label4", 600, 496, 190, kRowHeight), "APPROVE/DENIED");
-  Label10 = button(Add<Label>("Label10", 600, 520, 96, kRowHeight + 4), " PURCHASE ");
-  Label11 = button(Add<Label>("Label11", 700, 520, 90, kRowHeight + 4), " CANCEL ");
+  // PURCHASE has the row to itself: it may read "No Unit slots available".
+  Label10 = button(Add<Label>("Label10", 600, 518, 190, kRowHeight + 4), " PURCHASE ");
+  Label11 = button(Add<Label>("Label11", 600, 542, 90, kRowHeight + 4), " CANCEL ");
 
   List1->Click = [this] { List1_Click(); };
   List2->Click = [this] { List2_Click(); };

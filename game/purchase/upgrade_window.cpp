@@ -29,6 +29,9 @@ namespace {
 constexpr int kWidth = 720;
 constexpr int kHeight = 520;
 constexpr int kRowHeight = 14;
+// The right panel: wide enough for "APPROVED/DENIED" on one line.
+constexpr int kRightColumn = 596;
+constexpr int kRightWidth = 120;
 constexpr int kStatRows = 18;
 constexpr int kUnitRows = 17;
 constexpr int kUnitCells = 6;
@@ -123,29 +126,29 @@ UpgradeWindow::UpgradeWindow() {
     caption(Add<Label>(Label23, "Label23", i, 480, 26 + i * kRowHeight, 112, kRowHeight), i == 0 ? "ORIGINAL UNIT" : "", kTextColour);
 
   // Right: the unit, its vehicle, the slots, the points, the price and the buttons.
-  Label16 = caption(Add<Label>("Label16", 600, 8, 112, kRowHeight), "ORIGINAL UNIT");
-  caption(Add<Label>(Label17, "Label17", 0, 600, 24, 112, kRowHeight), "", kTextColour);
-  Label* unit_cell = caption(Add<Label>(Label1, "Label1", 0, 600, 40, 96, 64), " unit", kTextColour);
-  caption(Add<Label>(Label17, "Label17", 1, 600, 106, 112, kRowHeight), "Primary type", kTextColour);
-  caption(Add<Label>(Label17, "Label17", 2, 600, 120, 112, kRowHeight), "cost", kTextColour);
-  Label* transport_cell = caption(Add<Label>(Label1, "Label1", 1, 600, 138, 96, 64), "transport", kTextColour);
-  caption(Add<Label>(Label17, "Label17", 3, 600, 204, 112, kRowHeight), "Trans type", kTextColour);
-  caption(Add<Label>(Label17, "Label17", 4, 600, 218, 112, kRowHeight), "cost", kTextColour);
+  Label16 = caption(Add<Label>("Label16", kRightColumn, 8, kRightWidth, kRowHeight), "ORIGINAL UNIT");
+  caption(Add<Label>(Label17, "Label17", 0, kRightColumn, 24, kRightWidth, kRowHeight), "", kTextColour);
+  Label* unit_cell = caption(Add<Label>(Label1, "Label1", 0, kRightColumn, 40, 96, 64), " unit", kTextColour);
+  caption(Add<Label>(Label17, "Label17", 1, kRightColumn, 106, kRightWidth, kRowHeight), "Primary type", kTextColour);
+  caption(Add<Label>(Label17, "Label17", 2, kRightColumn, 120, kRightWidth, kRowHeight), "cost", kTextColour);
+  Label* transport_cell = caption(Add<Label>(Label1, "Label1", 1, kRightColumn, 138, 96, 64), "transport", kTextColour);
+  caption(Add<Label>(Label17, "Label17", 3, kRightColumn, 204, kRightWidth, kRowHeight), "Trans type", kTextColour);
+  caption(Add<Label>(Label17, "Label17", 4, kRightColumn, 218, kRightWidth, kRowHeight), "cost", kTextColour);
   for (int k = 0; k < 2; ++k) {
     Label* cell = k == 0 ? unit_cell : transport_cell;
     cell->MouseDown = [this, k](int button, int shift, float x, float y) { Label1_MouseDown(k, button, shift, x, y); };
     cell->MouseMove = [this, k](int button, int shift, float x, float y) { Label1_MouseMove(k, button, shift, x, y); };
   }
-  Label5 = caption(Add<Label>("Label5", 600, 242, 112, kRowHeight), "UNIT SLOTS FREE");
-  Label6 = caption(Add<Label>("Label6", 600, 258, 112, kRowHeight), "CORE", kTextColour);
-  Label7 = caption(Add<Label>("Label7", 600, 274, 112, kRowHeight), "AUXILIARY", kTextColour);
-  Label8 = caption(Add<Label>("Label8", 600, 300, 112, kRowHeight), "PRESTIGE");
-  Label22 = caption(Add<Label>("Label22", 600, 316, 112, kRowHeight), "", kTextColour);
-  Label9 = caption(Add<Label>("Label9", 600, 342, 112, kRowHeight), "TOTAL COST");
-  Label21 = caption(Add<Label>("Label21", 600, 358, 112, kRowHeight), "", kTextColour);
-  Label4 = caption(Add<Label>("Label4", 600, 384, 112, kRowHeight), "APPROVE/DENIED");
-  Label10 = caption(Add<Label>("Label10", 600, 420, 96, kRowHeight + 4), "UPGRADE", kDesignedUpgradeColour);
-  Label11 = caption(Add<Label>("Label11", 600, 452, 96, kRowHeight + 4), "CANCEL");
+  Label5 = caption(Add<Label>("Label5", kRightColumn, 242, kRightWidth, kRowHeight), "UNIT SLOTS FREE");
+  Label6 = caption(Add<Label>("Label6", kRightColumn, 258, kRightWidth, kRowHeight), "CORE", kTextColour);
+  Label7 = caption(Add<Label>("Label7", kRightColumn, 274, kRightWidth, kRowHeight), "AUXILIARY", kTextColour);
+  Label8 = caption(Add<Label>("Label8", kRightColumn, 300, kRightWidth, kRowHeight), "PRESTIGE");
+  Label22 = caption(Add<Label>("Label22", kRightColumn, 316, kRightWidth, kRowHeight), "", kTextColour);
+  Label9 = caption(Add<Label>("Label9", kRightColumn, 342, kRightWidth, kRowHeight), "TOTAL COST");
+  Label21 = caption(Add<Label>("Label21", kRightColumn, 358, kRightWidth, kRowHeight), "", kTextColour);
+  Label4 = caption(Add<Label>("Label4", kRightColumn, 384, kRightWidth, kRowHeight), "APPROVE/DENIED");
+  Label10 = caption(Add<Label>("Label10", kRightColumn, 420, 96, kRowHeight + 4), "UPGRADE", kDesignedUpgradeColour);
+  Label11 = caption(Add<Label>("Label11", kRightColumn, 452, 96, kRowHeight + 4), "CANCEL");
 
   Label10->Click = [this] { Label10_Click(); };
   Label11->Click = [this] { Label11_Click(); };
