@@ -21,7 +21,7 @@
 #include "game/dialogs/game_options_window.h"
 #include "game/dialogs/load_options.h"
 #include "game/dialogs/objectives_window.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/dialogs/player_control_window.h"
 #include "game/fire/battle_markers.h"
 #include "game/mapview/map_view.h"

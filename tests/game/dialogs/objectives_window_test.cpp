@@ -15,7 +15,7 @@
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/dialogs/objective_report.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/dialogs/peace_window.h"
 #include "game/turns/peace_talks.h"
 #include "game/mapview/map_view.h"

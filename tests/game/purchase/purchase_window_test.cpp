@@ -23,7 +23,7 @@
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/dialogs/objectives_window.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/route_field.h"
 #include "game/purchase/new_unit_placement.h"
