@@ -412,6 +412,36 @@ TEST_F(DisplayOptions, F1OpensItAndEachCaptionSetsItsFilter) {
   EXPECT_FALSE(ZoomOpt.Loaded());
 }
 
+// Opening the strategic view keeps the options window open while no filter is set: after "Reset Default",
+// by Z or by the strategic map button alike; with a class chosen, the view's redraw closes it.
+TEST_F(DisplayOptions, OpeningTheViewClosesTheOptionsOnlyWithAFilterSet) {
+  const struct Case {
+    const char* how;
+    bool class_chosen;
+    bool by_button;
+    bool stays_open;
+  } cases[] = {{"Z after Reset Default", false, false, true},
+               {"the button after Reset Default", false, true, true},
+               {"Z with Tank chosen", true, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    SendKey(*Form1, vbKeyF1);
+    ASSERT_TRUE(ZoomOpt.Loaded());
+    ClickControl(*ZoomOpt->Label3[1]);
+    if (!c.class_chosen) ClickControl(*ZoomOpt->Label1);
+    if (c.by_button)
+      MouseUpOn(*Form1->Label5[16], vbLeftButton, 5, 5);
+    else
+      SendKey(*Form1, kKeyZ);
+    ASSERT_TRUE(Form18.Loaded());
+    EXPECT_EQ(ZoomOpt.Loaded() && ZoomOpt->Visible(), c.stays_open);
+    Form18.Unload();
+    strategic_view_open = 0;
+    ZoomOpt.Unload();
+    display_filter = 0;
+  }
+}
+
 // The caption under the pointer turns bold; the pointer over the background turns every caption back.
 TEST_F(DisplayOptions, TheCaptionUnderThePointerIsBold) {
   StrategicDisplayOptionsWindow& options = *ZoomOpt;
