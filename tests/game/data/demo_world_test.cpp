@@ -22,26 +22,14 @@
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
 #include "tests/game/data/demo_files.h"
+#include "tests/game/data/demo_world_game.h"
 #include "tests/support/temp_game_folder.h"
 #include "tests/support/world_folder.h"
 
 namespace {
 
-class DemoWorld : public testing::Test {
+class DemoWorld : public DemoWorldGame {
  protected:
-  void SetUp() override {
-    namespace fs = std::filesystem;
-    CopyDemoBattleFiles(folder_.Path());
-    CopyDemoPictures(folder_.Path());
-    for (const char* tree : {"world", "worldsectors"})
-      fs::copy(fs::path(DemoFolder()) / tree, fs::path(folder_.Path()) / tree,
-               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    ShowStartWindowAtFirstStart();
-  }
-  void TearDown() override {
-    EndDemoGame();
-    ForgetWorld();
-  }
   // The unit standing at world or window hex (x, y) with status `status`, 0 for none.
   static int UnitAt(int x, int y, int status) {
     for (int u = 1; u <= unit_count; ++u)
@@ -50,7 +38,6 @@ class DemoWorld : public testing::Test {
         return u;
     return 0;
   }
-  TempGameFolder folder_;
 };
 
 TEST_F(DemoWorld, TheTwoContinentsBuildTheirWindowsAndPlayRoundTheWorld) {
@@ -102,12 +89,7 @@ TEST_F(DemoWorld, TheTwoContinentsBuildTheirWindowsAndPlayRoundTheWorld) {
 // Alvar's line in the objectives report: the window moves round the seam to hold it in its centre sector,
 // and the map shows its hex.
 TEST_F(DemoWorld, ADetailLineOfTheObjectivesReportRecentresTheWindowRoundTheSeam) {
-  Form4->List1->Clear();
-  ClickControl(*Form4->Label5);
-  for (int i = 0; i < Form4->List1->ListCount(); ++i)
-    if (Form4->List1->List(i) == "world.scn") SelectListItem(*Form4->List1, i);
-  OnModalShown([](Form& window) { window.Unload(); });
-  ClickControl(*Form4->Label8);
+  OpenWorldFromTheList();
   ASSERT_TRUE(Form1.Loaded());
   ASSERT_EQ(scenario_type, 2);
   CollectWorldProduction();

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +27,7 @@
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/twips.h"
 #include "tests/game/commands/demo_map_window.h"
-#include "tests/support/world_folder.h"
+#include "tests/game/data/demo_world_game.h"
 
 namespace {
 
@@ -504,39 +503,22 @@ TEST_F(DisplayOptions, ViewAllMarksEveryUnitAndResetGivesTheDefaultBack) {
   EXPECT_EQ(marks(), after_reset);
 }
 
-// The demo folder's world, "The Two Continents", opened from the start window's list as a player opens it.
-class WorldView : public testing::Test {
+// The demo folder's world, "The Two Continents", with its strategic view.
+class WorldView : public DemoWorldGame {
  protected:
-  void SetUp() override {
-    namespace fs = std::filesystem;
-    CopyDemoBattleFiles(folder_.Path());
-    CopyDemoPictures(folder_.Path());
-    for (const char* tree : {"world", "worldsectors"})
-      fs::copy(fs::path(DemoFolder()) / tree, fs::path(folder_.Path()) / tree,
-               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    ShowStartWindowAtFirstStart();
-  }
   void TearDown() override {
     Form18.Unload();
     strategic_view_open = 0;
     strategic_view_width = strategic_view_height = 0;
-    EndDemoGame();
-    ForgetWorld();
+    DemoWorldGame::TearDown();
   }
-  TempGameFolder folder_;
 };
 
 // A right click in the world game's strategic view moves the world window round the place clicked; the
 // main view stays within its scroll range, the map shows its land and sea, and the view's frame lies on
 // the picture, whichever sector was clicked.
 TEST_F(WorldView, ARightClickRecentresTheWindowAndKeepsTheMainViewOnTheMap) {
-  Form4->List1->Clear();
-  ClickControl(*Form4->Label5);
-  for (int i = 0; i < Form4->List1->ListCount(); ++i)
-    if (Form4->List1->List(i) == "world.scn") SelectListItem(*Form4->List1, i);
-  OnModalShown([](Form& window) { window.Unload(); });
-  ClickControl(*Form4->Label8);
-  OnModalShown(nullptr);
+  OpenWorldFromTheList();
   ASSERT_TRUE(Form1.Loaded());
   ASSERT_EQ(scenario_type, 2);
   SendKey(*Form1, 'Z');
