@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/scenario_file.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
-#include "game/dialogs/options_file.h"
 #include "game/turns/airfield_lists.h"
 #include "game/turns/bomb_damage_repair.h"
 #include "game/turns/hex_capture.h"

@@ -11,8 +11,8 @@
 
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "game/mapview/map_view.h"
 #include "game/purchase/new_unit_placement.h"
 #include "tests/support/move_world.h"

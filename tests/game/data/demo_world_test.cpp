@@ -25,36 +25,14 @@
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
 #include "tests/game/data/demo_files.h"
+#include "tests/game/data/demo_world_game.h"
 #include "tests/support/temp_game_folder.h"
 #include "tests/support/world_folder.h"
 
 namespace {
 
-class DemoWorld : public testing::Test {
+class DemoWorld : public DemoWorldGame {
  protected:
-  void SetUp() override {
-    namespace fs = std::filesystem;
-    CopyDemoBattleFiles(folder_.Path());
-    CopyDemoPictures(folder_.Path());
-    for (const char* tree : {"world", "worldsectors"})
-      fs::copy(fs::path(DemoFolder()) / tree, fs::path(folder_.Path()) / tree,
-               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    ShowStartWindowAtFirstStart();
-  }
-  void TearDown() override {
-    EndDemoGame();
-    ForgetWorld();
-  }
-  // Opens "world.scn" from the start window's Battles list as a person does; the player control window
-  // is closed as it comes.
-  static void OpenFromTheBattlesList() {
-    Form4->List1->Clear();
-    ClickControl(*Form4->Label5);
-    for (int i = 0; i < Form4->List1->ListCount(); ++i)
-      if (Form4->List1->List(i) == "world.scn") SelectListItem(*Form4->List1, i);
-    OnModalShown([](Form& window) { window.Unload(); });
-    ClickControl(*Form4->Label8);
-  }
   // The unit standing at world or window hex (x, y) with status `status`, 0 for none.
   static int UnitAt(int x, int y, int status) {
     for (int u = 1; u <= unit_count; ++u)
@@ -63,7 +41,6 @@ class DemoWorld : public testing::Test {
         return u;
     return 0;
   }
-  TempGameFolder folder_;
 };
 
 TEST_F(DemoWorld, TheTwoContinentsBuildTheirWindowsAndPlayRoundTheWorld) {
@@ -115,7 +92,7 @@ TEST_F(DemoWorld, TheTwoContinentsBuildTheirWindowsAndPlayRoundTheWorld) {
 // Alvar's line in the objectives report: the window moves round the seam to hold it in its centre sector,
 // and the map shows its hex.
 TEST_F(DemoWorld, ADetailLineOfTheObjectivesReportRecentresTheWindowRoundTheSeam) {
-  OpenFromTheBattlesList();
+  OpenWorldFromTheList();
   ASSERT_TRUE(Form1.Loaded());
   ASSERT_EQ(scenario_type, 2);
   CollectWorldProduction();
@@ -144,7 +121,7 @@ TEST_F(DemoWorld, ADetailLineOfTheObjectivesReportRecentresTheWindowRoundTheSeam
 // over the map. Side 1's first turn finds the window's units on the map, each nation's first leaders
 // beside its infantry with no message box, and the hex read-out gives the heights of the sector maps.
 TEST_F(DemoWorld, SideOneFindsItsUnitsLeadersAndTheHeightsInItsFirstTurn) {
-  OpenFromTheBattlesList();
+  OpenWorldFromTheList();
   ASSERT_TRUE(Form1.Loaded());
   ASSERT_TRUE(Form6.Loaded());
   const int rifles = UnitNamed("Alvar Rifles"), patrol = UnitNamed("Narrow Sea Patrol");
@@ -169,7 +146,7 @@ TEST_F(DemoWorld, SideOneFindsItsUnitsLeadersAndTheHeightsInItsFirstTurn) {
 // A nation whose infantry all stands outside the loaded window gets its first leaders with that
 // infantry, in its world hex, off the window, and no message box.
 TEST_F(DemoWorld, LeadersJoinTheirInfantryOutsideTheWindow) {
-  OpenFromTheBattlesList();
+  OpenWorldFromTheList();
   ASSERT_TRUE(Form1.Loaded());
   Form6.Unload();
   sector_col = 1;  // world columns 11 to 40: Belmark's grenadiers at (9, 19) lie outside it

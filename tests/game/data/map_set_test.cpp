@@ -6,9 +6,9 @@
 
 #include "demo/hex_map.h"
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/scenario_file.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_numbers.h"
 #include "tests/support/game_world.h"

@@ -23,7 +23,7 @@
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/dialogs/objectives_window.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/route_field.h"
 #include "game/purchase/new_unit_placement.h"
@@ -39,6 +39,7 @@
 #include "game/turns/game_date.h"
 #include "game/turns/waiting_units.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/numbers.h"
 #include "tests/game/data/demo_files.h"
@@ -135,6 +136,18 @@ class PurchaseWindowTest : public testing::Test {
     ASSERT_GE(k, 0) << "record " << n << " on the page";
     ClickControl(*w.Label18[k]);
   }
+  // What the screen shows of a window once its waiting events (paints among them) are served.
+  static Screenshot Shot(const Form& window) {
+    DoEvents();
+    return GrabScreen(window);
+  }
+  // True when the screen shows icon `icon` of the sheet at the top left corner of `cell`.
+  static bool ShowsIcon(const Screenshot& shot, const Label& cell, int icon) {
+    const int ix = (icon % icons_per_row) * icon_width, iy = (icon / icons_per_row) * icon_height;
+    for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{icon_width / 2, icon_height / 2}, {icon_width / 3, icon_height / 4}})
+      if (shot.Pixel(cell.Left() + dx, cell.Top() + dy) != icons_dc.GetPixel(ix + dx, iy + dy)) return false;
+    return true;
+  }
   static void TypeStrength(PurchaseWindow& w, const std::string& text) {
     w.Text1->SetText("");
     TypeText(*w.Text1, text);
@@ -202,11 +215,7 @@ TEST_F(PurchaseWindowTest, OpensOnPWithFlagNationsClassesAndIcons) {
     const int fx = w.Label17->Left() + 2, fy = w.Label17->Top() + 2;
     for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{3, 3}, {10, 6}, {17, 10}})
       EXPECT_EQ(shot.Pixel(fx + dx, fy + dy), flag_strip02_dc.GetPixel(20 * estrava_ + dx, dy)) << dx << "," << dy;
-    const int icon = class_equipment(23, 1);
-    const int ix = (icon % icons_per_row) * icon_width, iy = (icon / icons_per_row) * icon_height;
-    for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{icon_width / 2, icon_height / 2}, {icon_width / 3, icon_height / 4}})
-      EXPECT_EQ(shot.Pixel(w.Label18[0]->Left() + dx, w.Label18[0]->Top() + dy), icons_dc.GetPixel(ix + dx, iy + dy));
-    shot.SavePng("/tmp/i50_purchase.png");
+    EXPECT_TRUE(ShowsIcon(shot, *w.Label18[0], class_equipment(23, 1)));
     PickClass(w, 1);
   });
   Purchase([](PurchaseWindow& w) {
@@ -214,6 +223,31 @@ TEST_F(PurchaseWindowTest, OpensOnPWithFlagNationsClassesAndIcons) {
     EXPECT_EQ(w.Label14[0]->Caption(), "Warden Tank ") << "the first 12 characters";
   });
   EXPECT_TRUE(ShownBoxes().empty());
+}
+
+// The pictures as the screen shows them: every unit cell of the page after the class changes (Infantry,
+// Tank, Infantry again), and the ground transports offered to foot soldiers, with the sheet's first
+// cell where the list has no more transports.
+TEST_F(PurchaseWindowTest, EveryCellShowsItsPictureAfterAClassChangeAndOnTheTransportPage) {
+  OpenCampaign();
+  Points() = 5000;
+  Purchase([&](PurchaseWindow& w) {
+    for (int clss : {0, 1, 0}) {
+      PickClass(w, clss);
+      const Screenshot shot = Shot(w);
+      const int rows = class_equipment_names.Upper();
+      ASSERT_GE(rows, 1) << clss;
+      for (int k = 0; k < std::min(rows, 6); ++k)
+        EXPECT_TRUE(ShowsIcon(shot, *w.Label18[k], class_equipment(23, k + 1))) << "class " << clss << ", cell " << k;
+    }
+    PickUnit(w, 4);
+    ASSERT_EQ(w.transport_page_shown, 1);
+    const Screenshot shot = Shot(w);
+    const int transports = w.transport_names.Upper();
+    ASSERT_GE(transports, 1);
+    for (int k = 0; k < 4; ++k)
+      EXPECT_TRUE(ShowsIcon(shot, *w.Label19[k], k < transports ? w.transport_rows(23, k + 1) : 0)) << "transport cell " << k;
+  });
 }
 
 // Six rows of a class fill one page without NEXT; seven make two pages, the second showing the seventh
@@ -842,13 +876,13 @@ TEST_F(PurchaseWindowTest, TheDemoSavesTankIsRefittedThroughTheUpgradeButton) {
     EXPECT_EQ(w->Caption(), "Upgrade");
     EXPECT_EQ(w->Label14[0]->Caption(), "Warden Tank ");
     EXPECT_EQ(w->Label23[2]->Caption(), "8") << "its present hard attack";
-    // What a person sees: the candidate's icon in its cell and the unit's own icon in the unit cell.
-    const Screenshot shot = GrabScreen(*w);
-    const std::vector<std::pair<const Label*, int>> icons = {{w->Label18[0], class_equipment(23, 1)}, {w->Label1[0], unit_equipment(23, tank)}};
-    for (const auto& [cell, icon] : icons) {
-      const int ix = (icon % icons_per_row) * icon_width, iy = (icon / icons_per_row) * icon_height;
-      for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{icon_width / 2, icon_height / 2}, {icon_width / 3, icon_height / 4}})
-        EXPECT_EQ(shot.Pixel(cell->Left() + dx, cell->Top() + dy), icons_dc.GetPixel(ix + dx, iy + dy)) << cell->Name();
+    // What a person sees: the candidate's icon in its cell and the unit's own icon in the unit cell,
+    // which the transport panel's NEXT draws again.
+    for (int next = 0; next < 2; ++next) {
+      if (next == 1) ClickControl(*w->Label13);
+      const Screenshot shot = Shot(*w);
+      EXPECT_TRUE(ShowsIcon(shot, *w->Label18[0], class_equipment(23, 1))) << next;
+      EXPECT_TRUE(ShowsIcon(shot, *w->Label1[0], unit_equipment(23, tank))) << next;
     }
     ClickControl(*w->Label18[0]);
     EXPECT_EQ(w->Label3[0]->Caption(), "Warden Tank Mk-1");
@@ -978,3 +1012,4 @@ TEST_F(PurchaseTexts, ArmamentMachineGunsAndEngineers) {
 }
 
 }  // namespace
+
