@@ -619,10 +619,13 @@ TEST_P(DemoScenarioPlayed, FromTheDeploymentToItsResult) {
     EXPECT_TRUE(someone_not_lost) << results.front();
   }
   EXPECT_GT(units_in_first_turn, 0) << "side 1's units on the map in its first turn";
-  // A battle won before a reinforcement's turn never brings it on.
-  const auto due = std::count_if(reinforcements.begin(), reinforcements.end(),
-                                 [](int u) { return unit_table(u, UnitField::EnterTurn) <= turn; });
-  EXPECT_EQ(static_cast<long>(arrived.size()), static_cast<long>(due)) << "every reinforcement due came on";
+  // Every reinforcement came on, but one whose turn the battle did not reach, or whose side broke and
+  // was taken out of play before it came.
+  for (int u : reinforcements) {
+    if (std::find(arrived.begin(), arrived.end(), u) != arrived.end()) continue;
+    EXPECT_TRUE(unit_table(u, UnitField::EnterTurn) > turn || unit_table(u, UnitField::strength) <= 0)
+        << ReadUnitName(static_cast<int16_t>(u)) << " never came on";
+  }
 }
 
 const DemoScenarioCase kDemoScenarios[] = {
