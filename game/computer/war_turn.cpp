@@ -166,9 +166,9 @@ void RunBody() {
     if (unit_table(u, UnitField::side) == current_side && unit_table(u, UnitField::strength) > 0 &&
         unit_table(u, UnitField::status) >= 0 && unit_table(u, UnitField::EnterTurn) <= turn)
       own_strength += unit_table(u, UnitField::strength);
-  NationRecord.production_points(nation) += NationRecord.reserve_budget(nation) + NationRecord.air_budget(nation) +
-                                            NationRecord.naval_budget(nation);
-  NationRecord.reserve_budget(nation) = NationRecord.air_budget(nation) = NationRecord.naval_budget(nation) = 0;
+  FoldBudget(NationRecord.reserve_budget(nation), NationRecord.production_points(nation));
+  FoldBudget(NationRecord.air_budget(nation), NationRecord.production_points(nation));
+  FoldBudget(NationRecord.naval_budget(nation), NationRecord.production_points(nation));
   if (scenario_type != 0 && turn == 1) AiPlanPurchases();
   // 4. The strategy.
   ChooseStrategy(own_strength, own_losses, sum_a, sum_b);

@@ -116,7 +116,8 @@ std::string MapSetFolder(const std::string& folder, const std::string& map_file)
   return FileExists(GamePath(other + MapBase(map_file) + "ndx")) ? other : folder;
 }
 
-MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int nations, int terrain_kinds) {
+MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int nations, int terrain_kinds,
+                  const std::function<void(const MapSet&)>& check_size) {
   MapSet map;
   map.folder = folder;
   map.file_name = map_file;
@@ -134,6 +135,7 @@ MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int na
   if (map.max_x < 0 || map.max_y < 0 || map.max_x > 32766 || map.max_y > 32766)
     throw DataFileError(map.map_path, "the map's highest column and row are " + std::to_string(map.max_x) + " and " +
                                           std::to_string(map.max_y));
+  if (check_size) check_size(map);
   // The grids are sized only once the file is known to hold them, so a damaged size cannot ask for
   // more memory than the file could fill.
   const size_t hexes = (static_cast<size_t>(map.max_x) + 1) * (static_cast<size_t>(map.max_y) + 1);

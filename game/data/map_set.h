@@ -5,6 +5,7 @@
 // The companions share the map file's name less its last three characters.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/runtime/vb_table.h"
@@ -38,8 +39,11 @@ std::string MapSetFolder(const std::string& folder, const std::string& map_file)
 // Reads the map set of `map_file` in `folder`. A missing map or name file, a file too short for what it
 // announces, a terrain kind beyond the `terrain_kinds` kinds of the terrain table, or a controller,
 // deployment nation, objective owner or home nation beyond the `nations` nations, or an objective off the
-// map, throws DataFileError naming the file and the fault.
-MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int nations, int terrain_kinds);
+// map, throws DataFileError naming the file and the fault. `check_size`, when given, sees the set as soon
+// as the map file's size is read (nothing else is), and throws for a size its caller cannot take, before
+// any companion is read against that size.
+MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int nations, int terrain_kinds,
+                  const std::function<void(const MapSet&)>& check_size = {});
 // Puts a map set into the game: scenario_folder, the map counters, the per-hex grids created for its
 // size (or, while `dialog_kind` is 13, only those the file holds), the objectives, the deployment marks
 // (a hex without controller whose deployment nation is above 0 takes that nation and objective kind 9),
