@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/scenario_file.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
-#include "game/dialogs/options_file.h"
 #include "game/turns/airfield_lists.h"
 #include "game/turns/bomb_damage_repair.h"
 #include "game/turns/hex_capture.h"
@@ -171,14 +171,21 @@ MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int na
   }
   CheckGrids(map, nations, terrain_kinds);
 
-  map.elevation.Redim(map.max_x, map.max_y);
-  const std::string elevation_path = GamePath(base + "lev");
-  if (FileExists(elevation_path)) {
-    const std::string levels = ReadWholeFile(elevation_path);
-    MapFileCursor elevation(elevation_path, levels);
-    elevation.Table(map.elevation, "the elevation of " + std::to_string(hexes) + " hexes");
-  }
+  map.elevation = ReadElevationFile(GamePath(base + "lev"), map.max_x, map.max_y);
   return map;
+}
+
+VbTable<uint8_t> ReadElevationFile(const std::string& path, int max_x, int max_y) {
+  VbTable<uint8_t> heights(max_x, max_y);
+  // A map made without heights is level, as the map editor shows it: level 0 is stored as 127.
+  if (!FileExists(path)) {
+    heights.Fill(kLevelGround);
+    return heights;
+  }
+  const std::string levels = ReadWholeFile(path);
+  MapFileCursor elevation(path, levels);
+  elevation.Table(heights, "the elevation of " + std::to_string(heights.size()) + " hexes");
+  return heights;
 }
 
 void ApplyMapSet(MapSet& map) {

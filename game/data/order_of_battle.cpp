@@ -14,7 +14,7 @@
 #include "game/data/side_files.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/turns/game_date.h"
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_system.h"

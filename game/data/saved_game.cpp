@@ -15,7 +15,7 @@
 #include "game/data/save_names.h"
 #include "game/data/scenario_file.h"
 #include "game/data/world_map.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/mapview/markers.h"
 #include "game/movement/line_of_sight.h"
 #include "game/movement/movement_range.h"

@@ -138,9 +138,14 @@ TEST_F(WorldMap, UnitsComeOntoTheirWindowAndGoBackToTheWorldUnchanged) {
   EXPECT_EQ(unit_table(4, UnitField::status), -2) << "a unit due later does not come early";
   EXPECT_EQ(unit_table(5, UnitField::status), -2) << "a unit without strength stays off";
 
-  turn = 0;  // no unit comes onto a window before the first turn
-  Load(0, 1);  // the units leave for the world again
-  for (int u = 1; u <= 5; ++u) {
+  // The units leave for the world again, unchanged; a new game's units come onto its window from the
+  // opening, before the first turn, so that side 1 finds them there.
+  turn = 0;
+  Load(0, 1);
+  EXPECT_EQ(unit_table(1, UnitField::status), 0);
+  EXPECT_EQ(unit_table(1, UnitField::mapx), 5);
+  EXPECT_EQ(unit_table(1, UnitField::mapy), 2) << "world row 12 in the window of sector row 1";
+  for (int u = 2; u <= 5; ++u) {
     EXPECT_EQ(unit_table(u, UnitField::status), -2) << u;
     EXPECT_EQ(unit_table(u, UnitField::mapx), world_hexes[u - 1].wx) << u;
     EXPECT_EQ(unit_table(u, UnitField::mapy), world_hexes[u - 1].wy) << u;
