@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kCarried = -1;
 constexpr int kWaiting = -2;
 constexpr int kHeld = -3;
 constexpr uint8_t kDeploymentMark = 9;
@@ -26,12 +25,6 @@ int SideOfNation(int nation) {
 bool MapGridsExist() {
   return map_max_x >= 0 && map_max_y >= 0 && control_map.Dimensions() == 3 && control_map.Upper(1) >= map_max_x &&
          control_map.Upper(2) >= map_max_y;
-}
-
-// The load of unit u is aboard while its first unit is carried.
-bool LoadAboard(int u) {
-  const int load = F(u, UnitField::trans2);
-  return IsUnit(load) && F(load, UnitField::status) == kCarried;
 }
 
 }  // namespace
@@ -81,9 +74,7 @@ void PlaceRemainingUnits(int16_t which) {
   for (int16_t u = 1; u <= unit_count && scenario_type != 2; ++u) {
     if (F(u, UnitField::side) != which || F(u, UnitField::EnterTurn) > turn || F(u, UnitField::status) != kWaiting) continue;
     PlaceUnitInHex(F(u, UnitField::mapx), F(u, UnitField::mapy), u);
-    // The units a transport carries stay linked to it while they ride; a load link to units standing
-    // on the map, or still waiting, is no load.
-    if (!LoadAboard(u)) unit_table(u, UnitField::trans2) = 0;
+    ForgetLoadNotAboard(u);
   }
   for (int16_t u = 1; u <= unit_count; ++u) {
     if (F(u, UnitField::side) != which || F(u, UnitField::EnterTurn) > turn || F(u, UnitField::status) != kHeld) continue;

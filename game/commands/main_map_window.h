@@ -187,7 +187,8 @@ class MainMapWindow : public Form {
   // unit_upkeep.cpp; the nation list in game/commands/nation_list.cpp) ----
 
   // The end-turn command: asks, runs the standing go-to orders, then ends the turn (or, in play by
-  // e-mail, lets the side's computer nations move and saves the e-mail turn).
+  // e-mail, lets the side's computer nations move and saves the e-mail turn). During the deployment it
+  // only says to finish the deployment first; a second command while one is asked or runs is dropped.
   void EndButton();
   // The turn loop: ends the side that has moved, passes to the next side (a new game turn after the
   // last), starts it, and goes on through the computer-played sides until a person is to move or the

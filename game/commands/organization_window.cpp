@@ -9,6 +9,7 @@
 #include "game/commands/show_hex.h"
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
+#include "game/data/hex_stacks.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/pictures.h"
 #include "game/data/side_files.h"
@@ -190,8 +191,13 @@ void OrganizationWindow::DrawUnit(int16_t u, int x, int y, bool with_partner, bo
   Surface& image = Image();
   BlitIcon(image, u, x, y);
   if (with_partner) {
-    const int load = F(u, UnitField::trans2), carrier = F(u, UnitField::mounted_on);
-    BlitIcon(image, load > 0 ? load : carrier, x + IconWidth(), y);
+    // A partner only where one really carries the other: `mounted_on` alone is also the mark of every
+    // bought vehicle.
+    int16_t partner = 0;
+    for (const int16_t carried : {F(u, UnitField::trans2), F(u, UnitField::trans1)})
+      if (partner == 0 && IsUnit(carried) && CarrierOfUnit(carried) == u) partner = carried;
+    if (partner == 0) partner = CarrierOfUnit(u);
+    BlitIcon(image, partner, x + IconWidth(), y);
   }
   const int nation = F(u, UnitField::nation);
   if (!counters_dc.Empty()) {

@@ -123,6 +123,34 @@ void SumPassengerStrength(int16_t v, int& sum, int16_t& leader) {
   });
 }
 
+void ForgetLoadNotAboard(int16_t u) {
+  if (!IsUnit(u)) return;
+  const int16_t load = unit_table(u, UnitField::trans2);
+  if (!IsUnit(load) || unit_table(load, UnitField::status) != -1) unit_table(u, UnitField::trans2) = 0;
+}
+
+int16_t GroundVehicleOf(int16_t u) {
+  constexpr int kTank = 1, kRecon = 2;
+  if (!IsUnit(u) || unit_table(u, UnitField::status) != -1) return 0;
+  const int16_t vehicle = unit_table(u, UnitField::mounted_on);
+  if (IsUnit(vehicle) && vehicle != u &&
+      AnyUnitInChain(unit_table(vehicle, UnitField::trans2), [u](int rider) { return rider == u; }))
+    return vehicle;
+  // A tank rider is named by its tank alone.
+  for (int16_t v = 1; v <= unit_count; ++v) {
+    const int clss = unit_table(v, UnitField::clss);
+    if (v != u && unit_table(v, UnitField::trans1) == u && (clss == kTank || clss == kRecon)) return v;
+  }
+  return 0;
+}
+
+int16_t CarrierOfUnit(int16_t u) {
+  if (const int16_t vehicle = GroundVehicleOf(u); vehicle != 0) return vehicle;
+  if (!IsUnit(u)) return 0;
+  const int16_t status = unit_table(u, UnitField::status), carrier = unit_table(u, UnitField::carrier);
+  return (status == -1 || status == -2) && IsUnit(carrier) && carrier != u ? carrier : 0;
+}
+
 void ShiftUnitsByOffset() {
   const int world_columns = (world_sector_max_col + 1) * sector_width;
   const int dx = loaded_sector_col * sector_width;

@@ -38,6 +38,16 @@ inline int16_t HexHasRoomAmongAllies(int16_t x, int16_t y, int16_t) { return Can
 void SumStackStrengthInHex(int16_t& x, int16_t& y, int& sum);
 // sum := the strength of the units vehicle v carries; leader := 1 when one of them is of class 20.
 void SumPassengerStrength(int16_t v, int& sum, int16_t& leader);
+// Clears unit u's load link (`trans2`) unless the load's first unit is carried (status -1): a link to a
+// unit that stands on the map or still waits is no load, and moving u must not move that unit.
+void ForgetLoadNotAboard(int16_t u);
+// The vehicle that carried unit u (status -1) rides on the ground: the ground transport, mount, tank or
+// recon whose load holds u as u's `mounted_on` says, or the tank or recon whose rider (`trans1`) u is;
+// 0 when u is not carried or no vehicle names it.
+int16_t GroundVehicleOf(int16_t u);
+// The unit that carries unit u: its ground vehicle, else, for a unit carried or stowed (status -1 or
+// -2), the transport or carrier its `carrier` names; 0 when nothing carries u.
+int16_t CarrierOfUnit(int16_t u);
 
 // Before another world window is loaded: the units on the map of the loaded window go back to world
 // coordinates (columns wrapping round the world) and off the map. The hex chains are left to the loader.

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "game/commands/deployment.h"
 #include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
 #include "game/computer/city_lists.h"
@@ -344,11 +345,19 @@ bool StartWindow::OpenScenario() {
   Unload();
   campaign_flag = -1;
   current_side = side_count;
+  bool person_deploys = false;
   for (int side = 1; side <= side_count; ++side) {
     if (side <= SideRecord.computer.Upper() && SideRecord.computer(side) <= 0) {
       current_side = static_cast<int16_t>(side);
+      person_deploys = true;
       break;
     }
+  }
+  // With every side played by the computer nobody deploys: the units stand at their scenario hexes and
+  // the first move over the map starts the computer's first turn.
+  if (!person_deploys) {
+    EndDeployment();
+    return true;
   }
   Form6->Show();
   return true;

@@ -106,8 +106,8 @@ class StartWindow : public Form {
   void ShowMessageLine(const std::string& text);
   // Opens the chosen e-mail turn and ends its turn at once, so that the next side plays.
   bool OpenEmailTurn();
-  // Starts the chosen scenario up to its deployment; false when it stopped (a world without its file, a
-  // scenario that could not be read).
+  // Starts the chosen scenario up to its deployment (ended at once when the computer plays every side);
+  // false when it stopped (a world without its file, a scenario that could not be read).
   bool OpenScenario();
   // Opens the chosen saved game where it was left.
   bool OpenSavedGame();

@@ -171,7 +171,9 @@ int CheckUnits() {
     if (layer == 1 && status == -1 && Field(u, UnitField::carrier) == 0 && IsUnit(t) &&
         (Field(t, UnitField::clss) == kNavalTransportClass || Field(t, UnitField::clss) == kCarrierClass))
       SetField(u, UnitField::carrier, t);
-    if (Naval_Transport == 1 && layer == 0 && status == -1) {
+    // A rider of a ground vehicle is carried by the vehicle's load or rider link, not by `carrier`:
+    // only a unit carried by neither is held to the naval and air transports' links.
+    if (Naval_Transport == 1 && layer == 0 && status == -1 && GroundVehicleOf(static_cast<int16_t>(u)) == 0) {
       const int carrier = Field(u, UnitField::carrier);
       const int carrier_class = carrier >= 0 && carrier <= unit_count ? Field(carrier, UnitField::clss) : -1;
       if (carrier_class != kAirTransportClass && carrier_class != kNavalTransportClass) {

@@ -1,5 +1,6 @@
 #include "game/dialogs/message_window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/data/common_services.h"
@@ -36,6 +37,12 @@ bool IsPictureKind(int kind) { return kind == kVictoryKind || kind == kDefeatKin
 
 }  // namespace
 
+// The message text's place and design size.
+constexpr int kTextLeft = 8;
+constexpr int kTextTop = 16;
+constexpr int kTextWidth = 105;
+constexpr int kTextHeight = 57;
+
 MessageWindow::MessageWindow() {
   SetBorderStyle(vbBSNone);
   SetBackColor(kLightGrey);
@@ -44,7 +51,7 @@ MessageWindow::MessageWindow() {
   SetMaxButton(false);
   SetAutoRedraw(true);
   Move(0, 0, kDesignWidthTwips, kDesignHeightTwips);
-  Label2 = Add<Label>("Label2", 8, 16, 105, 57);
+  Label2 = Add<Label>("Label2", kTextLeft, kTextTop, kTextWidth, kTextHeight);
   Label2->SetForeColor(kDarkYellow);
   Label2->SetBackStyle(0);
   Text1 = Add<TextBox>("Text1", 8, 50, 105, 21);
@@ -58,9 +65,6 @@ MessageWindow::MessageWindow() {
 
 void MessageWindow::Form_Load() {
   kind_ = dialog_kind;
-  // Centred at the design size; the pictures' larger window keeps this top-left corner.
-  SetLeft(ScreenWidthTwips() / 2 - kDesignWidthTwips / 2);
-  SetTop(ScreenHeightTwips() / 2 - kDesignHeightTwips / 2);
   Label1->SetCaption("");
   Text1->SetVisible(false);
   if (kind_ == kNumberEntryKind) {
@@ -80,9 +84,18 @@ void MessageWindow::Form_Load() {
     Text1->SetVisible(true);
   }
   Label2->SetVisible(!IsPictureKind(kind_));
+  LayOut();
+}
+
+void MessageWindow::LayOut() {
   const bool picture = IsPictureKind(kind_);
-  const int width = picture ? kPictureWidth : kMessageWidth;
-  const int height = picture ? kPictureHeight : kMessageHeight;
+  int width = picture ? kPictureWidth : kMessageWidth;
+  int height = picture ? kPictureHeight : kMessageHeight;
+  if (!picture && kind_ != kNumberEntryKind) FitText(width, height);
+  laid_out_text_ = Label2->Caption();
+  // Centred at its message size; the pictures' larger window keeps the design's top-left corner.
+  SetLeft(ScreenWidthTwips() / 2 - PixelsToTwips(picture ? kMessageWidth : width) / 2);
+  SetTop(ScreenHeightTwips() / 2 - PixelsToTwips(picture ? kMessageHeight : height) / 2);
   SetWidth(PixelsToTwips(width));
   SetHeight(PixelsToTwips(height));
   const char* background = kind_ == kVictoryKind  ? "\\graphics\\victory.bmp"
@@ -94,7 +107,30 @@ void MessageWindow::Form_Load() {
   DrawOkButton(0);
 }
 
+void MessageWindow::FitText(int& width, int& height) {
+  // A text that fits the design size, wrapped at its width, keeps it. A longer one gets a line of the
+  // window for each of its lines, unbroken: the label measures it so and takes that size.
+  Label2->Move(kTextLeft, kTextTop, kTextWidth, kTextHeight);
+  Label2->SetWordWrap(true);
+  Label2->SetAutoSize(true);
+  const int wrapped_height = Label2->Height();
+  Label2->SetAutoSize(false);
+  Label2->Move(kTextLeft, kTextTop, kTextWidth, kTextHeight);
+  if (wrapped_height <= kTextHeight) return;
+  Label2->SetWordWrap(false);
+  Label2->SetAutoSize(true);
+  const int text_width = Label2->Width(), text_height = Label2->Height();
+  Label2->SetAutoSize(false);
+  const int label_width = std::max(kTextWidth, text_width), label_height = std::max(kTextHeight, text_height);
+  Label2->Move(kTextLeft, kTextTop, label_width, label_height);
+  width += label_width - kTextWidth;
+  height += label_height - kTextHeight;
+}
+
 void MessageWindow::Form_Activate() {
+  // The text is mostly given after the window has loaded (naming its label loads it): it is fitted
+  // when the window shows.
+  if (Label2->Caption() != laid_out_text_) LayOut();
   if (kind_ == kNumberEntryKind && Text1->Visible()) Text1->SetFocus();
 }
 

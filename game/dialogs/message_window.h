@@ -4,6 +4,7 @@
 // pictures. The kind in `dialog_kind` when the window loads chooses its layout.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
@@ -27,7 +28,8 @@ class MessageWindow : public Form {
 
   // Centres the window, lays it out for the kind in dialog_kind and draws the OK button at rest.
   void Form_Load() override;
-  // In kind 1 the number box takes the keyboard.
+  // Lays the window out again for a text given since it loaded; in kind 1 the number box takes the
+  // keyboard.
   void Form_Activate() override;
   // Any key that reaches the window closes it.
   void Form_KeyPress(int& keyascii) override;
@@ -53,8 +55,15 @@ class MessageWindow : public Form {
   bool ReadNumber(int16_t& number, bool tell);
   // Draws the OK picture at the button, at rest (row 0) or pressed (row 24).
   void DrawOkButton(int row);
+  // Sizes and centres the window for its kind and text, with its background picture and OK button.
+  void LayOut();
+  // Gives a message text that wrapped would not fit the design size the room it needs, so that each
+  // of its lines reads whole on one line; the window's width and height grow by as much.
+  void FitText(int& width, int& height);
 
   int16_t kind_ = 0;
+  // The text the window was last laid out for.
+  std::string laid_out_text_;
 };
 
 // The message window's one instance.

@@ -453,6 +453,9 @@ void MainMapWindow::Putting_Unit_Down() {
   if (F(u, UnitField::moved) == 1) F(u, UnitField::spotted) = 0;
   if (F(u, UnitField::fuel) < 0) F(u, UnitField::fuel) = 0;
   if (F(u, UnitField::order) >= 11 && F(u, UnitField::order) <= 19) F(u, UnitField::order) = 0;
+  // The active unit's label shows what the move left it: its fuel, strength and entrenchment now.
+  int16_t shown = static_cast<int16_t>(u);
+  ShowActiveUnitLabel(shown);
   Show_Stack(F(u, UnitField::mapx), F(u, UnitField::mapy));
   UnloadOrdersMenu();
   if (reverse_move == 1) {

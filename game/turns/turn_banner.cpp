@@ -1,5 +1,7 @@
 #include "game/turns/turn_banner.h"
 
+#include <algorithm>
+
 #include "game/commands/main_map_window.h"
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
@@ -8,6 +10,7 @@
 #include "game/dialogs/message_window.h"
 #include "game/turns/game_date.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/label.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/paths.h"
@@ -20,6 +23,19 @@ constexpr int kNationListGap = 20;
 std::string SideName(int side) { return side >= 0 && side <= SideRecord.name.Upper() ? SideRecord.name(side) : ""; }
 std::string NationName(int nation) {
   return nation >= 0 && nation <= NationRecord.name.Upper() ? NationRecord.name(nation) : "";
+}
+
+// Shows a banner in the date label, widened where a line needs more room than the label has (never
+// narrowed), so that a side's long name stays on its own line and the turn line stays in the label.
+void ShowInDateLabel(Label& label, const std::string& text) {
+  const int width = label.Width(), height = label.Height();
+  label.SetCaption(text);
+  label.SetWordWrap(false);
+  label.SetAutoSize(true);
+  const int text_width = label.Width();
+  label.SetAutoSize(false);
+  label.Move(label.Left(), label.Top(), std::max(width, text_width), height);
+  label.Refresh();
 }
 
 // The title and the date lines that open both banners.
@@ -35,8 +51,7 @@ std::string TurnBannerText() { return TitleAndDate() + SideName(current_side) + 
 void StartTurnBanner() {
   const std::string text = TurnBannerText();
   MainMapWindow& window = *Form1;
-  window.Label7->SetCaption(text);
-  window.Label7->Refresh();
+  ShowInDateLabel(*window.Label7, text);
   window.List1->Move(window.Label7->Left() + window.Label7->Width() + kNationListGap, window.Label7->Top(),
                      window.List1->Width(), window.List1->Height());
   window.LoadList1();
@@ -59,8 +74,7 @@ void ShowSupplyPhaseBanner() {
   const std::string nation = NationName(current_nation), side = SideName(current_side);
   if (nation != side) caption += side + ": ";
   caption += nation + "\r" + " Turn # " + Str(turn);
-  window.Label7->SetCaption(caption);
-  window.Label7->Refresh();
+  ShowInDateLabel(*window.Label7, caption);
   computer_busy = -1;
   window.Label3->SetCaption("Supply Phase: " + (current_side <= 0 ? nation : side));
   window.Label3->Refresh();

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "game/commands/deployment_window.h"
 #include "game/commands/game_messages.h"
 #include "game/commands/main_map_window.h"
 #include "game/commands/organization_window.h"
 #include "game/commands/show_hex.h"
+#include "game/commands/unit_info_window.h"
 #include "game/computer/computer_sides.h"
 #include "game/data/carrier_lists.h"
 #include "game/data/game_state.h"
@@ -68,17 +70,26 @@ constexpr int kSpottingWord = 14;
 constexpr int16_t kLeaderFilter = 320;
 // Victory points stay within this range.
 constexpr int kVictoryPointLimit = 100;
+// The answer to the end-turn command while a side still deploys.
+constexpr const char* kFinishDeploymentFirst =
+    "Finish the deployment first: place your units, then click \"Finished\" in the Deployment window.";
 
 // Set while the turn loop runs.
 bool turn_loop_running = false;
+// Set while an end-turn command is asked or carried out: a second one meanwhile (E pressed twice
+// quickly) is dropped.
+bool end_turn_requested = false;
 
-// Marks the turn loop as running for as long as it lives.
-class TurnLoopGuard {
+// Sets a flag for as long as it lives.
+class FlagGuard {
  public:
-  TurnLoopGuard() { turn_loop_running = true; }
-  ~TurnLoopGuard() { turn_loop_running = false; }
-  TurnLoopGuard(const TurnLoopGuard&) = delete;
-  TurnLoopGuard& operator=(const TurnLoopGuard&) = delete;
+  explicit FlagGuard(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagGuard() { flag_ = false; }
+  FlagGuard(const FlagGuard&) = delete;
+  FlagGuard& operator=(const FlagGuard&) = delete;
+
+ private:
+  bool& flag_;
 };
 
 int16_t& Field(int u, int field) { return unit_table(u, field); }
@@ -299,7 +310,16 @@ void CountNewTurnHolding() {
 // ---- The end-turn command ---------------------------------------------------------------------------
 
 void MainMapWindow::EndButton() {
-  if (turn_loop_running) return;
+  if (turn_loop_running || end_turn_requested) return;
+  FlagGuard requested(end_turn_requested);
+  // The deployment ends with its own "Finished": the turn cycle cannot start under it.
+  if (deployment_pending == -1) {
+    MsgBox(kFinishDeploymentFirst, vbOKOnly);
+    if (Loaded() && Form6.Loaded()) Form6->Show();
+    return;
+  }
+  // A question still standing from before is closed, so that the one asked here shows its own words.
+  Form13.Unload();
   if (objective_selection == -1 && objectives_to_select > 0) {
     dialog_kind = kEndSelectionKind;
     Form13->Show(vbModal);
@@ -313,6 +333,7 @@ void MainMapWindow::EndButton() {
   if (yes) {
     unit_info_shown = 0;
     Label9->SetVisible(false);
+    Form7.Unload();
   }
   if (strategic_view_open == -1) Form18->Show(vbModeless);
   if (!yes) return;
@@ -338,7 +359,7 @@ void MainMapWindow::EndTurn() {
   // An event served inside the loop (a key, a click) cannot start it again.
   if (turn_loop_running) return;
   {
-    TurnLoopGuard running;
+    FlagGuard running(turn_loop_running);
     RunTurnLoop();
   }
   // A quit chosen while the computer moved is carried out once the loop has returned.
@@ -450,8 +471,10 @@ void MainMapWindow::RunTurnLoop() {
           if (left()) return;
         }
         // A broken side keeps its losses with nothing left to lose: its turn passes without a word.
+        // When every side is gone so, the game still ends after its last turn.
         if (SideBreaks(morale) || SideAlreadyGone(morale)) {
           current_nation = FirstNationOfSide(current_side);
+          if (turn > last_turn) break;
           continue;
         }
       }
@@ -483,6 +506,9 @@ void MainMapWindow::RunTurnLoop() {
       RunLeaderPhase();
       if (left()) return;
       cur_unit = 0;
+      // The labels of the unit the last side had in hand or under the mouse go with it.
+      Label1->SetCaption("");
+      Label4->SetCaption("");
       if (person) {
         show_range_buffer = 0;
         RedrawBuffers();

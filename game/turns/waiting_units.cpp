@@ -134,6 +134,9 @@ void PlaceWaitingUnits(int16_t mode) {
     if (!OnMap(Field(u, UnitField::mapx), Field(u, UnitField::mapy))) continue;
     if (Field(u, UnitField::EnterTurn) == -1) Field(u, UnitField::EnterTurn) = 0;
     PlaceUnitInHex(Field(u, UnitField::mapx), Field(u, UnitField::mapy), u);
+    // As the deployment places a side's units: the scenario's load of a transport stands on the map
+    // by its own row, so the transport carries nothing, and its moves take no one along.
+    ForgetLoadNotAboard(u);
   }
   // Tank riders of the side that arrived ride their vehicles again.
   for (int16_t u = 1; u <= unit_count; ++u) {

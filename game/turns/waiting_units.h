@@ -5,8 +5,8 @@
 #include <cstdint>
 
 // Places the waiting units (off the map, with strength) whose turn has come: mode 0 those of sides played
-// by a person, 1 those of computer-played sides, 2 every side's; then the tank riders of the side to
-// move that arrived mount their vehicles again.
+// by a person, 1 those of computer-played sides, 2 every side's, each carrying no load that stands apart
+// from it; then the tank riders of the side to move that arrived mount their vehicles again.
 void PlaceWaitingUnits(int16_t mode);
 // Brings onto the map every waiting unit of the side to move whose entry turn is this turn, each
 // nation of the side its own, facing the nearest enemy; "Re-inforcements have arrived." when any came.

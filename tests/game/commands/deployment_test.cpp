@@ -20,8 +20,10 @@
 #include "game/data/saved_game.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
+#include "game/dialogs/player_control_window.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/route_field.h"
+#include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_numbers.h"
 #include "platform/runtime/file_system.h"
@@ -198,6 +200,21 @@ TEST_F(Deployment, WithOneSidePlayedByAPersonFinishedCloses) {
   EXPECT_TRUE(OnItsHex(kTruck));
 }
 
+// The units of a side played by the computer are placed when the deployment ends as a person's are
+// by "Finished": a transport's load that stands on the map by its own row is no load of it, while a
+// passenger riding aboard stays its load.
+TEST_F(Deployment, TheComputersUnitsArePlacedLikeAPersonsAtTheEnd) {
+  SideRecord.computer(1) = 1;
+  current_side = 2;
+  ClickControl(*Open().Label4);
+  DeleteUnloadedForms();
+  ASSERT_FALSE(Form6.Loaded());
+  for (int u : {kFreighter, kTow, kTowed}) EXPECT_TRUE(OnItsHex(u)) << "unit " << u;
+  EXPECT_EQ(unit_table(kTow, trans2), 0) << "the towed unit stands on the map";
+  EXPECT_EQ(unit_table(kFreighter, trans2), kPassenger) << "the passenger rides on";
+  EXPECT_EQ(unit_table(kPassenger, status), -1);
+}
+
 // A click on a waiting unit's row makes it the unit the next map click places; a click on a placed
 // unit shows its hex and chooses nothing; a click below the last listed unit changes nothing. The name
 // lines lie over their rows and take their clicks.
@@ -272,6 +289,20 @@ class SaltCoastDeployment : public testing::Test {
     for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message: " << box.prompt;
   }
   void TearDown() override { EndDemoGame(); }
+  // The texts of the message boxes shown so far.
+  static std::vector<std::string> Prompts() {
+    std::vector<std::string> prompts;
+    for (const ShownBox& box : ShownBoxes()) prompts.push_back(box.prompt);
+    return prompts;
+  }
+  // Presses the left button over the middle of hex (x, y), brought into view first.
+  static void ClickHex(int x, int y) {
+    Form1->Center_Hex(static_cast<int16_t>(x), static_cast<int16_t>(y));
+    int32_t px = 0, py = 0;
+    HexPicturePosition(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
+    MouseDownOn(*Form1->Picture1, vbLeftButton, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
+  }
+  static constexpr int kEndTurnButton = 25;
   TempGameFolder folder_;
 };
 
@@ -321,6 +352,41 @@ TEST_F(SaltCoastDeployment, FinishedEndsTheDeployment) {
   for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message: " << box.prompt;
 }
 
+// End Turn while the expedition deploys, by its button and by E: the player is told to finish the
+// deployment first, and the deployment goes on. "Finished" ends it, the first move over the map starts
+// turn 1, and the tanks go where the player clicks them, the active unit's label showing the fuel the
+// move left them.
+TEST_F(SaltCoastDeployment, EndTurnWaitsForTheDeploymentToBeFinished) {
+  const std::string finish_first =
+      "Finish the deployment first: place your units, then click \"Finished\" in the Deployment window.";
+  MouseDownOn(*Form1->Label5[kEndTurnButton], vbLeftButton, 4, 4);
+  MouseUpOn(*Form1->Label5[kEndTurnButton], vbLeftButton, 4, 4);
+  SendKey(*Form1, 'E');
+  EXPECT_EQ(Prompts(), (std::vector<std::string>{finish_first, finish_first}));
+  EXPECT_TRUE(Form6.Loaded());
+  EXPECT_EQ(deployment_pending, -1);
+  EXPECT_EQ(turn, 0);
+  EXPECT_EQ(current_side, 1);
+
+  ASSERT_EQ(SideRecord.computer(2), 1) << "the computer plays the coast command";
+  ClickControl(*Form6->Label4);
+  DeleteUnloadedForms();
+  ASSERT_FALSE(Form6.Loaded());
+  MouseMoveOn(*Form1->Picture1, 300, 200);
+  ASSERT_EQ(turn, 1);
+  ASSERT_EQ(current_side, 1);
+  const int tanks = UnitNamed("Alvoran Lancer Tanks");
+  const int full = unit_table(tanks, fuel);
+  ClickHex(7, 14);
+  ASSERT_EQ(cur_unit, tanks);
+  ClickHex(9, 14);
+  EXPECT_EQ(unit_table(tanks, mapx), 9);
+  EXPECT_LT(unit_table(tanks, fuel), full);
+  EXPECT_NE(Form1->Label1->Caption().find(" Fuel:" + Str(unit_table(tanks, fuel)) + " "), std::string::npos)
+      << Form1->Label1->Caption();
+  EXPECT_EQ(Prompts().size(), 2u);
+}
+
 // A game saved during deployment opens again in its deployment, with the same list.
 TEST_F(SaltCoastDeployment, AGameSavedDuringDeploymentReopensIt) {
   const std::vector<int16_t> listed = [] {
@@ -345,6 +411,39 @@ TEST_F(SaltCoastDeployment, AGameSavedDuringDeploymentReopensIt) {
   for (int i = 1; i <= Form6->deploy_list(0); ++i) reopened.push_back(Form6->deploy_list(i));
   EXPECT_EQ(reopened, listed);
   EXPECT_EQ(unit_table(UnitNamed("Expedition Trucks"), status), -3);
+}
+
+// With every side handed to the computer nobody deploys: the battle opens without the deployment
+// window, every unit that arrives at once on its hex, and the first move over the map starts the
+// computer's turn 1; after the turn the player control window lets a person take a side over.
+TEST(SaltCoastPlayedByTheComputer, NobodyDeploysAndTheFirstTurnBegins) {
+  TempGameFolder folder;
+  OpenDemoBattle(folder.Path(), "salt_coast.scn", false, [](Form& window) { HandEverySide(window, true); });
+  ASSERT_TRUE(Form1.Loaded());
+  EXPECT_FALSE(Form6.Loaded());
+  EXPECT_EQ(deployment_pending, 0);
+  EXPECT_EQ(turn, 0);
+  for (int s = 1; s <= side_count; ++s) EXPECT_GT(SideRecord.computer(s), 0) << s;
+  EXPECT_EQ(unit_table(UnitNamed("Alvoran Lancer Tanks"), status), 0);
+  EXPECT_EQ(unit_table(UnitNamed("Korrin Grenadiers"), status), 0);
+  int handed_over = 0;
+  OnModalShown([&](Form& window) {
+    auto* control = dynamic_cast<PlayerControlWindow*>(&window);
+    if (!control) {
+      window.Unload();
+      return;
+    }
+    ++handed_over;
+    SelectListItem(*control->List1, 0);
+    ClickControl(*control->Label2[0]);
+    ClickControl(*control->Label4);
+  });
+  MouseMoveOn(*Form1->Picture1, 300, 200);
+  EXPECT_EQ(handed_over, 1);
+  EXPECT_EQ(turn, 2);
+  EXPECT_EQ(current_side, 1);
+  EXPECT_EQ(SideRecord.computer(1), 0);
+  EndDemoGame();
 }
 
 }  // namespace

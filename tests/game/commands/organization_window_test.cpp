@@ -15,6 +15,7 @@
 #include "game/commands/organization.h"
 #include "game/data/common_services.h"
 #include "game/data/equipment_file.h"
+#include "game/data/hex_stacks.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/pictures.h"
 #include "game/data/side_files.h"
@@ -229,6 +230,39 @@ TEST_F(OrganizationOfGroups, TheCommandsRenameDetachGroupAttachAndSetExperience)
   EXPECT_EQ(unit_table(UnitNamed("Alvoran Light Armour"), UnitField::exp), -32768);
   EXPECT_EQ(unit_table(garrison, UnitField::exp), 100);
   EXPECT_EQ(unit_table(second, UnitField::exp), 175);
+}
+
+// Beside an unattached unit stands the unit it carries or the one that carries it, and nothing else: a
+// tank whose vehicle mark (1, the mark of every bought tank) names no partner stands alone; with a rifle
+// company riding it, the tank shows the riflemen and the riflemen the tank.
+TEST_F(OrganizationOfGroups, APartnerStandsBesideOnlyWhereOneCarriesTheOther) {
+  const int16_t armour = static_cast<int16_t>(UnitNamed("Alvoran Light Armour"));
+  const int16_t rifles = static_cast<int16_t>(UnitNamed("3rd Alvoran Rifles"));
+  unit_table(armour, UnitField::mounted_on) = 1;
+  // The picture in the partner's cell of unattached row `row`: black, or the icon of unit `u`.
+  auto partner_cell_is = [](OrganizationWindow& w, int row, int u) {
+    const Surface& image = w.Image();
+    const int icon = u == 0 ? 0 : unit_equipment(23, u), per_row = std::max<int>(icons_per_row, 1);
+    const int left = w.Label1->Left() + icon_width, top = w.Label1->Top() + row * icon_height;
+    for (int x = 0; x < icon_width; ++x)
+      for (int y = 0; y < icon_height; ++y) {
+        const int32_t expected =
+            u == 0 ? 0 : icons_dc.GetPixel(icon % per_row * icon_width + x, icon / per_row * icon_height + y);
+        if (image.GetPixel(left + x, top + y) != expected) return false;
+      }
+    return true;
+  };
+  OrganizationWindow& w = Open();
+  EXPECT_TRUE(partner_cell_is(w, RowOf(w, "Alvoran Light Armour"), 0)) << "no partner beside a lone tank";
+  w.Unload();
+
+  // The stack panel's "Mount / Attach to this vehicle ?" as it links a tank's rider.
+  unit_table(rifles, UnitField::status) = -1;
+  UnlinkUnitFromHex(rifles);
+  unit_table(armour, UnitField::trans1) = rifles;
+  OrganizationWindow& again = Open();
+  EXPECT_TRUE(partner_cell_is(again, RowOf(again, "Alvoran Light Armour"), rifles));
+  EXPECT_TRUE(partner_cell_is(again, RowOf(again, "3rd Alvoran Rifles"), armour));
 }
 
 // Counters come from the counter sheet's cells: a strength past its columns and a nation row past its

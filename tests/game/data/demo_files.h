@@ -3,7 +3,9 @@
 // and the start window's first start on them.
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -178,13 +180,28 @@ inline int UnitNamed(const std::string& name) {
   return 0;
 }
 
+// Answers the player control window as a player who hands every side to a person (a hot-seat game) or,
+// with `computer`, to the computer: each coalition chosen in turn, "Human" or "AI", then "Done". Any
+// other window is closed.
+inline void HandEverySide(Form& window, bool computer) {
+  auto* control = dynamic_cast<PlayerControlWindow*>(&window);
+  if (!control) {
+    window.Unload();
+    return;
+  }
+  for (int row = 0; row < control->List1->ListCount(); ++row) {
+    SelectListItem(*control->List1, row);
+    ClickControl(*control->Label2[computer ? 1 : 0]);
+  }
+  ClickControl(*control->Label4);
+}
+
 // Opens the demo battle `scenario` (a file name of the Battles list, or with `campaign` of the Campaigns
 // list) from the start window as a player does, on the demo's battle files and pictures copied into
-// `folder`: the player control window is closed as it comes (with `computer_plays_every_side`, after
-// each coalition in turn is chosen and handed to the computer with "AI"), and the main map window is
-// shown.
+// `folder`: the player control window is closed as it comes (or `player_control` answers it and each
+// window that waits while the battle opens), and the main map window is shown.
 inline void OpenDemoBattle(const std::string& folder, const std::string& scenario, bool campaign = false,
-                           bool computer_plays_every_side = false) {
+                           std::function<void(Form&)> player_control = nullptr) {
   CopyDemoBattleFiles(folder);
   CopyDemoPictures(folder);
   ShowStartWindowAtFirstStart();
@@ -192,15 +209,9 @@ inline void OpenDemoBattle(const std::string& folder, const std::string& scenari
   ClickControl(campaign ? *Form4->Label6 : *Form4->Label5);
   for (int i = 0; i < Form4->List1->ListCount(); ++i)
     if (Form4->List1->List(i) == scenario) SelectListItem(*Form4->List1, i);
-  OnModalShown([computer_plays_every_side](Form& window) {
-    if (auto* control = dynamic_cast<PlayerControlWindow*>(&window); control && computer_plays_every_side) {
-      for (int row = 0; row < control->List1->ListCount(); ++row) {
-        SelectListItem(*control->List1, row);
-        ClickControl(*control->Label2[1]);
-      }
-      ClickControl(*control->Label4);
-    }
-    if (window.Loaded()) window.Unload();
-  });
+  if (player_control)
+    OnModalShown(std::move(player_control));
+  else
+    OnModalShown([](Form& window) { window.Unload(); });
   ClickControl(*Form4->Label8);
 }

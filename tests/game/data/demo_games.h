@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -53,9 +54,14 @@ class DemoGame : public testing::Test {
       OnModalShown([](Form& window) { window.Unload(); });
       ClickControl(*Form4->Label8);
     } else {
-      OpenDemoBattle(folder, scenario, false, computer_plays_every_side);
+      OpenDemoBattle(folder, scenario, false,
+                     computer_plays_every_side ? [](Form& window) { HandEverySide(window, true); }
+                                               : std::function<void(Form&)>());
     }
-    // From here on the player reads each waiting window, closes it with its OK and answers yes.
+    AnswerAsAPlayer();
+  }
+  // From here on the player reads each waiting window, closes it with its OK and answers yes.
+  void AnswerAsAPlayer() {
     OnModalShown([this](Form& form) {
       if (auto* question = dynamic_cast<ConfirmationWindow*>(&form)) {
         questions_.push_back(question->Label1->Caption());

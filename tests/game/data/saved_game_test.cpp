@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
+#include "game/data/hex_info_file.h"
 #include "game/data/map_set.h"
 #include "game/data/options_file.h"
 #include "game/data/save_names.h"
@@ -22,10 +24,15 @@
 #include "game/data/tables.h"
 #include "game/data/unit_validation.h"
 #include "game/data/world_map.h"
+#include "game/dialogs/confirmation_window.h"
+#include "game/dialogs/player_control_window.h"
+#include "game/mapview/map_view.h"
 #include "game/movement/carrier_decks.h"
 #include "game/turns/bomb_damage_repair.h"
 #include "game/turns/game_date.h"
 #include "game/turns/waiting_units.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/label.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_numbers.h"
@@ -278,6 +285,73 @@ TEST_F(SavedGameTest, AnEmailTurnPassesPlayToTheNextSide) {
   EXPECT_TRUE(Form1.Loaded());
 }
 
+// A Salt Coast played by e-mail as its players play it: the expedition's player moves the tanks into
+// the coast command's sight and ends the turn, which saves the e-mail turn; the other player opens it
+// from the start window, and the map shows at once what a full redraw shows, the tanks where they
+// stand in view.
+TEST(EmailTurn, TheSendersMovesShowAtOnceWhenTheTurnIsOpened) {
+  TempGameFolder folder;
+  CopyDemoFiles(folder.Path(), {"opt_set.txt"});
+  OpenDemoBattle(folder.Path(), "salt_coast.scn", false, [](Form& window) {
+    auto* control = dynamic_cast<PlayerControlWindow*>(&window);
+    ASSERT_NE(control, nullptr);
+    for (int row = 0; row < control->List1->ListCount(); ++row) {
+      SelectListItem(*control->List1, row);
+      ClickControl(*control->Label2[0]);
+    }
+    ClickControl(*control->Label5);  // " Play by Email "
+  });
+  ASSERT_EQ(pbem_mode, -1);
+  CreateFolder(GamePath("\\sav"));
+  OnModalShown([](Form& window) {
+    if (auto* question = dynamic_cast<ConfirmationWindow*>(&window)) {
+      MouseDownOn(*question->Label3, vbLeftButton, 4, 4);  // yes, end the turn
+      MouseUpOn(*question->Label3, vbLeftButton, 4, 4);
+      return;
+    }
+    if (auto* save = dynamic_cast<SaveWindow*>(&window)) {
+      ClickControl(*save->Label3);  // "OK": the e-mail turn is written
+      return;
+    }
+    window.Unload();
+  });
+  while (Form6.Loaded()) ClickControl(*Form6->Label4);
+  MouseMoveOn(*Form1->Picture1, 300, 200);
+  ASSERT_EQ(turn, 1);
+  const int tanks = UnitNamed("Alvoran Lancer Tanks");
+  auto click_hex = [](int x, int y) {
+    int32_t px = 0, py = 0;
+    HexPicturePosition(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
+    MouseDownOn(*Form1->Picture1, vbLeftButton, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
+  };
+  Form1->Center_Hex(7, 14);
+  Form1->RedrawBuffers();
+  click_hex(7, 14);
+  ASSERT_EQ(cur_unit, tanks);
+  click_hex(8, 13);
+  ASSERT_EQ(unit_table(tanks, UnitField::mapx), 8);
+  ASSERT_EQ(unit_table(tanks, UnitField::mapy), 13);
+  MouseDownOn(*Form1->Label5[25], vbLeftButton, 4, 4);  // "endT", answered OK
+  MouseUpOn(*Form1->Label5[25], vbLeftButton, 4, 4);
+  ASSERT_FALSE(Form1.Loaded()) << "back to the start window";
+
+  ClickControl(*Form4->Label11);
+  ASSERT_EQ(Form4->List1->ListCount(), 1);
+  SelectListItem(*Form4->List1, 0);
+  OnModalShown([](Form& window) { window.Unload(); });
+  ClickControl(*Form4->Label8);
+  ASSERT_TRUE(Form1.Loaded());
+  ASSERT_EQ(current_side, 2);
+  ASSERT_TRUE(view_left <= 8 && 8 < view_left + view_columns && view_top <= 13 && 13 < view_top + view_rows)
+      << view_left << "," << view_top;
+  EXPECT_EQ(recon_map(1, 8, 13), 1) << "the coast command sees the tanks";
+  const Screenshot opened = GrabScreen(*Form1->Picture1);
+  Form1->RedrawBuffers();
+  Form1->BlitPic1();
+  EXPECT_EQ(opened.pixels, GrabScreen(*Form1->Picture1).pixels);
+  EndDemoGame();
+}
+
 // A save that cannot be written says so and leaves what was there as it was.
 TEST_F(SavedGameTest, AFailedSaveLosesNothing) {
   CreateFolder(GamePath("\\sav\\kept.sav"));
@@ -317,25 +391,27 @@ class DemoBattleSaveTest : public SavedGameTest {
     }
     return places;
   }
-  // The marines aboard their freighter: its load, on its hex, both in play.
-  static void ExpectTheMarinesAboard() {
+  // The marines by their freighter: on its hex, both in play. The marines stand on the map by their
+  // own row of the scenario, in the hex's stack, so the freighter carries no load that its moves take.
+  static void ExpectTheMarinesByTheirFreighter() {
     const int vess = UnitNamed("Transport Vess"), marines = UnitNamed("3rd Marine Rifles");
-    EXPECT_EQ(unit_table(vess, UnitField::trans2), marines);
+    EXPECT_EQ(unit_table(vess, UnitField::trans2), 0);
     EXPECT_GT(unit_table(vess, UnitField::strength), 0);
     EXPECT_EQ(unit_table(marines, UnitField::strength), 8);
     EXPECT_EQ(unit_table(marines, UnitField::mapx), unit_table(vess, UnitField::mapx));
     EXPECT_EQ(unit_table(marines, UnitField::mapy), unit_table(vess, UnitField::mapy));
+    EXPECT_TRUE(IsUnitInHexStack(marines, 0, unit_table(vess, UnitField::mapx), unit_table(vess, UnitField::mapy)));
   }
 };
 
 // Saved on its first turn, as the demo folder's save is made, and opened again, the battle has every
-// unit where it was, with its strength and its links; the marines are still aboard their freighter.
+// unit where it was, with its strength and its links; the marines are still by their freighter.
 TEST_F(DemoBattleSaveTest, ReopeningKeepsEveryUnitWhereItWas) {
   PlaceWaitingUnits(2);
   turn = 1;
   current_side = 1;
   campaign_flag = 0;
-  ExpectTheMarinesAboard();
+  ExpectTheMarinesByTheirFreighter();
   const std::vector<UnitPlace> before = UnitPlaces();
   Save("turn1.sav");
   OpenFromStartWindow(&StartWindow::Label7, "turn1.sav");
@@ -345,17 +421,17 @@ TEST_F(DemoBattleSaveTest, ReopeningKeepsEveryUnitWhereItWas) {
   ASSERT_EQ(after.size(), before.size());
   for (size_t u = 1; u < before.size(); ++u)
     EXPECT_TRUE(after[u] == before[u]) << "unit " << u << " " << ReadUnitName(static_cast<int16_t>(u));
-  ExpectTheMarinesAboard();
+  ExpectTheMarinesByTheirFreighter();
 }
 
-// The demo folder's own save of the Salt Coast opens with the marines aboard, where its sources put
-// them, and with the fighters crated aboard the same freighter.
-TEST_F(DemoBattleSaveTest, TheDemoFoldersSaveOpensWithTheMarinesAboard) {
+// The demo folder's own save of the Salt Coast opens with the marines by their freighter, where its
+// sources put them, and with the fighters crated aboard the same freighter.
+TEST_F(DemoBattleSaveTest, TheDemoFoldersSaveOpensWithTheMarinesByTheirFreighter) {
   CopyDemoFiles(folder_.Path(), {"sav/salt_coast_turn1.sav"});
   OpenFromStartWindow(&StartWindow::Label7, "salt_coast_turn1.sav");
   ASSERT_TRUE(Form1.Loaded());
   for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << box.prompt;
-  ExpectTheMarinesAboard();
+  ExpectTheMarinesByTheirFreighter();
   const int marines = UnitNamed("3rd Marine Rifles");
   EXPECT_EQ(unit_table(marines, UnitField::mapx), 3);
   EXPECT_EQ(unit_table(marines, UnitField::mapy), 9);
@@ -375,6 +451,45 @@ TEST_F(DemoBattleSaveTest, TheDemoFoldersSaveOpensWithTheMarinesAboard) {
   EXPECT_EQ(unit_table(crate, UnitField::mapy), 9);
   EXPECT_FALSE(IsUnitInHexStack(crate, 1, 3, 9));
   EXPECT_FALSE(IsUnitInHexStack(crate, 0, 3, 9));
+}
+
+// The demo folder's own saves (the Salt Coast in its first turn, Estrava Rising in its second), opened
+// with the expedition handed to the computer through the AI options button: the computer plays the
+// side's turn, every unit on the map stands in its hex's stack, and no check of the units speaks up.
+TEST_F(DemoBattleSaveTest, TheDemoSavesPlayOnWithTheExpeditionHandedToTheComputer) {
+  namespace fs = std::filesystem;
+  fs::copy(fs::path(DemoFolder()) / "sav", fs::path(folder_.Path()) / "sav",
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  for (const char* save : {"salt_coast_turn1.sav", "estrava_turn2.sav"}) {
+    SCOPED_TRACE(save);
+    OpenFromStartWindow(&StartWindow::Label7, save);
+    ASSERT_TRUE(Form1.Loaded());
+    ASSERT_EQ(current_side, 1);
+    const int16_t turn_saved = turn;
+    OnModalShown([](Form& window) {
+      auto* control = dynamic_cast<PlayerControlWindow*>(&window);
+      if (!control) {
+        window.Unload();
+        return;
+      }
+      SelectListItem(*control->List1, 0);
+      ClickControl(*control->Label2[1]);
+      ClickControl(*control->Label4);
+    });
+    MouseDownOn(*Form1->Label5[28], vbLeftButton, 4, 4);  // "ai-o"
+    MouseUpOn(*Form1->Label5[28], vbLeftButton, 4, 4);
+    EXPECT_TRUE(current_side != 1 || turn > turn_saved) << "the expedition's turn is over";
+    for (const ShownBox& box : ShownBoxes())
+      EXPECT_TRUE(box.prompt.find("wrong hex") == std::string::npos && box.prompt != "Error" && box.prompt != "error")
+          << box.prompt;
+    for (int u = 1; u <= unit_count; ++u) {
+      using namespace UnitField;
+      if (unit_table(u, strength) <= 0 || unit_table(u, status) != 0) continue;
+      EXPECT_TRUE(IsUnitInHexStack(u, unit_table(u, surface_or_air), unit_table(u, mapx), unit_table(u, mapy)))
+          << "unit " << u << " " << ReadUnitName(static_cast<int16_t>(u));
+    }
+    OnModalShown(nullptr);
+  }
 }
 
 // The demo folder's save is some way into the landing: the tanks at half fuel, the carrier's fighters

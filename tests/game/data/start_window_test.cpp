@@ -404,10 +404,11 @@ TEST_F(StartWindowTest, ACampaignScenarioOpensFromTheCampaignFolder) {
 
 TEST_F(StartWindowTest, TheFirstSidePlayedByAPersonDeploysFirst) {
   CopyDemoBattleFiles(folder_.Path());
+  // With every side the computer's nobody deploys (no side to move, no deployment window).
   struct Case {
     int16_t computer1, computer2, side_to_deploy;
   };
-  const Case cases[] = {{0, 0, 1}, {1, 0, 2}, {0, 1, 1}, {1, 1, 2}};
+  const Case cases[] = {{0, 0, 1}, {1, 0, 2}, {0, 1, 1}, {1, 1, 0}};
   for (const Case& c : cases) {
     DeleteInterfaceBitmaps();
     StartWindow& start = Start();
@@ -420,7 +421,8 @@ TEST_F(StartWindowTest, TheFirstSidePlayedByAPersonDeploysFirst) {
     });
     ClickControl(*start.Label8);
     EXPECT_EQ(current_side, c.side_to_deploy);
-    EXPECT_TRUE(Form6.Loaded());
+    EXPECT_EQ(Form6.Loaded(), c.side_to_deploy != 0);
+    EXPECT_EQ(deployment_pending, c.side_to_deploy != 0 ? -1 : 0);
     ResetTestHooks();
   }
 }

@@ -5,6 +5,7 @@
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/data/unit_validation.h"
+#include "game/movement/mounting.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/support/game_world.h"
 #include "tests/support/temp_game_folder.h"
@@ -78,6 +79,39 @@ TEST_F(UnitValidation, AStaleTransportLinkIsCutAndNothingElseIsLost) {
   EXPECT_EQ(unit_table(4, UnitField::trans2), 0);
   EXPECT_EQ(unit_table(1, UnitField::carrier), 0);
   for (int u : {1, 2, 3, 4}) EXPECT_GT(unit_table(u, UnitField::strength), 0) << u;
+}
+
+// With the naval transports kept on the map, a unit riding a ground vehicle is carried by the vehicle's
+// links, not by `carrier`: a rifle company on its truck, a rider on its horses and one on a tank keep
+// their strength and raise no box; a unit marked as carried that nothing carries is still lost.
+TEST_F(UnitValidation, RidersOfGroundVehiclesAreCarriedByTheirVehicles) {
+  constexpr int kRifles = 1, kTruck = 2, kHorses = 3, kLancers = 4, kTank = 5, kTankRider = 6, kAdrift = 7;
+  MakeSmallWorld(6, 6, {{}, {.strength = 10, .clss = 15}, {.strength = 8, .clss = 15}, {}, {.strength = 8, .clss = 1}, {}, {}});
+  turn = 1;
+  for (int u = 1; u <= unit_count; ++u) PlaceUnitInHex(static_cast<int16_t>(u <= kTruck ? 2 : u <= kLancers ? 4 : 1), 1, static_cast<int16_t>(u));
+  unit_equipment(16, kHorses) = 3;
+  unit_equipment(25, kHorses) = 1501;
+  unit_equipment(41, kLancers) = 77;
+  MountDismount(kRifles);
+  MountDismount(kLancers);
+  ASSERT_EQ(unit_table(kRifles, UnitField::mounted_on), kTruck);
+  ASSERT_EQ(unit_table(kLancers, UnitField::mounted_on), kHorses);
+  // The stack panel's "Mount / Attach to this vehicle ?" links a tank's rider from the tank alone.
+  unit_table(kTankRider, UnitField::status) = -1;
+  UnlinkUnitFromHex(kTankRider);
+  unit_table(kTank, UnitField::trans1) = kTankRider;
+  unit_table(kAdrift, UnitField::status) = -1;
+  UnlinkUnitFromHex(kAdrift);
+
+  ValidateUnits();
+  ASSERT_EQ(ShownBoxes().size(), 2u);
+  EXPECT_EQ(ShownBoxes()[0].prompt, "Error");
+  EXPECT_EQ(ShownBoxes()[1].prompt, "error");
+  for (int rider : {kRifles, kLancers, kTankRider}) {
+    EXPECT_EQ(unit_table(rider, UnitField::strength), 5) << rider;
+    EXPECT_EQ(unit_table(rider, UnitField::status), -1) << rider;
+  }
+  EXPECT_EQ(unit_table(kAdrift, UnitField::strength), 0) << "carried by nothing";
 }
 
 }  // namespace

@@ -387,7 +387,9 @@ TEST_F(PlayerControlOfADemoBattle, TheSidesAndNationsGoWhereThePlayerSendsThem) 
   EXPECT_EQ(pbem_mode, 0);
 }
 
-TEST_F(PlayerControlOfADemoBattle, ABattleWatchedWhollyStartsWithTheLastSide) {
+// A battle watched wholly, every side handed to the computer: nobody deploys, and the first turn is
+// ready to start.
+TEST_F(PlayerControlOfADemoBattle, ABattleWatchedWhollyHasNoDeployment) {
   OpenBattle("velm_crossing.scn", [](PlayerControlWindow& w) {
     for (int row = 0; row < w.List1->ListCount(); ++row) {
       SelectListItem(*w.List1, row);
@@ -400,7 +402,9 @@ TEST_F(PlayerControlOfADemoBattle, ABattleWatchedWhollyStartsWithTheLastSide) {
     if (NationRecord.side(n) == 0) continue;
     EXPECT_GT(NationRecord.ai_posture(n), 0) << n;
   }
-  EXPECT_EQ(current_side, side_count);
+  EXPECT_EQ(current_side, 0);
+  EXPECT_FALSE(Form6.Loaded());
+  EXPECT_EQ(deployment_pending, 0);
   EXPECT_EQ(pbem_mode, -1);
 }
 

@@ -30,6 +30,7 @@
 #include "game/purchase/purchase_window.h"
 #include "game/turns/game_date.h"
 #include "game/turns/history_log.h"
+#include "game/turns/turn_cycle.h"
 #include "game/turns/waiting_units.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/label.h"
@@ -134,6 +135,99 @@ TEST_F(DemoTurns, TheSaltCoastFromTheDeploymentToTurnThree) {
   EXPECT_EQ(arrivals(), 3);
   const int x = unit_table(reserve, UnitField::mapx), y = unit_table(reserve, UnitField::mapy);
   EXPECT_TRUE(x == 0 || y == 0 || x == map_max_x || y == map_max_y) << x << "," << y;
+}
+
+// Every battle of the start window's Battles list played hot-seat, as two people play it at one
+// computer with the demo folder's own options: each side deploys and clicks "Finished", the first move
+// over the map starts turn 1, and three turns go by with E and a yes. Where a rifle company rides its
+// trucks (the Salt Coast's), the trucks are picked up and driven a hex with a click. Nobody fires, so no
+// unit may lose strength, the riders stay aboard, and no "Error" or "error" box shows.
+TEST_F(DemoTurns, EveryBattlePlaysHotSeat) {
+  namespace fs = std::filesystem;
+  CopyDemoBattleFiles(folder_.Path());
+  ShowStartWindowAtFirstStart();
+  ClickControl(*Form4->Label5);
+  std::vector<std::string> battles;
+  for (int i = 0; i < Form4->List1->ListCount(); ++i) battles.push_back(Form4->List1->List(i));
+  Form4.Unload();
+  ASSERT_GE(battles.size(), 5u);
+  for (const std::string& battle : battles) {
+    SCOPED_TRACE(battle);
+    TempGameFolder folder;
+    CopyDemoFiles(folder.Path(), {"opt_set.txt"});
+    for (const char* tree : {"world", "worldsectors"})
+      fs::copy(fs::path(DemoFolder()) / tree, fs::path(folder.Path()) / tree,
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    OpenDemoBattle(folder.Path(), battle, false, [](Form& window) { HandEverySide(window, false); });
+    ASSERT_TRUE(Form1.Loaded());
+    AnswerAsAPlayer();
+    // Every side with a nation of its own is a person's (a side whose nations joined a coalition has none).
+    int playing = 0;
+    for (int s = 1; s <= side_count; ++s) {
+      if (FirstNationOfSide(s) == 0) continue;
+      EXPECT_EQ(SideRecord.computer(s), 0) << "side " << s;
+      ++playing;
+    }
+    for (int sides = 0; Form6.Loaded() && sides <= side_count; ++sides) ClickControl(*Form6->Label4);
+    EXPECT_FALSE(Form6.Loaded());
+    std::vector<int16_t> strengths;
+    for (int u = 0; u <= unit_count; ++u) strengths.push_back(unit_table(u, UnitField::strength));
+    // A rifle company of the first side riding its trucks.
+    int trucks = 0, riders = 0;
+    for (int u = 1; u <= unit_count && trucks == 0; ++u) {
+      const int load = unit_table(u, UnitField::trans2);
+      if (unit_table(u, UnitField::side) == 1 && unit_table(u, UnitField::clss) == 15 && IsUnit(load) &&
+          unit_table(load, UnitField::status) == -1 && unit_table(load, UnitField::clss) == 0) {
+        trucks = u;
+        riders = load;
+      }
+    }
+    MouseMoveOn(*Form1->Picture1, 300, 200);
+    EXPECT_EQ(turn, 1);
+    EXPECT_EQ(current_side, 1);
+    if (trucks != 0) {
+      const int x = unit_table(trucks, UnitField::mapx), y = unit_table(trucks, UnitField::mapy);
+      Form1->Center_Hex(static_cast<int16_t>(x), static_cast<int16_t>(y));
+      ClickHex(x, y);
+      ASSERT_EQ(cur_unit, trucks);
+      int to_x = -1, to_y = -1;
+      for (int d = 1; d <= 6 && to_x < 0; ++d) {
+        int16_t nx = static_cast<int16_t>(x), ny = static_cast<int16_t>(y);
+        StepToNeighbourHex(nx, ny, static_cast<int16_t>(d));
+        if (nx < 0 || ny < 0 || nx > map_max_x || ny > map_max_y || ground_stack(nx, ny) != 0) continue;
+        if (maze(nx, ny) >= 2 && maze(nx, ny) <= unit_table(trucks, UnitField::move_rate)) {
+          to_x = nx;
+          to_y = ny;
+        }
+      }
+      ASSERT_GE(to_x, 0) << "the trucks can go somewhere";
+      ClickHex(to_x, to_y);
+      EXPECT_EQ(unit_table(trucks, UnitField::mapx), to_x);
+      EXPECT_EQ(unit_table(trucks, UnitField::mapy), to_y);
+    }
+    for (int turns = 0; turns < 3 * playing && Form1.Loaded(); ++turns) SendKey(*Form1, 'E');
+    ASSERT_TRUE(Form1.Loaded());
+    EXPECT_EQ(turn, 4);
+    EXPECT_EQ(current_side, 1);
+
+    if (trucks != 0) {
+      EXPECT_EQ(unit_table(riders, UnitField::status), -1) << "the riflemen ride on";
+      EXPECT_EQ(unit_table(riders, UnitField::mounted_on), trucks);
+    }
+    // A partisan band goes home when its nation is at war with nobody: that is the partisans' rule.
+    for (int u = 1; u < static_cast<int>(strengths.size()); ++u) {
+      if (unit_table(u, UnitField::uRec) == generic_partisan) continue;
+      EXPECT_GE(unit_table(u, UnitField::strength), strengths[static_cast<size_t>(u)])
+          << "unit " << u << " " << ReadUnitName(static_cast<int16_t>(u));
+    }
+    for (const ShownBox& box : ShownBoxes())
+      EXPECT_TRUE(box.prompt != "Error" && box.prompt != "error" && box.prompt.find("wrong hex") == std::string::npos)
+          << box.prompt;
+    EndDemoGame();
+    questions_.clear();
+    messages_.clear();
+    others_.clear();
+  }
 }
 
 // The Occupation: Estrava holds Velm, a home city of Belmark that hates it; Drusia, led by the

@@ -6,18 +6,24 @@
 
 #include "game/commands/deployment.h"
 #include "game/commands/main_map_window.h"
+#include "game/commands/unit_info_window.h"
 #include "game/data/game_state.h"
+#include "game/data/hex_info_file.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/options_file.h"
 #include "game/data/tables.h"
+#include "game/dialogs/confirmation_window.h"
 #include "game/dialogs/message_window.h"
 #include "game/dialogs/player_control_window.h"
+#include "game/mapview/map_view.h"
 #include "game/movement/carrier_decks.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/turns/turn_banner.h"
 #include "game/turns/turn_cycle.h"
 #include "game/turns/waiting_units.h"
+#include "platform/forms/canvas.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/label.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
 #include "tests/support/turn_world.h"
@@ -44,6 +50,29 @@ TEST_F(TurnWorld, TheFirstCallStartsTurnOneWithoutANewDay) {
   EXPECT_EQ(Texts("message"), std::vector<std::string>{banner});
   EXPECT_EQ(Form1->Label7->Caption(), banner);
   EXPECT_EQ(Form1->CmbtInfoLabel->Caption(), "Combat Info");
+}
+
+// A side's long name reads whole in the turn banner: in the date label and in the banner's window that
+// waits for the player, every line of the banner fits its label's width, and all of them its height.
+TEST_F(TurnWorld, ASidesLongNameReadsWholeInTheBanner) {
+  Make({{North(), 1, 1}, {South(), 6, 4}});
+  SideRecord.name(1) = "Corvenian Mountain Army";
+  std::vector<std::string> cut;
+  auto check = [&cut](const Canvas& canvas, const Label& label) {
+    std::string rest = label.Caption() + "\r";
+    for (size_t end = rest.find('\r'); end != std::string::npos; end = rest.find('\r')) {
+      if (canvas.TextWidth(rest.substr(0, end)) > label.Width()) cut.push_back(rest.substr(0, end));
+      rest.erase(0, end + 1);
+    }
+    if (canvas.TextHeight(label.Caption()) > label.Height()) cut.push_back("the last lines of " + label.Caption());
+  };
+  on_window = [&](Form& form) {
+    if (auto* message = dynamic_cast<MessageWindow*>(&form)) check(*message, *message->Label2);
+  };
+  Form1->EndTurn();
+  EXPECT_EQ(Texts("message"), std::vector<std::string>{"Test Shore\rMarch  12,  1948\rCorvenian Mountain Army\r Turn #  1"});
+  check(*Form1, *Form1->Label7);
+  EXPECT_TRUE(cut.empty()) << cut.front();
 }
 
 // Play passes from side to side, and after the last side a new game turn begins with side 1: each
@@ -623,6 +652,72 @@ TEST_F(TurnWorld, TheEndTurnCommandAsksFirst) {
   Form1->EndButton();
   EXPECT_EQ(current_side, 2);
   EXPECT_EQ(unit_table(1, UnitField::order), 0) << "the skip order is over with the turn";
+}
+
+// E pressed again while the end-turn question is up (two quick presses): the question is asked once,
+// in its own words, and only the side that was asked for ends its turn.
+TEST_F(TurnWorld, ASecondEWhileTheQuestionIsUpIsDropped) {
+  Make({{North(), 1, 1}, {South(), 6, 4}});
+  Form1->EndTurn();
+  shown.clear();
+  int asked = 0;
+  on_window = [&](Form& form) {
+    if (!dynamic_cast<ConfirmationWindow*>(&form)) return;
+    if (++asked == 1) SendKey(*Form1, 'E');
+  };
+  confirmation_answers = {true, true};
+  SendKey(*Form1, 'E');
+  EXPECT_EQ(asked, 1);
+  ASSERT_EQ(Texts("confirmation"), std::vector<std::string>{"Are you sure you want to end your turn ?"});
+  EXPECT_EQ(turn, 1);
+  EXPECT_EQ(current_side, 2) << "the South plays its turn";
+  for (const ShownWindow& window : shown) EXPECT_NE(window.window, "other") << window.text;
+  on_window = nullptr;
+  SendKey(*Form1, 'E');
+  EXPECT_EQ(Count("confirmation"), 2) << "the next end-turn command asks again";
+  EXPECT_EQ(current_side, 1);
+  EXPECT_EQ(turn, 2);
+}
+
+// A yes to the end of the turn takes the side's unit off the screen: the unit info window closes with
+// its marker, and the next side starts with empty active and hovered unit labels.
+TEST_F(TurnWorld, AYesToEndTheTurnLeavesNothingOfTheUnitsOnScreen) {
+  Make({{North(), 1, 1}, {South(), 6, 4}});
+  Form1->EndTurn();
+  MouseUpOn(*Form1->Label5[15], vbLeftButton, 5, 5);  // the info button
+  int32_t px = 0, py = 0;
+  HexPicturePosition(1, 1, px, py);
+  MouseMoveOn(*Form1->Picture1, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
+  ASSERT_TRUE(Form7.Loaded());
+  ASSERT_TRUE(Form1->Label9->Visible());
+  ASSERT_NE(Form1->Label4->Caption(), "");
+  MouseDownOn(*Form1->Picture1, vbLeftButton, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
+  ASSERT_EQ(cur_unit, 1);
+  ASSERT_NE(Form1->Label1->Caption(), "");
+  confirmation_answers = {true};
+  SendKey(*Form1, 'E');
+  EXPECT_EQ(current_side, 2);
+  EXPECT_FALSE(Form7.Loaded());
+  EXPECT_FALSE(Form1->Label9->Visible());
+  EXPECT_EQ(Form1->Label1->Caption(), "");
+  EXPECT_EQ(Form1->Label4->Caption(), "");
+}
+
+// A battle in which every side is gone (nothing left but losses) ends at its last turn like any other.
+TEST_F(TurnWorld, ABattleWithEverySideGoneEndsAtItsLastTurn) {
+  Make({{North(0), -1, -1}, {South(0), -1, -1}});
+  NationRecord.factors_lost(1, 0) = 5;
+  NationRecord.factors_lost(3, 0) = 5;
+  last_turn = 4;
+  turn = 2;
+  current_side = 1;
+  Form1->EndTurn();
+  EXPECT_EQ(turn, last_turn + 1);
+  EXPECT_EQ(current_side, 1);
+  EXPECT_EQ(Texts("message"), (std::vector<std::string>{"North: Major victory", "South: Major victory"}))
+      << "the scenario is judged";
+  Form1->EndTurn();
+  EXPECT_EQ(return_to_start, -1) << "and the game goes back to the start window";
 }
 
 // In a game played by e-mail the turn is not ended here: the e-mail save window is shown instead.
