@@ -566,7 +566,7 @@ class DemoScenarioPlayed : public DemoTurns, public testing::WithParamInterface<
       fs::copy(fs::path(DemoFolder()) / tree, fs::path(folder_.Path()) / tree,
                fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     SetInstantMode(true);
-    OpenDemoBattle(folder_.Path(), c.file, c.campaign, true);
+    OpenDemoBattle(folder_.Path(), c.file, c.campaign, [](Form& window) { HandEverySide(window, true); });
     ASSERT_EQ(start_list_file, c.file);
   }
   // True when unit u may stand on hex (x, y): an aircraft anywhere, any other unit where its move mode
