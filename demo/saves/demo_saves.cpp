@@ -25,6 +25,7 @@
 #include "platform/runtime/file_numbers.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/random.h"
 
 namespace {
 
@@ -240,6 +241,9 @@ int main(int argc, char** argv) {
   }
   StartHeadlessApplication(argc, argv);
   SetProgramFolder(argv[1]);
+  // Every build writes the same saves and exported scenario: the openings draw from a fixed seed, not
+  // from the clock.
+  PinRandomizeClock(true);
   Form4->Show();
   if (argc == 3) {
     const bool saved = (mode == "velm" ? SaveVelmLastTurn() : SaveEstravaSecondTurn()) && ShownBoxes().empty();

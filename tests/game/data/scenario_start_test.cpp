@@ -144,8 +144,8 @@ TEST_F(DemoBattle, TheSaltCoastOpensWithItsSidesNationsUnitsAndMap) {
   EXPECT_EQ(SideRecord.name(2), "Belmark Coast Command");
   EXPECT_EQ(ReadUnitName(31), "Scout Car           ") << "a unit without a name takes its equipment's";
   EXPECT_EQ(LookUpHexName(6, 9), "Korrin              ");
-  const int x = unit_table(reserve, UnitField::mapx), y = unit_table(reserve, UnitField::mapy);
-  EXPECT_TRUE(x == 0 || y == 0 || x == map_max_x || y == map_max_y) << x << "," << y << " is no edge hex";
+  EXPECT_EQ(unit_table(reserve, UnitField::mapx), 5) << "the reserve comes ashore at Gull Landing";
+  EXPECT_EQ(unit_table(reserve, UnitField::mapy), 12);
   EXPECT_TRUE(IsFileNumberOpen(kBombDamageFileNumber) && IsFileNumberOpen(kUnitNameFileNumber));
   EXPECT_TRUE(IsFileNumberOpen(kHexNameIndexFileNumber) && IsFileNumberOpen(kHexNameFileNumber));
   EXPECT_EQ(folder_.Read("bomb.dat"), "");
@@ -255,6 +255,21 @@ TEST_F(DemoBattle, ABattleIsFoughtWithItsOwnRulesWhateverTheOptionsSay) {
   EXPECT_EQ(weather_map.Upper(1), 23) << "a battle keeps a weather grid all the same";
 }
 
+// A unit placed "?" in the order of battle waits at the edge hex drawn for the scenario.
+TEST_F(DemoBattle, AUnitPlacedAtTheQuestionMarkWaitsAtAnEdgeHex) {
+  std::string oob = folder_.Read("scenario/salt_coast.oob");
+  const std::string fixed = "\"Estravan Reserve\",5,12,";
+  const size_t at = oob.find(fixed);
+  ASSERT_NE(at, std::string::npos);
+  oob.replace(at, fixed.size(), "\"Estravan Reserve\",?,?,");
+  folder_.Write("scenario/salt_coast.oob", oob);
+  Start("salt_coast.scn");
+  const int reserve = UnitNamed("Estravan Reserve");
+  const int x = unit_table(reserve, UnitField::mapx), y = unit_table(reserve, UnitField::mapy);
+  EXPECT_TRUE(x == 0 || y == 0 || x == map_max_x || y == map_max_y) << x << "," << y << " is no edge hex";
+  EXPECT_EQ(unit_table(reserve, UnitField::status), -2);
+}
+
 TEST_F(DemoBattle, GroundUnitsAtSeaTakeTheirSidesTransportTypeWhenABattleOpens) {
   Start("salt_coast.scn");
   const int marines = UnitNamed("3rd Marine Rifles"), freighter = UnitNamed("Transport Vess"), rifles = UnitNamed("1st Estravan");
@@ -268,9 +283,6 @@ TEST_F(DemoBattle, GroundUnitsAtSeaTakeTheirSidesTransportTypeWhenABattleOpens) 
   // With a naval transport type for side 1 the marines take it, on land the rifles do not.
   SideRecord.naval_transport_record(1, 0) = 25;
   unit_table(marines, UnitField::moved) = 1;
-  // The reinforcements' edge hex is drawn at random and may lie at sea: put them ashore.
-  unit_table(UnitNamed("Estravan Reserve"), UnitField::mapx) = 8;
-  unit_table(UnitNamed("Estravan Reserve"), UnitField::mapy) = 8;
   const size_t before = ShownBoxes().size();
   current_side = 2;
   AssignTransportsOnOpen();

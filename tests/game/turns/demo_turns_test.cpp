@@ -127,14 +127,15 @@ TEST_F(DemoTurns, TheSaltCoastFromTheDeploymentToTurnThree) {
   EXPECT_EQ(unit_table(lancers, UnitField::moved), 0) << "the tanks may move again";
   EXPECT_TRUE(others_.empty());
 
-  // Turn 3: the reserve comes on at its edge hex.
+  // Turn 3: the reserve comes ashore at Gull Landing, Estrava's port; Belmark's submarine Pike lies in
+  // the port by then, so it lands on the next hex.
   SendKey(*Form1, 'E');
   EXPECT_EQ(turn, 3);
   EXPECT_EQ(unit_table(heavies, UnitField::status), 0);
   EXPECT_EQ(unit_table(reserve, UnitField::status), 0);
   EXPECT_EQ(arrivals(), 3);
-  const int x = unit_table(reserve, UnitField::mapx), y = unit_table(reserve, UnitField::mapy);
-  EXPECT_TRUE(x == 0 || y == 0 || x == map_max_x || y == map_max_y) << x << "," << y;
+  ASSERT_EQ(ground_stack(5, 12), UnitNamed("BS Pike"));
+  EXPECT_EQ(HexDistance(unit_table(reserve, UnitField::mapx), unit_table(reserve, UnitField::mapy), 5, 12), 1);
 }
 
 // Every battle of the start window's Battles list played hot-seat, as two people play it at one
@@ -223,6 +224,7 @@ TEST_F(DemoTurns, EveryBattlePlaysHotSeat) {
     for (const ShownBox& box : ShownBoxes())
       EXPECT_TRUE(box.prompt != "Error" && box.prompt != "error" && box.prompt.find("wrong hex") == std::string::npos)
           << box.prompt;
+    for (const std::string& question : questions_) EXPECT_EQ(question.find("Neutral territory"), std::string::npos) << question;
     EndDemoGame();
     questions_.clear();
     messages_.clear();
@@ -626,6 +628,17 @@ TEST_P(DemoScenarioPlayed, FromTheDeploymentToItsResult) {
   std::vector<int> reinforcements;
   for (int u = 1; u <= unit_count; ++u)
     if (unit_table(u, UnitField::EnterTurn) > 0) reinforcements.push_back(u);
+  // A reinforcement comes on where its side stands, never on the ground of a nation standing aside, not
+  // even one the scenario means to be there: nobody chose to step onto it, yet its player would be
+  // asked to go to war.
+  for (int u : reinforcements) {
+    int16_t x = unit_table(u, UnitField::mapx), y = unit_table(u, UnitField::mapy);
+    if (scenario_type == 2 || !FindEntryHex(static_cast<int16_t>(u), x, y)) continue;
+    const int holder = control_map(x, y, 0);
+    EXPECT_FALSE(holder >= 1 && holder <= nation_count && NationRecord.side(holder) == 0)
+        << ReadUnitName(static_cast<int16_t>(u)) << " comes on at " << x << "," << y << ", ground of "
+        << NationRecord.name(holder);
+  }
   std::vector<int> arrived;
 
   // The computer plays every side to the end; each turn's end is seen when the player control window
