@@ -16,7 +16,9 @@ constexpr int kIconWord = 23;
 constexpr int kCellColumnStep = 105;
 constexpr int kCellWidth = 96, kNameWidth = 100;
 constexpr int kUnitCellsTop = 26, kUnitRowStep = 86, kUnitCellHeight = 64;
-constexpr int kTransportHeadingTop = 306, kTransportCellsTop = 324, kTransportRowStep = 80, kTransportCellHeight = 60;
+// A transport's name is shown whole and may take two rows under its cell: the cell is as high as an
+// icon, so that both rows fit above the next cell (and above NEXT under the last row).
+constexpr int kTransportHeadingTop = 306, kTransportCellsTop = 324, kTransportRowStep = 80, kTransportCellHeight = 50;
 constexpr int kUnitNextTop = 282, kTransportNextTop = 486, kNextWidth = 60;
 constexpr int kHeadingWidth = 200;
 
@@ -34,12 +36,12 @@ EquipmentPageWindow::EquipmentPageWindow(const std::string& caption, const Equip
 
   const int left = layout.cells_left;
   StyleCaption(Add<Label>(Label2, "Label2", 1, left, 8, kHeadingWidth, kRowHeight), layout.unit_heading);
-  AddCells(Label18, "Label18", Label14, "Label14", kUnitCells, left, kUnitCellsTop, kUnitRowStep, kUnitCellHeight,
+  AddCells(Label18, "Label18", Label14, "Label14", kUnitCells, left, kUnitCellsTop, kUnitRowStep, kUnitCellHeight, 1,
            [this](int k) { Label18_Click(k); });
   Label12 = StyleCaption(Add<Label>("Label12", left, kUnitNextTop, kNextWidth, kRowHeight + 2), "NEXT");
   StyleCaption(Add<Label>(Label2, "Label2", 2, left, kTransportHeadingTop, kHeadingWidth, kRowHeight), "TRANSPORT");
   AddCells(Label19, "Label19", Label15, "Label15", kTransportCells, left, kTransportCellsTop, kTransportRowStep,
-           kTransportCellHeight, [this](int k) { Label19_Click(k); });
+           kTransportCellHeight, 2, [this](int k) { Label19_Click(k); });
   Label13 = StyleCaption(Add<Label>("Label13", left, kTransportNextTop, kNextWidth, kRowHeight + 2), "NEXT");
 
   // The rows are stacked under the headings when the window opens.
@@ -54,13 +56,13 @@ EquipmentPageWindow::EquipmentPageWindow(const std::string& caption, const Equip
 
 void EquipmentPageWindow::AddCells(ControlArray<Label>& cells, const char* cell_name, ControlArray<Label>& names,
                                    const char* name_name, int count, int left, int top, int row_step, int height,
-                                   const std::function<void(int)>& click) {
+                                   int name_rows, const std::function<void(int)>& click) {
   for (int k = 0; k < count; ++k) {
     const int x = left + (k % 2) * kCellColumnStep, y = top + (k / 2) * row_step;
     Label* cell = Add<Label>(cells, cell_name, k, x, y, kCellWidth, height);
     cell->SetBackStyle(0);
     cell->Click = [click, k] { click(k); };
-    StyleCaption(Add<Label>(names, name_name, k, x, y + height + 2, kNameWidth, kRowHeight), "", kPageTextColour);
+    StyleCaption(Add<Label>(names, name_name, k, x, y + height + 2, kNameWidth, name_rows * kRowHeight), "", kPageTextColour);
   }
 }
 

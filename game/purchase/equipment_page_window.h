@@ -84,7 +84,7 @@ class EquipmentPageWindow : public Form {
 
  private:
   // Adds `count` cells named `cell_name`, two a row from (left, top) with rows `row_step` apart, each
-  // `height` high with a name label below it; a click on cell k runs `click`(k).
+  // `height` high with a name label of `name_rows` rows of text below it; a click on cell k runs `click`(k).
   void AddCells(ControlArray<Label>& cells, const char* cell_name, ControlArray<Label>& names, const char* name_name, int count,
-                int left, int top, int row_step, int height, const std::function<void(int)>& click);
+                int left, int top, int row_step, int height, int name_rows, const std::function<void(int)>& click);
 };

@@ -65,7 +65,9 @@ MapEditorWindow::MapEditorWindow() {
   Command5 = button("Command5", 110, "clear hex sides");
   Command6 = button("Command6", 170, "deployment hexes on/off");
   Command2 = button("Command2", 100, "AutoTile Off");
-  Label3 = label("Label3", 240, kRowHeight, "Progress");
+  // The progress label also repeats the status line: as wide as the status box, to hold it whole.
+  Label3 = label("Label3", kStatusBoxWidth, kRowHeight, "Progress");
+  Label3->SetWidth(std::max(Text1->Width(), Label3->MeasureText(kLongestStatusLine).width + 2));
   Label1 = label("Label1", 80, kLabelHeight, "Roads");
   Label2 = label("Label2", 80, kLabelHeight, "Rail Roads");
   Text2 = Add<TextBox>("Text2", 0, 0, 160, kBoxHeight);
@@ -170,13 +172,15 @@ void MapEditorWindow::AddMenus() {
 
 void MapEditorWindow::LayOutView(bool resizing) {
   Text1->Move(0, 0, Text1->Width(), Text1->Height());
+  // The progress label, under the status box, reads whole on a window no wider than the status line.
+  Label3->Move(0, Below(Text1), Label3->Width(), Label3->Height());
 
   // The map view holds whole columns and rows, plus the pointed edge of the last column.
   int width = ScaleWidth() - (2 * ed_column_step + VScroll1->Width());
   width = ed_column_step * (width / ed_column_step) + ed_point_offset + 5;
-  int height = ScaleHeight() - (HScroll1->Height() + Text1->Height() + ed_row_step);
+  int height = ScaleHeight() - (HScroll1->Height() + Text1->Height() + Label3->Height() + ed_row_step);
   height = ed_row_step * (height / ed_row_step) + 4;
-  Picture1->Move(ed_column_step, Below(Text1), std::max(1, width), std::max(1, height));
+  Picture1->Move(ed_column_step, Below(Label3), std::max(1, width), std::max(1, height));
 
   ed_view_width_px = Picture1->ScaleWidth();
   ed_view_height_px = Picture1->ScaleHeight();
@@ -210,7 +214,6 @@ void MapEditorWindow::LayOutView(bool resizing) {
     button->Move(left, Text1->Top(), button->Width(), button->Height());
     left = RightOf(button);
   }
-  Label3->Move(left + 8, Command6->Top(), Label3->Width(), Label3->Height());
 
   Label1->Move(RightOf(Picture2), Picture2->Top(), Label1->Width(), Label1->Height());
   Label2->Move(Label1->Left(), Below(Label1), Label2->Width(), Label2->Height());

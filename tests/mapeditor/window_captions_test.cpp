@@ -44,6 +44,7 @@ TEST_F(EditorCaptions, EveryCaptionReadsWholeInItsControl) {
   MapSectionWindow section;
   const std::vector<Caption> captions = {
       {Form1->Text1, status},
+      {Form1->Label3, status},
       {section.Label3, section.Label3->Caption()},
       {section.Label4, section.Label4->Caption()},
       {section.Label1, section.Label1->Caption()},

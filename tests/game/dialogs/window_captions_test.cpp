@@ -55,6 +55,8 @@ TEST_F(WindowCaptions, EveryCaptionReadsWholeInItsControl) {
       {purchase.Label4, "APPROVED"},
       {report.Label10, "Sue for Peace"},
   };
+  // The transports' names stand whole under their cells, the demo's longest with the blanks of its field.
+  for (const auto& [k, name] : purchase.Label15) captions.push_back({name, "Alvoran Troop Train "});
   for (const auto& [k, box] : peace.Check1) captions.push_back({box, box->Caption()});
   for (const auto& [k, box] : peace.Check2) captions.push_back({box, box->Caption()});
 

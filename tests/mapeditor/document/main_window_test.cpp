@@ -103,12 +103,14 @@ TEST_F(MapEditorStartTest, StartUpMakesAFreshRandomMapOfClearTiles) {
   EXPECT_FALSE(map_edited);
 }
 
-// The map view holds whole columns and rows beside the status line, with the scroll bars and the
-// side strip along it.
+// The map view holds whole columns and rows under the status line and the progress label, with the
+// scroll bars and the side strip along it.
 TEST_F(MapEditorStartTest, TheViewIsLaidOutInWholeHexes) {
   MapEditorWindow& window = Start();
+  EXPECT_EQ(window.Label3->Left(), 0);
+  EXPECT_EQ(window.Label3->Top(), window.Text1->Height());
   EXPECT_EQ(window.Picture1->Left(), 45);
-  EXPECT_EQ(window.Picture1->Top(), window.Text1->Height());
+  EXPECT_EQ(window.Picture1->Top(), window.Text1->Height() + window.Label3->Height());
   EXPECT_EQ((window.Picture1->Width() - 15 - 5) % 45, 0);
   EXPECT_EQ((window.Picture1->Height() - 4) % 50, 0);
   EXPECT_EQ(ed_view_columns, window.Picture1->Width() / 45 - 1);
