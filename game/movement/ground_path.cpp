@@ -297,6 +297,7 @@ static_assert(sizeof(SweepCell) == 8);
 // only its box and the hexes around it; the step pickers read the last solve's.
 struct SolverScratch {
   std::vector<SweepCell> cells;
+  std::vector<int16_t> field;        // the box's field as the solve writes it, laid out as the cells
   std::vector<uint32_t> recorded;    // by hex index: the solve whose step costs a hex holds in `steps`
   std::vector<StepCosts> steps;      // those step costs (set by a relaxation)
   uint32_t solve = 0;                // the number of the last solve
@@ -320,6 +321,7 @@ void BeginSolve() {
     const size_t count = static_cast<size_t>(columns) * static_cast<size_t>(rows);
     const size_t cells = static_cast<size_t>(columns + 2) * static_cast<size_t>(rows + 2);
     scratch.cells.assign(cells, SweepCell{kBlocked, 0, kImpassable, kImpassable, 0});
+    scratch.field.assign(cells, 0);
     scratch.recorded.assign(count, 0);
     scratch.steps.assign(count, StepCosts{});
     scratch.columns = columns;
@@ -412,6 +414,7 @@ struct SolveContext {
   bool computer_nation = false;         // a computer-played nation values only hexes within `disk`
   int disk = 0;
   int to_x = 0, to_y = 0;
+  std::array<SweepCell, 256> kind_cells{};  // a stackless hex's cell by terrain kind (KindCells)
 };
 
 // The prices of the terrain kinds under the ground condition a step into hex i pays.
@@ -500,6 +503,38 @@ void DescribeRow(const SolveContext& s, size_t first, size_t count, SweepCell* o
   }
 }
 
+// The sweep's cell of hex (x, y) (index i) by the unit's rules, all but its description byte.
+template <ModeKind kind>
+[[gnu::always_inline]] inline void DescribeHex(const SolveContext& s, int x, int y, size_t i, SweepCell& cell) {
+  if (BlockedAt<kind>(s, x, y, i)) {
+    cell.kept = kBlocked;
+  } else {
+    cell.kept = s.computer_nation && HexDistance(x, y, s.to_x, s.to_y) > s.disk ? kBeyondReach : kUnreached;
+  }
+  PriceHex<kind>(s, x, y, i, cell);
+}
+
+// The cells a hex of each terrain kind starts with when it holds no stack in the unit's layer, as
+// DescribeHex would make them before the controller and distance rules; for the move modes whose
+// blocks and prices hang on the terrain kind alone.
+template <ModeKind kind>
+void KindCells(SolveContext& s) {
+  for (int t = 0; t < 256; ++t) {
+    SweepCell& cell = s.kind_cells[static_cast<size_t>(t)];
+    cell = SweepCell{kUnreached, 0, kImpassable, kImpassable, 0};
+    if constexpr (kind == ModeKind::kNaval) {
+      if (s.points[s.dry_row[t]] == kNoStep) cell.kept = kBlocked;
+      cell.off_road = cell.by_road = 1;
+    } else if constexpr (kind == ModeKind::kAir) {
+      cell.off_road = cell.by_road = 1;
+    } else if constexpr (kind == ModeKind::kSurface) {
+      if (s.points[s.condition_row[t]] == kNoStep) cell.kept = kBlocked;
+      cell.off_road = s.condition_row[t];
+      cell.by_road = s.condition_row[kRoadClass];
+    }
+  }
+}
+
 // One pass over the cleared rectangle: the field's blocked and unvalued hexes outside the box, and the
 // sweep's cells of each hex of the box (the field of the box is written from them after the sweep).
 template <ModeKind kind>
@@ -514,17 +549,30 @@ void DescribeCleared(const SolveContext& s, const HexBox& cleared, const HexBox&
     if (!box_row) continue;
     const size_t row = g.Index(0, y);
     SweepCell* const row_cells = cells + scratch.Cell(0, y);
-    DescribeRow(s, row + static_cast<size_t>(box.x0), static_cast<size_t>(box.x1 - box.x0 + 1), row_cells + box.x0);
-    for (int x = box.x0; x <= box.x1; ++x) {
-      const size_t i = row + static_cast<size_t>(x);
-      SweepCell& cell = row_cells[x];
-      if (BlockedAt<kind>(s, x, y, i)) {
-        cell.kept = kBlocked;
-      } else {
-        cell.kept = s.computer_nation && HexDistance(x, y, s.to_x, s.to_y) > s.disk ? kBeyondReach : kUnreached;
+    if constexpr (kind == ModeKind::kSurfaceByWeather || kind == ModeKind::kRail) {
+      for (int x = box.x0; x <= box.x1; ++x) DescribeHex<kind>(s, x, y, row + static_cast<size_t>(x), row_cells[x]);
+    } else {
+      // A hex with no stack in its layer starts from its terrain kind's cell; its controller and its
+      // distance are looked at only when a rule of this solve reads them.
+      const int16_t* const stacks = kind == ModeKind::kAir ? g.air : g.ground;
+      for (int x = box.x0; x <= box.x1; ++x) {
+        const size_t i = row + static_cast<size_t>(x);
+        SweepCell& cell = row_cells[x];
+        if (stacks[i] != 0) {
+          DescribeHex<kind>(s, x, y, i, cell);
+          continue;
+        }
+        cell = s.kind_cells[g.terrain[i]];
+        if (s.computer_side_surface && s.kept_out[g.control[i]]) cell.kept = kBlocked;
+        if (s.computer_nation && cell.kept != kBlocked && HexDistance(x, y, s.to_x, s.to_y) > s.disk)
+          cell.kept = kBeyondReach;
       }
-      PriceHex<kind>(s, x, y, i, cell);
     }
+    // The links and zones last: they overwrite the description byte whole.
+    DescribeRow(s, row + static_cast<size_t>(box.x0), static_cast<size_t>(box.x1 - box.x0 + 1), row_cells + box.x0);
+    // The field until the sweep values a hex: -2 where the unit's rules keep it out, else -1.
+    int16_t* const row_field = scratch.field.data() + scratch.Cell(0, y);
+    for (int x = box.x0; x <= box.x1; ++x) row_field[x] = static_cast<int16_t>(row_cells[x].kept == kBlocked ? -2 : -1);
   }
 }
 
@@ -608,6 +656,8 @@ void Sweep(const HexBox& box, int to_x, int to_y, int rate) {
 
   int32_t value = 0;
   const ptrdiff_t stride = static_cast<ptrdiff_t>(scratch.stride);
+  int16_t* const field = scratch.field.data();
+  const int16_t field_value_cap = static_cast<int16_t>(kFieldCap);
   std::vector<uint32_t>& taken = scratch.taken;
   while (open.TakeLowest(value, taken)) {
     for (const uint32_t packed : taken) {
@@ -615,6 +665,8 @@ void Sweep(const HexBox& box, int to_x, int to_y, int rate) {
       const SweepCell cell = cells[n];
       // A hex offered a lower value since this one was queued is already settled.
       if (cell.kept + Charge(cell.described, rate) != value) continue;
+      // Settled: its value is its field's.
+      field[n] = value < kFieldCap ? static_cast<int16_t>(value) : field_value_cap;
       const int32_t off = value + points[cell.off_road];
       const int32_t road = value + points[cell.by_road];
       const SweptHex hex{n, packed, cell.described, off, road, rate, stride, cells, open};
@@ -627,20 +679,12 @@ void Sweep(const HexBox& box, int to_x, int to_y, int rate) {
   }
 }
 
-// The field of the box from the sweep's kept numbers: the value of each valued hex, -2 where the unit's
-// rules keep it out, -1 where no route was found.
-void WriteBoxField(const HexBox& box, const MapGrids& grids, int rate, int16_t* field) {
-  const SweepCell* cells = scratch.cells.data();
-  for (int y = box.y0; y <= box.y1; ++y) {
-    int16_t* row = field + grids.Index(0, y);
-    const SweepCell* row_cells = cells + scratch.Cell(0, y);
-    for (int x = box.x0; x <= box.x1; ++x) {
-      const int32_t k = row_cells[x].kept;
-      row[x] = static_cast<int16_t>(k == kBlocked ? -2
-                                    : Valued(k)   ? std::min(k + Charge(row_cells[x].described, rate), kFieldCap)
-                                                  : -1);
-    }
-  }
+// The field of the box as the sweep left it: the value of each valued hex, -2 where the unit's rules
+// keep it out, -1 where no route was found.
+void WriteBoxField(const HexBox& box, const MapGrids& grids, int16_t* field) {
+  const size_t width = static_cast<size_t>(box.x1 - box.x0 + 1);
+  for (int y = box.y0; y <= box.y1; ++y)
+    std::memcpy(field + grids.Index(box.x0, y), scratch.field.data() + scratch.Cell(box.x0, y), width * sizeof(int16_t));
 }
 
 }  // namespace
@@ -715,6 +759,9 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
                         : move_mode == kRailMode   ? ModeKind::kRail
                         : s.grids.weather != nullptr ? ModeKind::kSurfaceByWeather
                                                    : ModeKind::kSurface;
+  if (kind == ModeKind::kSurface) KindCells<ModeKind::kSurface>(s);
+  if (kind == ModeKind::kAir) KindCells<ModeKind::kAir>(s);
+  if (kind == ModeKind::kNaval) KindCells<ModeKind::kNaval>(s);
   switch (kind) {
     case ModeKind::kSurfaceByWeather: DescribeCleared<ModeKind::kSurfaceByWeather>(s, cleared, box, field); break;
     case ModeKind::kAir: DescribeCleared<ModeKind::kAir>(s, cleared, box, field); break;
@@ -746,7 +793,7 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
     cells[scratch.Cell(ux, uy)].kept = s.computer_nation && HexDistance(ux, uy, to_x, to_y) > s.disk ? kBeyondReach : kUnreached;
 
   Sweep(box, to_x, to_y, rate);
-  WriteBoxField(box, s.grids, rate, field);
+  WriteBoxField(box, s.grids, field);
   field[s.grids.Index(to_x, to_y)] = 0;
   if (OnMap(ux, uy) && maze(ux, uy) < 0) maze(ux, uy) = -1;
 
