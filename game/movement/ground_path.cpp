@@ -218,6 +218,16 @@ class CostTable {
   }
   // The points a price byte stands for: kNoStep where the step cannot be taken.
   int32_t Points(PriceCode code) const { return points_[code]; }
+  // The dearest step (in points) the rows of ground conditions first .. last hold, 1 for none.
+  int32_t DearestStep(int first, int last) const {
+    int32_t dearest = 1;
+    for (int condition = std::max(first, 0); condition <= std::min(last, kConditions); ++condition)
+      for (int kind = 0; kind < kKinds; ++kind) {
+        const int32_t points = points_[rows_[condition][kind]];
+        if (points != kNoStep) dearest = std::max(dearest, points);
+      }
+    return dearest;
+  }
 
   // The cost of a step that cannot be taken: any offer through it is at least kUnreached.
   static constexpr int32_t kNoStep = 1 << 30;
@@ -309,7 +319,8 @@ struct SolverScratch {
   int rate = 0;
   std::array<int32_t, 256> points{};
   Buckets open;                      // the open hexes by value
-  std::vector<uint32_t> taken;       // the open hexes of the value being settled
+  std::vector<uint32_t> taken;       // the open entries of the value being settled
+  std::vector<uint32_t> reached;     // the hexes their offers reached
   size_t Cell(int x, int y) const { return static_cast<size_t>(x + 1) + static_cast<size_t>(y + 1) * stride; }
 };
 SolverScratch scratch;
@@ -576,68 +587,94 @@ void DescribeCleared(const SolveContext& s, const HexBox& cleared, const HexBox&
   }
 }
 
-// A hex the sweep is settling: its cell and queue entry, its description, the offers a step into it
-// makes off a road and along one, and what the offers are made through.
-struct SweptHex {
-  size_t cell;
-  uint32_t packed;
-  uint8_t described;
-  int32_t off_road_offer, by_road_offer;
-  int rate;
-  ptrdiff_t stride;
-  SweepCell* cells;
-  Buckets& open;
+// The sweep's open entries (Buckets) are the hexes whose offers fall due at the bucket's value: each
+// entry packs a cell, what it stands for and the parity of the cell's column.
+namespace Entry {
+enum : uint32_t {
+  kOffersToAll = 0,     // the hex offers the value to every neighbour (it has no road worth more)
+  kOffersOffRoad = 1,   // to the neighbours it has no road with
+  kOffersByRoad = 2,    // to the neighbours it has a road with
+  kReached = 3,         // the hex itself is offered the value (the target's offers)
 };
+constexpr int kKindShift = 1;
+constexpr int kCellShift = 3;
+inline uint32_t Pack(size_t cell, uint32_t kind, uint32_t parity) {
+  return static_cast<uint32_t>(cell << kCellShift) | kind << kKindShift | parity;
+}
+}  // namespace Entry
 
-// The settled hex's offer to its neighbour toward `toward`, which lies `dx` columns and `dy` rows away:
-// the neighbour steps back into it along a road when both facing hexsides hold a link. Without
-// `roads` (the settled hex has no links, or a road step costs what any other does) every neighbour
-// gets the same offer.
-template <int toward, int dx, int dy, bool roads>
-[[gnu::always_inline]] inline void Offer(const SweptHex& hex) {
-  constexpr int back = toward > 3 ? toward - 3 : toward + 3;
-  SweepCell& there = hex.cells[hex.cell + static_cast<size_t>(dy * hex.stride + dx)];
-  int32_t offer = hex.off_road_offer;
-  if constexpr (roads) {
-    if ((hex.described >> (toward - 1) & there.described >> (back - 1) & 1) != 0) offer = hex.by_road_offer;
+// Whether the neighbours in sweep order (kSweep) lie in columns of the other parity.
+constexpr uint32_t kSweepOtherParity[6] = {1, 1, 0, 1, 1, 0};
+
+// The offer of `value` from hex n (its description `described`) to its k-th neighbour in sweep order,
+// `offset` cells from it: taken when the neighbour has not been reached yet and, for an offer by or off
+// the road, when the two hexes have a road between them (a link on both facing hexsides) or have not.
+// A neighbour that takes it is reached: it keeps the value and is listed in reached[end]. Without a
+// branch (which neighbours a hex reaches follows no pattern a processor could learn): the neighbour's
+// kept number is written back either way and the list grows by one only when it took the offer.
+template <int k, uint32_t kind>
+[[gnu::always_inline]] inline size_t Offer(SweepCell* cells, size_t n, uint8_t described, uint32_t parity, int32_t value,
+                                           ptrdiff_t offset, uint32_t* reached, size_t end) {
+  const size_t j = n + static_cast<size_t>(offset);
+  SweepCell& there = cells[j];
+  const int32_t kept = there.kept;
+  bool taken = kept == kUnreached;
+  if constexpr (kind != Entry::kOffersToAll) {
+    constexpr int toward = kSweep[k];
+    constexpr int back = toward > 3 ? toward - 3 : toward + 3;
+    const bool road = (described >> (toward - 1) & there.described >> (back - 1) & 1) != 0;
+    taken = taken && road == (kind == Entry::kOffersByRoad);
   }
-  if (offer < there.kept) {
-    there.kept = offer;
-    const size_t j = hex.cell + static_cast<size_t>(dy * hex.stride + dx);
-    hex.open.Push(offer + Charge(there.described, hex.rate), static_cast<uint32_t>(j << 1) | ((hex.packed ^ static_cast<uint32_t>(dx)) & 1));
-  }
+  there.kept = taken ? value : kept;
+  reached[end] = Entry::Pack(j, Entry::kReached, parity ^ kSweepOtherParity[k]);
+  return end + (taken ? 1 : 0);
 }
 
-// The settled hex's offers to its six neighbours, in sweep order (north-east, south-east, south,
-// south-west, north-west, north): an even column's diagonal neighbours lie on its own row and the
-// next, an odd column's on the row before and its own.
-template <bool roads>
-[[gnu::always_inline]] inline void OfferToNeighbours(const SweptHex& hex) {
-  if ((hex.packed & 1) == 0) {
-    Offer<HexDirection::north_east, 1, 0, roads>(hex);
-    Offer<HexDirection::south_east, 1, 1, roads>(hex);
-    Offer<HexDirection::south, 0, 1, roads>(hex);
-    Offer<HexDirection::south_west, -1, 1, roads>(hex);
-    Offer<HexDirection::north_west, -1, 0, roads>(hex);
-    Offer<HexDirection::north, 0, -1, roads>(hex);
-  } else {
-    Offer<HexDirection::north_east, 1, -1, roads>(hex);
-    Offer<HexDirection::south_east, 1, 0, roads>(hex);
-    Offer<HexDirection::south, 0, 1, roads>(hex);
-    Offer<HexDirection::south_west, -1, 0, roads>(hex);
-    Offer<HexDirection::north_west, -1, -1, roads>(hex);
-    Offer<HexDirection::north, 0, -1, roads>(hex);
-  }
+// The offers of hex n to its six neighbours, in sweep order; `offsets` are their cells' from its own.
+// Returns the new end of the list of hexes reached.
+template <uint32_t kind>
+[[gnu::always_inline]] inline size_t OfferToNeighbours(SweepCell* cells, size_t n, uint32_t parity, int32_t value,
+                                                       const ptrdiff_t* offsets, uint32_t* reached, size_t end) {
+  const uint8_t described = kind == Entry::kOffersToAll ? 0 : cells[n].described;
+  end = Offer<0, kind>(cells, n, described, parity, value, offsets[0], reached, end);
+  end = Offer<1, kind>(cells, n, described, parity, value, offsets[1], reached, end);
+  end = Offer<2, kind>(cells, n, described, parity, value, offsets[2], reached, end);
+  end = Offer<3, kind>(cells, n, described, parity, value, offsets[3], reached, end);
+  end = Offer<4, kind>(cells, n, described, parity, value, offsets[4], reached, end);
+  return Offer<5, kind>(cells, n, described, parity, value, offsets[5], reached, end);
 }
 
-// The best-first sweep from the target: each hex is settled once at its cheapest value and offers each
-// neighbour its value plus the price of the neighbour's step into it. The target's own offers are made
-// first, looking only at neighbours in the box (a target outside it is not closed in).
-void Sweep(const HexBox& box, int to_x, int to_y, int rate) {
+// A hex reached by an offer of `offer` (the lowest it gets, as offers reach hexes in the order of their
+// values): its value (with its leaving charge) is its field's, and its own offers fall due at its value
+// plus the price of a step into it, off a road and along one.
+void SettleReached(SweepCell* cells, int16_t* field, const int32_t* points, int rate, Buckets& open, uint32_t entry,
+                   int32_t offer) {
+  const size_t j = entry >> Entry::kCellShift;
+  const uint32_t parity = entry & 1;
+  const SweepCell& cell = cells[j];
+  const int32_t value = offer + Charge(cell.described, rate);
+  field[j] = static_cast<int16_t>(std::min(value, kFieldCap));
+  const int32_t off_price = points[cell.off_road], road_price = points[cell.by_road];
+  if ((cell.described & kLinkBits) == 0 || road_price == off_price) {
+    if (off_price != kNoStep) open.Push(value + off_price, Entry::Pack(j, Entry::kOffersToAll, parity));
+    return;
+  }
+  if (off_price != kNoStep) open.Push(value + off_price, Entry::Pack(j, Entry::kOffersOffRoad, parity));
+  if (road_price != kNoStep) open.Push(value + road_price, Entry::Pack(j, Entry::kOffersByRoad, parity));
+}
+
+// The best-first sweep from the target: the offers fall due in the order of their values, each hex is
+// reached once, by its lowest offer, and then offers its value plus the price of a step into it to
+// its neighbours. The offers falling due at one value are made first, then the hexes they reached
+// are settled (they keep their value, so no later offer takes them). The target's own offers are
+// queued first, to its neighbours in the box alone (a target outside it is not closed in).
+void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step) {
   SweepCell* const cells = scratch.cells.data();
+  int16_t* const field = scratch.field.data();
   const int32_t* const points = scratch.points.data();
   Buckets& open = scratch.open;
-  open.Reset(std::max(kCostsAll, rate + 1) + rate + 1);
+  // An offer falls due at most a leaving charge and the dearest step after the value that made it.
+  open.Reset(dearest_step + std::max(rate, 0));
 
   const SweepCell& goal = cells[scratch.target];
   for (int k = 0; k < 6; ++k) {
@@ -648,34 +685,37 @@ void Sweep(const HexBox& box, int to_x, int to_y, int rate) {
     const int toward = kSweep[k], back = toward > 3 ? toward - 3 : toward + 3;
     const bool road = (goal.described >> (toward - 1) & cells[j].described >> (back - 1) & 1) != 0;
     const int32_t offer = points[road ? goal.by_road : goal.off_road];
-    if (offer < cells[j].kept) {
-      cells[j].kept = offer;
-      open.Push(offer + Charge(cells[j].described, rate), static_cast<uint32_t>(j << 1 | static_cast<size_t>(x & 1)));
-    }
+    if (offer != kNoStep) open.Push(offer, Entry::Pack(j, Entry::kReached, static_cast<uint32_t>(x & 1)));
   }
 
-  int32_t value = 0;
   const ptrdiff_t stride = static_cast<ptrdiff_t>(scratch.stride);
-  int16_t* const field = scratch.field.data();
-  const int16_t field_value_cap = static_cast<int16_t>(kFieldCap);
+  // An even column's diagonal neighbours lie on its own row and the next, an odd column's on the row
+  // before and its own.
+  const ptrdiff_t offsets[2][6] = {{1, stride + 1, stride, stride - 1, -1, -stride},
+                                   {1 - stride, 1, stride, -1, -stride - 1, -stride}};
+  int32_t value = 0;
   std::vector<uint32_t>& taken = scratch.taken;
+  std::vector<uint32_t>& reached = scratch.reached;
   while (open.TakeLowest(value, taken)) {
+    if (reached.size() < 6 * taken.size()) reached.resize(6 * taken.size());
+    uint32_t* const list = reached.data();
+    size_t end = 0;
     for (const uint32_t packed : taken) {
-      const size_t n = packed >> 1;
-      const SweepCell cell = cells[n];
-      // A hex offered a lower value since this one was queued is already settled.
-      if (cell.kept + Charge(cell.described, rate) != value) continue;
-      // Settled: its value is its field's.
-      field[n] = value < kFieldCap ? static_cast<int16_t>(value) : field_value_cap;
-      const int32_t off = value + points[cell.off_road];
-      const int32_t road = value + points[cell.by_road];
-      const SweptHex hex{n, packed, cell.described, off, road, rate, stride, cells, open};
-      if ((cell.described & kLinkBits) != 0 && road != off) {
-        OfferToNeighbours<true>(hex);
-      } else {
-        OfferToNeighbours<false>(hex);
+      const size_t n = packed >> Entry::kCellShift;
+      const uint32_t parity = packed & 1, kind = (packed >> Entry::kKindShift) & 3;
+      const ptrdiff_t* const around = offsets[parity];
+      if (kind == Entry::kOffersToAll) {
+        end = OfferToNeighbours<Entry::kOffersToAll>(cells, n, parity, value, around, list, end);
+      } else if (kind == Entry::kOffersOffRoad) {
+        end = OfferToNeighbours<Entry::kOffersOffRoad>(cells, n, parity, value, around, list, end);
+      } else if (kind == Entry::kOffersByRoad) {
+        end = OfferToNeighbours<Entry::kOffersByRoad>(cells, n, parity, value, around, list, end);
+      } else if (cells[n].kept == kUnreached) {
+        cells[n].kept = value;
+        list[end++] = packed;
       }
     }
+    for (size_t r = 0; r < end; ++r) SettleReached(cells, field, points, rate, open, list[r], value);
   }
 }
 
@@ -792,7 +832,12 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
   if (OnMap(ux, uy) && box.Holds(ux, uy) && scratch.Cell(ux, uy) != scratch.target && cells[scratch.Cell(ux, uy)].kept == kBlocked)
     cells[scratch.Cell(ux, uy)].kept = s.computer_nation && HexDistance(ux, uy, to_x, to_y) > s.disk ? kBeyondReach : kUnreached;
 
-  Sweep(box, to_x, to_y, rate);
+  // The steps a solve may price: a surface unit's from the rows of the ground conditions it meets, the
+  // other modes' 1.
+  int32_t dearest_step = 1;
+  if (kind == ModeKind::kSurface) dearest_step = costs.DearestStep(ground_condition, ground_condition);
+  if (kind == ModeKind::kSurfaceByWeather) dearest_step = costs.DearestStep(0, 255);
+  Sweep(box, to_x, to_y, rate, dearest_step);
   WriteBoxField(box, s.grids, field);
   field[s.grids.Index(to_x, to_y)] = 0;
   if (OnMap(ux, uy) && maze(ux, uy) < 0) maze(ux, uy) = -1;
