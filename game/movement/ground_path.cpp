@@ -609,7 +609,8 @@ constexpr uint32_t kSweepOtherParity[6] = {1, 1, 0, 1, 1, 0};
 // The offer of `value` from hex n (its description `described`) to its k-th neighbour in sweep order,
 // `offset` cells from it: taken when the neighbour has not been reached yet and, for an offer by or off
 // the road, when the two hexes have a road between them (a link on both facing hexsides) or have not.
-// A neighbour that takes it is reached: it keeps the value and is listed in reached[end]. Without a
+// A neighbour that takes it is reached: it keeps the value and is listed in reached[end] (its cell
+// twice over and its column's parity). Without a
 // branch (which neighbours a hex reaches follows no pattern a processor could learn): the neighbour's
 // kept number is written back either way and the list grows by one only when it took the offer.
 template <int k, uint32_t kind>
@@ -626,8 +627,8 @@ template <int k, uint32_t kind>
     taken = taken && road == (kind == Entry::kOffersByRoad);
   }
   there.kept = taken ? value : kept;
-  reached[end] = Entry::Pack(j, Entry::kReached, parity ^ kSweepOtherParity[k]);
-  return end + (taken ? 1 : 0);
+  reached[end] = static_cast<uint32_t>(2 * j) + (parity ^ kSweepOtherParity[k]);
+  return end + static_cast<size_t>(kept == kUnreached && taken);
 }
 
 // The offers of hex n to its six neighbours, in sweep order; `offsets` are their cells' from its own.
@@ -647,10 +648,10 @@ template <uint32_t kind>
 // A hex reached by an offer of `offer` (the lowest it gets, as offers reach hexes in the order of their
 // values): its value (with its leaving charge) is its field's, and its own offers fall due at its value
 // plus the price of a step into it, off a road and along one.
-void SettleReached(SweepCell* cells, int16_t* field, const int32_t* points, int rate, Buckets& open, uint32_t entry,
+void SettleReached(SweepCell* cells, int16_t* field, const int32_t* points, int rate, Buckets& open, uint32_t listed,
                    int32_t offer) {
-  const size_t j = entry >> Entry::kCellShift;
-  const uint32_t parity = entry & 1;
+  const size_t j = listed >> 1;
+  const uint32_t parity = listed & 1;
   const SweepCell& cell = cells[j];
   const int32_t value = offer + Charge(cell.described, rate);
   field[j] = static_cast<int16_t>(std::min(value, kFieldCap));
@@ -712,7 +713,7 @@ void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step
         end = OfferToNeighbours<Entry::kOffersByRoad>(cells, n, parity, value, around, list, end);
       } else if (cells[n].kept == kUnreached) {
         cells[n].kept = value;
-        list[end++] = packed;
+        list[end++] = static_cast<uint32_t>(2 * n) + parity;
       }
     }
     for (size_t r = 0; r < end; ++r) SettleReached(cells, field, points, rate, open, list[r], value);
