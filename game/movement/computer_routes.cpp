@@ -226,7 +226,8 @@ void StepManyHexes(int16_t& x, int16_t& y, int16_t direction, int steps) {
 // direction 1 to 6, each hex after its step) for the hexes inside `box` alone: visit(i, side, k, x, y)
 // with the walk position i (from 0), the side (0 to 5) and the steps k along it (1 to r). Along a side
 // the column and the row each change one way only, so a side whose first and last hexes lie beyond
-// the same edge of the box lies wholly outside it and is passed at once.
+// the same edge of the box lies wholly outside it and is passed at once, and a side whose first and
+// last hexes both lie inside it lies wholly inside and is walked with no test.
 template <class Visit>
 void WalkRingInBox(int16_t x, int16_t y, int r, const PassBox& box, Visit&& visit) {
   int16_t cx = x, cy = static_cast<int16_t>(y - r);
@@ -242,9 +243,17 @@ void WalkRingInBox(int16_t x, int16_t y, int r, const PassBox& box, Visit&& visi
       cy = ly;
       continue;
     }
+    const bool inside = box.Inside(fx, fy) && box.Inside(lx, ly);
+    // The side's step: its column change, and its row change from an even and from an odd column.
+    static constexpr int kStepX[6] = {1, 0, -1, -1, 0, 1};
+    static constexpr int kStepYEven[6] = {1, 1, 1, 0, -1, 0};
+    static constexpr int kStepYOdd[6] = {0, 1, 0, -1, -1, -1};
+    const int step_x = kStepX[side], step_y_even = kStepYEven[side], step_y_odd = kStepYOdd[side];
     for (int k = 1; k <= r; ++k) {
-      StepToNeighbourHex(cx, cy, direction);
-      if (box.Inside(cx, cy)) visit(side * r + k - 1, side, k, cx, cy);
+      const int step_y = IsEvenColumn(cx) ? step_y_even : step_y_odd;
+      cx = static_cast<int16_t>(cx + step_x);
+      cy = static_cast<int16_t>(cy + step_y);
+      if (inside || box.Inside(cx, cy)) visit(side * r + k - 1, side, k, cx, cy);
     }
   }
 }
@@ -300,7 +309,7 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
     // An edge hex of ring r touches the positions (s, k) and (s, k - 1) of the ring inside (k - 1 = 0
     // being the corner that ends side s - 1); a corner touches the corner (s, r - 1) alone; ring 1
     // touches the target.
-    WalkRingInBox(x, y, r, box, [&](int i, int side, int k, int16_t cx, int16_t cy) {
+    WalkRingInBox(x, y, r, box, [&](int i, int side, int k, int16_t cx, int16_t cy) __attribute__((always_inline)) {
       const int place = cx + columns * cy;
       if (field[place] < 0) return;
       parts.push_back(i);
@@ -354,13 +363,19 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
       return static_cast<int>(v);
     };
     if (count == static_cast<size_t>(n)) {
-      int carry = value[0];
-      for (int k = 0, j = 0; k < 2 * n; ++k) {
+      // Round the ring once each way from its lowest offer: no value along the way can come back lower
+      // through it, so once round gives what going round twice from anywhere gives.
+      int start = 0;
+      for (int j = 1; j < n; ++j)
+        if (value[static_cast<size_t>(j)] > 0 && (value[static_cast<size_t>(start)] <= 0 || value[static_cast<size_t>(j)] < value[static_cast<size_t>(start)]))
+          start = j;
+      int carry = value[static_cast<size_t>(start)];
+      for (int k = 1, j = start; k < n; ++k) {
         j = j + 1 == n ? 0 : j + 1;
         carry = offer(carry, j);
       }
-      carry = value[0];
-      for (int k = 0, j = 0; k < 2 * n; ++k) {
+      carry = value[static_cast<size_t>(start)];
+      for (int k = 1, j = start; k < n; ++k) {
         j = j == 0 ? n - 1 : j - 1;
         carry = offer(carry, j);
       }
@@ -368,22 +383,30 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
       // The first wall is the first position missing from the list; the sweeps start just past it.
       size_t wall = 0;
       while (wall < count && parts[wall] == static_cast<int>(wall)) ++wall;
-      auto in_order = [&](size_t k) { return parts[k < count - wall ? wall + k : k - (count - wall)]; };
+      // In that order: the listed positions from the wall on, then those before it.
       int carry = 0, previous = -2;
-      for (size_t k = 0; k < count; ++k) {
-        const int j = in_order(k);
-        if (previous != (j == 0 ? n - 1 : j - 1)) carry = 0;
-        carry = offer(carry, j);
-        previous = j;
-      }
+      auto forward = [&](size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k) {
+          const int j = parts[k];
+          if (previous != (j == 0 ? n - 1 : j - 1)) carry = 0;
+          carry = offer(carry, j);
+          previous = j;
+        }
+      };
+      forward(wall, count);
+      forward(0, wall);
       carry = 0;
       previous = -2;
-      for (size_t k = count; k-- > 0;) {
-        const int j = in_order(k);
-        if (previous != (j + 1 == n ? 0 : j + 1)) carry = 0;
-        carry = offer(carry, j);
-        previous = j;
-      }
+      auto backward = [&](size_t from, size_t to) {
+        for (size_t k = to; k-- > from;) {
+          const int j = parts[k];
+          if (previous != (j + 1 == n ? 0 : j + 1)) carry = 0;
+          carry = offer(carry, j);
+          previous = j;
+        }
+      };
+      backward(0, wall);
+      backward(wall, count);
     }
     for (size_t j = 0; j < count; ++j) {
       const int16_t v = value[static_cast<size_t>(parts[j])];
@@ -785,7 +808,7 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
       rings[k].clear();
       set_values[k].assign(6 * k, 0);
       // The box lies on the map.
-      WalkRingInBox(x, y, radius, box, [&](int i, int side, int step, int16_t cx, int16_t cy) {
+      WalkRingInBox(x, y, radius, box, [&](int i, int side, int step, int16_t cx, int16_t cy) __attribute__((always_inline)) {
         const size_t at = static_cast<size_t>(cx) + columns * static_cast<size_t>(cy);
         if (maze.data()[at] != 0) return;
         rings[k].push_back({static_cast<int>(at), i, static_cast<int16_t>(step), static_cast<uint8_t>(side),
@@ -818,23 +841,25 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
           // s - 1), the corner (s, r - 1) of a corner, the target for ring 1; on the ring outside
           // (s, k) and (s, k + 1), and (s + 1, 1) too for a corner.
           const int i = hex.index, side = hex.side, step = hex.step;
-          lowest = LowerAbove0(here[static_cast<size_t>(i == 0 ? n - 1 : i - 1)],
-                               here[static_cast<size_t>(i + 1 == n ? 0 : i + 1)]);
+          // The lowest of them all at once: each less 1 and read as unsigned (see LowerAbove0).
+          auto key = [](int v) { return static_cast<unsigned>(v - 1); };
+          unsigned low = std::min(key(here[static_cast<size_t>(i == 0 ? n - 1 : i - 1)]),
+                                  key(here[static_cast<size_t>(i + 1 == n ? 0 : i + 1)]));
           if (r == 1) {
-            lowest = LowerAbove0(lowest, inside[0]);
+            low = std::min(low, key(inside[0]));
           } else if (step == r) {
-            lowest = LowerAbove0(lowest, inside[side * m + m - 1]);
+            low = std::min(low, key(inside[side * m + m - 1]));
           } else {
             const int a = side * m + step - 1;
-            lowest = LowerAbove0(lowest, inside[a]);
-            lowest = LowerAbove0(lowest, inside[step > 1 ? a - 1 : (side == 0 ? 6 * m - 1 : a - 1)]);
+            low = std::min(low, std::min(key(inside[a]), key(inside[step > 1 ? a - 1 : (side == 0 ? 6 * m - 1 : a - 1)])));
           }
           if (outside != nullptr) {
             const int a = side * big + step - 1;
-            lowest = LowerAbove0(lowest, outside[a]);
-            lowest = LowerAbove0(lowest, outside[a + 1]);
-            if (step == r) lowest = LowerAbove0(lowest, outside[side == 5 ? 0 : (side + 1) * big]);
+            unsigned out = std::min(key(outside[a]), key(outside[a + 1]));
+            if (step == r) out = std::min(out, key(outside[side == 5 ? 0 : (side + 1) * big]));
+            low = std::min(low, out);
           }
+          lowest = low >= 0x80000000u ? 0 : static_cast<int>(low) + 1;
         } else {
           lowest = LowestReachedNeighbour(hex.at % static_cast<int>(columns), hex.at / static_cast<int>(columns));
         }
