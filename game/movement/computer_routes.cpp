@@ -197,7 +197,9 @@ const std::vector<int>& OccupiedPlaces(const int16_t* stacks, size_t hexes) {
     kept.places.pop_back();
     kept.slot[at] = -1;
   };
-  constexpr size_t kChunk = 64;
+  // Few hexes change between two fields: large stretches are compared whole, and only a stretch that
+  // differs is looked at hex by hex.
+  constexpr size_t kChunk = 1024;
   for (size_t from = 0; from < hexes; from += kChunk) {
     const size_t n = std::min(kChunk, hexes - from);
     if (std::memcmp(kept.stacks.data() + from, stacks + from, n * sizeof(int16_t)) == 0) continue;
@@ -592,6 +594,10 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
         for (size_t at = 0; at < hexes; ++at) field[at] = static_cast<int16_t>(-2 * (mass[at] != own_mass));
       else if (mode == kRailMode)
         for (size_t at = 0; at < hexes; ++at) field[at] = static_cast<int16_t>(-2 * closed[control[at]]);
+      else if (std::find(closed.begin(), closed.end(), true) == closed.end())
+        // No controller closed: a loop over the terrain and the land masses alone, in wide steps.
+        for (size_t at = 0; at < hexes; ++at)
+          field[at] = static_cast<int16_t>(-2 * ((terrain[at] == kSea) | (mass[at] != target_mass)));
       else
         for (size_t at = 0; at < hexes; ++at)
           field[at] = static_cast<int16_t>(
