@@ -428,6 +428,45 @@ struct ClassColumn {
   int Of(int u) const { return u >= 0 && u <= last ? column[u] : unit_table(u, UnitField::clss); }
 };
 
+// The units 1..unit_count of each of the classes 0 .. kListedClasses - 1, in index order, kept with a
+// copy of the class column they were drawn up from (compared whole at each use: the classes seldom
+// change, and most units are of none of the classes the fields look for).
+constexpr int kListedClasses = 8;
+struct ClassLists {
+  std::vector<int16_t> column;  // units 0..unit_count
+  std::array<std::vector<int16_t>, kListedClasses> units;
+};
+ClassLists class_lists;
+
+// visit(u) for each unit 1..unit_count of class first or class second (the same class twice for one),
+// in index order; both below kListedClasses.
+template <class Visit>
+void ForUnitsOfClasses(int first, int second, Visit&& visit) {
+  const ClassColumn classes;
+  if (classes.column == nullptr || unit_count < 0 || unit_count > classes.last) {
+    for (int j = 1; j <= unit_count; ++j)
+      if (classes.Of(j) == first || classes.Of(j) == second) visit(j);
+    return;
+  }
+  const size_t n = static_cast<size_t>(unit_count) + 1;
+  ClassLists& kept = class_lists;
+  if (kept.column.size() != n || std::memcmp(kept.column.data(), classes.column, n * sizeof(int16_t)) != 0) {
+    kept.column.assign(classes.column, classes.column + n);
+    for (auto& list : kept.units) list.clear();
+    for (int j = 1; j <= unit_count; ++j)
+      if (classes.column[j] >= 0 && classes.column[j] < kListedClasses)
+        kept.units[static_cast<size_t>(classes.column[j])].push_back(static_cast<int16_t>(j));
+  }
+  const std::vector<int16_t>& a = kept.units[static_cast<size_t>(first)];
+  const std::vector<int16_t>& b = first == second ? a : kept.units[static_cast<size_t>(second)];
+  if (&a == &b) {
+    for (const int16_t j : a) visit(j);
+    return;
+  }
+  for (size_t i = 0, k = 0; i < a.size() || k < b.size();)
+    visit(k >= b.size() || (i < a.size() && a[i] < b[k]) ? a[i++] : b[k++]);
+}
+
 // A hex and a reach around it: an enemy gun's place and range, or a seen fire zone's centre and radius.
 struct Reach {
   int16_t x, y, range;
@@ -438,14 +477,12 @@ struct Reach {
 // current one, on the map and in strength, in index order.
 std::vector<Reach> HostileArtilleryReaches() {
   std::vector<Reach> guns;
-  const ClassColumn classes;
-  for (int j = 1; j <= unit_count; ++j) {
-    if (classes.Of(j) != kArtilleryClass ||
-        AtWar(unit_table(j, UnitField::nation), current_nation) != 1 || unit_table(j, UnitField::status) < 0 ||
+  ForUnitsOfClasses(kArtilleryClass, kArtilleryClass, [&](int j) {
+    if (AtWar(unit_table(j, UnitField::nation), current_nation) != 1 || unit_table(j, UnitField::status) < 0 ||
         unit_table(j, UnitField::strength) <= 0)
-      continue;
+      return;
     guns.push_back({unit_table(j, UnitField::mapx), unit_table(j, UnitField::mapy), unit_table(j, UnitField::weapon_range)});
-  }
+  });
   return guns;
 }
 
@@ -463,22 +500,26 @@ void CloseArtilleryReach(const Reach& gun, Close&& close) {
 std::vector<Reach> HostileFireZones(int16_t kind) {
   std::vector<Reach> zones;
   if (kind != 0 && kind != 6 && kind != 7) return zones;
-  const ClassColumn classes;
-  for (int j = 1; j <= unit_count; ++j) {
-    // The class first: it rules out most units at once (the tests below read and change nothing).
-    const int unit_class = classes.Of(j);
-    if ((kind == 6 && unit_class != 5 && unit_class != 6) || (kind == 7 && unit_class != 7)) continue;
-    if (AtWar(unit_table(j, UnitField::nation), current_nation) != 1) continue;
+  auto consider = [&](int j) {
+    if (AtWar(unit_table(j, UnitField::nation), current_nation) != 1) return;
     if (unit_table(j, UnitField::strength) <= 0 || unit_table(j, UnitField::EnterTurn) > turn ||
         unit_table(j, UnitField::status) < 0)
-      continue;
+      return;
     const int cls = unit_table(j, UnitField::clss), range = unit_table(j, UnitField::weapon_range);
-    if (kind == 6 && cls != 5 && cls != 6) continue;
-    if (kind == 7 && (cls != 7 || range < 2)) continue;
-    if (unit_table(j, UnitField::ammo) <= 0) continue;
+    if (kind == 6 && cls != 5 && cls != 6) return;
+    if (kind == 7 && (cls != 7 || range < 2)) return;
+    if (unit_table(j, UnitField::ammo) <= 0) return;
     const int jx = unit_table(j, UnitField::mapx), jy = unit_table(j, UnitField::mapy);
-    if (!OnMap(jx, jy) || SightAt(1, jx, jy) != 1) continue;
+    if (!OnMap(jx, jy) || SightAt(1, jx, jy) != 1) return;
     zones.push_back({static_cast<int16_t>(jx), static_cast<int16_t>(jy), static_cast<int16_t>(range)});
+  };
+  // The class first: it rules out most units at once (the tests read and change nothing).
+  if (kind == 0) {
+    for (int j = 1; j <= unit_count; ++j) consider(j);
+  } else if (kind == 6) {
+    ForUnitsOfClasses(5, 6, consider);
+  } else {
+    ForUnitsOfClasses(7, 7, consider);
   }
   return zones;
 }
