@@ -321,6 +321,7 @@ struct SolverScratch {
   Buckets open;                      // the open hexes by value
   std::vector<uint32_t> taken;       // the open entries of the value being settled
   std::vector<uint32_t> reached;     // the hexes their offers reached
+  std::vector<uint8_t> links;        // a row's links and zones (DescribeRow)
   size_t Cell(int x, int y) const { return static_cast<size_t>(x + 1) + static_cast<size_t>(y + 1) * stride; }
 };
 SolverScratch scratch;
@@ -477,7 +478,7 @@ template <ModeKind kind>
 
 // Sets the description bytes of the hexes first .. first + count - 1 of a row: the links of eight
 // hexes at a time, a byte of each link layer turned into its bit by word arithmetic, then the zone bits.
-void DescribeRow(const SolveContext& s, size_t first, size_t count, SweepCell* out) {
+void DescribeRow(const SolveContext& s, size_t first, size_t count, uint8_t* out) {
   const MapGrids& g = s.grids;
   constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL, kHigh = 0x8080808080808080ULL;
   size_t k = 0;
@@ -492,12 +493,12 @@ void DescribeRow(const SolveContext& s, size_t first, size_t count, SweepCell* o
     }
     uint8_t bytes[8];
     std::memcpy(bytes, &packed, sizeof packed);
-    for (int b = 0; b < 8; ++b) out[k + static_cast<size_t>(b)].described = bytes[b];
+    std::memcpy(out + k, bytes, sizeof bytes);
   }
   for (; k < count; ++k) {
     int packed = 0;
     for (int d = 1; d <= 6; ++d) packed |= g.terrain[first + k + g.count * static_cast<size_t>(d)] != 0 ? 1 << (d - 1) : 0;
-    out[k].described = static_cast<uint8_t>(packed);
+    out[k] = static_cast<uint8_t>(packed);
   }
   if (s.zones == nullptr) return;
   // The zones: eight hexes' two layers at a time are looked at only when one of them is marked.
@@ -510,7 +511,7 @@ void DescribeRow(const SolveContext& s, size_t first, size_t count, SweepCell* o
         continue;
       }
     }
-    if (s.zones[2 * (first + k)] != 0) out[k].described = static_cast<uint8_t>(out[k].described | kZoneBit);
+    if (s.zones[2 * (first + k)] != 0) out[k] = static_cast<uint8_t>(out[k] | kZoneBit);
   }
 }
 
@@ -560,30 +561,35 @@ void DescribeCleared(const SolveContext& s, const HexBox& cleared, const HexBox&
     if (!box_row) continue;
     const size_t row = g.Index(0, y);
     SweepCell* const row_cells = cells + scratch.Cell(0, y);
-    if constexpr (kind == ModeKind::kSurfaceByWeather || kind == ModeKind::kRail) {
-      for (int x = box.x0; x <= box.x1; ++x) DescribeHex<kind>(s, x, y, row + static_cast<size_t>(x), row_cells[x]);
-    } else {
-      // A hex with no stack in its layer starts from its terrain kind's cell; its controller and its
-      // distance are looked at only when a rule of this solve reads them.
-      const int16_t* const stacks = kind == ModeKind::kAir ? g.air : g.ground;
-      for (int x = box.x0; x <= box.x1; ++x) {
-        const size_t i = row + static_cast<size_t>(x);
-        SweepCell& cell = row_cells[x];
+    int16_t* const row_field = scratch.field.data() + scratch.Cell(0, y);
+    // The links and zones of the row's hexes first, each hex's cell then made whole at once, with its
+    // field until the sweep values it: -2 where the unit's rules keep it out, else -1.
+    const size_t width = static_cast<size_t>(box.x1 - box.x0 + 1);
+    if (scratch.links.size() < width) scratch.links.resize(width);
+    const uint8_t* const links = scratch.links.data() - box.x0;
+    DescribeRow(s, row + static_cast<size_t>(box.x0), width, scratch.links.data());
+    for (int x = box.x0; x <= box.x1; ++x) {
+      const size_t i = row + static_cast<size_t>(x);
+      SweepCell cell{};
+      if constexpr (kind == ModeKind::kSurfaceByWeather || kind == ModeKind::kRail) {
+        DescribeHex<kind>(s, x, y, i, cell);
+      } else {
+        // A hex with no stack in its layer starts from its terrain kind's cell; its controller and
+        // its distance are looked at only when a rule of this solve reads them.
+        const int16_t* const stacks = kind == ModeKind::kAir ? g.air : g.ground;
         if (stacks[i] != 0) {
           DescribeHex<kind>(s, x, y, i, cell);
-          continue;
+        } else {
+          cell = s.kind_cells[g.terrain[i]];
+          if (s.computer_side_surface && s.kept_out[g.control[i]]) cell.kept = kBlocked;
+          if (s.computer_nation && cell.kept != kBlocked && HexDistance(x, y, s.to_x, s.to_y) > s.disk)
+            cell.kept = kBeyondReach;
         }
-        cell = s.kind_cells[g.terrain[i]];
-        if (s.computer_side_surface && s.kept_out[g.control[i]]) cell.kept = kBlocked;
-        if (s.computer_nation && cell.kept != kBlocked && HexDistance(x, y, s.to_x, s.to_y) > s.disk)
-          cell.kept = kBeyondReach;
       }
+      cell.described = links[x];
+      row_cells[x] = cell;
+      row_field[x] = static_cast<int16_t>(cell.kept == kBlocked ? -2 : -1);
     }
-    // The links and zones last: they overwrite the description byte whole.
-    DescribeRow(s, row + static_cast<size_t>(box.x0), static_cast<size_t>(box.x1 - box.x0 + 1), row_cells + box.x0);
-    // The field until the sweep values a hex: -2 where the unit's rules keep it out, else -1.
-    int16_t* const row_field = scratch.field.data() + scratch.Cell(0, y);
-    for (int x = box.x0; x <= box.x1; ++x) row_field[x] = static_cast<int16_t>(row_cells[x].kept == kBlocked ? -2 : -1);
   }
 }
 
@@ -818,7 +824,7 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
   SweepCell& goal = cells[scratch.target];
   if (!box.Holds(to_x, to_y)) {
     const size_t i = s.grids.Index(to_x, to_y);
-    DescribeRow(s, i, 1, &goal);
+    DescribeRow(s, i, 1, &goal.described);
     switch (kind) {
       case ModeKind::kSurfaceByWeather: PriceHex<ModeKind::kSurfaceByWeather>(s, to_x, to_y, i, goal); break;
       case ModeKind::kAir: PriceHex<ModeKind::kAir>(s, to_x, to_y, i, goal); break;
