@@ -29,8 +29,8 @@
 #include "game/computer/sight_cache.h"
 #include "game/data/game_state.h"
 #include "game/data/instant_mode.h"
+#include "game/data/options_file.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "game/movement/route_field.h"
 #include "game/movement/supply_flood.h"
 

@@ -8,8 +8,8 @@
 
 #include "bench/large_scenario.h"
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/line_of_sight.h"
 #include "game/movement/movement_range.h"

@@ -285,6 +285,10 @@ DemoScenario ReadScenario(const std::string& path, const std::string& equipment,
     } else if (key == "bonus") {
       if (words.size() != 3) Fail(path, line, "a bonus is a turn, a nation and its points");
       s.bonuses.push_back({Number(path, line, words[0]), NationOf(path, line, words[1]), Decimal(path, line, words[2])});
+    } else if (key == "slots") {
+      if (words.size() != 4) Fail(path, line, "slots are a turn, a side, core slots and auxiliary slots");
+      s.slots.push_back({Number(path, line, words[0]), Number(path, line, words[1]), Number(path, line, words[2]),
+                         Number(path, line, words[3])});
     } else if (key == "homecode") {
       if (words.size() != 2) Fail(path, line, "a home code is a nation and the nation whose code it takes");
       s.home_codes.emplace_back(NationOf(path, line, words[0]), NationOf(path, line, words[1]));

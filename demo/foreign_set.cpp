@@ -275,12 +275,12 @@ std::string WriteDemoForeignSet(const std::string& sources, const std::string& t
     const DemoMap map = ReadMapSource(folder + "map12.txt");
     std::map<int, std::string> types;
     const DemoForeignScenario scenario = ReadForeignScenarioSource(folder + "game012.txt", types);
-    std::vector<std::string> equipment;
-    for (const auto& [number, name] : types) {
-      if (number != static_cast<int>(equipment.size()))
-        throw std::runtime_error(folder + "game012.txt: the types are not numbered 0, 1, 2 ...");
-      equipment.push_back(name);
-    }
+    // Records 0 to the highest type, those no type line names left blank.
+    for (const auto& [number, name] : types)
+      if (number < 0 || number > 655)
+        throw std::runtime_error(folder + "game012.txt: type " + std::to_string(number) + " is not within 0 to 655");
+    std::vector<std::string> equipment(types.empty() ? 0 : static_cast<size_t>(types.rbegin()->first) + 1);
+    for (const auto& [number, name] : types) equipment[static_cast<size_t>(number)] = name;
     const DemoPicture region = ReadRegionPicture(folder + "region.txt");
     const std::pair<std::string, std::string> files[] = {
         {"dvset/map12.set", ForeignSetBytes(map)},

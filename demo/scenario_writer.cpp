@@ -93,6 +93,14 @@ std::string WriteDemoScenario(const DemoScenario& s) {
         ppt += std::to_string(bonus.turn) + "," + std::to_string(bonus.nation) + "," + Decimal(bonus.points) + "\r\n";
       WriteWholeFile(Companion(s.scenario_path, "ppt"), ppt);
     }
+    if (!s.slots.empty()) {
+      // Turn, side, core slots and auxiliary slots a line.
+      std::string scr;
+      for (const DemoSlots& slots : s.slots)
+        scr += std::to_string(slots.turn) + "," + std::to_string(slots.side) + "," + std::to_string(slots.core) + "," +
+               std::to_string(slots.aux) + "\r\n";
+      WriteWholeFile(Companion(s.scenario_path, "scr"), scr);
+    }
   } catch (const std::exception& error) {
     return error.what();
   }

@@ -1,7 +1,7 @@
 #pragma once
 // A scenario of the demo world built in memory and written as the game's scenario files: the scenario
 // file (.scn), its order of battle (.oob) and its companions: relations (.pol), home codes (.hcd),
-// special rules (.spr) and bonus points (.ppt). The benchmarks write their large scenario with it.
+// special rules (.spr), bonus points (.ppt) and unit slots (.scr). The benchmarks write their large scenario with it.
 
 #include <cstdint>
 #include <string>
@@ -41,6 +41,14 @@ struct DemoBonus {
   double points = 0;  // the points added
 };
 
+// One record of the scenario's unit-slot file (.scr): from its turn on, a side's slots.
+struct DemoSlots {
+  int turn = 0;  // the turn the slots are given on (at the start of the side's turn)
+  int side = 0;  // the side given them
+  int core = 0;  // core unit slots
+  int aux = 0;   // auxiliary unit slots
+};
+
 // A whole scenario.
 struct DemoScenario {
   std::string scenario_path;      // the .scn to write, full path
@@ -67,6 +75,7 @@ struct DemoScenario {
   std::vector<std::pair<int, int>> home_codes;        // (nation, code), written when not empty
   std::vector<int> rules;                             // special rules, written when not empty
   std::vector<DemoBonus> bonuses;                     // scheduled bonus points, written when not empty
+  std::vector<DemoSlots> slots;                       // unit slots given, written when not empty
 };
 
 // Writes the scenario's files; returns "" or a message naming what could not be written.

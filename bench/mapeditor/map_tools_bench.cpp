@@ -3,7 +3,8 @@
 // click on a 300 x 300 picture (every pixel of its colour painted, the picture written back, the jump map
 // and the main view redrawn), a 75 x 75 section drawn (the write apart; on the canvas of the run before,
 // and on a fresh one), and the import of a generated
-// 300 x 300 set with 3000 units (read, checked, the order of battle written and the map redrawn).
+// 300 x 300 set with 3000 units (read, checked, the order of battle written and the map redrawn); and the
+// bitmap-to-map conversion of pictures up to the largest allowed, with a recolour click.
 
 #include <benchmark/benchmark.h>
 
@@ -40,13 +41,12 @@ void JumpMapLoadOf300By300(benchmark::State& state) {
 }
 BENCHMARK(JumpMapLoadOf300By300)->Unit(benchmark::kMillisecond);
 
-void RecolourClickOn300By300Picture(benchmark::State& state) {
-  EditorFolder folder("dravex-bench-recolour");
-  StartWithALargeMap(folder);
-  // Four flat colours in bands, a quarter of the picture each.
-  Surface picture(300, 300);
-  for (int y = 0; y < 300; ++y)
-    for (int x = 0; x < 300; ++x) picture.SetPixel(x, y, RGB(40 * ((x + y) / 150), 100, 200));
+// A square picture of `size` pixels in `bands` flat colours, diagonal bands across it, loaded into the
+// Bitmap Utility opened from the main window's menu.
+void LoadBandedPicture(EditorFolder& folder, int size, int bands) {
+  Surface picture(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) picture.SetPixel(x, y, RGB(40 * ((x + y) * bands / (2 * size)), 100, 200));
   picture.SaveBmp(folder / "region.bmp");
   PickMenu(*Form1->mBitmapUtilities);
   OnModalShown([&folder](Form& form) {
@@ -57,6 +57,13 @@ void RecolourClickOn300By300Picture(benchmark::State& state) {
   });
   PickMenu(*Form4->LoadBitmap);
   OnModalShown(nullptr);
+}
+
+void RecolourClickOn300By300Picture(benchmark::State& state) {
+  EditorFolder folder("dravex-bench-recolour");
+  StartWithALargeMap(folder);
+  // Four flat colours in bands, a quarter of the picture each.
+  LoadBandedPicture(folder, 300, 4);
   PickMenu(*Form4->Bmp2Map);
   const PixelBuffer original = pixel_bits;
   current_tile = 3;  // a forest tile of the demo sheet: each painted hex draws a random tile
@@ -72,6 +79,31 @@ void RecolourClickOn300By300Picture(benchmark::State& state) {
   ResetTestHooks();
 }
 BENCHMARK(RecolourClickOn300By300Picture)->Unit(benchmark::kMillisecond);
+
+// "Convert Bitmap to Map" on a square picture of n x n pixels in three flat bands, up to the largest
+// allowed (1999), then a click painting the colour of its first band (a third of the pixels, each
+// drawing a random tile): the colours reduced, the picture written back and saved, a new map of a hex a
+// pixel made (its name files included) and shown, the recolour and the jump map drawn again. The time
+// per hex stays the same from 999 to 1999.
+void ConversionOfPicture(benchmark::State& state) {
+  EditorFolder folder("dravex-bench-conversion");
+  StartWithALargeMap(folder);
+  const int n = static_cast<int>(state.range(0));
+  LoadBandedPicture(folder, n, 3);
+  for (auto _ : state) {
+    map_edited = false;
+    PickMenu(*Form4->Bmp2Map);
+    current_tile = 3;  // a forest tile of the demo sheet
+    Form4->Picture2_MouseDown(vbLeftButton, 0, 0, 0);
+  }
+  state.counters["hexes"] = static_cast<double>(n + 1) * (n + 1);
+  state.counters["ns_per_hex"] = benchmark::Counter(static_cast<double>(n + 1) * (n + 1),
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  bitmap_convert_on = 0;
+  map_edited = false;
+  ResetTestHooks();
+}
+BENCHMARK(ConversionOfPicture)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(999)->Arg(1999);
 
 void SectionOf75By75Drawn(benchmark::State& state) {
   EditorFolder folder("dravex-bench-section");

@@ -77,7 +77,8 @@ void PrepareDeploymentView(int16_t which) {
 }
 
 void PlaceRemainingUnits(int16_t which) {
-  for (int16_t u = 1; u <= unit_count; ++u) {
+  // A world game's units still waiting lie off the loaded window, in world coordinates.
+  for (int16_t u = 1; u <= unit_count && scenario_type != 2; ++u) {
     if (F(u, UnitField::side) != which || F(u, UnitField::EnterTurn) > turn || F(u, UnitField::status) != kWaiting) continue;
     PlaceUnitInHex(F(u, UnitField::mapx), F(u, UnitField::mapy), u);
     // The units a transport carries stay linked to it while they ride; a load link to units standing
@@ -99,6 +100,7 @@ void PlaceRemainingUnits(int16_t which) {
 
 void EndDeployment() {
   PlaceWaitingUnits(2);
+  FaceTheEnemyAtTheStart();
   if (MapGridsExist())
     for (int y = 0; y <= map_max_y; ++y)
       for (int x = 0; x <= map_max_x; ++x)

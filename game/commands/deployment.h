@@ -20,6 +20,7 @@ void PrepareDeploymentView(int16_t which);
 // Places side `which`'s units that arrive by now and still wait: each at its own hex, and each held
 // rider at its partner's hex, which mounts it. A unit's load link is kept while the load is aboard.
 void PlaceRemainingUnits(int16_t which);
-// Ends deployment: every waiting unit whose turn has come is placed, the deployment marks leave the
-// map, and the deployment words and the side to move go back to 0 for the first turn.
+// Ends deployment: every waiting unit whose turn has come is placed, every unit not yet turned faces the
+// nearest enemy, the deployment marks leave the map, and the deployment words and the side to move go
+// back to 0 for the first turn.
 void EndDeployment();

@@ -24,7 +24,7 @@
 #include "game/dialogs/debug_window.h"
 #include "game/dialogs/game_options_window.h"
 #include "game/dialogs/objectives_window.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/dialogs/player_control_window.h"
 #include "game/mapview/display_options_window.h"
 #include "game/mapview/map_view.h"

@@ -17,11 +17,11 @@
 #include "game/commands/unit_info_window.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/dialogs/message_window.h"
-#include "game/dialogs/options_file.h"
 #include "game/fire/fire_resolution.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
@@ -247,10 +247,12 @@ int16_t SelectionRules(int16_t x, int16_t y, int16_t g, int16_t a) {
 
 std::string RightClickTurnText() {
   std::string text = "Current: ";
+  // The words of the scenario file's weather codes, so that a scenario of rain reads "Rain".
   switch (weather) {
     case 0: text += "Clear"; break;
-    case 1: text += "Rain"; break;
-    case 2: text += "Snow"; break;
+    case 1: text += "Overcast"; break;
+    case 2: text += "Rain"; break;
+    case 3: text += "Snow"; break;
     default: break;
   }
   switch (ground_condition) {

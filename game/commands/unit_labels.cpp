@@ -11,7 +11,7 @@
 #include "game/data/shown_unit_names.h"
 #include "game/data/tables.h"
 #include "game/dialogs/message_window.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/paths.h"

@@ -8,7 +8,7 @@
 #include "game/computer/unit_moves.h"
 #include "game/computer/unit_tasks.h"
 #include "game/data/common_services.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/movement/hex_queries.h"
 #include "game/movement/objective_searches.h"
 #include "game/movement/sea_routes.h"

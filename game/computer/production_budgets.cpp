@@ -11,16 +11,17 @@
 #include "game/computer/purchase_weights.h"
 #include "game/computer/unit_finders.h"
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/scenario_file.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
-#include "game/dialogs/options_file.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/hex_queries.h"
 #include "game/movement/human_move.h"
 #include "game/movement/objective_searches.h"
 #include "platform/runtime/binary_file.h"
 #include "platform/runtime/file_system.h"
+#include "platform/runtime/numbers.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/random.h"
 
@@ -43,11 +44,6 @@ void MoveIntoBudget(int16_t& budget, int32_t& points, int64_t amount) {
   const int64_t moved = std::min(amount, std::max<int64_t>(room, 0));
   budget = static_cast<int16_t>(budget + moved);
   points = static_cast<int32_t>(points - moved);
-}
-
-void FoldBudget(int16_t& budget, int32_t& points) {
-  points = static_cast<int32_t>(points + budget);
-  budget = 0;
 }
 
 void CountCitiesAndPorts(int nation, int& cities, int& ports) {
@@ -202,6 +198,13 @@ bool Watched(int x, int y) {
 }
 
 }  // namespace
+
+void FoldBudget(int16_t& budget, int32_t& points) {
+  // Added wide: what the 32-bit points cannot hold stays in the budget rather than wrapping.
+  const int64_t sum = int64_t{points} + budget;
+  points = ClampToInt32(sum);
+  budget = static_cast<int16_t>(sum - points);
+}
 
 void SplitAiProductionBudget() {
   const int16_t caller_nation = current_nation;

@@ -11,6 +11,9 @@
 // aircraft when the map has airfields, and a naval share by its cities and ports. A budget never passes
 // the 16-bit range: what does not fit stays in the points. current_nation is left as the caller had it.
 void SplitAiProductionBudget();
+// Moves a budget back into a nation's production points; what the points cannot hold in 32 bits stays in
+// the budget.
+void FoldBudget(int16_t& budget, int32_t& points);
 
 // The plan file of the scenario (game folder + "\ai\" + scenario file name): one 16-bit word per
 // objective, the earliest turn it changed hands in any game of the scenario, 0 never. Opens the file

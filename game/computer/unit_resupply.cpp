@@ -17,7 +17,7 @@
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/dialogs/disband.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/fire/unit_elimination.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/carrier_decks.h"

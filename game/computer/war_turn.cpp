@@ -28,11 +28,11 @@
 #include "game/computer/war_turn_ground_steps.h"
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/scenario_file.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
 #include "game/dialogs/debug_switches.h"
-#include "game/dialogs/options_file.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/human_move.h"
 #include "game/movement/route_field.h"
@@ -166,9 +166,9 @@ void RunBody() {
     if (unit_table(u, UnitField::side) == current_side && unit_table(u, UnitField::strength) > 0 &&
         unit_table(u, UnitField::status) >= 0 && unit_table(u, UnitField::EnterTurn) <= turn)
       own_strength += unit_table(u, UnitField::strength);
-  NationRecord.production_points(nation) += NationRecord.reserve_budget(nation) + NationRecord.air_budget(nation) +
-                                            NationRecord.naval_budget(nation);
-  NationRecord.reserve_budget(nation) = NationRecord.air_budget(nation) = NationRecord.naval_budget(nation) = 0;
+  FoldBudget(NationRecord.reserve_budget(nation), NationRecord.production_points(nation));
+  FoldBudget(NationRecord.air_budget(nation), NationRecord.production_points(nation));
+  FoldBudget(NationRecord.naval_budget(nation), NationRecord.production_points(nation));
   if (scenario_type != 0 && turn == 1) AiPlanPurchases();
   // 4. The strategy.
   ChooseStrategy(own_strength, own_losses, sum_a, sum_b);

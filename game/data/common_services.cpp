@@ -2,7 +2,7 @@
 
 #include "game/data/instant_mode.h"
 #include "game/data/game_state.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/turns/history_log.h"
 #include "platform/forms/pump.h"
 #include "platform/forms/message_box.h"

@@ -4,9 +4,9 @@
 
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/tables.h"
 #include "game/data/unit_record.h"
-#include "game/dialogs/options_file.h"
 #include "platform/runtime/numbers.h"
 
 void ApplyEquipmentToUnit(int16_t u) {

@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/scenario_file.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
-#include "game/dialogs/options_file.h"
 #include "game/turns/airfield_lists.h"
 #include "game/turns/bomb_damage_repair.h"
 #include "game/turns/hex_capture.h"
@@ -116,7 +116,8 @@ std::string MapSetFolder(const std::string& folder, const std::string& map_file)
   return FileExists(GamePath(other + MapBase(map_file) + "ndx")) ? other : folder;
 }
 
-MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int nations, int terrain_kinds) {
+MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int nations, int terrain_kinds,
+                  const std::function<void(const MapSet&)>& check_size) {
   MapSet map;
   map.folder = folder;
   map.file_name = map_file;
@@ -134,6 +135,7 @@ MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int na
   if (map.max_x < 0 || map.max_y < 0 || map.max_x > 32766 || map.max_y > 32766)
     throw DataFileError(map.map_path, "the map's highest column and row are " + std::to_string(map.max_x) + " and " +
                                           std::to_string(map.max_y));
+  if (check_size) check_size(map);
   // The grids are sized only once the file is known to hold them, so a damaged size cannot ask for
   // more memory than the file could fill.
   const size_t hexes = (static_cast<size_t>(map.max_x) + 1) * (static_cast<size_t>(map.max_y) + 1);
@@ -169,14 +171,21 @@ MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int na
   }
   CheckGrids(map, nations, terrain_kinds);
 
-  map.elevation.Redim(map.max_x, map.max_y);
-  const std::string elevation_path = GamePath(base + "lev");
-  if (FileExists(elevation_path)) {
-    const std::string levels = ReadWholeFile(elevation_path);
-    MapFileCursor elevation(elevation_path, levels);
-    elevation.Table(map.elevation, "the elevation of " + std::to_string(hexes) + " hexes");
-  }
+  map.elevation = ReadElevationFile(GamePath(base + "lev"), map.max_x, map.max_y);
   return map;
+}
+
+VbTable<uint8_t> ReadElevationFile(const std::string& path, int max_x, int max_y) {
+  VbTable<uint8_t> heights(max_x, max_y);
+  // A map made without heights is level, as the map editor shows it: level 0 is stored as 127.
+  if (!FileExists(path)) {
+    heights.Fill(kLevelGround);
+    return heights;
+  }
+  const std::string levels = ReadWholeFile(path);
+  MapFileCursor elevation(path, levels);
+  elevation.Table(heights, "the elevation of " + std::to_string(heights.size()) + " hexes");
+  return heights;
 }
 
 void ApplyMapSet(MapSet& map) {

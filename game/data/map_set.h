@@ -5,6 +5,7 @@
 // The companions share the map file's name less its last three characters.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/runtime/vb_table.h"
@@ -28,8 +29,11 @@ struct MapSet {
   std::string set_name;              // the equipment set the map was made with (version above 557)
   bool has_contours = false;         // the file carries contours (version above 570)
   VbTable<uint8_t> contours;         // (x, y)
-  VbTable<uint8_t> elevation;        // (x, y) height plus 127; all 0 without an elevation file
+  VbTable<uint8_t> elevation;        // (x, y) height plus 127; level 0 (127) without an elevation file
 };
+
+// The stored elevation of level ground (height plus 127).
+constexpr uint8_t kLevelGround = 127;
 
 // The scenario folder in which the map set of `map_file` is looked up: `folder` when its name index
 // is there, else the other scenario folder ("\scenario\" and "\scenario\dvqx\" stand in for each other)
@@ -38,8 +42,15 @@ std::string MapSetFolder(const std::string& folder, const std::string& map_file)
 // Reads the map set of `map_file` in `folder`. A missing map or name file, a file too short for what it
 // announces, a terrain kind beyond the `terrain_kinds` kinds of the terrain table, or a controller,
 // deployment nation, objective owner or home nation beyond the `nations` nations, or an objective off the
-// map, throws DataFileError naming the file and the fault.
-MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int nations, int terrain_kinds);
+// map, throws DataFileError naming the file and the fault. `check_size`, when given, sees the set as soon
+// as the map file's size is read (nothing else is), and throws for a size its caller cannot take, before
+// any companion is read against that size.
+MapSet ReadMapSet(const std::string& folder, const std::string& map_file, int nations, int terrain_kinds,
+                  const std::function<void(const MapSet&)>& check_size = {});
+// The heights of the elevation file (.lev) at `path` for a map of highest column and row (max_x, max_y),
+// a byte a hex, column fastest; level ground (127) everywhere when the file is missing. A file too short
+// throws DataFileError naming it.
+VbTable<uint8_t> ReadElevationFile(const std::string& path, int max_x, int max_y);
 // Puts a map set into the game: scenario_folder, the map counters, the per-hex grids created for its
 // size (or, while `dialog_kind` is 13, only those the file holds), the objectives, the deployment marks
 // (a hex without controller whose deployment nation is above 0 takes that nation and objective kind 9),

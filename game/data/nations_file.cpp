@@ -12,8 +12,6 @@
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/paths.h"
 
-VbTable<int16_t> nation_list_index(0);
-
 NationsFile ReadNationsFile(const std::string& path) {
   ReferenceReader file(path);
   NationsFile nations;
@@ -75,18 +73,22 @@ void OrderNationsByName() {
   for (int i = 1; i <= nation_count; ++i) NationRecord.display_order(i) = order[static_cast<size_t>(i - 1)];
 }
 
-void FillNationList(ListBox& list) {
+std::vector<int16_t> FillNationList(ListBox& list) {
   list.Clear();
-  nation_list_index.Redim(0);
+  std::vector<int16_t> rows;
   for (int i = 1; i <= nation_count && i <= NationRecord.display_order.Upper(); ++i) {
     const int n = NationRecord.display_order(i);
     if (n < 1 || n > nation_count || n > NationRecord.side.Upper() || NationRecord.side(n) == 0) continue;
-    nation_list_index.RedimPreserve(nation_list_index.Upper() + 1);
-    nation_list_index(nation_list_index.Upper()) = static_cast<int16_t>(n);
+    rows.push_back(static_cast<int16_t>(n));
     const int side = NationRecord.side(n);
     const std::string side_name = side <= SideRecord.name.Upper() ? SideRecord.name(side) : std::string();
     const std::string& name = NationRecord.name(n);
     list.AddItem(name == side_name ? name : name + " (" + side_name + ")");
   }
   list.Refresh();
+  return rows;
+}
+
+int16_t NationOfRow(const std::vector<int16_t>& rows, int row) {
+  return row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(row)] : int16_t{0};
 }

@@ -5,12 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/vb_table.h"
-
 class ListBox;
-
-// Row k (from 1) of the last list filled by FillNationList = the nation of element k; element 0 is 0.
-extern VbTable<int16_t> nation_list_index;
 
 // A set's nations file: the names and tile numbers less one, element i = nation i (element 0 empty).
 struct NationsFile {
@@ -32,5 +27,8 @@ std::string LoadNationsFile(std::string& set);
 // Puts the nations in ascending order of name into NationRecord.display_order (equal names by number).
 void OrderNationsByName();
 // Fills `list` with the nations in play in name order, each with its side's name in brackets when the
-// two differ, and builds nation_list_index.
-void FillNationList(ListBox& list);
+// two differ. Returns the nation of each row (element r = the nation of row r): the window that owns the
+// list keeps it, since another window's list may be filled while this one is open.
+std::vector<int16_t> FillNationList(ListBox& list);
+// The nation of row `row` of a nation list, from the rows its window keeps; 0 for no such row.
+int16_t NationOfRow(const std::vector<int16_t>& rows, int row);

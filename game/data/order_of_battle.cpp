@@ -1,7 +1,5 @@
 #include "game/data/order_of_battle.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -12,14 +10,11 @@
 #include "game/data/game_state.h"
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
-#include "game/data/read_bounds.h"
-#include "game/data/reference_reader.h"
-#include "game/data/save_names.h"
 #include "game/data/scenario_file.h"
 #include "game/data/side_files.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/turns/game_date.h"
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_system.h"
@@ -30,21 +25,6 @@
 namespace {
 
 constexpr int kNameLength = 20;
-
-// A hex coordinate item: a whole number within low..high, or "?" for the edge hex of the scenario.
-int16_t Coordinate(ReferenceReader& file, const std::string& what, int low, int high, bool& random) {
-  const std::string item = file.Text();
-  random = item == "?";
-  if (random) return 0;
-  errno = 0;
-  char* end = nullptr;
-  const long value = std::strtol(item.c_str(), &end, 10);
-  const bool number = !item.empty() && errno == 0 && *end == '\0';
-  if (!number) file.Fail(what + " is \"" + item + "\", neither a number nor \"?\"");
-  if (value < low || value > high)
-    file.Fail(what + " is " + item + ", off the map's " + std::to_string(low) + " to " + std::to_string(high));
-  return static_cast<int16_t>(value);
-}
 
 // The edge hex where the units placed "?" arrive: one hex, drawn once for the whole order of battle, on
 // one of the map's four edges.
@@ -89,75 +69,6 @@ OrderOfBattleLimits CurrentOrderOfBattleLimits() {
   return limits;
 }
 
-OrderOfBattle ReadOrderOfBattleFile(const std::string& path, const OrderOfBattleLimits& limits) {
-  ReferenceReader file(path);
-  OrderOfBattle oob;
-  file.SkipLabel();
-  const int sides = file.Number("the number of sides", 1, 255);
-  file.SkipLabel();
-  for (int s = 1; s <= sides; ++s) {
-    std::string name = file.Text();
-    // A side's name becomes the name of its saved games, so it must be a name the game can read back.
-    if (const std::string fault = PlainFileNameFault(TrimTrailingNullsAndSpaces(name), "a side's name"); !fault.empty())
-      file.Fail(fault);
-    oob.side_names.push_back(name);
-  }
-  file.SkipLabel();
-  const int nation_lines = file.Number("the number of nation lines", 0, 32767);
-  file.SkipLabel();
-  for (int i = 0; i < nation_lines; ++i) {
-    OrderOfBattleNation line;
-    line.nation = static_cast<int16_t>(file.Number("a nation number", 1, limits.nations));
-    line.name = file.Text();
-    // A nation's name names its flag pictures and its lists.
-    if (const std::string fault = PlainFileNameFault(line.name, "a nation's name"); !fault.empty()) file.Fail(fault);
-    line.production = static_cast<float>(file.Real("a production factor"));
-    line.side = static_cast<uint8_t>(file.Number("a nation's side", 0, sides));
-    line.tile = static_cast<int16_t>(file.Number("a tile number", -32767, 32767));
-    oob.nations.push_back(line);
-  }
-  file.SkipLabel();
-  const int units = file.Number("the number of units", 0, kMostUnits);
-  file.SkipLabel();
-  const int high_x = limits.check_map ? limits.max_x : 32767, high_y = limits.check_map ? limits.max_y : 32767;
-  const int low = limits.check_map ? 0 : -32768;
-  for (int a = 1; a <= units; ++a) {
-    OrderOfBattleUnit unit;
-    file.SkipLabel();  // the unit's number in the listing
-    unit.name = file.Text();
-    unit.mapx = Coordinate(file, "the column of unit " + std::to_string(a), low, high_x, unit.random_x);
-    unit.mapy = Coordinate(file, "the row of unit " + std::to_string(a), low, high_y, unit.random_y);
-    unit.strength = static_cast<int16_t>(file.Number("a strength", 0, 32767));
-    unit.entrenchment = file.Int16("an entrenchment");
-    unit.side = static_cast<int16_t>(file.Number("a unit's side", 1, sides));
-    unit.nation = static_cast<int16_t>(file.Number("a unit's nation", 1, limits.nations));
-    unit.uRec = static_cast<int16_t>(file.Number("an equipment number", 0, 32767));
-    unit.exp = file.Int16("an experience");
-    unit.EnterTurn = file.Int16("an arrival turn");
-    // The links name other units of this order of battle (trans2 below 1 names none).
-    unit.trans1 = static_cast<int16_t>(file.Number("a unit's partner (trans1)", 0, units));
-    unit.trans2 = static_cast<int16_t>(file.Number("a unit's load (trans2)", -32768, units));
-    unit.cmdr = static_cast<int16_t>(file.Number("a unit's commander", 0, units));
-    unit.clss = static_cast<int16_t>(file.Number("a unit class", 0, limits.last_class));
-    oob.units.push_back(unit);
-  }
-  file.SkipLabel();
-  oob.last_turn = static_cast<int16_t>(file.Number("the number of turns", 1, kMostTurns));
-  file.SkipLabel();
-  oob.start_day = static_cast<uint8_t>(file.Number("the start day", 1, 31));
-  oob.start_month = static_cast<uint8_t>(file.Number("the start month", 1, 12));
-  oob.start_year = static_cast<int16_t>(file.Number("the start year", kEarliestYear, kLatestYear));
-  file.SkipLabel();
-  file.SkipLabel();
-  file.SkipLabel();
-  oob.turn_length = file.Real("the turn length");
-  if (oob.turn_length < 0 || oob.turn_length > kLongestTurnLength)
-    file.Fail("the turn length is " + PlainNumber(oob.turn_length) + ", outside 0 to " + PlainNumber(kLongestTurnLength));
-  file.SkipLabel();
-  oob.first_turn_multiplier = static_cast<float>(file.Real("the first-turn multiplier"));
-  return oob;
-}
-
 void SetUpOrderOfBattleUnit(int16_t a, const OrderOfBattleUnit& item) {
   unit_table(a, UnitField::strength) = item.strength;
   unit_table(a, UnitField::entrenchment) = item.entrenchment;
@@ -190,9 +101,9 @@ void SetUpOrderOfBattleUnit(int16_t a, const OrderOfBattleUnit& item) {
     unit_table(a, UnitField::trans1) = 0;
   if (item.trans2 >= 1) unit_table(a, UnitField::trans2) = item.trans2;
   unit_table(a, UnitField::cmdr) = item.cmdr;
-  unit_table(a, UnitField::clss) = item.clss;
+  unit_table(a, UnitField::clss) = item.class_of_equipment ? equipment_record(1) : item.clss;
   // A leader made from equipment of another class fires nothing and keeps in touch by radio.
-  if (item.clss == 20 && unit_equipment(1, a) != 20) {
+  if (unit_table(a, UnitField::clss) == 20 && unit_equipment(1, a) != 20) {
     unit_equipment(3, a) = 0;
     unit_equipment(24, a) = 1;
   }

@@ -1,7 +1,10 @@
 #pragma once
 // A scenario's order of battle (.oob): its sides, the nations that take part with their production,
 // side and counter tiles, every unit with its place and state, the scenario's length and its start date.
-// An item text file whose comment lines are items of their own.
+// An item text file whose comment lines are items of their own, one thing a line. Two layouts are read:
+// the game's own, and the one the map editor writes when it imports another wargame's set, known by the
+// heading of its unit lines (twelve items a unit, without listing number, commander or class, and the
+// imported scenario's values in sections of their own after the units).
 
 #include <cstdint>
 #include <string>
@@ -34,6 +37,7 @@ struct OrderOfBattleUnit {
   int16_t trans2 = 0;        // first unit it carries (stored when 1 or more)
   int16_t cmdr = 0;          // its commander (unit index)
   int16_t clss = 0;          // its unit class, in place of the equipment's
+  bool class_of_equipment = false;  // the line names no class (an imported one): the equipment's own
 };
 
 // What an order-of-battle file holds, read whole and checked before any table changes.
@@ -59,9 +63,12 @@ struct OrderOfBattleLimits {
   int max_y = 0;         // highest row of the map
 };
 
-// Reads an order-of-battle file. Counts that do not match the lines, a number item that is no number,
-// and a value outside its field (a nation, side, class or unit link that names nothing, a hex off the
-// map, a date that is no date) throw DataFileError naming the file, the item and the fault.
+// Reads an order-of-battle file of either layout. A line with more or fewer items than its layout gives
+// it (counts that do not match the lines among them), a heading of the imported layout that is not its
+// own, a number item that is no number, and a value outside its field (a nation, side, class or unit
+// link that names nothing, a hex off the map, a date that is no date, a unit without strength, a
+// negative entrenchment, production or first-turn multiplier) throw DataFileError naming the file, the
+// line and the fault.
 OrderOfBattle ReadOrderOfBattleFile(const std::string& path, const OrderOfBattleLimits& limits);
 // Sets unit a up from its order-of-battle line as a scenario start does, its equipment record already
 // loaded (`equipment_record` holds the words of item.uRec): the line's values, a copy of the record, the

@@ -15,3 +15,6 @@ inline constexpr double kLongestTurnLength = 527040;
 inline constexpr int kMostUnits = 32766;
 // The highest supply rule (0 to 4).
 inline constexpr int kHighestSupplyRule = 4;
+// The most research progress a nation can carry into the research phase, which loops once for each
+// investment: 2^24, where steps of 1.0 in a single-precision count stop adding.
+inline constexpr double kMostResearchProgress = 16777216;

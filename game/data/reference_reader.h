@@ -7,7 +7,9 @@
 
 #include "platform/runtime/item_text_file.h"
 
-// An item reader that counts the items it hands out, so that a fault can say where it lies.
+// An item reader that counts the items it hands out, so that a fault can say where it lies. A reader
+// of a file laid out in lines can also hold each line to the items it is to have, so that a line short
+// or long by an item is told by its number instead of being read askew.
 class ReferenceReader {
  public:
   // Opens the file at `path`; a missing file throws DataFileError "<path> not found.".
@@ -31,12 +33,23 @@ class ReferenceReader {
   bool AtEnd() const { return reader_.AtEnd(); }
   // Number of items read so far.
   int ItemsRead() const { return items_read_; }
+  // Checks the line the next reads take before any of it is read: it must hold `items` items, else the
+  // file is refused naming the line and `what` ("unit 3's line"). `number` when its first item is a
+  // number (blank lines before it are passed over). Once called, every fault also names its line.
+  void BeginLine(int items, const std::string& what, bool number = false);
+  // The line (from 1) on which the item read last begins.
+  int Line() const { return reader_.LineOfLastItem(); }
   // The file's path.
   const std::string& Path() const { return reader_.Path(); }
-  // Throws DataFileError naming the file, the item just read and `fault`.
+  // Throws DataFileError naming the file, the item just read (and its line, once lines are checked)
+  // and `fault`.
   [[noreturn]] void Fail(const std::string& fault) const;
 
  private:
+  // The next item as a number, a fault of the runtime's naming the item's line once lines are checked.
+  double ReadDouble();
+
   ItemReader reader_;
   int items_read_ = 0;
+  bool lines_checked_ = false;
 };

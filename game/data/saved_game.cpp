@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "game/data/equipment_file.h"
@@ -13,7 +15,7 @@
 #include "game/data/save_names.h"
 #include "game/data/scenario_file.h"
 #include "game/data/world_map.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/mapview/markers.h"
 #include "game/movement/line_of_sight.h"
 #include "game/movement/movement_range.h"
@@ -39,6 +41,8 @@ constexpr int kHangarValueMax = 2;
 constexpr int16_t kTagInt16 = 2, kTagInt32 = 3, kTagFloat = 4, kTagDouble = 5;
 // The highest side number a nation's side byte can name.
 constexpr int kSideMax = 255;
+// No upper bound for a real value, which must still be finite.
+constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
 // A copy of `table` with exactly the dimensions 0..u1 [, 0..u2 [, 0..u3]]: what the table holds within
 // them, zeros elsewhere (a table the game never sized is written as zeros).
@@ -76,6 +80,19 @@ void RefuseOutside(const ByteReader& in, std::size_t at, long long value, long l
   if (value < low || value > high)
     throw FaultAt(in, at, what + " is " + std::to_string(value) + ", outside " + std::to_string(low) + " to " +
                               std::to_string(high));
+}
+
+// Refuses the file when the real `value`, the item `what` at byte `at`, is not a number from `low` to
+// `high` (an infinite `high` leaves it unbounded above but finite).
+void RefuseRealOutside(const ByteReader& in, std::size_t at, double value, double low, double high,
+                       const std::string& what) {
+  if (value >= low && value <= high && std::isfinite(value)) return;
+  std::string fault = what + " is ";
+  if (std::isnan(value)) fault += "not a number";
+  else if (std::isinf(value)) fault += value > 0 ? "infinite" : "minus infinite";
+  else if (std::isinf(high)) fault += PlainNumber(value) + ", below " + PlainNumber(low);
+  else fault += PlainNumber(value) + ", outside " + PlainNumber(low) + " to " + PlainNumber(high);
+  throw FaultAt(in, at, fault);
 }
 
 // ---- The layout, walked once for writing and once for reading ----------------------------------------
@@ -453,8 +470,18 @@ void WalkSavedGame(Io& io, SavedGame& g) {
   // game keeps the first side_count + 1 of them in a battle.
   io.Table(n.ammo_stock, "the ammunition stocks", nc);
   io.Table(n.fuel_stock, "the fuel stocks", nc);
+  const std::size_t factors_at = io.Here();
   io.Table(n.production_factor, "the production factors", nc);
+  const std::size_t setting_at = io.Here();
   io.Value(g.AI_Setting, "AI_Setting");
+  if constexpr (Io::kReading) {
+    // Multipliers of production: a negative one would book negative production, and one that is no
+    // number would spread through every sum it enters.
+    for (int k = 0; k <= nc; ++k)
+      RefuseRealOutside(io.In(), factors_at + 4 * static_cast<std::size_t>(k), n.production_factor(k), 0, kUnbounded,
+                        "nation " + std::to_string(k) + "'s production factor");
+    RefuseRealOutside(io.In(), setting_at, g.AI_Setting, 0, kUnbounded, "AI_Setting");
+  }
   io.Table(n.production, "the production", nc);
   io.Table(g.relations, "the relations", nc, nc);
   io.Value(g.aiWar, "aiWar");
@@ -504,8 +531,21 @@ void WalkSavedGame(Io& io, SavedGame& g) {
       g.history_file.clear();
     }
   }
+  const std::size_t levels_at = io.Here();
   io.Table(n.rd_level, "the research levels", nc);
+  const std::size_t progress_at = io.Here();
   io.Table(n.rd_progress, "the research progress", nc);
+  if constexpr (Io::kReading) {
+    // A research level only grows from 0. The progress counts the investments of a turn, each 1.0, and
+    // the research phase loops once for each: a count beyond what a single can step to is no count.
+    for (int k = 0; k <= nc; ++k) {
+      const std::string nation = "nation " + std::to_string(k) + "'s ";
+      RefuseOutside(io.In(), levels_at + 2 * static_cast<std::size_t>(k), n.rd_level(k), 0, 32767,
+                    nation + "research level");
+      RefuseRealOutside(io.In(), progress_at + 4 * static_cast<std::size_t>(k), n.rd_progress(k), 0,
+                        kMostResearchProgress, nation + "research progress");
+    }
+  }
   io.Table(n.spare_word_c, "the nations' third spare words", nc);
   io.Table(n.spare_word_b, "the nations' second spare words", nc);
   if (g.Supply_Rules == 4) io.Table(g.unit_supply_aux, "the units' supply words", uc);

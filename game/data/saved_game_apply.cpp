@@ -12,7 +12,7 @@
 #include "game/data/scenario_file.h"
 #include "game/data/side_files.h"
 #include "game/data/world_map.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/mapview/markers.h"
 #include "game/turns/game_date.h"
 #include "platform/forms/message_box.h"

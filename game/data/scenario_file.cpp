@@ -4,9 +4,9 @@
 
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_reader.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "platform/runtime/binary_file.h"
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_system.h"

@@ -21,7 +21,7 @@
 #include "game/dialogs/game_options_window.h"
 #include "game/dialogs/load_options.h"
 #include "game/dialogs/objectives_window.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/dialogs/player_control_window.h"
 #include "game/fire/battle_markers.h"
 #include "game/mapview/map_view.h"
@@ -394,7 +394,7 @@ void StartWindow::Label9_Click() {
   FreeReferenceTables();
   // The lists the other parts of the game keep beside the tables go too.
   for (VbTable<int16_t>* list : {&own_objectives, &hostile_objectives, &side_airfields, &equipment_record,
-                                 &equipment_extension, &purchase_weights, &nation_list_index, &map_markers})
+                                 &equipment_extension, &purchase_weights, &map_markers})
     list->Erase();
   Unload();
   EndProgram();

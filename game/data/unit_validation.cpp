@@ -5,10 +5,10 @@
 #include "game/commands/show_hex.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "game/fire/unit_elimination.h"
 #include "platform/forms/message_box.h"
 

@@ -43,9 +43,11 @@ WorldDescription ParseWorldDescription(const std::string& path, const std::strin
     file.ReadText();
     values[i] = file.ReadNumber();
   }
-  if (values[0] + 1 < kWindowSectors || values[1] + 1 < kWindowSectors)
-    throw DataFileError(path, "the world has " + std::to_string(values[0] + 1) + " sector columns and " +
-                                  std::to_string(values[1] + 1) + " sector rows; a world needs at least 3 of each");
+  // The counts are worked out wide: the highest column or row may be the largest number an item holds.
+  const long long columns = values[0] + 1LL, rows = values[1] + 1LL;
+  if (columns < kWindowSectors || rows < kWindowSectors)
+    throw DataFileError(path, "the world has " + std::to_string(columns) + " sector columns and " +
+                                  std::to_string(rows) + " sector rows; a world needs at least 3 of each");
   Within(path, values[0], 0, kMostSectors - 1, names[0]);
   Within(path, values[1], 0, kMostSectors - 1, names[1]);
   // The window is 3 sectors by 3 and the world a whole number of sectors, all within the map tables' range.
@@ -80,11 +82,14 @@ std::string WindowFile(int col, int row, const std::string& extension) {
 
 MapSet ReadSectorMap(const WorldDescription& world, int col, int row, int nations, int terrain_kinds) {
   const std::string name = SectorDigits(col, row) + ".map";
-  MapSet map = ReadMapSet("\\worldsectors\\", name, nations, terrain_kinds);
-  if (map.max_x != world.width || map.max_y != world.height)
-    throw DataFileError(map.map_path, "the sector map's highest column and row are " + std::to_string(map.max_x) +
-                                          " and " + std::to_string(map.max_y) + ", and world.dat gives " +
-                                          std::to_string(world.width) + " and " + std::to_string(world.height));
+  // The size is the sector map's own fault, told before its elevation file is read against it.
+  MapSet map = ReadMapSet("\\worldsectors\\", name, nations, terrain_kinds, [&world](const MapSet& header) {
+    if (header.max_x != world.width || header.max_y != world.height)
+      throw DataFileError(header.map_path, "the sector map's highest column and row are " +
+                                               std::to_string(header.max_x) + " and " + std::to_string(header.max_y) +
+                                               ", and world.dat gives " + std::to_string(world.width) + " and " +
+                                               std::to_string(world.height));
+  });
   if (map.version < kObjectiveTableVersion)
     throw DataFileError(map.map_path, "the sector map's version " + std::to_string(map.version) +
                                           " carries no objective table");

@@ -1,7 +1,7 @@
 #pragma once
 // The files of a world game, read whole and checked before any table changes, and written whole: the
 // world description "\world\world.dat", the sector maps "\worldsectors\ccrr.map", the window files
-// "\world\sccrr.map" (with their hex names and pictures) and the world objective file "\world\mobj.dat".
+// "\world\sccrr.map" (with their heights, hex names and pictures) and the world objective file "\world\mobj.dat".
 
 #include <cstdint>
 #include <optional>

@@ -8,11 +8,11 @@
 #include "game/computer/city_lists.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/scenario_file.h"
 #include "game/data/tables.h"
 #include "game/data/world_files.h"
-#include "game/dialogs/options_file.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/line_of_sight.h"
@@ -89,8 +89,9 @@ void SizeWindowTables() {
   if (Weather_Rules == 1) weather_map.Redim(x, y);
   zoc_map.Redim(1, x, y);
   recon_map.Redim(1, x, y);
-  // The window files carry no heights or contours: a world is flat.
+  // A window's heights come from its elevation file; the window files carry no contours.
   elevation_map.Redim(x, y);
+  elevation_map.Fill(kLevelGround);
   contour_map.Redim(x, y);
 }
 
@@ -156,6 +157,9 @@ void BuildWindow(const WorldDescription& world, const std::vector<MapSet>& secto
   const size_t columns = static_cast<size_t>(window.max_x) + 1;
   std::vector<int16_t> home_at(columns * (static_cast<size_t>(window.max_y) + 1), 0);
   std::string index[3][3], names[3][3];
+  // The window's heights, a byte a hex, column fastest; column and row 0 lie outside the world.
+  std::string heights((static_cast<size_t>(window.max_x) + 1) * (static_cast<size_t>(window.max_y) + 1),
+                      static_cast<char>(kLevelGround));
   world_picture_dc.Clear(0);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) {
@@ -176,6 +180,7 @@ void BuildWindow(const WorldDescription& world, const std::vector<MapSet>& secto
           window.control(wx, wy, 0) = sector.control(x, y, 0);
           window.control(wx, wy, 1) = sector.control(x, y, 1);
           window.land_mass(wx, wy) = sector.land_mass(x, y);
+          heights[static_cast<size_t>(wy) * columns + static_cast<size_t>(wx)] = static_cast<char>(sector.elevation(x, y));
         }
       for (int k = 1; k <= sector.objective_count; ++k) {
         const int x = sector.objectives(k, ObjectiveField::x), y = sector.objectives(k, ObjectiveField::y);
@@ -192,6 +197,7 @@ void BuildWindow(const WorldDescription& world, const std::vector<MapSet>& secto
   BuildWaterBodyMap();
   window.land_mass = land_mass;
   SaveFileAtomically(GamePath(WindowFile(col, row, "map")), WorldWindowBytes(window, save_version));
+  SaveFileAtomically(GamePath(WindowFile(col, row, "lev")), heights);
   // Each window's hex names are written whole, so a rebuild never leaves names of an earlier build.
   const WindowHexNames hex_names = BuildWindowHexNames(world, index, names);
   SaveFileAtomically(GamePath(WindowFile(col, row, "ndx")), hex_names.index);
@@ -339,6 +345,7 @@ void LoadWorldWindow() {
   const std::string path = GamePath(WindowFile(sector_col, sector_row, "map"));
   if (!FileExists(path)) throw DataFileError(path + " not found.");
   WorldWindow window = ParseWorldWindow(path, ReadWholeFile(path), world, nation_count, TerrainKinds());
+  VbTable<uint8_t> heights = ReadElevationFile(GamePath(WindowFile(sector_col, sector_row, "lev")), window.max_x, window.max_y);
   std::string index;
   if (turn > 1 && FileExists(GamePath("\\world\\mobjective.ndx"))) index = ReadWholeFile(GamePath("\\world\\mobjective.ndx"));
 
@@ -362,6 +369,7 @@ void LoadWorldWindow() {
   control_map = std::move(window.control);
   maze = std::move(window.deployment);
   land_mass = std::move(window.land_mass);
+  elevation_map = std::move(heights);
   objective_count = window.objective_count;
   objectives = std::move(window.objectives);
   airfield_count = window.airfield_count;
@@ -406,7 +414,10 @@ void LoadWorldWindow() {
     side_airfields(0) = static_cast<int16_t>(held.size());
     for (size_t i = 0; i < held.size(); ++i) side_airfields(static_cast<int>(i) + 1) = held[i];
   }
-  if (unit_count > 0 && turn > 0) {
+  // The window's units come onto it whatever the turn: a new game's units stand on the map from its
+  // opening, so side 1 finds them there in its first turn (the production phase before that turn visits
+  // every window and leaves the first one loaded again).
+  if (unit_count > 0) {
     ground_stack.Redim(map_max_x, map_max_y);
     air_stack.Redim(map_max_x, map_max_y);
     const int top = sector_row * world.height;
@@ -460,7 +471,8 @@ MapSet ReadWorldWindowAsMapSet(const std::string& window_file, int nations) {
   map.has_objectives = true;
   map.objective_count = window.objective_count;
   map.objectives = std::move(window.objectives);
-  map.elevation.Redim(map.max_x, map.max_y);
+  const std::string base = window_file.substr(0, window_file.size() >= 3 ? window_file.size() - 3 : 0);
+  map.elevation = ReadElevationFile(GamePath("\\world\\" + base + "lev"), map.max_x, map.max_y);
   return map;
 }
 

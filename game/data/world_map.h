@@ -53,7 +53,7 @@ extern Surface world_picture_dc;
 // Reads the world description and sizes the world and the map tables to one window; builds the window
 // files first when "\world\s0000.map" is missing. A fault throws DataFileError before anything changes.
 void LoadWorldMapHeader();
-// Builds every window file (map, hex names, picture) from the sector maps, all of them read and checked
+// Builds every window file (map, heights, hex names, picture) from the sector maps, all of them read and checked
 // first, then loads window (0, 0) with every unit off the map in world coordinates.
 void BuildWorldMapFromSectors();
 // Loads the window (sector_col, sector_row) into the map tables (the column wraps round the world, the

@@ -7,11 +7,11 @@
 
 #include "game/commands/main_map_window.h"
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
 #include "game/data/world_files.h"
 #include "game/data/world_map.h"
-#include "game/dialogs/options_file.h"
 #include "game/turns/bomb_damage_repair.h"
 #include "game/turns/production_phase.h"
 #include "game/turns/research_phase.h"

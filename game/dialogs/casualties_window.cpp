@@ -83,9 +83,9 @@ void CasualtiesWindow::Form_Load() {
   List2->Move(Label4->Left() + Label4->Width() + 2, List2->Top(), List2->Width(), List2->Height());
   const int16_t chosen = DefaultCasualtyNation();
   nation = chosen;
-  FillNationList(*List2);
-  for (int row = 0; row < List2->ListCount() && row + 1 <= nation_list_index.Upper(1); ++row)
-    if (nation_list_index(row + 1) == chosen) {
+  nation_rows = FillNationList(*List2);
+  for (int row = 0; row < List2->ListCount() && row < static_cast<int>(nation_rows.size()); ++row)
+    if (NationOfRow(nation_rows, row) == chosen) {
       List2->SetListIndex(row);
       break;
     }
@@ -114,9 +114,9 @@ void CasualtiesWindow::ShowSideColumn(ControlArray<Label>& column, int side) {
 }
 
 void CasualtiesWindow::List2_Click() {
-  const int row = List2->ListIndex();
-  if (row < 0 || row + 1 > nation_list_index.Upper(1)) return;
-  nation = nation_list_index(row + 1);
+  const int16_t picked = NationOfRow(nation_rows, List2->ListIndex());
+  if (picked == 0) return;
+  nation = picked;
   ShowNationFlag();
   ShowNationLosses(nation);
 }

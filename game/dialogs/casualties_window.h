@@ -26,6 +26,7 @@ class CasualtiesWindow : public Form {
   Label* Label7;               // the chosen nation's name
   Label* Label4;               // the frame of its flag
   ListBox* List2;              // the nations in play: chooses the nation
+  std::vector<int16_t> nation_rows;  // List2 row -> nation
   ListBox* List1;              // the side to move's units lost while the others moved
 
   // The nation whose losses the panel shows.

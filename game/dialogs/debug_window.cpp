@@ -4,12 +4,12 @@
 #include "game/commands/orders_menu.h"
 #include "game/data/game_state.h"
 #include "game/data/nations_file.h"
+#include "game/data/options_file.h"
 #include "game/data/scenario_export.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/data/unit_validation.h"
 #include "game/dialogs/debug_tools.h"
-#include "game/dialogs/options_file.h"
 #include "game/dialogs/unit_editor_window.h"
 #include "game/purchase/purchase_lists.h"
 #include "game/turns/game_date.h"
@@ -143,7 +143,7 @@ void DebugWindow::Form_Load() {
   Text4->SetText(Str(year));
   Text5->SetText(Str(turn));
   Command1->SetCaption(free_purchase != 0 ? "True" : "False");
-  FillNationList(*List1);
+  nation_rows = FillNationList(*List1);
   ShowNameBox(false);
 }
 
@@ -222,9 +222,9 @@ void DebugWindow::ChangeDate() {
 void DebugWindow::CreateScn(const std::string& name) { ::CreateScn(name); }
 
 void DebugWindow::List1_Click() {
-  const int row = List1->ListIndex();
-  if (row < 0 || row + 1 > nation_list_index.Upper()) return;
-  nation = nation_list_index(row + 1);
+  const int16_t picked = NationOfRow(nation_rows, List1->ListIndex());
+  if (picked == 0) return;
+  nation = picked;
   nxData();
   Text12->SetText(nation >= 0 && nation <= NationRecord.ai_posture.Upper() ? PlainNumber(NationRecord.ai_posture(nation)) : "0");
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/forms/command_button.h"
 #include "platform/forms/control_array.h"
@@ -23,6 +24,7 @@ class DebugWindow : public Form {
   // ---- Controls ----
   Label* Label10;          // "Country": the name of the nation shown
   ListBox* List1;          // the nations in play
+  std::vector<int16_t> nation_rows;  // List1 row -> nation
   TextBox* Text7;          // the shown nation's name
   Label* Label22;          // "AI "
   TextBox* Text12;         // the nation's computer purchase mode

@@ -2,8 +2,8 @@
 
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/options_file.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "game/movement/hex_queries.h"
 #include "platform/runtime/numbers.h"
 

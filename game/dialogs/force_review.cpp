@@ -25,7 +25,6 @@ constexpr int kNavalTransportClass = 17;
 constexpr int kMaintenanceDepotClass = 19;
 constexpr int kLeaderClass = 20;
 constexpr int kLastCombatClass = 14;   // classes 0 to 14 make the total
-constexpr int kLastNationRow = 17;     // the single-nation listing counts classes 0 to 17
 constexpr int kRailMoveMode = 9;
 constexpr int kCarried = -1;
 constexpr int kMedalCount = 5;
@@ -147,22 +146,24 @@ ReviewCountRows SideCountRows(const std::vector<int16_t>& units) {
 }
 
 ReviewCountRows NationCountRows(const std::vector<int16_t>& units) {
-  std::array<long long, kLastNationRow + 1> count{};
+  std::array<long long, kReviewClassRowMax + 1> count{};
   for (int16_t u : units) {
     const int c = F(u, UnitField::clss);
-    if (c >= 0 && c <= kLastNationRow && c != kAirTransportClass) ++count[static_cast<size_t>(c)];
+    if (c >= 0 && c <= kReviewClassRowMax && c != kAirTransportClass) ++count[static_cast<size_t>(c)];
   }
+  // Every class row shows its own count, and the total row the nation's total, so that nothing of the
+  // whole side's figures stays beside one nation's.
   ReviewCountRows rows;
   long long total = 0;
-  for (int c = 0; c <= kLastNationRow; ++c) {
+  const int last = std::min<int>(last_class_index, kReviewClassRowMax);
+  for (int c = 0; c <= last; ++c) {
     rows.text[static_cast<size_t>(c)] = PlainNumber(count[static_cast<size_t>(c)]);
     rows.written[static_cast<size_t>(c)] = true;
     if (c <= kLastCombatClass) total += count[static_cast<size_t>(c)];
   }
-  for (int r : {18, 19}) {
-    rows.text[static_cast<size_t>(r)] = PlainNumber(total);
-    rows.written[static_cast<size_t>(r)] = true;
-  }
+  rows.text[kReviewTotalRow] = PlainNumber(total);
+  rows.text[kReviewHeadingRow] = "Units";
+  rows.written[kReviewTotalRow] = rows.written[kReviewHeadingRow] = true;
   return rows;
 }
 

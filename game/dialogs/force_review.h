@@ -39,8 +39,8 @@ struct ReviewCountRows {
 // The whole side's rows: count and factors per class ("3 (24)") for the classes with a row, the count
 // of classes 0 to 14 with the factors of every class in the total row, and the heading.
 ReviewCountRows SideCountRows(const std::vector<int16_t>& units);
-// One nation's rows: the count per class 0 to 17 (air transports not counted) and the count of classes
-// 0 to 14 in rows 18 and 19.
+// One nation's rows: the count per class for the classes with a row (air transports not counted), the
+// count of classes 0 to 14 in the total row, and the heading.
 ReviewCountRows NationCountRows(const std::vector<int16_t>& units);
 
 // The heights (1 to 12 pixels) of the medals drawn for an experience, first medal first: a full medal

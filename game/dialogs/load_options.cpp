@@ -1,8 +1,8 @@
 #include "game/dialogs/load_options.h"
 
 #include "game/data/common_services.h"
+#include "game/data/options_file.h"
 #include "game/dialogs/game_options_window.h"
-#include "game/dialogs/options_file.h"
 #include "platform/forms/message_box.h"
 
 void LoadOptions() {

@@ -6,11 +6,11 @@
 #include "game/commands/main_map_window.h"
 #include "game/data/game_state.h"
 #include "game/data/nations_file.h"
+#include "game/data/options_file.h"
 #include "game/data/pictures.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
 #include "game/dialogs/objective_report.h"
-#include "game/dialogs/options_file.h"
 #include "game/dialogs/peace_window.h"
 #include "game/movement/hex_queries.h"
 #include "platform/draw/blit.h"
@@ -118,7 +118,8 @@ ObjectivesWindow::ObjectivesWindow() {
     budget->SetForeColor(kYellow);
     budget->SetBackStyle(0);
   }
-  Label10 = Add<Label>("Label10", Px(6360), Px(1200), 120, 20);
+  // Beside the nation list, not over it.
+  Label10 = Add<Label>("Label10", Px(3360) + Px(3855) + 8, Px(1200), 120, 20);
   Label10->SetCaption("Sue for Peace");
   Label10->SetForeColor(kYellow);
   Label10->SetFontBold(true);
@@ -156,7 +157,7 @@ void ObjectivesWindow::Form_Load() {
   DrawNationFlag();
   ShowProductionSummary();
   ShowIncomeSummary();
-  FillNationList(*List2);
+  nation_rows = FillNationList(*List2);
   ShowSueForPeace();
 }
 
@@ -269,9 +270,9 @@ void ObjectivesWindow::List1_Click() {
 }
 
 void ObjectivesWindow::List2_Click() {
-  const int row = List2->ListIndex();
-  if (row < 0 || row + 1 > nation_list_index.Upper(1)) return;
-  report_nation = nation_list_index(row + 1);
+  const int16_t picked = NationOfRow(nation_rows, List2->ListIndex());
+  if (picked == 0) return;
+  report_nation = picked;
   Text1->SetText(IsNation(report_nation) ? NationRecord.name(report_nation) : std::string());
   DrawNationFlag();
   ShowProductionSummary();

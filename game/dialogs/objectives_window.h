@@ -7,6 +7,7 @@
 // dialog_kind 2 it is the short note for new players that the start window's "New Player-Help" opens.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -28,6 +29,7 @@ class ObjectivesWindow : public Form {
   Label* Label4;                // where the flag is drawn; hidden after the load
   TextBox* Text1;               // the reported nation's name
   ListBox* List2;               // the nations in play: picks the reported nation
+  std::vector<int16_t> nation_rows;  // List2 row -> nation
   ControlArray<Label> Label9;   // "Detail" (0) and "Summary" (1): the list's mode, the chosen one bold
   ListBox* List1;               // the Detail or Summary lines
   ControlArray<Label> Label5;   // the panel's captions (0 its heading)

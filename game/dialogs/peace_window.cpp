@@ -19,7 +19,9 @@ constexpr int32_t kYellow = 0x0000FFFF;
 constexpr int32_t kWhite = 0x00FFFFFF;
 constexpr int kBoxHeight = 20;
 // The frames of the kinds at their design places, in pixels: left, top, width, height.
-constexpr int kKindFrames[4][4] = {{250, 90, 220, 120}, {20, 250, 340, 170}, {370, 250, 340, 230}, {480, 90, 230, 140}};
+// The term frames are wide enough for their longest terms on one line.
+constexpr int kKindFrames[4][4] = {{250, 90, 220, 120}, {10, 250, 350, 170}, {365, 250, 350, 230}, {480, 90, 230, 140}};
+constexpr int kTermLeft = 8, kTermWidth = 336;
 const char* const kKinds[] = {"Informal", "Conditional", "Un-Conditional", "Total War"};
 const char* const kConditional[] = {"Disband 25% of forces",
                                     "May Not  Declare War on Victor for 6 Months",
@@ -73,12 +75,12 @@ PeaceWindow::PeaceWindow() {
   Label4 = Add<Label>("Label4", 10, 22, 200, 80, Frame2[0]);
   Label4->SetWordWrap(true);
   for (int k = 0; k < kConditionalTerms; ++k) {
-    CheckBox* box = Add(Check1, "Check1", k, 10, 20 + kBoxHeight * k, 320, kBoxHeight, Frame2[1]);
+    CheckBox* box = Add(Check1, "Check1", k, kTermLeft, 20 + kBoxHeight * k, kTermWidth, kBoxHeight, Frame2[1]);
     box->SetCaption(kConditional[k]);
     box->Click = [this] { Check1_Click(); };
   }
   for (int k = 0; k < kUnconditionalTerms; ++k) {
-    CheckBox* box = Add(Check2, "Check2", k, 10, 20 + kBoxHeight * k, 320, kBoxHeight, Frame2[2]);
+    CheckBox* box = Add(Check2, "Check2", k, kTermLeft, 20 + kBoxHeight * k, kTermWidth, kBoxHeight, Frame2[2]);
     box->SetCaption(kUnconditional[k]);
     box->Click = [this] { Check2_Click(); };
   }

@@ -12,12 +12,12 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/instant_mode.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
 #include "game/dialogs/combat_results_window.h"
 #include "game/dialogs/confirmation_window.h"
-#include "game/dialogs/options_file.h"
 #include "game/fire/battle_markers.h"
 #include "game/fire/fire_call.h"
 #include "game/fire/fire_effects.h"
@@ -364,10 +364,7 @@ bool Fire(FireCall& call) {
   const int distance = HexDistance(fx, fy, call.target_x, call.target_y);
   call.hex_distance = ClampToInt16(distance);
   const int r = static_cast<int>(Int(Rnd() * 4));
-  if (distance >= 2)
-    call.fire_range = ClampToInt16(4LL * distance - 4 + r);
-  else
-    call.fire_range = static_cast<int16_t>(F(firer, UnitField::acquired_target) == target ? 1 : r);
+  call.fire_range = FireRange(distance, r, F(firer, UnitField::acquired_target) == target);
   if (carried_out) F(firer, UnitField::acquired_target) = target;
 
   if (!call.mover_meets_mines) {
@@ -475,6 +472,12 @@ void FlashCrossHair(int16_t x, int16_t y) {
 
 void AddToUnitField(int16_t u, int field, int amount) {
   F(u, field) = ClampToInt16(static_cast<long long>(F(u, field)) + amount);
+}
+
+int16_t FireRange(int distance, int r, bool target_acquired) {
+  // Computed wide: a long range in quarter hexes is past what 16 bits hold.
+  if (distance >= 2) return ClampToInt16(4LL * distance - 4 + r);
+  return static_cast<int16_t>(target_acquired ? 1 : r);
 }
 
 void ResolveFire(int16_t& firer, int16_t& target, int16_t& mode) {

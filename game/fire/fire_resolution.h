@@ -29,6 +29,11 @@ extern int16_t tohit_area;
 extern int16_t last_fire_firer;
 extern int16_t last_fire_target;
 
+// The fire range in quarter-hex steps (40 m) over `distance` hexes with the random part r (0 to 3):
+// from two hexes on, 4 for each hex beyond the first plus r (2 hexes give 4 to 7, 3 hexes 8 to 11);
+// nearer, 1 (point blank) for the target the firer has acquired, else r. Held to 16 bits.
+int16_t FireRange(int distance, int r, bool target_acquired);
+
 // Resolves the firer's fire or assault against the target in `mode` (FireMode). Below 10 it is carried
 // out: riders bail out, both units are spotted and turn to face each other, the range and the report
 // header go to the combat results window, then a minefield strikes a mover that meets it, or infantry

@@ -4,11 +4,11 @@
 
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
+#include "game/data/options_file.h"
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "game/fire/battle_markers.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/hex_queries.h"

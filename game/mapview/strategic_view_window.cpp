@@ -7,10 +7,10 @@
 #include "game/data/game_state.h"
 #include "game/data/map_set.h"
 #include "game/data/nations_file.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
-#include "game/dialogs/options_file.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
 #include "game/mapview/strategic_map.h"
@@ -198,16 +198,23 @@ void StrategicViewWindow::Form_MouseDown(int button, int, float x, float y) {
   MainMapWindow& main = *Form1;
   hx = hx - view_columns / 2 + HScroll1->Value();
   hy = hy - view_rows / 2 + VScroll1->Value();
-  hx = std::min<double>(std::max<double>(hx, main.HScroll1->Min()), main.HScroll1->Max());
-  hy = std::min<double>(std::max<double>(hy, main.VScroll1->Min()), main.VScroll1->Max());
+  auto within_main_view_range = [&main](double& column, double& row) {
+    column = std::min<double>(std::max<double>(column, main.HScroll1->Min()), main.HScroll1->Max());
+    row = std::min<double>(std::max<double>(row, main.VScroll1->Min()), main.VScroll1->Max());
+  };
+  within_main_view_range(hx, hy);
   if (button == vbRightButton && scenario_type == 2) {
     int wx = Rounded(sector_col * sector_width + hx);
     if (wx > world_max_x) wx -= world_max_x;
     const int wy = Rounded(sector_row * sector_height + hy);
     RecentreWorldWindow(static_cast<int16_t>(wx), static_cast<int16_t>(wy));
     main.ZoomMap();
-    hx = ScaleWidth() / 2;
-    hy = ScaleHeight() / 2;
+    // The main view keeps the world place the click chose, now inside the recentred window. Half the
+    // strategic view's size in pixels is no place on a map of window columns and rows: a view put there
+    // lay past the map's last column and row, and the main map showed only black.
+    hx = WindowColumnOfWorldColumn(wx);
+    hy = wy - sector_row * sector_height;
+    within_main_view_range(hx, hy);
   }
   scroll_hold = -1;
   view_left = static_cast<int16_t>(Rounded(hx));
@@ -276,7 +283,7 @@ void ToggleStrategicView() {
   if (strategic_view_open == -1) Form18->Blit18();
 }
 
-void StrategicViewWindow::LoadNationList() { FillNationList(*List1); }
+void StrategicViewWindow::LoadNationList() { nation_rows = FillNationList(*List1); }
 
 void StrategicViewWindow::DrawWeatherOverlay() {
   if (Weather_Rules != 1) return;
@@ -329,9 +336,8 @@ void StrategicViewWindow::ShowDepots_Click() {
 void StrategicViewWindow::listcountries_Click() { List1->SetVisible(true); }
 
 void StrategicViewWindow::List1_Click() {
-  const int row = List1->ListIndex();
-  if (row < 0 || row + 1 > nation_list_index.Upper()) return;
-  const int16_t nation = nation_list_index(row + 1);
+  const int16_t nation = NationOfRow(nation_rows, List1->ListIndex());
+  if (nation == 0) return;
   List1->SetVisible(false);
   Form1->ZoomFlags(nation);
   Refresh();

@@ -7,6 +7,7 @@
 // (strategic_view_open -1) the main window's redraws copy the picture to it again.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
@@ -25,6 +26,7 @@ class StrategicViewWindow : public Form {
 
   // ---- Controls ----
   ListBox* List1;      // the nations in play, shown by "Countries"; a pick shows that nation's overlay
+  std::vector<int16_t> nation_rows;  // List1 row -> nation
   HScrollBar* HScroll1;  // the first map column shown; hidden when the whole map fits across
   VScrollBar* VScroll1;  // the first map row shown; hidden when the whole map fits down
 

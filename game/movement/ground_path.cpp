@@ -19,9 +19,9 @@
 
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/hex_queries.h"
 #include "game/movement/movement_range.h"

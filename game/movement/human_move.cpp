@@ -17,7 +17,7 @@
 #include "game/data/hex_stacks.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/fire/fire_resolution.h"
 #include "game/mapview/hex_drawing.h"
 #include "game/mapview/map_sounds.h"

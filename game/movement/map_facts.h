@@ -6,9 +6,9 @@
 
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 
 // The movement cost that marks terrain a move mode cannot enter.
 inline constexpr int kImpassableCost = 255;

@@ -20,7 +20,7 @@
 #include "game/data/hex_stacks.h"
 #include "game/data/instant_mode.h"
 #include "game/data/world_map.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/fire/fire_resolution.h"
 #include "game/mapview/map_sounds.h"
 #include "game/mapview/map_view.h"

@@ -6,7 +6,7 @@
 #include "game/computer/move_primitives.h"
 #include "game/computer/unit_tasks.h"
 #include "game/data/game_state.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/ground_path.h"
 #include "game/movement/hex_queries.h"

@@ -8,8 +8,8 @@
 
 #include "game/commands/main_map_window.h"
 #include "game/computer/ai_tallies.h"
+#include "game/data/options_file.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/hex_queries.h"
 #include "game/movement/map_facts.h"

@@ -16,7 +16,7 @@
 #include "game/data/tables.h"
 #include "game/data/unit_validation.h"
 #include "game/dialogs/debug_switches.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/carrier_decks.h"
 #include "game/movement/hex_neighbours.h"

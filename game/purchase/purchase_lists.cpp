@@ -9,9 +9,9 @@
 #include "game/data/equipment_file.h"
 #include "game/data/equipment_lists.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "game/turns/game_date.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/data_file_error.h"
@@ -219,6 +219,8 @@ bool Accepts(const ListRules& rules, int n) {
 // Appends record n, read into `equipment_record` and priced, as the next row, improved by the
 // research of current_nation. Columns are computed wide and held to 16 bits.
 void AppendRow(int n) {
+  // The rows are counted in 16 bits: lists that together offer more end where the table does.
+  if (purchase_count >= kMostListedEquipment) return;
   const int clss = equipment_record(Word::clss);
   if (current_nation >= 0 && current_nation <= purchase_weights.Upper(1) && clss >= 0 && clss <= purchase_weights.Upper(2))
     purchase_weights(current_nation, clss) = ClampToInt16(purchase_weights(current_nation, clss) + 1);

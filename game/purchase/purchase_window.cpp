@@ -11,10 +11,10 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/nations_file.h"
+#include "game/data/options_file.h"
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "game/purchase/new_unit_placement.h"
 #include "game/purchase/new_unit_template.h"
 #include "game/purchase/purchase_lists.h"
@@ -30,7 +30,6 @@
 #include "platform/runtime/item_text_file.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/paths.h"
-#include "platform/runtime/twips.h"
 
 int16_t remembered_class = 0;
 VbTable<int16_t> class_equipment;
@@ -41,13 +40,13 @@ int16_t purchase_window_flag = 0;
 
 namespace {
 
-// The window, in pixels: the size of its background picture.
-constexpr int kWidth = 800;
-constexpr int kHeight = 580;
-constexpr int kRowHeight = 14;
-constexpr int kStatRows = 18;
-constexpr int kUnitCells = 6;
-constexpr int kTransportCells = 4;
+// The window, in pixels: the size of its background picture, with the page's cells in the middle column
+// and its statistics on the right.
+constexpr EquipmentPageLayout kPageLayout{800, 580, 180, "Primary", 400, 390, 196};
+constexpr int kRowHeight = EquipmentPageWindow::kRowHeight;
+constexpr int kStatRows = EquipmentPageWindow::kStatRows;
+constexpr int kUnitCells = EquipmentPageWindow::kUnitCells;
+constexpr int kTransportCells = EquipmentPageWindow::kTransportCells;
 constexpr int kTransportClass = 15;
 constexpr int kRailClass = 15;
 constexpr int kFirstNavalClass = 16;
@@ -62,21 +61,10 @@ constexpr int kFlagCellWidth = 23;
 constexpr int kFlagCellHeight = 16;
 constexpr int kFlagWidth = 20;
 constexpr int kFlagHeight = 13;
-constexpr int32_t kCaptionColour = 0x0000FFFF;
-constexpr int32_t kTextColour = 0x00E0E0E0;
+constexpr int32_t kTextColour = kPageTextColour;
 constexpr const char* kClassNamesFile = "\\data\\classnames.txt";
-// The purchase-list word holding a row's icon number.
-constexpr int kIconWord = 23;
-
-int Word(const VbTable<int16_t>& table, int word) {
-  return table.Dimensions() == 1 && word >= 0 && word <= table.Upper() ? table(word) : 0;
-}
-
-int Row(const VbTable<int16_t>& table, int word, int row) {
-  return table.Dimensions() == 2 && word <= table.Upper(1) && row >= 0 && row <= table.Upper(2) ? table(word, row) : 0;
-}
-
-int RowCount(const VbTable<std::string>& names) { return names.Dimensions() == 1 ? names.Upper() : 0; }
+// The names under the unit cells are cut to this many characters; the transports' are whole.
+constexpr size_t kUnitNameLength = 12;
 
 void SetNationPoints(int32_t points) {
   const int n = current_nation;
@@ -100,28 +88,6 @@ int CurrentNationResearch(int k, int clss) {
   return rd(current_nation, clss, k);
 }
 
-void DrawEquipmentIcon(Form& window, const Label& cell, int icon) {
-  const int per_row = std::max(1, icons_per_row);
-  BitBlt(window.Image(), cell.Left(), cell.Top(), icon_width, icon_height, icons_dc, (icon % per_row) * icon_width,
-         (icon / per_row) * icon_height, SRCCOPY);
-}
-
-int ShowEquipmentPage(Form& window, ControlArray<Label>& cells, ControlArray<Label>& names, int cell_count,
-                      const VbTable<int16_t>& rows, const VbTable<std::string>& row_names, int page) {
-  const int c = RowCount(row_names);
-  for (int k = 0; k < cell_count; ++k) {
-    const int p = page + k;
-    if (p <= c) {
-      DrawEquipmentIcon(window, *cells[k], Row(rows, kIconWord, p));
-      names[k]->SetCaption(row_names(p).substr(0, 12));
-      names[k]->SetVisible(true);
-    } else {
-      names[k]->SetVisible(false);
-    }
-  }
-  return c;
-}
-
 void CollectClassRows(int clss, VbTable<int16_t>& rows, VbTable<std::string>& names) {
   int count = 0;
   for (int j = 1; j <= purchase_count && j <= purchase_list.Upper(2); ++j)
@@ -138,27 +104,9 @@ void CollectClassRows(int clss, VbTable<int16_t>& rows, VbTable<std::string>& na
   }
 }
 
-PurchaseWindow::PurchaseWindow() {
-  SetCaption("Unit Purchase");
-  SetBorderStyle(vbFixedSingle);
-  SetMinButton(false);
-  SetMaxButton(false);
-  SetBackColor(vbBlack);
-  SetAutoRedraw(true);
-  Move((ScreenWidthTwips() - PixelsToTwips(kWidth)) / 2, (ScreenHeightTwips() - PixelsToTwips(kHeight)) / 2,
-       PixelsToTwips(kWidth), PixelsToTwips(kHeight));
-
-  auto caption = [](Label* label, const std::string& text, int32_t colour = kCaptionColour) {
-    label->SetCaption(text);
-    label->SetBackStyle(0);
-    label->SetForeColor(colour);
-    return label;
-  };
-  auto button = [&caption](Label* label, const std::string& text) {
-    caption(label, text, kUsableButtonColour);
-    label->SetFontBold(false);
-    return label;
-  };
+PurchaseWindow::PurchaseWindow() : EquipmentPageWindow("Unit Purchase", kPageLayout) {
+  auto caption = [](Label* label, const std::string& text, int32_t colour = kPageCaptionColour) { return StyleCaption(label, text, colour); };
+  auto button = [](Label* label, const std::string& text) { return StyleCaption(label, text, kUsableButtonColour); };
 
   // Left column: the nation, the class, the slots, the points, the spending buttons and the research.
   Label17 = Add<Label>("Label17", 8, 8, kFlagCellWidth, kFlagCellHeight);
@@ -184,31 +132,7 @@ PurchaseWindow::PurchaseWindow() {
   Label29 = caption(Add<Label>("Label29", 8, 492, 170, 44), "", kTextColour);
   Label29->SetWordWrap(true);
 
-  // Middle column: six unit cells and four transport cells, each with its name below.
-  caption(Add<Label>(Label2, "Label2", 1, 180, 8, 200, kRowHeight), "Primary");
-  for (int k = 0; k < kUnitCells; ++k) {
-    const int x = 180 + (k % 2) * 105, y = 26 + (k / 2) * 86;
-    Label* cell = Add<Label>(Label18, "Label18", k, x, y, 96, 64);
-    cell->SetBackStyle(0);
-    cell->Click = [this, k] { Label18_Click(k); };
-    caption(Add<Label>(Label14, "Label14", k, x, y + 66, 100, kRowHeight), "", kTextColour);
-  }
-  Label12 = button(Add<Label>("Label12", 180, 282, 60, kRowHeight + 2), "NEXT");
-  caption(Add<Label>(Label2, "Label2", 2, 180, 306, 200, kRowHeight), "TRANSPORT");
-  for (int k = 0; k < kTransportCells; ++k) {
-    const int x = 180 + (k % 2) * 105, y = 324 + (k / 2) * 80;
-    Label* cell = Add<Label>(Label19, "Label19", k, x, y, 96, 60);
-    cell->SetBackStyle(0);
-    cell->Click = [this, k] { Label19_Click(k); };
-    caption(Add<Label>(Label15, "Label15", k, x, y + 62, 100, kRowHeight), "", kTextColour);
-  }
-  Label13 = button(Add<Label>("Label13", 180, 486, 60, kRowHeight + 2), "NEXT");
-
-  // Right column: the statistics of the unit, its special lines, those of the transport, and the buying.
-  for (int i = 0; i < kStatRows; ++i) {
-    caption(Add<Label>(Label3, "Label3", i, 400, 8 + i * kRowHeight, 390, kRowHeight), "", kTextColour);
-    caption(Add<Label>(Label20, "Label20", i, 400, 306 + i * kRowHeight, 196, kRowHeight), "", kTextColour);
-  }
+  // Right column, beside the page's statistics: the unit's special lines, and the buying.
   const char* specials[] = {"Special Attributes", "Passenger Type", "Rel Date"};
   for (int i = 0; i < 3; ++i) caption(Add<Label>(Label16, "Label16", i, 400, 262 + i * kRowHeight, 390, kRowHeight), specials[i], kTextColour);
   const char* sizes[] = {"Squad (1-3)", "Platoon (6-9)", "Company (10-20)"};
@@ -239,8 +163,9 @@ PurchaseWindow::PurchaseWindow() {
   Label9 = caption(Add<Label>("Label9", 600, 478, 90, kRowHeight), "TOTAL COST");
   Label21 = caption(Add<Label>("Label21", 700, 478, 90, kRowHeight), "", kTextColour);
   Label4 = caption(Add<Label>("Label4", 600, 496, 190, kRowHeight), "APPROVE/DENIED");
-  Label10 = button(Add<Label>("Label10", 600, 520, 96, kRowHeight + 4), " PURCHASE ");
-  Label11 = button(Add<Label>("Label11", 700, 520, 90, kRowHeight + 4), " CANCEL ");
+  // PURCHASE has the row to itself: it may read "No Unit slots available".
+  Label10 = button(Add<Label>("Label10", 600, 518, 190, kRowHeight + 4), " PURCHASE ");
+  Label11 = button(Add<Label>("Label11", 600, 542, 90, kRowHeight + 4), " CANCEL ");
 
   List1->Click = [this] { List1_Click(); };
   List2->Click = [this] { List2_Click(); };
@@ -271,13 +196,7 @@ void PurchaseWindow::Form_Load() {
   // 3. Layout.
   Label28[0]->SetFontBold(true);
   LoadPicture(GamePath("\\graphics\\purchase.gif"));
-  Label3[0]->SetTop(Label2[1]->Top());
-  Label20[0]->SetTop(Label2[2]->Top());
-  Label20[0]->SetCaption("");
-  for (int i = 1; i < kStatRows; ++i) {
-    Label3[i]->SetTop(Label3[i - 1]->Top() + Label3[i - 1]->Height());
-    Label20[i]->SetTop(Label20[i - 1]->Top() + Label20[i - 1]->Height());
-  }
+  StackStatRows();
   unit_page = 1;
   transport_page = 1;
   Label17->SetBorderStyle(0);
@@ -311,13 +230,12 @@ void PurchaseWindow::Form_Load() {
   List2->SetBackColor(listbox_back_color);
   List2->SetForeColor(listbox_fore_color);
   List2->Clear();
-  nation_list_index.Redim(std::max<int>(nation_count, 1));
-  int row = 0;
+  nation_rows.clear();
   for (int j = 1; j <= nation_count; ++j) {
     const int n = j <= NationRecord.display_order.Upper() ? NationRecord.display_order(j) : j;
     if (n < 1 || n > nation_count || NationRecord.side(n) != current_side) continue;
     List2->AddItem(NationRecord.name(n));
-    nation_list_index(++row) = static_cast<int16_t>(n);
+    nation_rows.push_back(static_cast<int16_t>(n));
   }
   // 8. The classes.
   LoadList1();
@@ -394,7 +312,8 @@ void PurchaseWindow::ShowUnitPage() {
   Label20[0]->SetCaption("");
   for (int k = 0; k < kUnitCells; ++k) Label14[k]->SetCaption("");
   CollectClassRows(chosen_class, class_equipment, class_equipment_names);
-  const int c = ShowEquipmentPage(*this, Label18, Label14, kUnitCells, class_equipment, class_equipment_names, unit_page);
+  const int c =
+      ShowEquipmentPage(Label18, Label14, kUnitCells, class_equipment, class_equipment_names, unit_page, kUnitNameLength, false);
   Label12->SetVisible(c > kUnitCells);
   if (turn > 1 && (chosen_class == 11 || chosen_class == 12 || chosen_class == 13 || (chosen_class == 14 && Naval_Air_Rules == 1)))
     Label28_Click(UnitSize::company);
@@ -405,18 +324,7 @@ void PurchaseWindow::ShowTransportPage() {
   transport_page_shown = 1;
   for (int k = 0; k < kTransportCells; ++k) Label15[k]->SetCaption("");
   CollectClassRows(kTransportClass, transport_rows, transport_names);
-  const int c = RowCount(transport_names);
-  for (int k = 0; k < kTransportCells; ++k) {
-    const int p = transport_page + k;
-    if (p <= c) {
-      DrawEquipmentIcon(*this, *Label19[k], Row(transport_rows, kIconWord, p));
-      Label15[k]->SetCaption(transport_names(p));
-      Label15[k]->SetVisible(true);
-    } else {
-      DrawEquipmentIcon(*this, *Label19[k], 0);
-      Label15[k]->SetVisible(false);
-    }
-  }
+  ShowEquipmentPage(Label19, Label15, kTransportCells, transport_rows, transport_names, transport_page, 0, true);
   if (Visible()) Refresh();
 }
 
@@ -437,10 +345,10 @@ void PurchaseWindow::HideTransportRows(bool empty) {
 }
 
 void PurchaseWindow::SetPurchaseStatHeadings() {
-  static const char* const kHeadings[kStatRows] = {"Unit Name",     "Small Arms",  "Range",      "Morale",       "Main Armament", "Armor",
+  static const StatTexts kHeadings = {"Unit Name",     "Small Arms",  "Range",      "Morale",       "Main Armament", "Armor",
                                                    "MG's",          "Radio ?",     "Response #", "Dispersal #",  "Fire Modifier", "Range",
                                                    "Recon Value",   "Move Mode",   "Movement",   "Max Fuel",     "Max Ammo",      "Cost"};
-  for (int i = 0; i < kStatRows; ++i) Label3[i]->SetCaption(kHeadings[i]);
+  ShowStatRows(Label3, kHeadings);
 }
 
 void PurchaseWindow::ShowProductionPoints(int32_t points) {
@@ -512,10 +420,8 @@ void PurchaseWindow::List1_Click() {
 }
 
 void PurchaseWindow::List2_Click() {
-  const int row = List2->ListIndex() + 1;
-  if (row < 1 || row > nation_list_index.Upper()) return;
-  const int16_t n = nation_list_index(row);
-  if (n == current_nation) return;
+  const int16_t n = NationOfRow(nation_rows, List2->ListIndex());
+  if (n == 0 || n == current_nation) return;
   const int side = current_side;
   const bool side_pool = Prestige_Production == 0 && side >= 0 && side <= SideRecord.points.Upper();
   if (side_pool) {
@@ -573,7 +479,7 @@ void PurchaseWindow::Label18_Click(int k) {
   HideTransportRows(true);
   ClearTransportSlots();
 
-  const int16_t r = static_cast<int16_t>(Row(class_equipment, kEquipmentNumberWord, p));
+  const int16_t r = static_cast<int16_t>(RowWord(class_equipment, kEquipmentNumberWord, p));
   SelectEquipmentType(r);
   LoadEquipmentRecord(chosen_equipment(kEquipmentNumberWord));
   unit_record_cost = Word(equipment_record, kCostWord);
@@ -586,7 +492,7 @@ void PurchaseWindow::Label18_Click(int k) {
     return CurrentNationResearch(w, chosen_class) != 0 ? Improvement(blanks, value(w), b(w)) : std::string();
   };
   const int clss = value(1);
-  std::string rows[kStatRows];
+  StatTexts rows;
   rows[0] = (r >= 0 && r <= purchase_names.Upper() ? purchase_names(r) : std::string()) + "( " + PlainWhole(value(kEquipmentNumberWord)) + ")";
   rows[1] = "Small Arms: " + Str(value(2)) + improved(2);
   rows[2] = "Range: " + Str(value(13)) + improved(13, "   ");
@@ -609,7 +515,7 @@ void PurchaseWindow::Label18_Click(int k) {
   rows[17] = "Cost: " + Str(b(kCostWord));
   if (CurrentNationResearch(kCostWord, chosen_class) != 0 && value(kCostWord) < b(kCostWord))
     rows[17] += "    -(" + Str(b(kCostWord) - value(kCostWord)) + ")";
-  for (int i = 0; i < kStatRows; ++i) Label3[i]->SetCaption(rows[i]);
+  ShowStatRows(Label3, rows);
 
   const double f = ReleaseFactor(clss, month, year, b(27), b(28));
   const int rel_month = value(27);
@@ -636,9 +542,9 @@ void PurchaseWindow::Label18_Click(int k) {
 }
 
 void PurchaseWindow::FillTransportRows(int p) {
-  auto w = [this, p](int word) { return Str(Row(transport_rows, word, p)); };
-  const int mode = Row(transport_rows, 16, p);
-  const std::string rows[kStatRows] = {
+  auto w = [this, p](int word) { return Str(RowWord(transport_rows, word, p)); };
+  const int mode = RowWord(transport_rows, 16, p);
+  const StatTexts rows = {
       p <= RowCount(transport_names) ? transport_names(p) : std::string(),
       "Combat-Line: " + w(2),
       "Combat-Col: " + w(3),
@@ -657,7 +563,7 @@ void PurchaseWindow::FillTransportRows(int p) {
       "Max Fuel: " + w(18),
       "Max Ammo: " + w(19),
       "Cost: " + w(22)};
-  for (int i = 0; i < kStatRows; ++i) Label20[i]->SetCaption(rows[i]);
+  ShowStatRows(Label20, rows);
 }
 
 void PurchaseWindow::Label19_Click(int k) {
@@ -674,7 +580,7 @@ void PurchaseWindow::Label19_Click(int k) {
     for (int i = 0; i < kStatRows; ++i) Label20[i]->SetVisible(true);
     if (p <= RowCount(transport_names)) {
       FillTransportRows(p);
-      SelectTransportEquipmentType(static_cast<int16_t>(Row(transport_rows, kEquipmentNumberWord, p)));
+      SelectTransportEquipmentType(static_cast<int16_t>(RowWord(transport_rows, kEquipmentNumberWord, p)));
       // The record's own price is what placing charges; the unit's record stays the one loaded.
       const VbTable<int16_t> kept_record = equipment_record;
       const std::string kept_name = equipment_name;

@@ -8,10 +8,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "game/purchase/equipment_page_window.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/control_array.h"
-#include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
@@ -32,27 +33,21 @@ extern int16_t transport_page;
 extern int16_t purchase_window_flag;
 
 // Colours of the window's label buttons.
-inline constexpr int32_t kUsableButtonColour = 0x0000FFFF;
+inline constexpr int32_t kUsableButtonColour = kPageCaptionColour;
 inline constexpr int32_t kUnusableButtonColour = 0x00404040;
 
-class PurchaseWindow : public Form {
+// The page's Label2 (1) reads "Primary"; Label3 are the chosen unit's statistics, Label20 the chosen
+// transport's.
+class PurchaseWindow : public EquipmentPageWindow {
  public:
   PurchaseWindow();
 
   ListBox* List2;                  // the purchasing nation: the nations of the current side
+  std::vector<int16_t> nation_rows;  // List2 row -> nation
   ListBox* List1;                  // the unit class, a row per name of data\classnames.txt
   Label* Label1;                   // "Select Class"
   Label* Label17;                  // the flag cell
   Label* Label26;                  // the nation's name beside the flag
-  ControlArray<Label> Label2;      // 1 "Primary", 2 "TRANSPORT"
-  ControlArray<Label> Label18;     // 0..5 the unit cells, two columns by three rows
-  ControlArray<Label> Label14;     // 0..5 the name under each unit cell
-  Label* Label12;                  // "NEXT": the next unit page
-  ControlArray<Label> Label19;     // 0..3 the transport cells
-  ControlArray<Label> Label15;     // 0..3 the name under each transport cell
-  Label* Label13;                  // "NEXT": the next transport page
-  ControlArray<Label> Label3;      // 0..17 the chosen unit's statistics
-  ControlArray<Label> Label20;     // 0..17 the chosen transport's statistics
   ControlArray<Label> Label16;     // 0 special attributes, 1 passenger type, 2 release date
   ControlArray<Label> Label28;     // 0..2 the unit sizes
   ControlArray<Label> Label31;     // 0 "LESS(-)", 1 "MORE(+)"
@@ -102,8 +97,8 @@ class PurchaseWindow : public Form {
   void Label12_Click();
   void Label13_Click();
   // Choosing a unit of cell k, and a transport of cell k (a second click on it takes it back).
-  void Label18_Click(int k);
-  void Label19_Click(int k);
+  void Label18_Click(int k) override;
+  void Label19_Click(int k) override;
   // The size buttons: squad, platoon or battery, company.
   void Label28_Click(int size);
   // LESS (0) and MORE (1).
@@ -139,7 +134,6 @@ class PurchaseWindow : public Form {
   int32_t transport_record_cost = 0;
 
  private:
-  // Draws icon `icon` of the sheet at the top left corner of `cell`.
   // Fills transport row `p`'s eighteen statistics.
   void FillTransportRows(int p);
   // Empties and hides the transport statistics.
@@ -158,12 +152,6 @@ void CollectClassRows(int clss, VbTable<int16_t>& rows, VbTable<std::string>& na
 int32_t CurrentNationPoints();
 // Research points of current_nation on word k of class `clss`, 0 outside the tables.
 int CurrentNationResearch(int k, int clss);
-// Draws equipment icon `icon` on `window`'s drawing, in the place of `cell`.
-void DrawEquipmentIcon(Form& window, const Label& cell, int icon);
-// Shows the rows from `page` on in the first `cell_count` cells: each cell's icon, its name below; the
-// names of cells past the last row are hidden. Gives the number of rows.
-int ShowEquipmentPage(Form& window, ControlArray<Label>& cells, ControlArray<Label>& names, int cell_count,
-                      const VbTable<int16_t>& rows, const VbTable<std::string>& row_names, int page);
 
 // The purchase window's one instance.
 inline FormHandle<PurchaseWindow> Form5;

@@ -1,8 +1,8 @@
 #include "game/purchase/spending_rules.h"
 
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "platform/runtime/numbers.h"
 
 namespace {

@@ -17,44 +17,36 @@
 #include "game/purchase/purchase_lists.h"
 #include "game/purchase/purchase_window.h"
 #include "game/purchase/upgrade_rules.h"
-#include "platform/draw/blit.h"
 #include "platform/forms/constants.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/paths.h"
-#include "platform/runtime/twips.h"
 
 namespace {
 
-// The window, in pixels: the size of its background picture.
-constexpr int kWidth = 720;
-constexpr int kHeight = 520;
-constexpr int kRowHeight = 14;
-constexpr int kStatRows = 18;
+// The window, in pixels: the size of its background picture, with the page's cells on the left and its
+// statistics in the middle.
+constexpr EquipmentPageLayout kPageLayout{720, 520, 8, "PRIMARY", 224, 250, 250};
+constexpr int kRowHeight = EquipmentPageWindow::kRowHeight;
+// The right panel: wide enough for "APPROVED/DENIED" on one line.
+constexpr int kRightColumn = 596;
+constexpr int kRightWidth = 120;
+constexpr int kStatRows = EquipmentPageWindow::kStatRows;
 constexpr int kUnitRows = 17;
-constexpr int kUnitCells = 6;
-constexpr int kTransportCells = 4;
+constexpr int kUnitCells = EquipmentPageWindow::kUnitCells;
 constexpr int kTransportClass = 15;
 constexpr int kTransportPageStep = 4;
 constexpr int kIconWord = 23;
 constexpr int kCostWord = 22;
 constexpr int kEquipmentNumberWord = 31;
+constexpr int kReconWord = 14;
 // What the transport cell lists: no class, since no transport is offered here.
 constexpr int kNoClass = -1;
-constexpr int32_t kCaptionColour = 0x0000FFFF;
-constexpr int32_t kTextColour = 0x00E0E0E0;
+constexpr int32_t kTextColour = kPageTextColour;
+// The names under the candidate cells are cut to this many characters.
+constexpr size_t kUnitNameLength = 12;
 // UPGRADE as designed, before a candidate is priced.
 constexpr int32_t kDesignedUpgradeColour = 0x00808080;
 constexpr const char* kTargetTypes[] = {"Soft", "Hard", "Air", "Naval"};
-
-int RowCount(const VbTable<std::string>& names) { return names.Dimensions() == 1 ? names.Upper() : 0; }
-
-int Row(const VbTable<int16_t>& table, int word, int row) {
-  return table.Dimensions() == 2 && word <= table.Upper(1) && row >= 0 && row <= table.Upper(2) ? table(word, row) : 0;
-}
-
-int Word(const VbTable<int16_t>& table, int word) {
-  return table.Dimensions() == 1 && word >= 0 && word <= table.Upper() ? table(word) : 0;
-}
 
 int16_t F(int u, int field) { return IsUnit(u) ? unit_table(u, field) : int16_t{0}; }
 
@@ -72,79 +64,42 @@ int TransportRowCount() {
 
 }  // namespace
 
-UpgradeWindow::UpgradeWindow() {
-  SetCaption("Upgrade");
-  SetBorderStyle(vbFixedSingle);
-  SetMinButton(false);
-  SetMaxButton(false);
-  SetBackColor(vbBlack);
-  SetAutoRedraw(true);
-  Move((ScreenWidthTwips() - PixelsToTwips(kWidth)) / 2, (ScreenHeightTwips() - PixelsToTwips(kHeight)) / 2, PixelsToTwips(kWidth),
-       PixelsToTwips(kHeight));
+UpgradeWindow::UpgradeWindow() : EquipmentPageWindow("Upgrade", kPageLayout) {
+  auto caption = [](Label* label, const std::string& text, int32_t colour = kPageCaptionColour) { return StyleCaption(label, text, colour); };
 
-  auto caption = [](Label* label, const std::string& text, int32_t colour = kCaptionColour) {
-    label->SetCaption(text);
-    label->SetBackStyle(0);
-    label->SetForeColor(colour);
-    return label;
-  };
-
-  // Left: six candidate cells and four transport cells, each with its name below.
-  caption(Add<Label>(Label2, "Label2", 1, 8, 8, 200, kRowHeight), "PRIMARY");
-  for (int k = 0; k < kUnitCells; ++k) {
-    const int x = 8 + (k % 2) * 105, y = 26 + (k / 2) * 86;
-    Label* cell = Add<Label>(Label18, "Label18", k, x, y, 96, 64);
-    cell->SetBackStyle(0);
-    cell->Click = [this, k] { Label18_Click(k); };
-    caption(Add<Label>(Label14, "Label14", k, x, y + 66, 100, kRowHeight), "", kTextColour);
-  }
-  Label12 = caption(Add<Label>("Label12", 8, 282, 60, kRowHeight + 2), "NEXT");
-  caption(Add<Label>(Label2, "Label2", 2, 8, 306, 200, kRowHeight), "TRANSPORT");
-  for (int k = 0; k < kTransportCells; ++k) {
-    const int x = 8 + (k % 2) * 105, y = 324 + (k / 2) * 80;
-    Label* cell = Add<Label>(Label19, "Label19", k, x, y, 96, 60);
-    cell->SetBackStyle(0);
-    cell->Click = [this, k] { Label19_Click(k); };
-    caption(Add<Label>(Label15, "Label15", k, x, y + 62, 100, kRowHeight), "", kTextColour);
-  }
-  Label13 = caption(Add<Label>("Label13", 8, 490, 60, kRowHeight + 2), "NEXT");
-
-  // Middle: the candidate's rows with the unit's present values beside them; the transport rows.
-  static const char* const kDesignedHeadings[kStatRows] = {
+  // Middle: the candidate's rows as designed, with the unit's present values beside them.
+  static const StatTexts kDesignedHeadings = {
       "UNIT NAME", "SOFT ATTACK", "HARD ATTACK", "AIR ATTACK", "NAVAL ATTACK", "GROUND DEF",
       "AIR DEF",   "CLOSE DEF",   "TARGET TYPE", "BOMB LOAD",  "INITIATIVE",   "RANGE",
       "RECON VALUE", "MOVE MODE", "MOVEMENT",    "MAX FUEL",   "MAX AMMO",     "COST"};
-  for (int i = 0; i < kStatRows; ++i) {
-    caption(Add<Label>(Label3, "Label3", i, 224, 26 + i * kRowHeight, 250, kRowHeight), kDesignedHeadings[i], kTextColour);
-    caption(Add<Label>(Label20, "Label20", i, 224, 324 + i * kRowHeight, 250, kRowHeight), "", kTextColour);
-  }
+  ShowStatRows(Label3, kDesignedHeadings);
   for (int i = 0; i < kUnitRows; ++i)
     caption(Add<Label>(Label23, "Label23", i, 480, 26 + i * kRowHeight, 112, kRowHeight), i == 0 ? "ORIGINAL UNIT" : "", kTextColour);
 
   // Right: the unit, its vehicle, the slots, the points, the price and the buttons.
-  Label16 = caption(Add<Label>("Label16", 600, 8, 112, kRowHeight), "ORIGINAL UNIT");
-  caption(Add<Label>(Label17, "Label17", 0, 600, 24, 112, kRowHeight), "", kTextColour);
-  Label* unit_cell = caption(Add<Label>(Label1, "Label1", 0, 600, 40, 96, 64), " unit", kTextColour);
-  caption(Add<Label>(Label17, "Label17", 1, 600, 106, 112, kRowHeight), "Primary type", kTextColour);
-  caption(Add<Label>(Label17, "Label17", 2, 600, 120, 112, kRowHeight), "cost", kTextColour);
-  Label* transport_cell = caption(Add<Label>(Label1, "Label1", 1, 600, 138, 96, 64), "transport", kTextColour);
-  caption(Add<Label>(Label17, "Label17", 3, 600, 204, 112, kRowHeight), "Trans type", kTextColour);
-  caption(Add<Label>(Label17, "Label17", 4, 600, 218, 112, kRowHeight), "cost", kTextColour);
+  Label16 = caption(Add<Label>("Label16", kRightColumn, 8, kRightWidth, kRowHeight), "ORIGINAL UNIT");
+  caption(Add<Label>(Label17, "Label17", 0, kRightColumn, 24, kRightWidth, kRowHeight), "", kTextColour);
+  Label* unit_cell = caption(Add<Label>(Label1, "Label1", 0, kRightColumn, 40, 96, 64), " unit", kTextColour);
+  caption(Add<Label>(Label17, "Label17", 1, kRightColumn, 106, kRightWidth, kRowHeight), "Primary type", kTextColour);
+  caption(Add<Label>(Label17, "Label17", 2, kRightColumn, 120, kRightWidth, kRowHeight), "cost", kTextColour);
+  Label* transport_cell = caption(Add<Label>(Label1, "Label1", 1, kRightColumn, 138, 96, 64), "transport", kTextColour);
+  caption(Add<Label>(Label17, "Label17", 3, kRightColumn, 204, kRightWidth, kRowHeight), "Trans type", kTextColour);
+  caption(Add<Label>(Label17, "Label17", 4, kRightColumn, 218, kRightWidth, kRowHeight), "cost", kTextColour);
   for (int k = 0; k < 2; ++k) {
     Label* cell = k == 0 ? unit_cell : transport_cell;
     cell->MouseDown = [this, k](int button, int shift, float x, float y) { Label1_MouseDown(k, button, shift, x, y); };
     cell->MouseMove = [this, k](int button, int shift, float x, float y) { Label1_MouseMove(k, button, shift, x, y); };
   }
-  Label5 = caption(Add<Label>("Label5", 600, 242, 112, kRowHeight), "UNIT SLOTS FREE");
-  Label6 = caption(Add<Label>("Label6", 600, 258, 112, kRowHeight), "CORE", kTextColour);
-  Label7 = caption(Add<Label>("Label7", 600, 274, 112, kRowHeight), "AUXILIARY", kTextColour);
-  Label8 = caption(Add<Label>("Label8", 600, 300, 112, kRowHeight), "PRESTIGE");
-  Label22 = caption(Add<Label>("Label22", 600, 316, 112, kRowHeight), "", kTextColour);
-  Label9 = caption(Add<Label>("Label9", 600, 342, 112, kRowHeight), "TOTAL COST");
-  Label21 = caption(Add<Label>("Label21", 600, 358, 112, kRowHeight), "", kTextColour);
-  Label4 = caption(Add<Label>("Label4", 600, 384, 112, kRowHeight), "APPROVE/DENIED");
-  Label10 = caption(Add<Label>("Label10", 600, 420, 96, kRowHeight + 4), "UPGRADE", kDesignedUpgradeColour);
-  Label11 = caption(Add<Label>("Label11", 600, 452, 96, kRowHeight + 4), "CANCEL");
+  Label5 = caption(Add<Label>("Label5", kRightColumn, 242, kRightWidth, kRowHeight), "UNIT SLOTS FREE");
+  Label6 = caption(Add<Label>("Label6", kRightColumn, 258, kRightWidth, kRowHeight), "CORE", kTextColour);
+  Label7 = caption(Add<Label>("Label7", kRightColumn, 274, kRightWidth, kRowHeight), "AUXILIARY", kTextColour);
+  Label8 = caption(Add<Label>("Label8", kRightColumn, 300, kRightWidth, kRowHeight), "PRESTIGE");
+  Label22 = caption(Add<Label>("Label22", kRightColumn, 316, kRightWidth, kRowHeight), "", kTextColour);
+  Label9 = caption(Add<Label>("Label9", kRightColumn, 342, kRightWidth, kRowHeight), "TOTAL COST");
+  Label21 = caption(Add<Label>("Label21", kRightColumn, 358, kRightWidth, kRowHeight), "", kTextColour);
+  Label4 = caption(Add<Label>("Label4", kRightColumn, 384, kRightWidth, kRowHeight), "APPROVE/DENIED");
+  Label10 = caption(Add<Label>("Label10", kRightColumn, 420, 96, kRowHeight + 4), "UPGRADE", kDesignedUpgradeColour);
+  Label11 = caption(Add<Label>("Label11", kRightColumn, 452, 96, kRowHeight + 4), "CANCEL");
 
   Label10->Click = [this] { Label10_Click(); };
   Label11->Click = [this] { Label11_Click(); };
@@ -177,13 +132,7 @@ void UpgradeWindow::Form_Load() {
     Label17[4]->SetCaption(rides ? "cost: " + Str(unit_equipment(kCostWord, vehicle)) : std::string());
   }
   // 4. Layout.
-  Label3[0]->SetTop(Label2[1]->Top());
-  Label20[0]->SetTop(Label2[2]->Top());
-  Label20[0]->SetCaption("");
-  for (int i = 1; i < kStatRows; ++i) {
-    Label3[i]->SetTop(Label3[i - 1]->Top() + Label3[i - 1]->Height());
-    Label20[i]->SetTop(Label20[i - 1]->Top() + Label20[i - 1]->Height());
-  }
+  StackStatRows();
   for (int i = 0; i < kUnitRows; ++i) Label23[i]->SetTop(Label3[i]->Top());
   for (int i = 0; i < kStatRows; ++i) Label20[i]->SetVisible(false);
   // 5.
@@ -213,7 +162,8 @@ void UpgradeWindow::Form_MouseMove(int, int, float, float) {
 void UpgradeWindow::FillUpgradeChoices() {
   for (int k = 0; k < kUnitCells; ++k) Label14[k]->SetCaption("");
   CollectClassRows(chosen_class, class_equipment, class_equipment_names);
-  const int c = ShowEquipmentPage(*this, Label18, Label14, kUnitCells, class_equipment, class_equipment_names, unit_page);
+  const int c =
+      ShowEquipmentPage(Label18, Label14, kUnitCells, class_equipment, class_equipment_names, unit_page, kUnitNameLength, false);
   if (Visible()) Refresh();
   Label12->SetVisible(c > kUnitCells);
 }
@@ -221,7 +171,7 @@ void UpgradeWindow::FillUpgradeChoices() {
 void UpgradeWindow::ShowOriginalUnit() {
   const int16_t u = unit_;
   if (!IsUnit(u)) return;
-  DrawEquipmentIcon(*this, *Label1[0], unit_equipment(kIconWord, u));
+  DrawEquipmentIcon(*Label1[0], unit_equipment(kIconWord, u));
   auto value = [u](int w) { return PlainWhole(PresentEquipmentValue(u, w)); };
   Label23[0]->SetCaption(ReadUnitName(u));
   Label23[1]->SetCaption(value(2));
@@ -233,17 +183,17 @@ void UpgradeWindow::ShowOriginalUnit() {
   Label23[9]->SetCaption(value(10));
   Label23[10]->SetCaption(value(12));
   Label23[11]->SetCaption(value(13));
-  Label23[12]->SetCaption(value(14));
+  Label23[12]->SetCaption(value(kReconWord));
   Label23[13]->SetCaption(MoveModeName(F(u, UnitField::move_mode)));
   for (int i = 14; i <= 16; ++i) Label23[i]->SetCaption(value(i + 3));
   if (Visible()) Refresh();
 }
 
 void UpgradeWindow::SetStatHeadings() {
-  static const char* const kHeadings[kStatRows] = {"Unit Name",   "Soft Attack", "Hard Attack", "Air Attack",     "Naval Attack", "Ground Def",
+  static const StatTexts kHeadings = {"Unit Name",   "Soft Attack", "Hard Attack", "Air Attack",     "Naval Attack", "Ground Def",
                                                    "Air Def",     "Close Def",   "Target Type", "Bombing Factor", "Initiative",   "Range",
                                                    "Recon Value", "Move Mode",   "Movement",    "Max Fuel",       "Max Ammo",     "Cost"};
-  for (int i = 0; i < kStatRows; ++i) Label3[i]->SetCaption(kHeadings[i]);
+  ShowStatRows(Label3, kHeadings);
 }
 
 void UpgradeWindow::Label18_Click(int k) {
@@ -251,7 +201,7 @@ void UpgradeWindow::Label18_Click(int k) {
   const int16_t u = unit_;
   if (!IsUnit(u) || p < 1 || p > RowCount(class_equipment_names)) return;
   chosen_row = static_cast<int16_t>(p);
-  const int16_t r = static_cast<int16_t>(Row(class_equipment, kEquipmentNumberWord, p));
+  const int16_t r = static_cast<int16_t>(RowWord(class_equipment, kEquipmentNumberWord, p));
   SelectEquipmentType(r);
   LoadEquipmentRecord(chosen_equipment(kEquipmentNumberWord));
 
@@ -263,7 +213,7 @@ void UpgradeWindow::Label18_Click(int k) {
     if (CurrentNationResearch(w, chosen_class) != 0) row += std::string(opening) + Str(value(w) - base(w)) + ")";
     return row;
   };
-  std::string rows[kStatRows];
+  StatTexts rows;
   rows[0] = r >= 0 && r <= purchase_names.Upper() ? purchase_names(r) : std::string();
   rows[1] = line("Soft Attack: ", 2, "    (");
   rows[2] = line("Hard Attack: ", 3, "   (");
@@ -276,14 +226,16 @@ void UpgradeWindow::Label18_Click(int k) {
   rows[9] = line("Bombing Value: ", 10, "    (");
   rows[10] = line("Initiative: ", 12, "    (");
   rows[11] = line("Weapon Range: ", 13, "    (");
-  rows[12] = line("Recon Value: ", 14, "    (");
+  // The recon value is the unit's own (an order of battle gives every unit 24, experience may raise it)
+  // and no upgrade changes it: the row shows what the unit keeps, as its column beside does.
+  rows[12] = "Recon Value: " + Str(PresentEquipmentValue(u, kReconWord));
   rows[13] = "Move Mode: " + MoveModeName(value(16));
   rows[14] = line("Movement: ", 17, "    (");
   rows[15] = line("Max Fuel: ", 18, "    (");
   rows[16] = line("Max Ammo: ", 19, "    (");
   rows[17] = "Cost: " + Str(value(kCostWord));
   if (CurrentNationResearch(kCostWord, chosen_class) != 0) rows[17] += "    -(" + Str(base(kCostWord) - value(kCostWord)) + ")";
-  for (int i = 0; i < kStatRows; ++i) Label3[i]->SetCaption(rows[i]);
+  ShowStatRows(Label3, rows);
 
   const bool refit = value(kEquipmentNumberWord) == F(u, UnitField::uRec);
   unit_share = static_cast<int16_t>(
@@ -333,7 +285,7 @@ void UpgradeWindow::Label12_Click() {
   SetStatHeadings();
   FillUpgradeChoices();
   if (F(unit_, UnitField::trans1) == 0) Label1[1]->SetVisible(false);
-  if (IsUnit(unit_)) DrawEquipmentIcon(*this, *Label1[0], unit_equipment(kIconWord, unit_));
+  if (IsUnit(unit_)) DrawEquipmentIcon(*Label1[0], unit_equipment(kIconWord, unit_));
 }
 
 void UpgradeWindow::Label13_Click() {

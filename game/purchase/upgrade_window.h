@@ -8,27 +8,19 @@
 
 #include <cstdint>
 
+#include "game/purchase/equipment_page_window.h"
 #include "platform/forms/control_array.h"
-#include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
 #include "platform/forms/label.h"
 
-class UpgradeWindow : public Form {
+// The page's Label2 (1) reads "PRIMARY"; its unit cells hold the candidates, Label3 the chosen
+// candidate's values; its transport cells, names and rows (Label20, hidden) choose nothing.
+class UpgradeWindow : public EquipmentPageWindow {
  public:
   UpgradeWindow();
 
-  // Left: the candidates and, not built, the transports.
-  ControlArray<Label> Label2;   // 1 "PRIMARY", 2 "TRANSPORT"
-  ControlArray<Label> Label18;  // 0..5 the candidate cells, two columns by three rows
-  ControlArray<Label> Label14;  // 0..5 the name under each candidate cell
-  Label* Label12;               // "NEXT": the next candidate page
-  ControlArray<Label> Label19;  // 0..3 the transport cells (a click chooses nothing)
-  ControlArray<Label> Label15;  // 0..3 the name under each transport cell
-  Label* Label13;               // "NEXT": the next transport page
-  // Middle: the chosen candidate's values, the unit's present values beside them, the transport rows.
-  ControlArray<Label> Label3;   // 0..17 the chosen candidate, one value a row
+  // Middle, beside the candidate's values.
   ControlArray<Label> Label23;  // 0..16 "ORIGINAL UNIT": the unit's present values beside rows 0..16
-  ControlArray<Label> Label20;  // 0..17 the transport rows (hidden)
   // Right: the unit, the slots, the points, the price and the buttons.
   Label* Label16;               // "ORIGINAL UNIT"
   ControlArray<Label> Label17;  // 0 the unit's name, 1 its equipment, 2 its cost, 3 its vehicle's equipment, 4 "cost"
@@ -63,7 +55,7 @@ class UpgradeWindow : public Form {
   void SetStatHeadings();
 
   // Choosing the candidate of cell k: its values, the price and the approval.
-  void Label18_Click(int k);
+  void Label18_Click(int k) override;
   // UPGRADE: the unit takes the candidate when the nation can pay; the window closes.
   void Label10_Click();
   // CANCEL: the window closes; nothing changes.
@@ -72,7 +64,7 @@ class UpgradeWindow : public Form {
   void Label12_Click();
   void Label13_Click();
   // A transport cell: no transport is offered, so nothing is chosen.
-  void Label19_Click(int k);
+  void Label19_Click(int k) override;
   // A press on the unit cell (0) lists the unit's class again; on the transport cell (1) lists nothing.
   // Either drops the chosen candidate and its price.
   void Label1_MouseDown(int k, int button, int shift, float x, float y);
@@ -80,7 +72,6 @@ class UpgradeWindow : public Form {
   void Label1_MouseMove(int k, int button, int shift, float x, float y);
 
  private:
-  // Draws icon `icon` of the sheet at the top left corner of `cell`.
   // The price shown and whether the nation's points cover it.
   void ShowApproval();
   // The unit the window was opened for.

@@ -1,5 +1,6 @@
 #include "game/turns/bonus_points.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ bool ReadRecord(ItemReader& reader, size_t size, std::vector<std::string>& items
   return true;
 }
 
+// A number of slots as the side tables keep it: a byte.
+uint8_t SlotCount(double value) {
+  const long long count = RoundHalfEven(value);
+  return static_cast<uint8_t>(count < 0 ? 0 : count > 255 ? 255 : count);
+}
+
 }  // namespace
 
 void ApplyScenarioBonusPoints() {
@@ -35,8 +42,7 @@ void ApplyScenarioBonusPoints() {
     std::vector<std::string> record;
     if (FileExists(ppt)) {
       ItemReader reader(ppt);
-      if (reader.AtEnd()) return;
-      reader.ReadText();  // the heading
+      if (!reader.AtEnd()) reader.ReadText();  // the heading
       while (ReadRecord(reader, 3, record)) {
         if (Val(record[0]) != turn) continue;
         const long long nation = RoundHalfEven(Val(record[1]));
@@ -45,12 +51,20 @@ void ApplyScenarioBonusPoints() {
           continue;
         int32_t& points = NationRecord.production_points(static_cast<int>(nation));
         points = ClampToInt32(RoundHalfEven(points + Val(record[2])));
-        return;
+        break;
       }
-    } else if (FileExists(scr)) {
-      // What the .scr records carry is not settled; they are read through and change nothing.
+    }
+    // The scenario's unit slots: each record of this turn for the side to move gives the side's core
+    // and auxiliary slots, which a battle's purchases fill (nothing else gives a new battle any).
+    if (FileExists(scr)) {
       ItemReader reader(scr);
       while (ReadRecord(reader, 4, record)) {
+        const long long side = RoundHalfEven(Val(record[1]));
+        if (Val(record[0]) != turn || side != current_side || side < 0 || side > SideRecord.core_slots.Upper() ||
+            side > SideRecord.aux_slots.Upper())
+          continue;
+        SideRecord.core_slots(static_cast<int>(side)) = SlotCount(Val(record[2]));
+        SideRecord.aux_slots(static_cast<int>(side)) = SlotCount(Val(record[3]));
       }
     }
   } catch (const DataFileError& error) {

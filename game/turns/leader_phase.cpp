@@ -12,9 +12,9 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/instant_mode.h"
+#include "game/data/options_file.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "game/fire/fire_missions.h"
 #include "game/fire/fire_results.h"
 #include "game/fire/small_arms_table.h"
@@ -93,6 +93,17 @@ int16_t NearestInfantry(int nation, int x, int y) {
     }
   }
   return found;
+}
+
+// A world game's infantry of the nation waiting off the loaded window (in world coordinates): the
+// first, or 0 when none waits there.
+int16_t InfantryOffTheWindow(int nation) {
+  if (scenario_type != 2) return 0;
+  for (int u = 1; u <= unit_count; ++u)
+    if (Field(u, UnitField::nation) == nation && Field(u, UnitField::clss) == kInfantryClass &&
+        Field(u, UnitField::status) == -2 && Field(u, UnitField::strength) > 0 && Field(u, UnitField::EnterTurn) <= turn)
+      return static_cast<int16_t>(u);
+  return 0;
 }
 
 // Turn 1: nation n's leaders from its purchase list's leader equipment. No equipment, no leaders.
@@ -258,7 +269,10 @@ void PlaceNewLeaders(int16_t nation, int16_t equipment, const LeaderLevels& leve
       const int x = static_cast<int>(Int(Rnd() * map_max_x)) + 1;
       const int y = static_cast<int>(Int(Rnd() * map_max_y)) + 1;
       const int16_t beside = NearestInfantry(nation, x, y);
-      if (beside == 0) {
+      // In a world game the nation's infantry may all stand outside the loaded window: the leader joins
+      // one of them there.
+      const int16_t away = beside == 0 ? InfantryOffTheWindow(nation) : 0;
+      if (beside == 0 && away == 0) {
         // No infantry to join: the leader has nowhere to stand and is not made.
         MsgBox("Leader Generaation Error");
         continue;
@@ -267,8 +281,18 @@ void PlaceNewLeaders(int16_t nation, int16_t equipment, const LeaderLevels& leve
       Field(0, UnitField::nation) = nation;
       Field(0, UnitField::uRec) = equipment;
       Field(0, UnitField::clss) = kLeaderClass;
-      CreateUnitForRules(0, equipment, Field(beside, UnitField::mapx), Field(beside, UnitField::mapy), 1);
+      // A leader for troops off the window is made in the window's corner, outside the world, and
+      // then waits with them in their world hex.
+      const int16_t at_x = away != 0 ? 0 : Field(beside, UnitField::mapx);
+      const int16_t at_y = away != 0 ? 0 : Field(beside, UnitField::mapy);
+      CreateUnitForRules(0, equipment, at_x, at_y, 1);
       const int16_t leader = cur_unit;
+      if (away != 0) {
+        UnlinkUnitFromHex(leader);
+        Field(leader, UnitField::mapx) = Field(away, UnitField::mapx);
+        Field(leader, UnitField::mapy) = Field(away, UnitField::mapy);
+        Field(leader, UnitField::status) = -2;
+      }
       const LeaderQuality quality = LeaderQualityOfLevel(level);
       unit_equipment(kMoraleWord, leader) = quality.morale;
       if (!quality.template_leadership) Field(leader, UnitField::leadership) = quality.leadership;

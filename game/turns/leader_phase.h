@@ -27,8 +27,9 @@ int NewLeaderCount(int nation);
 LeaderLevels SpreadLeaderLevels(int count, int roll);
 // Places nation n's new leaders of equipment `equipment`, level 1 first: each beside the nation's
 // infantry unit nearest a random hex, rated and named by its level ("9-2 Leader") and announced with
-// "Battle Field Promotion". A leader with no infantry to join shows "Leader Generaation Error" and is not
-// made. Leaders the rules make cost nothing.
+// "Battle Field Promotion". In a world game a nation whose infantry all waits off the loaded window gets
+// its leaders there, in that infantry's world hex. A leader with no infantry to join shows "Leader
+// Generaation Error" and is not made. Leaders the rules make cost nothing.
 void PlaceNewLeaders(int16_t nation, int16_t equipment, const LeaderLevels& levels);
 
 // True when command control holds unit u back: its commander is a unit with strength farther away than

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
-#include "game/dialogs/options_file.h"
 #include "game/fire/unit_elimination.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/purchase/new_unit_placement.h"

@@ -7,8 +7,8 @@
 
 #include "game/commands/main_map_window.h"
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/map_facts.h"
 #include "game/turns/replacement_allowance.h"

@@ -5,6 +5,7 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/instant_mode.h"
+#include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/mapview/hex_drawing.h"
 #include "game/mapview/map_view.h"
@@ -49,8 +50,24 @@ int16_t EdgeStep(int x, int y, int draw) {
   return draw == 1 ? kSouth : kNorth;
 }
 
+bool OnEdge(int x, int y) { return x == 0 || y == 0 || x == map_max_x || y == map_max_y; }
+
+// True when unit u may stand on hex (x, y)'s terrain: an aircraft anywhere, any other unit where its
+// move mode can enter the terrain on dry ground (a ship at sea or in port, a land unit ashore).
+bool TerrainSuits(int u, int x, int y) {
+  if (Field(u, UnitField::surface_or_air) == 1) return true;
+  const int kind = terrain_map(x, y, 0), mode = Field(u, UnitField::move_mode);
+  if (kind < 0 || mode < 0 || kind > move_costs.Upper(1) || mode > move_costs.Upper(2)) return true;
+  return move_costs(kind, mode, 0) != 255;
+}
+
+// True when unit u may come onto hex (x, y): no enemy heads it, and its terrain suits the unit.
+bool HexTakesUnit(int u, int x, int y) {
+  return !EnemyHeadsHex(x, y, Field(u, UnitField::nation)) && TerrainSuits(u, x, y);
+}
+
 // The walk along the edge: at most once round it (as many steps as the edge has hexes).
-bool WalkTheEdge(int nation, int16_t& x, int16_t& y) {
+bool WalkTheEdge(int u, int16_t& x, int16_t& y) {
   const int round = 2 * (map_max_x + map_max_y);
   int16_t cx = x, cy = y;
   for (int step = 0; step < round; ++step) {
@@ -63,7 +80,7 @@ bool WalkTheEdge(int nation, int16_t& x, int16_t& y) {
     }
     // A map one hex wide or high has no edge to go round.
     if (!OnMap(cx, cy)) return false;
-    if (!EnemyHeadsHex(cx, cy, nation)) {
+    if (HexTakesUnit(u, cx, cy)) {
       x = cx;
       y = cy;
       return true;
@@ -72,13 +89,14 @@ bool WalkTheEdge(int nation, int16_t& x, int16_t& y) {
   return false;
 }
 
-// The nearest hex to (x, y) with no enemy at its head, ring by ring.
-bool NearestFreeHex(int nation, int16_t& x, int16_t& y) {
+// The nearest hex to (x, y) that takes unit u, ring by ring; with `edge_only` only hexes of the map's
+// edge count.
+bool NearestHexTakingUnit(int u, bool edge_only, int16_t& x, int16_t& y) {
   const int reach = map_max_x + map_max_y + 1;
   for (int radius = 1; radius <= reach; ++radius) {
     int16_t found_x = -1, found_y = -1;
     WalkHexRing(x, y, radius, RingOrder::kVisitThenStep, [&](int16_t cx, int16_t cy) {
-      if (!OnMap(cx, cy) || EnemyHeadsHex(cx, cy, nation)) return false;
+      if (!OnMap(cx, cy) || (edge_only && !OnEdge(cx, cy)) || !HexTakesUnit(u, cx, cy)) return false;
       found_x = cx;
       found_y = cy;
       return true;
@@ -96,15 +114,19 @@ bool NearestFreeHex(int nation, int16_t& x, int16_t& y) {
 
 bool FindEntryHex(int16_t u, int16_t& x, int16_t& y) {
   if (!OnMap(x, y)) return false;
-  const int nation = Field(u, UnitField::nation);
-  if (!EnemyHeadsHex(x, y, nation)) return true;
-  const bool on_edge = x == 0 || y == 0 || x == map_max_x || y == map_max_y;
-  return on_edge ? WalkTheEdge(nation, x, y) : NearestFreeHex(nation, x, y);
+  if (HexTakesUnit(u, x, y)) return true;
+  // An entry hex the unit cannot stand on (a land unit's hex at sea): it comes on at the nearest hex
+  // that takes it, on the edge where there is one.
+  if (!TerrainSuits(u, x, y))
+    return (OnEdge(x, y) && NearestHexTakingUnit(u, true, x, y)) || NearestHexTakingUnit(u, false, x, y);
+  return OnEdge(x, y) ? WalkTheEdge(u, x, y) : NearestHexTakingUnit(u, false, x, y);
 }
 
 void PlaceWaitingUnits(int16_t mode) {
   if (SideRecord.computer.Upper() >= 0) SideRecord.computer(0) = 1;
-  for (int16_t u = 1; u <= unit_count; ++u) {
+  // A world game's waiting units stand off the loaded window in world coordinates: the window's
+  // loading brings them on.
+  for (int16_t u = 1; u <= unit_count && scenario_type != 2; ++u) {
     // A killed leader is kept off the map with no strength: he does not come back.
     if (Field(u, UnitField::status) != -2 || Field(u, UnitField::strength) <= 0) continue;
     if (Field(u, UnitField::EnterTurn) > turn) continue;
@@ -123,6 +145,33 @@ void PlaceWaitingUnits(int16_t mode) {
   }
 }
 
+void FaceNearestEnemy(int16_t u) {
+  const int x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy), nation = Field(u, UnitField::nation);
+  if (!OnMap(x, y) || nation < 0 || nation > war_matrix.Upper(1)) return;
+  int best = -1;
+  int16_t toward = 0;
+  for (int16_t v = 1; v <= unit_count; ++v) {
+    const int other = Field(v, UnitField::nation), vx = Field(v, UnitField::mapx), vy = Field(v, UnitField::mapy);
+    if (Field(v, UnitField::status) < 0 || Field(v, UnitField::strength) <= 0 || !OnMap(vx, vy) || other < 0 ||
+        other > war_matrix.Upper(2) || war_matrix(nation, other) != 1)
+      continue;
+    const int distance = HexDistance(x, y, vx, vy);
+    if (distance == 0 || (best >= 0 && distance >= best)) continue;
+    best = distance;
+    GetHexDirection(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(vx), static_cast<int16_t>(vy), toward);
+  }
+  if (toward < 1 || toward > 6) return;
+  Field(u, UnitField::vca) = toward;
+  if (toward == 6 || toward == 1) Field(u, UnitField::facing) = 1;
+  if (toward == 3 || toward == 4) Field(u, UnitField::facing) = 0;
+}
+
+void FaceTheEnemyAtTheStart() {
+  for (int16_t u = 1; u <= unit_count; ++u)
+    if (Field(u, UnitField::status) >= 0 && Field(u, UnitField::strength) > 0 && Field(u, UnitField::vca) == 0)
+      FaceNearestEnemy(u);
+}
+
 void ArriveReinforcements() {
   int arrived = 0;
   for (int16_t u = 1; u <= unit_count; ++u) {
@@ -139,6 +188,7 @@ void ArriveReinforcements() {
     }
     PlaceUnitInHex(x, y, u);
     Field(u, UnitField::EnterTurn) = 0;
+    FaceNearestEnemy(u);
     if (Form1.Loaded() && BackBuffersExist()) {
       draw_dc = &map_buffer_dc;
       Form1->Print_hex(x, y, HexTarget::normal);

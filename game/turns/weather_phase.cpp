@@ -2,9 +2,9 @@
 
 #include "game/commands/main_map_window.h"
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/turns/game_date.h"
 #include "platform/runtime/numbers.h"

@@ -1,6 +1,7 @@
 #include "mapeditor/autotile/tile_lists.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -29,6 +30,14 @@ std::map<std::string, std::optional<std::vector<int16_t>>>& ReadLists() {
 }
 
 std::string RandomListName(int kind) { return Format(kind, "000") + ".rnd"; }
+
+// The random list of each terrain kind 0..255 as found in ReadLists (null for a missing list), kept by
+// kind: a new map draws a random tile for each of its hexes, millions of them. Forgotten with the lists.
+using KindLists = std::array<std::optional<const std::vector<int16_t>*>, 256>;
+KindLists& RandomListsByKind() {
+  static KindLists lists;
+  return lists;
+}
 std::string PatternListName(int kind, const std::string& key) { return "t" + Format(kind, "00") + "\\" + key + ".txt"; }
 
 // How a list treats a line that is not a tile of the sheet.
@@ -111,7 +120,10 @@ void DeleteTileList(const std::string& path) {
   ForgetTileLists();
 }
 
-void ForgetTileLists() { ReadLists().clear(); }
+void ForgetTileLists() {
+  ReadLists().clear();
+  RandomListsByKind().fill(std::nullopt);
+}
 
 void BuildRndTables() {
   std::string flags;
@@ -139,8 +151,16 @@ void BuildRndTables() {
 
 void randomtile() {
   if (current_tile < 0 || current_tile > max_tile) return;
-  const std::vector<int16_t>* tiles =
-      ListNamed(RandomListName(tile_terrain(current_tile)), OffSheetLines::kLeaveOutAndReport);
+  const int kind = tile_terrain(current_tile);
+  const auto list_of_kind = [kind] { return ListNamed(RandomListName(kind), OffSheetLines::kLeaveOutAndReport); };
+  const std::vector<int16_t>* tiles = nullptr;
+  if (kind >= 0 && static_cast<size_t>(kind) < RandomListsByKind().size()) {
+    std::optional<const std::vector<int16_t>*>& kept = RandomListsByKind()[static_cast<size_t>(kind)];
+    if (!kept) kept = list_of_kind();
+    tiles = *kept;
+  } else {
+    tiles = list_of_kind();
+  }
   if (!tiles || tiles->empty()) return;
   // The line is drawn in single precision, as the lists have always been drawn; a draw that rounds
   // up to the end of the list takes its last line rather than one past it.

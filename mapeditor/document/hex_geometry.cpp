@@ -38,12 +38,14 @@ void HexToPixel(int16_t column, int16_t row, int32_t& x, int32_t& y) {
 
 void BuildHexPixelTable() {
   ed_hex_pixel.Redim(ed_map_max_x, ed_map_max_y, 1);
-  for (int16_t c = 0; c <= ed_map_max_x; ++c)
-    for (int16_t r = 0; r <= ed_map_max_y; ++r) {
-      int32_t x = 0, y = 0;
-      HexToPixel(c, r, x, y);
-      ed_hex_pixel(c, r, 0) = x;
-      ed_hex_pixel(c, r, 1) = y;
+  // Written a row at a time into the table's two planes (x, then y; column fastest).
+  const size_t row = static_cast<size_t>(ed_map_max_x) + 1, plane = row * (static_cast<size_t>(ed_map_max_y) + 1);
+  int32_t* xs = ed_hex_pixel.data();
+  int32_t* ys = xs + plane;
+  for (int16_t r = 0; r <= ed_map_max_y; ++r)
+    for (int16_t c = 0; c <= ed_map_max_x; ++c) {
+      const size_t hex = row * static_cast<size_t>(r) + static_cast<size_t>(c);
+      HexToPixel(c, r, xs[hex], ys[hex]);
     }
 }
 

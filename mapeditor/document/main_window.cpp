@@ -42,6 +42,15 @@ std::string WithoutAccelerator(std::string caption) {
   return caption;
 }
 
+// The map's name in the question before it makes way: its file's name; a map made by an import and not
+// yet saved has none, and is named after the set it came from (as the caption names it), any other
+// map without a name "untitled".
+std::string NameInQuestions() {
+  if (!map_file_name.empty()) return map_file_name;
+  if (!import_set_path.empty()) return import_set_path.substr(import_set_path.find_last_of("/\\") + 1);
+  return "untitled";
+}
+
 }  // namespace
 
 void ShowNotYet(const std::string& caption) {
@@ -136,7 +145,7 @@ void MapEditorWindow::Form_QueryUnload(int& cancel, int) {
 
 bool MapEditorWindow::UnsavedEditsMayGo() {
   if (!map_edited) return true;
-  const int answer = MsgBox("Save the changes to " + map_file_name + " ?", vbYesNoCancel + vbQuestion);
+  const int answer = MsgBox("Save the changes to " + NameInQuestions() + " ?", vbYesNoCancel + vbQuestion);
   if (answer == vbNo) return true;
   if (answer == vbYes) {
     if (map_path.empty()) {

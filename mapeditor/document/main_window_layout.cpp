@@ -17,6 +17,11 @@ constexpr int kLabelHeight = 20;
 constexpr int kScrollBarThickness = 17;
 constexpr int kSideStripWidth = 360;  // six hexside pieces of 60 pixels, while no strip picture is loaded
 constexpr int kLargeScrollStep = 10;  // columns or rows a click in a scroll bar's trough moves, after a layout
+constexpr int kStatusBoxWidth = 300;  // the least width of the status box
+// A status line with every piece at its longest: the status box is made wide enough to show it whole.
+constexpr const char* kLongestStatusLine =
+    "Hex: ( 999,  999) Mountains(12)  LM(255) Corvenia (Estrava)  Primary Obj.(02) Tile # ( 255)"
+    "Kestrel Hill Ridges  d=999 Elev:-127";
 
 int RightOf(const Control* control) { return control->Left() + control->Width(); }
 int Below(const Control* control) { return control->Top() + control->Height(); }
@@ -28,8 +33,10 @@ MapEditorWindow::MapEditorWindow() {
   SetBorderStyle(vbSizable);
   SetKeyPreview(true);
 
-  Text1 = Add<TextBox>("Text1", 0, 0, 300, kRowHeight);
+  Text1 = Add<TextBox>("Text1", 0, 0, kStatusBoxWidth, kRowHeight);
   Text1->SetLocked(true);
+  const int frame = Text1->Width() - Text1->TextRoom().width;
+  Text1->SetWidth(std::max(kStatusBoxWidth, Text1->MeasureText(kLongestStatusLine).width + frame));
   Picture1 = Add<PictureBox>("Picture1", 45, kRowHeight, 600, 400);
   Picture1->SetBorderStyle(0);
   Picture1->SetBackColor(vbBlack);

@@ -1,5 +1,7 @@
 #include "mapeditor/document/new_map.h"
 
+#include <algorithm>
+
 #include "mapeditor/autotile/tile_lists.h"
 #include "mapeditor/autotile/tile_tables.h"
 #include "mapeditor/document/editing_state.h"
@@ -56,13 +58,25 @@ std::string FreeMapPath(const std::string& path) {
 
 void FillNewMap() {
   DimensionMapGrids();
-  for (int x = 0; x <= ed_map_max_x; ++x)
-    for (int y = 0; y <= ed_map_max_y; ++y) {
-      if (random_tiles_on == -1 && TerrainOfTile(current_tile) != 0) randomtile();
-      ed_terrain_map(x, y, 0) = static_cast<uint8_t>(TerrainOfTile(current_tile));
-      ed_tile_map(x, y) = current_tile;
-      ed_elevation_map(x, y) = 127;
-    }
+  ed_elevation_map.Fill(127);
+  // Written straight into the grids' storage (column fastest, the terrain's layer 0 its first plane), as
+  // a map may have millions of hexes.
+  uint8_t* kinds = ed_terrain_map.data();
+  int16_t* tiles = ed_tile_map.data();
+  const size_t row = static_cast<size_t>(ed_map_max_x) + 1, hexes = row * (static_cast<size_t>(ed_map_max_y) + 1);
+  if (random_tiles_on != -1 || TerrainOfTile(current_tile) == 0) {
+    // No tile is drawn: every hex alike.
+    std::fill_n(kinds, hexes, static_cast<uint8_t>(TerrainOfTile(current_tile)));
+    std::fill_n(tiles, hexes, current_tile);
+  } else {
+    // Column by column, as the random tiles are drawn.
+    for (int x = 0; x <= ed_map_max_x; ++x)
+      for (int y = 0; y <= ed_map_max_y; ++y) {
+        if (TerrainOfTile(current_tile) != 0) randomtile();
+        kinds[row * y + x] = static_cast<uint8_t>(TerrainOfTile(current_tile));
+        tiles[row * y + x] = current_tile;
+      }
+  }
   BuildHexPixelTable();
 }
 

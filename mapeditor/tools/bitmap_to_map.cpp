@@ -39,9 +39,15 @@ int RecolourClick(PixelBuffer& pixels, ConvertedPixels& converted, int px, int p
   const int32_t clicked = pixels.ColourAt(px, py);
   if (clicked == terrain_colour) return 0;
   int painted = 0;
+  // The clicked colour's bytes are compared in place, down each column: most pixels of a large
+  // picture are of another colour, and a click may look at millions of them.
+  const uint8_t red = static_cast<uint8_t>(RedOf(clicked)), green = static_cast<uint8_t>(GreenOf(clicked)),
+                blue = static_cast<uint8_t>(BlueOf(clicked));
+  const size_t channels = static_cast<size_t>(pixels.channels), row_bytes = channels * static_cast<size_t>(pixels.width);
   for (int x = 0; x < pixels.width; ++x) {
-    for (int y = 0; y < pixels.height; ++y) {
-      if (pixels.ColourAt(x, y) != clicked) continue;
+    const uint8_t* pixel = pixels.bytes.data() + channels * static_cast<size_t>(x);
+    for (int y = 0; y < pixels.height; ++y, pixel += row_bytes) {
+      if (pixel[kRedChannel] != red || pixel[kGreenChannel] != green || pixel[kBlueChannel] != blue) continue;
       pixels.SetColourAt(x, y, terrain_colour);
       ed_terrain_map(x + 1, y + 1, 0) = static_cast<uint8_t>(kind);
       if (DrawsRandomTiles(kind)) randomtile();

@@ -60,6 +60,12 @@ void CheckNation(const FileBytes& file, int nation, const ForeignLimits& limits,
     throw file.Fault(what + " is nation " + Number(nation) + ", but " + NationsRange(limits));
 }
 
+void CheckRange(const FileBytes& file, int value, int low, int high, const std::string& what, int64_t byte) {
+  if (value < low || value > high)
+    throw file.Fault(what + " " + Number(value) + " (byte " + Number(byte) + ") is not within " + Number(low) + " to " +
+                     Number(high));
+}
+
 void CheckHex(const FileBytes& file, int x, int y, const ForeignLimits& limits, const std::string& what) {
   if (!OnNewMap(x, y, limits))
     throw file.Fault(what + " stands at " + Hex(x, y) + ", off the map of columns 0 to " + Number(limits.map_max_x) +
@@ -145,6 +151,14 @@ ForeignScenario ReadForeignScenario(const std::string& path, const ForeignLimits
   scenario.side1_prestige_interval = file.Byte(32);
   scenario.side2_prestige_interval = file.Byte(33);
   for (int i = 1; i <= 4; ++i) scenario.extra4[static_cast<size_t>(i)] = file.Byte(33 + i);
+  // The order of battle gives these to the game, which has no use for a thirteenth month, a scenario
+  // without turns, a turn of no days or prestige below nothing.
+  CheckRange(file, scenario.scenario_turns, 1, 255, "the number of turns", 22);
+  CheckRange(file, scenario.start_day, 1, 31, "the start day", 23);
+  CheckRange(file, scenario.start_month, 1, 12, "the start month", 24);
+  CheckRange(file, scenario.days_per_turn, 1, 255, "the days per turn", 27);
+  CheckRange(file, scenario.side1_prestige_pool, 0, 32767, "side 1's prestige pool", 28);
+  CheckRange(file, scenario.side2_prestige_pool, 0, 32767, "side 2's prestige pool", 30);
 
   // The victory hexes run up to the first -1, however far; an odd last value is dropped.
   std::vector<int16_t> values;
@@ -180,6 +194,8 @@ ForeignScenario ReadForeignScenario(const std::string& path, const ForeignLimits
   scenario.side1_naval_transport = file.Byte(e + 10);
   scenario.side2_naval_transport = file.Byte(e + 11);
   for (int i = 1; i <= 8; ++i) scenario.extra8[static_cast<size_t>(i)] = file.Byte(e + 11 + i);
+  CheckRange(file, scenario.side1_prestige, 0, 32767, "side 1's prestige", e + 4);
+  CheckRange(file, scenario.side2_prestige, 0, 32767, "side 2's prestige", e + 6);
 
   for (int64_t position = e + kAfterDeployment; position + kUnitBytes - 1 <= file.Length(); position += kUnitBytes) {
     ForeignUnitRecord unit;
@@ -196,6 +212,10 @@ ForeignScenario ReadForeignScenario(const std::string& path, const ForeignLimits
                              Number(position) + ")";
     if (unit.unit_type < 0)
       throw file.Fault(what + " has the unit type " + Number(unit.unit_type) + ", which is no equipment record");
+    // Its name comes from the equipment file: a type beyond it would be a unit of no name and no kind.
+    if (limits.equipment_records >= 0 && unit.unit_type >= limits.equipment_records)
+      throw file.Fault(what + " has the unit type " + Number(unit.unit_type) + ", beyond the " +
+                       Number(limits.equipment_records) + " records of " + limits.equipment_file);
     CheckNation(file, unit.nation, limits, what);
     CheckHex(file, unit.x, unit.y, limits, what);
     scenario.units.push_back(unit);

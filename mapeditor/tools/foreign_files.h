@@ -75,6 +75,8 @@ struct ForeignLimits {
   int nations = 0;        // nation numbers run 1 to this (0 none)
   int map_max_x = 0;      // for a scenario: the set's X and Y, so that (x + 1, y) lies on the new map
   int map_max_y = 0;
+  int equipment_records = -1;  // unit types run 0 to this less 1; -1: no equipment file, types not checked
+  std::string equipment_file;  // the equipment file's path, for messages
 };
 
 // The road directions of a set's road byte: element d (1..6) is true for a road toward HexDirection d.
@@ -90,7 +92,8 @@ ForeignSet ReadForeignSet(const std::string& path, const ForeignLimits& limits);
 // deployment hexes, the part after them and every whole 14-byte unit record (bytes after the last whole
 // record are no unit). Faults: a file that ends inside a part or before the -1, a count that runs past
 // the file, a hex whose editor hex (x + 1, y) is off the map, a nation outside the nations set, a
-// negative unit type.
+// negative unit type or one beyond the equipment file, a date that is no date, no turns, turns of no
+// days, a negative prestige or prestige pool.
 ForeignScenario ReadForeignScenario(const std::string& path, const ForeignLimits& limits);
 
 // The two characters that stand before ".set" at the end of a set file's path (the scenario number

@@ -72,6 +72,11 @@ void PutForeignSetIntoDocument(const ForeignSet& set, const ForeignScenario& sce
   for (const ForeignUnitRecord& unit : scenario.units)
     if (ed_deployment_nation(EditorColumn(unit.x), unit.y) > 0)
       ed_deployment_nation(EditorColumn(unit.x), unit.y) = unit.nation;
+  // The deployment nations, shifted one column further right, go into the objective-path grid for
+  // columns 2 to X. Only the jump map's objective-path overlay reads that grid, and only until an
+  // objective's steps are loaded into it; the map's files keep none of it.
+  for (int column = 2; column <= set.max_x; ++column)
+    for (int y = 0; y <= set.max_y; ++y) ed_objective_path(column, y) = ed_deployment_nation(column - 1, y);
 
   // The objective list of the map that was open names hexes of that map: the imported map has none
   // until the save builds it from the grids.
@@ -127,9 +132,14 @@ bool ImportForeignSet() {
     set = ReadForeignSet(set_path, limits);
     limits.map_max_x = set.max_x;
     limits.map_max_y = set.max_y;
+    // Without the equipment file the units are written without names (the game names them after their
+    // equipment); with it, each unit's type must be one of its records.
+    const bool equipment_there = FileExists(equipment_path);
+    const std::string equipment = equipment_there ? ReadWholeFile(equipment_path) : std::string();
+    limits.equipment_records = equipment_there ? ForeignEquipmentRecords(equipment) : -1;
+    limits.equipment_file = equipment_path;
     scenario = ReadForeignScenario(scenario_path, limits);
     WarnIfMissing(equipment_path);
-    const std::string equipment = FileExists(equipment_path) ? ReadWholeFile(equipment_path) : std::string();
     order_of_battle = ForeignOrderOfBattle(scenario, equipment);
   } catch (const DataFileError& error) {
     MsgBox(NotImported(error.what()), vbOKOnly + vbExclamation);

@@ -56,6 +56,12 @@ std::string ForeignUnitName(const std::string& equipment_bytes, int unit_type) {
   return name;
 }
 
+int ForeignEquipmentRecords(const std::string& equipment_bytes) {
+  const int64_t size = static_cast<int64_t>(equipment_bytes.size());
+  return size < kEquipmentHeader + kNameLength ? 0
+                                               : static_cast<int>((size - kEquipmentHeader - kNameLength) / kEquipmentRecord + 1);
+}
+
 std::string ForeignOrderOfBattle(const ForeignScenario& scenario, const std::string& equipment_bytes) {
   const auto& side1 = scenario.side1_nations;
   const auto& side2 = scenario.side2_nations;

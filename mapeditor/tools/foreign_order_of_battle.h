@@ -11,6 +11,8 @@
 // 50-byte records whose first 20 bytes are the name): trailing NULs and blanks cut, then filled with
 // blanks to 20 characters. A record beyond the file (or no file) gives 20 blanks.
 std::string ForeignUnitName(const std::string& equipment_bytes, int unit_type);
+// The number of records of the foreign equipment file's bytes whose name lies within them.
+int ForeignEquipmentRecords(const std::string& equipment_bytes);
 // The whole text of the order of battle, from the loaded nations set's names and tile ids: side and
 // nation lines, the units written and their count, then the scenario's values. Each unit is written
 // with side 2 when its nation is one of side 2's, else side 1; the year as 1900 plus its byte; a name

@@ -1,6 +1,7 @@
 #include "mapeditor/tools/jump_map_window.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "mapeditor/autotile/tile_tables.h"
@@ -67,17 +68,33 @@ void StretchFlag(Surface& target, int x, int y, int w, int h, const FlagCell& ce
 // A cell size times a scale, the fraction cut off (21 x 0.8 is 16).
 int Scaled(int size, int tenths) { return size * tenths / 10; }
 
+// The jump map's colours, looked up once for a drawing rather than at each of its hexes: every terrain
+// kind's colour and every tile's road mark.
+class StrategicColours {
+ public:
+  StrategicColours() : road_(static_cast<size_t>(std::max(road_tile.Upper() + 1, 0))) {
+    for (size_t kind = 0; kind < kind_colours_.size(); ++kind) kind_colours_[kind] = TerrainColour(static_cast<int>(kind));
+    for (size_t tile = 0; tile < road_.size(); ++tile) road_[tile] = road_tile(static_cast<int>(tile)) == 1;
+  }
+  // The colour of a hex of terrain `kind` holding `tile` under the terrain filter.
+  int32_t Of(uint8_t kind, int tile, int terrain_filter) const {
+    if (terrain_filter != 0) {
+      if (kind == terrain_filter) return 0;
+    } else if (tile >= 0 && static_cast<size_t>(tile) < road_.size() && road_[static_cast<size_t>(tile)]) {
+      return 0;
+    }
+    return kind_colours_[kind];
+  }
+
+ private:
+  std::array<int32_t, 256> kind_colours_{};
+  std::vector<bool> road_;
+};
+
 }  // namespace
 
 int32_t StrategicMapColour(int x, int y, int terrain_filter) {
-  const int kind = ed_terrain_map(x, y, 0);
-  if (terrain_filter != 0) {
-    if (kind == terrain_filter) return 0;
-  } else {
-    const int tile = ed_tile_map(x, y);
-    if (tile >= 0 && tile <= road_tile.Upper() && road_tile(tile) == 1) return 0;
-  }
-  return TerrainColour(kind);
+  return StrategicColours().Of(ed_terrain_map(x, y, 0), ed_tile_map(x, y), terrain_filter);
 }
 
 JumpMapWindow::JumpMapWindow() {
@@ -210,11 +227,17 @@ void JumpMapWindow::DrawStrategicMap() {
   // Every pixel at once, in one write of the picture's bits. Hexes of the last column and row lie
   // outside the picture.
   std::vector<uint8_t> bits(static_cast<size_t>(width) * height * 4);
-  const int columns = std::min(width - 1, static_cast<int>(ed_map_max_x));
-  const int rows = std::min(height - 1, static_cast<int>(ed_map_max_y));
+  // The grids are read a row at a time from their storage (column fastest; the terrain's layer 0 is
+  // its first plane): a map of millions of hexes is drawn in one pass.
+  const int columns = std::min({width - 1, static_cast<int>(ed_map_max_x), ed_terrain_map.Upper(1), ed_tile_map.Upper(1)});
+  const int rows = std::min({height - 1, static_cast<int>(ed_map_max_y), ed_terrain_map.Upper(2), ed_tile_map.Upper(2)});
+  const StrategicColours colours;
+  const uint8_t* kinds = ed_terrain_map.data();
+  const int16_t* tiles = ed_tile_map.data();
+  const size_t kind_row = static_cast<size_t>(ed_terrain_map.Upper(1)) + 1, tile_row = static_cast<size_t>(ed_tile_map.Upper(1)) + 1;
   for (int y = 0; y <= rows; ++y)
     for (int x = 0; x <= columns; ++x) {
-      const int32_t colour = StrategicMapColour(x, y, terrain_filter);
+      const int32_t colour = colours.Of(kinds[kind_row * y + x], tiles[tile_row * y + x], terrain_filter);
       uint8_t* pixel = &bits[(static_cast<size_t>(y) * width + x) * 4];
       pixel[0] = static_cast<uint8_t>(colour >> 16);
       pixel[1] = static_cast<uint8_t>(colour >> 8);

@@ -12,10 +12,11 @@ int16_t SectionSizeOfText(const std::string& text) {
 MapSectionWindow::MapSectionWindow() {
   SetCaption("Map to Bitmap");
   SetBorderStyle(vbFixedToolWindow);
-  Move(0, 0, 330 * kTwipsPerPixel, 210 * kTwipsPerPixel);
-  Label3 = Add<Label>("Label3", 10, 8, 300, 18);
+  // Wide enough for each line of text to read whole.
+  Move(0, 0, 390 * kTwipsPerPixel, 210 * kTwipsPerPixel);
+  Label3 = Add<Label>("Label3", 10, 8, 360, 18);
   Label3->SetCaption("Convert a section of the map to a bitmap.");
-  Label4 = Add<Label>("Label4", 10, 28, 300, 18);
+  Label4 = Add<Label>("Label4", 10, 28, 360, 18);
   Label4->SetCaption("Starting at hex in upper left corner of display screen.");
   Label1 = Add<Label>("Label1", 10, 56, 100, 18);
   Label1->SetCaption("Width");
@@ -23,7 +24,7 @@ MapSectionWindow::MapSectionWindow() {
   Label2->SetCaption("Height");
   Text1 = Add<TextBox>("Text1", 10, 76, 100, 24);
   Text2 = Add<TextBox>("Text2", 130, 76, 100, 24);
-  Label5 = Add<Label>("Label5", 10, 116, 300, 40);
+  Label5 = Add<Label>("Label5", 10, 116, 360, 40);
   Label5->SetCaption("If you run out of memory...reduce the Width and Height dimensions.");
 }
 

@@ -14,6 +14,7 @@ class CheckBox : public Control {
   void SetValue(int value);                    // ticks or clears it; a change raises Click
 
   bool SelectionByCode() const;                // true while a Click raised by SetValue runs
+  TextExtent TextRoom() const override;        // the room right of the box for its caption
 
  private:
   std::string caption_;

@@ -1,6 +1,7 @@
 #include "platform/forms/control.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <algorithm>
 #include <QWidget>
 
@@ -79,6 +80,18 @@ void Control::SetFontName(const std::string& name) {
   font.setFamily(ToQt(name));
   peer_->widget->setFont(font);
   Restyle();
+}
+
+TextExtent Control::MeasureText(const std::string& text, int wrap_width) const {
+  constexpr int kUnbounded = 1 << 20;
+  const QFontMetrics metrics(peer_->widget->font());
+  const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap_width > 0 ? Qt::TextWordWrap : 0);
+  const QRect bounds = metrics.boundingRect(QRect(0, 0, wrap_width > 0 ? wrap_width : kUnbounded, kUnbounded), flags, ToQt(text, true));
+  return {bounds.width(), bounds.height()};
+}
+TextExtent Control::TextRoom() const {
+  const QRect inner = peer_->widget->contentsRect();
+  return {inner.width(), inner.height()};
 }
 
 const std::string& Control::ToolTipText() const { return peer_->tool_tip; }

@@ -18,6 +18,12 @@ struct ControlSite {
   Control* container = nullptr;  // the frame or picture box holding it, or null for the window itself
 };
 
+// A width and a height in pixels: the size a text takes, or the room a control gives its text.
+struct TextExtent {
+  int width = 0;   // across; for a text, its widest line
+  int height = 0;  // down; for a text, all its lines
+};
+
 // A control on a window; positions and sizes are pixels of its container.
 class Control {
  public:
@@ -55,6 +61,13 @@ class Control {
   void SetFontSize(double points);  // sets the text size in points
   std::string FontName() const;     // the font family name
   void SetFontName(const std::string& name);  // sets the font family
+  // The size `text` takes in the control's font: its lines broken at CR and, with `wrap_width` above 0,
+  // wrapped at word ends within that width as a label wraps its caption (a word too long for the width
+  // makes the text wider than it).
+  TextExtent MeasureText(const std::string& text, int wrap_width = 0) const;
+  // The room the control gives its caption or text: its inner area less its frame, and less the box of
+  // a check box or the margins of a text box.
+  virtual TextExtent TextRoom() const;
 
   const std::string& ToolTipText() const;      // the tip shown when the pointer rests on it
   void SetToolTipText(const std::string& text);  // sets the tip

@@ -404,7 +404,12 @@ void Form::SetMousePointer(int pointer) {
 }
 const std::string& Form::Tag() const { return peer_->tag; }
 void Form::SetTag(const std::string& tag) { peer_->tag = tag; }
-void Form::Refresh() { RepaintNow(peer_->window); }
+void Form::Refresh() {
+  RepaintNow(peer_->window);
+  // The inner area paints the window's image; the window's own repaint leaves it as it was where a
+  // transparent control lies over it, so a picture blitted under a label cell would not show.
+  RepaintNow(peer_->client);
+}
 void Form::SetFocus() {
   if (!Headless()) peer_->window->raise();
   peer_->window->activateWindow();

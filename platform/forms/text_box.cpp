@@ -1,6 +1,8 @@
 #include "platform/forms/text_box.h"
 
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "platform/forms/form.h"
 #include "platform/forms/internal/peer.h"
@@ -17,6 +19,19 @@ TextBox::TextBox(const ControlSite& site) : Control(site) {
   QObject::connect(edit, &QLineEdit::textChanged, [this] {
     if (EventsReach(Parent()) && Change) Change();
   });
+}
+
+TextExtent TextBox::TextRoom() const {
+  // The toolkit keeps a small margin of its own on either side of the text, inside the frame.
+  constexpr int kInnerMargin = 2;
+  QLineEdit* edit = Edit(*this);
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+  const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+  const QMargins margins = edit->textMargins();
+  return {contents.width() - margins.left() - margins.right() - 2 * kInnerMargin,
+          contents.height() - margins.top() - margins.bottom()};
 }
 
 std::string TextBox::Text() const { return FromQt(Edit(*this)->text()); }

@@ -55,6 +55,34 @@ void ItemReader::CountLinesTo(std::size_t end) {
   item_line_ = lines_before_ + 1;
 }
 
+ItemReader::LineAhead ItemReader::PeekLine(bool number) const {
+  // The scan follows NextItem: blanks before an item, a quoted item up to its closing quote, then
+  // everything up to the comma or line end that ends the item.
+  std::size_t p = position_;
+  for (;;) {
+    while (p < contents_.size() && IsBlank(contents_[p])) ++p;
+    if (!number || after_comma_ || p >= contents_.size() || !IsLineEndChar(contents_[p])) break;
+    if (contents_[p] == '\r') ++p;
+    if (p < contents_.size() && contents_[p] == '\n') ++p;
+  }
+  LineAhead ahead;
+  ahead.line = lines_before_ + 1;
+  for (std::size_t c = lines_counted_to_; c < p && c < contents_.size(); ++c)
+    if (contents_[c] == '\r' || (contents_[c] == '\n' && (c == 0 || contents_[c - 1] != '\r'))) ++ahead.line;
+  if (AtEnd()) return ahead;
+  for (ahead.items = 1;; ++ahead.items) {
+    while (p < contents_.size() && IsBlank(contents_[p])) ++p;
+    if (p < contents_.size() && contents_[p] == '"') {
+      const std::size_t close = contents_.find('"', p + 1);
+      p = close == std::string::npos ? contents_.size() : close + 1;
+    }
+    while (p < contents_.size() && contents_[p] != ',' && !IsLineEndChar(contents_[p])) ++p;
+    if (p >= contents_.size() || contents_[p] != ',') break;
+    ++p;
+  }
+  return ahead;
+}
+
 void ItemReader::ThrowPastEnd() const {
   throw DataFileError(path_, "ends before item " + std::to_string(item_number_));
 }

@@ -33,6 +33,14 @@ class ItemReader {
   const std::string& Path() const { return path_; }
   // The line (from 1) on which the item or line read last begins; 0 before the first.
   int LineOfLastItem() const { return item_line_; }
+  // The line the next item begins, looked at without reading it: its number and how many items it
+  // holds (0 at the end of the file). Blank lines before it are passed over when `number`, as a number
+  // item passes them.
+  struct LineAhead {
+    int line = 0;   // its number, from 1
+    int items = 0;  // the items on it
+  };
+  LineAhead PeekLine(bool number) const;
 
  private:
   std::string NextItem(bool number);

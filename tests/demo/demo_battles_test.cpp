@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "demo/demo_battles.h"
+#include "demo/scenario_writer.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -81,6 +83,27 @@ TEST(DemoBattles, ACopyThatAddsNamesAnOrderOfBattleOfItsOwnOnce) {
       EXPECT_NE(std::string(fault.what()).find(c.fault), std::string::npos) << fault.what();
       EXPECT_NE(std::string(fault.what()).find("copy.txt"), std::string::npos) << fault.what();
     }
+  }
+}
+
+// A battle's unit slots (turn, side, core and auxiliary slots) are written as its .scr file beside the
+// scenario, a record a line; a slots line of the wrong length names the file and line.
+TEST(DemoBattles, UnitSlotsAreWrittenBesideTheScenario) {
+  TemporaryFolder sources;
+  TemporaryFolder target;
+  const DemoScenario battle = ReadScenarioSource(
+      sources.Write("shore.txt", std::string(kOriginal).replace(std::string(kOriginal).find("units\n"), 6,
+                                                                "slots 1 1 6 2\nslots 3 2 4 0\nunits\n")),
+      kEquipment, target.Path());
+  ASSERT_EQ(battle.slots.size(), 2u);
+  std::filesystem::create_directories(target / "scenario");
+  EXPECT_EQ(WriteDemoScenario(battle), "");
+  EXPECT_EQ(target.Read("scenario/shore.scr"), "1,1,6,2\r\n3,2,4,0\r\n");
+  try {
+    ReadScenarioSource(sources.Write("bad.txt", "scenario bad.scn\nslots 1 1 6\n"), kEquipment, target.Path());
+    ADD_FAILURE() << "no fault";
+  } catch (const std::runtime_error& fault) {
+    EXPECT_NE(std::string(fault.what()).find("bad.txt, line 2"), std::string::npos) << fault.what();
   }
 }
 

@@ -8,10 +8,15 @@
 #include "mapeditor/tools/foreign_order_of_battle.h"
 #include "platform/runtime/data_file_error.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tests/support/smallest_faulty_files.h"
 
 namespace {
 
-// The demo set's limits: the demo sheet's tiles, its five nations, and the largest map the editor holds.
+// The records of the demo's foreign equipment file.
+constexpr int kEquipmentRecords = 23;
+
+// The demo set's limits: the demo sheet's tiles, its five nations, the largest map the editor holds and
+// the demo's foreign equipment file.
 ForeignLimits DemoLimits() {
   ForeignLimits limits;
   limits.largest_max_x = 1998;
@@ -20,6 +25,8 @@ ForeignLimits DemoLimits() {
   limits.nations = 5;
   limits.map_max_x = 19;
   limits.map_max_y = 14;
+  limits.equipment_records = kEquipmentRecords;
+  limits.equipment_file = "data/mordelix.eqp";
   return limits;
 }
 
@@ -51,8 +58,13 @@ void ReadAsScenario(const std::string& path, const ForeignLimits& limits) {
     for (const auto& [x, y] : scenario.deployment_hexes)
       if (!on_map(x, y)) StopFuzzing("A deployment hex came in off the map.");
     for (const ForeignUnitRecord& unit : scenario.units)
-      if (!on_map(unit.x, unit.y) || unit.nation > limits.nations || unit.unit_type < 0)
+      if (!on_map(unit.x, unit.y) || unit.nation > limits.nations || unit.unit_type < 0 ||
+          unit.unit_type >= kEquipmentRecords)
         StopFuzzing("A unit came in outside its limits.");
+    if (scenario.scenario_turns < 1 || scenario.start_day < 1 || scenario.start_day > 31 || scenario.start_month < 1 ||
+        scenario.start_month > 12 || scenario.days_per_turn < 1 || scenario.side1_prestige_pool < 0 ||
+        scenario.side2_prestige_pool < 0 || scenario.side1_prestige < 0 || scenario.side2_prestige < 0)
+      StopFuzzing("A scenario came in with a value out of its meaning.");
     const std::string text = ForeignOrderOfBattle(scenario, "");
     if (text.empty() || text.back() != '1') StopFuzzing("An order of battle was written without its end.");
   } catch (const DataFileError& error) {
@@ -61,6 +73,13 @@ void ReadAsScenario(const std::string& path, const ForeignLimits& limits) {
 }
 
 }  // namespace
+
+// The smallest scenarios with a value that once passed the reader.
+void WriteKnownCases(const std::string& corpus) {
+  int n = 0;
+  for (const SmallestFaultyFile& file : SmallestForeignScenarioFaults())
+    WriteSeed(corpus, "known-" + std::to_string(++n), file.bytes);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ForgetShownMessages();

@@ -1,5 +1,6 @@
 // The item-text reader under any bytes: every read either gives an item or refuses with a message
-// naming the file, and the reader always moves on, so reading to the end never hangs.
+// naming the file, and the reader always moves on, so reading to the end never hangs. The line it looks
+// at ahead of a read is the one the read takes.
 
 #include <string>
 
@@ -15,13 +16,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = "fuzz/items.txt";
   ItemReader reader(path, std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
   for (int read = 0; !reader.AtEnd(); ++read) {
+    const int kind = (kinds >> (2 * (read % 4))) & 3;
+    // The line looked at ahead is the one the read then takes its item from.
+    const ItemReader::LineAhead ahead = reader.PeekLine(kind == 1 || kind == 2);
+    if (ahead.items < 1) StopFuzzing("The line ahead holds no item though the file goes on.");
     try {
-      switch ((kinds >> (2 * (read % 4))) & 3) {
+      switch (kind) {
         case 0: reader.ReadText(); break;
         case 1: reader.ReadNumber(); break;
         case 2: reader.ReadDouble(); break;
         default: reader.ReadLine(); break;
       }
+      if (reader.LineOfLastItem() != ahead.line) StopFuzzing("The item read is not on the line looked at ahead.");
     } catch (const DataFileError& error) {
       RequireNamesFile(error.what(), path);
       // A refused number is still passed: the next read starts after it.

@@ -79,6 +79,12 @@ void BitmapUtility(const uint8_t* data, size_t size) {
   Form4->Picture2_MouseDown(1, 0, 1, 1);
   Form4->mExtremis_Click();
   Form4->Picture2_MouseDown(1, 0, 0, 0);
+  // The picture made a map of a hex a pixel, and a colour of it painted.
+  map_edited = false;
+  Form4->Bmp2Map_Click();
+  Form4->Picture2_MouseDown(1, 0, 0, 0);
+  bitmap_convert_on = 0;
+  map_edited = false;
   Form4->Shrink_Image_Click();
 }
 

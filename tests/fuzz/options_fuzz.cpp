@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "tests/fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -16,6 +16,8 @@
 #include "game/data/start_files.h"
 #include "platform/runtime/data_file_error.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tests/support/demo_file_damages.h"
+#include "tests/support/smallest_faulty_files.h"
 
 namespace {
 
@@ -66,7 +68,13 @@ const std::map<std::string, Reader>& Readers() {
       {"relations", {"scenario/fuzz.spr", [](const std::string& p) { ReadRelationsFile(p, kNations); return std::string(); }}},
       {"order_of_battle",
        {"scenario/fuzz.oob", [](const std::string& p) {
-         ReadOrderOfBattleFile(p, {kNations, kLastClass, true, 299, 299});
+         const OrderOfBattle oob = ReadOrderOfBattleFile(p, {kNations, kLastClass, true, 299, 299});
+         // What the reader lets in means something to the rules.
+         for (const OrderOfBattleUnit& unit : oob.units)
+           if (unit.strength < 1 || unit.entrenchment < 0) StopFuzzing(p + ": a unit without strength or dug in below 0");
+         for (const OrderOfBattleNation& nation : oob.nations)
+           if (!(nation.production >= 0)) StopFuzzing(p + ": a production factor below 0");
+         if (!(oob.first_turn_multiplier >= 0)) StopFuzzing(p + ": a first-turn multiplier below 0");
          return std::string();
        }}},
   };
@@ -83,6 +91,20 @@ const Reader& ChosenReader() {
 }
 
 }  // namespace
+
+// The known cases of each reader: the order of battle's smallest files in both layouts and those with a
+// value that once passed, and the hostile lists that once passed the equipment list's reader.
+void WriteKnownCases(const std::string& corpus) {
+  const std::string target = DRAVEX_FUZZ_TARGET;
+  if (target == "equipment_list")
+    WriteSeed(corpus, "known-longer-than-a-purchase-list", EquipmentListOfLength(kMostListedEquipment + 1, 1));
+  if (target != "order_of_battle") return;
+  WriteSeed(corpus, "smallest.oob", SmallestOrderOfBattle());
+  WriteSeed(corpus, "smallest_imported.oob", SmallestImportedOrderOfBattle());
+  int n = 0;
+  for (const SmallestFaultyFile& file : SmallestOrderOfBattleFaults())
+    WriteSeed(corpus, "known-" + std::to_string(++n), file.bytes);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ForgetShownMessages();

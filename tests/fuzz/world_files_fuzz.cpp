@@ -10,6 +10,7 @@
 #include "platform/runtime/paths.h"
 #include "tests/fuzz/fuzz_demo_folder.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tests/support/demo_file_damages.h"
 
 namespace {
 
@@ -43,6 +44,12 @@ void WriteKnownCases(const std::string& corpus) {
   file.home_values = {std::nullopt, 3, 400, 70000, std::nullopt, 1};
   file.objectives_held.Redim(2);
   WriteSeed(corpus, "mobj_two.dat", WorldObjectiveFileBytes(file));
+  // A world description whose highest sector column is the largest number an item holds.
+  WriteSeed(corpus, "known-largest-column.dat",
+            "\"sector columns\",2147483647\r\n\"sector rows\",2\r\n\"sector width\",4\r\n\"sector height\",3\r\n");
+  // A sector map one column wider than its world and than its own elevation file.
+  const std::string wider = MapWithOneMoreColumn(ReadDemoFolderFile("worldsectors/0000.map"));
+  if (!wider.empty()) WriteSeed(corpus, "known-wider-sector.map", wider);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,11 +1,14 @@
 #pragma once
 // Damages of the demo folder's saved game, e-mail turn and order of battle that once passed the readers:
 // numbers out of their meaning, a spotting value that sized the sight table, a map name that is not the
-// map's, names a save could not read back. The readers' damaged-file tests take them as rows, and the
-// fuzz targets of those readers take the damaged files among their seeds.
+// map's, names a save could not read back; and the smallest hostile files of other readers (an equipment
+// list longer than a purchase list, a sector map of another size than its world). The readers'
+// damaged-file tests take them as rows, and the fuzz targets of those readers take the damaged files
+// among their seeds.
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,7 @@ struct TextDamage {
 // The bytes of a 16-bit value and of an 8-byte float, as the files hold them.
 inline std::string Int16Bytes(int16_t value) { return std::string(reinterpret_cast<const char*>(&value), 2); }
 inline std::string DoubleBytes(double value) { return std::string(reinterpret_cast<const char*>(&value), 8); }
+inline std::string FloatBytes(float value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
 
 // The demo saved game and e-mail turn: a battle on the Velmarch map (24 x 18 hexes) with 2 sides, 42 units
 // (the Salt Coast's 41 and the fighters crated aboard its freighter) and 14 turns, on 12 March 1948, at
@@ -69,6 +73,20 @@ inline const std::vector<ByteDamage>& DemoSaveDamages() {
       {"an empty map name", kDemoSave, 6, 0, 36, 13, std::string(1, 0), {"the map file's name is empty (byte 36)"}},
       {"a side's name that is a path", kDemoSave, 18, 2 + 3 + 2, 2699, 19, "Estravan/Expedition",
        {"a side's name \"Estravan/Expedition\" is not a plain file name", "(byte 2697)"}},
+      // Multipliers and counts of the production and research phases.
+      {"AI_Setting not a number", kDemoSave, 77, 0, 17747, 4, FloatBytes(std::numeric_limits<float>::quiet_NaN()),
+       {"AI_Setting is not a number (byte 17747)"}},
+      {"a production factor not a number", kDemoSave, 76, 4 * 2, 17731, 4, FloatBytes(std::numeric_limits<float>::quiet_NaN()),
+       {"nation 2's production factor is not a number (byte 17731)"}},
+      {"a production factor of -5", kDemoSave, 76, 4 * 2, 17731, 4, FloatBytes(-5),
+       {"nation 2's production factor is -5, below 0 (byte 17731)"}},
+      {"a research level of -32768", kDemoSave, 107, 2 * 2, 21038, 2, Int16Bytes(-32768),
+       {"nation 2's research level is -32768, outside 0 to 32767 (byte 21038)"}},
+      {"research progress of a thousand million", kDemoSave, 108, 4 * 2, 21054, 4, FloatBytes(1e9f),
+       {"nation 2's research progress is 1000000000, outside 0 to 16777216 (byte 21054)"}},
+      {"research progress of the largest single", kDemoSave, 108, 4 * 3, 21058, 4,
+       FloatBytes(std::numeric_limits<float>::max()),
+       {"nation 3's research progress is 3.40282346638529E+38, outside 0 to 16777216 (byte 21058)"}},
   };
   return damages;
 }
@@ -92,7 +110,7 @@ inline const std::vector<TextDamage>& DemoOrderOfBattleDamages() {
        {"the start year is -5, outside 0 to 9999"}},
       {"-3 turns", "scenario/salt_coast.oob", "Turns\r\n14", "Turns\r\n-3", {"the number of turns is -3, outside 1 to 32766"}},
       {"a unit of strength -300", "scenario/salt_coast.oob", "\"Expedition Staff\",5,13,4,",
-       "\"Expedition Staff\",5,13,-300,", {"a strength is -300, outside 0 to 32767"}},
+       "\"Expedition Staff\",5,13,-300,", {"a strength is -300, outside 1 to 32767"}},
       // Names become the names of files (a side's saved games, a nation's flags): one rule for them, as
       // the saved-game reader has it.
       {"a side named a/b", "scenario/salt_coast.oob", "\"Estravan Expedition\"", "\"a/b\"",
@@ -103,6 +121,54 @@ inline const std::vector<TextDamage>& DemoOrderOfBattleDamages() {
        {"a nation's name \"..\\x\" is not a plain file name"}},
   };
   return damages;
+}
+
+// An equipment list (.eqs) naming `count` pieces of equipment, all record `record`, under one class: at
+// kMostListedEquipment + 1 the smallest list longer than a purchase list holds.
+inline std::string EquipmentListOfLength(int count, int record) {
+  std::string text = "List\r\nTank\r\n";
+  const std::string line = std::to_string(record) + "\r\n";
+  text.reserve(text.size() + line.size() * static_cast<size_t>(count) + 4);
+  for (int k = 0; k < count; ++k) text += line;
+  return text + "-1\r\n";
+}
+
+// A map file (.map) as the map editor writes it, made one column wider: every grid gains a zero cell at
+// the end of each row, and the header says so. Its companions (the elevation file) stay of the old size.
+// "" when the file is shorter than its header promises.
+inline std::string MapWithOneMoreColumn(const std::string& map) {
+  const auto word = [&map](size_t at) {
+    return static_cast<int16_t>(static_cast<uint8_t>(map[at]) | static_cast<uint8_t>(map[at + 1]) << 8);
+  };
+  if (map.size() < 14) return {};
+  const int version = word(8), max_x = word(10), max_y = word(12);
+  if (max_x < 0 || max_y < 0) return {};
+  const size_t columns = static_cast<size_t>(max_x) + 1, rows = static_cast<size_t>(max_y) + 1;
+  std::string wider = map.substr(0, 10) + Int16Bytes(static_cast<int16_t>(max_x + 1)) + map.substr(12, 2);
+  size_t at = 14;
+  bool whole = true;
+  const auto copy = [&](size_t count) {
+    whole = whole && at + count <= map.size();
+    if (whole) wider += map.substr(at, count);
+    at += count;
+  };
+  // A grid of `cell`-byte cells in `layers` layers, column fastest: a row at a time, a cell added to each.
+  const auto grid = [&](size_t cell, size_t layers) {
+    for (size_t row = 0; row < rows * layers; ++row) {
+      copy(columns * cell);
+      wider += std::string(cell, '\0');
+    }
+  };
+  grid(1, 7);  // terrain and hexside links
+  grid(2, 1);  // tiles
+  grid(1, 2);  // controller and objective kind
+  grid(2, 1);  // deployment nations
+  grid(2, 1);  // land masses
+  if (version > 544 && whole && at + 2 <= map.size()) copy(2 + 12 * (static_cast<size_t>(word(at)) + 1));
+  if (version > 557 && whole && at + 2 <= map.size()) copy(2 + static_cast<size_t>(word(at)));
+  if (version > 570) grid(1, 1);  // contours
+  if (!whole) return {};
+  return wider + map.substr(at);
 }
 
 // `bytes` with the damage done; "" when the file is too short for it.

@@ -12,8 +12,8 @@
 #include "demo/hex_map.h"
 #include "demo/scenario_writer.h"
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 
 // One unit of a small world: the fields the hex stacks and the readers look at.
 struct WorldUnit {

@@ -22,7 +22,7 @@
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
 #include "game/dialogs/debug_switches.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/movement/carrier_decks.h"
 #include "game/movement/human_move.h"
 #include "game/movement/route_field.h"

@@ -17,8 +17,8 @@
 
 #include "game/computer/ai_tallies.h"
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/dialogs/debug_switches.h"
-#include "game/dialogs/options_file.h"
 #include "game/movement/ground_path.h"
 #include "game/movement/route_field.h"
 #include "tests/support/move_world.h"

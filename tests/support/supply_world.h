@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "game/commands/game_messages.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
 #include "game/dialogs/debug_switches.h"
 #include "game/dialogs/message_window.h"
-#include "game/dialogs/options_file.h"
 #include "game/turns/airfield_lists.h"
 #include "platform/runtime/file_numbers.h"
 #include "tests/support/fire_world.h"

@@ -14,7 +14,7 @@
 #include "game/data/world_files.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/turns/airfield_lists.h"
 #include "platform/runtime/file_numbers.h"
 #include "platform/runtime/file_system.h"

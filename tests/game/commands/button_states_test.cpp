@@ -9,7 +9,7 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/movement/move_state.h"
 #include "game/turns/airfield_lists.h"
 #include "game/data/side_files.h"

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
-#include "game/dialogs/options_file.h"
 #include "platform/runtime/file_numbers.h"
 #include "tests/support/game_world.h"
 #include "tests/support/temp_game_folder.h"

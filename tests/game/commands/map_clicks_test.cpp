@@ -11,8 +11,8 @@
 
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "game/mapview/map_view.h"
 #include "game/purchase/new_unit_placement.h"
 #include "tests/support/move_world.h"
@@ -203,6 +203,7 @@ TEST_F(SelectionRulesTest, TheFireRangeOfAClickAtAUnit) {
 
 // ---- The right click -----------------------------------------------------------------------------------
 
+// The weather word is the scenario file's: clear, overcast, rain, snow (codes 0 to 3).
 TEST(RightClickReadOut, WeatherGroundAndTurn) {
   struct Case {
     int16_t weather, ground;
@@ -210,9 +211,10 @@ TEST(RightClickReadOut, WeatherGroundAndTurn) {
   };
   const Case cases[] = {
       {0, 0, "Current: Clear(Dry)\rForecast: Clear (Dry)\rTurn: 3 of 14"},
-      {1, 1, "Current: Rain(Muddy)\rForecast: Clear (Dry)\rTurn: 3 of 14"},
-      {2, 2, "Current: Snow(Frozen)\rForecast: Clear (Dry)\rTurn: 3 of 14"},
-      {3, 5, "Current: Forecast: Clear (Dry)\rTurn: 3 of 14"},
+      {1, 0, "Current: Overcast(Dry)\rForecast: Clear (Dry)\rTurn: 3 of 14"},
+      {2, 1, "Current: Rain(Muddy)\rForecast: Clear (Dry)\rTurn: 3 of 14"},
+      {3, 2, "Current: Snow(Frozen)\rForecast: Clear (Dry)\rTurn: 3 of 14"},
+      {4, 5, "Current: Forecast: Clear (Dry)\rTurn: 3 of 14"},
   };
   turn = 3;
   last_turn = 14;

@@ -14,7 +14,7 @@
 #include "game/data/tables.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/dialogs/message_window.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"

@@ -178,6 +178,42 @@ TEST_F(AttackLoop, OnlyTheSideToMoveGoesBeyondTheNeighbours) {
   }
 }
 
+// Surrounded in a hostile zone of control with no target: below strength 10 the unit retreats, and the
+// retreat takes it onto the cover in reach (a forest two hexes east, not the first hex two away in the
+// scan); at 10 it stays to close with the enemy, on the first hex two away in the scan.
+TEST_F(AttackLoop, InAHostileZoneOnlyAUnitBelowStrengthTenRetreats) {
+  const Hex home{6, 6}, cover{8, 6};
+  Hex first_two_away{-1, -1};
+  for (int x = 0; x <= 15 && first_two_away.x < 0; ++x)
+    for (int y = 0; y <= 11 && first_two_away.x < 0; ++y)
+      if (HexDistance(x, y, home.x, home.y) == 2) first_two_away = {x, y};
+  ASSERT_NE(first_two_away, cover);
+  const struct {
+    int16_t strength;
+    Hex expected;
+  } cases[] = {{9, cover}, {10, first_two_away}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("strength " + std::to_string(c.strength));
+    ClearComputerMoveWorld();
+    SetUp();
+    MakeComputerMoveWorld(16, 12, std::vector<WorldUnit>(9, WorldUnit{0, 2, 1, 1, 0}));
+    for (int16_t d = 1; d <= 6; ++d) {
+      const Hex n = Neighbour(home, d);
+      PutComputerUnit(1 + d, n.x, n.y, MoveMode::wheeled, 0);
+    }
+    SetUnitFields(8, {{UnitField::nation, 2}, {UnitField::side, 2}});
+    PutComputerUnit(8, 14, 10, MoveMode::wheeled, 4);
+    terrain_values(MoveTerrain::forest, 1) = 4;
+    terrain_map(cover.x, cover.y, 0) = MoveTerrain::forest;
+    SetUnitFields(1, {{UnitField::strength, c.strength}, {UnitField::full_strength, c.strength}});
+    PutComputerUnit(1, home.x, home.y, MoveMode::wheeled, 6);
+    zoc_map(0, home.x, home.y) = 1;
+    target_unit = 0;
+    AiCloseWithEnemy(1);
+    EXPECT_EQ(Where(1), c.expected);
+  }
+}
+
 TEST_F(AttackLoop, ThePassesEndAndNeverFireAtAUnitNotAtWar) {
   // Unit 2 is armed (soft attack 3, range 1), three hexes from the enemy: it may be chosen but cannot
   // fire from where it stands.

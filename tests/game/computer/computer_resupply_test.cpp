@@ -6,7 +6,7 @@
 #include "game/computer/ai_phase.h"
 #include "game/computer/computer_nation_values.h"
 #include "game/computer/unit_orders.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "tests/support/computer_move_world.h"
 #include "tests/support/turn_world.h"
 

@@ -30,6 +30,8 @@ TEST_F(ProductionBudgets, TheSplitSetsAsideReserveAirAndANavalShareByCitiesAndPo
       {"cities, no port: naval budget back", 100, 1, 3, 0, 1, 0, 0, 7, 67, 10, 30, 0},
       {"no airfield: no air share", 100, 0, 0, 0, 1, 0, 0, 0, 54, 10, 0, 36},
       {"a person's nation gets its budgets back", 100, 1, 5, 1, 0, 5, 10, 15, 130, 0, 0, 0},
+      // Added wide: the points stop at their 32-bit top and the rest stays in the budgets, not wrapped.
+      {"budgets back into points near their top", INT32_MAX - 50, 1, 5, 1, 0, 100, 20, 0, INT32_MAX, 50, 20, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -9,8 +9,8 @@
 
 #include "game/computer/ai_phase.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_files.h"
-#include "game/dialogs/options_file.h"
 #include "game/movement/hex_neighbours.h"
 #include "tests/support/computer_move_world.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "game/data/instant_mode.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"

@@ -2,8 +2,8 @@
 
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
+#include "game/data/options_file.h"
 #include "game/data/start_files.h"
-#include "game/dialogs/options_file.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/temp_game_folder.h"
 

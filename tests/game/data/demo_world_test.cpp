@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "game/commands/deployment_window.h"
+#include "game/commands/hex_read_out.h"
 #include "game/commands/main_map_window.h"
 #include "game/data/map_set.h"
 #include "game/data/save_window.h"
@@ -17,31 +19,20 @@
 #include "game/dialogs/message_window.h"
 #include "game/dialogs/objectives_window.h"
 #include "game/mapview/map_view.h"
+#include "game/turns/leader_phase.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
 #include "tests/game/data/demo_files.h"
+#include "tests/game/data/demo_world_game.h"
 #include "tests/support/temp_game_folder.h"
 #include "tests/support/world_folder.h"
 
 namespace {
 
-class DemoWorld : public testing::Test {
+class DemoWorld : public DemoWorldGame {
  protected:
-  void SetUp() override {
-    namespace fs = std::filesystem;
-    CopyDemoBattleFiles(folder_.Path());
-    CopyDemoPictures(folder_.Path());
-    for (const char* tree : {"world", "worldsectors"})
-      fs::copy(fs::path(DemoFolder()) / tree, fs::path(folder_.Path()) / tree,
-               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    ShowStartWindowAtFirstStart();
-  }
-  void TearDown() override {
-    EndDemoGame();
-    ForgetWorld();
-  }
   // The unit standing at world or window hex (x, y) with status `status`, 0 for none.
   static int UnitAt(int x, int y, int status) {
     for (int u = 1; u <= unit_count; ++u)
@@ -50,7 +41,6 @@ class DemoWorld : public testing::Test {
         return u;
     return 0;
   }
-  TempGameFolder folder_;
 };
 
 TEST_F(DemoWorld, TheTwoContinentsBuildTheirWindowsAndPlayRoundTheWorld) {
@@ -102,12 +92,7 @@ TEST_F(DemoWorld, TheTwoContinentsBuildTheirWindowsAndPlayRoundTheWorld) {
 // Alvar's line in the objectives report: the window moves round the seam to hold it in its centre sector,
 // and the map shows its hex.
 TEST_F(DemoWorld, ADetailLineOfTheObjectivesReportRecentresTheWindowRoundTheSeam) {
-  Form4->List1->Clear();
-  ClickControl(*Form4->Label5);
-  for (int i = 0; i < Form4->List1->ListCount(); ++i)
-    if (Form4->List1->List(i) == "world.scn") SelectListItem(*Form4->List1, i);
-  OnModalShown([](Form& window) { window.Unload(); });
-  ClickControl(*Form4->Label8);
+  OpenWorldFromTheList();
   ASSERT_TRUE(Form1.Loaded());
   ASSERT_EQ(scenario_type, 2);
   CollectWorldProduction();
@@ -130,6 +115,76 @@ TEST_F(DemoWorld, ADetailLineOfTheObjectivesReportRecentresTheWindowRoundTheSeam
   EXPECT_EQ(loaded_sector_col, 3);
   EXPECT_EQ(loaded_sector_row, 0);
   EXPECT_TRUE(in_view(19, 5)) << "window hex (19, 5) in view: " << view_left << "," << view_top;
+}
+
+// A new player's world game: opened from the start window's list, the deployment finished, the pointer
+// over the map. Side 1's first turn finds the window's units on the map, each nation's first leaders
+// beside its infantry with no message box, and the hex read-out gives the heights of the sector maps.
+TEST_F(DemoWorld, SideOneFindsItsUnitsLeadersAndTheHeightsInItsFirstTurn) {
+  OpenWorldFromTheList();
+  ASSERT_TRUE(Form1.Loaded());
+  ASSERT_TRUE(Form6.Loaded());
+  const int rifles = UnitNamed("Alvar Rifles"), patrol = UnitNamed("Narrow Sea Patrol");
+  EXPECT_EQ(UnitAt(10, 7, 0), rifles) << "on the map of the first window from the opening";
+  EXPECT_EQ(UnitAt(40, 15, -2), patrol) << "beyond the window, in world coordinates";
+  const int units = unit_count;
+  ClickControl(*Form6->Label4);
+  MouseMoveOn(*Form1->Picture1, 300, 200);
+  ASSERT_EQ(turn, 1);
+  ASSERT_EQ(current_side, 1);
+  EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes()[0].prompt;
+  EXPECT_EQ(UnitAt(10, 7, 0), rifles);
+  int leaders = 0;
+  for (int u = units + 1; u <= unit_count; ++u)
+    leaders += unit_table(u, UnitField::clss) == 20 && unit_table(u, UnitField::side) == 1 && unit_table(u, UnitField::status) == 0;
+  EXPECT_EQ(leaders, 2) << "Alvora's and Corvenia's, with their infantry";
+  // The mountains of Alvora's west stand at level 5 in the world source; the sea at level 0.
+  EXPECT_NE(HexDescriptionText(11, 4, 0).find("Elev: 5"), std::string::npos) << HexDescriptionText(11, 4, 0);
+  EXPECT_NE(HexDescriptionText(1, 1, 0).find("Elev: 0"), std::string::npos) << HexDescriptionText(1, 1, 0);
+}
+
+// A nation whose infantry all stands outside the loaded window gets its first leaders with that
+// infantry, in its world hex, off the window, and no message box.
+TEST_F(DemoWorld, LeadersJoinTheirInfantryOutsideTheWindow) {
+  OpenWorldFromTheList();
+  ASSERT_TRUE(Form1.Loaded());
+  Form6.Unload();
+  sector_col = 1;  // world columns 11 to 40: Belmark's grenadiers at (9, 19) lie outside it
+  LoadWorldSector();
+  const int grenadiers = UnitNamed("Belmarch Grenadiers");
+  ASSERT_EQ(UnitAt(9, 19, -2), grenadiers);
+  const int units = unit_count;
+  turn = 1;
+  current_side = 2;
+  current_nation = 2;
+  RunLeaderPhase();
+  EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes()[0].prompt;
+  int belmark = 0, drusia = 0;
+  for (int u = units + 1; u <= unit_count; ++u) {
+    if (unit_table(u, UnitField::clss) != 20) continue;
+    if (unit_table(u, UnitField::nation) == 2) {
+      ++belmark;
+      EXPECT_EQ(unit_table(u, UnitField::status), -2);
+      EXPECT_EQ(unit_table(u, UnitField::mapx), 9);
+      EXPECT_EQ(unit_table(u, UnitField::mapy), 19);
+    }
+    if (unit_table(u, UnitField::nation) == 4) {
+      ++drusia;
+      EXPECT_EQ(unit_table(u, UnitField::status), 0) << "Drusia's garrison stands in the window";
+    }
+  }
+  EXPECT_EQ(belmark, 1);
+  EXPECT_EQ(drusia, 1);
+  // Back on the first window the leader stands with the grenadiers.
+  turn = 2;
+  sector_col = 0;
+  LoadWorldSector();
+  EXPECT_EQ(unit_table(grenadiers, UnitField::status), 0);
+  int with_them = 0;
+  for (int u = units + 1; u <= unit_count; ++u)
+    with_them += unit_table(u, UnitField::nation) == 2 && unit_table(u, UnitField::status) == 0 &&
+                 unit_table(u, UnitField::mapx) == 9 && unit_table(u, UnitField::mapy) == 19;
+  EXPECT_EQ(with_them, 1);
 }
 
 TEST_F(DemoWorld, ADamagedWorldOrAUnitBeyondItStopsTheStartNamingTheFile) {

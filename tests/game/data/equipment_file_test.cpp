@@ -4,10 +4,10 @@
 
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/data/unit_record.h"
-#include "game/dialogs/options_file.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/temp_game_folder.h"

@@ -6,9 +6,9 @@
 
 #include "demo/hex_map.h"
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/scenario_file.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_numbers.h"
 #include "tests/support/game_world.h"
@@ -76,6 +76,12 @@ TEST_F(MapSetTest, TheMapFileIsReadItemByItemInTheEditorsLayout) {
   EXPECT_EQ(ground_stack.Upper(1), 32);
   EXPECT_EQ(recon_map.Upper(1), 1) << "the sight grid is layer first";
   EXPECT_EQ(recon_map.Upper(3), 30);
+
+  // A set made without heights is level ground, as the map editor shows it: level 0, stored as 127.
+  std::filesystem::remove(folder_ / "scenario/test.lev");
+  Load();
+  EXPECT_EQ(elevation_map(1, 2), 127);
+  EXPECT_EQ(elevation_map(32, 30), 127);
 }
 
 TEST_F(MapSetTest, ObjectivesComeColumnByColumnAndOlderMapsBuildThemFromTheControlGrid) {

@@ -155,11 +155,12 @@ TEST(NationsFile, NameOrderAndTheNationList) {
   EXPECT_EQ(NationRecord.display_order(4), 2);
   ListWindow window;
   ListBox& list = *window.List1;
-  FillNationList(list);
+  const std::vector<int16_t> rows = FillNationList(list);
   ASSERT_EQ(list.ListCount(), 3) << "nation 3 is not in play";
   EXPECT_EQ(list.List(0), "Alvora (League)");
   EXPECT_EQ(list.List(1), "Corvenia (League)");
   EXPECT_EQ(list.List(2), "Dravia") << "named like its side: no bracket";
-  EXPECT_EQ(nation_list_index(1), 4);
-  EXPECT_EQ(nation_list_index(3), 2);
+  EXPECT_EQ(rows, (std::vector<int16_t>{4, 1, 2}));
+  EXPECT_EQ(NationOfRow(rows, 2), 2);
+  EXPECT_EQ(NationOfRow(rows, 3), 0) << "no such row";
 }

@@ -4,8 +4,8 @@
 
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "platform/runtime/data_file_error.h"
 #include "tests/support/temp_game_folder.h"
 

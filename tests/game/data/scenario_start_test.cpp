@@ -17,7 +17,7 @@
 #include "game/data/side_files.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/dialogs/player_control_window.h"
 #include "game/turns/history_log.h"
 #include "game/turns/game_date.h"
@@ -30,6 +30,7 @@
 #include "tests/game/data/demo_files.h"
 #include "tests/support/demo_file_damages.h"
 #include "tests/support/game_world.h"
+#include "tests/support/smallest_faulty_files.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -331,7 +332,9 @@ TEST_F(DemoBattle, EachUnitStartsWithTheValuesItsLineAndEquipmentGive) {
                                      unit("", "8", "8", 6, 1, 6, 1), unit("Fighters", "8", "8", 6, 1, 15, 8, 7),
                                      unit("Edge A", "?", "?", 5, 1, 1, 0), unit("Edge B", "?", "?", 5, 1, 1, 0),
                                      unit("Edge column", "?", "5", 5, 1, 1, 0), unit("Scouts", "15", "9", 5, 2, 9, 2),
-                                     unit("Trucks", "15", "9", 5, 2, 22, 15)});
+                                     unit("Trucks", "15", "9", 5, 2, 22, 15), unit("Recruits", "8", "8", 10, 1, 1, 0)});
+  // Experience below 0 is the rules' own: a unit still in training, which gains 50 a turn.
+  battle.units.back().exp = -100;
   battle.day = 5;
   battle.month = 4;
   battle.year = 1944;
@@ -363,6 +366,7 @@ TEST_F(DemoBattle, EachUnitStartsWithTheValuesItsLineAndEquipmentGive) {
       {"start year", current_datetime.Year(), 1944},
       {"at six in the morning", current_datetime.Hour(), 6},
       {"every unit waits off the map", unit_table(13, UnitField::status), -2},
+      {"a unit in training keeps its experience below 0", unit_table(14, UnitField::exp), -100},
   };
   for (const Fact& fact : facts) EXPECT_EQ(fact.actual, fact.expected) << fact.what;
   EXPECT_EQ(ReadUnitName(7), "Ranger Light Tank   ");
@@ -436,9 +440,11 @@ TEST_F(DemoBattle, ADamagedFileIsNamedAndLeavesTheLastGameAsItWas) {
       {"a short elevation file", "salt_coast.scn", [&](TempGameFolder& f) { Truncate(f, "scenario/velmarch.lev", 100); },
        {"velmarch.lev", "ends at byte 100"}},
       {"a short order of battle", "salt_coast.scn",
-       [&](TempGameFolder& f) { Truncate(f, oob, f.Read(oob).size() / 2); }, {"salt_coast.oob", "ends before item"}},
+       [&](TempGameFolder& f) { Truncate(f, oob, f.Read(oob).size() / 2); }, {"salt_coast.oob: line ", "'s line "}},
+      // The heading after the units is read as a 42nd unit's line, and refused as one.
       {"more units counted than listed", "salt_coast.scn",
-       [&](TempGameFolder& f) { Replace(f, oob, "\r\n41\r\n", "\r\n42\r\n"); }, {"salt_coast.oob"}},
+       [&](TempGameFolder& f) { Replace(f, oob, "\r\n41\r\n", "\r\n42\r\n"); },
+       {"salt_coast.oob: line ", ": unit 42's line holds 1 item, not 15"}},
       {"a nation line beyond the nations", "salt_coast.scn",
        [&](TempGameFolder& f) { Replace(f, oob, "5,\"Estrava\"", "7,\"Estrava\""); },
        {"salt_coast.oob", "a nation number is 7, outside 1 to 5"}},
@@ -474,6 +480,14 @@ TEST_F(DemoBattle, ADamagedFileIsNamedAndLeavesTheLastGameAsItWas) {
                        [&text] {
                          std::vector<std::string> message = {"salt_coast.oob"};
                          message.insert(message.end(), text.message.begin(), text.message.end());
+                         return message;
+                       }()});
+  // Values out of their meaning, each in the smallest order of battle that shows it.
+  for (const SmallestFaultyFile& file : SmallestOrderOfBattleFaults())
+    damages.push_back({file.what, "salt_coast.scn", [&file, &oob](TempGameFolder& f) { f.Write(oob, file.bytes); },
+                       [&file] {
+                         std::vector<std::string> message = {"salt_coast.oob: "};
+                         message.insert(message.end(), file.message.begin(), file.message.end());
                          return message;
                        }()});
   // Only the scenario folders are damaged; each case starts from a fresh copy of them.

@@ -22,7 +22,7 @@
 #include "game/dialogs/credits_window.h"
 #include "game/dialogs/game_options_window.h"
 #include "game/dialogs/objectives_window.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/dialogs/player_control_window.h"
 #include "platform/draw/colour.h"
 #include "platform/draw/surface.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/data/hex_stacks.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/data/unit_validation.h"
-#include "game/dialogs/options_file.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/support/game_world.h"
 #include "tests/support/temp_game_folder.h"

@@ -11,6 +11,7 @@
 #include "game/turns/hex_capture.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/data_file_error.h"
+#include "tests/support/demo_file_damages.h"
 #include "tests/support/temp_game_folder.h"
 #include "tests/support/world_folder.h"
 
@@ -137,9 +138,14 @@ TEST_F(WorldMap, UnitsComeOntoTheirWindowAndGoBackToTheWorldUnchanged) {
   EXPECT_EQ(unit_table(4, UnitField::status), -2) << "a unit due later does not come early";
   EXPECT_EQ(unit_table(5, UnitField::status), -2) << "a unit without strength stays off";
 
-  turn = 0;  // no unit comes onto a window before the first turn
-  Load(0, 1);  // the units leave for the world again
-  for (int u = 1; u <= 5; ++u) {
+  // The units leave for the world again, unchanged; a new game's units come onto its window from the
+  // opening, before the first turn, so that side 1 finds them there.
+  turn = 0;
+  Load(0, 1);
+  EXPECT_EQ(unit_table(1, UnitField::status), 0);
+  EXPECT_EQ(unit_table(1, UnitField::mapx), 5);
+  EXPECT_EQ(unit_table(1, UnitField::mapy), 2) << "world row 12 in the window of sector row 1";
+  for (int u = 2; u <= 5; ++u) {
     EXPECT_EQ(unit_table(u, UnitField::status), -2) << u;
     EXPECT_EQ(unit_table(u, UnitField::mapx), world_hexes[u - 1].wx) << u;
     EXPECT_EQ(unit_table(u, UnitField::mapy), world_hexes[u - 1].wy) << u;
@@ -213,6 +219,15 @@ TEST_F(WorldMap, DamagedWorldFilesAreRefusedNamingTheFileBeforeAnythingChanges) 
       {"a missing sector", [] { DeleteFile(GamePath("\\worldsectors\\0102.map")); }, "0102.map not found."},
       {"a sector of another size", [] { WriteWorldDescription(3, 2, 5, 3); }, "0000.map"},
       {"a short sector", [] { WriteWholeFile(GamePath("\\worldsectors\\0201.map"), ReadWholeFile(GamePath("\\worldsectors\\0201.map")).substr(0, 60)); }, "0201.map"},
+      // The map is at fault, not the elevation file of the world's size beside it.
+      {"a sector map wider than its world and its elevation",
+       [] {
+         const std::string path = GamePath("\\worldsectors\\0101.map");
+         WriteWholeFile(path, MapWithOneMoreColumn(ReadWholeFile(path)));
+       },
+       "0101.map: the sector map's highest column and row are 5 and 3, and world.dat gives 4 and 3"},
+      {"the largest highest sector column", [] { WriteWorldDescription(2147483647, 2, 4, 3); },
+       "world.dat: the highest sector column is 2147483647, outside 0 to 99"},
   };
   for (const Case& c : cases) {
     ForgetWorld();

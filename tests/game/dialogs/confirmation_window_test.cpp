@@ -8,10 +8,10 @@
 
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/options_file.h"
 #include "game/data/pictures.h"
 #include "game/data/tables.h"
 #include "game/dialogs/disband.h"
-#include "game/dialogs/options_file.h"
 #include "platform/draw/colour.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"

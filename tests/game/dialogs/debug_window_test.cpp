@@ -19,7 +19,7 @@
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/route_field.h"
 #include "game/mapview/map_view.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/dialogs/unit_editor_window.h"
 #include "game/purchase/purchase_lists.h"
 #include "game/turns/game_date.h"

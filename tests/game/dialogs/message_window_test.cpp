@@ -4,9 +4,9 @@
 
 #include "game/commands/game_messages.h"
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/pictures.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "platform/draw/colour.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/message_box.h"

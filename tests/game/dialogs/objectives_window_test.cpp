@@ -4,20 +4,23 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/commands/main_map_window.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/pictures.h"
 #include "game/data/reference_files.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/dialogs/objective_report.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/dialogs/peace_window.h"
 #include "game/turns/peace_talks.h"
 #include "game/mapview/map_view.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
 #include "tests/game/commands/demo_map_window.h"
@@ -307,6 +310,26 @@ TEST_F(ObjectiveReportOnTheMap, F4OpensTheReportAndADetailLineShowsItsHex) {
   EXPECT_EQ(dialog_kind, kObjectiveReportMode);
   Unload(Form17);
   EXPECT_EQ(dialog_kind, 0);
+}
+
+// A nation picked in the report's list shows its own flag on the screen at once, beside its name.
+TEST_F(ObjectiveReportOnTheMap, ANationPickedShowsItsFlagAtOnce) {
+  SendKey(*Form1, vbKeyF1 + 3);
+  ObjectivesWindow& w = *Form17;
+  ASSERT_GT(w.List2->ListCount(), 1);
+  for (int row = w.List2->ListCount() - 1; row >= 0; --row) {
+    SelectListItem(*w.List2, row);
+    const int n = w.report_nation;
+    ASSERT_GE(n, 1);
+    EXPECT_EQ(w.List2->List(row).rfind(NationRecord.name(n), 0), 0u) << "the nation named on the row";
+    EXPECT_EQ(w.Label7->Caption(), NationRecord.name(n));
+    DoEvents();
+    const Screenshot shot = GrabScreen(w);
+    const int menu = shot.height - w.ScaleHeight();
+    const int fx = w.Label4->Left() + 2, fy = w.Label4->Top() + 2 + menu;
+    for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{3, 3}, {10, 7}, {18, 11}})
+      EXPECT_EQ(shot.Pixel(fx + dx, fy + dy), flag_strip_dc.GetPixel(21 * n + dx, dy)) << NationRecord.name(n) << " " << dx << "," << dy;
+  }
 }
 
 TEST_F(ObjectiveReportOnTheMap, ASummaryLineOrAnOutOfDateLineShowsNothing) {

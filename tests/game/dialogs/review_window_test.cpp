@@ -107,10 +107,14 @@ TEST_F(ForceReviewTest, CountRowsTotalCombatClassesAndFactorsOfAll) {
   EXPECT_EQ(nation.text[0], "2");
   EXPECT_EQ(nation.text[15], "1");
   EXPECT_EQ(nation.text[16], "0") << "air transports are not counted";
-  EXPECT_EQ(nation.text[18], "2");
-  EXPECT_EQ(nation.text[19], "2");
-  EXPECT_FALSE(nation.written[20]);
-  EXPECT_FALSE(nation.written[kReviewTotalRow]);
+  // Each row its own count: supply and maintenance depots and leaders (full strength 1, so never listed
+  // for one nation) count none; the total row counts classes 0 to 14.
+  for (int r : {18, 19, 20}) {
+    EXPECT_TRUE(nation.written[static_cast<size_t>(r)]) << r;
+    EXPECT_EQ(nation.text[static_cast<size_t>(r)], "0") << r;
+  }
+  EXPECT_EQ(nation.text[kReviewTotalRow], "2");
+  EXPECT_EQ(nation.text[kReviewHeadingRow], "Units");
 
   // A class table longer than the window's rows: the total and its heading stay where they are.
   last_class_index = 24;
@@ -173,7 +177,10 @@ TEST_F(ForceReviewTest, TheWindowSwitchesScopeFiltersAndSorts) {
   EXPECT_TRUE(w.Label10->Visible());
   EXPECT_EQ(w.unit_rows, (Units{3, 7}));
   EXPECT_EQ(w.Label2[0]->Caption(), "1");
-  EXPECT_EQ(w.Label2[kReviewTotalRow]->Caption(), "4 (23)") << "the whole side's total stays";
+  EXPECT_EQ(w.Label2[18]->Caption(), "0") << "no total in the depots' row";
+  EXPECT_EQ(w.Label2[20]->Caption(), "0") << "the leaders' row is the nation's";
+  EXPECT_EQ(w.Label2[kReviewTotalRow]->Caption(), "2") << "the nation's total";
+  EXPECT_EQ(w.Label2[kReviewHeadingRow]->Caption(), "Units");
   ClickControl(*w.Label1[21]);
   EXPECT_EQ(w.unit_rows, (Units{3, 7}));
   ClickControl(*w.Label1[0]);

@@ -88,7 +88,7 @@ class DemoFire : public testing::Test {
 
 // Side 1 of the Salt Coast: the Alvoran Lancer Tanks fire at the Drusian scout cars three hexes away.
 // The assessment shows the range and the to-hit numbers in Label10; the results window lists the fire
-// shot by shot; the tanks cannot fire again this turn.
+// shot by shot, from the arc the tanks have faced since the start; the tanks cannot fire again this turn.
 TEST_F(DemoFire, TheLancersFireAtTheScoutCars) {
   Open("salt_coast.scn", 1);
   const int lancers = UnitNamed("Alvoran Lancer Tanks");
@@ -116,6 +116,10 @@ TEST_F(DemoFire, TheLancersFireAtTheScoutCars) {
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[0], "Alvoran Lancer Tanks -> " + Name(scouts) + " Range: 480 meters (+-)");
   EXPECT_TRUE(std::regex_match(lines[1], std::regex("To Hit: Vehicle: \\d+ Inf: \\d+ Area: \\d+"))) << lines[1];
+  // The tanks have faced the nearest enemy since the deployment ended, the coast guard to the north:
+  // the scouts lie one direction off their covered arc (not six, as for a unit never turned).
+  EXPECT_EQ(unit_table(lancers, UnitField::vca), 5);
+  EXPECT_TRUE(HasLine("Fire Outside CA: +1"));
   EXPECT_TRUE(HasLine("Shot # 1"));
   const std::regex hit_line("DR=\\d+ \\+ -?\\d+ \\(DRM\\) = -?\\d+ Target Hit \\((Hull|Turret)\\) (Front|Side|Rear)");
   bool hit_reported = false;

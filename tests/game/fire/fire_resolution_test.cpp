@@ -10,10 +10,10 @@
 #include "game/commands/game_messages.h"
 #include "game/computer/ai_phase.h"
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/dialogs/confirmation_window.h"
 #include "game/dialogs/message_window.h"
-#include "game/dialogs/options_file.h"
 #include "game/fire/battle_markers.h"
 #include "game/fire/gun_fire.h"
 #include "game/fire/unit_elimination.h"
@@ -146,12 +146,28 @@ std::vector<std::string> DuelLines(std::vector<std::string> shot_lines) {
   return lines;
 }
 
+// The fire range in quarter hexes: 4 a hex beyond the first plus the random part from two hexes on (2
+// hexes give 4 to 7, 3 hexes 8 to 11); nearer, the random part, or point blank (1) once acquired.
+TEST(FireRange, QuarterHexesByDistanceAndTheRandomPart) {
+  const struct {
+    int distance, r;
+    bool acquired;
+    int16_t range;
+  } cases[] = {{2, 0, false, 4}, {2, 3, false, 7},  {2, 1, true, 5},   {3, 0, false, 8},    {3, 3, false, 11},
+               {1, 2, false, 2}, {1, 2, true, 1},   {0, 3, false, 3},  {0, 0, true, 1},     {9000, 3, false, 32767}};
+  for (const auto& c : cases)
+    EXPECT_EQ(FireRange(c.distance, c.r, c.acquired), c.range)
+        << c.distance << " hexes, random part " << c.r << (c.acquired ? ", acquired" : "");
+}
+
 // A hull hit from the front at two hexes: AP 11 less 3 of armour; a to-kill roll of 5 under 8 kills a
-// factor. The firer has fired for the turn, spent a round, gained experience for the enemy's loss and
-// acquired its target; a wreck marks the hex; the map is back in its normal view.
+// factor. The firer has fired for the turn, spent a round, gained experience for firing and for the
+// enemy's loss (the draw 1 to 3 comes up 3) and acquired its target; a wreck marks the hex; the map is
+// back in its normal view.
 TEST_F(FireResolution, AHullFrontKill) {
   PrepareTankDuel();
-  SeedForDraws(DuelDraws(true, 2, 3));
+  // After the to-kill dice: the fire sound's pick, then the experience draw at 3.
+  SeedForDraws(DuelDraws(true, 2, 3, {AnyDraw(), {2 / 3.0, 1}}));
   const Arguments after = Fire(1, 2);
   EXPECT_EQ(ResultLines(), DuelLines({"DR=6 + 1 (DRM) = 7 Target Hit (Hull) Front", "AP (TK#) = 11 - 3 (Armor) = 8",
                                       "8 (Final TK#) TKDR= 5\r", " AFV Destroyed\r"}));
@@ -163,8 +179,7 @@ TEST_F(FireResolution, AHullFrontKill) {
   EXPECT_EQ(Field(1, UnitField::ammo), 4);
   EXPECT_EQ(Field(1, UnitField::acquired_target), 2);
   EXPECT_EQ(Field(1, UnitField::acquisition), 1);
-  EXPECT_GE(Field(1, UnitField::exp), 102) << "1 for firing and 1 to 3 for the enemy's loss";
-  EXPECT_LE(Field(1, UnitField::exp), 104);
+  EXPECT_EQ(Field(1, UnitField::exp), 104) << "1 for firing and 3, the draw, for the enemy's loss";
   EXPECT_EQ(MarkersAt(2, 3), 1);
   EXPECT_EQ(Field(2, UnitField::attack_dir5), 1) << "fire from the north, by a firer of one factor";
   EXPECT_EQ(Field(2, UnitField::spotted), 1);
@@ -173,6 +188,18 @@ TEST_F(FireResolution, AHullFrontKill) {
   EXPECT_EQ(show_range_buffer, 0);
   EXPECT_EQ(maze_kind, MazeKind::none) << "the fire display took the route field through its start";
   EXPECT_EQ(tohit_vehicle, 10);
+}
+
+// An ordered fire that misses still teaches the firer: its experience goes from 100 to exactly 101, and
+// no further without an enemy loss.
+TEST_F(FireResolution, AMissGivesTheFirerOnePointOfExperience) {
+  PrepareTankDuel();
+  SeedForDraws({DieDraw(1), AnyDraw(), DieDraw(6), DieDraw(6)});
+  Fire(1, 2);
+  EXPECT_EQ(ResultLines(), DuelLines({"DR=12 + 1 (DRM) = 13 Missed"}));
+  EXPECT_EQ(Strength(2), 2);
+  EXPECT_EQ(Field(1, UnitField::fired), 1);
+  EXPECT_EQ(Field(1, UnitField::exp), 101);
 }
 
 // The AP range modifier in the to-kill line: none, a loss and a gain at the same range bracket.
@@ -194,11 +221,11 @@ TEST_F(FireResolution, TheRangeModifierOfTheToKillLine) {
 }
 
 // A to-kill roll equal to the final number on the hull immobilizes: a one-factor vehicle stops and its
-// equipment's move rate turns negative (and stays so on a second hit); of three factors, one is left
-// behind immobilized as a unit of its own and the rest keeps moving. The factor left behind is a new
-// unit: its equipment copy comes from the set's equipment file, where the tanks' record moves 6 and
+// equipment's move rate turns negative (and stays so on a second hit); of two or three factors, one is
+// left behind immobilized as a unit of its own and the rest keeps moving. The factor left behind is a
+// new unit: its equipment copy comes from the set's equipment file, where the tanks' record moves 6 and
 // costs 40, which leaving the factor behind charges to no nation.
-TEST_F(FireResolution, ImmobilizationAtStrengthOneAndThree) {
+TEST_F(FireResolution, ImmobilizationAtStrengthOneTwoAndThree) {
   folder_.Write("default/equipment/dvteqp.eqp", EfileBytes({{"", {}}, {"Bravo Tank", {{1, 1}, {16, 0}, {17, 6}, {22, 40}}}}));
   folder_.Write("default/equipment/dvteqp.txt", NamesBytes({{"", {}}, {"Bravo Tank", {}}}));
   const struct {
@@ -207,8 +234,10 @@ TEST_F(FireResolution, ImmobilizationAtStrengthOneAndThree) {
   } cases[] = {{1, 0, 6, "Track Hit -  Vehicle Immobilized."},
                {1, 2, 6, " Vehicle Immobilized."},
                {1, 0, -6, "Track Hit -  Vehicle Immobilized."},  // a second immobilizing hit
+               {2, 0, 6, "Track Hit -  Vehicle Immobilized."},
                {3, 0, 6, "Track Hit -  Vehicle Immobilized."}};
   for (const auto& c : cases) {
+    SCOPED_TRACE("strength " + std::to_string(c.strength) + ", move rate word " + std::to_string(c.move_rate_word));
     PrepareTankDuel(c.strength);
     SetArmour(2, 4, 2, 4, 2);
     unit_equipment(16, 2) = c.move_mode;
@@ -230,7 +259,7 @@ TEST_F(FireResolution, ImmobilizationAtStrengthOneAndThree) {
       EXPECT_EQ(Field(3, UnitField::move_rate), 0);
       EXPECT_EQ(unit_equipment(17, 3), -6);
       EXPECT_EQ(Hex(2, 3), (std::vector<int>{3, 2}));
-      EXPECT_EQ(Strength(2), 2);
+      EXPECT_EQ(Strength(2), c.strength - 1);
       EXPECT_EQ(Field(2, UnitField::move_rate), 6);
       EXPECT_EQ(unit_equipment(17, 2), 6);
     }
@@ -317,7 +346,8 @@ TEST_F(FireResolution, HeavyFlakFiresOnlyAreaFire) {
 
 // Small arms: the unit that has stood in the hex longest decides whether the hex is soft. Rifles of
 // three factors at point blank roll twice: two factors at full fire power, the odd one at half; a pinned
-// firer halves first. Over a hard bottom unit, adjacent rifles only close in.
+// firer halves first, while a broken one (morale 2 or 3), which fires only at point blank, keeps its
+// full fire power under the same line. Over a hard bottom unit, adjacent rifles only close in.
 TEST_F(FireResolution, SmallArmsFire) {
   struct Case {
     bool soft_bottom;
@@ -333,6 +363,14 @@ TEST_F(FireResolution, SmallArmsFire) {
        {"Delta Rifles -> Bravo Tanks Range: 160 meters (+-)", "6 FP (SA) ", "Point Blank Fire x 2 = 12\r",
         "Point Blank Fire x 2 = 12\rFiring Unit Pinned x 1/26\r", "6 FP: UMDR=7:  -No Effect-",
         "3 FP: UMDR=5:  -No Effect-"}},
+      {true, 2, {DieDraw(3), DieDraw(3), DieDraw(4), DieDraw(2), DieDraw(3)},
+       {"Delta Rifles -> Bravo Tanks Range: 160 meters (+-)", "6 FP (SA) ", "Point Blank Fire x 2 = 12\r",
+        "Point Blank Fire x 2 = 12\rFiring Unit Pinned x 1/212\r", "12 FP: UMDR=7:  -No Effect-",
+        "6 FP: UMDR=5:  -No Effect-"}},
+      {true, 3, {DieDraw(3), DieDraw(3), DieDraw(4), DieDraw(2), DieDraw(3)},
+       {"Delta Rifles -> Bravo Tanks Range: 160 meters (+-)", "6 FP (SA) ", "Point Blank Fire x 2 = 12\r",
+        "Point Blank Fire x 2 = 12\rFiring Unit Pinned x 1/212\r", "12 FP: UMDR=7:  -No Effect-",
+        "6 FP: UMDR=5:  -No Effect-"}},
       {false, 0, {DieDraw(3)}, {"Delta Rifles -> Echo Rifles Range: 160 meters (+-)", "Close Assault"}},
   };
   for (const Case& c : cases) {
@@ -352,6 +390,7 @@ TEST_F(FireResolution, SmallArmsFire) {
     EXPECT_EQ(ResultLines(), c.lines) << "soft bottom " << c.soft_bottom << " morale " << c.morale_state;
     EXPECT_EQ(Field(1, UnitField::fired), 1);
     EXPECT_EQ(Field(1, UnitField::ammo), 4);
+    EXPECT_EQ(Field(1, UnitField::exp), 101) << "a point for firing, none for a loss";
   }
 }
 

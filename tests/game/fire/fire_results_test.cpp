@@ -10,7 +10,7 @@
 
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/fire/unit_elimination.h"
 #include "platform/runtime/file_system.h"
 #include "tests/support/equipment_pair.h"

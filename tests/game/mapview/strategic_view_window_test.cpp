@@ -7,21 +7,27 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/commands/main_map_window.h"
 #include "game/data/map_set.h"
+#include "game/data/options_file.h"
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
 #include "game/data/scenario_file.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/world_map.h"
+#include "game/dialogs/debug_window.h"
+#include "game/dialogs/objectives_window.h"
 #include "game/mapview/display_options_window.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/strategic_map.h"
+#include "game/purchase/purchase_window.h"
 #include "game/turns/waiting_units.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/twips.h"
 #include "tests/game/commands/demo_map_window.h"
+#include "tests/game/data/demo_world_game.h"
 
 namespace {
 
@@ -34,6 +40,14 @@ constexpr int kPictureWidth = 480, kPictureHeight = 360;
 
 // Every pixel of the test's strategic picture has a colour of its own.
 int32_t PicturePixel(int x, int y) { return RGB(x & 0xFF, y & 0xFF, 16 * (x >> 8) + 64 * (y >> 8) + 1); }
+
+// The top-left corner of the main view's frame in the strategic view, as the view draws it.
+void FrameCorner(const StrategicViewWindow& view, int& x1, int& y1) {
+  const int dx = view_left - view.HScroll1->Value();
+  y1 = static_cast<int>(RoundHalfEven(zoom_row_step * static_cast<double>(view_top - view.VScroll1->Value())));
+  if (dx % 2 == 0) y1 = static_cast<int>(RoundHalfEven(Int(zoom_row_step / 2) + y1));
+  x1 = static_cast<int>(RoundHalfEven(dx * static_cast<double>(zoom_column_step)));
+}
 
 // The Salt Coast with its units on the map, the whole map seen, and a strategic picture of 20 pixels a
 // hex, larger than the view's window, so that its scroll bars have work to do.
@@ -83,13 +97,6 @@ class StrategicView : public DemoMapWindow {
   // Whole pixels per column and row of the picture.
   static int Ax() { return static_cast<int>(RoundHalfEven(Form1->Picture2->ScaleWidth() / static_cast<double>(map_max_x))); }
   static int Ay() { return static_cast<int>(RoundHalfEven(Form1->Picture2->ScaleHeight() / static_cast<double>(map_max_y))); }
-  // The top-left corner of the main view's frame in the window, as the view draws it.
-  static void FrameCorner(const StrategicViewWindow& view, int& x1, int& y1) {
-    const int dx = view_left - view.HScroll1->Value();
-    y1 = static_cast<int>(RoundHalfEven(zoom_row_step * static_cast<double>(view_top - view.VScroll1->Value())));
-    if (dx % 2 == 0) y1 = static_cast<int>(RoundHalfEven(Int(zoom_row_step / 2) + y1));
-    x1 = static_cast<int>(RoundHalfEven(dx * static_cast<double>(zoom_column_step)));
-  }
   // True when the window's picture shows the frame's top edge 10 pixels right of its corner.
   static bool FrameShown(StrategicViewWindow& view) {
     int x1 = 0, y1 = 0;
@@ -286,6 +293,62 @@ TEST_F(StrategicView, TheMenusChangeTheFlagsAndMarks) {
   EXPECT_EQ(display_filter, 0);
 }
 
+// The nation a row of a nation list names: the text before the side's name in brackets.
+int NationNamedOn(const std::string& row) {
+  const std::string name = row.substr(0, row.find(" ("));
+  for (int n = 1; n <= nation_count; ++n)
+    if (NationRecord.name(n) == name) return n;
+  return 0;
+}
+
+// The nation lists of the open strategic view, objectives report and debug window each keep their own
+// rows: once the purchase window has listed the side's nations and closed, a country picked in any of
+// them is the country named on its row.
+TEST_F(StrategicView, ACountryPickedAfterThePurchaseWindowIsTheOneNamedOnItsRow) {
+  StrategicViewWindow& view = OpenWithZ();
+  SendKey(*Form1, vbKeyF1 + 3);
+  ASSERT_TRUE(Form17.Loaded());
+  Form11->Show(vbModeless);
+  bool purchased = false;
+  OnModalShown([&purchased](Form& window) {
+    if (auto* purchase = dynamic_cast<PurchaseWindow*>(&window)) {
+      purchased = purchase->List2->ListCount() > 0;
+      ClickControl(*purchase->Label11);
+    }
+  });
+  SendKey(*Form1, 'P');
+  OnModalShown(nullptr);
+  ASSERT_TRUE(purchased) << "P lists the side's nations";
+
+  ObjectivesWindow& report = *Form17;
+  DebugWindow& debug = *Form11;
+  ASSERT_GT(view.List1->ListCount(), 2);
+  for (int row = view.List1->ListCount() - 1; row >= 0; --row) {
+    const int n = NationNamedOn(view.List1->List(row));
+    ASSERT_GE(n, 1) << view.List1->List(row);
+    SCOPED_TRACE(NationRecord.name(n));
+    // The strategic view draws the picked nation's home objectives and units.
+    PickMenu(*view.listcountries);
+    SelectListItem(*view.List1, row);
+    const Surface shown = Form1->Picture2->Image();
+    Form1->ZoomFlags(static_cast<int16_t>(n));
+    const Surface& wanted = Form1->Picture2->Image();
+    int differing = 0;
+    for (int y = 0; y < wanted.Height(); ++y)
+      for (int x = 0; x < wanted.Width(); ++x)
+        if (shown.GetPixel(x, y) != wanted.GetPixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+    // The report and the debug window name the nation picked.
+    SelectListItem(*report.List2, row);
+    EXPECT_EQ(report.Text1->Text(), NationRecord.name(n));
+    SelectListItem(*debug.List1, row);
+    EXPECT_EQ(debug.Text7->Text(), NationRecord.name(n));
+    EXPECT_EQ(debug.nation, n);
+  }
+  Form17.Unload();
+  Form11.Unload();
+}
+
 // The unit mark of a display option at the pixel (column, row) of a unit's hex: the tiny flag of the last
 // unit of `marked` whose mark covers the pixel (marks are drawn in unit order).
 int32_t ExpectedMarkPixel(int px, int py, const std::vector<int>& marked, int32_t plain) {
@@ -348,6 +411,36 @@ TEST_F(DisplayOptions, F1OpensItAndEachCaptionSetsItsFilter) {
   EXPECT_FALSE(ZoomOpt.Loaded());
 }
 
+// Opening the strategic view keeps the options window open while no filter is set: after "Reset Default",
+// by Z or by the strategic map button alike; with a class chosen, the view's redraw closes it.
+TEST_F(DisplayOptions, OpeningTheViewClosesTheOptionsOnlyWithAFilterSet) {
+  const struct Case {
+    const char* how;
+    bool class_chosen;
+    bool by_button;
+    bool stays_open;
+  } cases[] = {{"Z after Reset Default", false, false, true},
+               {"the button after Reset Default", false, true, true},
+               {"Z with Tank chosen", true, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    SendKey(*Form1, vbKeyF1);
+    ASSERT_TRUE(ZoomOpt.Loaded());
+    ClickControl(*ZoomOpt->Label3[1]);
+    if (!c.class_chosen) ClickControl(*ZoomOpt->Label1);
+    if (c.by_button)
+      MouseUpOn(*Form1->Label5[16], vbLeftButton, 5, 5);
+    else
+      SendKey(*Form1, kKeyZ);
+    ASSERT_TRUE(Form18.Loaded());
+    EXPECT_EQ(ZoomOpt.Loaded() && ZoomOpt->Visible(), c.stays_open);
+    Form18.Unload();
+    strategic_view_open = 0;
+    ZoomOpt.Unload();
+    display_filter = 0;
+  }
+}
+
 // The caption under the pointer turns bold; the pointer over the background turns every caption back.
 TEST_F(DisplayOptions, TheCaptionUnderThePointerIsBold) {
   StrategicDisplayOptionsWindow& options = *ZoomOpt;
@@ -408,6 +501,51 @@ TEST_F(DisplayOptions, ViewAllMarksEveryUnitAndResetGivesTheDefaultBack) {
   EXPECT_NE(after_reset, all_marked);
   Form1->ZoomMap();
   EXPECT_EQ(marks(), after_reset);
+}
+
+// The demo folder's world, "The Two Continents", with its strategic view.
+class WorldView : public DemoWorldGame {
+ protected:
+  void TearDown() override {
+    Form18.Unload();
+    strategic_view_open = 0;
+    strategic_view_width = strategic_view_height = 0;
+    DemoWorldGame::TearDown();
+  }
+};
+
+// A right click in the world game's strategic view moves the world window round the place clicked; the
+// main view stays within its scroll range, the map shows its land and sea, and the view's frame lies on
+// the picture, whichever sector was clicked.
+TEST_F(WorldView, ARightClickRecentresTheWindowAndKeepsTheMainViewOnTheMap) {
+  OpenWorldFromTheList();
+  ASSERT_TRUE(Form1.Loaded());
+  ASSERT_EQ(scenario_type, 2);
+  SendKey(*Form1, 'Z');
+  StrategicViewWindow& view = *Form18;
+  const int across = Form1->Picture2->ScaleWidth(), down = Form1->Picture2->ScaleHeight();
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{across - 2, down - 2}, {across / 2, down / 2}, {2, 2}, {across / 2, down / 2}}) {
+    SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+    ClickOnForm(view, vbRightButton, static_cast<float>(x), static_cast<float>(y));
+    EXPECT_GE(view_left, Form1->HScroll1->Min());
+    EXPECT_LE(view_left, Form1->HScroll1->Max());
+    EXPECT_GE(view_top, Form1->VScroll1->Min());
+    EXPECT_LE(view_top, Form1->VScroll1->Max());
+    EXPECT_EQ(Form1->HScroll1->Value(), view_left);
+    EXPECT_EQ(Form1->VScroll1->Value(), view_top);
+    // The main map as the screen shows it: its middle is drawn, not black.
+    const Screenshot map = GrabScreen(*Form1->Picture1);
+    int black = 0;
+    for (int k = 1; k < 10; ++k)
+      if (map.Pixel(map.width * k / 10, map.height / 2) == 0) ++black;
+    EXPECT_LT(black, 9) << "the main map shows the world";
+    int x1 = 0, y1 = 0;
+    FrameCorner(view, x1, y1);
+    EXPECT_GE(x1, 0);
+    EXPECT_LT(x1, across);
+    EXPECT_GE(y1, 0);
+    EXPECT_LT(y1, down);
+  }
 }
 
 }  // namespace

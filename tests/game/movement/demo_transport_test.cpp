@@ -13,7 +13,7 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/data/hex_info_file.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/hex_neighbours.h"

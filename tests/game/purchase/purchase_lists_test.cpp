@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "game/computer/purchase_weights.h"
+#include "game/data/equipment_lists.h"
 #include "game/purchase/purchase_lists.h"
 #include "platform/forms/test_hooks.h"
+#include "tests/support/demo_file_damages.h"
 #include "tests/support/purchase_world.h"
 
 namespace {
@@ -234,7 +236,9 @@ TEST_F(PurchaseLists, TheListFileFollowsTheTechLevelAndTheNationsName) {
 }
 
 // Numbers that name no record of the set, a missing list and basic.eqs, and a list the reader cannot
-// take: no row, no crash, and the date as it was.
+// take: no row, no crash, and the date as it was. A list naming more equipment than the purchase list
+// counts in 16 bits is refused naming the file; one naming as much fills it, and a foreign list then
+// adds nothing beyond it.
 TEST_F(PurchaseLists, WhatNamesNoRecordOffersNothing) {
   WriteList("basic.eqs", ListText({{"Tank", {-5, kTankette, kRecordCount, 30000}}, {"Anti-Tank", {}}}));
   EXPECT_EQ(OwnRows(), std::vector<int>{kTankette});
@@ -248,6 +252,23 @@ TEST_F(PurchaseLists, WhatNamesNoRecordOffersNothing) {
   EXPECT_NE(ShownBoxes()[0].prompt.find("basic.eqs"), std::string::npos) << ShownBoxes()[0].prompt;
   EXPECT_EQ(year, 1948);
   EXPECT_EQ(month, 3);
+
+  NationRecord.rd_level(1) = 0;
+  WriteList("basic.eqs", EquipmentListOfLength(kMostListedEquipment + 1, kMilitia));
+  EXPECT_TRUE(OwnRows().empty());
+  ASSERT_EQ(ShownBoxes().size(), 2u);
+  const std::string& refusal = ShownBoxes()[1].prompt;
+  EXPECT_NE(refusal.find("basic.eqs"), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("names more than 32767 pieces of equipment"), std::string::npos) << refusal;
+  WriteList("basic.eqs", EquipmentListOfLength(kMostListedEquipment, kMilitia));
+  EXPECT_EQ(OwnRows().size(), 32767u);
+  EXPECT_EQ(purchase_count, 32767);
+  WriteList("Belmark.eqs", ListText({{"Tank", {kTankette}}}));
+  Allied_Equipment_Purchase = 2;
+  LoadPurchaseEquipmentList(PurchaseListMode::allied, 2);
+  EXPECT_EQ(purchase_count, 32767) << "the rows end where the table does";
+  EXPECT_EQ(purchase_list.Upper(2), 32767);
+  EXPECT_EQ(ShownBoxes().size(), 2u);
 }
 
 // A side named "Allies" counts nation 23, when the set has it and no side plays it, as an ally for its

@@ -23,7 +23,7 @@
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/dialogs/objectives_window.h"
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/route_field.h"
 #include "game/purchase/new_unit_placement.h"
@@ -39,6 +39,7 @@
 #include "game/turns/game_date.h"
 #include "game/turns/waiting_units.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/numbers.h"
 #include "tests/game/data/demo_files.h"
@@ -51,6 +52,7 @@ namespace {
 constexpr int kWardenTank = 34;
 constexpr int kScoutCar = 9;
 constexpr int kPartisanBand = 3;
+constexpr int kFieldEngineers = 4;
 constexpr int kFieldTruck = 22;
 constexpr int kDraftHorses = 23;
 constexpr int kFortsClass = 7;
@@ -62,8 +64,9 @@ class PurchaseWindowTest : public testing::Test {
     CopyDemoBattleFiles(folder_.Path());
     CopyDemoPictures(folder_.Path());
   }
-  // Opens the campaign as a player does; the deployment is over and Estrava moves in turn 3.
-  void OpenCampaign() {
+  // Opens the campaign from the start window's Campaigns list as a player does, the player control
+  // window closed as it comes: the deployment window waits.
+  static void OpenCampaignFromTheList() {
     ShowStartWindowAtFirstStart();
     ClickControl(*Form4->Label6);
     SelectListItem(*Form4->List1, 0);
@@ -71,12 +74,20 @@ class PurchaseWindowTest : public testing::Test {
     OnModalShown([](Form& window) { window.Unload(); });
     ClickControl(*Form4->Label8);
     ASSERT_TRUE(Form1.Loaded());
-    Form6.Unload();
-    deployment_pending = 0;
-    PlaceWaitingUnits(2);
+  }
+  // Finds Estrava's nation number.
+  void FindEstrava() {
     estrava_ = 1;
     while (estrava_ <= nation_count && NationRecord.name(estrava_) != "Estrava") ++estrava_;
     ASSERT_LE(estrava_, nation_count);
+  }
+  // Opens the campaign as a player does; the deployment is over and Estrava moves in turn 3.
+  void OpenCampaign() {
+    OpenCampaignFromTheList();
+    Form6.Unload();
+    deployment_pending = 0;
+    PlaceWaitingUnits(2);
+    FindEstrava();
     current_nation = estrava_;
     current_side = NationRecord.side(estrava_);
     turn = 3;
@@ -125,6 +136,18 @@ class PurchaseWindowTest : public testing::Test {
     ASSERT_GE(k, 0) << "record " << n << " on the page";
     ClickControl(*w.Label18[k]);
   }
+  // What the screen shows of a window once its waiting events (paints among them) are served.
+  static Screenshot Shot(const Form& window) {
+    DoEvents();
+    return GrabScreen(window);
+  }
+  // True when the screen shows icon `icon` of the sheet at the top left corner of `cell`.
+  static bool ShowsIcon(const Screenshot& shot, const Label& cell, int icon) {
+    const int ix = (icon % icons_per_row) * icon_width, iy = (icon / icons_per_row) * icon_height;
+    for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{icon_width / 2, icon_height / 2}, {icon_width / 3, icon_height / 4}})
+      if (shot.Pixel(cell.Left() + dx, cell.Top() + dy) != icons_dc.GetPixel(ix + dx, iy + dy)) return false;
+    return true;
+  }
   static void TypeStrength(PurchaseWindow& w, const std::string& text) {
     w.Text1->SetText("");
     TypeText(*w.Text1, text);
@@ -152,9 +175,7 @@ class PurchaseWindowTest : public testing::Test {
     OnModalShown(nullptr);
     ASSERT_TRUE(Form1.Loaded());
     EXPECT_EQ(turn, 2);
-    estrava_ = 1;
-    while (estrava_ <= nation_count && NationRecord.name(estrava_) != "Estrava") ++estrava_;
-    ASSERT_LE(estrava_, nation_count);
+    FindEstrava();
     EXPECT_EQ(Points(), 1200);
     current_side = NationRecord.side(estrava_);
     current_nation = estrava_;
@@ -194,11 +215,7 @@ TEST_F(PurchaseWindowTest, OpensOnPWithFlagNationsClassesAndIcons) {
     const int fx = w.Label17->Left() + 2, fy = w.Label17->Top() + 2;
     for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{3, 3}, {10, 6}, {17, 10}})
       EXPECT_EQ(shot.Pixel(fx + dx, fy + dy), flag_strip02_dc.GetPixel(20 * estrava_ + dx, dy)) << dx << "," << dy;
-    const int icon = class_equipment(23, 1);
-    const int ix = (icon % icons_per_row) * icon_width, iy = (icon / icons_per_row) * icon_height;
-    for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{icon_width / 2, icon_height / 2}, {icon_width / 3, icon_height / 4}})
-      EXPECT_EQ(shot.Pixel(w.Label18[0]->Left() + dx, w.Label18[0]->Top() + dy), icons_dc.GetPixel(ix + dx, iy + dy));
-    shot.SavePng("/tmp/i50_purchase.png");
+    EXPECT_TRUE(ShowsIcon(shot, *w.Label18[0], class_equipment(23, 1)));
     PickClass(w, 1);
   });
   Purchase([](PurchaseWindow& w) {
@@ -206,6 +223,31 @@ TEST_F(PurchaseWindowTest, OpensOnPWithFlagNationsClassesAndIcons) {
     EXPECT_EQ(w.Label14[0]->Caption(), "Warden Tank ") << "the first 12 characters";
   });
   EXPECT_TRUE(ShownBoxes().empty());
+}
+
+// The pictures as the screen shows them: every unit cell of the page after the class changes (Infantry,
+// Tank, Infantry again), and the ground transports offered to foot soldiers, with the sheet's first
+// cell where the list has no more transports.
+TEST_F(PurchaseWindowTest, EveryCellShowsItsPictureAfterAClassChangeAndOnTheTransportPage) {
+  OpenCampaign();
+  Points() = 5000;
+  Purchase([&](PurchaseWindow& w) {
+    for (int clss : {0, 1, 0}) {
+      PickClass(w, clss);
+      const Screenshot shot = Shot(w);
+      const int rows = class_equipment_names.Upper();
+      ASSERT_GE(rows, 1) << clss;
+      for (int k = 0; k < std::min(rows, 6); ++k)
+        EXPECT_TRUE(ShowsIcon(shot, *w.Label18[k], class_equipment(23, k + 1))) << "class " << clss << ", cell " << k;
+    }
+    PickUnit(w, 4);
+    ASSERT_EQ(w.transport_page_shown, 1);
+    const Screenshot shot = Shot(w);
+    const int transports = w.transport_names.Upper();
+    ASSERT_GE(transports, 1);
+    for (int k = 0; k < 4; ++k)
+      EXPECT_TRUE(ShowsIcon(shot, *w.Label19[k], k < transports ? w.transport_rows(23, k + 1) : 0)) << "transport cell " << k;
+  });
 }
 
 // Six rows of a class fill one page without NEXT; seven make two pages, the second showing the seventh
@@ -606,6 +648,68 @@ TEST_F(PurchaseWindowTest, TheDemoSaveOfTheSecondTurnBuysAndLights) {
   EXPECT_GT(lit, 0);
 }
 
+// The campaign's first turn as a new player meets it: the deployment finished with its button, turn 1
+// begun by the pointer over the map, the banner closed. Estrava's war chest of turn 1 buys engineers
+// through the window (Estrava picked in the nation list, the infantry class, the unit's picture, the
+// strength typed, PURCHASE), and a click on the hex lit on Estrava's ground puts them down, charged.
+TEST_F(PurchaseWindowTest, TheCampaignsFirstTurnBuysAndPlacesAUnit) {
+  OpenCampaignFromTheList();
+  ASSERT_TRUE(Form6.Loaded());
+  OnModalShown([](Form& window) {
+    if (auto* message = dynamic_cast<MessageWindow*>(&window)) {
+      MouseDownOn(*message->Label1, vbLeftButton, 4, 4);
+      MouseUpOn(*message->Label1, vbLeftButton, 4, 4);
+    }
+    if (window.Loaded()) window.Unload();
+  });
+  ClickControl(*Form6->Label4);
+  ASSERT_FALSE(Form6.Loaded());
+  MouseMoveOn(*Form1->Picture1, 300, 200);
+  ASSERT_EQ(turn, 1);
+  ASSERT_EQ(current_side, 1);
+  OnModalShown(nullptr);
+  FindEstrava();
+  ASSERT_EQ(NationRecord.side(estrava_), 1);
+  const int32_t points = Points();
+  EXPECT_GE(points, 400) << "the war chest of turn 1";
+
+  Purchase([&](PurchaseWindow& w) {
+    int row = -1;
+    for (int i = 0; i < w.List2->ListCount(); ++i)
+      if (w.List2->List(i) == "Estrava") row = i;
+    ASSERT_GE(row, 0);
+    SelectListItem(*w.List2, row);
+    EXPECT_EQ(w.Label26->Caption(), "Estrava");
+    PickClass(w, 0);
+    PickUnit(w, kFieldEngineers);
+    TypeStrength(w, "3");
+    EXPECT_EQ(w.Label4->Caption(), "APPROVED");
+    ClickControl(*w.Label10);
+  });
+  ASSERT_EQ(new_unit_pending, -1);
+  std::vector<std::pair<int, int>> lit;
+  for (int x = 0; x <= map_max_x; ++x)
+    for (int y = 0; y <= map_max_y; ++y)
+      if (maze(x, y) == 1) lit.push_back({x, y});
+  ASSERT_FALSE(lit.empty());
+  for (const auto& [x, y] : lit) EXPECT_EQ(control_map(x, y, 0), estrava_) << x << "," << y;
+  const auto [x, y] = lit.front();
+  const int count = unit_count;
+  Form1->Center_Hex(static_cast<int16_t>(x), static_cast<int16_t>(y));
+  Form1->RedrawBuffers();
+  int32_t px = 0, py = 0;
+  HexPicturePosition(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
+  MouseDownOn(*Form1->Picture1, vbLeftButton, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
+  EXPECT_EQ(new_unit_pending, 0);
+  ASSERT_EQ(unit_count, count + 1);
+  const int16_t placed = ground_stack(x, y);
+  EXPECT_EQ(unit_table(placed, UnitField::uRec), kFieldEngineers);
+  EXPECT_EQ(unit_table(placed, UnitField::nation), estrava_);
+  EXPECT_EQ(unit_table(placed, UnitField::strength), 3);
+  EXPECT_EQ(Points(), points - 60 * 3);
+  EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes()[0].prompt;
+}
+
 // ---- The spending buttons ----
 
 // Fuel, Ammo and R/D by the supply rules and the points: hidden under rules 0 and 1 (R/D kept), yellow
@@ -772,13 +876,13 @@ TEST_F(PurchaseWindowTest, TheDemoSavesTankIsRefittedThroughTheUpgradeButton) {
     EXPECT_EQ(w->Caption(), "Upgrade");
     EXPECT_EQ(w->Label14[0]->Caption(), "Warden Tank ");
     EXPECT_EQ(w->Label23[2]->Caption(), "8") << "its present hard attack";
-    // What a person sees: the candidate's icon in its cell and the unit's own icon in the unit cell.
-    const Screenshot shot = GrabScreen(*w);
-    const std::vector<std::pair<const Label*, int>> icons = {{w->Label18[0], class_equipment(23, 1)}, {w->Label1[0], unit_equipment(23, tank)}};
-    for (const auto& [cell, icon] : icons) {
-      const int ix = (icon % icons_per_row) * icon_width, iy = (icon / icons_per_row) * icon_height;
-      for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{icon_width / 2, icon_height / 2}, {icon_width / 3, icon_height / 4}})
-        EXPECT_EQ(shot.Pixel(cell->Left() + dx, cell->Top() + dy), icons_dc.GetPixel(ix + dx, iy + dy)) << cell->Name();
+    // What a person sees: the candidate's icon in its cell and the unit's own icon in the unit cell,
+    // which the transport panel's NEXT draws again.
+    for (int next = 0; next < 2; ++next) {
+      if (next == 1) ClickControl(*w->Label13);
+      const Screenshot shot = Shot(*w);
+      EXPECT_TRUE(ShowsIcon(shot, *w->Label18[0], class_equipment(23, 1))) << next;
+      EXPECT_TRUE(ShowsIcon(shot, *w->Label1[0], unit_equipment(23, tank))) << next;
     }
     ClickControl(*w->Label18[0]);
     EXPECT_EQ(w->Label3[0]->Caption(), "Warden Tank Mk-1");
@@ -806,22 +910,16 @@ TEST_F(PurchaseWindowTest, TheDemoSavesTankIsRefittedThroughTheUpgradeButton) {
 // new equipment (Field Engineers for a rifle company) is paid for but leaves the unit free to move,
 // and the deployment strip is drawn again.
 TEST_F(PurchaseWindowTest, UpgradeFromTheDeploymentIsFreeToMove) {
-  ShowStartWindowAtFirstStart();
-  ClickControl(*Form4->Label6);
-  SelectListItem(*Form4->List1, 0);
-  OnModalShown([](Form& window) { window.Unload(); });
-  ClickControl(*Form4->Label8);
+  OpenCampaignFromTheList();
   OnModalShown(nullptr);
   ASSERT_TRUE(Form6.Loaded());
   ASSERT_EQ(turn, 0);
-  estrava_ = 1;
-  while (estrava_ <= nation_count && NationRecord.name(estrava_) != "Estrava") ++estrava_;
+  FindEstrava();
   int16_t rifles = 1;
   while (rifles <= unit_count && ReadUnitName(rifles).rfind("1st Estravan Rifles", 0) != 0) ++rifles;
   ASSERT_LE(rifles, unit_count);
   Points() = 500;
   cur_unit = rifles;
-  constexpr int kFieldEngineers = 4;
   OnModalShown([&](Form& window) {
     auto* w = dynamic_cast<UpgradeWindow*>(&window);
     if (w == nullptr) return;
@@ -914,3 +1012,4 @@ TEST_F(PurchaseTexts, ArmamentMachineGunsAndEngineers) {
 }
 
 }  // namespace
+

@@ -173,6 +173,9 @@ TEST_F(UpgradeWindowTest, NewEquipmentRowsPriceApprovalAndUpgrade) {
     EXPECT_EQ(w.Label3[1]->Caption(), "Soft Attack:  5");
     EXPECT_EQ(w.Label3[2]->Caption(), "Hard Attack:  11   ( 1)");
     EXPECT_EQ(w.Label3[8]->Caption(), "Target Type: Hard");
+    // The unit keeps its recon value whatever equipment it takes: both columns show that one.
+    EXPECT_EQ(w.Label3[12]->Caption(), "Recon Value:  24");
+    EXPECT_EQ(w.Label23[12]->Caption(), "24");
     EXPECT_EQ(w.Label3[17]->Caption(), "Cost:  89    -( 1)");
     EXPECT_EQ(w.Label21->Caption(), " 44") << "89 / 2 = 44.5, to the even 44";
     EXPECT_EQ(w.Label4->Caption(), "APPROVED");

@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/commands/deployment.h"
 #include "game/commands/deployment_window.h"
 #include "game/commands/game_messages.h"
 #include "game/commands/main_map_window.h"
@@ -17,14 +22,16 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/instant_mode.h"
+#include "game/data/options_file.h"
 #include "game/data/tables.h"
 #include "game/data/unit_validation.h"
 #include "game/dialogs/confirmation_window.h"
 #include "game/dialogs/message_window.h"
 #include "game/dialogs/objectives_window.h"
-#include "game/dialogs/options_file.h"
+#include "game/dialogs/player_control_window.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
+#include "game/purchase/purchase_window.h"
 #include "game/turns/game_date.h"
 #include "game/turns/history_log.h"
 #include "game/turns/waiting_units.h"
@@ -35,12 +42,14 @@
 #include "platform/sound/sound.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/temp_game_folder.h"
+#include "tests/support/world_folder.h"
 
 #include "game/computer/ai_step_log.h"
 #include "game/computer/city_lists.h"
 #include "game/computer/unit_orders.h"
 #include "game/data/common_services.h"
 #include "game/data/reference_files.h"
+#include "game/data/world_map.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/hex_queries.h"
 
@@ -373,6 +382,31 @@ TEST_F(DemoTurns, HarrowRidgesTurnsLastAnHour) {
   EXPECT_EQ(current_datetime, AddMinutes(start, 60));
 }
 
+// Harrow Ridge in the autumn rain: the right click's read-out names the scenario's weather, and in
+// turn 1 P opens the purchase window with Drusia's war chest and free unit slots, ready to buy.
+TEST_F(DemoTurns, HarrowRidgeReadsRainAndGivesDrusiaAUnitToBuy) {
+  Open("harrow_ridge.scn");
+  StartTurnOne();
+  ASSERT_EQ(turn, 1);
+  MouseDownOn(*Form1->Picture1, vbRightButton, 300, 200);
+  EXPECT_EQ(Form1->Label1->Caption(), "Current: Rain(Muddy)\rForecast: Clear (Dry)\rTurn: 1 of 10");
+  bool shown = false;
+  OnModalShown([&](Form& window) {
+    auto* purchase = dynamic_cast<PurchaseWindow*>(&window);
+    if (purchase == nullptr) return;
+    shown = true;
+    EXPECT_EQ(purchase->Label26->Caption(), "Drusia");
+    EXPECT_EQ(purchase->Label22->Caption(), " 300");
+    EXPECT_EQ(purchase->Label6->Caption(), "Core  5/ 6");
+    EXPECT_EQ(purchase->Label7->Caption(), "Aux  0/ 2");
+    EXPECT_EQ(purchase->Label10->Caption(), "PURCHASE");
+    EXPECT_TRUE(purchase->Label10->Enabled());
+    ClickControl(*purchase->Label11);
+  });
+  SendKey(*Form1, 'P');
+  EXPECT_TRUE(shown);
+}
+
 // Velm Crossing under the demo's command control: the 2nd Lancer Tanks stand seven hexes from General
 // Varo, whose command reaches five; at the start of Alvora's turn they are out of command and stay put.
 TEST_F(DemoTurns, VelmCrossingsNorthernTanksAreOutOfCommand) {
@@ -417,6 +451,11 @@ TEST_F(DemoTurns, EstravaRisingProducesAndHasWeather) {
   int32_t points = 0;
   int weathered = 0;
   for (int pass = 0; pass < 8 && turn < 5; ++pass) {
+    // The expedition, whose player only ends turns, is not to break and hand its turns over: its losses
+    // are forgotten before each end of turn (the Estravan reserve comes ashore in turn 3, into the fight).
+    for (int n = 1; n <= nation_count; ++n)
+      if (NationRecord.side(n) == 1)
+        for (int c = 0; c <= NationRecord.factors_lost.Upper(2); ++c) NationRecord.factors_lost(n, c) = 0;
     SendKey(*Form1, 'E');
     if (turn == 2 && pass == 0) points = NationRecord.production_points(belmark);
     for (int x = 0; x <= map_max_x; ++x)
@@ -485,5 +524,213 @@ TEST_F(DemoTurns, OneSeedPlaysOneGame) {
   EXPECT_EQ(second.log, first.log);
   EXPECT_EQ(second.units_hash, first.units_hash);
 }
+
+}  // namespace
+
+namespace {
+
+// ---- Every scenario of the demo folder, played by the computer on every side ----------------------
+
+// A scenario of the demo folder and what its play must show.
+struct DemoScenarioCase {
+  const char* file;           // the file of the start window's list
+  bool campaign;              // in the Campaigns list (else the Battles list)
+  bool decisive;              // a battle whose end has a winner, or a draw: some side is not a Loss
+  const char* meant_neutral;  // the nation out of the battle that the scenario means to stand aside, or ""
+};
+
+std::ostream& operator<<(std::ostream& out, const DemoScenarioCase& c) { return out << c.file; }
+
+class DemoScenarioPlayed : public DemoTurns, public testing::WithParamInterface<DemoScenarioCase> {
+ protected:
+  void TearDown() override {
+    DemoTurns::TearDown();
+    ForgetWorld();
+  }
+  // Opens the scenario from the start window as a person does who hands every side to the computer in
+  // the player control window ("AI" for each coalition, then "Done").
+  void OpenForTheComputer(const DemoScenarioCase& c) {
+    namespace fs = std::filesystem;
+    CopyDemoSounds(folder_.Path());
+    CopyDemoBattleFiles(folder_.Path());
+    CopyDemoPictures(folder_.Path());
+    for (const char* tree : {"world", "worldsectors"})
+      fs::copy(fs::path(DemoFolder()) / tree, fs::path(folder_.Path()) / tree,
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    SetInstantMode(true);
+    ShowStartWindowAtFirstStart();
+    Form4->List1->Clear();
+    ClickControl(c.campaign ? *Form4->Label6 : *Form4->Label5);
+    for (int i = 0; i < Form4->List1->ListCount(); ++i)
+      if (Form4->List1->List(i) == c.file) SelectListItem(*Form4->List1, i);
+    ASSERT_EQ(start_list_file, c.file);
+    OnModalShown([](Form& window) {
+      if (auto* control = dynamic_cast<PlayerControlWindow*>(&window)) {
+        for (int i = 0; i < control->List1->ListCount(); ++i) {
+          SelectListItem(*control->List1, i);
+          ClickControl(*control->Label2[1]);
+        }
+        ClickControl(*control->Label4);
+      }
+      if (window.Loaded()) window.Unload();
+    });
+    ClickControl(*Form4->Label8);
+  }
+  // True when unit u may stand on hex (x, y): an aircraft anywhere, any other unit where its move mode
+  // enters the terrain on dry ground.
+  static bool HexSuitsUnit(int u, int x, int y) {
+    if (x < 0 || y < 0 || x > map_max_x || y > map_max_y) return false;
+    return unit_table(u, UnitField::surface_or_air) == 1 ||
+           move_costs(terrain_map(x, y, 0), unit_table(u, UnitField::move_mode), 0) != 255;
+  }
+  // The owner of every objective: the world's objectives in a world game, else the map's.
+  static std::vector<int> ObjectiveOwners() {
+    std::vector<int> owners;
+    if (scenario_type == 2)
+      for (int k = 1; k <= world_objective_count; ++k) owners.push_back(world_objectives(k, WorldObjectiveField::owner));
+    else
+      for (int k = 1; k <= objective_count; ++k) owners.push_back(objectives(k, ObjectiveField::owner));
+    return owners;
+  }
+};
+
+// Each scenario opens with a deployment zone for every side that deploys and no unit on a bystander's
+// ground; each reinforcement's entry hex suits its class; played by the computer on every side from
+// turn 1 to the end (seeded, instant), it shows no box but the arrival of reinforcements, draws no
+// nation into war that stands out of the battle, brings the sides into contact (a shot fired or an
+// objective taken) before the last turn and ends with its result, a winner or a draw for a battle. In
+// the world game side 1 finds its units on the map in its first turn.
+TEST_P(DemoScenarioPlayed, FromTheDeploymentToItsResult) {
+  const DemoScenarioCase& c = GetParam();
+  OpenForTheComputer(c);
+  ASSERT_TRUE(Form1.Loaded());
+  for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "at the opening: " << box.prompt;
+
+  // The deployment: each side with units to deploy has hexes of its own, and no unit stands on the ground
+  // of a nation out of the battle.
+  for (int side = 1; side <= side_count; ++side) {
+    bool deploys = false;
+    for (int u = 1; u <= unit_count; ++u)
+      deploys = deploys || (unit_table(u, UnitField::side) == side && unit_table(u, UnitField::EnterTurn) == 0);
+    if (!deploys || scenario_type == 2) continue;
+    MarkDeployableHexes(static_cast<int16_t>(side));
+    int hexes = 0;
+    for (int x = 0; x <= map_max_x; ++x)
+      for (int y = 0; y <= map_max_y; ++y) hexes += maze(x, y) == 1;
+    EXPECT_GT(hexes, 0) << "side " << side << " has nowhere to deploy";
+  }
+  auto bystander = [&](int nation) {
+    return nation >= 1 && nation <= nation_count && NationRecord.side(nation) == 0 && NationRecord.name(nation) != c.meant_neutral;
+  };
+  for (int u = 1; u <= unit_count; ++u) {
+    const int x = unit_table(u, UnitField::mapx), y = unit_table(u, UnitField::mapy);
+    if (unit_table(u, UnitField::status) < 0 || x < 0 || y < 0 || x > map_max_x || y > map_max_y) continue;
+    EXPECT_FALSE(bystander(control_map(x, y, 0))) << ReadUnitName(static_cast<int16_t>(u)) << " at " << x << "," << y;
+  }
+  // The reinforcements, seen where they came on when the computer takes the first step of their side's
+  // turn.
+  std::vector<int> reinforcements;
+  for (int u = 1; u <= unit_count; ++u)
+    if (unit_table(u, UnitField::EnterTurn) > 0) reinforcements.push_back(u);
+  std::vector<int> arrived;
+
+  // The computer plays every side to the end; each turn's end is seen when the player control window
+  // shows, and side 1's first turn when the computer takes its first step.
+  std::vector<std::string> results, questions;
+  int contact_turn = 0, units_in_first_turn = -1;
+  // The owners to compare with: a world game's objectives are counted by its first production phase.
+  std::vector<int> owners = ObjectiveOwners();
+  auto look_for_contact = [&] {
+    if (owners.empty()) owners = ObjectiveOwners();
+    if (contact_turn > 0) return;
+    bool fired = false;
+    for (int u = 1; u <= unit_count; ++u) fired = fired || (unit_table(u, UnitField::status) >= 0 && unit_table(u, UnitField::fired) == 1);
+    const std::vector<int> now = ObjectiveOwners();
+    bool taken = false;
+    for (size_t k = 0; k < now.size() && k < owners.size(); ++k) taken = taken || now[k] != owners[k];
+    if (fired || taken) contact_turn = turn;
+  };
+  OnModalShown([&](Form& form) {
+    if (auto* question = dynamic_cast<ConfirmationWindow*>(&form)) {
+      questions.push_back(question->Label1->Caption());
+      MouseDownOn(*question->Label3, vbLeftButton, 4, 4);
+      MouseUpOn(*question->Label3, vbLeftButton, 4, 4);
+      return;
+    }
+    if (auto* message = dynamic_cast<MessageWindow*>(&form)) {
+      const std::string text = message->Label2->Caption();
+      for (const char* end : {": Major victory", ": Minor Victory", ": Loss", " has won the Battle !"})
+        if (text.size() >= std::strlen(end) && text.compare(text.size() - std::strlen(end), std::string::npos, end) == 0)
+          results.push_back(text);
+      MouseDownOn(*message->Label1, vbLeftButton, 4, 4);
+      MouseUpOn(*message->Label1, vbLeftButton, 4, 4);
+      if (form.Loaded()) form.Unload();
+      return;
+    }
+    if (auto* control = dynamic_cast<PlayerControlWindow*>(&form)) {
+      look_for_contact();
+      ClickControl(*control->Label4);
+    }
+    if (form.Loaded()) form.Unload();
+  });
+  RecordAiSteps(true);
+  OnAiStepNoted([&](const std::string&) {
+    for (int u : reinforcements) {
+      if (unit_table(u, UnitField::status) < 0 || std::find(arrived.begin(), arrived.end(), u) != arrived.end()) continue;
+      arrived.push_back(u);
+      EXPECT_TRUE(HexSuitsUnit(u, unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy)))
+          << ReadUnitName(static_cast<int16_t>(u)) << " came on at " << unit_table(u, UnitField::mapx) << ","
+          << unit_table(u, UnitField::mapy);
+    }
+    if (units_in_first_turn >= 0 || turn != 1 || current_side != 1) return;
+    units_in_first_turn = 0;
+    for (int u = 1; u <= unit_count; ++u)
+      units_in_first_turn += unit_table(u, UnitField::side) == 1 && unit_table(u, UnitField::status) >= 0 &&
+                             unit_table(u, UnitField::strength) > 0;
+  });
+  const size_t boxes_before = ShownBoxes().size();
+  if (Form6.Loaded()) ClickControl(*Form6->Label4);
+  ASSERT_FALSE(Form6.Loaded()) << "the deployment is over";
+  MouseMoveOn(*Form1->Picture1, 300, 200);
+  RecordAiSteps(false);
+
+  ASSERT_FALSE(results.empty()) << "no result";
+  EXPECT_TRUE(turn > last_turn || results.back().find(" has won the Battle !") != std::string::npos) << results.back();
+  for (size_t i = boxes_before; i < ShownBoxes().size(); ++i)
+    EXPECT_EQ(ShownBoxes()[i].prompt, "Re-inforcements have arrived.");
+  for (const std::string& question : questions) EXPECT_EQ(question.find("Neutral territory"), std::string::npos) << question;
+  for (int n = 1; n <= nation_count; ++n)
+    for (int m = 1; m <= nation_count; ++m) {
+      if (!bystander(m)) continue;
+      EXPECT_EQ(war_matrix(n, m), 0) << NationRecord.name(n) << " went to war on " << NationRecord.name(m);
+    }
+  EXPECT_GT(contact_turn, 0) << "the sides never met";
+  EXPECT_LT(contact_turn, last_turn);
+  if (c.decisive) {
+    bool someone_not_lost = false;
+    for (const std::string& result : results) someone_not_lost = someone_not_lost || result.find(": Loss") == std::string::npos;
+    EXPECT_TRUE(someone_not_lost) << results.front();
+  }
+  EXPECT_GT(units_in_first_turn, 0) << "side 1's units on the map in its first turn";
+  EXPECT_EQ(arrived.size(), reinforcements.size()) << "every reinforcement came on";
+}
+
+const DemoScenarioCase kDemoScenarios[] = {
+    {"salt_coast.scn", false, true, "Corvenia"},
+    {"harrow_ridge.scn", false, true, ""},
+    {"velm_crossing.scn", false, true, ""},
+    {"velmarch_occupation.scn", false, true, ""},
+    {"salt_coast_beachhead.scn", false, true, "Corvenia"},
+    {"world.scn", false, false, ""},
+    {"estrava_campaign1.scn", true, false, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryScenario, DemoScenarioPlayed, testing::ValuesIn(kDemoScenarios),
+                         [](const testing::TestParamInfo<DemoScenarioCase>& info) {
+                           std::string name = info.param.file;
+                           name = name.substr(0, name.find('.'));
+                           name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+                           return name;
+                         });
 
 }  // namespace

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/world_map.h"
 #include "game/dialogs/debug_switches.h"
-#include "game/dialogs/options_file.h"
 #include "game/movement/hex_neighbours.h"
 #include "platform/runtime/random.h"
 #include "tests/support/purchase_world.h"

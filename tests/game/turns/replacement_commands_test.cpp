@@ -8,8 +8,8 @@
 
 #include "game/commands/main_map_window.h"
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "game/purchase/new_unit_placement.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/support/supply_world.h"

@@ -4,14 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "game/commands/deployment.h"
 #include "game/commands/main_map_window.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/options_file.h"
 #include "game/data/tables.h"
 #include "game/dialogs/message_window.h"
-#include "game/dialogs/options_file.h"
 #include "game/dialogs/player_control_window.h"
 #include "game/movement/carrier_decks.h"
+#include "game/movement/hex_neighbours.h"
 #include "game/turns/turn_banner.h"
 #include "game/turns/turn_cycle.h"
 #include "game/turns/waiting_units.h"
@@ -394,6 +396,80 @@ TEST_F(TurnWorld, ReinforcementsGoRoundAnEnemyAtTheirEntryHex) {
   EXPECT_TRUE(ShownBoxes().empty());
 }
 
+// A reinforcement comes on where its class may stand: a land unit whose entry hex lies at sea comes
+// ashore at the nearest edge hex of land, a ship whose entry hex is ashore puts to sea, an aircraft
+// arrives where it was sent; a walk round an enemy passes over the sea. Column 0 and the top row's
+// hexes 2 and 4 are sea.
+TEST_F(TurnWorld, AReinforcementComesOnWhereItsClassMayStand) {
+  struct Case {
+    const char* name;
+    int16_t layer, mode;
+    int entry_x, entry_y;
+    bool enemy_at_entry;
+    int x, y;
+  } cases[] = {
+      {"a land unit sent to sea", 0, Mode::foot, 0, 2, false, 1, 0},
+      {"a ship sent ashore", 0, Mode::naval, 1, 5, false, 0, 5},
+      {"an aircraft over the sea", 1, Mode::air, 0, 2, false, 0, 2},
+      {"round an enemy, west over the sea", 0, Mode::foot, 3, 0, true, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorldUnit arriving = North();
+    arriving.layer = c.layer;
+    std::vector<Placed> units = {{arriving, -1, -1}};
+    if (c.enemy_at_entry) units.push_back({South(), c.entry_x, c.entry_y});
+    Make(units);
+    for (int y = 0; y <= map_max_y; ++y) terrain_map(0, y, 0) = Terrain::sea;
+    terrain_map(2, 0, 0) = terrain_map(4, 0, 0) = Terrain::sea;
+    SetUnitFields(1, {{UnitField::move_mode, c.mode}, {UnitField::EnterTurn, 2}, {UnitField::mapx, static_cast<int16_t>(c.entry_x)},
+                      {UnitField::mapy, static_cast<int16_t>(c.entry_y)}});
+    SeedRandom(1);
+    turn = 2;
+    current_side = 1;
+    ArriveReinforcements();
+    EXPECT_EQ(unit_table(1, UnitField::status), 0);
+    EXPECT_EQ((std::pair<int, int>{unit_table(1, UnitField::mapx), unit_table(1, UnitField::mapy)}),
+              (std::pair<int, int>{c.x, c.y}));
+    TearDown();
+    SetUp();
+  }
+}
+
+// When the deployment ends, every unit not yet turned faces the nearest enemy unit (its covered arc
+// that direction, its counter turned to it); a unit already turned keeps its arc, and one with no enemy
+// on the map stays as it was. A reinforcement faces the nearest enemy when it comes on.
+TEST_F(TurnWorld, TheForcesFaceEachOtherFromTheStart) {
+  Make({{North(), 1, 1}, {North(), 1, 4}, {South(), 5, 1}, {South(), 6, 4}, {North(), -1, -1}});
+  SetUnitFields(5, {{UnitField::EnterTurn, 2}, {UnitField::mapx, 7}, {UnitField::mapy, 3}});
+  unit_table(2, UnitField::vca) = 3;
+  for (int u = 1; u <= 5; ++u) unit_table(u, UnitField::facing) = 5;  // no side yet
+  EndDeployment();
+  struct Faced {
+    int unit;
+    int16_t vca, facing;
+  } expected[] = {
+      {1, 1, 1},  // east of it the South at (5, 1): south-east, the counter turned right
+      {2, 3, 5},  // turned already
+      {3, 3, 0},  // west of it the North at (1, 1): south-west, turned left
+      {4, 4, 0},  // the North at (1, 4): north-west
+  };
+  for (const Faced& f : expected) {
+    SCOPED_TRACE(f.unit);
+    EXPECT_EQ(unit_table(f.unit, UnitField::vca), f.vca);
+    EXPECT_EQ(unit_table(f.unit, UnitField::facing), f.facing);
+  }
+  EXPECT_EQ(unit_table(5, UnitField::vca), 0) << "still waiting off the map";
+
+  turn = 2;
+  current_side = 1;
+  ArriveReinforcements();
+  int16_t toward = 0;
+  GetHexDirection(7, 3, 6, 4, toward);
+  EXPECT_EQ(unit_table(5, UnitField::vca), toward) << "toward the South at (6, 4), the nearest";
+  EXPECT_NE(toward, 0);
+}
+
 // Units waiting off the map come on when their turn has come; a leader killed before stays off.
 TEST_F(TurnWorld, WaitingUnitsComeOnButKilledLeadersStayOff) {
   WorldUnit leader = North(0);
@@ -437,6 +513,40 @@ TEST_F(TurnWorld, BonusPointsComeFromTheScenariosPptFile) {
     Form1->Check_Bonus_Prestige();
     EXPECT_EQ(NationRecord.production_points(1), c.alvora);
     EXPECT_EQ(NationRecord.production_points(2), c.estrava);
+    EXPECT_TRUE(ShownBoxes().empty());
+    TearDown();
+    SetUp();
+  }
+}
+
+// The scenario's .scr file gives a side its unit slots on a turn: each record of turn, side, core and
+// auxiliary slots for this turn and the side to move sets them; another turn's or side's records are
+// passed over, a record cut short is not read; beside a .ppt file as without one.
+TEST_F(TurnWorld, UnitSlotsComeFromTheScenariosScrFile) {
+  struct Case {
+    const char* name;
+    std::string file;
+    bool with_ppt;
+    int core, aux;
+  } cases[] = {
+      {"this turn and side", "2,1,6,3\r\n", false, 6, 3},
+      {"another turn's and side's passed over", "1,1,9,9\r\n2,2,8,8\r\n2,1,4,2\r\n3,1,7,7\r\n", false, 4, 2},
+      {"a cut record", "2,1,5", false, 0, 0},
+      {"beside bonus points", "2,1,5,1\r\n", true, 5, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Make({{North(), 1, 1}, {South(), 6, 4}});
+    folder.Write("scenario/test_shore.scr", c.file);
+    if (c.with_ppt) folder.Write("scenario/test_shore.ppt", "\"Bonus\"\r\n2,1,100\r\n");
+    NationRecord.production_points(1) = 10;
+    turn = 2;
+    current_side = 1;
+    Form1->Check_Bonus_Prestige();
+    EXPECT_EQ(SideRecord.core_slots(1), c.core);
+    EXPECT_EQ(SideRecord.aux_slots(1), c.aux);
+    EXPECT_EQ(SideRecord.core_slots(2), 0);
+    EXPECT_EQ(NationRecord.production_points(1), c.with_ppt ? 110 : 10);
     EXPECT_TRUE(ShownBoxes().empty());
     TearDown();
     SetUp();

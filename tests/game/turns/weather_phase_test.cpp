@@ -9,9 +9,9 @@
 #include <string>
 
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
-#include "game/dialogs/options_file.h"
 #include "game/movement/route_field.h"
 #include "game/turns/game_date.h"
 #include "platform/runtime/random.h"

@@ -26,6 +26,7 @@
 #include "platform/runtime/file_system.h"
 #include "tests/support/demo_files.h"
 #include "tests/support/editor_grid_changes.h"
+#include "tests/support/smallest_faulty_files.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -166,18 +167,18 @@ TEST_F(ForeignImportTest, TheOrderOfBattleIsWrittenLineByLine) {
       "* number of starting units in scenario\r"
       "12\r\n"
       "* unit name-mapx-mapy-strength-entrenchment-side-nation-unit type-experience-turn of entry-trans1-trans2\r"
-      "Harl Rifle Company  ,19,4,10,10,1,1,0,100,0,0,0\r\n"
-      "Vane M3 Tank        ,18,5,8,0,1,1,1,200,0,0,0\r\n"
-      "Bram Truck          ,20,5,6,0,1,1,3,0,0,0,4\r\n"
-      "Harl Rifle Company  ,20,5,10,0,1,1,0,100,0,3,0\r\n"
-      "Harl Rifle Company  ,7,3,10,20,2,2,0,100,0,0,0\r\n"
-      "Ostel Field Gun     ,19,5,7,10,1,3,2,100,0,0,0\r\n"
-      "Vane M3 Tank        ,8,5,8,0,2,2,1,100,0,0,0\r\n"
-      "\"Howitzer, towed     \",6,4,6,10,2,2,4,0,0,0,0\r\n"
-      "Carrow Scout Car    ,17,6,5,0,1,1,5,100,0,0,0\r\n"
-      "Carrow Scout Car    ,10,5,5,0,2,2,5,0,0,0,0\r\n"
-      "Harl Rifle Company  ,19,6,9,0,1,3,0,100,0,0,0\r\n"
-      "Lusk Fighter        ,7,2,9,0,2,2,6,200,0,0,0\r\n"
+      "Harl Rifle Company  ,19,4,10,10,1,1,1,100,0,0,0\r\n"
+      "Vane M3 Tank        ,18,5,8,0,1,1,7,200,0,0,0\r\n"
+      "Bram Truck          ,20,5,6,0,1,1,22,0,0,4,0\r\n"
+      "Harl Rifle Company  ,20,5,10,0,1,1,1,100,0,3,0\r\n"
+      "Harl Rifle Company  ,7,3,10,20,2,2,1,100,0,0,0\r\n"
+      "Ostel Field Gun     ,19,5,7,10,1,3,10,100,0,0,0\r\n"
+      "Vane M3 Tank        ,8,5,8,0,2,2,7,100,0,0,0\r\n"
+      "\"Howitzer, towed     \",6,4,6,10,2,2,11,0,0,0,0\r\n"
+      "Carrow Scout Car    ,17,6,5,0,1,1,9,100,0,0,0\r\n"
+      "Carrow Scout Car    ,10,5,5,0,2,2,9,0,0,0,0\r\n"
+      "Harl Rifle Company  ,19,6,9,0,1,3,1,100,0,0,0\r\n"
+      "Lusk Fighter        ,7,2,9,0,2,2,15,200,0,0,0\r\n"
       "* Side 1 Nations Available\r\n"
       " 1, 3, 0, 0, 0, 0\r\n"
       "* Side 2 Nations Available\r\n"
@@ -207,6 +208,45 @@ TEST_F(ForeignImportTest, TheOrderOfBattleIsWrittenLineByLine) {
       "* first turn multiplier\r"
       "1";
   EXPECT_EQ(Bytes("game012.oob"), expected);
+}
+
+// The deployment nations go into the objective-path grid one column further right, for columns 2 to X
+// only: a deployment hex in the set's last column (editor column X + 1) has no copy.
+TEST_F(ForeignImportTest, TheDeploymentHexesAreCopiedIntoTheObjectivePathGrid) {
+  std::string scenario = Bytes("dvset/game012.scn");
+  const auto put_hex = [&scenario](size_t offset, int x, int y) {
+    scenario.replace(offset, 4, std::string{static_cast<char>(x), 0, static_cast<char>(y), 0});
+  };
+  put_hex(kDeploymentCountOffset + 2, 3, 3);    // editor (4, 3)
+  put_hex(kDeploymentCountOffset + 6, 17, 5);   // editor (18, 5)
+  put_hex(kDeploymentCountOffset + 10, 18, 4);  // editor (19, 4)
+  folder_.Write("dvset/game012.scn", scenario);
+  ImportDemoSet();
+  ASSERT_EQ(Prompts(), Texts{});
+  ASSERT_EQ(ed_map_max_x, 20);
+  for (int x = 0; x <= ed_map_max_x; ++x)
+    for (int y = 0; y <= ed_map_max_y; ++y)
+      ASSERT_EQ(ed_objective_path(x, y), x >= 2 && x <= 19 ? ed_deployment_nation(x - 1, y) : 0) << x << ", " << y;
+  EXPECT_EQ(ed_objective_path(5, 3), 1);
+  EXPECT_EQ(ed_objective_path(19, 5), 1);
+  EXPECT_EQ(ed_deployment_nation(19, 4), 1);
+  EXPECT_EQ(ed_objective_path(20, 4), 0) << "column X + 1 has no copy";
+}
+
+// Leaving the imported map before it is saved asks about it by the name of the set it came from; a map
+// without any name is "untitled".
+TEST_F(ForeignImportTest, LeavingTheImportedMapAsksAboutItByTheSetsName) {
+  ImportDemoSet();
+  ASSERT_TRUE(map_edited);
+  ScriptMsgBoxAnswers({vbCancel});
+  PickMenu(*Form1->opendvset);
+  EXPECT_EQ(Prompts().back(), "Save the changes to map12.set ?");
+  EXPECT_TRUE(map_edited) << "Cancel keeps the imported map";
+
+  import_set_path.clear();
+  ScriptMsgBoxAnswers({vbCancel});
+  PickMenu(*Form1->opendvset);
+  EXPECT_EQ(Prompts().back(), "Save the changes to untitled ?");
 }
 
 // The road byte's chain of thresholds: bits for the six directions, and the two amounts that are none.
@@ -371,8 +411,14 @@ TEST_F(ForeignImportTest, DamagedFilesAreRefusedAndTheMapStays) {
       {"a side nation outside the set", set, with(scenario, 1, "\x06"), "side 2's nation slot 1 is nation 6"},
       {"no scenario", set, "", "game012.scn not found."},
   };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  // Values out of their meaning, each in the smallest scenario that shows it; the message names the
+  // scenario and, first, the fault.
+  for (const SmallestFaultyFile& file : SmallestForeignScenarioFaults())
+    for (size_t i = 0; i < file.message.size(); ++i)
+      all.push_back({file.what, set, file.bytes, (i == 0 ? "/dvset/game012.scn: " : "") + file.message[i]});
   folder_.Write("game012.oob", "an earlier import");
-  for (const Case& c : cases) {
+  for (const Case& c : all) {
     SCOPED_TRACE(c.what);
     folder_.Write("dvset/map12.set", c.set);
     if (c.scenario.empty()) {

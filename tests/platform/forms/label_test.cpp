@@ -1,8 +1,13 @@
-// Labels: captions broken into lines, sizing themselves to their text, transparent or opaque.
+// Labels: captions broken into lines, sizing themselves to their text and measured in their font,
+// transparent or opaque.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/forms/check_box.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
+#include "platform/forms/text_box.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/support/temporary_folder.h"
 
@@ -17,6 +22,8 @@ class LabelWindow : public Form {
   }
   Label* Label1 = Add<Label>("Label1", 4, 4, 10, 10);
   Label* Label2 = Add<Label>("Label2", 4, 60, 40, 20);
+  CheckBox* Check1 = Add<CheckBox>("Check1", 4, 90, 120, 20);
+  TextBox* Text1 = Add<TextBox>("Text1", 4, 115, 120, 22);
 };
 
 class LabelTest : public testing::Test {
@@ -48,6 +55,34 @@ TEST_F(LabelTest, CaptionsBreakAtCrOrCrLfAndAutoSizeFitsThem) {
   label.SetCaption("Short Short Short");
   EXPECT_EQ(label.Width(), short_width);
   EXPECT_GT(label.Height(), one_line);
+}
+
+// A caption measured in the label's font takes the size the label takes for it; wrapped at a width, it
+// grows down, and a word too long for the width makes it wider than the width. A check box leaves less
+// room for its caption than its width, and so does a text box for its text.
+TEST_F(LabelTest, TextMeasuredInTheControlsFontIsTheSizeItShowsAt) {
+  Label& label = *window.Label1;
+  for (const std::string caption : {"Short", "A much longer caption", "Two\rlines"}) {
+    label.SetCaption(caption);
+    const TextExtent size = label.MeasureText(caption);
+    EXPECT_EQ(size.width, label.Width()) << caption;
+    EXPECT_EQ(size.height, label.Height()) << caption;
+  }
+  label.SetFontBold(true);
+  label.SetCaption("A much longer caption");
+  EXPECT_EQ(label.MeasureText("A much longer caption").width, label.Width()) << "measured in its own, bold font";
+
+  const TextExtent one_line = label.MeasureText("Short Short Short");
+  const TextExtent wrapped = label.MeasureText("Short Short Short", one_line.width / 2);
+  EXPECT_LE(wrapped.width, one_line.width / 2);
+  EXPECT_GT(wrapped.height, one_line.height);
+  EXPECT_GT(label.MeasureText("APPROVED/DENIED", 20).width, 20) << "a word is not broken";
+  EXPECT_EQ(window.Label2->TextRoom().width, window.Label2->Width());
+
+  EXPECT_GT(window.Check1->TextRoom().width, 0);
+  EXPECT_LT(window.Check1->TextRoom().width, window.Check1->Width() - 8) << "the box takes its share";
+  EXPECT_GT(window.Text1->TextRoom().width, 0);
+  EXPECT_LT(window.Text1->TextRoom().width, window.Text1->Width()) << "the frame and margins";
 }
 
 TEST_F(LabelTest, ATransparentLabelShowsWhatIsDrawnBehindIt) {

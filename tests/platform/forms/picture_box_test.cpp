@@ -5,7 +5,9 @@
 #include "platform/draw/blit.h"
 #include "platform/draw/surface.h"
 #include "platform/forms/form.h"
+#include "platform/forms/label.h"
 #include "platform/forms/picture_box.h"
+#include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/support/temporary_folder.h"
 
@@ -21,6 +23,7 @@ class MapWindow : public Form {
     Picture1->SetBackColor(vbBlack);
   }
   PictureBox* Picture1 = Add<PictureBox>("Picture1", 10, 10, 100, 80);
+  Label* Cell = Add<Label>("Cell", 115, 25, 40, 30);  // a picture cell over the window's image
 };
 
 class PictureBoxTest : public testing::Test {
@@ -147,6 +150,20 @@ TEST_F(PictureBoxTest, TheWindowKeepsWhatIsDrawnOnItself) {
   window.Cls();
   window.Refresh();
   EXPECT_EQ(GrabScreen(window).Pixel(2, 2), vbBlack);
+}
+
+// A blit onto the window's own image under a transparent label (a picture cell) shows once the window
+// is refreshed, and still once the waiting events are served.
+TEST_F(PictureBoxTest, TheWindowShowsABlitUnderATransparentLabelOnceRefreshed) {
+  Surface counter(5, 5);
+  counter.Clear(vbYellow);
+  window.Cell->SetBackStyle(0);
+  SaveScreenshot(window, folder.File("cell.png"));
+  BitBlt(window.Image(), 120, 30, 5, 5, counter, 0, 0, SRCCOPY);
+  window.Refresh();
+  EXPECT_EQ(GrabScreen(window).Pixel(122, 32), vbYellow);
+  DoEvents();
+  EXPECT_EQ(GrabScreen(window).Pixel(122, 32), vbYellow);
 }
 
 // A box that sizes itself to a picture larger than it was shows the whole picture at once.

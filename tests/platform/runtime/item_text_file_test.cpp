@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/data_file_error.h"
@@ -170,4 +171,32 @@ TEST(ItemReader, KnowsTheLineOfEachItem) {
   EXPECT_EQ(reader.ReadText(), "g");
   EXPECT_EQ(reader.LineOfLastItem(), 7);
   EXPECT_TRUE(reader.AtEnd());
+}
+
+// A reader that holds lines to their items looks at the line ahead before reading it: its number and
+// its items, a number passing over blank lines as it would, and the rest of a line already begun.
+TEST(ItemReader, LooksAtTheLineAheadWithoutReadingIt) {
+  ItemReader reader("rows.csv", "a,b\r\nc\rd\n\r\n\r\n7,\"e\r\nf\",g\r\n");
+  using Ahead = std::pair<int, int>;
+  const auto ahead = [&reader](bool number) {
+    const ItemReader::LineAhead line = reader.PeekLine(number);
+    return Ahead(line.line, line.items);
+  };
+  EXPECT_EQ(ahead(false), Ahead(1, 2));
+  reader.ReadText();
+  EXPECT_EQ(ahead(false), Ahead(1, 1)) << "the rest of the line begun";
+  reader.ReadText();
+  EXPECT_EQ(ahead(false), Ahead(2, 1));
+  reader.ReadText();
+  reader.ReadText();
+  EXPECT_EQ(ahead(false), Ahead(4, 1)) << "a text on a blank line is an empty item";
+  EXPECT_EQ(ahead(true), Ahead(6, 3)) << "a number passes the blank lines; the quoted item holds a line end";
+  EXPECT_EQ(ahead(true), Ahead(6, 3)) << "looking reads nothing";
+  EXPECT_EQ(reader.ReadNumber(), 7);
+  EXPECT_EQ(reader.LineOfLastItem(), 6);
+  reader.ReadText();
+  reader.ReadText();
+  EXPECT_EQ(ahead(false).second, 0) << "the end of the file";
+  ItemReader trailing("rows.csv", "1,2,\r\n");
+  EXPECT_EQ(trailing.PeekLine(true).items, 3) << "a comma at the line's end promises an empty item";
 }

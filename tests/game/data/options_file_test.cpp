@@ -1,4 +1,4 @@
-#include "game/dialogs/options_file.h"
+#include "game/data/options_file.h"
 
 #include <gtest/gtest.h>
 
