@@ -26,13 +26,6 @@ const int16_t* FieldColumn(int field) {
   return unit_table.data() + static_cast<size_t>(unit_table.Upper(1) + 1) * static_cast<size_t>(field);
 }
 
-bool UpToDate(const Index& index) {
-  if (index.count != unit_count || index.max_x != map_max_x || index.max_y != map_max_y) return false;
-  const size_t n = static_cast<size_t>(unit_count) + 1;
-  return std::memcmp(index.xs.data(), FieldColumn(UnitField::mapx), n * sizeof(int16_t)) == 0 &&
-         std::memcmp(index.ys.data(), FieldColumn(UnitField::mapy), n * sizeof(int16_t)) == 0;
-}
-
 void Rebuild(Index& index) {
   const size_t n = static_cast<size_t>(unit_count) + 1;
   index.count = unit_count;
@@ -56,6 +49,39 @@ void Rebuild(Index& index) {
   }
 }
 
+// The list of the region (or of the units off the map) that holds a unit recorded at (x, y).
+std::vector<int16_t>& ListAt(UnitRegions& r, int x, int y) {
+  if (x < 0 || y < 0 || x > map_max_x || y > map_max_y) return r.off_map;
+  return r.units[static_cast<size_t>(x / kUnitRegionSize + r.columns * (y / kUnitRegionSize))];
+}
+
+// Brings an index built for this map and unit count up to date with the units' recorded hexes: each
+// unit that moved leaves its old list and takes its place by index in the new one, so the lists are
+// those a rebuild makes.
+void Update(Index& index) {
+  const int16_t* const xs = FieldColumn(UnitField::mapx);
+  const int16_t* const ys = FieldColumn(UnitField::mapy);
+  constexpr size_t kChunk = 64;
+  const size_t n = static_cast<size_t>(unit_count) + 1;
+  for (size_t from = 1; from < n; from += kChunk) {
+    const size_t count = std::min(kChunk, n - from);
+    if (std::memcmp(index.xs.data() + from, xs + from, count * sizeof(int16_t)) == 0 &&
+        std::memcmp(index.ys.data() + from, ys + from, count * sizeof(int16_t)) == 0)
+      continue;
+    for (size_t u = from; u < from + count; ++u) {
+      if (index.xs[u] == xs[u] && index.ys[u] == ys[u]) continue;
+      std::vector<int16_t>& old_list = ListAt(index.regions, index.xs[u], index.ys[u]);
+      std::vector<int16_t>& new_list = ListAt(index.regions, xs[u], ys[u]);
+      index.xs[u] = xs[u];
+      index.ys[u] = ys[u];
+      if (&old_list == &new_list) continue;
+      const int16_t unit = static_cast<int16_t>(u);
+      old_list.erase(std::lower_bound(old_list.begin(), old_list.end(), unit));
+      new_list.insert(std::lower_bound(new_list.begin(), new_list.end(), unit), unit);
+    }
+  }
+}
+
 }  // namespace
 
 const UnitRegions& CurrentUnitRegions() {
@@ -64,7 +90,8 @@ const UnitRegions& CurrentUnitRegions() {
     index = Index{};
     return index.regions;
   }
-  if (!UpToDate(index)) Rebuild(index);
+  if (index.count == unit_count && index.max_x == map_max_x && index.max_y == map_max_y) Update(index);
+  else Rebuild(index);
   return index.regions;
 }
 

@@ -197,7 +197,9 @@ const std::vector<int>& OccupiedPlaces(const int16_t* stacks, size_t hexes) {
     kept.places.pop_back();
     kept.slot[at] = -1;
   };
-  constexpr size_t kChunk = 64;
+  // Few hexes change between two fields: large stretches are compared whole, and only a stretch that
+  // differs is looked at hex by hex.
+  constexpr size_t kChunk = 1024;
   for (size_t from = 0; from < hexes; from += kChunk) {
     const size_t n = std::min(kChunk, hexes - from);
     if (std::memcmp(kept.stacks.data() + from, stacks + from, n * sizeof(int16_t)) == 0) continue;
@@ -226,7 +228,8 @@ void StepManyHexes(int16_t& x, int16_t& y, int16_t direction, int steps) {
 // direction 1 to 6, each hex after its step) for the hexes inside `box` alone: visit(i, side, k, x, y)
 // with the walk position i (from 0), the side (0 to 5) and the steps k along it (1 to r). Along a side
 // the column and the row each change one way only, so a side whose first and last hexes lie beyond
-// the same edge of the box lies wholly outside it and is passed at once.
+// the same edge of the box lies wholly outside it and is passed at once, and a side whose first and
+// last hexes both lie inside it lies wholly inside and is walked with no test.
 template <class Visit>
 void WalkRingInBox(int16_t x, int16_t y, int r, const PassBox& box, Visit&& visit) {
   int16_t cx = x, cy = static_cast<int16_t>(y - r);
@@ -242,9 +245,17 @@ void WalkRingInBox(int16_t x, int16_t y, int r, const PassBox& box, Visit&& visi
       cy = ly;
       continue;
     }
+    const bool inside = box.Inside(fx, fy) && box.Inside(lx, ly);
+    // The side's step: its column change, and its row change from an even and from an odd column.
+    static constexpr int kStepX[6] = {1, 0, -1, -1, 0, 1};
+    static constexpr int kStepYEven[6] = {1, 1, 1, 0, -1, 0};
+    static constexpr int kStepYOdd[6] = {0, 1, 0, -1, -1, -1};
+    const int step_x = kStepX[side], step_y_even = kStepYEven[side], step_y_odd = kStepYOdd[side];
     for (int k = 1; k <= r; ++k) {
-      StepToNeighbourHex(cx, cy, direction);
-      if (box.Inside(cx, cy)) visit(side * r + k - 1, side, k, cx, cy);
+      const int step_y = IsEvenColumn(cx) ? step_y_even : step_y_odd;
+      cx = static_cast<int16_t>(cx + step_x);
+      cy = static_cast<int16_t>(cy + step_y);
+      if (inside || box.Inside(cx, cy)) visit(side * r + k - 1, side, k, cx, cy);
     }
   }
 }
@@ -300,7 +311,7 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
     // An edge hex of ring r touches the positions (s, k) and (s, k - 1) of the ring inside (k - 1 = 0
     // being the corner that ends side s - 1); a corner touches the corner (s, r - 1) alone; ring 1
     // touches the target.
-    WalkRingInBox(x, y, r, box, [&](int i, int side, int k, int16_t cx, int16_t cy) {
+    WalkRingInBox(x, y, r, box, [&](int i, int side, int k, int16_t cx, int16_t cy) __attribute__((always_inline)) {
       const int place = cx + columns * cy;
       if (field[place] < 0) return;
       parts.push_back(i);
@@ -354,13 +365,19 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
       return static_cast<int>(v);
     };
     if (count == static_cast<size_t>(n)) {
-      int carry = value[0];
-      for (int k = 0, j = 0; k < 2 * n; ++k) {
+      // Round the ring once each way from its lowest offer: no value along the way can come back lower
+      // through it, so once round gives what going round twice from anywhere gives.
+      int start = 0;
+      for (int j = 1; j < n; ++j)
+        if (value[static_cast<size_t>(j)] > 0 && (value[static_cast<size_t>(start)] <= 0 || value[static_cast<size_t>(j)] < value[static_cast<size_t>(start)]))
+          start = j;
+      int carry = value[static_cast<size_t>(start)];
+      for (int k = 1, j = start; k < n; ++k) {
         j = j + 1 == n ? 0 : j + 1;
         carry = offer(carry, j);
       }
-      carry = value[0];
-      for (int k = 0, j = 0; k < 2 * n; ++k) {
+      carry = value[static_cast<size_t>(start)];
+      for (int k = 1, j = start; k < n; ++k) {
         j = j == 0 ? n - 1 : j - 1;
         carry = offer(carry, j);
       }
@@ -368,22 +385,30 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
       // The first wall is the first position missing from the list; the sweeps start just past it.
       size_t wall = 0;
       while (wall < count && parts[wall] == static_cast<int>(wall)) ++wall;
-      auto in_order = [&](size_t k) { return parts[k < count - wall ? wall + k : k - (count - wall)]; };
+      // In that order: the listed positions from the wall on, then those before it.
       int carry = 0, previous = -2;
-      for (size_t k = 0; k < count; ++k) {
-        const int j = in_order(k);
-        if (previous != (j == 0 ? n - 1 : j - 1)) carry = 0;
-        carry = offer(carry, j);
-        previous = j;
-      }
+      auto forward = [&](size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k) {
+          const int j = parts[k];
+          if (previous != (j == 0 ? n - 1 : j - 1)) carry = 0;
+          carry = offer(carry, j);
+          previous = j;
+        }
+      };
+      forward(wall, count);
+      forward(0, wall);
       carry = 0;
       previous = -2;
-      for (size_t k = count; k-- > 0;) {
-        const int j = in_order(k);
-        if (previous != (j + 1 == n ? 0 : j + 1)) carry = 0;
-        carry = offer(carry, j);
-        previous = j;
-      }
+      auto backward = [&](size_t from, size_t to) {
+        for (size_t k = to; k-- > from;) {
+          const int j = parts[k];
+          if (previous != (j + 1 == n ? 0 : j + 1)) carry = 0;
+          carry = offer(carry, j);
+          previous = j;
+        }
+      };
+      backward(0, wall);
+      backward(wall, count);
     }
     for (size_t j = 0; j < count; ++j) {
       const int16_t v = value[static_cast<size_t>(parts[j])];
@@ -403,6 +428,45 @@ struct ClassColumn {
   int Of(int u) const { return u >= 0 && u <= last ? column[u] : unit_table(u, UnitField::clss); }
 };
 
+// The units 1..unit_count of each of the classes 0 .. kListedClasses - 1, in index order, kept with a
+// copy of the class column they were drawn up from (compared whole at each use: the classes seldom
+// change, and most units are of none of the classes the fields look for).
+constexpr int kListedClasses = 8;
+struct ClassLists {
+  std::vector<int16_t> column;  // units 0..unit_count
+  std::array<std::vector<int16_t>, kListedClasses> units;
+};
+ClassLists class_lists;
+
+// visit(u) for each unit 1..unit_count of class first or class second (the same class twice for one),
+// in index order; both below kListedClasses.
+template <class Visit>
+void ForUnitsOfClasses(int first, int second, Visit&& visit) {
+  const ClassColumn classes;
+  if (classes.column == nullptr || unit_count < 0 || unit_count > classes.last) {
+    for (int j = 1; j <= unit_count; ++j)
+      if (classes.Of(j) == first || classes.Of(j) == second) visit(j);
+    return;
+  }
+  const size_t n = static_cast<size_t>(unit_count) + 1;
+  ClassLists& kept = class_lists;
+  if (kept.column.size() != n || std::memcmp(kept.column.data(), classes.column, n * sizeof(int16_t)) != 0) {
+    kept.column.assign(classes.column, classes.column + n);
+    for (auto& list : kept.units) list.clear();
+    for (int j = 1; j <= unit_count; ++j)
+      if (classes.column[j] >= 0 && classes.column[j] < kListedClasses)
+        kept.units[static_cast<size_t>(classes.column[j])].push_back(static_cast<int16_t>(j));
+  }
+  const std::vector<int16_t>& a = kept.units[static_cast<size_t>(first)];
+  const std::vector<int16_t>& b = first == second ? a : kept.units[static_cast<size_t>(second)];
+  if (&a == &b) {
+    for (const int16_t j : a) visit(j);
+    return;
+  }
+  for (size_t i = 0, k = 0; i < a.size() || k < b.size();)
+    visit(k >= b.size() || (i < a.size() && a[i] < b[k]) ? a[i++] : b[k++]);
+}
+
 // A hex and a reach around it: an enemy gun's place and range, or a seen fire zone's centre and radius.
 struct Reach {
   int16_t x, y, range;
@@ -413,14 +477,12 @@ struct Reach {
 // current one, on the map and in strength, in index order.
 std::vector<Reach> HostileArtilleryReaches() {
   std::vector<Reach> guns;
-  const ClassColumn classes;
-  for (int j = 1; j <= unit_count; ++j) {
-    if (classes.Of(j) != kArtilleryClass ||
-        AtWar(unit_table(j, UnitField::nation), current_nation) != 1 || unit_table(j, UnitField::status) < 0 ||
+  ForUnitsOfClasses(kArtilleryClass, kArtilleryClass, [&](int j) {
+    if (AtWar(unit_table(j, UnitField::nation), current_nation) != 1 || unit_table(j, UnitField::status) < 0 ||
         unit_table(j, UnitField::strength) <= 0)
-      continue;
+      return;
     guns.push_back({unit_table(j, UnitField::mapx), unit_table(j, UnitField::mapy), unit_table(j, UnitField::weapon_range)});
-  }
+  });
   return guns;
 }
 
@@ -438,22 +500,26 @@ void CloseArtilleryReach(const Reach& gun, Close&& close) {
 std::vector<Reach> HostileFireZones(int16_t kind) {
   std::vector<Reach> zones;
   if (kind != 0 && kind != 6 && kind != 7) return zones;
-  const ClassColumn classes;
-  for (int j = 1; j <= unit_count; ++j) {
-    // The class first: it rules out most units at once (the tests below read and change nothing).
-    const int unit_class = classes.Of(j);
-    if ((kind == 6 && unit_class != 5 && unit_class != 6) || (kind == 7 && unit_class != 7)) continue;
-    if (AtWar(unit_table(j, UnitField::nation), current_nation) != 1) continue;
+  auto consider = [&](int j) {
+    if (AtWar(unit_table(j, UnitField::nation), current_nation) != 1) return;
     if (unit_table(j, UnitField::strength) <= 0 || unit_table(j, UnitField::EnterTurn) > turn ||
         unit_table(j, UnitField::status) < 0)
-      continue;
+      return;
     const int cls = unit_table(j, UnitField::clss), range = unit_table(j, UnitField::weapon_range);
-    if (kind == 6 && cls != 5 && cls != 6) continue;
-    if (kind == 7 && (cls != 7 || range < 2)) continue;
-    if (unit_table(j, UnitField::ammo) <= 0) continue;
+    if (kind == 6 && cls != 5 && cls != 6) return;
+    if (kind == 7 && (cls != 7 || range < 2)) return;
+    if (unit_table(j, UnitField::ammo) <= 0) return;
     const int jx = unit_table(j, UnitField::mapx), jy = unit_table(j, UnitField::mapy);
-    if (!OnMap(jx, jy) || SightAt(1, jx, jy) != 1) continue;
+    if (!OnMap(jx, jy) || SightAt(1, jx, jy) != 1) return;
     zones.push_back({static_cast<int16_t>(jx), static_cast<int16_t>(jy), static_cast<int16_t>(range)});
+  };
+  // The class first: it rules out most units at once (the tests read and change nothing).
+  if (kind == 0) {
+    for (int j = 1; j <= unit_count; ++j) consider(j);
+  } else if (kind == 6) {
+    ForUnitsOfClasses(5, 6, consider);
+  } else {
+    ForUnitsOfClasses(7, 7, consider);
   }
   return zones;
 }
@@ -569,6 +635,10 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
         for (size_t at = 0; at < hexes; ++at) field[at] = static_cast<int16_t>(-2 * (mass[at] != own_mass));
       else if (mode == kRailMode)
         for (size_t at = 0; at < hexes; ++at) field[at] = static_cast<int16_t>(-2 * closed[control[at]]);
+      else if (std::find(closed.begin(), closed.end(), true) == closed.end())
+        // No controller closed: a loop over the terrain and the land masses alone, in wide steps.
+        for (size_t at = 0; at < hexes; ++at)
+          field[at] = static_cast<int16_t>(-2 * ((terrain[at] == kSea) | (mass[at] != target_mass)));
       else
         for (size_t at = 0; at < hexes; ++at)
           field[at] = static_cast<int16_t>(
@@ -785,7 +855,7 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
       rings[k].clear();
       set_values[k].assign(6 * k, 0);
       // The box lies on the map.
-      WalkRingInBox(x, y, radius, box, [&](int i, int side, int step, int16_t cx, int16_t cy) {
+      WalkRingInBox(x, y, radius, box, [&](int i, int side, int step, int16_t cx, int16_t cy) __attribute__((always_inline)) {
         const size_t at = static_cast<size_t>(cx) + columns * static_cast<size_t>(cy);
         if (maze.data()[at] != 0) return;
         rings[k].push_back({static_cast<int>(at), i, static_cast<int16_t>(step), static_cast<uint8_t>(side),
@@ -818,23 +888,25 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
           // s - 1), the corner (s, r - 1) of a corner, the target for ring 1; on the ring outside
           // (s, k) and (s, k + 1), and (s + 1, 1) too for a corner.
           const int i = hex.index, side = hex.side, step = hex.step;
-          lowest = LowerAbove0(here[static_cast<size_t>(i == 0 ? n - 1 : i - 1)],
-                               here[static_cast<size_t>(i + 1 == n ? 0 : i + 1)]);
+          // The lowest of them all at once: each less 1 and read as unsigned (see LowerAbove0).
+          auto key = [](int v) { return static_cast<unsigned>(v - 1); };
+          unsigned low = std::min(key(here[static_cast<size_t>(i == 0 ? n - 1 : i - 1)]),
+                                  key(here[static_cast<size_t>(i + 1 == n ? 0 : i + 1)]));
           if (r == 1) {
-            lowest = LowerAbove0(lowest, inside[0]);
+            low = std::min(low, key(inside[0]));
           } else if (step == r) {
-            lowest = LowerAbove0(lowest, inside[side * m + m - 1]);
+            low = std::min(low, key(inside[side * m + m - 1]));
           } else {
             const int a = side * m + step - 1;
-            lowest = LowerAbove0(lowest, inside[a]);
-            lowest = LowerAbove0(lowest, inside[step > 1 ? a - 1 : (side == 0 ? 6 * m - 1 : a - 1)]);
+            low = std::min(low, std::min(key(inside[a]), key(inside[step > 1 ? a - 1 : (side == 0 ? 6 * m - 1 : a - 1)])));
           }
           if (outside != nullptr) {
             const int a = side * big + step - 1;
-            lowest = LowerAbove0(lowest, outside[a]);
-            lowest = LowerAbove0(lowest, outside[a + 1]);
-            if (step == r) lowest = LowerAbove0(lowest, outside[side == 5 ? 0 : (side + 1) * big]);
+            unsigned out = std::min(key(outside[a]), key(outside[a + 1]));
+            if (step == r) out = std::min(out, key(outside[side == 5 ? 0 : (side + 1) * big]));
+            low = std::min(low, out);
           }
+          lowest = low >= 0x80000000u ? 0 : static_cast<int>(low) + 1;
         } else {
           lowest = LowestReachedNeighbour(hex.at % static_cast<int>(columns), hex.at / static_cast<int>(columns));
         }

@@ -218,6 +218,16 @@ class CostTable {
   }
   // The points a price byte stands for: kNoStep where the step cannot be taken.
   int32_t Points(PriceCode code) const { return points_[code]; }
+  // The dearest step (in points) the rows of ground conditions first .. last hold, 1 for none.
+  int32_t DearestStep(int first, int last) const {
+    int32_t dearest = 1;
+    for (int condition = std::max(first, 0); condition <= std::min(last, kConditions); ++condition)
+      for (int kind = 0; kind < kKinds; ++kind) {
+        const int32_t points = points_[rows_[condition][kind]];
+        if (points != kNoStep) dearest = std::max(dearest, points);
+      }
+    return dearest;
+  }
 
   // The cost of a step that cannot be taken: any offer through it is at least kUnreached.
   static constexpr int32_t kNoStep = 1 << 30;
@@ -297,6 +307,7 @@ static_assert(sizeof(SweepCell) == 8);
 // only its box and the hexes around it; the step pickers read the last solve's.
 struct SolverScratch {
   std::vector<SweepCell> cells;
+  std::vector<int16_t> field;        // the box's field as the solve writes it, laid out as the cells
   std::vector<uint32_t> recorded;    // by hex index: the solve whose step costs a hex holds in `steps`
   std::vector<StepCosts> steps;      // those step costs (set by a relaxation)
   uint32_t solve = 0;                // the number of the last solve
@@ -308,7 +319,9 @@ struct SolverScratch {
   int rate = 0;
   std::array<int32_t, 256> points{};
   Buckets open;                      // the open hexes by value
-  std::vector<uint32_t> taken;       // the open hexes of the value being settled
+  std::vector<uint32_t> taken;       // the open entries of the value being settled
+  std::vector<uint32_t> reached;     // the hexes their offers reached
+  std::vector<uint8_t> links;        // a row's links and zones (DescribeRow)
   size_t Cell(int x, int y) const { return static_cast<size_t>(x + 1) + static_cast<size_t>(y + 1) * stride; }
 };
 SolverScratch scratch;
@@ -320,6 +333,7 @@ void BeginSolve() {
     const size_t count = static_cast<size_t>(columns) * static_cast<size_t>(rows);
     const size_t cells = static_cast<size_t>(columns + 2) * static_cast<size_t>(rows + 2);
     scratch.cells.assign(cells, SweepCell{kBlocked, 0, kImpassable, kImpassable, 0});
+    scratch.field.assign(cells, 0);
     scratch.recorded.assign(count, 0);
     scratch.steps.assign(count, StepCosts{});
     scratch.columns = columns;
@@ -412,6 +426,7 @@ struct SolveContext {
   bool computer_nation = false;         // a computer-played nation values only hexes within `disk`
   int disk = 0;
   int to_x = 0, to_y = 0;
+  std::array<SweepCell, 256> kind_cells{};  // a stackless hex's cell by terrain kind (KindCells)
 };
 
 // The prices of the terrain kinds under the ground condition a step into hex i pays.
@@ -463,7 +478,7 @@ template <ModeKind kind>
 
 // Sets the description bytes of the hexes first .. first + count - 1 of a row: the links of eight
 // hexes at a time, a byte of each link layer turned into its bit by word arithmetic, then the zone bits.
-void DescribeRow(const SolveContext& s, size_t first, size_t count, SweepCell* out) {
+void DescribeRow(const SolveContext& s, size_t first, size_t count, uint8_t* out) {
   const MapGrids& g = s.grids;
   constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL, kHigh = 0x8080808080808080ULL;
   size_t k = 0;
@@ -478,12 +493,12 @@ void DescribeRow(const SolveContext& s, size_t first, size_t count, SweepCell* o
     }
     uint8_t bytes[8];
     std::memcpy(bytes, &packed, sizeof packed);
-    for (int b = 0; b < 8; ++b) out[k + static_cast<size_t>(b)].described = bytes[b];
+    std::memcpy(out + k, bytes, sizeof bytes);
   }
   for (; k < count; ++k) {
     int packed = 0;
     for (int d = 1; d <= 6; ++d) packed |= g.terrain[first + k + g.count * static_cast<size_t>(d)] != 0 ? 1 << (d - 1) : 0;
-    out[k].described = static_cast<uint8_t>(packed);
+    out[k] = static_cast<uint8_t>(packed);
   }
   if (s.zones == nullptr) return;
   // The zones: eight hexes' two layers at a time are looked at only when one of them is marked.
@@ -496,7 +511,39 @@ void DescribeRow(const SolveContext& s, size_t first, size_t count, SweepCell* o
         continue;
       }
     }
-    if (s.zones[2 * (first + k)] != 0) out[k].described = static_cast<uint8_t>(out[k].described | kZoneBit);
+    if (s.zones[2 * (first + k)] != 0) out[k] = static_cast<uint8_t>(out[k] | kZoneBit);
+  }
+}
+
+// The sweep's cell of hex (x, y) (index i) by the unit's rules, all but its description byte.
+template <ModeKind kind>
+[[gnu::always_inline]] inline void DescribeHex(const SolveContext& s, int x, int y, size_t i, SweepCell& cell) {
+  if (BlockedAt<kind>(s, x, y, i)) {
+    cell.kept = kBlocked;
+  } else {
+    cell.kept = s.computer_nation && HexDistance(x, y, s.to_x, s.to_y) > s.disk ? kBeyondReach : kUnreached;
+  }
+  PriceHex<kind>(s, x, y, i, cell);
+}
+
+// The cells a hex of each terrain kind starts with when it holds no stack in the unit's layer, as
+// DescribeHex would make them before the controller and distance rules; for the move modes whose
+// blocks and prices hang on the terrain kind alone.
+template <ModeKind kind>
+void KindCells(SolveContext& s) {
+  for (int t = 0; t < 256; ++t) {
+    SweepCell& cell = s.kind_cells[static_cast<size_t>(t)];
+    cell = SweepCell{kUnreached, 0, kImpassable, kImpassable, 0};
+    if constexpr (kind == ModeKind::kNaval) {
+      if (s.points[s.dry_row[t]] == kNoStep) cell.kept = kBlocked;
+      cell.off_road = cell.by_road = 1;
+    } else if constexpr (kind == ModeKind::kAir) {
+      cell.off_road = cell.by_road = 1;
+    } else if constexpr (kind == ModeKind::kSurface) {
+      if (s.points[s.condition_row[t]] == kNoStep) cell.kept = kBlocked;
+      cell.off_road = s.condition_row[t];
+      cell.by_road = s.condition_row[kRoadClass];
+    }
   }
 }
 
@@ -514,82 +561,127 @@ void DescribeCleared(const SolveContext& s, const HexBox& cleared, const HexBox&
     if (!box_row) continue;
     const size_t row = g.Index(0, y);
     SweepCell* const row_cells = cells + scratch.Cell(0, y);
-    DescribeRow(s, row + static_cast<size_t>(box.x0), static_cast<size_t>(box.x1 - box.x0 + 1), row_cells + box.x0);
+    int16_t* const row_field = scratch.field.data() + scratch.Cell(0, y);
+    // The links and zones of the row's hexes first, each hex's cell then made whole at once, with its
+    // field until the sweep values it: -2 where the unit's rules keep it out, else -1.
+    const size_t width = static_cast<size_t>(box.x1 - box.x0 + 1);
+    if (scratch.links.size() < width) scratch.links.resize(width);
+    const uint8_t* const links = scratch.links.data() - box.x0;
+    DescribeRow(s, row + static_cast<size_t>(box.x0), width, scratch.links.data());
     for (int x = box.x0; x <= box.x1; ++x) {
       const size_t i = row + static_cast<size_t>(x);
-      SweepCell& cell = row_cells[x];
-      if (BlockedAt<kind>(s, x, y, i)) {
-        cell.kept = kBlocked;
+      SweepCell cell{};
+      if constexpr (kind == ModeKind::kSurfaceByWeather || kind == ModeKind::kRail) {
+        DescribeHex<kind>(s, x, y, i, cell);
       } else {
-        cell.kept = s.computer_nation && HexDistance(x, y, s.to_x, s.to_y) > s.disk ? kBeyondReach : kUnreached;
+        // A hex with no stack in its layer starts from its terrain kind's cell; its controller and
+        // its distance are looked at only when a rule of this solve reads them.
+        const int16_t* const stacks = kind == ModeKind::kAir ? g.air : g.ground;
+        if (stacks[i] != 0) {
+          DescribeHex<kind>(s, x, y, i, cell);
+        } else {
+          cell = s.kind_cells[g.terrain[i]];
+          if (s.computer_side_surface && s.kept_out[g.control[i]]) cell.kept = kBlocked;
+          if (s.computer_nation && cell.kept != kBlocked && HexDistance(x, y, s.to_x, s.to_y) > s.disk)
+            cell.kept = kBeyondReach;
+        }
       }
-      PriceHex<kind>(s, x, y, i, cell);
+      cell.described = links[x];
+      row_cells[x] = cell;
+      row_field[x] = static_cast<int16_t>(cell.kept == kBlocked ? -2 : -1);
     }
   }
 }
 
-// A hex the sweep is settling: its cell and queue entry, its description, the offers a step into it
-// makes off a road and along one, and what the offers are made through.
-struct SweptHex {
-  size_t cell;
-  uint32_t packed;
-  uint8_t described;
-  int32_t off_road_offer, by_road_offer;
-  int rate;
-  ptrdiff_t stride;
-  SweepCell* cells;
-  Buckets& open;
+// The sweep's open entries (Buckets) are the hexes whose offers fall due at the bucket's value: each
+// entry packs a cell, what it stands for and the parity of the cell's column.
+namespace Entry {
+enum : uint32_t {
+  kOffersToAll = 0,     // the hex offers the value to every neighbour (it has no road worth more)
+  kOffersOffRoad = 1,   // to the neighbours it has no road with
+  kOffersByRoad = 2,    // to the neighbours it has a road with
+  kReached = 3,         // the hex itself is offered the value (the target's offers)
 };
+constexpr int kKindShift = 1;
+constexpr int kCellShift = 3;
+inline uint32_t Pack(size_t cell, uint32_t kind, uint32_t parity) {
+  return static_cast<uint32_t>(cell << kCellShift) | kind << kKindShift | parity;
+}
+}  // namespace Entry
 
-// The settled hex's offer to its neighbour toward `toward`, which lies `dx` columns and `dy` rows away:
-// the neighbour steps back into it along a road when both facing hexsides hold a link. Without
-// `roads` (the settled hex has no links, or a road step costs what any other does) every neighbour
-// gets the same offer.
-template <int toward, int dx, int dy, bool roads>
-[[gnu::always_inline]] inline void Offer(const SweptHex& hex) {
-  constexpr int back = toward > 3 ? toward - 3 : toward + 3;
-  SweepCell& there = hex.cells[hex.cell + static_cast<size_t>(dy * hex.stride + dx)];
-  int32_t offer = hex.off_road_offer;
-  if constexpr (roads) {
-    if ((hex.described >> (toward - 1) & there.described >> (back - 1) & 1) != 0) offer = hex.by_road_offer;
+// Whether the neighbours in sweep order (kSweep) lie in columns of the other parity.
+constexpr uint32_t kSweepOtherParity[6] = {1, 1, 0, 1, 1, 0};
+
+// The offer of `value` from hex n (its description `described`) to its k-th neighbour in sweep order,
+// `offset` cells from it: taken when the neighbour has not been reached yet and, for an offer by or off
+// the road, when the two hexes have a road between them (a link on both facing hexsides) or have not.
+// A neighbour that takes it is reached: it keeps the value and is listed in reached[end] (its cell
+// twice over and its column's parity). Without a
+// branch (which neighbours a hex reaches follows no pattern a processor could learn): the neighbour's
+// kept number is written back either way and the list grows by one only when it took the offer.
+template <int k, uint32_t kind>
+[[gnu::always_inline]] inline size_t Offer(SweepCell* cells, size_t n, uint8_t described, uint32_t parity, int32_t value,
+                                           ptrdiff_t offset, uint32_t* reached, size_t end) {
+  const size_t j = n + static_cast<size_t>(offset);
+  SweepCell& there = cells[j];
+  const int32_t kept = there.kept;
+  bool taken = kept == kUnreached;
+  if constexpr (kind != Entry::kOffersToAll) {
+    constexpr int toward = kSweep[k];
+    constexpr int back = toward > 3 ? toward - 3 : toward + 3;
+    const bool road = (described >> (toward - 1) & there.described >> (back - 1) & 1) != 0;
+    taken = taken && road == (kind == Entry::kOffersByRoad);
   }
-  if (offer < there.kept) {
-    there.kept = offer;
-    const size_t j = hex.cell + static_cast<size_t>(dy * hex.stride + dx);
-    hex.open.Push(offer + Charge(there.described, hex.rate), static_cast<uint32_t>(j << 1) | ((hex.packed ^ static_cast<uint32_t>(dx)) & 1));
-  }
+  there.kept = taken ? value : kept;
+  reached[end] = static_cast<uint32_t>(2 * j) + (parity ^ kSweepOtherParity[k]);
+  return end + static_cast<size_t>(kept == kUnreached && taken);
 }
 
-// The settled hex's offers to its six neighbours, in sweep order (north-east, south-east, south,
-// south-west, north-west, north): an even column's diagonal neighbours lie on its own row and the
-// next, an odd column's on the row before and its own.
-template <bool roads>
-[[gnu::always_inline]] inline void OfferToNeighbours(const SweptHex& hex) {
-  if ((hex.packed & 1) == 0) {
-    Offer<HexDirection::north_east, 1, 0, roads>(hex);
-    Offer<HexDirection::south_east, 1, 1, roads>(hex);
-    Offer<HexDirection::south, 0, 1, roads>(hex);
-    Offer<HexDirection::south_west, -1, 1, roads>(hex);
-    Offer<HexDirection::north_west, -1, 0, roads>(hex);
-    Offer<HexDirection::north, 0, -1, roads>(hex);
-  } else {
-    Offer<HexDirection::north_east, 1, -1, roads>(hex);
-    Offer<HexDirection::south_east, 1, 0, roads>(hex);
-    Offer<HexDirection::south, 0, 1, roads>(hex);
-    Offer<HexDirection::south_west, -1, 0, roads>(hex);
-    Offer<HexDirection::north_west, -1, -1, roads>(hex);
-    Offer<HexDirection::north, 0, -1, roads>(hex);
-  }
+// The offers of hex n to its six neighbours, in sweep order; `offsets` are their cells' from its own.
+// Returns the new end of the list of hexes reached.
+template <uint32_t kind>
+[[gnu::always_inline]] inline size_t OfferToNeighbours(SweepCell* cells, size_t n, uint32_t parity, int32_t value,
+                                                       const ptrdiff_t* offsets, uint32_t* reached, size_t end) {
+  const uint8_t described = kind == Entry::kOffersToAll ? 0 : cells[n].described;
+  end = Offer<0, kind>(cells, n, described, parity, value, offsets[0], reached, end);
+  end = Offer<1, kind>(cells, n, described, parity, value, offsets[1], reached, end);
+  end = Offer<2, kind>(cells, n, described, parity, value, offsets[2], reached, end);
+  end = Offer<3, kind>(cells, n, described, parity, value, offsets[3], reached, end);
+  end = Offer<4, kind>(cells, n, described, parity, value, offsets[4], reached, end);
+  return Offer<5, kind>(cells, n, described, parity, value, offsets[5], reached, end);
 }
 
-// The best-first sweep from the target: each hex is settled once at its cheapest value and offers each
-// neighbour its value plus the price of the neighbour's step into it. The target's own offers are made
-// first, looking only at neighbours in the box (a target outside it is not closed in).
-void Sweep(const HexBox& box, int to_x, int to_y, int rate) {
+// A hex reached by an offer of `offer` (the lowest it gets, as offers reach hexes in the order of their
+// values): its value (with its leaving charge) is its field's, and its own offers fall due at its value
+// plus the price of a step into it, off a road and along one.
+void SettleReached(SweepCell* cells, int16_t* field, const int32_t* points, int rate, Buckets& open, uint32_t listed,
+                   int32_t offer) {
+  const size_t j = listed >> 1;
+  const uint32_t parity = listed & 1;
+  const SweepCell& cell = cells[j];
+  const int32_t value = offer + Charge(cell.described, rate);
+  field[j] = static_cast<int16_t>(std::min(value, kFieldCap));
+  const int32_t off_price = points[cell.off_road], road_price = points[cell.by_road];
+  if ((cell.described & kLinkBits) == 0 || road_price == off_price) {
+    if (off_price != kNoStep) open.Push(value + off_price, Entry::Pack(j, Entry::kOffersToAll, parity));
+    return;
+  }
+  if (off_price != kNoStep) open.Push(value + off_price, Entry::Pack(j, Entry::kOffersOffRoad, parity));
+  if (road_price != kNoStep) open.Push(value + road_price, Entry::Pack(j, Entry::kOffersByRoad, parity));
+}
+
+// The best-first sweep from the target: the offers fall due in the order of their values, each hex is
+// reached once, by its lowest offer, and then offers its value plus the price of a step into it to
+// its neighbours. The offers falling due at one value are made first, then the hexes they reached
+// are settled (they keep their value, so no later offer takes them). The target's own offers are
+// queued first, to its neighbours in the box alone (a target outside it is not closed in).
+void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step) {
   SweepCell* const cells = scratch.cells.data();
+  int16_t* const field = scratch.field.data();
   const int32_t* const points = scratch.points.data();
   Buckets& open = scratch.open;
-  open.Reset(std::max(kCostsAll, rate + 1) + rate + 1);
+  // An offer falls due at most a leaving charge and the dearest step after the value that made it.
+  open.Reset(dearest_step + std::max(rate, 0));
 
   const SweepCell& goal = cells[scratch.target];
   for (int k = 0; k < 6; ++k) {
@@ -600,47 +692,46 @@ void Sweep(const HexBox& box, int to_x, int to_y, int rate) {
     const int toward = kSweep[k], back = toward > 3 ? toward - 3 : toward + 3;
     const bool road = (goal.described >> (toward - 1) & cells[j].described >> (back - 1) & 1) != 0;
     const int32_t offer = points[road ? goal.by_road : goal.off_road];
-    if (offer < cells[j].kept) {
-      cells[j].kept = offer;
-      open.Push(offer + Charge(cells[j].described, rate), static_cast<uint32_t>(j << 1 | static_cast<size_t>(x & 1)));
-    }
+    if (offer != kNoStep) open.Push(offer, Entry::Pack(j, Entry::kReached, static_cast<uint32_t>(x & 1)));
   }
 
-  int32_t value = 0;
   const ptrdiff_t stride = static_cast<ptrdiff_t>(scratch.stride);
+  // An even column's diagonal neighbours lie on its own row and the next, an odd column's on the row
+  // before and its own.
+  const ptrdiff_t offsets[2][6] = {{1, stride + 1, stride, stride - 1, -1, -stride},
+                                   {1 - stride, 1, stride, -1, -stride - 1, -stride}};
+  int32_t value = 0;
   std::vector<uint32_t>& taken = scratch.taken;
+  std::vector<uint32_t>& reached = scratch.reached;
   while (open.TakeLowest(value, taken)) {
+    if (reached.size() < 6 * taken.size()) reached.resize(6 * taken.size());
+    uint32_t* const list = reached.data();
+    size_t end = 0;
     for (const uint32_t packed : taken) {
-      const size_t n = packed >> 1;
-      const SweepCell cell = cells[n];
-      // A hex offered a lower value since this one was queued is already settled.
-      if (cell.kept + Charge(cell.described, rate) != value) continue;
-      const int32_t off = value + points[cell.off_road];
-      const int32_t road = value + points[cell.by_road];
-      const SweptHex hex{n, packed, cell.described, off, road, rate, stride, cells, open};
-      if ((cell.described & kLinkBits) != 0 && road != off) {
-        OfferToNeighbours<true>(hex);
-      } else {
-        OfferToNeighbours<false>(hex);
+      const size_t n = packed >> Entry::kCellShift;
+      const uint32_t parity = packed & 1, kind = (packed >> Entry::kKindShift) & 3;
+      const ptrdiff_t* const around = offsets[parity];
+      if (kind == Entry::kOffersToAll) {
+        end = OfferToNeighbours<Entry::kOffersToAll>(cells, n, parity, value, around, list, end);
+      } else if (kind == Entry::kOffersOffRoad) {
+        end = OfferToNeighbours<Entry::kOffersOffRoad>(cells, n, parity, value, around, list, end);
+      } else if (kind == Entry::kOffersByRoad) {
+        end = OfferToNeighbours<Entry::kOffersByRoad>(cells, n, parity, value, around, list, end);
+      } else if (cells[n].kept == kUnreached) {
+        cells[n].kept = value;
+        list[end++] = static_cast<uint32_t>(2 * n) + parity;
       }
     }
+    for (size_t r = 0; r < end; ++r) SettleReached(cells, field, points, rate, open, list[r], value);
   }
 }
 
-// The field of the box from the sweep's kept numbers: the value of each valued hex, -2 where the unit's
-// rules keep it out, -1 where no route was found.
-void WriteBoxField(const HexBox& box, const MapGrids& grids, int rate, int16_t* field) {
-  const SweepCell* cells = scratch.cells.data();
-  for (int y = box.y0; y <= box.y1; ++y) {
-    int16_t* row = field + grids.Index(0, y);
-    const SweepCell* row_cells = cells + scratch.Cell(0, y);
-    for (int x = box.x0; x <= box.x1; ++x) {
-      const int32_t k = row_cells[x].kept;
-      row[x] = static_cast<int16_t>(k == kBlocked ? -2
-                                    : Valued(k)   ? std::min(k + Charge(row_cells[x].described, rate), kFieldCap)
-                                                  : -1);
-    }
-  }
+// The field of the box as the sweep left it: the value of each valued hex, -2 where the unit's rules
+// keep it out, -1 where no route was found.
+void WriteBoxField(const HexBox& box, const MapGrids& grids, int16_t* field) {
+  const size_t width = static_cast<size_t>(box.x1 - box.x0 + 1);
+  for (int y = box.y0; y <= box.y1; ++y)
+    std::memcpy(field + grids.Index(box.x0, y), scratch.field.data() + scratch.Cell(box.x0, y), width * sizeof(int16_t));
 }
 
 }  // namespace
@@ -715,6 +806,9 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
                         : move_mode == kRailMode   ? ModeKind::kRail
                         : s.grids.weather != nullptr ? ModeKind::kSurfaceByWeather
                                                    : ModeKind::kSurface;
+  if (kind == ModeKind::kSurface) KindCells<ModeKind::kSurface>(s);
+  if (kind == ModeKind::kAir) KindCells<ModeKind::kAir>(s);
+  if (kind == ModeKind::kNaval) KindCells<ModeKind::kNaval>(s);
   switch (kind) {
     case ModeKind::kSurfaceByWeather: DescribeCleared<ModeKind::kSurfaceByWeather>(s, cleared, box, field); break;
     case ModeKind::kAir: DescribeCleared<ModeKind::kAir>(s, cleared, box, field); break;
@@ -730,7 +824,7 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
   SweepCell& goal = cells[scratch.target];
   if (!box.Holds(to_x, to_y)) {
     const size_t i = s.grids.Index(to_x, to_y);
-    DescribeRow(s, i, 1, &goal);
+    DescribeRow(s, i, 1, &goal.described);
     switch (kind) {
       case ModeKind::kSurfaceByWeather: PriceHex<ModeKind::kSurfaceByWeather>(s, to_x, to_y, i, goal); break;
       case ModeKind::kAir: PriceHex<ModeKind::kAir>(s, to_x, to_y, i, goal); break;
@@ -745,8 +839,13 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
   if (OnMap(ux, uy) && box.Holds(ux, uy) && scratch.Cell(ux, uy) != scratch.target && cells[scratch.Cell(ux, uy)].kept == kBlocked)
     cells[scratch.Cell(ux, uy)].kept = s.computer_nation && HexDistance(ux, uy, to_x, to_y) > s.disk ? kBeyondReach : kUnreached;
 
-  Sweep(box, to_x, to_y, rate);
-  WriteBoxField(box, s.grids, rate, field);
+  // The steps a solve may price: a surface unit's from the rows of the ground conditions it meets, the
+  // other modes' 1.
+  int32_t dearest_step = 1;
+  if (kind == ModeKind::kSurface) dearest_step = costs.DearestStep(ground_condition, ground_condition);
+  if (kind == ModeKind::kSurfaceByWeather) dearest_step = costs.DearestStep(0, 255);
+  Sweep(box, to_x, to_y, rate, dearest_step);
+  WriteBoxField(box, s.grids, field);
   field[s.grids.Index(to_x, to_y)] = 0;
   if (OnMap(ux, uy) && maze(ux, uy) < 0) maze(ux, uy) = -1;
 

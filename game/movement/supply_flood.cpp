@@ -1,6 +1,7 @@
 #include "game/movement/supply_flood.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -26,8 +27,12 @@ bool HoldsDepot(int x, int y) {
 std::vector<uint32_t> settled;
 uint32_t flood_number = 0;
 
-// The flood; `skip_settled` leaves alone the hexes that cannot change, with the same outcome.
-void Flood(int16_t x, int16_t y, int16_t radius, bool skip_settled) {
+// The flood. The plain form handles every hex of every pass, each neighbour's offer in turn; the fast
+// form, with the same outcome, leaves alone the hexes that cannot change and takes the lowest offer
+// at once (the offers in turn end at the lowest one too, and the flag is decided by the hex's first
+// value, which both give at the first offer it takes).
+template <bool fast>
+void Flood(int16_t x, int16_t y, int16_t radius) {
   dialog_answer = 0;
   if (x < 0 || y < 0 || x > supply_map.Upper(1) || y > supply_map.Upper(2)) return;
   supply_map(x, y) = 1;
@@ -45,72 +50,102 @@ void Flood(int16_t x, int16_t y, int16_t radius, bool skip_settled) {
   static constexpr int kStepYOdd[6] = {-1, 0, 1, 0, -1, -1};
   static constexpr int kStepYEven[6] = {0, 1, 1, 1, 0, -1};
 
-  if (settled.size() != static_cast<size_t>(columns) * rows) settled.assign(static_cast<size_t>(columns) * rows, 0);
-  if (++flood_number == 0) {
-    std::fill(settled.begin(), settled.end(), 0u);
-    flood_number = 1;
+  if constexpr (fast) {
+    if (settled.size() != static_cast<size_t>(columns) * rows) settled.assign(static_cast<size_t>(columns) * rows, 0);
+    if (++flood_number == 0) {
+      std::fill(settled.begin(), settled.end(), 0u);
+      flood_number = 1;
+    }
   }
   ptrdiff_t delta_odd[6], delta_even[6];
   for (int k = 0; k < 6; ++k) {
     delta_odd[k] = kStepX[k] + static_cast<ptrdiff_t>(columns) * kStepYOdd[k];
     delta_even[k] = kStepX[k] + static_cast<ptrdiff_t>(columns) * kStepYEven[k];
   }
+  // What rough ground nobody controls adds, by terrain kind: all but open ground, cities, airfields
+  // and ports.
+  std::array<uint8_t, 256> rough_kind{};
+  for (int kind = 0; kind < 256; ++kind)
+    rough_kind[static_cast<size_t>(kind)] =
+        kind == 0 || kind == 1 || kind == 5 || kind == 6 || kind == 9 || kind == 14 ? 0 : 4;
+  auto rough_at = [&](size_t at) { return controller[at] == 0 ? rough_kind[terrain[at]] : 0; };
+
+  // The flag for hex c at `at`, taking its first value.
+  auto note_first_value = [&](int cx, int cy, size_t at) {
+    if (dialog_answer != 0) return;
+    const int owner = controller[at];
+    const bool own_objective =
+        objective_kind[at] > 1 && owner <= NationRecord.side.Upper() && NationRecord.side(owner) == current_side;
+    if (own_objective || HoldsDepot(cx, cy)) dialog_answer = 1;
+  };
 
   auto handle = [&](int cx, int cy, bool& changed, bool& unreached) {
     if (cx < 1 || cy < 1 || cx > map_max_x || cy > map_max_y) return;
     const size_t at = static_cast<size_t>(cx) + static_cast<size_t>(columns) * cy;
     int16_t& c = supply[at];
     if (c <= -2) return;
-    if (skip_settled && settled[at] == flood_number) {
-      if (c < 1) unreached = true;
-      return;
-    }
-    bool changed_here = false;
-    const int kind = terrain[at];
-    const bool open_ground = kind == 0 || kind == 1 || kind == 5 || kind == 6 || kind == 9 || kind == 14;
-    const int rough = !open_ground && controller[at] == 0 ? 4 : 0;
-    auto offer = [&](int v) {
-      // A neighbour offers a value only when it has one: 0 means none yet.
-      if (v < 1) return;
-      const int o = v + rough;
-      if (c >= 1 && c <= o + 1) return;
-      if (c < 1 && dialog_answer == 0) {
-        const int owner = controller[at];
-        const bool own_objective =
-            objective_kind[at] > 1 && owner <= NationRecord.side.Upper() && NationRecord.side(owner) == current_side;
-        if (own_objective || HoldsDepot(cx, cy)) dialog_answer = 1;
-      }
-      c = ClampToInt16(o + 1);
-      changed_here = true;
-    };
     const bool even = cx % 2 == 0;
-    if (cx >= 2 && cy >= 2 && cx <= map_max_x - 1 && cy <= map_max_y - 1) {
-      // Away from the edges every neighbour takes part, a fixed distance away in the grid.
-      const ptrdiff_t* delta = even ? delta_even : delta_odd;
-      for (int k = 0; k < 6; ++k) offer(supply[static_cast<ptrdiff_t>(at) + delta[k]]);
-    } else {
-      const int* step_y = even ? kStepYEven : kStepYOdd;
-      for (int k = 0; k < 6; ++k) {
-        const int nx = cx + kStepX[k], ny = cy + step_y[k];
-        if (nx >= 1 && ny >= 1 && nx <= map_max_x && ny <= map_max_y)
-          offer(supply[static_cast<size_t>(nx) + static_cast<size_t>(columns) * ny]);
+    const bool inside = cx >= 2 && cy >= 2 && cx <= map_max_x - 1 && cy <= map_max_y - 1;
+    const int rough = rough_at(at);
+    if constexpr (!fast) {
+      auto offer = [&](int v) {
+        // A neighbour offers a value only when it has one: 0 means none yet.
+        if (v < 1) return;
+        const int o = v + rough;
+        if (c >= 1 && c <= o + 1) return;
+        if (c < 1) note_first_value(cx, cy, at);
+        c = ClampToInt16(o + 1);
+        changed = true;
+      };
+      if (inside) {
+        // Away from the edges every neighbour takes part, a fixed distance away in the grid.
+        const ptrdiff_t* delta = even ? delta_even : delta_odd;
+        for (int k = 0; k < 6; ++k) offer(supply[static_cast<ptrdiff_t>(at) + delta[k]]);
+      } else {
+        const int* step_y = even ? kStepYEven : kStepYOdd;
+        for (int k = 0; k < 6; ++k) {
+          const int nx = cx + kStepX[k], ny = cy + step_y[k];
+          if (nx >= 1 && ny >= 1 && nx <= map_max_x && ny <= map_max_y)
+            offer(supply[static_cast<size_t>(nx) + static_cast<size_t>(columns) * ny]);
+        }
       }
-    }
-    settled[at] = flood_number;
-    if (changed_here) {
-      changed = true;
-      // A neighbour must be handled again only when the new value offers it a better one.
-      const int* step_y = cx % 2 == 0 ? kStepYEven : kStepYOdd;
-      for (int k = 0; k < 6; ++k) {
-        const int nx = cx + kStepX[k], ny = cy + step_y[k];
-        if (nx < 1 || ny < 1 || nx > map_max_x || ny > map_max_y) continue;
-        const size_t n = static_cast<size_t>(nx) + static_cast<size_t>(columns) * ny;
-        const int v = supply[n];
-        if (v <= -2) continue;
-        const int nkind = terrain[n];
-        const bool nopen = nkind == 0 || nkind == 1 || nkind == 5 || nkind == 6 || nkind == 9 || nkind == 14;
-        const int nrough = !nopen && controller[n] == 0 ? 4 : 0;
-        if (v < 1 || v > c + nrough + 1) settled[n] = 0;
+    } else {
+      if (settled[at] == flood_number) {
+        if (c < 1) unreached = true;
+        return;
+      }
+      // The lowest value above 0 among the neighbours: less 1 and read as unsigned, a value of 0 or
+      // less lies above every value above 0.
+      unsigned lowest = ~0u;
+      if (inside) {
+        const ptrdiff_t* delta = even ? delta_even : delta_odd;
+        for (int k = 0; k < 6; ++k)
+          lowest = std::min(lowest, static_cast<unsigned>(supply[static_cast<ptrdiff_t>(at) + delta[k]] - 1));
+      } else {
+        const int* step_y = even ? kStepYEven : kStepYOdd;
+        for (int k = 0; k < 6; ++k) {
+          const int nx = cx + kStepX[k], ny = cy + step_y[k];
+          if (nx >= 1 && ny >= 1 && nx <= map_max_x && ny <= map_max_y)
+            lowest = std::min(lowest, static_cast<unsigned>(supply[static_cast<size_t>(nx) + static_cast<size_t>(columns) * ny] - 1));
+        }
+      }
+      settled[at] = flood_number;
+      if (lowest < 0x8000u) {
+        const int o = static_cast<int>(lowest) + 1 + rough;
+        if (c < 1 || c > o + 1) {
+          if (c < 1) note_first_value(cx, cy, at);
+          c = ClampToInt16(o + 1);
+          changed = true;
+          // A neighbour must be handled again only when the new value offers it a better one.
+          const int* step_y = even ? kStepYEven : kStepYOdd;
+          for (int k = 0; k < 6; ++k) {
+            const int nx = cx + kStepX[k], ny = cy + step_y[k];
+            if (nx < 1 || ny < 1 || nx > map_max_x || ny > map_max_y) continue;
+            const size_t n = static_cast<size_t>(nx) + static_cast<size_t>(columns) * ny;
+            const int v = supply[n];
+            if (v > -2 && (v < 1 || (v > c + 1 && v > c + rough_at(n) + 1))) settled[n] = 0;
+          }
+        }
       }
     }
     if (c < 1) unreached = true;
@@ -137,6 +172,6 @@ void Flood(int16_t x, int16_t y, int16_t radius, bool skip_settled) {
 
 }  // namespace
 
-void FloodSupplyMap(int16_t& x, int16_t& y, int16_t radius) { Flood(x, y, radius, true); }
+void FloodSupplyMap(int16_t& x, int16_t& y, int16_t radius) { Flood<true>(x, y, radius); }
 
-void FloodSupplyMapByThePlainRules(int16_t x, int16_t y, int16_t radius) { Flood(x, y, radius, false); }
+void FloodSupplyMapByThePlainRules(int16_t x, int16_t y, int16_t radius) { Flood<false>(x, y, radius); }

@@ -6,6 +6,9 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <array>
+
 #include "platform/draw/gif_encoder.h"
 #include "platform/draw/picture_check.h"
 #include "platform/draw/surface.h"
@@ -39,30 +42,74 @@ bool SaveAtomically(const std::string& path, std::string& error, WriteTo write_t
 
 }  // namespace
 
-bool Surface::Load(const std::string& path) {
-  Impl& impl = Internal();
+namespace {
+
+// Reads a picture file whole into `bytes`, with its header checked; false with the reason in `error`.
+bool ReadPictureBytes(const std::string& path, std::string& error, QByteArray& bytes) {
   const QString name = QString::fromStdString(path);
-  if (!QFile::exists(name)) return Fail(impl.last_error, path + " not found.");
+  if (!QFile::exists(name)) return Fail(error, path + " not found.");
   QFile file(name);
   if (!file.open(QIODevice::ReadOnly))
-    return Fail(impl.last_error, path + ": not a readable picture (" + file.errorString().toStdString() + ")");
-  QByteArray bytes = file.readAll();
+    return Fail(error, path + ": not a readable picture (" + file.errorString().toStdString() + ")");
+  bytes = file.readAll();
   // The header is checked before the decoder sees it: a decoder makes a picture of whatever size the
   // header claims and leaves black what the file does not hold.
   const std::string fault = PictureFileFault(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-  if (!fault.empty()) return Fail(impl.last_error, path + ": not a readable picture: " + fault + ".");
+  if (!fault.empty()) return Fail(error, path + ": not a readable picture: " + fault + ".");
+  return true;
+}
+
+// Decodes the bytes of a picture file read from `path` into `image` (Format_RGB32); false with the
+// reason in `error`.
+bool DecodePicture(const std::string& path, QByteArray& bytes, std::string& error, QImage& image) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   // The content decides, not the extension: data sets hold pictures under mismatched names.
   reader.setDecideFormatFromContent(true);
   QImage loaded = reader.read();
-  if (loaded.isNull()) {
-    return Fail(impl.last_error,
-                path + ": not a readable picture (" + reader.errorString().toStdString() + ")");
+  if (loaded.isNull())
+    return Fail(error, path + ": not a readable picture (" + reader.errorString().toStdString() + ")");
+  image = loaded.convertToFormat(QImage::Format_RGB32);
+  error.clear();
+  return true;
+}
+
+// The pictures LoadShared decoded last, most recent first, each with the file bytes it came from.
+struct DecodedPicture {
+  QByteArray bytes;
+  QImage image;
+};
+constexpr size_t kKeptPictures = 4;
+// A picture larger than this (in pixels) is not kept.
+constexpr qsizetype kLargestKeptPicture = qsizetype{1} << 21;
+std::array<DecodedPicture, kKeptPictures> kept_pictures;
+
+}  // namespace
+
+bool Surface::Load(const std::string& path) {
+  Impl& impl = Internal();
+  QByteArray bytes;
+  return ReadPictureBytes(path, impl.last_error, bytes) && DecodePicture(path, bytes, impl.last_error, impl.image);
+}
+
+bool Surface::LoadShared(const std::string& path) {
+  Impl& impl = Internal();
+  QByteArray bytes;
+  if (!ReadPictureBytes(path, impl.last_error, bytes)) return false;
+  for (size_t k = 0; k < kept_pictures.size(); ++k) {
+    if (kept_pictures[k].image.isNull() || kept_pictures[k].bytes != bytes) continue;
+    std::rotate(kept_pictures.begin(), kept_pictures.begin() + static_cast<ptrdiff_t>(k),
+                kept_pictures.begin() + static_cast<ptrdiff_t>(k) + 1);
+    impl.image = kept_pictures[0].image;
+    impl.last_error.clear();
+    return true;
   }
-  impl.image = loaded.convertToFormat(QImage::Format_RGB32);
-  impl.last_error.clear();
+  if (!DecodePicture(path, bytes, impl.last_error, impl.image)) return false;
+  if (static_cast<qsizetype>(impl.image.width()) * impl.image.height() <= kLargestKeptPicture) {
+    std::rotate(kept_pictures.begin(), kept_pictures.end() - 1, kept_pictures.end());
+    kept_pictures[0] = {std::move(bytes), impl.image};
+  }
   return true;
 }
 

@@ -2,15 +2,40 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
+
+#include <sys/mman.h>
 
 #include "platform/draw/surface_qt.h"
 
 namespace {
 
+// A picture at least this large asks for its memory in large pages.
+constexpr qsizetype kLargePageImageBytes = qsizetype{8} << 20;
+
+// Asks the system to back the whole large pages inside a fresh image's pixels with large pages before
+// they are first touched: a picture of tens of megabytes then costs a few dozen page faults instead of
+// thousands, which is most of the time its first drawing takes (the map editor's section picture is
+// one). Only advice: where the system has no large pages free it keeps small ones.
+void AdviseLargePages(QImage& image) {
+#ifdef MADV_HUGEPAGE
+  if (image.sizeInBytes() < kLargePageImageBytes) return;
+  constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
+  const auto first = reinterpret_cast<uintptr_t>(image.bits());
+  const uintptr_t begin = (first + kLargePage - 1) & ~(kLargePage - 1);
+  const uintptr_t end = (first + static_cast<uintptr_t>(image.sizeInBytes())) & ~(kLargePage - 1);
+  if (begin < end) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+  (void)image;
+#endif
+}
+
 QImage BlackImage(int width, int height) {
   if (width <= 0 || height <= 0) return QImage();
   QImage image(width, height, QImage::Format_RGB32);
+  if (image.isNull()) return image;
+  AdviseLargePages(image);
   image.fill(qRgb(0, 0, 0));
   return image;
 }

@@ -50,6 +50,10 @@ class Surface {
   // Loads a picture file (.bmp of 1, 4, 8, 24 or 32 bits, .gif, .jpg); false when the file is
   // missing or unreadable, leaving the surface as it was.
   bool Load(const std::string& path);
+  // Loads as Load does, but a file whose bytes are those of one of the last few files loaded this way
+  // takes the picture decoded then, shared until either side draws on it: a window that opens again
+  // and again decodes its background once.
+  bool LoadShared(const std::string& path);
   // Loads a picture file as a monochrome picture: pixels of at least half brightness become white,
   // the others black; false as Load.
   bool LoadMonochrome(const std::string& path);

@@ -220,7 +220,7 @@ void Canvas::SetAutoRedraw(bool on) { state_->auto_redraw = on; }
 
 bool Canvas::LoadPicture(const std::string& path) {
   Surface loaded;
-  const bool read = loaded.Load(path);
+  const bool read = loaded.LoadShared(path);
   state_->picture_error = loaded.LastError();
   if (!read) return false;
   state_->picture = std::move(loaded);

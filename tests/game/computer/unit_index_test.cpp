@@ -92,11 +92,12 @@ TEST_F(UnitIndex, IndexedQueriesAnswerAsThePlainScansOnRandomWorlds) {
         ASSERT_EQ(indexed, plain) << "world " << world << " round " << round << " at " << x << "," << y
                                   << " limit " << limit;
       }
-      // Units move, fall and arrive between the rounds; the index follows.
+      // Units move (now and then off the map and back), fall and arrive between the rounds; the index
+      // follows.
       for (int n = 0; n < 10; ++n) {
         const int u = pick(1, unit_count);
-        unit_table(u, UnitField::mapx) = static_cast<int16_t>(pick(0, 29));
-        unit_table(u, UnitField::mapy) = static_cast<int16_t>(pick(0, 23));
+        unit_table(u, UnitField::mapx) = static_cast<int16_t>(pick(0, 9) == 0 ? pick(-3, 33) : pick(0, 29));
+        unit_table(u, UnitField::mapy) = static_cast<int16_t>(pick(0, 9) == 0 ? pick(-3, 27) : pick(0, 23));
         if (n % 3 == 0) unit_table(pick(1, unit_count), UnitField::strength) = 0;
       }
       if (round == 1) --unit_count;

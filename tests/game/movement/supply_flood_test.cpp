@@ -88,8 +88,8 @@ TEST_F(SupplyFlood, LeavingSettledHexesAloneGivesThePlainValuesOnRandomMaps) {
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   const uint8_t kinds[] = {Terrain::clear, Terrain::forest, Terrain::swamp, Terrain::city, Terrain::mountain,
                            Terrain::hills};
-  for (int world = 0; world < 30; ++world) {
-    MakeSightAndReachWorld(pick(8, 30), pick(8, 30), {});
+  for (int world = 0; world < 200; ++world) {
+    MakeSightAndReachWorld(pick(8, 40), pick(8, 40), {});
     supply_map.Redim(map_max_x, map_max_y);
     for (int x = 0; x <= map_max_x; ++x)
       for (int y = 0; y <= map_max_y; ++y) {
@@ -103,7 +103,7 @@ TEST_F(SupplyFlood, LeavingSettledHexesAloneGivesThePlainValuesOnRandomMaps) {
     std::vector<std::pair<int16_t, int16_t>> seeds;
     for (int k = 0, n = pick(1, 4); k < n; ++k)
       seeds.push_back({static_cast<int16_t>(pick(0, map_max_x)), static_cast<int16_t>(pick(0, map_max_y))});
-    const int16_t radius = static_cast<int16_t>(pick(1, 12));
+    const int16_t radius = static_cast<int16_t>(pick(1, 30));
     std::vector<int16_t> flags;
     for (auto [x, y] : seeds) {
       FloodSupplyMapByThePlainRules(x, y, radius);

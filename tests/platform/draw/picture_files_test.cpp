@@ -154,12 +154,47 @@ TEST(PictureFiles, BadFilesAreRefusedNamingTheFileAndKeepThePicture) {
     SCOPED_TRACE(c.what);
     const std::string path = folder / (std::string(c.what) + ".bmp");
     if (!c.bytes.empty()) WriteBytes(path, c.bytes);
-    Surface surface = SurfaceFromRows({"rg"});
-    EXPECT_FALSE(surface.Load(path));
-    EXPECT_EQ(surface.LastError().rfind(path, 0), 0u) << surface.LastError();
-    EXPECT_NE(surface.LastError().find(c.fault), std::string::npos) << surface.LastError();
-    EXPECT_EQ(RowsOf(surface), (Rows{"rg"}));
+    for (const bool shared : {false, true}) {
+      Surface surface = SurfaceFromRows({"rg"});
+      EXPECT_FALSE(shared ? surface.LoadShared(path) : surface.Load(path));
+      EXPECT_EQ(surface.LastError().rfind(path, 0), 0u) << surface.LastError();
+      EXPECT_NE(surface.LastError().find(c.fault), std::string::npos) << surface.LastError();
+      EXPECT_EQ(RowsOf(surface), (Rows{"rg"}));
+    }
   }
+}
+
+// A picture loaded again through LoadShared is the one the file holds now: a file rewritten in place
+// (same name, same size) gives its new picture, drawing on one loaded copy leaves the next load as the
+// file has it, and pictures loaded in turn each come back as themselves.
+TEST(PictureFiles, SharedLoadsGiveTheFileAsItStandsNow) {
+  const int32_t red = RGB(255, 0, 0), green = RGB(0, 255, 0), blue = RGB(0, 0, 255);
+  TemporaryFolder folder;
+  const std::string first = folder / "first.bmp", second = folder / "second.bmp";
+  WriteBytes(first, BmpBytes(24, {}, {{red, green}}));
+  WriteBytes(second, BmpBytes(24, {}, {{blue, blue}}));
+
+  Surface a, b;
+  ASSERT_TRUE(a.LoadShared(first)) << a.LastError();
+  ASSERT_TRUE(b.LoadShared(first)) << b.LastError();
+  EXPECT_EQ(RowsOf(a), (Rows{"rg"}));
+  a.SetPixel(0, 0, blue);
+  EXPECT_EQ(RowsOf(b), (Rows{"rg"})) << "drawing on one copy leaves the other";
+  Surface c;
+  ASSERT_TRUE(c.LoadShared(first));
+  EXPECT_EQ(RowsOf(c), (Rows{"rg"})) << "the next load is the file's picture";
+
+  ASSERT_TRUE(c.LoadShared(second));
+  EXPECT_EQ(RowsOf(c), (Rows{"bb"}));
+  ASSERT_TRUE(c.LoadShared(first));
+  EXPECT_EQ(RowsOf(c), (Rows{"rg"}));
+
+  WriteBytes(first, BmpBytes(24, {}, {{green, red}}));
+  ASSERT_TRUE(c.LoadShared(first));
+  EXPECT_EQ(RowsOf(c), (Rows{"gr"})) << "a file rewritten in place loads as it is now";
+  Surface plain;
+  ASSERT_TRUE(plain.Load(first));
+  EXPECT_EQ(RowsOf(plain), RowsOf(c));
 }
 
 // A header is checked against the file's length and a sane size before any pixel is made, and a .gif or

@@ -16,6 +16,14 @@ TEST(Surface, StartsEmptyOrBlackAtItsSize) {
   EXPECT_EQ(RowsOf(sized), (Rows{"kkk", "kkk"}));
   const Surface compatible = Surface::CompatibleWith(sized, 2, 1);
   EXPECT_EQ(RowsOf(compatible), (Rows{"kk"}));
+
+  // A picture large enough to ask for large pages is black to its last pixel too.
+  const Surface large(3375, 3750);
+  int black = 0;
+  for (int y = 0; y < large.Height(); y += 7)
+    for (int x = 0; x < large.Width(); x += 5) black += large.GetPixel(x, y) == 0;
+  EXPECT_EQ(black, ((3750 + 6) / 7) * (3375 / 5));
+  EXPECT_EQ(large.GetPixel(3374, 3749), 0);
 }
 
 TEST(Surface, CopiesAreIndependentAndMovesHandThePictureOver) {
