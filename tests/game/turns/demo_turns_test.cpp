@@ -759,7 +759,7 @@ const DemoScenarioCase kDemoScenarios[] = {
     {"salt_coast.scn", false, true, true, "Corvenia"},
     {"harrow_ridge.scn", false, true, true, ""},
     {"velm_crossing.scn", false, true, true, ""},
-    {"velmarch_occupation.scn", false, true, false, ""},
+    {"velmarch_occupation.scn", false, true, true, ""},
     {"salt_coast_beachhead.scn", false, true, true, "Corvenia"},
     {"world.scn", false, true, true, ""},
     {"estrava_campaign1.scn", true, true, true, ""},
