@@ -302,18 +302,21 @@ struct SweepCell {
 static_assert(sizeof(SweepCell) == 8);
 
 // The solver's cells: the map with a border of one cell on every side (cell (x + 1) + (y + 1) * stride),
-// so that every neighbour of a hex of the map has a cell and the sweep needs no edge test; the cells
+// so that every neighbour of a hex of the map has a cell and the sweep needs no edge test. The stride is
+// even, so that a cell's own number tells its column's parity (odd for an even column); the cells
 // around the box are closed instead. They are kept from one solve to the next, so that a solve touches
 // only its box and the hexes around it; the step pickers read the last solve's.
 struct SolverScratch {
   std::vector<SweepCell> cells;
   std::vector<int16_t> field;        // the box's field as the solve writes it, laid out as the cells
+  std::vector<uint8_t> closed;       // by cell, 0 while the sweep may still reach the hex (its kept
+                                     // number kUnreached), else 1: the offers read this byte alone
   std::vector<uint32_t> recorded;    // by hex index: the solve whose step costs a hex holds in `steps`
   std::vector<StepCosts> steps;      // those step costs (set by a relaxation)
   uint32_t solve = 0;                // the number of the last solve
   int columns = 0;                   // the map's size the buffers are laid out for
   int rows = 0;
-  size_t stride = 0;                 // cells a row (columns + 2)
+  size_t stride = 0;                 // cells a row (columns + 2, made even)
   HexBox box = {0, 0, -1, -1};       // the last solve's box (none before the first), its target's cell,
   size_t target = 0;                 // its mover's rate and the points of its price bytes
   int rate = 0;
@@ -331,14 +334,16 @@ void BeginSolve() {
   const int columns = map_max_x + 1, rows = map_max_y + 1;
   if (columns != scratch.columns || rows != scratch.rows) {
     const size_t count = static_cast<size_t>(columns) * static_cast<size_t>(rows);
-    const size_t cells = static_cast<size_t>(columns + 2) * static_cast<size_t>(rows + 2);
+    const size_t stride = static_cast<size_t>(columns + 2 + (columns % 2));
+    const size_t cells = stride * static_cast<size_t>(rows + 2);
     scratch.cells.assign(cells, SweepCell{kBlocked, 0, kImpassable, kImpassable, 0});
     scratch.field.assign(cells, 0);
+    scratch.closed.assign(cells, 1);
     scratch.recorded.assign(count, 0);
     scratch.steps.assign(count, StepCosts{});
     scratch.columns = columns;
     scratch.rows = rows;
-    scratch.stride = static_cast<size_t>(columns + 2);
+    scratch.stride = stride;
   }
   scratch.box = {0, 0, -1, -1};
   ++scratch.solve;
@@ -562,6 +567,7 @@ void DescribeCleared(const SolveContext& s, const HexBox& cleared, const HexBox&
     const size_t row = g.Index(0, y);
     SweepCell* const row_cells = cells + scratch.Cell(0, y);
     int16_t* const row_field = scratch.field.data() + scratch.Cell(0, y);
+    uint8_t* const row_closed = scratch.closed.data() + scratch.Cell(0, y);
     // The links and zones of the row's hexes first, each hex's cell then made whole at once, with its
     // field until the sweep values it: -2 where the unit's rules keep it out, else -1.
     const size_t width = static_cast<size_t>(box.x1 - box.x0 + 1);
@@ -589,12 +595,13 @@ void DescribeCleared(const SolveContext& s, const HexBox& cleared, const HexBox&
       cell.described = links[x];
       row_cells[x] = cell;
       row_field[x] = static_cast<int16_t>(cell.kept == kBlocked ? -2 : -1);
+      row_closed[x] = cell.kept != kUnreached;
     }
   }
 }
 
 // The sweep's open entries (Buckets) are the hexes whose offers fall due at the bucket's value: each
-// entry packs a cell, what it stands for and the parity of the cell's column.
+// entry packs a cell and what it stands for.
 namespace Entry {
 enum : uint32_t {
   kOffersToAll = 0,     // the hex offers the value to every neighbour (it has no road worth more)
@@ -602,53 +609,49 @@ enum : uint32_t {
   kOffersByRoad = 2,    // to the neighbours it has a road with
   kReached = 3,         // the hex itself is offered the value (the target's offers)
 };
-constexpr int kKindShift = 1;
-constexpr int kCellShift = 3;
-inline uint32_t Pack(size_t cell, uint32_t kind, uint32_t parity) {
-  return static_cast<uint32_t>(cell << kCellShift) | kind << kKindShift | parity;
-}
+constexpr int kCellShift = 2;
+constexpr uint32_t kKindMask = 3;
+inline uint32_t Pack(size_t cell, uint32_t kind) { return static_cast<uint32_t>(cell << kCellShift) | kind; }
 }  // namespace Entry
-
-// Whether the neighbours in sweep order (kSweep) lie in columns of the other parity.
-constexpr uint32_t kSweepOtherParity[6] = {1, 1, 0, 1, 1, 0};
 
 // The offer of `value` from hex n (its description `described`) to its k-th neighbour in sweep order,
 // `offset` cells from it: taken when the neighbour has not been reached yet and, for an offer by or off
 // the road, when the two hexes have a road between them (a link on both facing hexsides) or have not.
-// A neighbour that takes it is reached: it keeps the value and is listed in reached[end] (its cell
-// twice over and its column's parity). Without a
-// branch (which neighbours a hex reaches follows no pattern a processor could learn): the neighbour's
-// kept number is written back either way and the list grows by one only when it took the offer.
+// A neighbour that takes it is reached: it is closed to later offers and its cell is listed in
+// reached[end], to keep the value when it is settled. Without a branch (which neighbours a hex reaches
+// follows no pattern a processor could learn): the neighbour's closed byte is written back either way
+// and the list grows by one only when it took the offer.
 template <int k, uint32_t kind>
-[[gnu::always_inline]] inline size_t Offer(SweepCell* cells, size_t n, uint8_t described, uint32_t parity, int32_t value,
+[[gnu::always_inline]] inline size_t Offer(const SweepCell* cells, uint8_t* closed, size_t n, uint8_t described,
                                            ptrdiff_t offset, uint32_t* reached, size_t end) {
   const size_t j = n + static_cast<size_t>(offset);
-  SweepCell& there = cells[j];
-  const int32_t kept = there.kept;
-  bool taken = kept == kUnreached;
+  const uint8_t was = closed[j];
+  bool taken = was == 0;
   if constexpr (kind != Entry::kOffersToAll) {
     constexpr int toward = kSweep[k];
     constexpr int back = toward > 3 ? toward - 3 : toward + 3;
-    const bool road = (described >> (toward - 1) & there.described >> (back - 1) & 1) != 0;
+    const bool road = (described >> (toward - 1) & cells[j].described >> (back - 1) & 1) != 0;
     taken = taken && road == (kind == Entry::kOffersByRoad);
+    closed[j] = static_cast<uint8_t>(was | static_cast<uint8_t>(taken));
+  } else {
+    closed[j] = 1;
   }
-  there.kept = taken ? value : kept;
-  reached[end] = static_cast<uint32_t>(2 * j) + (parity ^ kSweepOtherParity[k]);
-  return end + static_cast<size_t>(kept == kUnreached && taken);
+  reached[end] = static_cast<uint32_t>(j);
+  return end + static_cast<size_t>(taken);
 }
 
 // The offers of hex n to its six neighbours, in sweep order; `offsets` are their cells' from its own.
 // Returns the new end of the list of hexes reached.
 template <uint32_t kind>
-[[gnu::always_inline]] inline size_t OfferToNeighbours(SweepCell* cells, size_t n, uint32_t parity, int32_t value,
+[[gnu::always_inline]] inline size_t OfferToNeighbours(const SweepCell* cells, uint8_t* closed, size_t n,
                                                        const ptrdiff_t* offsets, uint32_t* reached, size_t end) {
   const uint8_t described = kind == Entry::kOffersToAll ? 0 : cells[n].described;
-  end = Offer<0, kind>(cells, n, described, parity, value, offsets[0], reached, end);
-  end = Offer<1, kind>(cells, n, described, parity, value, offsets[1], reached, end);
-  end = Offer<2, kind>(cells, n, described, parity, value, offsets[2], reached, end);
-  end = Offer<3, kind>(cells, n, described, parity, value, offsets[3], reached, end);
-  end = Offer<4, kind>(cells, n, described, parity, value, offsets[4], reached, end);
-  return Offer<5, kind>(cells, n, described, parity, value, offsets[5], reached, end);
+  end = Offer<0, kind>(cells, closed, n, described, offsets[0], reached, end);
+  end = Offer<1, kind>(cells, closed, n, described, offsets[1], reached, end);
+  end = Offer<2, kind>(cells, closed, n, described, offsets[2], reached, end);
+  end = Offer<3, kind>(cells, closed, n, described, offsets[3], reached, end);
+  end = Offer<4, kind>(cells, closed, n, described, offsets[4], reached, end);
+  return Offer<5, kind>(cells, closed, n, described, offsets[5], reached, end);
 }
 
 // A hex reached by an offer of `offer` (the lowest it gets, as offers reach hexes in the order of their
@@ -656,18 +659,18 @@ template <uint32_t kind>
 // plus the price of a step into it, off a road and along one.
 void SettleReached(SweepCell* cells, int16_t* field, const int32_t* points, int rate, Buckets& open, uint32_t listed,
                    int32_t offer) {
-  const size_t j = listed >> 1;
-  const uint32_t parity = listed & 1;
-  const SweepCell& cell = cells[j];
+  const size_t j = listed;
+  SweepCell& cell = cells[j];
+  cell.kept = offer;
   const int32_t value = offer + Charge(cell.described, rate);
   field[j] = static_cast<int16_t>(std::min(value, kFieldCap));
   const int32_t off_price = points[cell.off_road], road_price = points[cell.by_road];
   if ((cell.described & kLinkBits) == 0 || road_price == off_price) {
-    if (off_price != kNoStep) open.Push(value + off_price, Entry::Pack(j, Entry::kOffersToAll, parity));
+    if (off_price != kNoStep) open.Push(value + off_price, Entry::Pack(j, Entry::kOffersToAll));
     return;
   }
-  if (off_price != kNoStep) open.Push(value + off_price, Entry::Pack(j, Entry::kOffersOffRoad, parity));
-  if (road_price != kNoStep) open.Push(value + road_price, Entry::Pack(j, Entry::kOffersByRoad, parity));
+  if (off_price != kNoStep) open.Push(value + off_price, Entry::Pack(j, Entry::kOffersOffRoad));
+  if (road_price != kNoStep) open.Push(value + road_price, Entry::Pack(j, Entry::kOffersByRoad));
 }
 
 // The best-first sweep from the target: the offers fall due in the order of their values, each hex is
@@ -677,6 +680,7 @@ void SettleReached(SweepCell* cells, int16_t* field, const int32_t* points, int 
 // queued first, to its neighbours in the box alone (a target outside it is not closed in).
 void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step) {
   SweepCell* const cells = scratch.cells.data();
+  uint8_t* const closed = scratch.closed.data();
   int16_t* const field = scratch.field.data();
   const int32_t* const points = scratch.points.data();
   Buckets& open = scratch.open;
@@ -692,14 +696,14 @@ void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step
     const int toward = kSweep[k], back = toward > 3 ? toward - 3 : toward + 3;
     const bool road = (goal.described >> (toward - 1) & cells[j].described >> (back - 1) & 1) != 0;
     const int32_t offer = points[road ? goal.by_road : goal.off_road];
-    if (offer != kNoStep) open.Push(offer, Entry::Pack(j, Entry::kReached, static_cast<uint32_t>(x & 1)));
+    if (offer != kNoStep) open.Push(offer, Entry::Pack(j, Entry::kReached));
   }
 
   const ptrdiff_t stride = static_cast<ptrdiff_t>(scratch.stride);
   // An even column's diagonal neighbours lie on its own row and the next, an odd column's on the row
-  // before and its own.
-  const ptrdiff_t offsets[2][6] = {{1, stride + 1, stride, stride - 1, -1, -stride},
-                                   {1 - stride, 1, stride, -1, -stride - 1, -stride}};
+  // before and its own; by the parity of the cell's number, an odd column's first.
+  const ptrdiff_t offsets[2][6] = {{1 - stride, 1, stride, -1, -stride - 1, -stride},
+                                   {1, stride + 1, stride, stride - 1, -1, -stride}};
   int32_t value = 0;
   std::vector<uint32_t>& taken = scratch.taken;
   std::vector<uint32_t>& reached = scratch.reached;
@@ -709,17 +713,17 @@ void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step
     size_t end = 0;
     for (const uint32_t packed : taken) {
       const size_t n = packed >> Entry::kCellShift;
-      const uint32_t parity = packed & 1, kind = (packed >> Entry::kKindShift) & 3;
-      const ptrdiff_t* const around = offsets[parity];
+      const uint32_t kind = packed & Entry::kKindMask;
+      const ptrdiff_t* const around = offsets[n & 1];
       if (kind == Entry::kOffersToAll) {
-        end = OfferToNeighbours<Entry::kOffersToAll>(cells, n, parity, value, around, list, end);
+        end = OfferToNeighbours<Entry::kOffersToAll>(cells, closed, n, around, list, end);
       } else if (kind == Entry::kOffersOffRoad) {
-        end = OfferToNeighbours<Entry::kOffersOffRoad>(cells, n, parity, value, around, list, end);
+        end = OfferToNeighbours<Entry::kOffersOffRoad>(cells, closed, n, around, list, end);
       } else if (kind == Entry::kOffersByRoad) {
-        end = OfferToNeighbours<Entry::kOffersByRoad>(cells, n, parity, value, around, list, end);
-      } else if (cells[n].kept == kUnreached) {
-        cells[n].kept = value;
-        list[end++] = static_cast<uint32_t>(2 * n) + parity;
+        end = OfferToNeighbours<Entry::kOffersByRoad>(cells, closed, n, around, list, end);
+      } else if (closed[n] == 0) {
+        closed[n] = 1;
+        list[end++] = static_cast<uint32_t>(n);
       }
     }
     for (size_t r = 0; r < end; ++r) SettleReached(cells, field, points, rate, open, list[r], value);
@@ -817,8 +821,15 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
     case ModeKind::kSurface: DescribeCleared<ModeKind::kSurface>(s, cleared, box, field); break;
   }
   // The cells around the box are closed, so that no step leaves it.
-  for (int x = box.x0 - 1; x <= box.x1 + 1; ++x) cells[scratch.Cell(x, box.y0 - 1)].kept = cells[scratch.Cell(x, box.y1 + 1)].kept = kBlocked;
-  for (int y = box.y0; y <= box.y1; ++y) cells[scratch.Cell(box.x0 - 1, y)].kept = cells[scratch.Cell(box.x1 + 1, y)].kept = kBlocked;
+  uint8_t* const closed = scratch.closed.data();
+  for (int x = box.x0 - 1; x <= box.x1 + 1; ++x) {
+    cells[scratch.Cell(x, box.y0 - 1)].kept = cells[scratch.Cell(x, box.y1 + 1)].kept = kBlocked;
+    closed[scratch.Cell(x, box.y0 - 1)] = closed[scratch.Cell(x, box.y1 + 1)] = 1;
+  }
+  for (int y = box.y0; y <= box.y1; ++y) {
+    cells[scratch.Cell(box.x0 - 1, y)].kept = cells[scratch.Cell(box.x1 + 1, y)].kept = kBlocked;
+    closed[scratch.Cell(box.x0 - 1, y)] = closed[scratch.Cell(box.x1 + 1, y)] = 1;
+  }
 
   // A target outside the box (a short or spent allowance) still leads into it.
   SweepCell& goal = cells[scratch.target];
@@ -834,10 +845,14 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
     }
   }
   goal.kept = 0;
+  closed[scratch.target] = 1;
   // The mover's own hex is never blocked to it.
   const int ux = Field(u, UnitField::mapx), uy = Field(u, UnitField::mapy);
-  if (OnMap(ux, uy) && box.Holds(ux, uy) && scratch.Cell(ux, uy) != scratch.target && cells[scratch.Cell(ux, uy)].kept == kBlocked)
-    cells[scratch.Cell(ux, uy)].kept = s.computer_nation && HexDistance(ux, uy, to_x, to_y) > s.disk ? kBeyondReach : kUnreached;
+  if (OnMap(ux, uy) && box.Holds(ux, uy) && scratch.Cell(ux, uy) != scratch.target && cells[scratch.Cell(ux, uy)].kept == kBlocked) {
+    const size_t c = scratch.Cell(ux, uy);
+    cells[c].kept = s.computer_nation && HexDistance(ux, uy, to_x, to_y) > s.disk ? kBeyondReach : kUnreached;
+    closed[c] = cells[c].kept != kUnreached;
+  }
 
   // The steps a solve may price: a surface unit's from the rows of the ground conditions it meets, the
   // other modes' 1.
