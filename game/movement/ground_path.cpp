@@ -242,31 +242,55 @@ class CostTable {
 // The open hexes of the best-first sweep, by value: a ring of buckets at least as wide as the dearest
 // step, so that every open value lies within one ring's width of the lowest. The ring's width is a
 // power of two, so that a value finds its bucket without a division. The sweep starts at value 0 (the
-// target) and never offers a value below the one it is taking.
+// target) and never offers a value below the one it is taking. Room is made before a batch of pushes
+// (Reserve), so that a push is a store and a count.
 class Buckets {
  public:
   void Reset(int widest_step) {
     size_t width = 1;
     while (width < static_cast<size_t>(widest_step) + 1) width *= 2;
+    store_.resize(width);
     rings_.resize(width);
-    for (auto& ring : rings_) ring.clear();
+    for (size_t k = 0; k < width; ++k) rings_[k] = Ring{store_[k].data(), 0, store_[k].size()};
     mask_ = width - 1;
     current_ = 0;
   }
-  [[gnu::always_inline]] void Push(int32_t value, uint32_t hex) { rings_[static_cast<size_t>(value) & mask_].push_back(hex); }
-  // Takes every open hex of the lowest value into `taken` (its earlier contents are dropped); false when
-  // none is open. Hexes pushed at that same value meanwhile are taken by the next call.
-  bool TakeLowest(int32_t& value, std::vector<uint32_t>& taken) {
-    for (size_t scanned = 0; rings_[static_cast<size_t>(current_) & mask_].empty(); ++current_)
+  // Room in every bucket for `pushes` more entries.
+  void Reserve(size_t pushes) {
+    for (size_t k = 0; k <= mask_; ++k) {
+      Ring& ring = rings_[k];
+      if (ring.size + pushes <= ring.capacity) continue;
+      store_[k].resize(std::max(2 * ring.capacity, ring.size + pushes));
+      ring.data = store_[k].data();
+      ring.capacity = store_[k].size();
+    }
+  }
+  [[gnu::always_inline]] void Push(int32_t value, uint32_t hex) {
+    Ring& ring = rings_[static_cast<size_t>(value) & mask_];
+    ring.data[ring.size++] = hex;
+  }
+  // Takes every open hex of the lowest value into taken[0, count) (its earlier contents are dropped);
+  // false when none is open. Hexes pushed at that same value meanwhile are taken by the next call.
+  bool TakeLowest(int32_t& value, std::vector<uint32_t>& taken, size_t& count) {
+    for (size_t scanned = 0; rings_[static_cast<size_t>(current_) & mask_].size == 0; ++current_)
       if (++scanned > mask_) return false;
     value = current_;
-    taken.clear();
-    std::swap(taken, rings_[static_cast<size_t>(current_) & mask_]);
+    const size_t k = static_cast<size_t>(current_) & mask_;
+    count = rings_[k].size;
+    std::swap(taken, store_[k]);
+    rings_[k] = Ring{store_[k].data(), 0, store_[k].size()};
     return true;
   }
 
  private:
-  std::vector<std::vector<uint32_t>> rings_;
+  // A bucket: its entries are data[0, size), with room for capacity (the size of its store).
+  struct Ring {
+    uint32_t* data;
+    size_t size;
+    size_t capacity;
+  };
+  std::vector<std::vector<uint32_t>> store_;
+  std::vector<Ring> rings_;
   size_t mask_ = 0;
   int32_t current_ = 0;
 };
@@ -274,32 +298,34 @@ class Buckets {
 // The step costs a solve recorded for one hex toward each direction (0 none).
 using StepCosts = std::array<int16_t, 6>;
 
-// The sweep keeps, for each hex, its best value so far less the charge for leaving it (the unit's move
-// rate in an enemy zone, else 0): a step offers a neighbour the settled hex's value plus the step's
-// cost, and comparing that with the neighbour's kept number needs no look at the neighbour's zone.
-// Kept numbers of valued hexes are 0 or more. A hex the sweep may not value keeps kBlocked (the unit's
-// rules keep it out) or kBeyondReach (a computer-played nation's rings would not reach it), which no
-// offer is below; a hex not reached yet keeps kUnreached, which no real value reaches.
-constexpr int32_t kBlocked = INT_MIN;
-constexpr int32_t kBeyondReach = INT_MIN + 1;
+// The sweep keeps, for each hex it settles, the offer that reached it: its value less the charge for
+// leaving it (the unit's move rate in an enemy zone, else 0). A step offers a neighbour the settled
+// hex's value plus the step's cost, and the first offer a hex takes is its lowest, so that taking one
+// needs no look at the neighbour's zone. Kept offers of valued hexes are 0 or more and below
+// kUnreached, which no real value reaches.
 constexpr int32_t kUnreached = 1 << 30;
 constexpr int32_t kNoStep = CostTable::kNoStep;
 // A hex's description byte: its links (bit d - 1 for direction d) and, in kZoneBit, whether it is
 // marked in the unit's layer of the zones of control.
 constexpr uint8_t kZoneBit = 1 << 6;
 constexpr uint8_t kLinkBits = kZoneBit - 1;
+// What a hex is to the sweep before it starts: open to offers, kept out by the unit's rules, or beyond
+// the rings a computer-played nation's solve would reach (not blocked, but never valued).
+enum HexState : uint8_t { kOpen = 0, kBlockedHex = 1, kBeyondReach = 2 };
+// A cell's closed byte: kClosed once no offer may reach the hex any more (it was reached, or it is not
+// open), else 0. An open hex that was reached was settled at once: the sweep valued it.
+constexpr uint8_t kClosed = 1;
 
 bool Valued(int32_t kept) { return kept >= 0 && kept < kUnreached; }
 
-// All the sweep reads and writes of one hex, in one small record, so that a step looks at one place.
+// What the sweep reads of one hex, in one small record, so that a step looks at one place.
 struct SweepCell {
-  int32_t kept;         // see above
+  uint8_t state;        // a HexState
   uint8_t described;    // links and zone bit
   PriceCode off_road;   // the price of a step into the hex off a road
   PriceCode by_road;    // and along one
-  uint8_t spare;
 };
-static_assert(sizeof(SweepCell) == 8);
+static_assert(sizeof(SweepCell) == 4);
 
 // The solver's cells: the map with a border of one cell on every side (cell (x + 1) + (y + 1) * stride),
 // so that every neighbour of a hex of the map has a cell and the sweep needs no edge test. The stride is
@@ -309,8 +335,8 @@ static_assert(sizeof(SweepCell) == 8);
 struct SolverScratch {
   std::vector<SweepCell> cells;
   std::vector<int16_t> field;        // the box's field as the solve writes it, laid out as the cells
-  std::vector<uint8_t> closed;       // by cell, 0 while the sweep may still reach the hex (its kept
-                                     // number kUnreached), else 1: the offers read this byte alone
+  std::vector<uint8_t> closed;       // by cell, kClosed or 0 (the offers read this byte alone)
+  std::vector<int32_t> kept;         // by cell, the offer that reached a settled hex
   std::vector<uint32_t> recorded;    // by hex index: the solve whose step costs a hex holds in `steps`
   std::vector<StepCosts> steps;      // those step costs (set by a relaxation)
   uint32_t solve = 0;                // the number of the last solve
@@ -336,7 +362,8 @@ void BeginSolve() {
     const size_t count = static_cast<size_t>(columns) * static_cast<size_t>(rows);
     const size_t stride = static_cast<size_t>(columns + 2 + (columns % 2));
     const size_t cells = stride * static_cast<size_t>(rows + 2);
-    scratch.cells.assign(cells, SweepCell{kBlocked, 0, kImpassable, kImpassable, 0});
+    scratch.cells.assign(cells, SweepCell{kBlockedHex, 0, kImpassable, kImpassable});
+    scratch.kept.assign(cells, 0);
     scratch.field.assign(cells, 0);
     scratch.closed.assign(cells, 1);
     scratch.recorded.assign(count, 0);
@@ -356,9 +383,9 @@ int Charge(uint8_t described, int rate) { return (described & kZoneBit) != 0 ? r
 // its box that the sweep valued (each one it valued, it settled).
 int32_t SolvedValue(int x, int y, size_t c) {
   if (c == scratch.target) return 0;
-  const SweepCell& cell = scratch.cells[c];
-  if (!scratch.box.Holds(x, y) || !Valued(cell.kept)) return -1;
-  return cell.kept + Charge(cell.described, scratch.rate);
+  const bool settled = scratch.cells[c].state == kOpen && scratch.closed[c] == kClosed;
+  if (!scratch.box.Holds(x, y) || !settled || !Valued(scratch.kept[c])) return -1;
+  return scratch.kept[c] + Charge(scratch.cells[c].described, scratch.rate);
 }
 
 // The step cost the last solve recorded for hex (x, y) toward `direction`: the sweep records one when
@@ -524,9 +551,9 @@ void DescribeRow(const SolveContext& s, size_t first, size_t count, uint8_t* out
 template <ModeKind kind>
 [[gnu::always_inline]] inline void DescribeHex(const SolveContext& s, int x, int y, size_t i, SweepCell& cell) {
   if (BlockedAt<kind>(s, x, y, i)) {
-    cell.kept = kBlocked;
+    cell.state = kBlockedHex;
   } else {
-    cell.kept = s.computer_nation && HexDistance(x, y, s.to_x, s.to_y) > s.disk ? kBeyondReach : kUnreached;
+    cell.state = s.computer_nation && HexDistance(x, y, s.to_x, s.to_y) > s.disk ? kBeyondReach : kOpen;
   }
   PriceHex<kind>(s, x, y, i, cell);
 }
@@ -538,14 +565,14 @@ template <ModeKind kind>
 void KindCells(SolveContext& s) {
   for (int t = 0; t < 256; ++t) {
     SweepCell& cell = s.kind_cells[static_cast<size_t>(t)];
-    cell = SweepCell{kUnreached, 0, kImpassable, kImpassable, 0};
+    cell = SweepCell{kOpen, 0, kImpassable, kImpassable};
     if constexpr (kind == ModeKind::kNaval) {
-      if (s.points[s.dry_row[t]] == kNoStep) cell.kept = kBlocked;
+      if (s.points[s.dry_row[t]] == kNoStep) cell.state = kBlockedHex;
       cell.off_road = cell.by_road = 1;
     } else if constexpr (kind == ModeKind::kAir) {
       cell.off_road = cell.by_road = 1;
     } else if constexpr (kind == ModeKind::kSurface) {
-      if (s.points[s.condition_row[t]] == kNoStep) cell.kept = kBlocked;
+      if (s.points[s.condition_row[t]] == kNoStep) cell.state = kBlockedHex;
       cell.off_road = s.condition_row[t];
       cell.by_road = s.condition_row[kRoadClass];
     }
@@ -587,15 +614,15 @@ void DescribeCleared(const SolveContext& s, const HexBox& cleared, const HexBox&
           DescribeHex<kind>(s, x, y, i, cell);
         } else {
           cell = s.kind_cells[g.terrain[i]];
-          if (s.computer_side_surface && s.kept_out[g.control[i]]) cell.kept = kBlocked;
-          if (s.computer_nation && cell.kept != kBlocked && HexDistance(x, y, s.to_x, s.to_y) > s.disk)
-            cell.kept = kBeyondReach;
+          if (s.computer_side_surface && s.kept_out[g.control[i]]) cell.state = kBlockedHex;
+          if (s.computer_nation && cell.state != kBlockedHex && HexDistance(x, y, s.to_x, s.to_y) > s.disk)
+            cell.state = kBeyondReach;
         }
       }
       cell.described = links[x];
       row_cells[x] = cell;
-      row_field[x] = static_cast<int16_t>(cell.kept == kBlocked ? -2 : -1);
-      row_closed[x] = cell.kept != kUnreached;
+      row_field[x] = static_cast<int16_t>(cell.state == kBlockedHex ? -2 : -1);
+      row_closed[x] = cell.state == kOpen ? 0 : kClosed;
     }
   }
 }
@@ -634,7 +661,7 @@ template <int k, uint32_t kind>
     taken = taken && road == (kind == Entry::kOffersByRoad);
     closed[j] = static_cast<uint8_t>(was | static_cast<uint8_t>(taken));
   } else {
-    closed[j] = 1;
+    closed[j] = kClosed;
   }
   reached[end] = static_cast<uint32_t>(j);
   return end + static_cast<size_t>(taken);
@@ -657,11 +684,11 @@ template <uint32_t kind>
 // A hex reached by an offer of `offer` (the lowest it gets, as offers reach hexes in the order of their
 // values): its value (with its leaving charge) is its field's, and its own offers fall due at its value
 // plus the price of a step into it, off a road and along one.
-void SettleReached(SweepCell* cells, int16_t* field, const int32_t* points, int rate, Buckets& open, uint32_t listed,
-                   int32_t offer) {
+void SettleReached(const SweepCell* cells, int32_t* kept, int16_t* field, const int32_t* points, int rate,
+                   Buckets& open, uint32_t listed, int32_t offer) {
   const size_t j = listed;
-  SweepCell& cell = cells[j];
-  cell.kept = offer;
+  const SweepCell& cell = cells[j];
+  kept[j] = offer;
   const int32_t value = offer + Charge(cell.described, rate);
   field[j] = static_cast<int16_t>(std::min(value, kFieldCap));
   const int32_t off_price = points[cell.off_road], road_price = points[cell.by_road];
@@ -679,13 +706,15 @@ void SettleReached(SweepCell* cells, int16_t* field, const int32_t* points, int 
 // are settled (they keep their value, so no later offer takes them). The target's own offers are
 // queued first, to its neighbours in the box alone (a target outside it is not closed in).
 void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step) {
-  SweepCell* const cells = scratch.cells.data();
+  const SweepCell* const cells = scratch.cells.data();
   uint8_t* const closed = scratch.closed.data();
+  int32_t* const kept = scratch.kept.data();
   int16_t* const field = scratch.field.data();
   const int32_t* const points = scratch.points.data();
   Buckets& open = scratch.open;
   // An offer falls due at most a leaving charge and the dearest step after the value that made it.
   open.Reset(dearest_step + std::max(rate, 0));
+  open.Reserve(6);
 
   const SweepCell& goal = cells[scratch.target];
   for (int k = 0; k < 6; ++k) {
@@ -707,11 +736,13 @@ void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step
   int32_t value = 0;
   std::vector<uint32_t>& taken = scratch.taken;
   std::vector<uint32_t>& reached = scratch.reached;
-  while (open.TakeLowest(value, taken)) {
-    if (reached.size() < 6 * taken.size()) reached.resize(6 * taken.size());
+  size_t count = 0;
+  while (open.TakeLowest(value, taken, count)) {
+    if (reached.size() < 6 * count) reached.resize(6 * count);
     uint32_t* const list = reached.data();
     size_t end = 0;
-    for (const uint32_t packed : taken) {
+    for (size_t t = 0; t < count; ++t) {
+      const uint32_t packed = taken[t];
       const size_t n = packed >> Entry::kCellShift;
       const uint32_t kind = packed & Entry::kKindMask;
       const ptrdiff_t* const around = offsets[n & 1];
@@ -722,11 +753,13 @@ void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step
       } else if (kind == Entry::kOffersByRoad) {
         end = OfferToNeighbours<Entry::kOffersByRoad>(cells, closed, n, around, list, end);
       } else if (closed[n] == 0) {
-        closed[n] = 1;
+        closed[n] = kClosed;
         list[end++] = static_cast<uint32_t>(n);
       }
     }
-    for (size_t r = 0; r < end; ++r) SettleReached(cells, field, points, rate, open, list[r], value);
+    // A hex settled pushes two entries at most.
+    open.Reserve(2 * end);
+    for (size_t r = 0; r < end; ++r) SettleReached(cells, kept, field, points, rate, open, list[r], value);
   }
 }
 
@@ -823,12 +856,10 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
   // The cells around the box are closed, so that no step leaves it.
   uint8_t* const closed = scratch.closed.data();
   for (int x = box.x0 - 1; x <= box.x1 + 1; ++x) {
-    cells[scratch.Cell(x, box.y0 - 1)].kept = cells[scratch.Cell(x, box.y1 + 1)].kept = kBlocked;
-    closed[scratch.Cell(x, box.y0 - 1)] = closed[scratch.Cell(x, box.y1 + 1)] = 1;
+    closed[scratch.Cell(x, box.y0 - 1)] = closed[scratch.Cell(x, box.y1 + 1)] = kClosed;
   }
   for (int y = box.y0; y <= box.y1; ++y) {
-    cells[scratch.Cell(box.x0 - 1, y)].kept = cells[scratch.Cell(box.x1 + 1, y)].kept = kBlocked;
-    closed[scratch.Cell(box.x0 - 1, y)] = closed[scratch.Cell(box.x1 + 1, y)] = 1;
+    closed[scratch.Cell(box.x0 - 1, y)] = closed[scratch.Cell(box.x1 + 1, y)] = kClosed;
   }
 
   // A target outside the box (a short or spent allowance) still leads into it.
@@ -844,14 +875,13 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
       case ModeKind::kSurface: PriceHex<ModeKind::kSurface>(s, to_x, to_y, i, goal); break;
     }
   }
-  goal.kept = 0;
-  closed[scratch.target] = 1;
+  closed[scratch.target] = kClosed;
   // The mover's own hex is never blocked to it.
   const int ux = Field(u, UnitField::mapx), uy = Field(u, UnitField::mapy);
-  if (OnMap(ux, uy) && box.Holds(ux, uy) && scratch.Cell(ux, uy) != scratch.target && cells[scratch.Cell(ux, uy)].kept == kBlocked) {
+  if (OnMap(ux, uy) && box.Holds(ux, uy) && scratch.Cell(ux, uy) != scratch.target && cells[scratch.Cell(ux, uy)].state == kBlockedHex) {
     const size_t c = scratch.Cell(ux, uy);
-    cells[c].kept = s.computer_nation && HexDistance(ux, uy, to_x, to_y) > s.disk ? kBeyondReach : kUnreached;
-    closed[c] = cells[c].kept != kUnreached;
+    cells[c].state = s.computer_nation && HexDistance(ux, uy, to_x, to_y) > s.disk ? kBeyondReach : kOpen;
+    closed[c] = cells[c].state == kOpen ? 0 : kClosed;
   }
 
   // The steps a solve may price: a surface unit's from the rows of the ground conditions it meets, the
