@@ -318,14 +318,22 @@ constexpr uint8_t kClosed = 1;
 
 bool Valued(int32_t kept) { return kept >= 0 && kept < kUnreached; }
 
-// What the sweep reads of one hex, in one small record, so that a step looks at one place.
+// What the sweep reads and writes of one hex, in one small record, so that an offer and the settling
+// of the hex it reached look at one place.
 struct SweepCell {
-  uint8_t state;        // a HexState
+  uint8_t closed;       // kClosed or 0
   uint8_t described;    // links and zone bit
   PriceCode off_road;   // the price of a step into the hex off a road
   PriceCode by_road;    // and along one
 };
 static_assert(sizeof(SweepCell) == 4);
+// A hex as the solve first describes it: its HexState in place of the closed byte.
+struct HexStart {
+  uint8_t state;
+  uint8_t described;
+  PriceCode off_road;
+  PriceCode by_road;
+};
 
 // The solver's cells: the map with a border of one cell on every side (cell (x + 1) + (y + 1) * stride),
 // so that every neighbour of a hex of the map has a cell and the sweep needs no edge test. The stride is
@@ -335,7 +343,7 @@ static_assert(sizeof(SweepCell) == 4);
 struct SolverScratch {
   std::vector<SweepCell> cells;
   std::vector<int16_t> field;        // the box's field as the solve writes it, laid out as the cells
-  std::vector<uint8_t> closed;       // by cell, kClosed or 0 (the offers read this byte alone)
+  std::vector<uint8_t> states;       // by cell, the HexState of each hex of the box
   std::vector<int32_t> kept;         // by cell, the offer that reached a settled hex
   std::vector<uint32_t> recorded;    // by hex index: the solve whose step costs a hex holds in `steps`
   std::vector<StepCosts> steps;      // those step costs (set by a relaxation)
@@ -362,10 +370,10 @@ void BeginSolve() {
     const size_t count = static_cast<size_t>(columns) * static_cast<size_t>(rows);
     const size_t stride = static_cast<size_t>(columns + 2 + (columns % 2));
     const size_t cells = stride * static_cast<size_t>(rows + 2);
-    scratch.cells.assign(cells, SweepCell{kBlockedHex, 0, kImpassable, kImpassable});
+    scratch.cells.assign(cells, SweepCell{kClosed, 0, kImpassable, kImpassable});
     scratch.kept.assign(cells, 0);
     scratch.field.assign(cells, 0);
-    scratch.closed.assign(cells, 1);
+    scratch.states.assign(cells, kBlockedHex);
     scratch.recorded.assign(count, 0);
     scratch.steps.assign(count, StepCosts{});
     scratch.columns = columns;
@@ -383,7 +391,7 @@ int Charge(uint8_t described, int rate) { return (described & kZoneBit) != 0 ? r
 // its box that the sweep valued (each one it valued, it settled).
 int32_t SolvedValue(int x, int y, size_t c) {
   if (c == scratch.target) return 0;
-  const bool settled = scratch.cells[c].state == kOpen && scratch.closed[c] == kClosed;
+  const bool settled = scratch.states[c] == kOpen && scratch.cells[c].closed == kClosed;
   if (!scratch.box.Holds(x, y) || !settled || !Valued(scratch.kept[c])) return -1;
   return scratch.kept[c] + Charge(scratch.cells[c].described, scratch.rate);
 }
@@ -458,7 +466,7 @@ struct SolveContext {
   bool computer_nation = false;         // a computer-played nation values only hexes within `disk`
   int disk = 0;
   int to_x = 0, to_y = 0;
-  std::array<SweepCell, 256> kind_cells{};  // a stackless hex's cell by terrain kind (KindCells)
+  std::array<HexStart, 256> kind_cells{};  // a stackless hex's start by terrain kind (KindCells)
 };
 
 // The prices of the terrain kinds under the ground condition a step into hex i pays.
@@ -491,8 +499,8 @@ template <ModeKind kind>
 }
 
 // The prices of a step into hex (x, y) (index i), off a road and along one.
-template <ModeKind kind>
-[[gnu::always_inline]] inline void PriceHex(const SolveContext& s, int x, int y, size_t i, SweepCell& cell) {
+template <ModeKind kind, class Cell>
+[[gnu::always_inline]] inline void PriceHex(const SolveContext& s, int x, int y, size_t i, Cell& cell) {
   if constexpr (kind == ModeKind::kRail) {
     cell.off_road = kImpassable;
     cell.by_road = 1;
@@ -549,7 +557,7 @@ void DescribeRow(const SolveContext& s, size_t first, size_t count, uint8_t* out
 
 // The sweep's cell of hex (x, y) (index i) by the unit's rules, all but its description byte.
 template <ModeKind kind>
-[[gnu::always_inline]] inline void DescribeHex(const SolveContext& s, int x, int y, size_t i, SweepCell& cell) {
+[[gnu::always_inline]] inline void DescribeHex(const SolveContext& s, int x, int y, size_t i, HexStart& cell) {
   if (BlockedAt<kind>(s, x, y, i)) {
     cell.state = kBlockedHex;
   } else {
@@ -564,8 +572,8 @@ template <ModeKind kind>
 template <ModeKind kind>
 void KindCells(SolveContext& s) {
   for (int t = 0; t < 256; ++t) {
-    SweepCell& cell = s.kind_cells[static_cast<size_t>(t)];
-    cell = SweepCell{kOpen, 0, kImpassable, kImpassable};
+    HexStart& cell = s.kind_cells[static_cast<size_t>(t)];
+    cell = HexStart{kOpen, 0, kImpassable, kImpassable};
     if constexpr (kind == ModeKind::kNaval) {
       if (s.points[s.dry_row[t]] == kNoStep) cell.state = kBlockedHex;
       cell.off_road = cell.by_road = 1;
@@ -594,7 +602,7 @@ void DescribeCleared(const SolveContext& s, const HexBox& cleared, const HexBox&
     const size_t row = g.Index(0, y);
     SweepCell* const row_cells = cells + scratch.Cell(0, y);
     int16_t* const row_field = scratch.field.data() + scratch.Cell(0, y);
-    uint8_t* const row_closed = scratch.closed.data() + scratch.Cell(0, y);
+    uint8_t* const row_states = scratch.states.data() + scratch.Cell(0, y);
     // The links and zones of the row's hexes first, each hex's cell then made whole at once, with its
     // field until the sweep values it: -2 where the unit's rules keep it out, else -1.
     const size_t width = static_cast<size_t>(box.x1 - box.x0 + 1);
@@ -603,7 +611,7 @@ void DescribeCleared(const SolveContext& s, const HexBox& cleared, const HexBox&
     DescribeRow(s, row + static_cast<size_t>(box.x0), width, scratch.links.data());
     for (int x = box.x0; x <= box.x1; ++x) {
       const size_t i = row + static_cast<size_t>(x);
-      SweepCell cell{};
+      HexStart cell{};
       if constexpr (kind == ModeKind::kSurfaceByWeather || kind == ModeKind::kRail) {
         DescribeHex<kind>(s, x, y, i, cell);
       } else {
@@ -619,10 +627,9 @@ void DescribeCleared(const SolveContext& s, const HexBox& cleared, const HexBox&
             cell.state = kBeyondReach;
         }
       }
-      cell.described = links[x];
-      row_cells[x] = cell;
+      row_cells[x] = SweepCell{static_cast<uint8_t>(cell.state == kOpen ? 0 : kClosed), links[x], cell.off_road, cell.by_road};
+      row_states[x] = cell.state;
       row_field[x] = static_cast<int16_t>(cell.state == kBlockedHex ? -2 : -1);
-      row_closed[x] = cell.state == kOpen ? 0 : kClosed;
     }
   }
 }
@@ -649,19 +656,19 @@ inline uint32_t Pack(size_t cell, uint32_t kind) { return static_cast<uint32_t>(
 // follows no pattern a processor could learn): the neighbour's closed byte is written back either way
 // and the list grows by one only when it took the offer.
 template <int k, uint32_t kind>
-[[gnu::always_inline]] inline size_t Offer(const SweepCell* cells, uint8_t* closed, size_t n, uint8_t described,
-                                           ptrdiff_t offset, uint32_t* reached, size_t end) {
+[[gnu::always_inline]] inline size_t Offer(SweepCell* cells, size_t n, uint8_t described, ptrdiff_t offset,
+                                           uint32_t* reached, size_t end) {
   const size_t j = n + static_cast<size_t>(offset);
-  const uint8_t was = closed[j];
+  const uint8_t was = cells[j].closed;
   bool taken = was == 0;
   if constexpr (kind != Entry::kOffersToAll) {
     constexpr int toward = kSweep[k];
     constexpr int back = toward > 3 ? toward - 3 : toward + 3;
     const bool road = (described >> (toward - 1) & cells[j].described >> (back - 1) & 1) != 0;
     taken = taken && road == (kind == Entry::kOffersByRoad);
-    closed[j] = static_cast<uint8_t>(was | static_cast<uint8_t>(taken));
+    cells[j].closed = static_cast<uint8_t>(was | static_cast<uint8_t>(taken));
   } else {
-    closed[j] = kClosed;
+    cells[j].closed = kClosed;
   }
   reached[end] = static_cast<uint32_t>(j);
   return end + static_cast<size_t>(taken);
@@ -670,15 +677,15 @@ template <int k, uint32_t kind>
 // The offers of hex n to its six neighbours, in sweep order; `offsets` are their cells' from its own.
 // Returns the new end of the list of hexes reached.
 template <uint32_t kind>
-[[gnu::always_inline]] inline size_t OfferToNeighbours(const SweepCell* cells, uint8_t* closed, size_t n,
+[[gnu::always_inline]] inline size_t OfferToNeighbours(SweepCell* cells, size_t n,
                                                        const ptrdiff_t* offsets, uint32_t* reached, size_t end) {
   const uint8_t described = kind == Entry::kOffersToAll ? 0 : cells[n].described;
-  end = Offer<0, kind>(cells, closed, n, described, offsets[0], reached, end);
-  end = Offer<1, kind>(cells, closed, n, described, offsets[1], reached, end);
-  end = Offer<2, kind>(cells, closed, n, described, offsets[2], reached, end);
-  end = Offer<3, kind>(cells, closed, n, described, offsets[3], reached, end);
-  end = Offer<4, kind>(cells, closed, n, described, offsets[4], reached, end);
-  return Offer<5, kind>(cells, closed, n, described, offsets[5], reached, end);
+  end = Offer<0, kind>(cells, n, described, offsets[0], reached, end);
+  end = Offer<1, kind>(cells, n, described, offsets[1], reached, end);
+  end = Offer<2, kind>(cells, n, described, offsets[2], reached, end);
+  end = Offer<3, kind>(cells, n, described, offsets[3], reached, end);
+  end = Offer<4, kind>(cells, n, described, offsets[4], reached, end);
+  return Offer<5, kind>(cells, n, described, offsets[5], reached, end);
 }
 
 // A hex reached by an offer of `offer` (the lowest it gets, as offers reach hexes in the order of their
@@ -706,8 +713,7 @@ void SettleReached(const SweepCell* cells, int32_t* kept, int16_t* field, const 
 // are settled (they keep their value, so no later offer takes them). The target's own offers are
 // queued first, to its neighbours in the box alone (a target outside it is not closed in).
 void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step) {
-  const SweepCell* const cells = scratch.cells.data();
-  uint8_t* const closed = scratch.closed.data();
+  SweepCell* const cells = scratch.cells.data();
   int32_t* const kept = scratch.kept.data();
   int16_t* const field = scratch.field.data();
   const int32_t* const points = scratch.points.data();
@@ -747,13 +753,13 @@ void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step
       const uint32_t kind = packed & Entry::kKindMask;
       const ptrdiff_t* const around = offsets[n & 1];
       if (kind == Entry::kOffersToAll) {
-        end = OfferToNeighbours<Entry::kOffersToAll>(cells, closed, n, around, list, end);
+        end = OfferToNeighbours<Entry::kOffersToAll>(cells, n, around, list, end);
       } else if (kind == Entry::kOffersOffRoad) {
-        end = OfferToNeighbours<Entry::kOffersOffRoad>(cells, closed, n, around, list, end);
+        end = OfferToNeighbours<Entry::kOffersOffRoad>(cells, n, around, list, end);
       } else if (kind == Entry::kOffersByRoad) {
-        end = OfferToNeighbours<Entry::kOffersByRoad>(cells, closed, n, around, list, end);
-      } else if (closed[n] == 0) {
-        closed[n] = kClosed;
+        end = OfferToNeighbours<Entry::kOffersByRoad>(cells, n, around, list, end);
+      } else if (cells[n].closed == 0) {
+        cells[n].closed = kClosed;
         list[end++] = static_cast<uint32_t>(n);
       }
     }
@@ -854,12 +860,11 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
     case ModeKind::kSurface: DescribeCleared<ModeKind::kSurface>(s, cleared, box, field); break;
   }
   // The cells around the box are closed, so that no step leaves it.
-  uint8_t* const closed = scratch.closed.data();
   for (int x = box.x0 - 1; x <= box.x1 + 1; ++x) {
-    closed[scratch.Cell(x, box.y0 - 1)] = closed[scratch.Cell(x, box.y1 + 1)] = kClosed;
+    cells[scratch.Cell(x, box.y0 - 1)].closed = cells[scratch.Cell(x, box.y1 + 1)].closed = kClosed;
   }
   for (int y = box.y0; y <= box.y1; ++y) {
-    closed[scratch.Cell(box.x0 - 1, y)] = closed[scratch.Cell(box.x1 + 1, y)] = kClosed;
+    cells[scratch.Cell(box.x0 - 1, y)].closed = cells[scratch.Cell(box.x1 + 1, y)].closed = kClosed;
   }
 
   // A target outside the box (a short or spent allowance) still leads into it.
@@ -875,13 +880,13 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
       case ModeKind::kSurface: PriceHex<ModeKind::kSurface>(s, to_x, to_y, i, goal); break;
     }
   }
-  closed[scratch.target] = kClosed;
+  goal.closed = kClosed;
   // The mover's own hex is never blocked to it.
   const int ux = Field(u, UnitField::mapx), uy = Field(u, UnitField::mapy);
-  if (OnMap(ux, uy) && box.Holds(ux, uy) && scratch.Cell(ux, uy) != scratch.target && cells[scratch.Cell(ux, uy)].state == kBlockedHex) {
+  if (OnMap(ux, uy) && box.Holds(ux, uy) && scratch.Cell(ux, uy) != scratch.target && scratch.states[scratch.Cell(ux, uy)] == kBlockedHex) {
     const size_t c = scratch.Cell(ux, uy);
-    cells[c].state = s.computer_nation && HexDistance(ux, uy, to_x, to_y) > s.disk ? kBeyondReach : kOpen;
-    closed[c] = cells[c].state == kOpen ? 0 : kClosed;
+    scratch.states[c] = s.computer_nation && HexDistance(ux, uy, to_x, to_y) > s.disk ? kBeyondReach : kOpen;
+    cells[c].closed = scratch.states[c] == kOpen ? 0 : kClosed;
   }
 
   // The steps a solve may price: a surface unit's from the rows of the ground conditions it meets, the
