@@ -26,10 +26,6 @@ bool HoldsDepot(int x, int y) {
 // hex would take no new value, so a pass may leave it be. 0 marks a hex to handle.
 std::vector<uint32_t> settled;
 uint32_t flood_number = 0;
-// By ring around the seed, whether a hex of the ring may take a new value: set when a hex at that
-// distance is marked to handle, cleared when a pass walks the ring. A pass over a ring with none such
-// handles nothing and changes nothing, so the fast form counts it without walking it.
-std::vector<uint8_t> ring_open;
 
 // The flood. The plain form handles every hex of every pass, each neighbour's offer in turn; the fast
 // form, with the same outcome, leaves alone the hexes that cannot change and takes the lowest offer
@@ -60,7 +56,6 @@ void Flood(int16_t x, int16_t y, int16_t radius) {
       std::fill(settled.begin(), settled.end(), 0u);
       flood_number = 1;
     }
-    ring_open.assign(static_cast<size_t>(std::max<int>(radius, 0)) + 2, 1);
   }
   ptrdiff_t delta_odd[6], delta_even[6];
   for (int k = 0; k < 6; ++k) {
@@ -148,11 +143,7 @@ void Flood(int16_t x, int16_t y, int16_t radius) {
             if (nx < 1 || ny < 1 || nx > map_max_x || ny > map_max_y) continue;
             const size_t n = static_cast<size_t>(nx) + static_cast<size_t>(columns) * ny;
             const int v = supply[n];
-            if (v > -2 && (v < 1 || (v > c + 1 && v > c + rough_at(n) + 1))) {
-              settled[n] = 0;
-              const size_t ring = static_cast<size_t>(HexDistance(x, y, nx, ny));
-              if (ring < ring_open.size()) ring_open[ring] = 1;
-            }
+            if (v > -2 && (v < 1 || (v > c + 1 && v > c + rough_at(n) + 1))) settled[n] = 0;
           }
         }
       }
@@ -163,14 +154,9 @@ void Flood(int16_t x, int16_t y, int16_t radius) {
   int r = 1, stall = 0;
   for (;;) {
     bool changed = false, unreached = false;
-    bool walk = true;
-    if constexpr (fast) {
-      walk = ring_open[static_cast<size_t>(r)] != 0;
-      ring_open[static_cast<size_t>(r)] = 0;
-    }
     // The ring walk, step then visit: from r rows north of the seed, r steps in each direction 1 to 6.
     int16_t cx = x, cy = static_cast<int16_t>(y - r);
-    for (int16_t d = 1; d <= 6 && walk; ++d)
+    for (int16_t d = 1; d <= 6; ++d)
       for (int step = 0; step < r; ++step) {
         StepToNeighbourHex(cx, cy, d);
         handle(cx, cy, changed, unreached);
