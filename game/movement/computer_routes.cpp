@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "game/commands/main_map_window.h"
@@ -953,6 +954,8 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
                   !(mode != kNavalMode && mode != kAirMode && MapGridsFitMap() && ground_stack.size() == map_hexes));
   const int own_strength = unit_table(unit, UnitField::strength);
   const int16_t zone_kind = unit_table(unit, UnitField::surface_or_air) == 1 ? 6 : 7;
+  // Lays the part of the field outside the box's rows when that was left for later.
+  std::function<void()> lay_rest;
   auto full_stack = [&](int hx, int hy) {
     const int g = ground_stack(hx, hy);
     return IsGameUnit(g) && unit_table(g, UnitField::strength) + own_strength >= kFullStack;
@@ -985,16 +988,39 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
       const std::vector<int16_t>& blocks =
           KeptGroundBlocks(approach_ground_blocks, terrain, control, hexes, closed_ground, closed_to_us);
       const std::vector<int16_t>& base = KeptApproachBase(blocks, zone_kind);
-      std::copy(base.begin(), base.end(), field);
       const int last = unit_table.Dimensions() == 2 && unit_table.Upper(2) >= UnitField::strength
                            ? std::min<int>(unit_count, unit_table.Upper(1))
                            : 0;
       const int16_t* strength =
           unit_table.data() + static_cast<size_t>(unit_table.Upper(1) + 1) * static_cast<size_t>(UnitField::strength);
-      for (const int at : OccupiedPlaces(stacks, hexes)) {
-        const int g = stacks[at];
-        if (g >= 1 && g <= last && strength[g] + own_strength >= kFullStack && g != unit && field[at] != -1)
-          field[at] = -2;
+      const std::vector<int>& occupied = OccupiedPlaces(stacks, hexes);
+      // The base and the full stacks over the places from..to (the places outside it, for `outside`).
+      // Kept whole by value: the rest may be laid after this block ends (the base and the list of
+      // occupied places are kept beyond the call).
+      auto lay = [field, stacks, hexes, from_base = base.data(), places = &occupied, last, strength, own_strength,
+                  unit](size_t from, size_t to, bool outside) {
+        if (!outside) {
+          std::copy(from_base + from, from_base + to, field + from);
+        } else {
+          std::copy(from_base, from_base + from, field);
+          std::copy(from_base + to, from_base + hexes, field + to);
+        }
+        for (const int at : *places) {
+          if ((static_cast<size_t>(at) >= from && static_cast<size_t>(at) < to) == outside) continue;
+          const int g = stacks[at];
+          if (g >= 1 && g <= last && strength[g] + own_strength >= kFullStack && g != unit && field[at] != -1)
+            field[at] = -2;
+        }
+      };
+      if (whole_when_unreached) {
+        lay(0, hexes, false);
+      } else {
+        // The passes write the box's rows alone and read no further than a row beyond them; the rest of
+        // the field is laid only when the unit is reached, as the caller replaces an unreached field whole.
+        const size_t from = static_cast<size_t>(std::max(box.lo_y, 0)) * columns;
+        const size_t to = static_cast<size_t>(std::min(box.hi_y + 2, map_max_y + 1)) * columns;
+        lay(from, to, false);
+        lay_rest = [lay, from, to] { lay(from, to, true); };
       }
     }
     for (int hx = 0; hx <= map_max_x && !grids; ++hx)
@@ -1015,6 +1041,7 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
   // A unit on a closed hex is never reached: its value stands now.
   if (whole_when_unreached || maze(ux, uy) >= 0) RelaxApproachRings(x, y, ux, uy, box, whole_when_unreached);
   result = maze(ux, uy);
+  if (result > 0 && lay_rest) lay_rest();
 }
 
 void SetRouteFieldShortcuts(bool on) { route_field_shortcuts = on; }
