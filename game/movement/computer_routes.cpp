@@ -478,11 +478,39 @@ struct Reach {
 // current one, on the map and in strength, in index order.
 std::vector<Reach> HostileArtilleryReaches() {
   std::vector<Reach> guns;
+  // The fields are read straight from the table's columns for the units it holds (every unit the class
+  // lists name, when it holds unit_count of them), and each nation's war with the current one looked up
+  // once.
+  constexpr int kLastField = std::max({UnitField::nation, UnitField::status, UnitField::strength, UnitField::mapx,
+                                       UnitField::mapy, UnitField::weapon_range});
+  const int last = unit_table.Dimensions() == 2 && unit_table.Upper(2) >= kLastField ? unit_table.Upper(1) : -1;
+  auto column = [](int field) {
+    return unit_table.data() + static_cast<size_t>(unit_table.Upper(1) + 1) * static_cast<size_t>(field);
+  };
+  const int16_t* const nation = last >= 0 ? column(UnitField::nation) : nullptr;
+  const int16_t* const status = last >= 0 ? column(UnitField::status) : nullptr;
+  const int16_t* const strength = last >= 0 ? column(UnitField::strength) : nullptr;
+  const int16_t* const mapx = last >= 0 ? column(UnitField::mapx) : nullptr;
+  const int16_t* const mapy = last >= 0 ? column(UnitField::mapy) : nullptr;
+  const int16_t* const range = last >= 0 ? column(UnitField::weapon_range) : nullptr;
+  std::array<int8_t, 64> war{};
+  war.fill(-1);
+  auto at_war = [&](int n) {
+    if (n < 0 || n >= static_cast<int>(war.size())) return AtWar(n, current_nation);
+    int8_t& known = war[static_cast<size_t>(n)];
+    if (known < 0) known = static_cast<int8_t>(AtWar(n, current_nation));
+    return static_cast<int>(known);
+  };
   ForUnitsOfClasses(kArtilleryClass, kArtilleryClass, [&](int j) {
-    if (AtWar(unit_table(j, UnitField::nation), current_nation) != 1 || unit_table(j, UnitField::status) < 0 ||
-        unit_table(j, UnitField::strength) <= 0)
+    if (j < 1 || j > last) {
+      if (AtWar(unit_table(j, UnitField::nation), current_nation) != 1 || unit_table(j, UnitField::status) < 0 ||
+          unit_table(j, UnitField::strength) <= 0)
+        return;
+      guns.push_back({unit_table(j, UnitField::mapx), unit_table(j, UnitField::mapy), unit_table(j, UnitField::weapon_range)});
       return;
-    guns.push_back({unit_table(j, UnitField::mapx), unit_table(j, UnitField::mapy), unit_table(j, UnitField::weapon_range)});
+    }
+    if (at_war(nation[j]) != 1 || status[j] < 0 || strength[j] <= 0) return;
+    guns.push_back({mapx[j], mapy[j], range[j]});
   });
   return guns;
 }
