@@ -1021,34 +1021,31 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
                            : 0;
       const int16_t* strength =
           unit_table.data() + static_cast<size_t>(unit_table.Upper(1) + 1) * static_cast<size_t>(UnitField::strength);
-      const std::vector<int>& occupied = OccupiedPlaces(stacks, hexes);
-      // The base and the full stacks over the places from..to (the places outside it, for `outside`).
-      // Kept whole by value: the rest may be laid after this block ends (the base and the list of
-      // occupied places are kept beyond the call).
-      auto lay = [field, stacks, hexes, from_base = base.data(), places = &occupied, last, strength, own_strength,
-                  unit](size_t from, size_t to, bool outside) {
-        if (!outside) {
-          std::copy(from_base + from, from_base + to, field + from);
-        } else {
-          std::copy(from_base, from_base + from, field);
-          std::copy(from_base + to, from_base + hexes, field + to);
-        }
-        for (const int at : *places) {
-          if ((static_cast<size_t>(at) >= from && static_cast<size_t>(at) < to) == outside) continue;
-          const int g = stacks[at];
-          if (g >= 1 && g <= last && strength[g] + own_strength >= kFullStack && g != unit && field[at] != -1)
-            field[at] = -2;
-        }
-      };
-      if (whole_when_unreached) {
-        lay(0, hexes, false);
-      } else {
+      // The base over the places from..to, and the full stacks (a stack in a fire zone stays -1) there;
+      // the full stacks elsewhere are listed, for the rest of the field.
+      const size_t from = whole_when_unreached ? 0 : static_cast<size_t>(std::max(box.lo_y, 0)) * columns;
+      const size_t to =
+          whole_when_unreached ? hexes : static_cast<size_t>(std::min(box.hi_y + 2, map_max_y + 1)) * columns;
+      std::copy(base.begin() + static_cast<std::ptrdiff_t>(from), base.begin() + static_cast<std::ptrdiff_t>(to),
+                field + from);
+      // Kept from call to call for its room; read after this block when the rest is laid.
+      static std::vector<int> full_elsewhere;
+      full_elsewhere.clear();
+      for (const int at : OccupiedPlaces(stacks, hexes)) {
+        const int g = stacks[at];
+        if (g < 1 || g > last || strength[g] + own_strength < kFullStack || g == unit || base[static_cast<size_t>(at)] == -1)
+          continue;
+        if (static_cast<size_t>(at) - from < to - from) field[at] = -2;
+        else full_elsewhere.push_back(at);
+      }
+      if (!whole_when_unreached) {
         // The passes write the box's rows alone and read no further than a row beyond them; the rest of
         // the field is laid only when the unit is reached, as the caller replaces an unreached field whole.
-        const size_t from = static_cast<size_t>(std::max(box.lo_y, 0)) * columns;
-        const size_t to = static_cast<size_t>(std::min(box.hi_y + 2, map_max_y + 1)) * columns;
-        lay(from, to, false);
-        lay_rest = [lay, from, to] { lay(from, to, true); };
+        lay_rest = [field, from, to, hexes, from_base = base.data()] {
+          std::copy(from_base, from_base + from, field);
+          std::copy(from_base + to, from_base + hexes, field + to);
+          for (const int at : full_elsewhere) field[at] = -2;
+        };
       }
     }
     for (int hx = 0; hx <= map_max_x && !grids; ++hx)
