@@ -478,9 +478,8 @@ struct Reach {
 // current one, on the map and in strength, in index order.
 std::vector<Reach> HostileArtilleryReaches() {
   std::vector<Reach> guns;
-  // The fields are read straight from the table's columns for the units it holds (every unit the class
-  // lists name, when it holds unit_count of them), and each nation's war with the current one looked up
-  // once.
+  // The fields of the units the table holds are read straight from its columns, and each nation's war
+  // with the current one is looked up once.
   constexpr int kLastField = std::max({UnitField::nation, UnitField::status, UnitField::strength, UnitField::mapx,
                                        UnitField::mapy, UnitField::weapon_range});
   const int last = unit_table.Dimensions() == 2 && unit_table.Upper(2) >= kLastField ? unit_table.Upper(1) : -1;
