@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "game/commands/main_map_window.h"
@@ -477,11 +478,38 @@ struct Reach {
 // current one, on the map and in strength, in index order.
 std::vector<Reach> HostileArtilleryReaches() {
   std::vector<Reach> guns;
+  // The fields of the units the table holds are read straight from its columns, and each nation's war
+  // with the current one is looked up once.
+  constexpr int kLastField = std::max({UnitField::nation, UnitField::status, UnitField::strength, UnitField::mapx,
+                                       UnitField::mapy, UnitField::weapon_range});
+  const int last = unit_table.Dimensions() == 2 && unit_table.Upper(2) >= kLastField ? unit_table.Upper(1) : -1;
+  auto column = [](int field) {
+    return unit_table.data() + static_cast<size_t>(unit_table.Upper(1) + 1) * static_cast<size_t>(field);
+  };
+  const int16_t* const nation = last >= 0 ? column(UnitField::nation) : nullptr;
+  const int16_t* const status = last >= 0 ? column(UnitField::status) : nullptr;
+  const int16_t* const strength = last >= 0 ? column(UnitField::strength) : nullptr;
+  const int16_t* const mapx = last >= 0 ? column(UnitField::mapx) : nullptr;
+  const int16_t* const mapy = last >= 0 ? column(UnitField::mapy) : nullptr;
+  const int16_t* const range = last >= 0 ? column(UnitField::weapon_range) : nullptr;
+  std::array<int8_t, 64> war{};
+  war.fill(-1);
+  auto at_war = [&](int n) {
+    if (n < 0 || n >= static_cast<int>(war.size())) return AtWar(n, current_nation);
+    int8_t& known = war[static_cast<size_t>(n)];
+    if (known < 0) known = static_cast<int8_t>(AtWar(n, current_nation));
+    return static_cast<int>(known);
+  };
   ForUnitsOfClasses(kArtilleryClass, kArtilleryClass, [&](int j) {
-    if (AtWar(unit_table(j, UnitField::nation), current_nation) != 1 || unit_table(j, UnitField::status) < 0 ||
-        unit_table(j, UnitField::strength) <= 0)
+    if (j < 1 || j > last) {
+      if (AtWar(unit_table(j, UnitField::nation), current_nation) != 1 || unit_table(j, UnitField::status) < 0 ||
+          unit_table(j, UnitField::strength) <= 0)
+        return;
+      guns.push_back({unit_table(j, UnitField::mapx), unit_table(j, UnitField::mapy), unit_table(j, UnitField::weapon_range)});
       return;
-    guns.push_back({unit_table(j, UnitField::mapx), unit_table(j, UnitField::mapy), unit_table(j, UnitField::weapon_range)});
+    }
+    if (at_war(nation[j]) != 1 || status[j] < 0 || strength[j] <= 0) return;
+    guns.push_back({mapx[j], mapy[j], range[j]});
   });
   return guns;
 }
@@ -953,6 +981,8 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
                   !(mode != kNavalMode && mode != kAirMode && MapGridsFitMap() && ground_stack.size() == map_hexes));
   const int own_strength = unit_table(unit, UnitField::strength);
   const int16_t zone_kind = unit_table(unit, UnitField::surface_or_air) == 1 ? 6 : 7;
+  // Lays the part of the field outside the box's rows when that was left for later.
+  std::function<void()> lay_rest;
   auto full_stack = [&](int hx, int hy) {
     const int g = ground_stack(hx, hy);
     return IsGameUnit(g) && unit_table(g, UnitField::strength) + own_strength >= kFullStack;
@@ -985,16 +1015,36 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
       const std::vector<int16_t>& blocks =
           KeptGroundBlocks(approach_ground_blocks, terrain, control, hexes, closed_ground, closed_to_us);
       const std::vector<int16_t>& base = KeptApproachBase(blocks, zone_kind);
-      std::copy(base.begin(), base.end(), field);
       const int last = unit_table.Dimensions() == 2 && unit_table.Upper(2) >= UnitField::strength
                            ? std::min<int>(unit_count, unit_table.Upper(1))
                            : 0;
       const int16_t* strength =
           unit_table.data() + static_cast<size_t>(unit_table.Upper(1) + 1) * static_cast<size_t>(UnitField::strength);
+      // The base over the places from..to, and the full stacks (a stack in a fire zone stays -1) there;
+      // the full stacks elsewhere are listed, for the rest of the field.
+      const size_t from = whole_when_unreached ? 0 : static_cast<size_t>(std::max(box.lo_y, 0)) * columns;
+      const size_t to =
+          whole_when_unreached ? hexes : static_cast<size_t>(std::min(box.hi_y + 2, map_max_y + 1)) * columns;
+      std::copy(base.begin() + static_cast<std::ptrdiff_t>(from), base.begin() + static_cast<std::ptrdiff_t>(to),
+                field + from);
+      // Kept from call to call for its room; read after this block when the rest is laid.
+      static std::vector<int> full_elsewhere;
+      full_elsewhere.clear();
       for (const int at : OccupiedPlaces(stacks, hexes)) {
         const int g = stacks[at];
-        if (g >= 1 && g <= last && strength[g] + own_strength >= kFullStack && g != unit && field[at] != -1)
-          field[at] = -2;
+        if (g < 1 || g > last || strength[g] + own_strength < kFullStack || g == unit || base[static_cast<size_t>(at)] == -1)
+          continue;
+        if (static_cast<size_t>(at) - from < to - from) field[at] = -2;
+        else full_elsewhere.push_back(at);
+      }
+      if (!whole_when_unreached) {
+        // The passes write the box's rows alone and read no further than a row beyond them; the rest of
+        // the field is laid only when the unit is reached, as the caller replaces an unreached field whole.
+        lay_rest = [field, from, to, hexes, from_base = base.data()] {
+          std::copy(from_base, from_base + from, field);
+          std::copy(from_base + to, from_base + hexes, field + to);
+          for (const int at : full_elsewhere) field[at] = -2;
+        };
       }
     }
     for (int hx = 0; hx <= map_max_x && !grids; ++hx)
@@ -1015,6 +1065,7 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
   // A unit on a closed hex is never reached: its value stands now.
   if (whole_when_unreached || maze(ux, uy) >= 0) RelaxApproachRings(x, y, ux, uy, box, whole_when_unreached);
   result = maze(ux, uy);
+  if (result > 0 && lay_rest) lay_rest();
 }
 
 void SetRouteFieldShortcuts(bool on) { route_field_shortcuts = on; }

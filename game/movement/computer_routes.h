@@ -20,7 +20,8 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin);
 // (above 0 a route, 0 none, -1 in a fire zone, -2 its own hex blocked); untouched when the unit gets no
 // field. A caller that replaces the field whenever the unit's hex is not reached (result 0 or below)
 // passes `whole_when_unreached` false: the passes then end as soon as the result is known, and the field
-// is left unfinished in that case.
+// is left unfinished in that case (a unit on the ground then gets its blocks only in the rows the passes
+// read, the rest of the field keeping what it held).
 void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_unreached = true);
 // Marks -1 around every seen, supplied, arrived hostile unit of `kind` (0 every unit, 6 anti-aircraft
 // and air defence, 7 fortifications of range 2 or more) within its weapon range.

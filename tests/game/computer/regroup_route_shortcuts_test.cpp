@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kColumns = 70, kRows = 44, kUnits = 90;
+constexpr int kColumns = 70, kUnits = 90;
 
 class RegroupRouteShortcuts : public testing::Test {
  protected:
@@ -34,11 +34,11 @@ class RegroupRouteShortcuts : public testing::Test {
     ClearComputerMoveWorld();
   }
 
-  // A world of 70 x 44 hexes: clear land with forests, rivers, mountains, cities and lakes, roads on
+  // A world of 70 columns and `rows` rows: clear land with forests, rivers, mountains, cities and lakes, roads on
   // random hexsides, nation 2 (at war) holding an eastern strip and nation 3 (neutral) a patch. Units of
   // nation 1 (infantry, tanks, guns, anti-aircraft, trucks, supply on the railways, leaders) serve under
   // commanders of their nation near and far, stacked at random; nation 2 has guns, forts and infantry.
-  static void MakeRandomWorld(uint32_t seed) {
+  static void MakeRandomWorld(uint32_t seed, int rows) {
     std::mt19937 random(seed);
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     std::vector<WorldUnit> units;
@@ -50,11 +50,11 @@ class RegroupRouteShortcuts : public testing::Test {
       units.push_back({0, static_cast<int16_t>(pick(2, 9)), nation, nation, clss});
     }
     ResetComputerNationValues();
-    MakeComputerMoveWorld(kColumns, kRows, units);
+    MakeComputerMoveWorld(kColumns, rows, units);
     const uint8_t kinds[] = {MoveTerrain::clear, MoveTerrain::clear, MoveTerrain::clear, MoveTerrain::forest,
                              MoveTerrain::river, MoveTerrain::city, MoveTerrain::mountain, MoveTerrain::sea};
     for (int x = 0; x < kColumns; ++x)
-      for (int y = 0; y < kRows; ++y) {
+      for (int y = 0; y < rows; ++y) {
         if (pick(0, 5) == 0) terrain_map(x, y, 0) = kinds[pick(0, 7)];
         for (int d = 1; d <= 6; ++d) terrain_map(x, y, d) = static_cast<uint8_t>(pick(0, 7) == 0 ? 1 : 0);
         if (x > 50 + pick(0, 6)) control_map(x, y, 0) = 2;
@@ -63,12 +63,12 @@ class RegroupRouteShortcuts : public testing::Test {
       }
     land_mass.Fill(1);
     for (int x = 0; x < kColumns; ++x)
-      for (int y = 0; y < kRows; ++y)
+      for (int y = 0; y < rows; ++y)
         if (terrain_map(x, y, 0) == MoveTerrain::sea) land_mass(x, y) = 0;
     NationRecord.rail_points(1) = static_cast<int16_t>(pick(0, 1) * 3);
     for (int u = 1; u <= kUnits; ++u) {
       const int nation = unit_table(u, UnitField::nation), clss = unit_table(u, UnitField::clss);
-      int x = nation == 1 ? pick(0, 52) : pick(48, kColumns - 1), y = pick(0, kRows - 1);
+      int x = nation == 1 ? pick(0, 52) : pick(48, kColumns - 1), y = pick(0, rows - 1);
       // Some units share a hex with the unit before them, so that full stacks block the fields.
       if (u > 1 && pick(0, 4) == 0) {
         x = unit_table(u - 1, UnitField::mapx);
@@ -91,7 +91,7 @@ class RegroupRouteShortcuts : public testing::Test {
     // Bomb damage on some hexes, heavy enough on some to close them to the railways, in a file that
     // ends before the map does (the hexes beyond it read 0). Drawn apart, so the world stays as it was.
     std::mt19937 bombs(seed + 1000);
-    std::string damage(static_cast<size_t>(kColumns * kRows - 300), '\0');
+    std::string damage(static_cast<size_t>(kColumns * rows - 300), '\0');
     for (char& c : damage)
       if (bombs() % 6 == 0) c = static_cast<char>(bombs() % 2 == 0 ? 150 + bombs() % 50 : 201 + bombs() % 55);
     CreateBombDamageFile();
@@ -102,8 +102,8 @@ class RegroupRouteShortcuts : public testing::Test {
 
   // Every field of every unit, then the field left behind (its kind, target and every hex), the stacks
   // and the next draw of the generator, all in one list.
-  static std::vector<int> Play(uint32_t seed, bool shortcuts) {
-    MakeRandomWorld(seed);
+  static std::vector<int> Play(uint32_t seed, int rows, bool shortcuts) {
+    MakeRandomWorld(seed, rows);
     SetRouteFieldShortcuts(shortcuts);
     SeedRandom(seed);
     RegroupPhase();
@@ -129,26 +129,33 @@ class RegroupRouteShortcuts : public testing::Test {
 };
 
 TEST_F(RegroupRouteShortcuts, TheRegroupDecidesAsItDoesWithEveryFieldBuiltWhole) {
-  int moved = 0;
-  for (uint32_t seed = 1; seed <= 30; ++seed) {
-    const std::vector<int> plain = Play(seed, false), fast = Play(seed, true);
-    ASSERT_EQ(fast.size(), plain.size()) << "seed " << seed;
-    size_t differences = 0, first = 0;
-    for (size_t i = 0; i < plain.size(); ++i)
-      if (fast[i] != plain[i] && differences++ == 0) first = i;
-    EXPECT_EQ(differences, 0u) << "seed " << seed << ", first at entry " << first;
-    // The worlds give the regroup work to do: units leave their hexes.
-    MakeRandomWorld(seed);
-    const int fields = unit_table.Upper(2) + 1;
-    for (int u = 1; u <= kUnits; ++u) {
-      const size_t at = static_cast<size_t>(u * fields);
-      if (plain[at + UnitField::mapx] != unit_table(u, UnitField::mapx) ||
-          plain[at + UnitField::mapy] != unit_table(u, UnitField::mapy))
-        ++moved;
+  // Squat worlds, where a long move's box takes in every row, and tall ones, where it leaves rows out.
+  const struct {
+    int rows;
+    uint32_t seeds;
+  } worlds[] = {{44, 30}, {150, 12}};
+  for (const auto& world : worlds) {
+    int moved = 0;
+    for (uint32_t seed = 1; seed <= world.seeds; ++seed) {
+      const std::vector<int> plain = Play(seed, world.rows, false), fast = Play(seed, world.rows, true);
+      ASSERT_EQ(fast.size(), plain.size()) << world.rows << " rows, seed " << seed;
+      size_t differences = 0, first = 0;
+      for (size_t i = 0; i < plain.size(); ++i)
+        if (fast[i] != plain[i] && differences++ == 0) first = i;
+      EXPECT_EQ(differences, 0u) << world.rows << " rows, seed " << seed << ", first at entry " << first;
+      // The worlds give the regroup work to do: units leave their hexes.
+      MakeRandomWorld(seed, world.rows);
+      const int fields = unit_table.Upper(2) + 1;
+      for (int u = 1; u <= kUnits; ++u) {
+        const size_t at = static_cast<size_t>(u * fields);
+        if (plain[at + UnitField::mapx] != unit_table(u, UnitField::mapx) ||
+            plain[at + UnitField::mapy] != unit_table(u, UnitField::mapy))
+          ++moved;
+      }
+      ClearComputerMoveWorld();
     }
-    ClearComputerMoveWorld();
+    EXPECT_GT(moved, static_cast<int>(world.seeds) * 20 / 3) << world.rows << " rows";
   }
-  EXPECT_GT(moved, 200);
 }
 
 }  // namespace
