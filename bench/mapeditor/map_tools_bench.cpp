@@ -2,7 +2,7 @@
 // 300 x 300 maps: the jump map's load (window, layout, country list and the picture drawn), one recolour
 // click on a 300 x 300 picture (every pixel of its colour painted, the picture written back, the jump map
 // and the main view redrawn), a 75 x 75 section drawn (the write apart; on the canvas of the run before,
-// and on a fresh one), and the import of a generated
+// and on a fresh one; and the whole first F6 with its window and the write), and the import of a generated
 // 300 x 300 set with 3000 units (read, checked, the order of battle written and the map redrawn); and the
 // bitmap-to-map conversion of pictures up to the largest allowed, with a recolour click.
 
@@ -128,6 +128,25 @@ void SectionOf75By75DrawnOnAFreshCanvas(benchmark::State& state) {
   ResetTestHooks();
 }
 BENCHMARK(SectionOf75By75DrawnOnAFreshCanvas)->Unit(benchmark::kMillisecond);
+
+// The whole first F6 of a run as a person makes it: the key, the size window "Map to Bitmap" shown and
+// closed at once with its 75 x 75, the section drawn on a fresh canvas and map.bmp (38 MB at 24 bits a pixel) written.
+void FirstF6WithItsWindowAndTheWrite(benchmark::State& state) {
+  EditorFolder folder("dravex-bench-section-f6");
+  StartWithALargeMap(folder);
+  for (auto _ : state) {
+    state.PauseTiming();
+    section_canvas = Surface();
+    OnModalShown([](Form& form) { ClickCloseBox(form); });
+    state.ResumeTiming();
+    SendKey(*Form1->Picture1, vbKeyF1 + 5);
+  }
+  state.counters["width"] = section_canvas.Width();
+  section_canvas = Surface();
+  map_edited = false;
+  ResetTestHooks();
+}
+BENCHMARK(FirstF6WithItsWindowAndTheWrite)->Unit(benchmark::kMillisecond);
 
 // A set of 300 x 300 hexes (the map of 301 columns the editor shows it as) of clear land with roads,
 // rivers, sea and forest, owners on every tenth hex, and a scenario of 3000 units.

@@ -242,31 +242,55 @@ class CostTable {
 // The open hexes of the best-first sweep, by value: a ring of buckets at least as wide as the dearest
 // step, so that every open value lies within one ring's width of the lowest. The ring's width is a
 // power of two, so that a value finds its bucket without a division. The sweep starts at value 0 (the
-// target) and never offers a value below the one it is taking.
+// target) and never offers a value below the one it is taking. Room is made before a batch of pushes
+// (Reserve), so that a push is a store and a count.
 class Buckets {
  public:
   void Reset(int widest_step) {
     size_t width = 1;
     while (width < static_cast<size_t>(widest_step) + 1) width *= 2;
+    store_.resize(width);
     rings_.resize(width);
-    for (auto& ring : rings_) ring.clear();
+    for (size_t k = 0; k < width; ++k) rings_[k] = Ring{store_[k].data(), 0, store_[k].size()};
     mask_ = width - 1;
     current_ = 0;
   }
-  [[gnu::always_inline]] void Push(int32_t value, uint32_t hex) { rings_[static_cast<size_t>(value) & mask_].push_back(hex); }
-  // Takes every open hex of the lowest value into `taken` (its earlier contents are dropped); false when
-  // none is open. Hexes pushed at that same value meanwhile are taken by the next call.
-  bool TakeLowest(int32_t& value, std::vector<uint32_t>& taken) {
-    for (size_t scanned = 0; rings_[static_cast<size_t>(current_) & mask_].empty(); ++current_)
+  // Room in every bucket for `pushes` more entries.
+  void Reserve(size_t pushes) {
+    for (size_t k = 0; k <= mask_; ++k) {
+      Ring& ring = rings_[k];
+      if (ring.size + pushes <= ring.capacity) continue;
+      store_[k].resize(std::max(2 * ring.capacity, ring.size + pushes));
+      ring.data = store_[k].data();
+      ring.capacity = store_[k].size();
+    }
+  }
+  [[gnu::always_inline]] void Push(int32_t value, uint32_t hex) {
+    Ring& ring = rings_[static_cast<size_t>(value) & mask_];
+    ring.data[ring.size++] = hex;
+  }
+  // Takes every open hex of the lowest value into taken[0, count) (its earlier contents are dropped);
+  // false when none is open. Hexes pushed at that same value meanwhile are taken by the next call.
+  bool TakeLowest(int32_t& value, std::vector<uint32_t>& taken, size_t& count) {
+    for (size_t scanned = 0; rings_[static_cast<size_t>(current_) & mask_].size == 0; ++current_)
       if (++scanned > mask_) return false;
     value = current_;
-    taken.clear();
-    std::swap(taken, rings_[static_cast<size_t>(current_) & mask_]);
+    const size_t k = static_cast<size_t>(current_) & mask_;
+    count = rings_[k].size;
+    std::swap(taken, store_[k]);
+    rings_[k] = Ring{store_[k].data(), 0, store_[k].size()};
     return true;
   }
 
  private:
-  std::vector<std::vector<uint32_t>> rings_;
+  // A bucket: its entries are data[0, size), with room for capacity (the size of its store).
+  struct Ring {
+    uint32_t* data;
+    size_t size;
+    size_t capacity;
+  };
+  std::vector<std::vector<uint32_t>> store_;
+  std::vector<Ring> rings_;
   size_t mask_ = 0;
   int32_t current_ = 0;
 };
@@ -274,46 +298,59 @@ class Buckets {
 // The step costs a solve recorded for one hex toward each direction (0 none).
 using StepCosts = std::array<int16_t, 6>;
 
-// The sweep keeps, for each hex, its best value so far less the charge for leaving it (the unit's move
-// rate in an enemy zone, else 0): a step offers a neighbour the settled hex's value plus the step's
-// cost, and comparing that with the neighbour's kept number needs no look at the neighbour's zone.
-// Kept numbers of valued hexes are 0 or more. A hex the sweep may not value keeps kBlocked (the unit's
-// rules keep it out) or kBeyondReach (a computer-played nation's rings would not reach it), which no
-// offer is below; a hex not reached yet keeps kUnreached, which no real value reaches.
-constexpr int32_t kBlocked = INT_MIN;
-constexpr int32_t kBeyondReach = INT_MIN + 1;
+// The sweep keeps, for each hex it settles, the offer that reached it: its value less the charge for
+// leaving it (the unit's move rate in an enemy zone, else 0). A step offers a neighbour the settled
+// hex's value plus the step's cost, and the first offer a hex takes is its lowest, so that taking one
+// needs no look at the neighbour's zone. Kept offers of valued hexes are 0 or more and below
+// kUnreached, which no real value reaches.
 constexpr int32_t kUnreached = 1 << 30;
 constexpr int32_t kNoStep = CostTable::kNoStep;
 // A hex's description byte: its links (bit d - 1 for direction d) and, in kZoneBit, whether it is
 // marked in the unit's layer of the zones of control.
 constexpr uint8_t kZoneBit = 1 << 6;
 constexpr uint8_t kLinkBits = kZoneBit - 1;
+// What a hex is to the sweep before it starts: open to offers, kept out by the unit's rules, or beyond
+// the rings a computer-played nation's solve would reach (not blocked, but never valued).
+enum HexState : uint8_t { kOpen = 0, kBlockedHex = 1, kBeyondReach = 2 };
+// A cell's closed byte: kClosed once no offer may reach the hex any more (it was reached, or it is not
+// open), else 0. An open hex that was reached was settled at once: the sweep valued it.
+constexpr uint8_t kClosed = 1;
 
 bool Valued(int32_t kept) { return kept >= 0 && kept < kUnreached; }
 
-// All the sweep reads and writes of one hex, in one small record, so that a step looks at one place.
+// What the sweep reads and writes of one hex, in one small record, so that an offer and the settling
+// of the hex it reached look at one place.
 struct SweepCell {
-  int32_t kept;         // see above
+  uint8_t closed;       // kClosed or 0
   uint8_t described;    // links and zone bit
   PriceCode off_road;   // the price of a step into the hex off a road
   PriceCode by_road;    // and along one
-  uint8_t spare;
 };
-static_assert(sizeof(SweepCell) == 8);
+static_assert(sizeof(SweepCell) == 4);
+// A hex as the solve first describes it: its HexState in place of the closed byte.
+struct HexStart {
+  uint8_t state;
+  uint8_t described;
+  PriceCode off_road;
+  PriceCode by_road;
+};
 
 // The solver's cells: the map with a border of one cell on every side (cell (x + 1) + (y + 1) * stride),
-// so that every neighbour of a hex of the map has a cell and the sweep needs no edge test; the cells
+// so that every neighbour of a hex of the map has a cell and the sweep needs no edge test. The stride is
+// even, so that a cell's own number tells its column's parity (odd for an even column); the cells
 // around the box are closed instead. They are kept from one solve to the next, so that a solve touches
 // only its box and the hexes around it; the step pickers read the last solve's.
 struct SolverScratch {
   std::vector<SweepCell> cells;
   std::vector<int16_t> field;        // the box's field as the solve writes it, laid out as the cells
+  std::vector<uint8_t> states;       // by cell, the HexState of each hex of the box
+  std::vector<int32_t> kept;         // by cell, the offer that reached a settled hex
   std::vector<uint32_t> recorded;    // by hex index: the solve whose step costs a hex holds in `steps`
   std::vector<StepCosts> steps;      // those step costs (set by a relaxation)
   uint32_t solve = 0;                // the number of the last solve
   int columns = 0;                   // the map's size the buffers are laid out for
   int rows = 0;
-  size_t stride = 0;                 // cells a row (columns + 2)
+  size_t stride = 0;                 // cells a row (columns + 2, made even)
   HexBox box = {0, 0, -1, -1};       // the last solve's box (none before the first), its target's cell,
   size_t target = 0;                 // its mover's rate and the points of its price bytes
   int rate = 0;
@@ -331,14 +368,17 @@ void BeginSolve() {
   const int columns = map_max_x + 1, rows = map_max_y + 1;
   if (columns != scratch.columns || rows != scratch.rows) {
     const size_t count = static_cast<size_t>(columns) * static_cast<size_t>(rows);
-    const size_t cells = static_cast<size_t>(columns + 2) * static_cast<size_t>(rows + 2);
-    scratch.cells.assign(cells, SweepCell{kBlocked, 0, kImpassable, kImpassable, 0});
+    const size_t stride = static_cast<size_t>(columns + 2 + (columns % 2));
+    const size_t cells = stride * static_cast<size_t>(rows + 2);
+    scratch.cells.assign(cells, SweepCell{kClosed, 0, kImpassable, kImpassable});
+    scratch.kept.assign(cells, 0);
     scratch.field.assign(cells, 0);
+    scratch.states.assign(cells, kBlockedHex);
     scratch.recorded.assign(count, 0);
     scratch.steps.assign(count, StepCosts{});
     scratch.columns = columns;
     scratch.rows = rows;
-    scratch.stride = static_cast<size_t>(columns + 2);
+    scratch.stride = stride;
   }
   scratch.box = {0, 0, -1, -1};
   ++scratch.solve;
@@ -351,9 +391,9 @@ int Charge(uint8_t described, int rate) { return (described & kZoneBit) != 0 ? r
 // its box that the sweep valued (each one it valued, it settled).
 int32_t SolvedValue(int x, int y, size_t c) {
   if (c == scratch.target) return 0;
-  const SweepCell& cell = scratch.cells[c];
-  if (!scratch.box.Holds(x, y) || !Valued(cell.kept)) return -1;
-  return cell.kept + Charge(cell.described, scratch.rate);
+  const bool settled = scratch.states[c] == kOpen && scratch.cells[c].closed == kClosed;
+  if (!scratch.box.Holds(x, y) || !settled || !Valued(scratch.kept[c])) return -1;
+  return scratch.kept[c] + Charge(scratch.cells[c].described, scratch.rate);
 }
 
 // The step cost the last solve recorded for hex (x, y) toward `direction`: the sweep records one when
@@ -426,7 +466,7 @@ struct SolveContext {
   bool computer_nation = false;         // a computer-played nation values only hexes within `disk`
   int disk = 0;
   int to_x = 0, to_y = 0;
-  std::array<SweepCell, 256> kind_cells{};  // a stackless hex's cell by terrain kind (KindCells)
+  std::array<HexStart, 256> kind_cells{};  // a stackless hex's start by terrain kind (KindCells)
 };
 
 // The prices of the terrain kinds under the ground condition a step into hex i pays.
@@ -459,8 +499,8 @@ template <ModeKind kind>
 }
 
 // The prices of a step into hex (x, y) (index i), off a road and along one.
-template <ModeKind kind>
-[[gnu::always_inline]] inline void PriceHex(const SolveContext& s, int x, int y, size_t i, SweepCell& cell) {
+template <ModeKind kind, class Cell>
+[[gnu::always_inline]] inline void PriceHex(const SolveContext& s, int x, int y, size_t i, Cell& cell) {
   if constexpr (kind == ModeKind::kRail) {
     cell.off_road = kImpassable;
     cell.by_road = 1;
@@ -517,11 +557,11 @@ void DescribeRow(const SolveContext& s, size_t first, size_t count, uint8_t* out
 
 // The sweep's cell of hex (x, y) (index i) by the unit's rules, all but its description byte.
 template <ModeKind kind>
-[[gnu::always_inline]] inline void DescribeHex(const SolveContext& s, int x, int y, size_t i, SweepCell& cell) {
+[[gnu::always_inline]] inline void DescribeHex(const SolveContext& s, int x, int y, size_t i, HexStart& cell) {
   if (BlockedAt<kind>(s, x, y, i)) {
-    cell.kept = kBlocked;
+    cell.state = kBlockedHex;
   } else {
-    cell.kept = s.computer_nation && HexDistance(x, y, s.to_x, s.to_y) > s.disk ? kBeyondReach : kUnreached;
+    cell.state = s.computer_nation && HexDistance(x, y, s.to_x, s.to_y) > s.disk ? kBeyondReach : kOpen;
   }
   PriceHex<kind>(s, x, y, i, cell);
 }
@@ -532,15 +572,15 @@ template <ModeKind kind>
 template <ModeKind kind>
 void KindCells(SolveContext& s) {
   for (int t = 0; t < 256; ++t) {
-    SweepCell& cell = s.kind_cells[static_cast<size_t>(t)];
-    cell = SweepCell{kUnreached, 0, kImpassable, kImpassable, 0};
+    HexStart& cell = s.kind_cells[static_cast<size_t>(t)];
+    cell = HexStart{kOpen, 0, kImpassable, kImpassable};
     if constexpr (kind == ModeKind::kNaval) {
-      if (s.points[s.dry_row[t]] == kNoStep) cell.kept = kBlocked;
+      if (s.points[s.dry_row[t]] == kNoStep) cell.state = kBlockedHex;
       cell.off_road = cell.by_road = 1;
     } else if constexpr (kind == ModeKind::kAir) {
       cell.off_road = cell.by_road = 1;
     } else if constexpr (kind == ModeKind::kSurface) {
-      if (s.points[s.condition_row[t]] == kNoStep) cell.kept = kBlocked;
+      if (s.points[s.condition_row[t]] == kNoStep) cell.state = kBlockedHex;
       cell.off_road = s.condition_row[t];
       cell.by_road = s.condition_row[kRoadClass];
     }
@@ -562,6 +602,7 @@ void DescribeCleared(const SolveContext& s, const HexBox& cleared, const HexBox&
     const size_t row = g.Index(0, y);
     SweepCell* const row_cells = cells + scratch.Cell(0, y);
     int16_t* const row_field = scratch.field.data() + scratch.Cell(0, y);
+    uint8_t* const row_states = scratch.states.data() + scratch.Cell(0, y);
     // The links and zones of the row's hexes first, each hex's cell then made whole at once, with its
     // field until the sweep values it: -2 where the unit's rules keep it out, else -1.
     const size_t width = static_cast<size_t>(box.x1 - box.x0 + 1);
@@ -570,7 +611,7 @@ void DescribeCleared(const SolveContext& s, const HexBox& cleared, const HexBox&
     DescribeRow(s, row + static_cast<size_t>(box.x0), width, scratch.links.data());
     for (int x = box.x0; x <= box.x1; ++x) {
       const size_t i = row + static_cast<size_t>(x);
-      SweepCell cell{};
+      HexStart cell{};
       if constexpr (kind == ModeKind::kSurfaceByWeather || kind == ModeKind::kRail) {
         DescribeHex<kind>(s, x, y, i, cell);
       } else {
@@ -581,20 +622,20 @@ void DescribeCleared(const SolveContext& s, const HexBox& cleared, const HexBox&
           DescribeHex<kind>(s, x, y, i, cell);
         } else {
           cell = s.kind_cells[g.terrain[i]];
-          if (s.computer_side_surface && s.kept_out[g.control[i]]) cell.kept = kBlocked;
-          if (s.computer_nation && cell.kept != kBlocked && HexDistance(x, y, s.to_x, s.to_y) > s.disk)
-            cell.kept = kBeyondReach;
+          if (s.computer_side_surface && s.kept_out[g.control[i]]) cell.state = kBlockedHex;
+          if (s.computer_nation && cell.state != kBlockedHex && HexDistance(x, y, s.to_x, s.to_y) > s.disk)
+            cell.state = kBeyondReach;
         }
       }
-      cell.described = links[x];
-      row_cells[x] = cell;
-      row_field[x] = static_cast<int16_t>(cell.kept == kBlocked ? -2 : -1);
+      row_cells[x] = SweepCell{static_cast<uint8_t>(cell.state == kOpen ? 0 : kClosed), links[x], cell.off_road, cell.by_road};
+      row_states[x] = cell.state;
+      row_field[x] = static_cast<int16_t>(cell.state == kBlockedHex ? -2 : -1);
     }
   }
 }
 
 // The sweep's open entries (Buckets) are the hexes whose offers fall due at the bucket's value: each
-// entry packs a cell, what it stands for and the parity of the cell's column.
+// entry packs a cell and what it stands for.
 namespace Entry {
 enum : uint32_t {
   kOffersToAll = 0,     // the hex offers the value to every neighbour (it has no road worth more)
@@ -602,72 +643,68 @@ enum : uint32_t {
   kOffersByRoad = 2,    // to the neighbours it has a road with
   kReached = 3,         // the hex itself is offered the value (the target's offers)
 };
-constexpr int kKindShift = 1;
-constexpr int kCellShift = 3;
-inline uint32_t Pack(size_t cell, uint32_t kind, uint32_t parity) {
-  return static_cast<uint32_t>(cell << kCellShift) | kind << kKindShift | parity;
-}
+constexpr int kCellShift = 2;
+constexpr uint32_t kKindMask = 3;
+inline uint32_t Pack(size_t cell, uint32_t kind) { return static_cast<uint32_t>(cell << kCellShift) | kind; }
 }  // namespace Entry
-
-// Whether the neighbours in sweep order (kSweep) lie in columns of the other parity.
-constexpr uint32_t kSweepOtherParity[6] = {1, 1, 0, 1, 1, 0};
 
 // The offer of `value` from hex n (its description `described`) to its k-th neighbour in sweep order,
 // `offset` cells from it: taken when the neighbour has not been reached yet and, for an offer by or off
 // the road, when the two hexes have a road between them (a link on both facing hexsides) or have not.
-// A neighbour that takes it is reached: it keeps the value and is listed in reached[end] (its cell
-// twice over and its column's parity). Without a
-// branch (which neighbours a hex reaches follows no pattern a processor could learn): the neighbour's
-// kept number is written back either way and the list grows by one only when it took the offer.
+// A neighbour that takes it is reached: it is closed to later offers and its cell is listed in
+// reached[end], to keep the value when it is settled. Without a branch (which neighbours a hex reaches
+// follows no pattern a processor could learn): the neighbour's closed byte is written back either way
+// and the list grows by one only when it took the offer.
 template <int k, uint32_t kind>
-[[gnu::always_inline]] inline size_t Offer(SweepCell* cells, size_t n, uint8_t described, uint32_t parity, int32_t value,
-                                           ptrdiff_t offset, uint32_t* reached, size_t end) {
+[[gnu::always_inline]] inline size_t Offer(SweepCell* cells, size_t n, uint8_t described, ptrdiff_t offset,
+                                           uint32_t* reached, size_t end) {
   const size_t j = n + static_cast<size_t>(offset);
-  SweepCell& there = cells[j];
-  const int32_t kept = there.kept;
-  bool taken = kept == kUnreached;
+  const uint8_t was = cells[j].closed;
+  bool taken = was == 0;
   if constexpr (kind != Entry::kOffersToAll) {
     constexpr int toward = kSweep[k];
     constexpr int back = toward > 3 ? toward - 3 : toward + 3;
-    const bool road = (described >> (toward - 1) & there.described >> (back - 1) & 1) != 0;
+    const bool road = (described >> (toward - 1) & cells[j].described >> (back - 1) & 1) != 0;
     taken = taken && road == (kind == Entry::kOffersByRoad);
+    cells[j].closed = static_cast<uint8_t>(was | static_cast<uint8_t>(taken));
+  } else {
+    cells[j].closed = kClosed;
   }
-  there.kept = taken ? value : kept;
-  reached[end] = static_cast<uint32_t>(2 * j) + (parity ^ kSweepOtherParity[k]);
-  return end + static_cast<size_t>(kept == kUnreached && taken);
+  reached[end] = static_cast<uint32_t>(j);
+  return end + static_cast<size_t>(taken);
 }
 
 // The offers of hex n to its six neighbours, in sweep order; `offsets` are their cells' from its own.
 // Returns the new end of the list of hexes reached.
 template <uint32_t kind>
-[[gnu::always_inline]] inline size_t OfferToNeighbours(SweepCell* cells, size_t n, uint32_t parity, int32_t value,
+[[gnu::always_inline]] inline size_t OfferToNeighbours(SweepCell* cells, size_t n,
                                                        const ptrdiff_t* offsets, uint32_t* reached, size_t end) {
   const uint8_t described = kind == Entry::kOffersToAll ? 0 : cells[n].described;
-  end = Offer<0, kind>(cells, n, described, parity, value, offsets[0], reached, end);
-  end = Offer<1, kind>(cells, n, described, parity, value, offsets[1], reached, end);
-  end = Offer<2, kind>(cells, n, described, parity, value, offsets[2], reached, end);
-  end = Offer<3, kind>(cells, n, described, parity, value, offsets[3], reached, end);
-  end = Offer<4, kind>(cells, n, described, parity, value, offsets[4], reached, end);
-  return Offer<5, kind>(cells, n, described, parity, value, offsets[5], reached, end);
+  end = Offer<0, kind>(cells, n, described, offsets[0], reached, end);
+  end = Offer<1, kind>(cells, n, described, offsets[1], reached, end);
+  end = Offer<2, kind>(cells, n, described, offsets[2], reached, end);
+  end = Offer<3, kind>(cells, n, described, offsets[3], reached, end);
+  end = Offer<4, kind>(cells, n, described, offsets[4], reached, end);
+  return Offer<5, kind>(cells, n, described, offsets[5], reached, end);
 }
 
 // A hex reached by an offer of `offer` (the lowest it gets, as offers reach hexes in the order of their
 // values): its value (with its leaving charge) is its field's, and its own offers fall due at its value
 // plus the price of a step into it, off a road and along one.
-void SettleReached(SweepCell* cells, int16_t* field, const int32_t* points, int rate, Buckets& open, uint32_t listed,
-                   int32_t offer) {
-  const size_t j = listed >> 1;
-  const uint32_t parity = listed & 1;
+void SettleReached(const SweepCell* cells, int32_t* kept, int16_t* field, const int32_t* points, int rate,
+                   Buckets& open, uint32_t listed, int32_t offer) {
+  const size_t j = listed;
   const SweepCell& cell = cells[j];
+  kept[j] = offer;
   const int32_t value = offer + Charge(cell.described, rate);
   field[j] = static_cast<int16_t>(std::min(value, kFieldCap));
   const int32_t off_price = points[cell.off_road], road_price = points[cell.by_road];
   if ((cell.described & kLinkBits) == 0 || road_price == off_price) {
-    if (off_price != kNoStep) open.Push(value + off_price, Entry::Pack(j, Entry::kOffersToAll, parity));
+    if (off_price != kNoStep) open.Push(value + off_price, Entry::Pack(j, Entry::kOffersToAll));
     return;
   }
-  if (off_price != kNoStep) open.Push(value + off_price, Entry::Pack(j, Entry::kOffersOffRoad, parity));
-  if (road_price != kNoStep) open.Push(value + road_price, Entry::Pack(j, Entry::kOffersByRoad, parity));
+  if (off_price != kNoStep) open.Push(value + off_price, Entry::Pack(j, Entry::kOffersOffRoad));
+  if (road_price != kNoStep) open.Push(value + road_price, Entry::Pack(j, Entry::kOffersByRoad));
 }
 
 // The best-first sweep from the target: the offers fall due in the order of their values, each hex is
@@ -677,11 +714,13 @@ void SettleReached(SweepCell* cells, int16_t* field, const int32_t* points, int 
 // queued first, to its neighbours in the box alone (a target outside it is not closed in).
 void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step) {
   SweepCell* const cells = scratch.cells.data();
+  int32_t* const kept = scratch.kept.data();
   int16_t* const field = scratch.field.data();
   const int32_t* const points = scratch.points.data();
   Buckets& open = scratch.open;
   // An offer falls due at most a leaving charge and the dearest step after the value that made it.
   open.Reset(dearest_step + std::max(rate, 0));
+  open.Reserve(6);
 
   const SweepCell& goal = cells[scratch.target];
   for (int k = 0; k < 6; ++k) {
@@ -692,37 +731,41 @@ void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step
     const int toward = kSweep[k], back = toward > 3 ? toward - 3 : toward + 3;
     const bool road = (goal.described >> (toward - 1) & cells[j].described >> (back - 1) & 1) != 0;
     const int32_t offer = points[road ? goal.by_road : goal.off_road];
-    if (offer != kNoStep) open.Push(offer, Entry::Pack(j, Entry::kReached, static_cast<uint32_t>(x & 1)));
+    if (offer != kNoStep) open.Push(offer, Entry::Pack(j, Entry::kReached));
   }
 
   const ptrdiff_t stride = static_cast<ptrdiff_t>(scratch.stride);
   // An even column's diagonal neighbours lie on its own row and the next, an odd column's on the row
-  // before and its own.
-  const ptrdiff_t offsets[2][6] = {{1, stride + 1, stride, stride - 1, -1, -stride},
-                                   {1 - stride, 1, stride, -1, -stride - 1, -stride}};
+  // before and its own; by the parity of the cell's number, an odd column's first.
+  const ptrdiff_t offsets[2][6] = {{1 - stride, 1, stride, -1, -stride - 1, -stride},
+                                   {1, stride + 1, stride, stride - 1, -1, -stride}};
   int32_t value = 0;
   std::vector<uint32_t>& taken = scratch.taken;
   std::vector<uint32_t>& reached = scratch.reached;
-  while (open.TakeLowest(value, taken)) {
-    if (reached.size() < 6 * taken.size()) reached.resize(6 * taken.size());
+  size_t count = 0;
+  while (open.TakeLowest(value, taken, count)) {
+    if (reached.size() < 6 * count) reached.resize(6 * count);
     uint32_t* const list = reached.data();
     size_t end = 0;
-    for (const uint32_t packed : taken) {
+    for (size_t t = 0; t < count; ++t) {
+      const uint32_t packed = taken[t];
       const size_t n = packed >> Entry::kCellShift;
-      const uint32_t parity = packed & 1, kind = (packed >> Entry::kKindShift) & 3;
-      const ptrdiff_t* const around = offsets[parity];
+      const uint32_t kind = packed & Entry::kKindMask;
+      const ptrdiff_t* const around = offsets[n & 1];
       if (kind == Entry::kOffersToAll) {
-        end = OfferToNeighbours<Entry::kOffersToAll>(cells, n, parity, value, around, list, end);
+        end = OfferToNeighbours<Entry::kOffersToAll>(cells, n, around, list, end);
       } else if (kind == Entry::kOffersOffRoad) {
-        end = OfferToNeighbours<Entry::kOffersOffRoad>(cells, n, parity, value, around, list, end);
+        end = OfferToNeighbours<Entry::kOffersOffRoad>(cells, n, around, list, end);
       } else if (kind == Entry::kOffersByRoad) {
-        end = OfferToNeighbours<Entry::kOffersByRoad>(cells, n, parity, value, around, list, end);
-      } else if (cells[n].kept == kUnreached) {
-        cells[n].kept = value;
-        list[end++] = static_cast<uint32_t>(2 * n) + parity;
+        end = OfferToNeighbours<Entry::kOffersByRoad>(cells, n, around, list, end);
+      } else if (cells[n].closed == 0) {
+        cells[n].closed = kClosed;
+        list[end++] = static_cast<uint32_t>(n);
       }
     }
-    for (size_t r = 0; r < end; ++r) SettleReached(cells, field, points, rate, open, list[r], value);
+    // A hex settled pushes two entries at most.
+    open.Reserve(2 * end);
+    for (size_t r = 0; r < end; ++r) SettleReached(cells, kept, field, points, rate, open, list[r], value);
   }
 }
 
@@ -817,8 +860,12 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
     case ModeKind::kSurface: DescribeCleared<ModeKind::kSurface>(s, cleared, box, field); break;
   }
   // The cells around the box are closed, so that no step leaves it.
-  for (int x = box.x0 - 1; x <= box.x1 + 1; ++x) cells[scratch.Cell(x, box.y0 - 1)].kept = cells[scratch.Cell(x, box.y1 + 1)].kept = kBlocked;
-  for (int y = box.y0; y <= box.y1; ++y) cells[scratch.Cell(box.x0 - 1, y)].kept = cells[scratch.Cell(box.x1 + 1, y)].kept = kBlocked;
+  for (int x = box.x0 - 1; x <= box.x1 + 1; ++x) {
+    cells[scratch.Cell(x, box.y0 - 1)].closed = cells[scratch.Cell(x, box.y1 + 1)].closed = kClosed;
+  }
+  for (int y = box.y0; y <= box.y1; ++y) {
+    cells[scratch.Cell(box.x0 - 1, y)].closed = cells[scratch.Cell(box.x1 + 1, y)].closed = kClosed;
+  }
 
   // A target outside the box (a short or spent allowance) still leads into it.
   SweepCell& goal = cells[scratch.target];
@@ -833,11 +880,14 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
       case ModeKind::kSurface: PriceHex<ModeKind::kSurface>(s, to_x, to_y, i, goal); break;
     }
   }
-  goal.kept = 0;
+  goal.closed = kClosed;
   // The mover's own hex is never blocked to it.
   const int ux = Field(u, UnitField::mapx), uy = Field(u, UnitField::mapy);
-  if (OnMap(ux, uy) && box.Holds(ux, uy) && scratch.Cell(ux, uy) != scratch.target && cells[scratch.Cell(ux, uy)].kept == kBlocked)
-    cells[scratch.Cell(ux, uy)].kept = s.computer_nation && HexDistance(ux, uy, to_x, to_y) > s.disk ? kBeyondReach : kUnreached;
+  if (OnMap(ux, uy) && box.Holds(ux, uy) && scratch.Cell(ux, uy) != scratch.target && scratch.states[scratch.Cell(ux, uy)] == kBlockedHex) {
+    const size_t c = scratch.Cell(ux, uy);
+    scratch.states[c] = s.computer_nation && HexDistance(ux, uy, to_x, to_y) > s.disk ? kBeyondReach : kOpen;
+    cells[c].closed = scratch.states[c] == kOpen ? 0 : kClosed;
+  }
 
   // The steps a solve may price: a surface unit's from the rows of the ground conditions it meets, the
   // other modes' 1.

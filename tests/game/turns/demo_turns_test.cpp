@@ -547,9 +547,6 @@ namespace {
 struct DemoScenarioCase {
   const char* file;           // the file of the start window's list
   bool campaign;              // in the Campaigns list (else the Battles list)
-  bool decisive;              // a battle whose end has a winner, or a draw: some side is not a Loss
-  bool judged;                // played on to its last turn after a battle won early, the side holding the
-                              // most objectives at the end is no Loss
   const char* meant_neutral;  // the nation out of the battle that the scenario means to stand aside, or ""
 };
 
@@ -707,7 +704,7 @@ TEST_P(DemoScenarioPlayed, FromTheDeploymentToItsResult) {
   EXPECT_TRUE(turn > last_turn || results.back().find(" has won the Battle !") != std::string::npos) << results.back();
   // A battle won before its last turn goes on: the winner is now a person's, who plays on with E to the
   // end, where the objectives judge every side.
-  for (int presses = 0; c.judged && turn <= last_turn && Form1.Loaded() && presses < 4 * last_turn * side_count; ++presses)
+  for (int presses = 0; turn <= last_turn && Form1.Loaded() && presses < 4 * last_turn * side_count; ++presses)
     SendKey(*Form1, 'E');
   // The boxes of the war itself: reinforcements, a leader falling to the fire the sides now exchange, a
   // nation declaring a free state on the ground it took.
@@ -726,24 +723,23 @@ TEST_P(DemoScenarioPlayed, FromTheDeploymentToItsResult) {
     }
   EXPECT_GT(contact_turn, 0) << "the sides never met";
   EXPECT_LT(contact_turn, last_turn);
-  if (c.decisive) {
+  // Every battle ends with a winner or a draw: some side is not a Loss.
+  {
     bool someone_not_lost = false;
     for (const std::string& result : results) someone_not_lost = someone_not_lost || result.find(": Loss") == std::string::npos;
     EXPECT_TRUE(someone_not_lost) << results.front();
   }
-  if (c.judged) {
-    EXPECT_GT(turn, last_turn) << "the game played on to its end";
-    // The side that holds the most objectives, when one does, does not lose.
-    std::vector<int> held(static_cast<size_t>(side_count) + 1, 0);
-    for (int k = 1; k <= objective_count; ++k) {
-      const int side = objectives(k, ObjectiveField::owner_side);
-      if (side >= 1 && side <= side_count) ++held[static_cast<size_t>(side)];
-    }
-    const auto most = std::max_element(held.begin() + 1, held.end());
-    if (std::count(held.begin() + 1, held.end(), *most) == 1) {
-      const std::string lost = SideRecord.name(static_cast<int>(most - held.begin())) + ": Loss";
-      EXPECT_TRUE(std::find(results.begin(), results.end(), lost) == results.end()) << lost << " holding " << *most;
-    }
+  EXPECT_GT(turn, last_turn) << "the game played on to its end";
+  // The side that holds the most objectives, when one does, does not lose.
+  std::vector<int> held(static_cast<size_t>(side_count) + 1, 0);
+  for (int k = 1; k <= objective_count; ++k) {
+    const int side = objectives(k, ObjectiveField::owner_side);
+    if (side >= 1 && side <= side_count) ++held[static_cast<size_t>(side)];
+  }
+  const auto most = std::max_element(held.begin() + 1, held.end());
+  if (std::count(held.begin() + 1, held.end(), *most) == 1) {
+    const std::string lost = SideRecord.name(static_cast<int>(most - held.begin())) + ": Loss";
+    EXPECT_TRUE(std::find(results.begin(), results.end(), lost) == results.end()) << lost << " holding " << *most;
   }
   EXPECT_GT(units_in_first_turn, 0) << "side 1's units on the map in its first turn";
   // Every reinforcement came on, but one whose turn the battle did not reach, or whose side broke and
@@ -756,13 +752,13 @@ TEST_P(DemoScenarioPlayed, FromTheDeploymentToItsResult) {
 }
 
 const DemoScenarioCase kDemoScenarios[] = {
-    {"salt_coast.scn", false, true, true, "Corvenia"},
-    {"harrow_ridge.scn", false, true, true, ""},
-    {"velm_crossing.scn", false, true, true, ""},
-    {"velmarch_occupation.scn", false, true, false, ""},
-    {"salt_coast_beachhead.scn", false, true, true, "Corvenia"},
-    {"world.scn", false, true, true, ""},
-    {"estrava_campaign1.scn", true, true, true, ""},
+    {"salt_coast.scn", false, "Corvenia"},
+    {"harrow_ridge.scn", false, ""},
+    {"velm_crossing.scn", false, ""},
+    {"velmarch_occupation.scn", false, ""},
+    {"salt_coast_beachhead.scn", false, "Corvenia"},
+    {"world.scn", false, ""},
+    {"estrava_campaign1.scn", true, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryScenario, DemoScenarioPlayed, testing::ValuesIn(kDemoScenarios),
