@@ -25,7 +25,7 @@
 
 namespace {
 
-bool Started() {
+bool AirScenarioStarted() {
   static const bool started = [] {
     LargeScenarioFolder();
     return StartLargeScenarioWithSideOneToMove(2);
@@ -33,9 +33,9 @@ bool Started() {
   return started;
 }
 
-using Snapshot = UnitTablesSnapshot;
+using AirSnapshot = UnitTablesSnapshot;
 
-void PlayAsComputer() {
+void PlayAirSidesAsComputer() {
   SetInstantMode(true);
   current_side = 1;
   current_nation = 1;
@@ -46,7 +46,7 @@ void PlayAsComputer() {
   BuildAiCityLists();
 }
 
-void StopPlaying() {
+void StopAirSidesPlaying() {
   computer_busy = 0;
   ai_phase = 0;
   target_unit = 0;
@@ -69,10 +69,10 @@ void AirStepsOfAWarTurn(int only) {
 }
 
 void AirStep(benchmark::State& state) {
-  if (!Started()) return state.SkipWithError("the large scenario did not start");
-  Snapshot start;
+  if (!AirScenarioStarted()) return state.SkipWithError("the large scenario did not start");
+  AirSnapshot start;
   start.Take();
-  PlayAsComputer();
+  PlayAirSidesAsComputer();
   int aircraft = 0, carriers = 0, moved = 0;
   for (int u = 1; u <= unit_count; ++u) {
     if (unit_table(u, UnitField::side) != 1) continue;
@@ -97,7 +97,7 @@ void AirStep(benchmark::State& state) {
   state.counters["carriers"] = carriers;
   state.counters["units_moved"] = moved;
   start.Restore();
-  StopPlaying();
+  StopAirSidesPlaying();
 }
 BENCHMARK(AirStep)
     ->ArgName("step")

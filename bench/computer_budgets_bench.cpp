@@ -24,7 +24,7 @@
 
 namespace {
 
-struct Snapshot {
+struct BudgetSnapshot {
   VbTable<int16_t> units, ground, air;
   VbTable<uint8_t> control;
   int count = 0;
@@ -52,7 +52,7 @@ void GiveBudgets(int n) {
 }
 
 // One snapshot for the three benchmarks: the scenario starts once.
-Snapshot snapshot;
+BudgetSnapshot snapshot;
 
 // What the last pass bought: the units, the points spent, and a mark of their classes and hexes (the
 // same in every build that takes the same decisions).
@@ -68,7 +68,7 @@ void CountPurchases(benchmark::State& state) {
   state.counters["mark"] = static_cast<double>(mark);
 }
 
-bool PrepareSideTwo() {
+bool PrepareBudgetSideTwo() {
   static bool ready = false;
   if (ready) return true;
   LargeScenarioFolder();
@@ -94,7 +94,7 @@ bool PrepareSideTwo() {
 }
 
 void WarTurnPurchaseProgrammes(benchmark::State& state) {
-  if (!PrepareSideTwo()) return state.SkipWithError("the large scenario did not start");
+  if (!PrepareBudgetSideTwo()) return state.SkipWithError("the large scenario did not start");
   for (auto _ : state) {
     state.PauseTiming();
     snapshot.Restore();
@@ -114,7 +114,7 @@ void WarTurnPurchaseProgrammes(benchmark::State& state) {
 BENCHMARK(WarTurnPurchaseProgrammes)->Unit(benchmark::kMillisecond);
 
 void TurnOnePurchasePlan(benchmark::State& state) {
-  if (!PrepareSideTwo()) return state.SkipWithError("the large scenario did not start");
+  if (!PrepareBudgetSideTwo()) return state.SkipWithError("the large scenario did not start");
   const int16_t saved_turn = turn;
   for (auto _ : state) {
     state.PauseTiming();
@@ -131,7 +131,7 @@ void TurnOnePurchasePlan(benchmark::State& state) {
 BENCHMARK(TurnOnePurchasePlan)->Unit(benchmark::kMillisecond);
 
 void OnePeaceTurn(benchmark::State& state) {
-  if (!PrepareSideTwo()) return state.SkipWithError("the large scenario did not start");
+  if (!PrepareBudgetSideTwo()) return state.SkipWithError("the large scenario did not start");
   for (auto _ : state) {
     state.PauseTiming();
     snapshot.Restore();

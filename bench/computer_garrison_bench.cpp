@@ -24,7 +24,7 @@
 
 namespace {
 
-bool Started() {
+bool GarrisonScenarioStarted() {
   static const bool started = [] {
     LargeScenarioFolder();
     // The same start every run: the passes' counters can then be compared between builds.
@@ -38,7 +38,7 @@ bool Started() {
 }
 
 // The units, stacks, points and map grids the phases change, put back before each pass.
-struct Snapshot : UnitTablesSnapshot {
+struct GarrisonSnapshot : UnitTablesSnapshot {
   VbTable<int16_t> rail_used, naval, reserve;
   VbTable<int32_t> points;
   VbTable<uint8_t> terrain, control;
@@ -63,8 +63,8 @@ struct Snapshot : UnitTablesSnapshot {
 };
 
 void RunPhase(benchmark::State& state, const std::function<void()>& phase) {
-  if (!Started()) return state.SkipWithError("the large scenario did not start");
-  Snapshot start;
+  if (!GarrisonScenarioStarted()) return state.SkipWithError("the large scenario did not start");
+  GarrisonSnapshot start;
   start.Take();
   SetInstantMode(true);
   current_side = 1;

@@ -21,7 +21,7 @@ namespace {
 constexpr int kPurchases = 100;
 
 // Side 2 to move under the computer, its first nation acting, every unit seen.
-bool PrepareSideTwo() {
+bool PrepareGroundSideTwo() {
   static bool open = false;
   if (open) return true;
   if (!StartLargeScenarioWithSideOneToMove(2)) return false;
@@ -50,7 +50,7 @@ void RemoveUnitsAfter(int16_t units) {
 }
 
 void GroundPhasesOfOneWarTurn(benchmark::State& state) {
-  if (!PrepareSideTwo()) return state.SkipWithError("the large scenario did not start");
+  if (!PrepareGroundSideTwo()) return state.SkipWithError("the large scenario did not start");
   for (auto _ : state) {
     state.PauseTiming();
     for (int u = 1; u <= unit_count; ++u) unit_table(u, UnitField::moved) = unit_table(u, UnitField::fired) = 0;
@@ -66,7 +66,7 @@ void GroundPhasesOfOneWarTurn(benchmark::State& state) {
 BENCHMARK(GroundPhasesOfOneWarTurn)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void HundredComputerPurchases(benchmark::State& state) {
-  if (!PrepareSideTwo()) return state.SkipWithError("the large scenario did not start");
+  if (!PrepareGroundSideTwo()) return state.SkipWithError("the large scenario did not start");
   const int16_t units = unit_count;
   ClearPurchaseEquipmentList();
   LoadPurchaseEquipmentList(PurchaseListMode::own, current_nation);

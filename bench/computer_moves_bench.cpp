@@ -26,7 +26,7 @@
 
 namespace {
 
-bool Started() {
+bool MovesScenarioStarted() {
   static const bool started = [] {
     LargeScenarioFolder();
     return StartLargeScenarioWithSideOneToMove(1);
@@ -35,7 +35,7 @@ bool Started() {
 }
 
 // The units, stacks and rail counts as the scenario left them, put back before each pass.
-struct Snapshot : UnitTablesSnapshot {
+struct MovesSnapshot : UnitTablesSnapshot {
   VbTable<int16_t> rail_used;
   void Take() {
     UnitTablesSnapshot::Take();
@@ -48,7 +48,7 @@ struct Snapshot : UnitTablesSnapshot {
 };
 
 // Plays as the computer for side 1's first nation.
-void PlayAsComputer() {
+void PlayMovesSidesAsComputer() {
   SetInstantMode(true);
   current_side = 1;
   SideRecord.computer(1) = 1;
@@ -57,7 +57,7 @@ void PlayAsComputer() {
     if (NationRecord.side(n) == 1 && NationRecord.ai_posture(n) == 0) NationRecord.ai_posture(n) = 11;
 }
 
-void StopPlaying() {
+void StopMovesSidesPlaying() {
   computer_busy = 0;
   ai_phase = 0;
   target_unit = 0;
@@ -96,13 +96,13 @@ std::vector<Journey> Journeys() {
 }
 
 void LongMovesOf200GroundUnits(benchmark::State& state) {
-  if (!Started()) return state.SkipWithError("the large scenario did not start");
+  if (!MovesScenarioStarted()) return state.SkipWithError("the large scenario did not start");
   current_nation = 1;
   const std::vector<Journey> journeys = Journeys();
   if (journeys.empty()) return state.SkipWithError("no ground unit with a journey");
-  Snapshot start;
+  MovesSnapshot start;
   start.Take();
-  PlayAsComputer();
+  PlayMovesSidesAsComputer();
   int moved = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -121,15 +121,15 @@ void LongMovesOf200GroundUnits(benchmark::State& state) {
   state.counters["units"] = static_cast<double>(journeys.size());
   state.counters["units_moved"] = moved;
   start.Restore();
-  StopPlaying();
+  StopMovesSidesPlaying();
 }
 BENCHMARK(LongMovesOf200GroundUnits)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void PassengersForEveryVehicleOfANation(benchmark::State& state) {
-  if (!Started()) return state.SkipWithError("the large scenario did not start");
-  Snapshot start;
+  if (!MovesScenarioStarted()) return state.SkipWithError("the large scenario did not start");
+  MovesSnapshot start;
   start.Take();
-  PlayAsComputer();
+  PlayMovesSidesAsComputer();
   current_nation = 1;
   std::vector<int16_t> vehicles;
   for (int16_t u = 1; u <= unit_count; ++u) {
@@ -150,16 +150,16 @@ void PassengersForEveryVehicleOfANation(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(vehicles.size()));
   state.counters["vehicles"] = static_cast<double>(vehicles.size());
   start.Restore();
-  StopPlaying();
+  StopMovesSidesPlaying();
 }
 BENCHMARK(PassengersForEveryVehicleOfANation)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Twenty units of side 1 nearest the enemy, each with the nearest enemy as its target.
 void AttackLoopAlongAFront(benchmark::State& state) {
-  if (!Started()) return state.SkipWithError("the large scenario did not start");
-  Snapshot start;
+  if (!MovesScenarioStarted()) return state.SkipWithError("the large scenario did not start");
+  MovesSnapshot start;
   start.Take();
-  PlayAsComputer();
+  PlayMovesSidesAsComputer();
   current_nation = 1;
   struct Attack {
     int16_t unit, target;
@@ -190,7 +190,7 @@ void AttackLoopAlongAFront(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(front.size()));
   state.counters["units"] = static_cast<double>(front.size());
   start.Restore();
-  StopPlaying();
+  StopMovesSidesPlaying();
 }
 BENCHMARK(AttackLoopAlongAFront)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -39,7 +39,7 @@ namespace {
 constexpr int kDepotClass = 18, kFreighterClass = 17, kNavalTarget = 3, kTargetTypeWord = 9, kClassWord = 1;
 constexpr int kEnemyNation = 4, kEnemySide = 2;
 
-bool Started() {
+bool NavalScenarioStarted() {
   static const bool started = [] {
     LargeScenarioFolder();
     return StartLargeScenarioWithSideOneToMove(2);
@@ -48,7 +48,7 @@ bool Started() {
 }
 
 // The units, stacks, field and points the steps change, put back before each pass.
-struct Snapshot : UnitTablesSnapshot {
+struct NavalSnapshot : UnitTablesSnapshot {
   VbTable<int16_t> supply;
   VbTable<int32_t> points;
   void Take() {
@@ -109,7 +109,7 @@ void ContestTheSea() {
   }
 }
 
-void PlayAsComputer(bool contested) {
+void PlayNavalSidesAsComputer(bool contested) {
   SetInstantMode(true);
   current_side = 1;
   current_nation = 1;
@@ -123,7 +123,7 @@ void PlayAsComputer(bool contested) {
   LaySupplyField();
 }
 
-void StopPlaying() {
+void StopNavalSidesPlaying() {
   computer_busy = 0;
   ai_phase = 0;
   target_unit = 0;
@@ -144,11 +144,11 @@ void NavalStepsOfAWarTurn(int only) {
 }
 
 void NavalStep(benchmark::State& state) {
-  if (!Started()) return state.SkipWithError("the large scenario did not start");
-  Snapshot scenario;
+  if (!NavalScenarioStarted()) return state.SkipWithError("the large scenario did not start");
+  NavalSnapshot scenario;
   scenario.Take();
-  PlayAsComputer(state.range(1) == 1);
-  Snapshot start;
+  PlayNavalSidesAsComputer(state.range(1) == 1);
+  NavalSnapshot start;
   start.Take();
   int ships = 0, out_of_supply = 0, moved = 0, created = 0;
   for (int u = 1; u <= unit_count; ++u) {
@@ -180,7 +180,7 @@ void NavalStep(benchmark::State& state) {
   state.counters["units_created"] = created;
   scenario.Restore();
   SetFastRimSearches(true);
-  StopPlaying();
+  StopNavalSidesPlaying();
 }
 BENCHMARK(NavalStep)
     ->ArgNames({"step", "sea", "fast"})

@@ -19,7 +19,7 @@
 namespace {
 
 // What a pass of the step changes, kept to put back before the next pass.
-struct Snapshot {
+struct OrdersSnapshot {
   VbTable<int16_t> units, ground, air, maze_field;
   VbTable<uint8_t> control;
   void Take() {
@@ -36,7 +36,7 @@ struct Snapshot {
   }
 };
 
-bool PrepareSideTwo(Snapshot& snapshot) {
+bool PrepareOrdersSideTwo(OrdersSnapshot& snapshot) {
   static bool ready = false;
   if (ready) return true;
   LargeScenarioFolder();
@@ -60,8 +60,8 @@ bool PrepareSideTwo(Snapshot& snapshot) {
 }
 
 void FindingTargetsOfOneNation(benchmark::State& state) {
-  static Snapshot snapshot;
-  if (!PrepareSideTwo(snapshot)) return state.SkipWithError("the large scenario did not start");
+  static OrdersSnapshot snapshot;
+  if (!PrepareOrdersSideTwo(snapshot)) return state.SkipWithError("the large scenario did not start");
   computer_busy = -1;
   for (auto _ : state) {
     state.PauseTiming();

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kViewWidth = 1920, kViewHeight = 1080;
 constexpr int16_t kHexUnits = 6, kUnitFactors = 5, kFirer = 7, kTankFactors = 10;
 // The demo weapons table's long 75 mm tank gun.
 constexpr int16_t kTankGunRow = 7;

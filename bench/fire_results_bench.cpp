@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kHexUnits = 6, kUnitFactors = 5;
+constexpr int kResultsHexUnits = 6, kResultsUnitFactors = 5;
 
 struct TargetHex {
   int16_t x = 0, y = 0;
@@ -31,12 +31,12 @@ TargetHex* PrepareTargetHex() {
   hex.x = static_cast<int16_t>(map_max_x / 2);
   hex.y = static_cast<int16_t>(map_max_y / 2);
   while (ground_stack(hex.x, hex.y) != 0) ++hex.x;
-  for (int16_t u = 1; u <= kHexUnits; ++u) {
+  for (int16_t u = 1; u <= kResultsHexUnits; ++u) {
     UnlinkUnitFromHex(u);
     unit_table(u, UnitField::surface_or_air) = 0;
     unit_table(u, UnitField::clss) = 0;
     unit_table(u, UnitField::side) = 1;
-    unit_table(u, UnitField::strength) = kUnitFactors;
+    unit_table(u, UnitField::strength) = kResultsUnitFactors;
     unit_table(u, UnitField::trans2) = 0;
     unit_table(u, UnitField::morale_state) = 0;
     unit_equipment(9, u) = 0;
@@ -45,7 +45,7 @@ TargetHex* PrepareTargetHex() {
     PlaceUnitInHex(hex.x, hex.y, u);
   }
   // A game under way has destroyed units whose indexes the split-off factors take again.
-  for (int16_t u = kHexUnits + 1; u <= kHexUnits + 30; ++u) {
+  for (int16_t u = kResultsHexUnits + 1; u <= kResultsHexUnits + 30; ++u) {
     UnlinkUnitFromHex(u);
     unit_table(u, UnitField::strength) = 0;
   }

@@ -14,6 +14,8 @@ inline constexpr int kLargeMapRows = 300;
 inline constexpr int kLargeUnitCount = 3000;
 // Its scenario file, in the game folder's "\scenario\" folder.
 inline constexpr const char* kLargeScenarioFile = "large.scn";
+// The map window's size in the benchmarks that draw the large scenario: a full-HD screen.
+inline constexpr int kViewWidth = 1920, kViewHeight = 1080;
 
 // Writes the large scenario (large.scn, large.oob and the map set large.map with its companions) into
 // the "\scenario\" folder of the game folder `game_folder`; returns "" or what could not be written.

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kViewWidth = 1920, kViewHeight = 1080;
 // The sweep: 1000 hexes, a block 40 columns wide and 25 rows high centred on the tank.
 constexpr int kSweepColumns = 40, kSweepRows = 25;
 // Enemy tanks on the hexes 1 to 3 away from the tank, one on every third hex of those rings.

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kViewWidth = 1920, kViewHeight = 1080;
-
 // The large scenario opened, its map window shown with a 1920 x 1080 map picture, the view in the
 // middle of the map; false when the scenario did not start.
 bool ShowLargeMapView() {

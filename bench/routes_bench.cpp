@@ -15,7 +15,7 @@
 
 namespace {
 
-bool Started() {
+bool RoutesScenarioStarted() {
   static const bool started = [] {
     LargeScenarioFolder();
     return StartLargeScenario();
@@ -48,7 +48,7 @@ bool FindPair(int distance, Wanted&& wanted, int& x1, int& y1, int& x2, int& y2)
 }
 
 void NavalRouteOver200Hexes(benchmark::State& state) {
-  if (!Started()) return state.SkipWithError("the large scenario did not start");
+  if (!RoutesScenarioStarted()) return state.SkipWithError("the large scenario did not start");
   int x1, y1, x2, y2;
   if (!FindPair(200, [](int x, int y) { return terrain_map(x, y, 0) == 0; }, x1, y1, x2, y2))
     return state.SkipWithError("no two sea hexes 200 apart");
@@ -63,7 +63,7 @@ void NavalRouteOver200Hexes(benchmark::State& state) {
 BENCHMARK(NavalRouteOver200Hexes)->Unit(benchmark::kMillisecond);
 
 void ApproachFieldOf60Hexes(benchmark::State& state) {
-  if (!Started()) return state.SkipWithError("the large scenario did not start");
+  if (!RoutesScenarioStarted()) return state.SkipWithError("the large scenario did not start");
   int x1, y1, x2, y2;
   auto land = [](int x, int y) { return terrain_map(x, y, 0) != 0 && terrain_map(x, y, 0) <= 14 && ground_stack(x, y) == 0; };
   if (!FindPair(60, land, x1, y1, x2, y2)) return state.SkipWithError("no two land hexes 60 apart");
@@ -84,7 +84,7 @@ void ApproachFieldOf60Hexes(benchmark::State& state) {
 BENCHMARK(ApproachFieldOf60Hexes)->Unit(benchmark::kMillisecond);
 
 void TargetRouteFieldOfRadius120(benchmark::State& state) {
-  if (!Started()) return state.SkipWithError("the large scenario did not start");
+  if (!RoutesScenarioStarted()) return state.SkipWithError("the large scenario did not start");
   int16_t unit = 1;
   int rx = -1, ry = -1;
   current_nation = unit_table(unit, UnitField::nation);
@@ -106,7 +106,7 @@ void TargetRouteFieldOfRadius120(benchmark::State& state) {
 BENCHMARK(TargetRouteFieldOfRadius120)->Unit(benchmark::kMillisecond);
 
 void WaterBodyMapOfTheWholeMap(benchmark::State& state) {
-  if (!Started()) return state.SkipWithError("the large scenario did not start");
+  if (!RoutesScenarioStarted()) return state.SkipWithError("the large scenario did not start");
   for (auto _ : state) {
     BuildWaterBodyMap();
     benchmark::DoNotOptimize(land_mass(1, 1));

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kViewWidth = 1920, kViewHeight = 1080;
-
 // The large scenario opened with its map window, every unit placed, both sides a person's; false when
 // the scenario did not start.
 bool PrepareLargeTurns() {

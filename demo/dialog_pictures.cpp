@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr int kWidth = 167;
-constexpr int kHeight = 120;
+constexpr int kSceneWidth = 167;
+constexpr int kSceneHeight = 120;
 
 // Sky from `top` at the upper edge to `bottom` at the horizon, ground below it with a little texture.
 DemoPicture Landscape(uint32_t top, uint32_t bottom, uint32_t ground, int horizon, int seed) {
-  DemoPicture scene(kWidth, kHeight);
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) {
+  DemoPicture scene(kSceneWidth, kSceneHeight);
+  for (int y = 0; y < kSceneHeight; ++y)
+    for (int x = 0; x < kSceneWidth; ++x) {
       if (y < horizon) {
         const double t = static_cast<double>(y) / horizon;
         scene.SetPixel(x, y, Rgb(static_cast<int>(RedPart(top) * (1 - t) + RedPart(bottom) * t),
@@ -43,8 +43,8 @@ DemoPicture Armour() {
 // A destroyer under way on a grey sea.
 DemoPicture Destroyer() {
   DemoPicture scene = Landscape(Rgb(96, 112, 130), Rgb(180, 188, 196), Rgb(52, 74, 92), 64, 5);
-  for (int y = 68; y < kHeight; y += 7)
-    for (int x = (y * 13) % 20; x < kWidth; x += 22) scene.Line(x, y, x + 8, y, Rgb(120, 140, 156), 1);
+  for (int y = 68; y < kSceneHeight; y += 7)
+    for (int x = (y * 13) % 20; x < kSceneWidth; x += 22) scene.Line(x, y, x + 8, y, Rgb(120, 140, 156), 1);
   const uint32_t grey = Rgb(74, 78, 84);
   scene.FillPolygon({{20, 74}, {146, 74}, {134, 86}, {30, 86}}, grey);
   scene.FillRect(62, 62, 30, 12, grey);

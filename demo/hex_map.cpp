@@ -17,7 +17,7 @@ namespace {
 constexpr int16_t kMapVersion = 570;
 constexpr int kNameLength = 20;
 
-void PutInt16(std::string& bytes, int value) {
+void PutMapInt16(std::string& bytes, int value) {
   bytes += static_cast<char>(value & 0xFF);
   bytes += static_cast<char>((value >> 8) & 0xFF);
 }
@@ -26,7 +26,7 @@ template <typename T>
 void PutGrid(std::string& bytes, const std::vector<T>& grid) {
   for (T value : grid) {
     if constexpr (sizeof(T) == 1) bytes += static_cast<char>(value);
-    else PutInt16(bytes, value);
+    else PutMapInt16(bytes, value);
   }
 }
 
@@ -52,21 +52,21 @@ std::vector<std::array<int16_t, 6>> BuildObjectiveList(DemoMap& map) {
 std::string MapBytes(DemoMap& map) {
   const auto objectives = BuildObjectiveList(map);
   std::string bytes = "Version ";
-  PutInt16(bytes, kMapVersion);
-  PutInt16(bytes, map.max_x);
-  PutInt16(bytes, map.max_y);
+  PutMapInt16(bytes, kMapVersion);
+  PutMapInt16(bytes, map.max_x);
+  PutMapInt16(bytes, map.max_y);
   PutGrid(bytes, map.terrain);
   PutGrid(bytes, map.tiles);
   PutGrid(bytes, map.control);
   PutGrid(bytes, map.deployment);
   PutGrid(bytes, map.land_mass);
-  PutInt16(bytes, static_cast<int>(objectives.size()));
+  PutMapInt16(bytes, static_cast<int>(objectives.size()));
   // Field by field, each over rows 0..C; row 0 holds no objective.
   for (int field = 0; field < 6; ++field) {
-    PutInt16(bytes, 0);
-    for (const auto& row : objectives) PutInt16(bytes, row[static_cast<size_t>(field)]);
+    PutMapInt16(bytes, 0);
+    for (const auto& row : objectives) PutMapInt16(bytes, row[static_cast<size_t>(field)]);
   }
-  PutInt16(bytes, static_cast<int>(map.set_name.size()));
+  PutMapInt16(bytes, static_cast<int>(map.set_name.size()));
   bytes += map.set_name;
   return bytes;
 }

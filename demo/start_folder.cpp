@@ -19,7 +19,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // A text file of the sources with its line ends made CR LF, as the game's text files are written.
-std::string ReadSourceLines(const std::string& path, std::vector<std::string>* lines_out = nullptr) {
+std::string ReadSourceText(const std::string& path, std::vector<std::string>* lines_out = nullptr) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error(path + " not found.");
   std::string text, line;
@@ -115,12 +115,12 @@ std::vector<int16_t> Chime(int rate) {
 }
 
 // An item-text line holding one quoted item.
-std::string Quoted(const std::string& text) { return "\"" + text + "\"\r\n"; }
+std::string QuotedLine(const std::string& text) { return "\"" + text + "\"\r\n"; }
 
 // Writes the descriptions of the listed scenarios (the scenario files come from their own sources).
 void WriteScenarioDescriptions(const std::string& sources, const std::string& target) {
   std::vector<std::string> lines;
-  ReadSourceLines(sources + "/start/descriptions.txt", &lines);
+  ReadSourceText(sources + "/start/descriptions.txt", &lines);
   std::string scenario, description;
   auto finish = [&] {
     if (scenario.empty()) return;
@@ -135,7 +135,7 @@ void WriteScenarioDescriptions(const std::string& sources, const std::string& ta
     } else if (scenario.empty()) {
       scenario = line;
     } else {
-      description += Quoted(line);
+      description += QuotedLine(line);
     }
   }
   finish();
@@ -145,9 +145,9 @@ void WriteScenarioDescriptions(const std::string& sources, const std::string& ta
 
 std::string WriteStartFiles(const std::string& sources, const std::string& target) {
   try {
-    WriteWholeFile(target + "/opt_set.txt", ReadSourceLines(sources + "/start/opt_set.txt"));
-    WriteWholeFile(target + "/data/hex_info.txt", ReadSourceLines(sources + "/start/hex_info.txt"));
-    WriteWholeFile(target + "/dvtlabel.txt", ReadSourceLines(sources + "/start/dvtlabel.txt"));
+    WriteWholeFile(target + "/opt_set.txt", ReadSourceText(sources + "/start/opt_set.txt"));
+    WriteWholeFile(target + "/data/hex_info.txt", ReadSourceText(sources + "/start/hex_info.txt"));
+    WriteWholeFile(target + "/dvtlabel.txt", ReadSourceText(sources + "/start/dvtlabel.txt"));
     WriteScenarioDescriptions(sources, target);
     if (!StartPicture().SaveJpg(target + "/graphics/dravex.jpg")) return "graphics/dravex.jpg";
     if (!HelpPicture().SaveGif(target + "/graphics/720x520.gif")) return "graphics/720x520.gif";

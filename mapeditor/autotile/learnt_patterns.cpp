@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr int kClear = 1, kMountain = 3, kCity = 5, kAirfield = 6, kForest = 8, kPort = 14;
+using terrain_kind::kClear, terrain_kind::kMountain, terrain_kind::kCity, terrain_kind::kAirfield,
+      terrain_kind::kForest, terrain_kind::kPort;
 // A key with no connected side.
 constexpr const char* kLonelyKey = "0-0-0-0-0-0";
 

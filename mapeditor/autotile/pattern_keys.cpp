@@ -13,7 +13,7 @@
 namespace {
 
 // Terrain kinds whose hexes carry roads on every side.
-constexpr int kCity = 5, kAirfield = 6, kPort = 14;
+using terrain_kind::kCity, terrain_kind::kAirfield, terrain_kind::kPort;
 // A hexside layer's value for a road link.
 constexpr int kRoadLink = 1;
 

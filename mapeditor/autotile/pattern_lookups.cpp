@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kRiver = 2;
+using terrain_kind::kRiver;
 
 // The records of a pattern file (within the caller's batch); a file that does not exist is created
 // holding the end marker alone, so the mapmaker finds every side mask the editor has asked for.

@@ -19,8 +19,8 @@
 namespace {
 
 // Terrain kinds the choice treats apart.
-constexpr int kSea = 0, kRiver = 2, kCity = 5, kAirfield = 6, kForest = 8, kWoods = 10, kStream = 11,
-              kMajorRiver = 12, kPort = 14;
+using terrain_kind::kSea, terrain_kind::kRiver, terrain_kind::kCity, terrain_kind::kAirfield,
+      terrain_kind::kForest, terrain_kind::kWoods, terrain_kind::kStream, terrain_kind::kMajorRiver, terrain_kind::kPort;
 // The tile older maps used for a hex without a proper tile; it is always chosen anew.
 constexpr int kPlaceHolderTile = 544;
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kClear = 1, kMountain = 3, kForest = 8, kSlope = 19;
+using terrain_kind::kClear, terrain_kind::kMountain, terrain_kind::kForest, terrain_kind::kSlope;
 constexpr int kRoadLink = 1;
 
 // The lowest tile from `from` to max_tile of a terrain kind, or -1.

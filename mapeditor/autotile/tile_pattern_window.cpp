@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kTileLeft = 60, kTileTop = 56, kTileWidth = 120, kTileHeight = 100;
-constexpr int kPort = 14;
+using terrain_kind::kPort;
 
 }  // namespace
 

@@ -8,6 +8,13 @@
 #include "mapeditor/autotile/tile_files.h"
 #include "platform/runtime/vb_table.h"
 
+// The terrain kinds the tile choice, its passes and its patterns treat apart, as the terrain layer
+// numbers them.
+namespace terrain_kind {
+inline constexpr int kSea = 0, kClear = 1, kRiver = 2, kMountain = 3, kCity = 5, kAirfield = 6, kForest = 8,
+                     kWoods = 10, kStream = 11, kMajorRiver = 12, kPort = 14, kSlope = 19;
+}  // namespace terrain_kind
+
 // The highest tile number of the tile sheet; set when the tile sheet window loads the sheet.
 extern int16_t max_tile;
 // Terrain kind of each tile 0..max_tile: what a hex's terrain layer takes when the tile is placed.

@@ -14,7 +14,7 @@ namespace {
 // Terrain kinds the control rules name.
 constexpr int kCity = 5, kAirfield = 6, kPort = 14;
 // Objective kinds.
-constexpr int kSecondary = 1, kPrimary = 2;
+constexpr int kSecondaryObjective = 1, kPrimaryObjective = 2;
 constexpr uint8_t kRoadLink = 1;
 
 uint8_t Stored(int16_t nation_or_kind) { return static_cast<uint8_t>(nation_or_kind); }
@@ -69,7 +69,7 @@ void SetDefaultControl(const HexArea& area) {
       const int kind = ed_terrain_map(x, y, 0);
       if (IsControlPoint(kind)) {
         ed_control_map(x, y, 0) = Stored(chosen_controller);
-        ed_control_map(x, y, 1) = kind == kCity ? Stored(chosen_objective_kind) : kind == kAirfield ? kSecondary : kPrimary;
+        ed_control_map(x, y, 1) = kind == kCity ? Stored(chosen_objective_kind) : kind == kAirfield ? kSecondaryObjective : kPrimaryObjective;
         ed_original_owner(x, y) = Stored(chosen_original_owner);
       } else if (IsRoadHex(x, y)) {
         ed_control_map(x, y, 0) = Stored(chosen_controller);
@@ -133,10 +133,10 @@ ObjectiveCounts CountObjectivesOf(int nation) {
     if (!HexOnMap(x, y) || ed_control_map(x, y, 0) != nation) continue;
     const int kind = ed_terrain_map(x, y, 0);
     if (kind != kCity && kind != kPort) continue;
-    if (ed_control_map(x, y, 1) == kSecondary) {
+    if (ed_control_map(x, y, 1) == kSecondaryObjective) {
       ++counts.secondaries;
       counts.points += 1;
-    } else if (ed_control_map(x, y, 1) == kPrimary) {
+    } else if (ed_control_map(x, y, 1) == kPrimaryObjective) {
       ++counts.primaries;
       counts.points += 25;
     }

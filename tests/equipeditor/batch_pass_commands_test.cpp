@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::vector<PairRecord> kThree = {
+const std::vector<PairRecord> kBatchRecords = {
     {"Averages", {{1, 0}, {16, 3}, {44, 5}, {45, 5}}},
     {"Rifles", {{1, 0}, {16, 3}, {44, 5}, {45, 9}}},
     {"Carrier", {{1, 14}, {16, 6}, {41, 12}, {44, 7}, {45, 5}}},
@@ -16,7 +16,7 @@ const std::vector<PairRecord> kThree = {
 
 TEST(BatchPassCommands, MenusRunThePassesAndTheShownRecordFollows) {
   EditorFolder folder;
-  folder.OpenInWindow(kThree);
+  folder.OpenInWindow(kBatchRecords);
   PickMenu(*Form1->mSounds);
   EXPECT_EQ(FieldOf(folder.Efile(), 2, 31), 614);
   EXPECT_EQ(FieldOf(folder.Efile(), 2, 32), 2076);

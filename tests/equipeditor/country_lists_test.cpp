@@ -10,13 +10,11 @@
 
 namespace {
 
-enum : int { kClass = 1, kCost = 22, kN1 = 44, kN2 = 45 };
-
 const std::vector<std::string> kClasses = {"Infantry", "Tank", "Artillery"};
 
 // Records of three classes: generic infantry and tanks, Alvora's own infantry, Belmark's own artillery,
 // a tank of cost 0, a tank of a nation beyond the nations file and one of a class the file does not name.
-const std::vector<PairRecord> kRecords = {
+const std::vector<PairRecord> kListRecords = {
     {"Averages", {{kCost, 10}}},
     {"Militia", {{kCost, 10}}},
     {"Alvoran Rifles", {{kCost, 5}, {kN1, 2}}},
@@ -43,7 +41,7 @@ std::vector<EquipmentRecord> Records(const std::vector<PairRecord>& pairs) {
 TEST(CountryLists, BuiltClassByClass) {
   EditorFolder folder;
   folder.LoadNations({"Corvenia", "Alvora", "Belmark"});
-  const std::vector<CountryList> lists = BuildCountryLists(Records(kRecords), kClasses);
+  const std::vector<CountryList> lists = BuildCountryLists(Records(kListRecords), kClasses);
   ASSERT_EQ(lists.size(), 4u);
   const struct {
     int16_t nation;
@@ -63,7 +61,7 @@ TEST(CountryLists, BuiltClassByClass) {
     EXPECT_EQ(lists[i].text, expected[i].text) << i;
   }
   // An e-file of record 0 alone: the generic list's titles and class lines only, and no nation list.
-  const std::vector<CountryList> alone = BuildCountryLists(Records({kRecords[0]}), kClasses);
+  const std::vector<CountryList> alone = BuildCountryLists(Records({kListRecords[0]}), kClasses);
   EXPECT_EQ(alone[0].text, "Any\r\nInfantry\r\n-1\r\nTank\r\n-1\r\nArtillery\r\n-1\r\n");
   for (size_t i = 1; i < alone.size(); ++i) EXPECT_FALSE(alone[i].holds_own);
 }
@@ -91,7 +89,7 @@ TEST(CountryLists, FileNamesStayInTheTempFolder) {
 TEST(CountryLists, WrittenIntoTheTempFolder) {
   EditorFolder folder;
   folder.LoadNations({"Corvenia", "Alvora", "..\\Bel:mark"});
-  folder.WritePair("equipment/dvteqp", kRecords);
+  folder.WritePair("equipment/dvteqp", kListRecords);
   Form1->open_eqp();
   folder.Write("temp/Corvenia.eqs", "old\r\n");
   folder.Write("temp/Gone.eqs", "gone\r\n");

@@ -10,8 +10,6 @@
 
 namespace {
 
-enum : int { kClass = 1, kSoft = 2, kCost = 22, kN1 = 44, kN2 = 45 };
-
 // The export's row of a record whose fields 1..45 are the given ones and all others 0.
 std::string Row(int n, const std::string& name, std::map<int, int> fields, const std::string& nations) {
   std::string row = (n < 0 ? "" : " ") + std::to_string(n) + "," + name + ",";
@@ -25,7 +23,7 @@ std::string Row(int n, const std::string& name, std::map<int, int> fields, const
 // Records with the cases the exchange must carry: negative values and both ends of the range, nations
 // of the file, a name with a comma, one beginning with blanks, one of 20 characters, and values in the
 // fields the exchange leaves out (0 and 46..75), which the listing below leaves out too.
-const std::vector<PairRecord> kRecords = {
+const std::vector<PairRecord> kExchangeRecords = {
     {"Averages", {{kClass, 3}, {kSoft, -3}}},
     {"Rifles, Mk 2", {{kSoft, 32767}, {kCost, -32768}, {kN1, 1}, {kN2, 2}}},
     {"  Indented", {{kClass, 1}, {40, 17}, {kN2, 1}}},
@@ -55,7 +53,7 @@ const char* const kHeader =
 TEST(CsvExport, WritesTheExportLayout) {
   EditorFolder folder;
   folder.LoadNations({"Alvora", "Belmark"});
-  std::vector<PairRecord> records = WithHiddenFields(kRecords);
+  std::vector<PairRecord> records = WithHiddenFields(kExchangeRecords);
   records[3].fields[kN1] = 7;
   folder.WritePair("equipment/dvteqp", records);
   Form1->open_eqp();
@@ -104,13 +102,13 @@ TEST(CsvExport, RefusesANationBelowZero) {
 TEST(CsvExchange, ExportThenImportGivesTheSameBytes) {
   EditorFolder folder;
   folder.LoadNations({"Alvora", "Belmark"});
-  folder.WritePair("equipment/dvteqp", WithHiddenFields(kRecords));
+  folder.WritePair("equipment/dvteqp", WithHiddenFields(kExchangeRecords));
   Form1->open_eqp();
   ExportEquipmentCsv(-1);
   const std::string exported = folder.Read("dvteqp.csv");
   CreateEqpFromCsv(folder / "dvteqp.csv");
-  EXPECT_EQ(folder.Read("temp/dvteqp.eqp"), EfileBytes(kRecords));
-  EXPECT_EQ(folder.Read("temp/dvteqp.txt"), NamesBytes(kRecords));
+  EXPECT_EQ(folder.Read("temp/dvteqp.eqp"), EfileBytes(kExchangeRecords));
+  EXPECT_EQ(folder.Read("temp/dvteqp.txt"), NamesBytes(kExchangeRecords));
   EXPECT_EQ(efile_path, folder / "temp/dvteqp.eqp");
   EXPECT_EQ(Form1->Caption(), efile_path);
   EXPECT_EQ(last_record, 3);

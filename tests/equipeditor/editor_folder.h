@@ -26,6 +26,9 @@
 #include "tests/support/equipment_pair.h"
 #include "tests/support/temp_game_folder.h"
 
+// Field numbers of an equipment record that several tests set by name.
+enum : int { kClass = 1, kSoft = 2, kCost = 22, kN1 = 44, kN2 = 45 };
+
 // The texts of the message boxes shown so far.
 inline std::vector<std::string> Messages() {
   std::vector<std::string> texts;

@@ -14,7 +14,7 @@ using namespace std::string_literals;
 
 // Three plain records whose fields tell them apart, on foot (move mode 3 uses no fuel, so a save
 // gives them none).
-const std::vector<PairRecord> kThree = {
+const std::vector<PairRecord> kStoreRecords = {
     {"Alpha", {{0, 9}, {1, 0}, {16, 3}, {17, 3}}},
     {"Bravo", {{1, 1}, {16, 3}, {17, 6}, {75, -1}}},
     {"Charlie", {{1, 2}, {16, 3}, {17, 8}, {22, 32767}, {23, -32768}}},
@@ -32,17 +32,17 @@ TEST(EquipmentStore, OpensFilesOfEveryLength) {
   } cases[] = {
       {"empty", "", -1},
       {"one record and a part", EfileBytes({{"A", {{1, 4}}}}) + std::string(148, '\x05'), 0},
-      {"three records", EfileBytes(kThree), 2},
+      {"three records", EfileBytes(kStoreRecords), 2},
   };
   for (const auto& c : cases) {
     EditorFolder folder;
-    const std::string path = folder.WritePair("equipment/test", c.efile, NamesBytes(kThree));
+    const std::string path = folder.WritePair("equipment/test", c.efile, NamesBytes(kStoreRecords));
     Form1->open_eqp();
     EXPECT_EQ(last_record, c.last) << c.what;
     EXPECT_EQ(Form4->List1->ListCount(), c.last + 1) << c.what;
     EXPECT_EQ(Form1->Caption(), path) << c.what;
     EXPECT_EQ(folder.Read("equipment/test.eqp"), c.efile) << c.what << ": opening changes nothing";
-    EXPECT_EQ(folder.Read("equipment/test.txt"), NamesBytes(kThree)) << c.what;
+    EXPECT_EQ(folder.Read("equipment/test.txt"), NamesBytes(kStoreRecords)) << c.what;
     EXPECT_TRUE(Form1->Command1->Enabled()) << c.what << ": the record buttons work once a file is open";
   }
 }
@@ -76,8 +76,8 @@ TEST(EquipmentStore, APairThatCannotBeOpenedIsNamed) {
 TEST(EquipmentStore, ReadsRecordsByNumber) {
   EditorFolder folder;
   std::vector<PairRecord> records(301);
-  records[0] = kThree[0];
-  records[2] = kThree[2];
+  records[0] = kStoreRecords[0];
+  records[2] = kStoreRecords[2];
   records[300] = {"Far Away", {{5, 77}, {75, 12}}};
   folder.WritePair("equipment/test", records);
   Form1->open_eqp();
@@ -119,7 +119,7 @@ TEST(EquipmentStore, ReadClampsNationsInTheBufferOnly) {
 // of records without names, so it is refused with a message naming the file.
 TEST(EquipmentStore, WritesInPlaceAndAppendsButLeavesNoGap) {
   EditorFolder folder;
-  const std::string path = folder.WritePair("equipment/test", kThree);
+  const std::string path = folder.WritePair("equipment/test", kStoreRecords);
   Form1->open_eqp();
   Form1->Just_Read(0);
   eqp_record.move_rate = 11;
@@ -131,8 +131,8 @@ TEST(EquipmentStore, WritesInPlaceAndAppendsButLeavesNoGap) {
   EXPECT_EQ(FieldOf(efile, 1, 17), 11);
   EXPECT_EQ(FieldOf(efile, 1, 0), 9) << "the whole buffer is written, field 0 included";
   EXPECT_EQ(SlotOf(names, 1), Slot("Alpha Two"));
-  EXPECT_EQ(efile.substr(0, 152), EfileBytes(kThree).substr(0, 152)) << "other records stay";
-  EXPECT_EQ(efile.substr(304), EfileBytes(kThree).substr(304));
+  EXPECT_EQ(efile.substr(0, 152), EfileBytes(kStoreRecords).substr(0, 152)) << "other records stay";
+  EXPECT_EQ(efile.substr(304), EfileBytes(kStoreRecords).substr(304));
 
   ASSERT_TRUE(Form1->write_record(3)) << "the record after the last one is an append";
   efile = folder.Read("equipment/test.eqp");
@@ -188,7 +188,7 @@ TEST(EquipmentStore, ListFillRepairsOriginsAndNames) {
 // The fill leaves the buffer on the shown record, so a save after it writes that record and no mix.
 TEST(EquipmentStore, ListFillKeepsTheShownRecordInTheBuffer) {
   EditorFolder folder;
-  folder.WritePair("equipment/test", kThree);
+  folder.WritePair("equipment/test", kStoreRecords);
   Form1->open_eqp();
   current_record = 1;
   Form1->read_unit(1);
@@ -197,13 +197,13 @@ TEST(EquipmentStore, ListFillKeepsTheShownRecordInTheBuffer) {
   EXPECT_EQ(eqp_record_name, Slot("Bravo"));
   EXPECT_EQ(eqp_record.reserved75, -1);
   Form1->write_unit(1);
-  EXPECT_EQ(folder.Read("equipment/test.eqp"), EfileBytes(kThree)) << "saving the shown record changes nothing";
-  EXPECT_EQ(folder.Read("equipment/test.txt"), NamesBytes(kThree));
+  EXPECT_EQ(folder.Read("equipment/test.eqp"), EfileBytes(kStoreRecords)) << "saving the shown record changes nothing";
+  EXPECT_EQ(folder.Read("equipment/test.txt"), NamesBytes(kStoreRecords));
 }
 
 TEST(EquipmentStore, DeleteMarksTheShownRecordUnderItsNumber) {
   EditorFolder folder;
-  folder.WritePair("equipment/test", kThree);
+  folder.WritePair("equipment/test", kStoreRecords);
   Form1->open_eqp();
   Form1->Show();
   current_record = 1;
@@ -212,7 +212,7 @@ TEST(EquipmentStore, DeleteMarksTheShownRecordUnderItsNumber) {
   const std::string names = folder.Read("equipment/test.txt");
   EXPECT_EQ(SlotOf(names, 1), "Delete" + std::string(14, ' '));
   EXPECT_EQ(SlotOf(names, 2), Slot("Charlie"));
-  EXPECT_EQ(folder.Read("equipment/test.eqp"), EfileBytes(kThree)) << "the record keeps its number and values";
+  EXPECT_EQ(folder.Read("equipment/test.eqp"), EfileBytes(kStoreRecords)) << "the record keeps its number and values";
   EXPECT_EQ(Rows(*Form4->List1)[1], "Delete" + std::string(14, ' '));
   EXPECT_EQ(last_record, 2);
 }
@@ -267,7 +267,7 @@ TEST(EquipmentStore, PackOfMarkedRecordsOnlyGivesEmptyFiles) {
 TEST(EquipmentStore, PackAsksBeforeReplacingAnEarlierCopy) {
   for (const int answer : {vbNo, vbYes}) {
     EditorFolder folder;
-    folder.WritePair("equipment/test", kThree);
+    folder.WritePair("equipment/test", kStoreRecords);
     folder.Write("new.eqp", "old copy");
     folder.Write("new.txt", "old names");
     Form1->open_eqp();
@@ -281,8 +281,8 @@ TEST(EquipmentStore, PackAsksBeforeReplacingAnEarlierCopy) {
       EXPECT_EQ(folder.Read("new.txt"), "old names");
       EXPECT_EQ(ShownBoxes().size(), 1u);
     } else {
-      EXPECT_EQ(folder.Read("new.eqp"), EfileBytes(kThree));
-      EXPECT_EQ(folder.Read("new.txt"), NamesBytes(kThree));
+      EXPECT_EQ(folder.Read("new.eqp"), EfileBytes(kStoreRecords));
+      EXPECT_EQ(folder.Read("new.txt"), NamesBytes(kStoreRecords));
     }
   }
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::vector<PairRecord> kThree = {
+const std::vector<PairRecord> kLayoutRecords = {
     {"Averages", {{1, 0}, {28, 1940}}},
     {"Rifles", {{1, 0}, {23, 20}, {31, 1001}, {44, 1}}},
     {"Tank", {{1, 1}, {23, 300}, {24, 1}, {45, 2}}},
@@ -20,7 +20,7 @@ const std::vector<PairRecord> kThree = {
 
 TEST(ForeignLayoutCommands, CreateTextFileListsTheFilteredRecords) {
   EditorFolder folder;
-  folder.OpenInWindow(kThree);
+  folder.OpenInWindow(kLayoutRecords);
   PickMenu(*Form1->SaveText);
   EXPECT_EQ(Messages(), std::vector<std::string>{"'" + TextListingPath() + "' created."});
   const std::string all = folder.Read("mordelix.txt");
@@ -33,7 +33,7 @@ TEST(ForeignLayoutCommands, CreateTextFileListsTheFilteredRecords) {
 
 TEST(ForeignLayoutCommands, ReadTextFileConvertsTheChosenFile) {
   EditorFolder folder;
-  folder.OpenInWindow(kThree);
+  folder.OpenInWindow(kLayoutRecords);
   const std::string open = efile_path;
   std::string unit = "1,Jeep";
   for (int c = 3; c <= 33; ++c) unit += ",1";
@@ -53,7 +53,7 @@ TEST(ForeignLayoutCommands, ReadTextFileConvertsTheChosenFile) {
 
 TEST(ForeignLayoutCommands, ExportButtonsAppendToTheChosenExportFile) {
   EditorFolder folder;
-  folder.OpenInWindow(kThree);
+  folder.OpenInWindow(kLayoutRecords);
   const std::string target = folder.Write("export/units.eqp", "\xBF\x01");
 
   ScriptFileDialogAnswers({""});

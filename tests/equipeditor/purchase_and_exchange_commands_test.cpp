@@ -11,9 +11,7 @@
 
 namespace {
 
-enum : int { kClass = 1, kSoft = 2, kCost = 22, kN1 = 44, kN2 = 45 };
-
-const std::vector<PairRecord> kRecords = {
+const std::vector<PairRecord> kPurchaseRecords = {
     {"Averages", {}},
     {"Rifles", {{kSoft, 4}, {kCost, 40}, {kN1, 1}, {kN2, 1}}},
     {"Tank", {{kClass, 1}, {kSoft, 10}, {kCost, 90}}},
@@ -36,7 +34,7 @@ void LoadInFileOpen(const std::string& folder, const std::string& name) {
 TEST(ExchangeCommands, ExportAndImportsFromTheMenus) {
   EditorFolder folder;
   folder.LoadNations({"Alvora"});
-  folder.OpenInWindow(kRecords);
+  folder.OpenInWindow(kPurchaseRecords);
   PickMenu(*Form1->MakeCSV);
   ASSERT_EQ(Messages(), std::vector<std::string>{"file saved as " + folder / "dvteqp.csv"});
 
@@ -46,7 +44,7 @@ TEST(ExchangeCommands, ExportAndImportsFromTheMenus) {
   EXPECT_EQ(wanted_file_kind, ".csv");
   LoadInFileOpen(folder.Path(), "dvteqp.csv");
   EXPECT_EQ(Messages().back(), "new file created as " + folder / "temp/dvteqp.eqp");
-  EXPECT_EQ(folder.Read("temp/dvteqp.eqp"), EfileBytes(kRecords));
+  EXPECT_EQ(folder.Read("temp/dvteqp.eqp"), EfileBytes(kPurchaseRecords));
   EXPECT_EQ(Form1->Caption(), folder / "temp/dvteqp.eqp");
   EXPECT_EQ(Form1->Text1[0]->Text(), "Averages            ");
 
@@ -66,7 +64,7 @@ TEST(ExchangeCommands, ExportAndImportsFromTheMenus) {
 TEST(PurchaseCommands, CostsAndListsFromTheMenus) {
   EditorFolder folder;
   folder.LoadNations({"Alvora"});
-  folder.OpenInWindow(kRecords);
+  folder.OpenInWindow(kPurchaseRecords);
   Form1->Text33->SetText("2");
   ClickControl(*Form1->Command5);
   PickMenu(*Form1->mAverageFactors);
@@ -89,7 +87,7 @@ TEST(PurchaseCommands, CostsAndListsFromTheMenus) {
 TEST(PurchaseCommands, NoListsWithoutClassNames) {
   EditorFolder folder;
   std::filesystem::remove(folder / "data/classnames.txt");
-  folder.OpenInWindow(kRecords);
+  folder.OpenInWindow(kPurchaseRecords);
   const size_t mark = Messages().size();  // the window's own report of the missing file
   PickMenu(*Form1->mCreateEQS);
   ASSERT_EQ(Messages().size(), mark + 1);

@@ -49,7 +49,7 @@ void Retype(TextBox& box, const std::string& text) {
 // Shows record n as the unit list's click does.
 void ShowRecord(int n) { SelectListItem(*Form4->List1, n); }
 
-const std::vector<PairRecord> kThree = {
+const std::vector<PairRecord> kEditorRecords = {
     {"Alpha", {{0, 9}, {1, 0}, {16, 3}, {17, 3}, {35, 1}, {44, 1}, {45, 1}, {60, 6}}},
     {"Bravo", {{0, 8}, {1, 1}, {16, 3}, {17, 6}, {35, 2}, {44, 2}, {45, 2}, {60, 7}}},
     {"Charlie", {{0, 7}, {1, 2}, {16, 3}, {17, 8}, {35, 4}, {44, 3}, {45, 3}, {60, 8}}},
@@ -132,7 +132,7 @@ TEST(RecordEditorCommands, WriteSavesUnderTheTypedNumberInsideTheFile) {
   } cases[] = {{"2", false}, {"3", true}, {"4", true}, {"-1", true}, {"40000", true}};
   for (const auto& c : cases) {
     EditorFolder folder;
-    const std::string path = folder.OpenInWindow(kThree);
+    const std::string path = folder.OpenInWindow(kEditorRecords);
     const std::string efile = folder.Efile();
     const std::string names = folder.Names();
     ShowRecord(0);
@@ -151,7 +151,7 @@ TEST(RecordEditorCommands, WriteSavesUnderTheTypedNumberInsideTheFile) {
     }
   }
   EditorFolder folder;
-  const std::string path = folder.OpenInWindow(kThree);
+  const std::string path = folder.OpenInWindow(kEditorRecords);
   Retype(*Form1->Text33, "3");
   ClickControl(*Form1->Command3);
   EXPECT_EQ(Messages(), std::vector<std::string>{path + ": record 3 cannot be written; the file holds records 0 to 2. "
@@ -190,7 +190,7 @@ TEST(RecordEditorCommands, KeysWaitForAnOpenFileAsTheButtonsDo) {
 // "Clear" empties the name and fields 1..30; the rest of the window and the file stay.
 TEST(RecordEditorCommands, ClearEmptiesTheFirstThirtyOneBoxes) {
   EditorFolder folder;
-  folder.OpenInWindow(kThree);
+  folder.OpenInWindow(kEditorRecords);
   const std::string efile = folder.Efile();
   ClickControl(*Form1->Command4);
   for (int k = 0; k <= 30; ++k) EXPECT_EQ(Form1->Text1[k]->Text(), "") << k;
@@ -203,7 +203,7 @@ TEST(RecordEditorCommands, ClearEmptiesTheFirstThirtyOneBoxes) {
 // record shown before is unchanged. A refused value leaves the file, the list and last_record alone.
 TEST(RecordEditorCommands, AddAppendsTheShownValues) {
   EditorFolder folder;
-  folder.OpenInWindow(kThree);
+  folder.OpenInWindow(kEditorRecords);
   ShowRecord(1);
   const std::string efile = folder.Efile();
   Form1->Text1[0]->SetText("Bravo Two");
@@ -243,7 +243,7 @@ TEST(RecordEditorCommands, AddAppendsTheShownValues) {
 TEST(RecordEditorCommands, CopyAndPasteCarryARecordToAnotherFile) {
   EditorFolder folder;
   folder.LoadNations({"Alvora", "Belmark", "Corvenia"});
-  folder.OpenInWindow(kThree);
+  folder.OpenInWindow(kEditorRecords);
   ShowRecord(2);
   PickMenu(*Form1->Edit_Copy);
   const std::string copied = folder.Read("eqprec.tmp");
@@ -287,7 +287,7 @@ TEST(RecordEditorCommands, PasteRefusesAnEmptyOrShortCopy) {
   };
   for (const auto& c : cases) {
     EditorFolder folder;
-    folder.OpenInWindow(kThree);
+    folder.OpenInWindow(kEditorRecords);
     const std::string efile = folder.Efile();
     if (c.file) folder.Write("eqprec.tmp", *c.file);
     PickMenu(*Form1->Edit_Paste);
@@ -311,7 +311,7 @@ TEST(RecordEditorCommands, PasteRefusesAnEmptyOrShortCopy) {
 TEST(RecordEditorCommands, CommandsActOnTheRecordShownOnly) {
   EditorFolder folder;
   folder.LoadNations({"Alvora", "Belmark", "Corvenia"});
-  folder.OpenInWindow(kThree);
+  folder.OpenInWindow(kEditorRecords);
   ShowRecord(0);
   Form1->load_List1();
   const std::string efile = folder.Efile();
@@ -337,7 +337,7 @@ TEST(RecordEditorCommands, CommandsActOnTheRecordShownOnly) {
 // The filter, list, version and icon commands.
 TEST(RecordEditorCommands, SmallerCommands) {
   EditorFolder folder;
-  folder.OpenInWindow(kThree);
+  folder.OpenInWindow(kEditorRecords);
   class_filter = 4;
   ClickControl(*Form1->Command9);
   EXPECT_EQ(class_filter, -1);
@@ -365,14 +365,14 @@ TEST(RecordEditorCommands, SmallerCommands) {
 TEST(RecordEditorCommands, ExitKeepsTheCopyAndClosingDeletesIt) {
   {
     EditorFolder folder;
-    folder.OpenInWindow(kThree);
+    folder.OpenInWindow(kEditorRecords);
     PickMenu(*Form1->Edit_Copy);
     PickMenu(*Form1->file_exit);
     EXPECT_TRUE(folder.Exists("eqprec.tmp"));
     EXPECT_FALSE(EquipmentPairOpen());
   }
   EditorFolder folder;
-  folder.OpenInWindow(kThree);
+  folder.OpenInWindow(kEditorRecords);
   PickMenu(*Form1->Edit_Copy);
   PickMenu(*Form1->mListUnits);
   ClickCloseBox(*Form1);

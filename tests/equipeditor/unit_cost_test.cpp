@@ -17,11 +17,11 @@ EquipmentRecord With(std::initializer_list<std::pair<int, int>> fields) {
   return record;
 }
 
-// Field numbers the formula reads.
+// Field numbers the formula reads (besides the shared ones of editor_folder.h).
 enum : int {
-  kClass = 1, kSoft = 2, kHard = 3, kGround = 6, kClose = 8, kTarget = 9, kMorale = 10, kSmoke = 11,
-  kInitiative = 12, kRange = 13, kSpotting = 14, kMoveMode = 16, kMoveRate = 17, kFuel = 18, kAmmo = 19,
-  kCost = 22, kPassenger = 30, kEngineer = 35, kCapacity = 41, kN1 = 44, kN2 = 45,
+  kHard = 3, kGround = 6, kClose = 8, kTarget = 9, kMorale = 10, kSmoke = 11, kInitiative = 12, kRange = 13,
+  kSpotting = 14, kMoveMode = 16, kMoveRate = 17, kFuel = 18, kAmmo = 19, kPassenger = 30, kEngineer = 35,
+  kCapacity = 41,
 };
 
 }  // namespace
