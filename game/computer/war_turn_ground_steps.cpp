@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr int kSoftAttackWord = 2, kHardAttackWord = 3, kTargetTypeWord = 9, kMoveModeWord = 16;
+constexpr int kSoftAttackWord = 2, kTargetTypeWord = 9, kMoveModeWord = 16;
 constexpr int kAirTargetType = 2;
 constexpr int kLeaderClass = 20, kTransportClass = 15, kArtilleryClass = 4, kAirMode = 5;
 

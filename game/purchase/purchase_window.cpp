@@ -43,10 +43,6 @@ namespace {
 // The window, in pixels: the size of its background picture, with the page's cells in the middle column
 // and its statistics on the right.
 constexpr EquipmentPageLayout kPageLayout{800, 580, 180, "Primary", 400, 390, 196};
-constexpr int kRowHeight = EquipmentPageWindow::kRowHeight;
-constexpr int kStatRows = EquipmentPageWindow::kStatRows;
-constexpr int kUnitCells = EquipmentPageWindow::kUnitCells;
-constexpr int kTransportCells = EquipmentPageWindow::kTransportCells;
 constexpr int kTransportClass = 15;
 constexpr int kRailClass = 15;
 constexpr int kFirstNavalClass = 16;

@@ -26,13 +26,10 @@ namespace {
 // The window, in pixels: the size of its background picture, with the page's cells on the left and its
 // statistics in the middle.
 constexpr EquipmentPageLayout kPageLayout{720, 520, 8, "PRIMARY", 224, 250, 250};
-constexpr int kRowHeight = EquipmentPageWindow::kRowHeight;
 // The right panel: wide enough for "APPROVED/DENIED" on one line.
 constexpr int kRightColumn = 596;
 constexpr int kRightWidth = 120;
-constexpr int kStatRows = EquipmentPageWindow::kStatRows;
 constexpr int kUnitRows = 17;
-constexpr int kUnitCells = EquipmentPageWindow::kUnitCells;
 constexpr int kTransportClass = 15;
 constexpr int kTransportPageStep = 4;
 constexpr int kIconWord = 23;
