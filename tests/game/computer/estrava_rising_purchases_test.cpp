@@ -88,14 +88,7 @@ class EstravaRisingComputer : public testing::Test {
       if (NationRecord.name(n) == name) return n;
     return 0;
   }
-  // The deployment closes and the mouse over the map starts turn 1.
-  static void StartTurnOne() {
-    Form6.Unload();
-    PlaceWaitingUnits(2);
-    deployment_pending = 0;
-    current_side = 1;
-    MouseMoveOn(*Form1->Picture1, 300, 200);
-  }
+  static void StartTurnOne() { CloseTheDeploymentAndStartTurnOne(); }
   // Nation n on turn 3 at the point where its programmes buy: its own list loaded and priced, its city
   // lists and tallies made.
   static void ReadyToBuy(int n) {

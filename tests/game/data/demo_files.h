@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "game/commands/game_messages.h"
+#include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
 #include "game/commands/map_clicks.h"
 #include "game/commands/orders_menu.h"
@@ -36,6 +37,7 @@
 #include "game/purchase/new_unit_placement.h"
 #include "game/purchase/purchase_lists.h"
 #include "game/turns/game_date.h"
+#include "game/turns/waiting_units.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/file_numbers.h"
@@ -178,6 +180,17 @@ inline int UnitNamed(const std::string& name) {
     if (ReadUnitName(u).rfind(name, 0) == 0) return u;
   ADD_FAILURE() << "no unit " << name;
   return 0;
+}
+
+// Closes the deployment as its window does (every waiting unit whose turn has come is placed, none is
+// pending) and moves the mouse over the map, which starts turn 1. When the computer plays every side,
+// that move plays the whole game.
+inline void CloseTheDeploymentAndStartTurnOne() {
+  Form6.Unload();
+  PlaceWaitingUnits(2);
+  deployment_pending = 0;
+  current_side = 1;
+  MouseMoveOn(*Form1->Picture1, 300, 200);
 }
 
 // Answers the player control window as a player who hands every side to a person (a hot-seat game) or,

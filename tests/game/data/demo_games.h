@@ -80,16 +80,7 @@ class DemoGame : public testing::Test {
       form.Unload();
     });
   }
-  // Closes the deployment as its window does (every waiting unit whose turn has come is placed, none is
-  // pending) and moves the mouse over the map, which starts turn 1. When the computer plays every side,
-  // that move plays the whole game.
-  static void StartTurnOne() {
-    Form6.Unload();
-    PlaceWaitingUnits(2);
-    deployment_pending = 0;
-    current_side = 1;
-    MouseMoveOn(*Form1->Picture1, 300, 200);
-  }
+  static void StartTurnOne() { CloseTheDeploymentAndStartTurnOne(); }
   void TearDown() override {
     SetInstantMode(false);
     Sound_Effects = 0;
