@@ -251,7 +251,7 @@ class Buckets {
     while (width < static_cast<size_t>(widest_step) + 1) width *= 2;
     store_.resize(width);
     rings_.resize(width);
-    for (size_t k = 0; k < width; ++k) rings_[k] = Ring{store_[k].data(), 0, store_[k].size()};
+    for (size_t k = 0; k < width; ++k) rings_[k] = Ring{store_[k].data(), store_[k].data(), store_[k].size()};
     mask_ = width - 1;
     current_ = 0;
   }
@@ -259,35 +259,37 @@ class Buckets {
   void Reserve(size_t pushes) {
     for (size_t k = 0; k <= mask_; ++k) {
       Ring& ring = rings_[k];
-      if (ring.size + pushes <= ring.capacity) continue;
-      store_[k].resize(std::max(2 * ring.capacity, ring.size + pushes));
+      const size_t size = ring.Size();
+      if (size + pushes <= ring.capacity) continue;
+      store_[k].resize(std::max(2 * ring.capacity, size + pushes));
       ring.data = store_[k].data();
+      ring.end = ring.data + size;
       ring.capacity = store_[k].size();
     }
   }
   [[gnu::always_inline]] void Push(int32_t value, uint32_t hex) {
-    Ring& ring = rings_[static_cast<size_t>(value) & mask_];
-    ring.data[ring.size++] = hex;
+    *rings_[static_cast<size_t>(value) & mask_].end++ = hex;
   }
   // Takes every open hex of the lowest value into taken[0, count) (its earlier contents are dropped);
   // false when none is open. Hexes pushed at that same value meanwhile are taken by the next call.
   bool TakeLowest(int32_t& value, std::vector<uint32_t>& taken, size_t& count) {
-    for (size_t scanned = 0; rings_[static_cast<size_t>(current_) & mask_].size == 0; ++current_)
+    for (size_t scanned = 0; rings_[static_cast<size_t>(current_) & mask_].Size() == 0; ++current_)
       if (++scanned > mask_) return false;
     value = current_;
     const size_t k = static_cast<size_t>(current_) & mask_;
-    count = rings_[k].size;
+    count = rings_[k].Size();
     std::swap(taken, store_[k]);
-    rings_[k] = Ring{store_[k].data(), 0, store_[k].size()};
+    rings_[k] = Ring{store_[k].data(), store_[k].data(), store_[k].size()};
     return true;
   }
 
  private:
-  // A bucket: its entries are data[0, size), with room for capacity (the size of its store).
+  // A bucket: its entries are data[0, end - data), with room for capacity (the size of its store).
   struct Ring {
     uint32_t* data;
-    size_t size;
+    uint32_t* end;
     size_t capacity;
+    size_t Size() const { return static_cast<size_t>(end - data); }
   };
   std::vector<std::vector<uint32_t>> store_;
   std::vector<Ring> rings_;
@@ -298,11 +300,10 @@ class Buckets {
 // The step costs a solve recorded for one hex toward each direction (0 none).
 using StepCosts = std::array<int16_t, 6>;
 
-// The sweep keeps, for each hex it settles, the offer that reached it: its value less the charge for
-// leaving it (the unit's move rate in an enemy zone, else 0). A step offers a neighbour the settled
-// hex's value plus the step's cost, and the first offer a hex takes is its lowest, so that taking one
-// needs no look at the neighbour's zone. Kept offers of valued hexes are 0 or more and below
-// kUnreached, which no real value reaches.
+// A step offers a neighbour the settled hex's value plus the step's cost, and the first offer a hex
+// takes is its lowest, so that taking one needs no look at the neighbour's zone; the hex's value is
+// that offer plus the charge for leaving it (the unit's move rate in an enemy zone, else 0). Values of
+// settled hexes are 0 or more and below kUnreached, which no real value reaches.
 constexpr int32_t kUnreached = 1 << 30;
 constexpr int32_t kNoStep = CostTable::kNoStep;
 // A hex's description byte: its links (bit d - 1 for direction d) and, in kZoneBit, whether it is
@@ -310,30 +311,22 @@ constexpr int32_t kNoStep = CostTable::kNoStep;
 constexpr uint8_t kZoneBit = 1 << 6;
 constexpr uint8_t kLinkBits = kZoneBit - 1;
 // What a hex is to the sweep before it starts: open to offers, kept out by the unit's rules, or beyond
-// the rings a computer-played nation's solve would reach (not blocked, but never valued).
-enum HexState : uint8_t { kOpen = 0, kBlockedHex = 1, kBeyondReach = 2 };
-// A cell's closed byte: kClosed once no offer may reach the hex any more (it was reached, or it is not
-// open), else 0. An open hex that was reached was settled at once: the sweep valued it.
+// the rings a computer-played nation's solve would reach (not blocked, but never valued). A cell's
+// closed byte starts as its state and gains kClosed when an offer reaches the hex; an offer is taken
+// only while the byte is 0, so that a hex is reached once and a hex that is not open never. A closed
+// byte of exactly kClosed marks an open hex that was reached, and so settled: the sweep valued it.
+enum HexState : uint8_t { kOpen = 0, kBlockedHex = 2, kBeyondReach = 4 };
 constexpr uint8_t kClosed = 1;
-
-bool Valued(int32_t kept) { return kept >= 0 && kept < kUnreached; }
 
 // What the sweep reads and writes of one hex, in one small record, so that an offer and the settling
 // of the hex it reached look at one place.
 struct SweepCell {
-  uint8_t closed;       // kClosed or 0
+  uint8_t closed;       // the hex's HexState, with kClosed once an offer reached it
   uint8_t described;    // links and zone bit
   PriceCode off_road;   // the price of a step into the hex off a road
   PriceCode by_road;    // and along one
 };
 static_assert(sizeof(SweepCell) == 4);
-// A hex as the solve first describes it: its HexState in place of the closed byte.
-struct HexStart {
-  uint8_t state;
-  uint8_t described;
-  PriceCode off_road;
-  PriceCode by_road;
-};
 
 // The solver's cells: the map with a border of one cell on every side (cell (x + 1) + (y + 1) * stride),
 // so that every neighbour of a hex of the map has a cell and the sweep needs no edge test. The stride is
@@ -342,9 +335,7 @@ struct HexStart {
 // only its box and the hexes around it; the step pickers read the last solve's.
 struct SolverScratch {
   std::vector<SweepCell> cells;
-  std::vector<int16_t> field;        // the box's field as the solve writes it, laid out as the cells
-  std::vector<uint8_t> states;       // by cell, the HexState of each hex of the box
-  std::vector<int32_t> kept;         // by cell, the offer that reached a settled hex
+  std::vector<int32_t> values;       // by cell, the value of a settled hex (not capped)
   std::vector<uint32_t> recorded;    // by hex index: the solve whose step costs a hex holds in `steps`
   std::vector<StepCosts> steps;      // those step costs (set by a relaxation)
   uint32_t solve = 0;                // the number of the last solve
@@ -371,9 +362,7 @@ void BeginSolve() {
     const size_t stride = static_cast<size_t>(columns + 2 + (columns % 2));
     const size_t cells = stride * static_cast<size_t>(rows + 2);
     scratch.cells.assign(cells, SweepCell{kClosed, 0, kImpassable, kImpassable});
-    scratch.kept.assign(cells, 0);
-    scratch.field.assign(cells, 0);
-    scratch.states.assign(cells, kBlockedHex);
+    scratch.values.assign(cells, 0);
     scratch.recorded.assign(count, 0);
     scratch.steps.assign(count, StepCosts{});
     scratch.columns = columns;
@@ -391,9 +380,9 @@ int Charge(uint8_t described, int rate) { return (described & kZoneBit) != 0 ? r
 // its box that the sweep valued (each one it valued, it settled).
 int32_t SolvedValue(int x, int y, size_t c) {
   if (c == scratch.target) return 0;
-  const bool settled = scratch.states[c] == kOpen && scratch.cells[c].closed == kClosed;
-  if (!scratch.box.Holds(x, y) || !settled || !Valued(scratch.kept[c])) return -1;
-  return scratch.kept[c] + Charge(scratch.cells[c].described, scratch.rate);
+  if (!scratch.box.Holds(x, y) || scratch.cells[c].closed != kClosed) return -1;
+  const int32_t value = scratch.values[c];
+  return value >= 0 && value < kUnreached ? value : -1;
 }
 
 // The step cost the last solve recorded for hex (x, y) toward `direction`: the sweep records one when
@@ -466,7 +455,8 @@ struct SolveContext {
   bool computer_nation = false;         // a computer-played nation values only hexes within `disk`
   int disk = 0;
   int to_x = 0, to_y = 0;
-  std::array<HexStart, 256> kind_cells{};  // a stackless hex's start by terrain kind (KindCells)
+  std::array<SweepCell, 256> kind_cells{};  // a stackless hex's cell by terrain kind (KindCells)
+  bool reads_control_or_distance = false;   // one of the two rules above reads each hex
 };
 
 // The prices of the terrain kinds under the ground condition a step into hex i pays.
@@ -557,11 +547,11 @@ void DescribeRow(const SolveContext& s, size_t first, size_t count, uint8_t* out
 
 // The sweep's cell of hex (x, y) (index i) by the unit's rules, all but its description byte.
 template <ModeKind kind>
-[[gnu::always_inline]] inline void DescribeHex(const SolveContext& s, int x, int y, size_t i, HexStart& cell) {
+[[gnu::always_inline]] inline void DescribeHex(const SolveContext& s, int x, int y, size_t i, SweepCell& cell) {
   if (BlockedAt<kind>(s, x, y, i)) {
-    cell.state = kBlockedHex;
+    cell.closed = kBlockedHex;
   } else {
-    cell.state = s.computer_nation && HexDistance(x, y, s.to_x, s.to_y) > s.disk ? kBeyondReach : kOpen;
+    cell.closed = s.computer_nation && HexDistance(x, y, s.to_x, s.to_y) > s.disk ? kBeyondReach : kOpen;
   }
   PriceHex<kind>(s, x, y, i, cell);
 }
@@ -572,18 +562,48 @@ template <ModeKind kind>
 template <ModeKind kind>
 void KindCells(SolveContext& s) {
   for (int t = 0; t < 256; ++t) {
-    HexStart& cell = s.kind_cells[static_cast<size_t>(t)];
-    cell = HexStart{kOpen, 0, kImpassable, kImpassable};
+    SweepCell& cell = s.kind_cells[static_cast<size_t>(t)];
+    cell = SweepCell{kOpen, 0, kImpassable, kImpassable};
     if constexpr (kind == ModeKind::kNaval) {
-      if (s.points[s.dry_row[t]] == kNoStep) cell.state = kBlockedHex;
+      if (s.points[s.dry_row[t]] == kNoStep) cell.closed = kBlockedHex;
       cell.off_road = cell.by_road = 1;
     } else if constexpr (kind == ModeKind::kAir) {
       cell.off_road = cell.by_road = 1;
     } else if constexpr (kind == ModeKind::kSurface) {
-      if (s.points[s.condition_row[t]] == kNoStep) cell.state = kBlockedHex;
+      if (s.points[s.condition_row[t]] == kNoStep) cell.closed = kBlockedHex;
       cell.off_road = s.condition_row[t];
       cell.by_road = s.condition_row[kRoadClass];
     }
+  }
+}
+
+// The sweep's cells of the hexes x0 .. x1 of row y of the box, given their links and zones.
+template <ModeKind kind>
+[[gnu::noinline]] void DescribeBoxRow(const SolveContext& s, int y, int x0, int x1, const uint8_t* links,
+                                      SweepCell* row_cells) {
+  const MapGrids& g = s.grids;
+  const size_t row = g.Index(0, y);
+  links -= x0;
+  for (int x = x0; x <= x1; ++x) {
+    const size_t i = row + static_cast<size_t>(x);
+    SweepCell cell{};
+    if constexpr (kind == ModeKind::kSurfaceByWeather || kind == ModeKind::kRail) {
+      DescribeHex<kind>(s, x, y, i, cell);
+    } else {
+      // A hex with no stack in its layer starts from its terrain kind's cell; its controller and
+      // its distance are looked at only when a rule of this solve reads them.
+      const int16_t* const stacks = kind == ModeKind::kAir ? g.air : g.ground;
+      cell = s.kind_cells[g.terrain[i]];
+      if (stacks[i] != 0) [[unlikely]] {
+        DescribeHex<kind>(s, x, y, i, cell);
+      } else if (s.reads_control_or_distance) [[unlikely]] {
+        if (s.computer_side_surface && s.kept_out[g.control[i]]) cell.closed = kBlockedHex;
+        if (s.computer_nation && cell.closed != kBlockedHex && HexDistance(x, y, s.to_x, s.to_y) > s.disk)
+          cell.closed = kBeyondReach;
+      }
+    }
+    cell.described = links[x];
+    row_cells[x] = cell;
   }
 }
 
@@ -601,36 +621,11 @@ void DescribeCleared(const SolveContext& s, const HexBox& cleared, const HexBox&
     if (!box_row) continue;
     const size_t row = g.Index(0, y);
     SweepCell* const row_cells = cells + scratch.Cell(0, y);
-    int16_t* const row_field = scratch.field.data() + scratch.Cell(0, y);
-    uint8_t* const row_states = scratch.states.data() + scratch.Cell(0, y);
-    // The links and zones of the row's hexes first, each hex's cell then made whole at once, with its
-    // field until the sweep values it: -2 where the unit's rules keep it out, else -1.
+    // The links and zones of the row's hexes first, each hex's cell then made whole at once.
     const size_t width = static_cast<size_t>(box.x1 - box.x0 + 1);
     if (scratch.links.size() < width) scratch.links.resize(width);
-    const uint8_t* const links = scratch.links.data() - box.x0;
     DescribeRow(s, row + static_cast<size_t>(box.x0), width, scratch.links.data());
-    for (int x = box.x0; x <= box.x1; ++x) {
-      const size_t i = row + static_cast<size_t>(x);
-      HexStart cell{};
-      if constexpr (kind == ModeKind::kSurfaceByWeather || kind == ModeKind::kRail) {
-        DescribeHex<kind>(s, x, y, i, cell);
-      } else {
-        // A hex with no stack in its layer starts from its terrain kind's cell; its controller and
-        // its distance are looked at only when a rule of this solve reads them.
-        const int16_t* const stacks = kind == ModeKind::kAir ? g.air : g.ground;
-        if (stacks[i] != 0) {
-          DescribeHex<kind>(s, x, y, i, cell);
-        } else {
-          cell = s.kind_cells[g.terrain[i]];
-          if (s.computer_side_surface && s.kept_out[g.control[i]]) cell.state = kBlockedHex;
-          if (s.computer_nation && cell.state != kBlockedHex && HexDistance(x, y, s.to_x, s.to_y) > s.disk)
-            cell.state = kBeyondReach;
-        }
-      }
-      row_cells[x] = SweepCell{static_cast<uint8_t>(cell.state == kOpen ? 0 : kClosed), links[x], cell.off_road, cell.by_road};
-      row_states[x] = cell.state;
-      row_field[x] = static_cast<int16_t>(cell.state == kBlockedHex ? -2 : -1);
-    }
+    DescribeBoxRow<kind>(s, y, box.x0, box.x1, scratch.links.data(), row_cells);
   }
 }
 
@@ -668,7 +663,7 @@ template <int k, uint32_t kind>
     taken = taken && road == (kind == Entry::kOffersByRoad);
     cells[j].closed = static_cast<uint8_t>(was | static_cast<uint8_t>(taken));
   } else {
-    cells[j].closed = kClosed;
+    cells[j].closed = static_cast<uint8_t>(was | kClosed);
   }
   reached[end] = static_cast<uint32_t>(j);
   return end + static_cast<size_t>(taken);
@@ -691,13 +686,12 @@ template <uint32_t kind>
 // A hex reached by an offer of `offer` (the lowest it gets, as offers reach hexes in the order of their
 // values): its value (with its leaving charge) is its field's, and its own offers fall due at its value
 // plus the price of a step into it, off a road and along one.
-void SettleReached(const SweepCell* cells, int32_t* kept, int16_t* field, const int32_t* points, int rate,
-                   Buckets& open, uint32_t listed, int32_t offer) {
+void SettleReached(const SweepCell* cells, int32_t* values, const int32_t* points, int rate, Buckets& open,
+                   uint32_t listed, int32_t offer) {
   const size_t j = listed;
   const SweepCell& cell = cells[j];
-  kept[j] = offer;
   const int32_t value = offer + Charge(cell.described, rate);
-  field[j] = static_cast<int16_t>(std::min(value, kFieldCap));
+  values[j] = value;
   const int32_t off_price = points[cell.off_road], road_price = points[cell.by_road];
   if ((cell.described & kLinkBits) == 0 || road_price == off_price) {
     if (off_price != kNoStep) open.Push(value + off_price, Entry::Pack(j, Entry::kOffersToAll));
@@ -714,8 +708,7 @@ void SettleReached(const SweepCell* cells, int32_t* kept, int16_t* field, const 
 // queued first, to its neighbours in the box alone (a target outside it is not closed in).
 void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step) {
   SweepCell* const cells = scratch.cells.data();
-  int32_t* const kept = scratch.kept.data();
-  int16_t* const field = scratch.field.data();
+  int32_t* const values = scratch.values.data();
   const int32_t* const points = scratch.points.data();
   Buckets& open = scratch.open;
   // An offer falls due at most a leaving charge and the dearest step after the value that made it.
@@ -758,14 +751,14 @@ void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step
         end = OfferToNeighbours<Entry::kOffersOffRoad>(cells, n, around, list, end);
       } else if (kind == Entry::kOffersByRoad) {
         end = OfferToNeighbours<Entry::kOffersByRoad>(cells, n, around, list, end);
-      } else if (cells[n].closed == 0) {
+      } else if (cells[n].closed == kOpen) {
         cells[n].closed = kClosed;
         list[end++] = static_cast<uint32_t>(n);
       }
     }
     // A hex settled pushes two entries at most.
     open.Reserve(2 * end);
-    for (size_t r = 0; r < end; ++r) SettleReached(cells, kept, field, points, rate, open, list[r], value);
+    for (size_t r = 0; r < end; ++r) SettleReached(cells, values, points, rate, open, list[r], value);
   }
 }
 
@@ -773,8 +766,16 @@ void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step
 // keep it out, -1 where no route was found.
 void WriteBoxField(const HexBox& box, const MapGrids& grids, int16_t* field) {
   const size_t width = static_cast<size_t>(box.x1 - box.x0 + 1);
-  for (int y = box.y0; y <= box.y1; ++y)
-    std::memcpy(field + grids.Index(box.x0, y), scratch.field.data() + scratch.Cell(box.x0, y), width * sizeof(int16_t));
+  for (int y = box.y0; y <= box.y1; ++y) {
+    const SweepCell* const cells = scratch.cells.data() + scratch.Cell(box.x0, y);
+    const int32_t* const values = scratch.values.data() + scratch.Cell(box.x0, y);
+    int16_t* const out = field + grids.Index(box.x0, y);
+    for (size_t k = 0; k < width; ++k) {
+      const int32_t closed = cells[k].closed;
+      const int32_t unvalued = -1 - ((closed >> 1) & 1);
+      out[k] = static_cast<int16_t>(closed == kClosed ? std::min(values[k], kFieldCap) : unvalued);
+    }
+  }
 }
 
 }  // namespace
@@ -834,6 +835,7 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
   // A computer-played nation solves only within the distance its rings would reach.
   s.computer_nation = nation >= 0 && nation <= NationRecord.ai_posture.Upper() && NationRecord.ai_posture(nation) > 0;
   s.disk = std::max(distance, rate);
+  s.reads_control_or_distance = s.computer_side_surface || s.computer_nation;
   s.to_x = to_x;
   s.to_y = to_y;
   BeginSolve();
@@ -883,10 +885,10 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
   goal.closed = kClosed;
   // The mover's own hex is never blocked to it.
   const int ux = Field(u, UnitField::mapx), uy = Field(u, UnitField::mapy);
-  if (OnMap(ux, uy) && box.Holds(ux, uy) && scratch.Cell(ux, uy) != scratch.target && scratch.states[scratch.Cell(ux, uy)] == kBlockedHex) {
+  if (OnMap(ux, uy) && box.Holds(ux, uy) && scratch.Cell(ux, uy) != scratch.target &&
+      cells[scratch.Cell(ux, uy)].closed == kBlockedHex) {
     const size_t c = scratch.Cell(ux, uy);
-    scratch.states[c] = s.computer_nation && HexDistance(ux, uy, to_x, to_y) > s.disk ? kBeyondReach : kOpen;
-    cells[c].closed = scratch.states[c] == kOpen ? 0 : kClosed;
+    cells[c].closed = s.computer_nation && HexDistance(ux, uy, to_x, to_y) > s.disk ? kBeyondReach : kOpen;
   }
 
   // The steps a solve may price: a surface unit's from the rows of the ground conditions it meets, the
