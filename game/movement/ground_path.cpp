@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <functional>
@@ -335,7 +336,9 @@ static_assert(sizeof(SweepCell) == 4);
 // only its box and the hexes around it; the step pickers read the last solve's.
 struct SolverScratch {
   std::vector<SweepCell> cells;
-  std::vector<int32_t> values;       // by cell, the value of a settled hex (not capped)
+  std::vector<int16_t> field;        // the box's field as the solve writes it, laid out as the cells
+  std::vector<std::pair<uint32_t, int32_t>> dear;  // the cells and values of settled hexes valued at the
+  bool dear_sorted = true;                          // field's cap or more (sorted by cell when looked up)
   std::vector<uint32_t> recorded;    // by hex index: the solve whose step costs a hex holds in `steps`
   std::vector<StepCosts> steps;      // those step costs (set by a relaxation)
   uint32_t solve = 0;                // the number of the last solve
@@ -362,7 +365,7 @@ void BeginSolve() {
     const size_t stride = static_cast<size_t>(columns + 2 + (columns % 2));
     const size_t cells = stride * static_cast<size_t>(rows + 2);
     scratch.cells.assign(cells, SweepCell{kClosed, 0, kImpassable, kImpassable});
-    scratch.values.assign(cells, 0);
+    scratch.field.assign(cells, 0);
     scratch.recorded.assign(count, 0);
     scratch.steps.assign(count, StepCosts{});
     scratch.columns = columns;
@@ -370,6 +373,8 @@ void BeginSolve() {
     scratch.stride = stride;
   }
   scratch.box = {0, 0, -1, -1};
+  scratch.dear.clear();
+  scratch.dear_sorted = true;
   ++scratch.solve;
 }
 
@@ -381,8 +386,14 @@ int Charge(uint8_t described, int rate) { return (described & kZoneBit) != 0 ? r
 int32_t SolvedValue(int x, int y, size_t c) {
   if (c == scratch.target) return 0;
   if (!scratch.box.Holds(x, y) || scratch.cells[c].closed != kClosed) return -1;
-  const int32_t value = scratch.values[c];
-  return value >= 0 && value < kUnreached ? value : -1;
+  const int32_t value = scratch.field[c];
+  if (value < kFieldCap) return value;
+  if (!scratch.dear_sorted) {
+    std::sort(scratch.dear.begin(), scratch.dear.end());
+    scratch.dear_sorted = true;
+  }
+  const auto found = std::lower_bound(scratch.dear.begin(), scratch.dear.end(), std::make_pair(static_cast<uint32_t>(c), INT32_MIN));
+  return found != scratch.dear.end() && found->first == c && found->second < kUnreached ? found->second : -1;
 }
 
 // The step cost the last solve recorded for hex (x, y) toward `direction`: the sweep records one when
@@ -577,33 +588,40 @@ void KindCells(SolveContext& s) {
   }
 }
 
-// The sweep's cells of the hexes x0 .. x1 of row y of the box, given their links and zones.
+// The sweep's cells of the hexes x0 .. x1 of row y of the box, given their links and zones, and the
+// field until the sweep values them: -2 where the unit's rules keep the hex out, else -1. A cell is
+// made as one 32-bit word: its terrain kind's cell with the links and zones added.
 template <ModeKind kind>
 [[gnu::noinline]] void DescribeBoxRow(const SolveContext& s, int y, int x0, int x1, const uint8_t* links,
-                                      SweepCell* row_cells) {
+                                      SweepCell* row_cells, int16_t* row_field) {
   const MapGrids& g = s.grids;
   const size_t row = g.Index(0, y);
+  const uint32_t link_unit = std::bit_cast<uint32_t>(SweepCell{0, 1, 0, 0});
+  const uint32_t blocked_bit = std::bit_cast<uint32_t>(SweepCell{kBlockedHex, 0, 0, 0});
+  const bool by_kind = kind != ModeKind::kSurfaceByWeather && kind != ModeKind::kRail;
+  const bool plain = by_kind && !s.reads_control_or_distance;
+  const int16_t* const stacks = kind == ModeKind::kAir ? g.air : g.ground;
   links -= x0;
   for (int x = x0; x <= x1; ++x) {
     const size_t i = row + static_cast<size_t>(x);
-    SweepCell cell{};
-    if constexpr (kind == ModeKind::kSurfaceByWeather || kind == ModeKind::kRail) {
-      DescribeHex<kind>(s, x, y, i, cell);
-    } else {
-      // A hex with no stack in its layer starts from its terrain kind's cell; its controller and
-      // its distance are looked at only when a rule of this solve reads them.
-      const int16_t* const stacks = kind == ModeKind::kAir ? g.air : g.ground;
-      cell = s.kind_cells[g.terrain[i]];
-      if (stacks[i] != 0) [[unlikely]] {
+    uint32_t word = std::bit_cast<uint32_t>(s.kind_cells[g.terrain[i]]);
+    if (!plain || stacks[i] != 0) [[unlikely]] {
+      SweepCell cell = std::bit_cast<SweepCell>(word);
+      if (!by_kind || stacks[i] != 0) {
         DescribeHex<kind>(s, x, y, i, cell);
-      } else if (s.reads_control_or_distance) [[unlikely]] {
+      } else {
+        // A hex with no stack in its layer keeps its terrain kind's cell; its controller and its
+        // distance are looked at only when a rule of this solve reads them.
         if (s.computer_side_surface && s.kept_out[g.control[i]]) cell.closed = kBlockedHex;
         if (s.computer_nation && cell.closed != kBlockedHex && HexDistance(x, y, s.to_x, s.to_y) > s.disk)
           cell.closed = kBeyondReach;
       }
+      cell.described = 0;
+      word = std::bit_cast<uint32_t>(cell);
     }
-    cell.described = links[x];
-    row_cells[x] = cell;
+    word |= links[x] * link_unit;
+    std::memcpy(row_cells + x, &word, sizeof word);
+    row_field[x] = static_cast<int16_t>((word & blocked_bit) != 0 ? -2 : -1);
   }
 }
 
@@ -625,7 +643,8 @@ void DescribeCleared(const SolveContext& s, const HexBox& cleared, const HexBox&
     const size_t width = static_cast<size_t>(box.x1 - box.x0 + 1);
     if (scratch.links.size() < width) scratch.links.resize(width);
     DescribeRow(s, row + static_cast<size_t>(box.x0), width, scratch.links.data());
-    DescribeBoxRow<kind>(s, y, box.x0, box.x1, scratch.links.data(), row_cells);
+    DescribeBoxRow<kind>(s, y, box.x0, box.x1, scratch.links.data(), row_cells,
+                         scratch.field.data() + scratch.Cell(0, y));
   }
 }
 
@@ -686,12 +705,16 @@ template <uint32_t kind>
 // A hex reached by an offer of `offer` (the lowest it gets, as offers reach hexes in the order of their
 // values): its value (with its leaving charge) is its field's, and its own offers fall due at its value
 // plus the price of a step into it, off a road and along one.
-void SettleReached(const SweepCell* cells, int32_t* values, const int32_t* points, int rate, Buckets& open,
+void SettleReached(const SweepCell* cells, int16_t* field, const int32_t* points, int rate, Buckets& open,
                    uint32_t listed, int32_t offer) {
   const size_t j = listed;
   const SweepCell& cell = cells[j];
   const int32_t value = offer + Charge(cell.described, rate);
-  values[j] = value;
+  field[j] = static_cast<int16_t>(std::min(value, kFieldCap));
+  if (value >= kFieldCap) [[unlikely]] {
+    scratch.dear.emplace_back(listed, value);
+    scratch.dear_sorted = false;
+  }
   const int32_t off_price = points[cell.off_road], road_price = points[cell.by_road];
   if ((cell.described & kLinkBits) == 0 || road_price == off_price) {
     if (off_price != kNoStep) open.Push(value + off_price, Entry::Pack(j, Entry::kOffersToAll));
@@ -708,7 +731,7 @@ void SettleReached(const SweepCell* cells, int32_t* values, const int32_t* point
 // queued first, to its neighbours in the box alone (a target outside it is not closed in).
 void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step) {
   SweepCell* const cells = scratch.cells.data();
-  int32_t* const values = scratch.values.data();
+  int16_t* const field = scratch.field.data();
   const int32_t* const points = scratch.points.data();
   Buckets& open = scratch.open;
   // An offer falls due at most a leaving charge and the dearest step after the value that made it.
@@ -758,7 +781,7 @@ void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step
     }
     // A hex settled pushes two entries at most.
     open.Reserve(2 * end);
-    for (size_t r = 0; r < end; ++r) SettleReached(cells, values, points, rate, open, list[r], value);
+    for (size_t r = 0; r < end; ++r) SettleReached(cells, field, points, rate, open, list[r], value);
   }
 }
 
@@ -766,16 +789,8 @@ void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step
 // keep it out, -1 where no route was found.
 void WriteBoxField(const HexBox& box, const MapGrids& grids, int16_t* field) {
   const size_t width = static_cast<size_t>(box.x1 - box.x0 + 1);
-  for (int y = box.y0; y <= box.y1; ++y) {
-    const SweepCell* const cells = scratch.cells.data() + scratch.Cell(box.x0, y);
-    const int32_t* const values = scratch.values.data() + scratch.Cell(box.x0, y);
-    int16_t* const out = field + grids.Index(box.x0, y);
-    for (size_t k = 0; k < width; ++k) {
-      const int32_t closed = cells[k].closed;
-      const int32_t unvalued = -1 - ((closed >> 1) & 1);
-      out[k] = static_cast<int16_t>(closed == kClosed ? std::min(values[k], kFieldCap) : unvalued);
-    }
-  }
+  for (int y = box.y0; y <= box.y1; ++y)
+    std::memcpy(field + grids.Index(box.x0, y), scratch.field.data() + scratch.Cell(box.x0, y), width * sizeof(int16_t));
 }
 
 }  // namespace
