@@ -702,6 +702,30 @@ template <uint32_t kind>
   return Offer<5, kind>(cells, n, described, offsets[5], reached, end);
 }
 
+// The offers of hex n to all six neighbours, whatever lies between: the order they are made in does
+// not matter (every offer of a batch carries the same value), so that the neighbours are taken as they
+// lie in memory: three side by side in the row above (an odd column) or below (an even one), the two
+// beside the hex in its own row, and the one in the other row. Returns the new end of the list.
+[[gnu::always_inline]] inline size_t OfferToAll(SweepCell* cells, size_t n, ptrdiff_t stride, uint32_t* reached,
+                                                size_t end) {
+  const ptrdiff_t toward_row = (n & 1) != 0 ? stride : -stride;
+  SweepCell* const run = cells + n + toward_row - 1;
+  SweepCell* const other = cells + n - toward_row;
+  const auto offer = [&](SweepCell& cell) {
+    const uint8_t was = cell.closed;
+    cell.closed = static_cast<uint8_t>(was | kClosed);
+    reached[end] = static_cast<uint32_t>(&cell - cells);
+    end += static_cast<size_t>(was == kOpen);
+  };
+  offer(run[0]);
+  offer(run[1]);
+  offer(run[2]);
+  offer(cells[n - 1]);
+  offer(cells[n + 1]);
+  offer(*other);
+  return end;
+}
+
 // A hex reached by an offer of `offer` (the lowest it gets, as offers reach hexes in the order of their
 // values): its value (with its leaving charge) is its field's, and its own offers fall due at its value
 // plus the price of a step into it, off a road and along one.
@@ -767,13 +791,12 @@ void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step
       const uint32_t packed = taken[t];
       const size_t n = packed >> Entry::kCellShift;
       const uint32_t kind = packed & Entry::kKindMask;
-      const ptrdiff_t* const around = offsets[n & 1];
       if (kind == Entry::kOffersToAll) {
-        end = OfferToNeighbours<Entry::kOffersToAll>(cells, n, around, list, end);
+        end = OfferToAll(cells, n, stride, list, end);
       } else if (kind == Entry::kOffersOffRoad) {
-        end = OfferToNeighbours<Entry::kOffersOffRoad>(cells, n, around, list, end);
+        end = OfferToNeighbours<Entry::kOffersOffRoad>(cells, n, offsets[n & 1], list, end);
       } else if (kind == Entry::kOffersByRoad) {
-        end = OfferToNeighbours<Entry::kOffersByRoad>(cells, n, around, list, end);
+        end = OfferToNeighbours<Entry::kOffersByRoad>(cells, n, offsets[n & 1], list, end);
       } else if (cells[n].closed == kOpen) {
         cells[n].closed = kClosed;
         list[end++] = static_cast<uint32_t>(n);
