@@ -319,10 +319,11 @@ constexpr uint8_t kLinkBits = kZoneBit - 1;
 enum HexState : uint8_t { kOpen = 0, kBlockedHex = 2, kBeyondReach = 4 };
 constexpr uint8_t kClosed = 1;
 
-// What the sweep reads and writes of one hex, in one small record, so that an offer and the settling
-// of the hex it reached look at one place.
+// What the sweep reads of one hex, in one small record, so that the settling of a hex looks at one
+// place; whether an offer may still reach it is kept apart, a byte a hex (SolverScratch::closed), so
+// that the offers, most of the sweep's work, read and write a small array.
 struct SweepCell {
-  uint8_t closed;       // the hex's HexState, with kClosed once an offer reached it
+  uint8_t state;        // the hex's HexState as the solve describes it
   uint8_t described;    // links and zone bit
   PriceCode off_road;   // the price of a step into the hex off a road
   PriceCode by_road;    // and along one
@@ -336,6 +337,7 @@ static_assert(sizeof(SweepCell) == 4);
 // only its box and the hexes around it; the step pickers read the last solve's.
 struct SolverScratch {
   std::vector<SweepCell> cells;
+  std::vector<uint8_t> closed;       // by cell, the closed byte (HexState and kClosed)
   std::vector<int16_t> field;        // the box's field as the solve writes it, laid out as the cells
   std::vector<std::pair<uint32_t, int32_t>> dear;  // the cells and values of settled hexes valued at the
   bool dear_sorted = true;                          // field's cap or more (sorted by cell when looked up)
@@ -364,7 +366,8 @@ void BeginSolve() {
     const size_t count = static_cast<size_t>(columns) * static_cast<size_t>(rows);
     const size_t stride = static_cast<size_t>(columns + 2 + (columns % 2));
     const size_t cells = stride * static_cast<size_t>(rows + 2);
-    scratch.cells.assign(cells, SweepCell{kClosed, 0, kImpassable, kImpassable});
+    scratch.cells.assign(cells, SweepCell{kBlockedHex, 0, kImpassable, kImpassable});
+    scratch.closed.assign(cells, kClosed);
     scratch.field.assign(cells, 0);
     scratch.recorded.assign(count, 0);
     scratch.steps.assign(count, StepCosts{});
@@ -385,7 +388,7 @@ int Charge(uint8_t described, int rate) { return (described & kZoneBit) != 0 ? r
 // its box that the sweep valued (each one it valued, it settled).
 int32_t SolvedValue(int x, int y, size_t c) {
   if (c == scratch.target) return 0;
-  if (!scratch.box.Holds(x, y) || scratch.cells[c].closed != kClosed) return -1;
+  if (!scratch.box.Holds(x, y) || scratch.closed[c] != kClosed) return -1;
   const int32_t value = scratch.field[c];
   if (value < kFieldCap) return value;
   if (!scratch.dear_sorted) {
@@ -560,9 +563,9 @@ void DescribeRow(const SolveContext& s, size_t first, size_t count, uint8_t* out
 template <ModeKind kind>
 [[gnu::always_inline]] inline void DescribeHex(const SolveContext& s, int x, int y, size_t i, SweepCell& cell) {
   if (BlockedAt<kind>(s, x, y, i)) {
-    cell.closed = kBlockedHex;
+    cell.state = kBlockedHex;
   } else {
-    cell.closed = s.computer_nation && HexDistance(x, y, s.to_x, s.to_y) > s.disk ? kBeyondReach : kOpen;
+    cell.state = s.computer_nation && HexDistance(x, y, s.to_x, s.to_y) > s.disk ? kBeyondReach : kOpen;
   }
   PriceHex<kind>(s, x, y, i, cell);
 }
@@ -576,12 +579,12 @@ void KindCells(SolveContext& s) {
     SweepCell& cell = s.kind_cells[static_cast<size_t>(t)];
     cell = SweepCell{kOpen, 0, kImpassable, kImpassable};
     if constexpr (kind == ModeKind::kNaval) {
-      if (s.points[s.dry_row[t]] == kNoStep) cell.closed = kBlockedHex;
+      if (s.points[s.dry_row[t]] == kNoStep) cell.state = kBlockedHex;
       cell.off_road = cell.by_road = 1;
     } else if constexpr (kind == ModeKind::kAir) {
       cell.off_road = cell.by_road = 1;
     } else if constexpr (kind == ModeKind::kSurface) {
-      if (s.points[s.condition_row[t]] == kNoStep) cell.closed = kBlockedHex;
+      if (s.points[s.condition_row[t]] == kNoStep) cell.state = kBlockedHex;
       cell.off_road = s.condition_row[t];
       cell.by_road = s.condition_row[kRoadClass];
     }
@@ -593,7 +596,7 @@ void KindCells(SolveContext& s) {
 // made as one 32-bit word: its terrain kind's cell with the links and zones added.
 template <ModeKind kind>
 [[gnu::noinline]] void DescribeBoxRow(const SolveContext& s, int y, int x0, int x1, const uint8_t* links,
-                                      SweepCell* row_cells, int16_t* row_field) {
+                                      SweepCell* row_cells, uint8_t* row_closed, int16_t* row_field) {
   const MapGrids& g = s.grids;
   const size_t row = g.Index(0, y);
   const uint32_t link_unit = std::bit_cast<uint32_t>(SweepCell{0, 1, 0, 0});
@@ -612,15 +615,16 @@ template <ModeKind kind>
       } else {
         // A hex with no stack in its layer keeps its terrain kind's cell; its controller and its
         // distance are looked at only when a rule of this solve reads them.
-        if (s.computer_side_surface && s.kept_out[g.control[i]]) cell.closed = kBlockedHex;
-        if (s.computer_nation && cell.closed != kBlockedHex && HexDistance(x, y, s.to_x, s.to_y) > s.disk)
-          cell.closed = kBeyondReach;
+        if (s.computer_side_surface && s.kept_out[g.control[i]]) cell.state = kBlockedHex;
+        if (s.computer_nation && cell.state != kBlockedHex && HexDistance(x, y, s.to_x, s.to_y) > s.disk)
+          cell.state = kBeyondReach;
       }
       cell.described = 0;
       word = std::bit_cast<uint32_t>(cell);
     }
     word |= links[x] * link_unit;
     std::memcpy(row_cells + x, &word, sizeof word);
+    row_closed[x] = std::bit_cast<SweepCell>(word).state;
     row_field[x] = static_cast<int16_t>((word & blocked_bit) != 0 ? -2 : -1);
   }
 }
@@ -644,7 +648,7 @@ void DescribeCleared(const SolveContext& s, const HexBox& cleared, const HexBox&
     if (scratch.links.size() < width) scratch.links.resize(width);
     DescribeRow(s, row + static_cast<size_t>(box.x0), width, scratch.links.data());
     DescribeBoxRow<kind>(s, y, box.x0, box.x1, scratch.links.data(), row_cells,
-                         scratch.field.data() + scratch.Cell(0, y));
+                         scratch.closed.data() + scratch.Cell(0, y), scratch.field.data() + scratch.Cell(0, y));
   }
 }
 
@@ -663,66 +667,61 @@ inline uint32_t Pack(size_t cell, uint32_t kind) { return static_cast<uint32_t>(
 }  // namespace Entry
 
 // The offer of `value` from hex n (its description `described`) to its k-th neighbour in sweep order,
-// `offset` cells from it: taken when the neighbour has not been reached yet and, for an offer by or off
-// the road, when the two hexes have a road between them (a link on both facing hexsides) or have not.
-// A neighbour that takes it is reached: it is closed to later offers and its cell is listed in
-// reached[end], to keep the value when it is settled. Without a branch (which neighbours a hex reaches
-// follows no pattern a processor could learn): the neighbour's closed byte is written back either way
-// and the list grows by one only when it took the offer.
+// `offset` cells from it, by or off the road: taken when the neighbour has not been reached yet and the
+// two hexes have a road between them (a link on both facing hexsides) or have not. A neighbour that
+// takes it is reached: it is closed to later offers and its cell is listed in reached[end], to keep the
+// value when it is settled. Without a branch (which neighbours a hex reaches follows no pattern a
+// processor could learn): the neighbour's closed byte is written back either way and the list grows by
+// one only when it took the offer.
 template <int k, uint32_t kind>
-[[gnu::always_inline]] inline size_t Offer(SweepCell* cells, size_t n, uint8_t described, ptrdiff_t offset,
-                                           uint32_t* reached, size_t end) {
+[[gnu::always_inline]] inline size_t Offer(const SweepCell* cells, uint8_t* closed, size_t n, uint8_t described,
+                                           ptrdiff_t offset, uint32_t* reached, size_t end) {
   const size_t j = n + static_cast<size_t>(offset);
-  const uint8_t was = cells[j].closed;
-  bool taken = was == 0;
-  if constexpr (kind != Entry::kOffersToAll) {
-    constexpr int toward = kSweep[k];
-    constexpr int back = toward > 3 ? toward - 3 : toward + 3;
-    const bool road = (described >> (toward - 1) & cells[j].described >> (back - 1) & 1) != 0;
-    taken = taken && road == (kind == Entry::kOffersByRoad);
-    cells[j].closed = static_cast<uint8_t>(was | static_cast<uint8_t>(taken));
-  } else {
-    cells[j].closed = static_cast<uint8_t>(was | kClosed);
-  }
+  const uint8_t was = closed[j];
+  constexpr int toward = kSweep[k];
+  constexpr int back = toward > 3 ? toward - 3 : toward + 3;
+  const bool road = (described >> (toward - 1) & cells[j].described >> (back - 1) & 1) != 0;
+  const bool taken = was == kOpen && road == (kind == Entry::kOffersByRoad);
+  closed[j] = static_cast<uint8_t>(was | static_cast<uint8_t>(taken));
   reached[end] = static_cast<uint32_t>(j);
   return end + static_cast<size_t>(taken);
 }
 
-// The offers of hex n to its six neighbours, in sweep order; `offsets` are their cells' from its own.
-// Returns the new end of the list of hexes reached.
+// The offers of hex n to its six neighbours by or off the road, in sweep order; `offsets` are their
+// cells' from its own. Returns the new end of the list of hexes reached.
 template <uint32_t kind>
-[[gnu::always_inline]] inline size_t OfferToNeighbours(SweepCell* cells, size_t n,
-                                                       const ptrdiff_t* offsets, uint32_t* reached, size_t end) {
-  const uint8_t described = kind == Entry::kOffersToAll ? 0 : cells[n].described;
-  end = Offer<0, kind>(cells, n, described, offsets[0], reached, end);
-  end = Offer<1, kind>(cells, n, described, offsets[1], reached, end);
-  end = Offer<2, kind>(cells, n, described, offsets[2], reached, end);
-  end = Offer<3, kind>(cells, n, described, offsets[3], reached, end);
-  end = Offer<4, kind>(cells, n, described, offsets[4], reached, end);
-  return Offer<5, kind>(cells, n, described, offsets[5], reached, end);
+[[gnu::always_inline]] inline size_t OfferAlongRoads(const SweepCell* cells, uint8_t* closed, size_t n,
+                                                     const ptrdiff_t* offsets, uint32_t* reached, size_t end) {
+  const uint8_t described = cells[n].described;
+  end = Offer<0, kind>(cells, closed, n, described, offsets[0], reached, end);
+  end = Offer<1, kind>(cells, closed, n, described, offsets[1], reached, end);
+  end = Offer<2, kind>(cells, closed, n, described, offsets[2], reached, end);
+  end = Offer<3, kind>(cells, closed, n, described, offsets[3], reached, end);
+  end = Offer<4, kind>(cells, closed, n, described, offsets[4], reached, end);
+  return Offer<5, kind>(cells, closed, n, described, offsets[5], reached, end);
 }
 
 // The offers of hex n to all six neighbours, whatever lies between: the order they are made in does
 // not matter (every offer of a batch carries the same value), so that the neighbours are taken as they
 // lie in memory: three side by side in the row above (an odd column) or below (an even one), the two
 // beside the hex in its own row, and the one in the other row. Returns the new end of the list.
-[[gnu::always_inline]] inline size_t OfferToAll(SweepCell* cells, size_t n, ptrdiff_t stride, uint32_t* reached,
+[[gnu::always_inline]] inline size_t OfferToAll(uint8_t* closed, size_t n, ptrdiff_t stride, uint32_t* reached,
                                                 size_t end) {
   const ptrdiff_t toward_row = (n & 1) != 0 ? stride : -stride;
-  SweepCell* const run = cells + n + toward_row - 1;
-  SweepCell* const other = cells + n - toward_row;
-  const auto offer = [&](SweepCell& cell) {
-    const uint8_t was = cell.closed;
-    cell.closed = static_cast<uint8_t>(was | kClosed);
-    reached[end] = static_cast<uint32_t>(&cell - cells);
+  const size_t run = n + static_cast<size_t>(toward_row - 1);
+  const size_t other = n - static_cast<size_t>(toward_row);
+  const auto offer = [&](size_t j) {
+    const uint8_t was = closed[j];
+    closed[j] = static_cast<uint8_t>(was | kClosed);
+    reached[end] = static_cast<uint32_t>(j);
     end += static_cast<size_t>(was == kOpen);
   };
-  offer(run[0]);
-  offer(run[1]);
-  offer(run[2]);
-  offer(cells[n - 1]);
-  offer(cells[n + 1]);
-  offer(*other);
+  offer(run);
+  offer(run + 1);
+  offer(run + 2);
+  offer(n - 1);
+  offer(n + 1);
+  offer(other);
   return end;
 }
 
@@ -754,7 +753,8 @@ void SettleReached(const SweepCell* cells, int16_t* field, const int32_t* points
 // are settled (they keep their value, so no later offer takes them). The target's own offers are
 // queued first, to its neighbours in the box alone (a target outside it is not closed in).
 void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step) {
-  SweepCell* const cells = scratch.cells.data();
+  const SweepCell* const cells = scratch.cells.data();
+  uint8_t* const closed = scratch.closed.data();
   int16_t* const field = scratch.field.data();
   const int32_t* const points = scratch.points.data();
   Buckets& open = scratch.open;
@@ -792,13 +792,13 @@ void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step
       const size_t n = packed >> Entry::kCellShift;
       const uint32_t kind = packed & Entry::kKindMask;
       if (kind == Entry::kOffersToAll) {
-        end = OfferToAll(cells, n, stride, list, end);
+        end = OfferToAll(closed, n, stride, list, end);
       } else if (kind == Entry::kOffersOffRoad) {
-        end = OfferToNeighbours<Entry::kOffersOffRoad>(cells, n, offsets[n & 1], list, end);
+        end = OfferAlongRoads<Entry::kOffersOffRoad>(cells, closed, n, offsets[n & 1], list, end);
       } else if (kind == Entry::kOffersByRoad) {
-        end = OfferToNeighbours<Entry::kOffersByRoad>(cells, n, offsets[n & 1], list, end);
-      } else if (cells[n].closed == kOpen) {
-        cells[n].closed = kClosed;
+        end = OfferAlongRoads<Entry::kOffersByRoad>(cells, closed, n, offsets[n & 1], list, end);
+      } else if (closed[n] == kOpen) {
+        closed[n] = kClosed;
         list[end++] = static_cast<uint32_t>(n);
       }
     }
@@ -884,6 +884,7 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
   s.points = scratch.points.data();
   int16_t* field = maze.data();
   SweepCell* const cells = scratch.cells.data();
+  uint8_t* const closed = scratch.closed.data();
   const ModeKind kind = move_mode == kAirMode      ? ModeKind::kAir
                         : move_mode == kNavalMode  ? ModeKind::kNaval
                         : move_mode == kRailMode   ? ModeKind::kRail
@@ -901,10 +902,10 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
   }
   // The cells around the box are closed, so that no step leaves it.
   for (int x = box.x0 - 1; x <= box.x1 + 1; ++x) {
-    cells[scratch.Cell(x, box.y0 - 1)].closed = cells[scratch.Cell(x, box.y1 + 1)].closed = kClosed;
+    closed[scratch.Cell(x, box.y0 - 1)] = closed[scratch.Cell(x, box.y1 + 1)] = kClosed;
   }
   for (int y = box.y0; y <= box.y1; ++y) {
-    cells[scratch.Cell(box.x0 - 1, y)].closed = cells[scratch.Cell(box.x1 + 1, y)].closed = kClosed;
+    closed[scratch.Cell(box.x0 - 1, y)] = closed[scratch.Cell(box.x1 + 1, y)] = kClosed;
   }
 
   // A target outside the box (a short or spent allowance) still leads into it.
@@ -920,13 +921,13 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
       case ModeKind::kSurface: PriceHex<ModeKind::kSurface>(s, to_x, to_y, i, goal); break;
     }
   }
-  goal.closed = kClosed;
+  closed[scratch.target] = kClosed;
   // The mover's own hex is never blocked to it.
   const int ux = Field(u, UnitField::mapx), uy = Field(u, UnitField::mapy);
   if (OnMap(ux, uy) && box.Holds(ux, uy) && scratch.Cell(ux, uy) != scratch.target &&
-      cells[scratch.Cell(ux, uy)].closed == kBlockedHex) {
+      closed[scratch.Cell(ux, uy)] == kBlockedHex) {
     const size_t c = scratch.Cell(ux, uy);
-    cells[c].closed = s.computer_nation && HexDistance(ux, uy, to_x, to_y) > s.disk ? kBeyondReach : kOpen;
+    closed[c] = s.computer_nation && HexDistance(ux, uy, to_x, to_y) > s.disk ? kBeyondReach : kOpen;
   }
 
   // The steps a solve may price: a surface unit's from the rows of the ground conditions it meets, the
