@@ -230,7 +230,7 @@ class CostTable {
     return dearest;
   }
 
-  // The cost of a step that cannot be taken: any offer through it is at least kUnreached.
+  // The cost of a step that cannot be taken: no offer is made through it.
   static constexpr int32_t kNoStep = 1 << 30;
 
  private:
@@ -303,9 +303,7 @@ using StepCosts = std::array<int16_t, 6>;
 
 // A step offers a neighbour the settled hex's value plus the step's cost, and the first offer a hex
 // takes is its lowest, so that taking one needs no look at the neighbour's zone; the hex's value is
-// that offer plus the charge for leaving it (the unit's move rate in an enemy zone, else 0). Values of
-// settled hexes are 0 or more and below kUnreached, which no real value reaches.
-constexpr int32_t kUnreached = 1 << 30;
+// that offer plus the charge for leaving it (the unit's move rate in an enemy zone, else 0).
 constexpr int32_t kNoStep = CostTable::kNoStep;
 // A hex's description byte: its links (bit d - 1 for direction d) and, in kZoneBit, whether it is
 // marked in the unit's layer of the zones of control.
@@ -339,8 +337,6 @@ struct SolverScratch {
   std::vector<SweepCell> cells;
   std::vector<uint8_t> closed;       // by cell, the closed byte (HexState and kClosed)
   std::vector<int16_t> field;        // the box's field as the solve writes it, laid out as the cells
-  std::vector<std::pair<uint32_t, int32_t>> dear;  // the cells and values of settled hexes valued at the
-  bool dear_sorted = true;                          // field's cap or more (sorted by cell when looked up)
   std::vector<uint32_t> recorded;    // by hex index: the solve whose step costs a hex holds in `steps`
   std::vector<StepCosts> steps;      // those step costs (set by a relaxation)
   uint32_t solve = 0;                // the number of the last solve
@@ -376,8 +372,6 @@ void BeginSolve() {
     scratch.stride = stride;
   }
   scratch.box = {0, 0, -1, -1};
-  scratch.dear.clear();
-  scratch.dear_sorted = true;
   ++scratch.solve;
 }
 
@@ -385,18 +379,12 @@ void BeginSolve() {
 int Charge(uint8_t described, int rate) { return (described & kZoneBit) != 0 ? rate : 0; }
 
 // The value the last solve gave the hex of cell c, or -1 when it gave none: the target's 0, or a hex of
-// its box that the sweep valued (each one it valued, it settled).
+// its box that the sweep valued (each one it valued, it settled), as its field holds it: at most the
+// field's cap, which changes no step cost (a step's sum beside a hex is capped the same).
 int32_t SolvedValue(int x, int y, size_t c) {
   if (c == scratch.target) return 0;
   if (!scratch.box.Holds(x, y) || scratch.closed[c] != kClosed) return -1;
-  const int32_t value = scratch.field[c];
-  if (value < kFieldCap) return value;
-  if (!scratch.dear_sorted) {
-    std::sort(scratch.dear.begin(), scratch.dear.end());
-    scratch.dear_sorted = true;
-  }
-  const auto found = std::lower_bound(scratch.dear.begin(), scratch.dear.end(), std::make_pair(static_cast<uint32_t>(c), INT32_MIN));
-  return found != scratch.dear.end() && found->first == c && found->second < kUnreached ? found->second : -1;
+  return scratch.field[c];
 }
 
 // The step cost the last solve recorded for hex (x, y) toward `direction`: the sweep records one when
@@ -734,10 +722,6 @@ void SettleReached(const SweepCell* cells, int16_t* field, const int32_t* points
   const SweepCell& cell = cells[j];
   const int32_t value = offer + Charge(cell.described, rate);
   field[j] = static_cast<int16_t>(std::min(value, kFieldCap));
-  if (value >= kFieldCap) [[unlikely]] {
-    scratch.dear.emplace_back(listed, value);
-    scratch.dear_sorted = false;
-  }
   const int32_t off_price = points[cell.off_road], road_price = points[cell.by_road];
   if ((cell.described & kLinkBits) == 0 || road_price == off_price) {
     if (off_price != kNoStep) open.Push(value + off_price, Entry::Pack(j, Entry::kOffersToAll));

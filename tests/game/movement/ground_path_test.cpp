@@ -487,51 +487,73 @@ void MakeRandomPathWorld(std::mt19937& random) {
   if (roll(6) == 0) unit_table(1, UnitField::surface_or_air) = 1;
 }
 
-// The fast field must be the plain rule's hex for hex, with the same step costs for every hex and
-// direction, the same start value and first step, on worlds of every kind.
+// Solves the mover's (unit 1's) path from its hex to (tx, ty) with the fast field and the plain rule,
+// and expects them equal hex for hex, with the same step costs for every hex and direction, the same
+// start value and first step.
+void ExpectFastFieldEqualsThePlainRule(int tx, int ty) {
+  cur_unit = 1;
+  const int fx = unit_table(1, UnitField::mapx), fy = unit_table(1, UnitField::mapy);
+  const PlainField plain = PlainSolve(fx, fy, tx, ty);
+  const VbTable<int16_t> expected = maze;
+  std::vector<int> expected_steps;
+  for (int y = 0; y <= map_max_y; ++y)
+    for (int x = 0; x <= map_max_x; ++x)
+      for (int d = 1; d <= 6; ++d) expected_steps.push_back(PlainStepCost(plain, x, y, d, tx, ty));
+  int16_t expected_cost = -1, expected_first = 0, spare = 0;
+  int16_t sx = static_cast<int16_t>(fx), sy = static_cast<int16_t>(fy);
+  cur_layer_air = static_cast<int16_t>(unit_table(1, UnitField::surface_or_air) == 1 || unit_table(1, UnitField::move_mode) == 5 ? -1 : 0);
+  PickNextPathStep(sx, sy, expected_cost, expected_first, spare);
+
+  maze.Fill(7);
+  int16_t from_x = static_cast<int16_t>(fx), from_y = static_cast<int16_t>(fy), to_x = static_cast<int16_t>(tx),
+          to_y = static_cast<int16_t>(ty), unit = 1, mode = 0, first = 0;
+  SolveGroundPath(from_x, from_y, to_x, to_y, unit, mode, first);
+  EXPECT_EQ(mode, expected(fx, fy));
+  EXPECT_EQ(first, expected_cost == -1 ? 0 : expected_first);
+  int differences = 0;
+  size_t k = 0;
+  for (int y = 0; y <= map_max_y; ++y)
+    for (int x = 0; x <= map_max_x; ++x) {
+      if (maze(x, y) != expected(x, y) && ++differences <= 3)
+        ADD_FAILURE() << "field at " << x << "," << y << ": " << maze(x, y) << ", plain " << expected(x, y);
+      for (int d = 1; d <= 6; ++d, ++k)
+        if (PathStepCost(x, y, d) != expected_steps[k] && ++differences <= 3)
+          ADD_FAILURE() << "step cost at " << x << "," << y << " toward " << d << ": " << PathStepCost(x, y, d)
+                        << ", plain " << expected_steps[k];
+    }
+  ASSERT_EQ(differences, 0) << "a " << map_max_x + 1 << " x " << map_max_y + 1 << " map from " << fx << "," << fy
+                            << " to " << tx << "," << ty << ", move mode " << unit_table(1, UnitField::move_mode)
+                            << ", rate " << unit_table(1, UnitField::move_rate) << ", points used "
+                            << unit_table(1, UnitField::moves_used) << ", fuel " << unit_table(1, UnitField::fuel);
+}
+
+// The fast field must be the plain rule's on worlds of every kind.
 TEST_F(GroundPath, FastFieldEqualsThePlainRuleOnRandomWorlds) {
   std::mt19937 random(33);
   for (int world = 0; world < 800; ++world) {
     SCOPED_TRACE("world " + std::to_string(world));
     MakeRandomPathWorld(random);
-    cur_unit = 1;
-    const int fx = unit_table(1, UnitField::mapx), fy = unit_table(1, UnitField::mapy);
     const int tx = static_cast<int>(random() % static_cast<unsigned>(map_max_x + 1));
     const int ty = static_cast<int>(random() % static_cast<unsigned>(map_max_y + 1));
-    const PlainField plain = PlainSolve(fx, fy, tx, ty);
-    const VbTable<int16_t> expected = maze;
-    std::vector<int> expected_steps;
-    for (int y = 0; y <= map_max_y; ++y)
-      for (int x = 0; x <= map_max_x; ++x)
-        for (int d = 1; d <= 6; ++d) expected_steps.push_back(PlainStepCost(plain, x, y, d, tx, ty));
-    int16_t expected_cost = -1, expected_first = 0, spare = 0;
-    int16_t sx = static_cast<int16_t>(fx), sy = static_cast<int16_t>(fy);
-    cur_layer_air = static_cast<int16_t>(unit_table(1, UnitField::surface_or_air) == 1 || unit_table(1, UnitField::move_mode) == 5 ? -1 : 0);
-    PickNextPathStep(sx, sy, expected_cost, expected_first, spare);
-
-    maze.Fill(7);
-    int16_t from_x = static_cast<int16_t>(fx), from_y = static_cast<int16_t>(fy), to_x = static_cast<int16_t>(tx),
-            to_y = static_cast<int16_t>(ty), unit = 1, mode = 0, first = 0;
-    SolveGroundPath(from_x, from_y, to_x, to_y, unit, mode, first);
-    EXPECT_EQ(mode, expected(fx, fy));
-    EXPECT_EQ(first, expected_cost == -1 ? 0 : expected_first);
-    int differences = 0;
-    size_t k = 0;
-    for (int y = 0; y <= map_max_y; ++y)
-      for (int x = 0; x <= map_max_x; ++x) {
-        if (maze(x, y) != expected(x, y) && ++differences <= 3)
-          ADD_FAILURE() << "field at " << x << "," << y << ": " << maze(x, y) << ", plain " << expected(x, y);
-        for (int d = 1; d <= 6; ++d, ++k)
-          if (PathStepCost(x, y, d) != expected_steps[k] && ++differences <= 3)
-            ADD_FAILURE() << "step cost at " << x << "," << y << " toward " << d << ": " << PathStepCost(x, y, d)
-                          << ", plain " << expected_steps[k];
-      }
-    ASSERT_EQ(differences, 0) << "a " << map_max_x + 1 << " x " << map_max_y + 1 << " map from " << fx << "," << fy
-                              << " to " << tx << "," << ty << ", move mode " << unit_table(1, UnitField::move_mode)
-                              << ", rate " << unit_table(1, UnitField::move_rate) << ", points used "
-                              << unit_table(1, UnitField::moves_used) << ", fuel " << unit_table(1, UnitField::fuel);
+    ExpectFastFieldEqualsThePlainRule(tx, ty);
     FreeGameArrays();
   }
+}
+
+// Routes dearer than the field's cap of 32000: the field holds the cap, and the step costs beside those
+// hexes (the sum of a step and the cap, capped again) are still the plain rule's, in enemy zones too.
+TEST_F(GroundPath, RoutesDearerThanTheFieldsCapKeepThePlainRulesStepCosts) {
+  MakeMoveWorld(170, 3, {{}});
+  PlaceMover(1, 0, 1, 6);
+  for (int c = 0; c <= 2; ++c) {
+    move_costs(MoveTerrain::clear, MoveMode::wheeled, c) = 250;
+    move_costs(MoveTerrain::forest, MoveMode::wheeled, c) = 0;
+  }
+  for (int x = 30; x < 50; ++x) terrain_map(x, 1, 0) = MoveTerrain::forest;
+  for (int x = 20; x < 60; x += 3) zoc_map(0, x, 0) = zoc_map(0, x, 1) = 1;
+  ExpectFastFieldEqualsThePlainRule(169, 1);
+  EXPECT_EQ(maze(0, 1), 32000);
+  EXPECT_LT(maze(150, 1), 32000);
 }
 
 }  // namespace
