@@ -252,11 +252,31 @@ void WalkRingInBox(int16_t x, int16_t y, int r, const PassBox& box, Visit&& visi
     static constexpr int kStepYEven[6] = {1, 1, 1, 0, -1, 0};
     static constexpr int kStepYOdd[6] = {0, 1, 0, -1, -1, -1};
     const int step_x = kStepX[side], step_y_even = kStepYEven[side], step_y_odd = kStepYOdd[side];
-    for (int k = 1; k <= r; ++k) {
+    // The hexes of a side inside the box follow each other (the column and the row each change one way
+    // only). The steps before them that the column alone (the row alone, going straight south or north)
+    // puts outside are taken at once, and the walk leaves the side at the first hex past them.
+    int skip = 0;
+    if (!inside) {
+      if (step_x > 0) skip = box.lo_x - cx;
+      else if (step_x < 0) skip = cx - box.hi_x - 1;
+      else if (side == 1) skip = box.lo_y - cy;
+      else skip = cy - box.hi_y - 1;
+      skip = std::clamp(skip, 0, r);
+      if (skip > 0) StepManyHexes(cx, cy, direction, skip);
+    }
+    bool entered = false;
+    for (int k = skip + 1; k <= r; ++k) {
       const int step_y = IsEvenColumn(cx) ? step_y_even : step_y_odd;
       cx = static_cast<int16_t>(cx + step_x);
       cy = static_cast<int16_t>(cy + step_y);
-      if (inside || box.Inside(cx, cy)) visit(side * r + k - 1, side, k, cx, cy);
+      if (inside || box.Inside(cx, cy)) {
+        entered = true;
+        visit(side * r + k - 1, side, k, cx, cy);
+      } else if (entered) {
+        cx = lx;
+        cy = ly;
+        break;
+      }
     }
   }
 }
@@ -304,8 +324,14 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
   inner.assign(1, field[x + columns * y]);
   for (int r = 1;; ++r) {
     const int n = 6 * r, m = r - 1;
-    parts.clear();
-    places.clear();
+    // Room for the whole ring; `count` of them are listed.
+    if (parts.size() < static_cast<size_t>(n)) {
+      parts.resize(static_cast<size_t>(n));
+      places.resize(static_cast<size_t>(n));
+    }
+    int* const part_list = parts.data();
+    int* const place_list = places.data();
+    size_t count = 0;
     value.assign(static_cast<size_t>(n), 0);
     bool seeded = false;
     const bool swept = r == unit_ring;
@@ -315,8 +341,9 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
     WalkRingInBox(x, y, r, box, [&](int i, int side, int k, int16_t cx, int16_t cy) __attribute__((always_inline)) {
       const int place = cx + columns * cy;
       if (field[place] < 0) return;
-      parts.push_back(i);
-      places.push_back(place);
+      part_list[count] = i;
+      place_list[count] = place;
+      ++count;
       if (swept) return;
       int lowest;
       if (r == 1) lowest = inner[0] > 0 ? inner[0] : 0;
@@ -330,12 +357,12 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
         seeded = true;
       }
     });
-    const size_t count = parts.size();
     if (swept) {
       bool changed_before = false;
       for (;;) {
         bool changed = false;
-        for (const int place : places) {
+        for (size_t j = 0; j < count; ++j) {
+          const int place = place_list[j];
           int16_t& c = field[place];
           const int lowest = LowestReachedNeighbour(place % columns, place / columns);
           if (lowest > 0 && (c == 0 || lowest + 1 < c)) {
@@ -596,25 +623,91 @@ const std::vector<int16_t>& KeptApproachBase(const std::vector<int16_t>& blocks,
 // The cost that ground off the roads adds to a step on the ground, hex by hex: 0 where a hexside holds
 // a road (link kind 1), else 1 on clear ground, a city or a port and 8 elsewhere. The same for every
 // cost field while the terrain stands, so it is kept with a copy of the terrain grid (every layer) it
-// was worked out from, compared whole at each use.
+// was worked out from. A cost field reads the costs inside its box alone, so only the box's rows are
+// compared with the terrain at each use, and worked out afresh where they differ: a hex outside them
+// may keep the cost of an older terrain until a later box takes it in.
 struct OffRoadCosts {
   std::vector<uint8_t> terrain, cost;
 };
 OffRoadCosts off_road_costs;
 
-const std::vector<uint8_t>& KeptOffRoadCosts(const uint8_t* terrain, size_t hexes) {
+const std::vector<uint8_t>& KeptOffRoadCosts(const uint8_t* terrain, size_t hexes, size_t columns, const PassBox& box) {
   OffRoadCosts& kept = off_road_costs;
-  const size_t cells = hexes * (static_cast<size_t>(kTerrainLayerMax) + 1);
-  if (route_field_shortcuts && kept.cost.size() == hexes && kept.terrain.size() == cells &&
-      std::memcmp(terrain, kept.terrain.data(), cells) == 0)
+  const size_t layers = static_cast<size_t>(kTerrainLayerMax) + 1, cells = hexes * layers;
+  auto work_out = [&](size_t from, size_t to) {
+    for (size_t at = from; at < to; ++at) {
+      const int t = terrain[at];
+      kept.cost[at] = RoadAt(terrain, at, hexes) ? 0 : (t == 1 || t == 5 || t == kPort ? 1 : 8);
+    }
+  };
+  if (!route_field_shortcuts || kept.cost.size() != hexes || kept.terrain.size() != cells) {
+    kept.terrain.assign(terrain, terrain + cells);
+    kept.cost.resize(hexes);
+    work_out(0, hexes);
     return kept.cost;
-  kept.terrain.assign(terrain, terrain + cells);
-  kept.cost.resize(hexes);
-  for (size_t at = 0; at < hexes; ++at) {
-    const int t = terrain[at];
-    kept.cost[at] = RoadAt(terrain, at, hexes) ? 0 : (t == 1 || t == 5 || t == kPort ? 1 : 8);
   }
+  // The box's rows on the map (a hex is inside when lo < row <= hi), whole.
+  if (box.hi_y < box.lo_y + 1) return kept.cost;
+  const size_t from = static_cast<size_t>(box.lo_y + 1) * columns, to = (static_cast<size_t>(box.hi_y) + 1) * columns;
+  bool same = true;
+  for (size_t layer = 0; layer < layers && same; ++layer)
+    same = std::memcmp(terrain + layer * hexes + from, kept.terrain.data() + layer * hexes + from, to - from) == 0;
+  if (same) return kept.cost;
+  for (size_t layer = 0; layer < layers; ++layer)
+    std::memcpy(kept.terrain.data() + layer * hexes + from, terrain + layer * hexes + from, to - from);
+  work_out(from, to);
   return kept.cost;
+}
+
+// field[at] = -2 for each of the `hexes` hexes that is closed, else 0: closed where its controller is
+// (`closed`), and, with `terrain` and `mass` given, where it is sea or of a land mass other than
+// `wanted_mass`. Eight hexes at a time where the controllers ruled one way are few, each of them
+// compared in turn; hex by hex through the rule's table elsewhere.
+void WriteControllerBlocks(int16_t* field, size_t hexes, const uint8_t* terrain, const int16_t* mass, int wanted_mass,
+                           const uint8_t* control, const std::array<bool, 256>& closed) {
+  auto blocked_at = [&](size_t at) {
+    const bool shut = closed[control[at]] || (terrain != nullptr && (terrain[at] == kSea || mass[at] != wanted_mass));
+    return static_cast<int16_t>(shut ? -2 : 0);
+  };
+  using Bytes8 = uint8_t __attribute__((vector_size(8)));
+  using Flags8 = int8_t __attribute__((vector_size(8)));
+  using Words8 = int16_t __attribute__((vector_size(16)));
+  constexpr size_t kFew = 8;
+  const size_t closed_count = static_cast<size_t>(std::count(closed.begin(), closed.end(), true));
+  // The controllers listed are the closed ones, or the open ones when fewer.
+  const bool list_open = closed_count > closed.size() / 2;
+  Bytes8 listed[kFew];
+  size_t count = 0;
+  for (size_t c = 0; c < closed.size(); ++c)
+    if (closed[c] != list_open) {
+      if (count == kFew) {
+        count = kFew + 1;
+        break;
+      }
+      listed[count++] = Bytes8{} + static_cast<uint8_t>(c);
+    }
+  size_t at = 0;
+  if (count <= kFew) {
+    const Words8 minus_two = Words8{} - 2, wanted = Words8{} + static_cast<int16_t>(wanted_mass);
+    const Bytes8 sea = Bytes8{} + static_cast<uint8_t>(kSea);
+    for (; at + 8 <= hexes; at += 8) {
+      Bytes8 c;
+      std::memcpy(&c, control + at, sizeof c);
+      Flags8 hit = Flags8{};
+      for (size_t j = 0; j < count; ++j) hit |= c == listed[j];
+      Words8 shut = __builtin_convertvector(list_open ? ~hit : hit, Words8);
+      if (terrain != nullptr) {
+        Bytes8 t;
+        Words8 m;
+        std::memcpy(&t, terrain + at, sizeof t);
+        std::memcpy(&m, mass + at, sizeof m);
+        shut |= __builtin_convertvector(t == sea, Words8) | (m != wanted);
+      }
+      const Words8 out = shut & minus_two;
+      std::memcpy(field + at, &out, sizeof out);
+    }
+  }
+  for (; at < hexes; ++at) field[at] = blocked_at(at);
 }
 
 // Units inside FindFreeHexNearUnit now: the computer's moves may hand the same transport back to it.
@@ -662,15 +755,13 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
       if (mode == kNavalMode)
         for (size_t at = 0; at < hexes; ++at) field[at] = static_cast<int16_t>(-2 * (mass[at] != own_mass));
       else if (mode == kRailMode)
-        for (size_t at = 0; at < hexes; ++at) field[at] = static_cast<int16_t>(-2 * closed[control[at]]);
+        WriteControllerBlocks(field, hexes, nullptr, nullptr, 0, control, closed);
       else if (std::find(closed.begin(), closed.end(), true) == closed.end())
         // No controller closed: a loop over the terrain and the land masses alone, in wide steps.
         for (size_t at = 0; at < hexes; ++at)
           field[at] = static_cast<int16_t>(-2 * ((terrain[at] == kSea) | (mass[at] != target_mass)));
       else
-        for (size_t at = 0; at < hexes; ++at)
-          field[at] = static_cast<int16_t>(
-              -2 * ((terrain[at] == kSea) | (mass[at] != target_mass) | closed[control[at]]));
+        WriteControllerBlocks(field, hexes, terrain, mass, target_mass, control, closed);
     } else if (GridsFitMap() && land_mass.size() == hexes && mode != kAirMode)
       for (size_t at = 0; at < hexes; ++at) {
         bool blocked;
@@ -838,7 +929,7 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   };
   // The cost of entering a hex besides its neighbour's: a zone of control, ground off the roads.
   const std::vector<uint8_t>* off_road =
-      mode != kAirMode && mode != kNavalMode && terrain != nullptr ? &KeptOffRoadCosts(terrain, hexes) : nullptr;
+      mode != kAirMode && mode != kNavalMode && terrain != nullptr ? &KeptOffRoadCosts(terrain, hexes, columns, box) : nullptr;
   auto penalty_at = [&](int16_t cx, int16_t cy, size_t at) {
     int penalty = 0;
     if (mode == kAirMode) {
@@ -858,39 +949,51 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   // neighbours are read from the values the passes set, kept by ring and walk position (ring 0 the
   // target), rather than from the field around it. A field kept from an earlier target is read whole.
   const bool fresh = r0 > 3 && route_field_shortcuts;
+  // On the ground with both grids read straight the penalty is the zone's and the kept off-road cost.
+  const uint8_t* const off_road_at = off_road != nullptr && zones != nullptr ? off_road->data() : nullptr;
   // The lists live on from field to field so that their room is not asked for again each time; none is
-  // listed at the start.
+  // listed at the start. Each list has room for its whole ring, and `ring_sizes` tells how much of it
+  // holds the ring's hexes still empty.
   static std::vector<std::vector<RingHex>> rings;
+  static std::vector<size_t> ring_sizes;
   static std::vector<std::vector<int16_t>> set_values;
   static std::vector<bool> listed;
   if (!route_field_shortcuts) {
     rings.clear();
+    ring_sizes.clear();
     set_values.clear();
     listed.clear();
   }
   listed.assign(listed.size(), false);
   if (set_values.empty()) set_values.resize(1);
   set_values[0].assign(1, maze(x, y));
-  auto ring_hexes = [&](int radius) -> std::vector<RingHex>& {
+  auto ring_hexes = [&](int radius) -> RingHex* {
     const size_t k = static_cast<size_t>(radius);
     if (rings.size() <= k) {
       rings.resize(k + 1);
+      ring_sizes.resize(k + 1, 0);
       listed.resize(k + 1, false);
       set_values.resize(k + 1);
     }
+    if (rings[k].size() < 6 * k) rings[k].resize(6 * k);
+    RingHex* const list = rings[k].data();
     if (!listed[k]) {
       listed[k] = true;
-      rings[k].clear();
       set_values[k].assign(6 * k, 0);
+      const int16_t* const now = maze.data();
+      size_t count = 0;
       // The box lies on the map.
       WalkRingInBox(x, y, radius, box, [&](int i, int side, int step, int16_t cx, int16_t cy) __attribute__((always_inline)) {
         const size_t at = static_cast<size_t>(cx) + columns * static_cast<size_t>(cy);
-        if (maze.data()[at] != 0) return;
-        rings[k].push_back({static_cast<int>(at), i, static_cast<int16_t>(step), static_cast<uint8_t>(side),
-                            static_cast<uint8_t>(penalty_at(cx, cy, at))});
+        if (now[at] != 0) return;
+        const int penalty =
+            off_road_at != nullptr ? (zones[at * zone_layers] == 1 ? 3 : 0) + off_road_at[at] : penalty_at(cx, cy, at);
+        list[count++] = {static_cast<int>(at), i, static_cast<int16_t>(step), static_cast<uint8_t>(side),
+                         static_cast<uint8_t>(penalty)};
       });
+      ring_sizes[k] = count;
     }
-    return rings[k];
+    return list;
   };
   int16_t* const field = maze.data();
   const int16_t& unit_value = field[static_cast<size_t>(ux) + columns * static_cast<size_t>(uy)];
@@ -900,14 +1003,16 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
     bool changed = false, unreached = false;
     // A radius of 0 or less visits nothing.
     if (r >= 1) {
-      std::vector<RingHex>& ring = ring_hexes(r);
+      RingHex* const ring = ring_hexes(r);
       const size_t k = static_cast<size_t>(r);
       std::vector<int16_t>& here = set_values[k];
       const int16_t* inside = set_values[k - 1].data();
       const int16_t* outside = k + 1 < listed.size() && listed[k + 1] ? set_values[k + 1].data() : nullptr;
       const int n = 6 * r, m = r - 1, big = r + 1;
       size_t kept = 0;
-      for (const RingHex& hex : ring) {
+      const size_t listed_hexes = ring_sizes[k];
+      for (size_t j = 0; j < listed_hexes; ++j) {
+        const RingHex hex = ring[j];
         const size_t at = static_cast<size_t>(hex.at);
         int lowest;
         if (fresh) {
@@ -948,7 +1053,7 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
           ring[kept++] = hex;
         }
       }
-      ring.resize(kept);
+      ring_sizes[k] = kept;
     }
     if (r > d + 10 || unit_value > 0) break;
     if (changed && unreached && !retry) {
