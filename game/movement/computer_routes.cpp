@@ -793,19 +793,22 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
   // The rings' lists keep their room from flood to flood.
   static std::vector<std::pair<int16_t, int16_t>> ring, next;
   ring.assign(1, {x, y});
+  // A hex off the map's edges has its six neighbours on the map, at fixed offsets in the field by its
+  // column's parity (directions 1 to 6 in turn, as below).
+  static constexpr int kDx[6] = {1, 0, -1, -1, 0, 1};
+  static constexpr int kDy[2][6] = {{1, 1, 1, 0, -1, 0}, {0, 1, 0, -1, -1, -1}};
+  int offsets[2][6];
+  for (int odd = 0; odd < 2; ++odd)
+    for (int k = 0; k < 6; ++k) offsets[odd][k] = kDx[k] + columns * kDy[odd][k];
   for (int number = 1; unit_value <= 0 && !ring.empty(); ++number) {
     next.clear();
     const int16_t value = Clamp16(number + 1);
     for (const auto& [cx, cy] : ring) {
-      // A hex off the map's edges has its six neighbours on the map, at fixed offsets in the field by
-      // its column's parity (directions 1 to 6 in turn, as below).
       if (cx >= 1 && cx < map_max_x && cy >= 1 && cy < map_max_y) {
         const int odd = IsEvenColumn(cx) ? 0 : 1;
-        static constexpr int kDx[6] = {1, 0, -1, -1, 0, 1};
-        static constexpr int kDy[2][6] = {{1, 1, 1, 0, -1, 0}, {0, 1, 0, -1, -1, -1}};
         const int place = cx + columns * cy;
         for (int k = 0; k < 6; ++k) {
-          int16_t& c = flood[place + kDx[k] + columns * kDy[odd][k]];
+          int16_t& c = flood[place + offsets[odd][k]];
           if (c != 0) continue;
           c = value;
           next.emplace_back(static_cast<int16_t>(cx + kDx[k]), static_cast<int16_t>(cy + kDy[odd][k]));
