@@ -623,9 +623,9 @@ const std::vector<int16_t>& KeptApproachBase(const std::vector<int16_t>& blocks,
 // The cost that ground off the roads adds to a step on the ground, hex by hex: 0 where a hexside holds
 // a road (link kind 1), else 1 on clear ground, a city or a port and 8 elsewhere. The same for every
 // cost field while the terrain stands, so it is kept with a copy of the terrain grid (every layer) it
-// was worked out from. A cost field reads the costs inside its box alone, so only the box's rows are
-// compared with the terrain at each use, and worked out afresh where they differ: a hex outside them
-// may keep the cost of an older terrain until a later box takes it in.
+// was worked out from. A cost field reads the costs inside its box alone, so only the box is compared
+// with the terrain at each use, row by row, and a row's stretch that differs is worked out afresh: a
+// hex outside the box may keep the cost of an older terrain until a later box takes it in.
 struct OffRoadCosts {
   std::vector<uint8_t> terrain, cost;
 };
@@ -646,16 +646,19 @@ const std::vector<uint8_t>& KeptOffRoadCosts(const uint8_t* terrain, size_t hexe
     work_out(0, hexes);
     return kept.cost;
   }
-  // The box's rows on the map (a hex is inside when lo < row <= hi), whole.
-  if (box.hi_y < box.lo_y + 1) return kept.cost;
-  const size_t from = static_cast<size_t>(box.lo_y + 1) * columns, to = (static_cast<size_t>(box.hi_y) + 1) * columns;
-  bool same = true;
-  for (size_t layer = 0; layer < layers && same; ++layer)
-    same = std::memcmp(terrain + layer * hexes + from, kept.terrain.data() + layer * hexes + from, to - from) == 0;
-  if (same) return kept.cost;
-  for (size_t layer = 0; layer < layers; ++layer)
-    std::memcpy(kept.terrain.data() + layer * hexes + from, terrain + layer * hexes + from, to - from);
-  work_out(from, to);
+  // The box's hexes on the map (a hex is inside when lo < c <= hi), row by row.
+  if (box.hi_x < box.lo_x + 1 || box.hi_y < box.lo_y + 1) return kept.cost;
+  const size_t x0 = static_cast<size_t>(box.lo_x + 1), width = static_cast<size_t>(box.hi_x) + 1 - x0;
+  for (size_t y = static_cast<size_t>(box.lo_y + 1); y <= static_cast<size_t>(box.hi_y); ++y) {
+    const size_t from = y * columns + x0;
+    bool same = true;
+    for (size_t layer = 0; layer < layers && same; ++layer)
+      same = std::memcmp(terrain + layer * hexes + from, kept.terrain.data() + layer * hexes + from, width) == 0;
+    if (same) continue;
+    for (size_t layer = 0; layer < layers; ++layer)
+      std::memcpy(kept.terrain.data() + layer * hexes + from, terrain + layer * hexes + from, width);
+    work_out(from, from + width);
+  }
   return kept.cost;
 }
 
