@@ -933,9 +933,15 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
     uint8_t side;  // its side (0 to 5)
     uint8_t penalty;
   };
-  // The cost of entering a hex besides its neighbour's: a zone of control, ground off the roads.
-  const std::vector<uint8_t>* off_road =
-      mode != kAirMode && mode != kNavalMode && terrain != nullptr ? &KeptOffRoadCosts(terrain, hexes, columns, box) : nullptr;
+  // The cost of entering a hex besides its neighbour's: a zone of control, ground off the roads. The
+  // passes stop after the ring d + 11 at the latest, so the costs are read no further from the target
+  // than that, in columns or rows.
+  const int reach = d + 11;
+  const PassBox read_box{std::max(box.lo_x, x - reach - 1), std::min(box.hi_x, x + reach),
+                         std::max(box.lo_y, y - reach - 1), std::min(box.hi_y, y + reach)};
+  const std::vector<uint8_t>* off_road = mode != kAirMode && mode != kNavalMode && terrain != nullptr
+                                             ? &KeptOffRoadCosts(terrain, hexes, columns, read_box)
+                                             : nullptr;
   auto penalty_at = [&](int16_t cx, int16_t cy, size_t at) {
     int penalty = 0;
     if (mode == kAirMode) {
