@@ -392,6 +392,12 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
       if (carry > 0 && (v == 0 || carry + 1 < v)) v = Clamp16(carry + 1);
       return static_cast<int>(v);
     };
+    // The sweep back is the last to offer to each hex: its value stands after that offer, and is set in
+    // the field there (positions of no value are left as they are).
+    auto settle = [&](int j, size_t k) {
+      const int16_t v = value[static_cast<size_t>(j)];
+      if (v > 0) field[place_list[k]] = v;
+    };
     if (count == static_cast<size_t>(n)) {
       // Round the ring once each way from its lowest offer: no value along the way can come back lower
       // through it, so once round gives what going round twice from anywhere gives.
@@ -405,9 +411,12 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
         carry = offer(carry, j);
       }
       carry = value[static_cast<size_t>(start)];
+      settle(start, static_cast<size_t>(start));
       for (int k = 1, j = start; k < n; ++k) {
         j = j == 0 ? n - 1 : j - 1;
         carry = offer(carry, j);
+        // Every position of the ring is listed, each at its own index.
+        settle(j, static_cast<size_t>(j));
       }
     } else {
       // The first wall is the first position missing from the list; the sweeps start just past it.
@@ -432,15 +441,12 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
           const int j = parts[k];
           if (previous != (j + 1 == n ? 0 : j + 1)) carry = 0;
           carry = offer(carry, j);
+          settle(j, k);
           previous = j;
         }
       };
       backward(0, wall);
       backward(wall, count);
-    }
-    for (size_t j = 0; j < count; ++j) {
-      const int16_t v = value[static_cast<size_t>(parts[j])];
-      if (v > 0) field[places[j]] = v;
     }
     inner.swap(value);
   }
