@@ -670,7 +670,7 @@ const std::vector<uint8_t>& KeptOffRoadCosts(const uint8_t* terrain, size_t hexe
 
 // field[at] = -2 for each of the `hexes` hexes that is closed, else 0: closed where its controller is
 // (`closed`), and, with `terrain` and `mass` given, where it is sea or of a land mass other than
-// `wanted_mass`. Eight hexes at a time where the controllers ruled one way are few, each of them
+// `wanted_mass`. Sixteen hexes at a time where the controllers ruled one way are few, each of them
 // compared in turn; hex by hex through the rule's table elsewhere.
 void WriteControllerBlocks(int16_t* field, size_t hexes, const uint8_t* terrain, const int16_t* mass, int wanted_mass,
                            const uint8_t* control, const std::array<bool, 256>& closed) {
@@ -678,14 +678,14 @@ void WriteControllerBlocks(int16_t* field, size_t hexes, const uint8_t* terrain,
     const bool shut = closed[control[at]] || (terrain != nullptr && (terrain[at] == kSea || mass[at] != wanted_mass));
     return static_cast<int16_t>(shut ? -2 : 0);
   };
-  using Bytes8 = uint8_t __attribute__((vector_size(8)));
-  using Flags8 = int8_t __attribute__((vector_size(8)));
+  using Bytes16 = uint8_t __attribute__((vector_size(16)));
+  using Flags16 = int8_t __attribute__((vector_size(16)));
   using Words8 = int16_t __attribute__((vector_size(16)));
   constexpr size_t kFew = 8;
   const size_t closed_count = static_cast<size_t>(std::count(closed.begin(), closed.end(), true));
   // The controllers listed are the closed ones, or the open ones when fewer.
   const bool list_open = closed_count > closed.size() / 2;
-  Bytes8 listed[kFew];
+  Bytes16 listed[kFew];
   size_t count = 0;
   for (size_t c = 0; c < closed.size(); ++c)
     if (closed[c] != list_open) {
@@ -693,27 +693,39 @@ void WriteControllerBlocks(int16_t* field, size_t hexes, const uint8_t* terrain,
         count = kFew + 1;
         break;
       }
-      listed[count++] = Bytes8{} + static_cast<uint8_t>(c);
+      listed[count++] = Bytes16{} + static_cast<uint8_t>(c);
     }
+  // The flags of the first and of the last eight hexes, as words.
+  auto low_words = [](Flags16 f) {
+    return __builtin_convertvector(__builtin_shufflevector(f, f, 0, 1, 2, 3, 4, 5, 6, 7), Words8);
+  };
+  auto high_words = [](Flags16 f) {
+    return __builtin_convertvector(__builtin_shufflevector(f, f, 8, 9, 10, 11, 12, 13, 14, 15), Words8);
+  };
   size_t at = 0;
   if (count <= kFew) {
     const Words8 minus_two = Words8{} - 2, wanted = Words8{} + static_cast<int16_t>(wanted_mass);
-    const Bytes8 sea = Bytes8{} + static_cast<uint8_t>(kSea);
-    for (; at + 8 <= hexes; at += 8) {
-      Bytes8 c;
+    const Bytes16 sea = Bytes16{} + static_cast<uint8_t>(kSea);
+    for (; at + 16 <= hexes; at += 16) {
+      Bytes16 c;
       std::memcpy(&c, control + at, sizeof c);
-      Flags8 hit = Flags8{};
+      Flags16 hit = Flags16{};
       for (size_t j = 0; j < count; ++j) hit |= c == listed[j];
-      Words8 shut = __builtin_convertvector(list_open ? ~hit : hit, Words8);
+      if (list_open) hit = ~hit;
       if (terrain != nullptr) {
-        Bytes8 t;
-        Words8 m;
+        Bytes16 t;
         std::memcpy(&t, terrain + at, sizeof t);
-        std::memcpy(&m, mass + at, sizeof m);
-        shut |= __builtin_convertvector(t == sea, Words8) | (m != wanted);
+        hit |= t == sea;
       }
-      const Words8 out = shut & minus_two;
-      std::memcpy(field + at, &out, sizeof out);
+      Words8 low = low_words(hit), high = high_words(hit);
+      if (terrain != nullptr) {
+        Words8 m[2];
+        std::memcpy(m, mass + at, sizeof m);
+        low |= m[0] != wanted;
+        high |= m[1] != wanted;
+      }
+      const Words8 out[2] = {low & minus_two, high & minus_two};
+      std::memcpy(field + at, out, sizeof out);
     }
   }
   for (; at < hexes; ++at) field[at] = blocked_at(at);
