@@ -319,7 +319,11 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
   // (0 for none; the unit's ring is swept instead). `inner` holds the values the ring inside ended with
   // (0 for none), by position.
   // The lists keep their room from field to field.
+  // `joined` tells, by list index, whether the position listed there follows the one listed before it
+  // on the ring (the first whether it follows the last, across the walk's start), and once more after
+  // the last entry what the first tells.
   static std::vector<int> parts, places;
+  static std::vector<uint8_t> joined;
   static std::vector<int16_t> value, inner;
   inner.assign(1, field[x + columns * y]);
   for (int r = 1;; ++r) {
@@ -328,10 +332,13 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
     if (parts.size() < static_cast<size_t>(n)) {
       parts.resize(static_cast<size_t>(n));
       places.resize(static_cast<size_t>(n));
+      joined.resize(static_cast<size_t>(n) + 1);
     }
     int* const part_list = parts.data();
     int* const place_list = places.data();
+    uint8_t* const join_list = joined.data();
     size_t count = 0;
+    int last_listed = -2;
     value.assign(static_cast<size_t>(n), 0);
     bool seeded = false;
     const bool swept = r == unit_ring;
@@ -343,6 +350,8 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
       if (field[place] < 0) return;
       part_list[count] = i;
       place_list[count] = place;
+      join_list[count] = i == last_listed + 1;
+      last_listed = i;
       ++count;
       if (swept) return;
       int lowest;
@@ -422,27 +431,28 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
       // The first wall is the first position missing from the list; the sweeps start just past it.
       size_t wall = 0;
       while (wall < count && parts[wall] == static_cast<int>(wall)) ++wall;
-      // In that order: the listed positions from the wall on, then those before it.
-      int carry = 0, previous = -2;
+      // Across the walk's start: the last position and the first are both listed.
+      join_list[0] = count > 0 && part_list[0] == 0 && part_list[count - 1] == n - 1;
+      join_list[count] = join_list[0];
+      // In that order: the listed positions from the wall on, then those before it. A step between two
+      // positions that do not follow each other on the ring meets a wall, and so does the first (the
+      // hexes on either side of the sweeps' start do not follow each other).
+      int carry = 0;
       auto forward = [&](size_t from, size_t to) {
         for (size_t k = from; k < to; ++k) {
-          const int j = parts[k];
-          if (previous != (j == 0 ? n - 1 : j - 1)) carry = 0;
-          carry = offer(carry, j);
-          previous = j;
+          if (join_list[k] == 0) carry = 0;
+          carry = offer(carry, part_list[k]);
         }
       };
       forward(wall, count);
       forward(0, wall);
       carry = 0;
-      previous = -2;
       auto backward = [&](size_t from, size_t to) {
         for (size_t k = to; k-- > from;) {
-          const int j = parts[k];
-          if (previous != (j + 1 == n ? 0 : j + 1)) carry = 0;
+          if (join_list[k + 1] == 0) carry = 0;
+          const int j = part_list[k];
           carry = offer(carry, j);
           settle(j, k);
-          previous = j;
         }
       };
       backward(0, wall);
