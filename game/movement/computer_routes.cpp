@@ -317,7 +317,8 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
   // The ring's walk positions that take part (in the box, not closed), in the walk's order, with their
   // places in the field; `value` holds each position's offer from the ring inside and then its value
   // (0 for none; the unit's ring is swept instead). `inner` holds the values the ring inside ended with
-  // (0 for none), by position.
+  // (0 for none), by position. Both hold position j at j + 1, between copies of the last position
+  // (before) and the first (after), so that a neighbour across the walk's start needs no test.
   // The lists keep their room from field to field.
   // `joined` tells, by list index, whether the position listed there follows the one listed before it
   // on the ring (the first whether it follows the last, across the walk's start), and once more after
@@ -325,9 +326,9 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
   static std::vector<int> parts, places;
   static std::vector<uint8_t> joined;
   static std::vector<int16_t> value, inner;
-  inner.assign(1, field[x + columns * y]);
+  inner.assign(2, field[x + columns * y]);
   for (int r = 1;; ++r) {
-    const int n = 6 * r, m = r - 1;
+    const int n = 6 * r;
     // Room for the whole ring; `count` of them are listed.
     if (parts.size() < static_cast<size_t>(n)) {
       parts.resize(static_cast<size_t>(n));
@@ -338,31 +339,26 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
     int* const place_list = places.data();
     uint8_t* const join_list = joined.data();
     size_t count = 0;
-    int last_listed = -2;
-    value.assign(static_cast<size_t>(n), 0);
+    value.assign(static_cast<size_t>(n) + 2, 0);
+    int16_t* const values = value.data() + 1;
+    const int16_t* const in = inner.data();
     bool seeded = false;
     const bool swept = r == unit_ring;
     // An edge hex of ring r touches the positions (s, k) and (s, k - 1) of the ring inside (k - 1 = 0
     // being the corner that ends side s - 1); a corner touches the corner (s, r - 1) alone; ring 1
-    // touches the target.
+    // touches the target. With i = s r + k - 1 those are the positions i - s and i - s - 1 (the
+    // corner's the latter alone; the target's copy for ring 1).
     WalkRingInBox(x, y, r, box, [&](int i, int side, int k, int16_t cx, int16_t cy) __attribute__((always_inline)) {
       const int place = cx + columns * cy;
       if (field[place] < 0) return;
       part_list[count] = i;
       place_list[count] = place;
-      join_list[count] = i == last_listed + 1;
-      last_listed = i;
       ++count;
       if (swept) return;
-      int lowest;
-      if (r == 1) lowest = inner[0] > 0 ? inner[0] : 0;
-      else if (k == r) lowest = std::max<int>(inner[static_cast<size_t>(side * m + m - 1)], 0);
-      else {
-        const int a = side * m + k - 1, b = k > 1 ? a - 1 : (side == 0 ? 6 * m - 1 : a - 1);
-        lowest = LowerAbove0(inner[static_cast<size_t>(a)], inner[static_cast<size_t>(b)]);
-      }
+      const int a = i - side;
+      const int lowest = k == r ? std::max<int>(in[a], 0) : LowerAbove0(in[a + 1], in[a]);
       if (lowest > 0) {
-        value[static_cast<size_t>(i)] = Clamp16(lowest + 1);
+        values[i] = Clamp16(lowest + 1);
         seeded = true;
       }
     });
@@ -386,8 +382,11 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
         }
         changed_before = true;
       }
-      inner.assign(static_cast<size_t>(n), 0);
-      for (size_t j = 0; j < count; ++j) inner[static_cast<size_t>(parts[j])] = std::max<int16_t>(field[places[j]], 0);
+      inner.assign(static_cast<size_t>(n) + 2, 0);
+      for (size_t j = 0; j < count; ++j)
+        inner[static_cast<size_t>(parts[j]) + 1] = std::max<int16_t>(field[places[j]], 0);
+      inner[0] = inner[static_cast<size_t>(n)];
+      inner[static_cast<size_t>(n) + 1] = inner[1];
       continue;
     }
     // The first sweep of this ring would change nothing.
@@ -397,14 +396,14 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
     // twice each way; with one, once, starting just past the first wall, so each run of hexes between
     // walls is swept on its own, forward and back.
     auto offer = [&](int carry, int to) {
-      int16_t& v = value[static_cast<size_t>(to)];
+      int16_t& v = values[to];
       if (carry > 0 && (v == 0 || carry + 1 < v)) v = Clamp16(carry + 1);
       return static_cast<int>(v);
     };
     // The sweep back is the last to offer to each hex: its value stands after that offer, and is set in
     // the field there (positions of no value are left as they are).
     auto settle = [&](int j, size_t k) {
-      const int16_t v = value[static_cast<size_t>(j)];
+      const int16_t v = values[j];
       if (v > 0) field[place_list[k]] = v;
     };
     if (count == static_cast<size_t>(n)) {
@@ -412,14 +411,14 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
       // through it, so once round gives what going round twice from anywhere gives.
       int start = 0;
       for (int j = 1; j < n; ++j)
-        if (value[static_cast<size_t>(j)] > 0 && (value[static_cast<size_t>(start)] <= 0 || value[static_cast<size_t>(j)] < value[static_cast<size_t>(start)]))
+        if (values[j] > 0 && (values[start] <= 0 || values[j] < values[start]))
           start = j;
-      int carry = value[static_cast<size_t>(start)];
+      int carry = values[start];
       for (int k = 1, j = start; k < n; ++k) {
         j = j + 1 == n ? 0 : j + 1;
         carry = offer(carry, j);
       }
-      carry = value[static_cast<size_t>(start)];
+      carry = values[start];
       settle(start, static_cast<size_t>(start));
       for (int k = 1, j = start; k < n; ++k) {
         j = j == 0 ? n - 1 : j - 1;
@@ -433,6 +432,7 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
       while (wall < count && parts[wall] == static_cast<int>(wall)) ++wall;
       // Across the walk's start: the last position and the first are both listed.
       join_list[0] = count > 0 && part_list[0] == 0 && part_list[count - 1] == n - 1;
+      for (size_t k = 1; k < count; ++k) join_list[k] = part_list[k] == part_list[k - 1] + 1;
       join_list[count] = join_list[0];
       // In that order: the listed positions from the wall on, then those before it. A step between two
       // positions that do not follow each other on the ring meets a wall, and so does the first (the
@@ -458,6 +458,8 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
       backward(0, wall);
       backward(wall, count);
     }
+    value[0] = value[static_cast<size_t>(n)];
+    value[static_cast<size_t>(n) + 1] = value[1];
     inner.swap(value);
   }
 }
