@@ -990,6 +990,8 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   // A field started afresh holds nothing above 0 but the target and what these passes set, so a hex's
   // neighbours are read from the values the passes set, kept by ring and walk position (ring 0 the
   // target), rather than from the field around it. A field kept from an earlier target is read whole.
+  // A ring's values hold position j at j + 1, between copies of its last position (before) and its
+  // first (after), so that a neighbour across the walk's start needs no test.
   const bool fresh = r0 > 3 && route_field_shortcuts;
   // On the ground with both grids read straight the penalty is the zone's and the kept off-road cost.
   const uint8_t* const off_road_at = off_road != nullptr && zones != nullptr ? off_road->data() : nullptr;
@@ -1008,7 +1010,7 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   }
   listed.assign(listed.size(), false);
   if (set_values.empty()) set_values.resize(1);
-  set_values[0].assign(1, maze(x, y));
+  set_values[0].assign(2, maze(x, y));
   auto ring_hexes = [&](int radius) -> RingHex* {
     const size_t k = static_cast<size_t>(radius);
     if (rings.size() <= k) {
@@ -1021,7 +1023,7 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
     RingHex* const list = rings[k].data();
     if (!listed[k]) {
       listed[k] = true;
-      set_values[k].assign(6 * k, 0);
+      set_values[k].assign(6 * k + 2, 0);
       const int16_t* const now = maze.data();
       size_t count = 0;
       // The box lies on the map.
@@ -1047,10 +1049,12 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
     if (r >= 1) {
       RingHex* const ring = ring_hexes(r);
       const size_t k = static_cast<size_t>(r);
-      std::vector<int16_t>& here = set_values[k];
-      const int16_t* inside = set_values[k - 1].data();
-      const int16_t* outside = k + 1 < listed.size() && listed[k + 1] ? set_values[k + 1].data() : nullptr;
-      const int n = 6 * r, m = r - 1, big = r + 1;
+      // Position j of ring k at set_values[k][j + 1] (see above).
+      int16_t* const here = set_values[k].data() + 1;
+      const int16_t* const inside = set_values[k - 1].data() + 1;
+      const int16_t* const outside =
+          k + 1 < listed.size() && listed[k + 1] ? set_values[k + 1].data() + 1 : nullptr;
+      const int n = 6 * r, big = r + 1;
       size_t kept = 0;
       const size_t listed_hexes = ring_sizes[k];
       for (size_t j = 0; j < listed_hexes; ++j) {
@@ -1065,16 +1069,11 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
           const int i = hex.index, side = hex.side, step = hex.step;
           // The lowest of them all at once: each less 1 and read as unsigned (see LowerAbove0).
           auto key = [](int v) { return static_cast<unsigned>(v - 1); };
-          unsigned low = std::min(key(here[static_cast<size_t>(i == 0 ? n - 1 : i - 1)]),
-                                  key(here[static_cast<size_t>(i + 1 == n ? 0 : i + 1)]));
-          if (r == 1) {
-            low = std::min(low, key(inside[0]));
-          } else if (step == r) {
-            low = std::min(low, key(inside[side * m + m - 1]));
-          } else {
-            const int a = side * m + step - 1;
-            low = std::min(low, std::min(key(inside[a]), key(inside[step > 1 ? a - 1 : (side == 0 ? 6 * m - 1 : a - 1)])));
-          }
+          // With i = s r + k - 1 those of the ring inside are the positions i - s and i - s - 1 (the
+          // corner's the latter alone; the target's copy for ring 1).
+          unsigned low = std::min(key(here[i - 1]), key(here[i + 1]));
+          const int a = i - side;
+          low = std::min(low, step == r ? key(inside[a - 1]) : std::min(key(inside[a]), key(inside[a - 1])));
           if (outside != nullptr) {
             const int a = side * big + step - 1;
             unsigned out = std::min(key(outside[a]), key(outside[a + 1]));
@@ -1088,7 +1087,10 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
         const int best = lowest > 0 ? lowest + 1 + hex.penalty : 0;
         if (best > 0) {
           field[at] = Clamp16(best);
-          here[static_cast<size_t>(hex.index)] = field[at];
+          const int16_t v = field[at];
+          here[hex.index] = v;
+          if (hex.index == 0) here[n] = v;
+          if (hex.index == n - 1) here[-1] = v;
           changed = true;
         } else {
           unreached = true;
