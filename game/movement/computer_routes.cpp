@@ -252,11 +252,31 @@ void WalkRingInBox(int16_t x, int16_t y, int r, const PassBox& box, Visit&& visi
     static constexpr int kStepYEven[6] = {1, 1, 1, 0, -1, 0};
     static constexpr int kStepYOdd[6] = {0, 1, 0, -1, -1, -1};
     const int step_x = kStepX[side], step_y_even = kStepYEven[side], step_y_odd = kStepYOdd[side];
-    for (int k = 1; k <= r; ++k) {
+    // The hexes of a side inside the box follow each other (the column and the row each change one way
+    // only). The steps before them that the column alone (the row alone, going straight south or north)
+    // puts outside are taken at once, and the walk leaves the side at the first hex past them.
+    int skip = 0;
+    if (!inside) {
+      if (step_x > 0) skip = box.lo_x - cx;
+      else if (step_x < 0) skip = cx - box.hi_x - 1;
+      else if (side == 1) skip = box.lo_y - cy;
+      else skip = cy - box.hi_y - 1;
+      skip = std::clamp(skip, 0, r);
+      if (skip > 0) StepManyHexes(cx, cy, direction, skip);
+    }
+    bool entered = false;
+    for (int k = skip + 1; k <= r; ++k) {
       const int step_y = IsEvenColumn(cx) ? step_y_even : step_y_odd;
       cx = static_cast<int16_t>(cx + step_x);
       cy = static_cast<int16_t>(cy + step_y);
-      if (inside || box.Inside(cx, cy)) visit(side * r + k - 1, side, k, cx, cy);
+      if (inside || box.Inside(cx, cy)) {
+        entered = true;
+        visit(side * r + k - 1, side, k, cx, cy);
+      } else if (entered) {
+        cx = lx;
+        cy = ly;
+        break;
+      }
     }
   }
 }
@@ -297,45 +317,57 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
   // The ring's walk positions that take part (in the box, not closed), in the walk's order, with their
   // places in the field; `value` holds each position's offer from the ring inside and then its value
   // (0 for none; the unit's ring is swept instead). `inner` holds the values the ring inside ended with
-  // (0 for none), by position.
+  // (0 for none), by position. Both hold position j at j + 1, between copies of the last position
+  // (before) and the first (after), so that a neighbour across the walk's start needs no test.
   // The lists keep their room from field to field.
+  // `joined` tells, by list index, whether the position listed there follows the one listed before it
+  // on the ring (the first whether it follows the last, across the walk's start), and once more after
+  // the last entry what the first tells.
   static std::vector<int> parts, places;
+  static std::vector<uint8_t> joined;
   static std::vector<int16_t> value, inner;
-  inner.assign(1, field[x + columns * y]);
+  inner.assign(2, field[x + columns * y]);
   for (int r = 1;; ++r) {
-    const int n = 6 * r, m = r - 1;
-    parts.clear();
-    places.clear();
-    value.assign(static_cast<size_t>(n), 0);
+    const int n = 6 * r;
+    // Room for the whole ring; `count` of them are listed.
+    if (parts.size() < static_cast<size_t>(n)) {
+      parts.resize(static_cast<size_t>(n));
+      places.resize(static_cast<size_t>(n));
+      joined.resize(static_cast<size_t>(n) + 1);
+    }
+    int* const part_list = parts.data();
+    int* const place_list = places.data();
+    uint8_t* const join_list = joined.data();
+    size_t count = 0;
+    value.assign(static_cast<size_t>(n) + 2, 0);
+    int16_t* const values = value.data() + 1;
+    const int16_t* const in = inner.data();
     bool seeded = false;
     const bool swept = r == unit_ring;
     // An edge hex of ring r touches the positions (s, k) and (s, k - 1) of the ring inside (k - 1 = 0
     // being the corner that ends side s - 1); a corner touches the corner (s, r - 1) alone; ring 1
-    // touches the target.
+    // touches the target. With i = s r + k - 1 those are the positions i - s and i - s - 1 (the
+    // corner's the latter alone; the target's copy for ring 1).
     WalkRingInBox(x, y, r, box, [&](int i, int side, int k, int16_t cx, int16_t cy) __attribute__((always_inline)) {
       const int place = cx + columns * cy;
       if (field[place] < 0) return;
-      parts.push_back(i);
-      places.push_back(place);
+      part_list[count] = i;
+      place_list[count] = place;
+      ++count;
       if (swept) return;
-      int lowest;
-      if (r == 1) lowest = inner[0] > 0 ? inner[0] : 0;
-      else if (k == r) lowest = std::max<int>(inner[static_cast<size_t>(side * m + m - 1)], 0);
-      else {
-        const int a = side * m + k - 1, b = k > 1 ? a - 1 : (side == 0 ? 6 * m - 1 : a - 1);
-        lowest = LowerAbove0(inner[static_cast<size_t>(a)], inner[static_cast<size_t>(b)]);
-      }
+      const int a = i - side;
+      const int lowest = k == r ? std::max<int>(in[a], 0) : LowerAbove0(in[a + 1], in[a]);
       if (lowest > 0) {
-        value[static_cast<size_t>(i)] = Clamp16(lowest + 1);
+        values[i] = Clamp16(lowest + 1);
         seeded = true;
       }
     });
-    const size_t count = parts.size();
     if (swept) {
       bool changed_before = false;
       for (;;) {
         bool changed = false;
-        for (const int place : places) {
+        for (size_t j = 0; j < count; ++j) {
+          const int place = place_list[j];
           int16_t& c = field[place];
           const int lowest = LowestReachedNeighbour(place % columns, place / columns);
           if (lowest > 0 && (c == 0 || lowest + 1 < c)) {
@@ -350,8 +382,11 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
         }
         changed_before = true;
       }
-      inner.assign(static_cast<size_t>(n), 0);
-      for (size_t j = 0; j < count; ++j) inner[static_cast<size_t>(parts[j])] = std::max<int16_t>(field[places[j]], 0);
+      inner.assign(static_cast<size_t>(n) + 2, 0);
+      for (size_t j = 0; j < count; ++j)
+        inner[static_cast<size_t>(parts[j]) + 1] = std::max<int16_t>(field[places[j]], 0);
+      inner[0] = inner[static_cast<size_t>(n)];
+      inner[static_cast<size_t>(n) + 1] = inner[1];
       continue;
     }
     // The first sweep of this ring would change nothing.
@@ -361,60 +396,70 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
     // twice each way; with one, once, starting just past the first wall, so each run of hexes between
     // walls is swept on its own, forward and back.
     auto offer = [&](int carry, int to) {
-      int16_t& v = value[static_cast<size_t>(to)];
+      int16_t& v = values[to];
       if (carry > 0 && (v == 0 || carry + 1 < v)) v = Clamp16(carry + 1);
       return static_cast<int>(v);
+    };
+    // The sweep back is the last to offer to each hex: its value stands after that offer, and is set in
+    // the field there (positions of no value are left as they are).
+    auto settle = [&](int j, size_t k) {
+      const int16_t v = values[j];
+      if (v > 0) field[place_list[k]] = v;
     };
     if (count == static_cast<size_t>(n)) {
       // Round the ring once each way from its lowest offer: no value along the way can come back lower
       // through it, so once round gives what going round twice from anywhere gives.
       int start = 0;
       for (int j = 1; j < n; ++j)
-        if (value[static_cast<size_t>(j)] > 0 && (value[static_cast<size_t>(start)] <= 0 || value[static_cast<size_t>(j)] < value[static_cast<size_t>(start)]))
+        if (values[j] > 0 && (values[start] <= 0 || values[j] < values[start]))
           start = j;
-      int carry = value[static_cast<size_t>(start)];
+      int carry = values[start];
       for (int k = 1, j = start; k < n; ++k) {
         j = j + 1 == n ? 0 : j + 1;
         carry = offer(carry, j);
       }
-      carry = value[static_cast<size_t>(start)];
+      carry = values[start];
+      settle(start, static_cast<size_t>(start));
       for (int k = 1, j = start; k < n; ++k) {
         j = j == 0 ? n - 1 : j - 1;
         carry = offer(carry, j);
+        // Every position of the ring is listed, each at its own index.
+        settle(j, static_cast<size_t>(j));
       }
     } else {
       // The first wall is the first position missing from the list; the sweeps start just past it.
       size_t wall = 0;
       while (wall < count && parts[wall] == static_cast<int>(wall)) ++wall;
-      // In that order: the listed positions from the wall on, then those before it.
-      int carry = 0, previous = -2;
+      // Across the walk's start: the last position and the first are both listed.
+      join_list[0] = count > 0 && part_list[0] == 0 && part_list[count - 1] == n - 1;
+      for (size_t k = 1; k < count; ++k) join_list[k] = part_list[k] == part_list[k - 1] + 1;
+      join_list[count] = join_list[0];
+      // In that order: the listed positions from the wall on, then those before it. A step between two
+      // positions that do not follow each other on the ring meets a wall, and so does the first (the
+      // hexes on either side of the sweeps' start do not follow each other).
+      int carry = 0;
       auto forward = [&](size_t from, size_t to) {
         for (size_t k = from; k < to; ++k) {
-          const int j = parts[k];
-          if (previous != (j == 0 ? n - 1 : j - 1)) carry = 0;
-          carry = offer(carry, j);
-          previous = j;
+          if (join_list[k] == 0) carry = 0;
+          carry = offer(carry, part_list[k]);
         }
       };
       forward(wall, count);
       forward(0, wall);
       carry = 0;
-      previous = -2;
       auto backward = [&](size_t from, size_t to) {
         for (size_t k = to; k-- > from;) {
-          const int j = parts[k];
-          if (previous != (j + 1 == n ? 0 : j + 1)) carry = 0;
+          if (join_list[k + 1] == 0) carry = 0;
+          const int j = part_list[k];
           carry = offer(carry, j);
-          previous = j;
+          settle(j, k);
         }
       };
       backward(0, wall);
       backward(wall, count);
     }
-    for (size_t j = 0; j < count; ++j) {
-      const int16_t v = value[static_cast<size_t>(parts[j])];
-      if (v > 0) field[places[j]] = v;
-    }
+    value[0] = value[static_cast<size_t>(n)];
+    value[static_cast<size_t>(n) + 1] = value[1];
     inner.swap(value);
   }
 }
@@ -596,25 +641,106 @@ const std::vector<int16_t>& KeptApproachBase(const std::vector<int16_t>& blocks,
 // The cost that ground off the roads adds to a step on the ground, hex by hex: 0 where a hexside holds
 // a road (link kind 1), else 1 on clear ground, a city or a port and 8 elsewhere. The same for every
 // cost field while the terrain stands, so it is kept with a copy of the terrain grid (every layer) it
-// was worked out from, compared whole at each use.
+// was worked out from. A cost field reads the costs inside its box alone, so only the box is compared
+// with the terrain at each use, row by row, and a row's stretch that differs is worked out afresh: a
+// hex outside the box may keep the cost of an older terrain until a later box takes it in.
 struct OffRoadCosts {
   std::vector<uint8_t> terrain, cost;
 };
 OffRoadCosts off_road_costs;
 
-const std::vector<uint8_t>& KeptOffRoadCosts(const uint8_t* terrain, size_t hexes) {
+const std::vector<uint8_t>& KeptOffRoadCosts(const uint8_t* terrain, size_t hexes, size_t columns, const PassBox& box) {
   OffRoadCosts& kept = off_road_costs;
-  const size_t cells = hexes * (static_cast<size_t>(kTerrainLayerMax) + 1);
-  if (route_field_shortcuts && kept.cost.size() == hexes && kept.terrain.size() == cells &&
-      std::memcmp(terrain, kept.terrain.data(), cells) == 0)
+  const size_t layers = static_cast<size_t>(kTerrainLayerMax) + 1, cells = hexes * layers;
+  auto work_out = [&](size_t from, size_t to) {
+    for (size_t at = from; at < to; ++at) {
+      const int t = terrain[at];
+      kept.cost[at] = RoadAt(terrain, at, hexes) ? 0 : (t == 1 || t == 5 || t == kPort ? 1 : 8);
+    }
+  };
+  if (!route_field_shortcuts || kept.cost.size() != hexes || kept.terrain.size() != cells) {
+    kept.terrain.assign(terrain, terrain + cells);
+    kept.cost.resize(hexes);
+    work_out(0, hexes);
     return kept.cost;
-  kept.terrain.assign(terrain, terrain + cells);
-  kept.cost.resize(hexes);
-  for (size_t at = 0; at < hexes; ++at) {
-    const int t = terrain[at];
-    kept.cost[at] = RoadAt(terrain, at, hexes) ? 0 : (t == 1 || t == 5 || t == kPort ? 1 : 8);
+  }
+  // The box's hexes on the map (a hex is inside when lo < c <= hi), row by row.
+  if (box.hi_x < box.lo_x + 1 || box.hi_y < box.lo_y + 1) return kept.cost;
+  const size_t x0 = static_cast<size_t>(box.lo_x + 1), width = static_cast<size_t>(box.hi_x) + 1 - x0;
+  for (size_t y = static_cast<size_t>(box.lo_y + 1); y <= static_cast<size_t>(box.hi_y); ++y) {
+    const size_t from = y * columns + x0;
+    bool same = true;
+    for (size_t layer = 0; layer < layers && same; ++layer)
+      same = std::memcmp(terrain + layer * hexes + from, kept.terrain.data() + layer * hexes + from, width) == 0;
+    if (same) continue;
+    for (size_t layer = 0; layer < layers; ++layer)
+      std::memcpy(kept.terrain.data() + layer * hexes + from, terrain + layer * hexes + from, width);
+    work_out(from, from + width);
   }
   return kept.cost;
+}
+
+// field[at] = -2 for each of the `hexes` hexes that is closed, else 0: closed where its controller is
+// (`closed`), and, with `terrain` and `mass` given, where it is sea or of a land mass other than
+// `wanted_mass`. Sixteen hexes at a time where the controllers ruled one way are few, each of them
+// compared in turn; hex by hex through the rule's table elsewhere.
+void WriteControllerBlocks(int16_t* field, size_t hexes, const uint8_t* terrain, const int16_t* mass, int wanted_mass,
+                           const uint8_t* control, const std::array<bool, 256>& closed) {
+  auto blocked_at = [&](size_t at) {
+    const bool shut = closed[control[at]] || (terrain != nullptr && (terrain[at] == kSea || mass[at] != wanted_mass));
+    return static_cast<int16_t>(shut ? -2 : 0);
+  };
+  using Bytes16 = uint8_t __attribute__((vector_size(16)));
+  using Flags16 = int8_t __attribute__((vector_size(16)));
+  using Words8 = int16_t __attribute__((vector_size(16)));
+  constexpr size_t kFew = 8;
+  const size_t closed_count = static_cast<size_t>(std::count(closed.begin(), closed.end(), true));
+  // The controllers listed are the closed ones, or the open ones when fewer.
+  const bool list_open = closed_count > closed.size() / 2;
+  Bytes16 listed[kFew];
+  size_t count = 0;
+  for (size_t c = 0; c < closed.size(); ++c)
+    if (closed[c] != list_open) {
+      if (count == kFew) {
+        count = kFew + 1;
+        break;
+      }
+      listed[count++] = Bytes16{} + static_cast<uint8_t>(c);
+    }
+  // The flags of the first and of the last eight hexes, as words.
+  auto low_words = [](Flags16 f) {
+    return __builtin_convertvector(__builtin_shufflevector(f, f, 0, 1, 2, 3, 4, 5, 6, 7), Words8);
+  };
+  auto high_words = [](Flags16 f) {
+    return __builtin_convertvector(__builtin_shufflevector(f, f, 8, 9, 10, 11, 12, 13, 14, 15), Words8);
+  };
+  size_t at = 0;
+  if (count <= kFew) {
+    const Words8 minus_two = Words8{} - 2, wanted = Words8{} + static_cast<int16_t>(wanted_mass);
+    const Bytes16 sea = Bytes16{} + static_cast<uint8_t>(kSea);
+    for (; at + 16 <= hexes; at += 16) {
+      Bytes16 c;
+      std::memcpy(&c, control + at, sizeof c);
+      Flags16 hit = Flags16{};
+      for (size_t j = 0; j < count; ++j) hit |= c == listed[j];
+      if (list_open) hit = ~hit;
+      if (terrain != nullptr) {
+        Bytes16 t;
+        std::memcpy(&t, terrain + at, sizeof t);
+        hit |= t == sea;
+      }
+      Words8 low = low_words(hit), high = high_words(hit);
+      if (terrain != nullptr) {
+        Words8 m[2];
+        std::memcpy(m, mass + at, sizeof m);
+        low |= m[0] != wanted;
+        high |= m[1] != wanted;
+      }
+      const Words8 out[2] = {low & minus_two, high & minus_two};
+      std::memcpy(field + at, out, sizeof out);
+    }
+  }
+  for (; at < hexes; ++at) field[at] = blocked_at(at);
 }
 
 // Units inside FindFreeHexNearUnit now: the computer's moves may hand the same transport back to it.
@@ -662,15 +788,13 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
       if (mode == kNavalMode)
         for (size_t at = 0; at < hexes; ++at) field[at] = static_cast<int16_t>(-2 * (mass[at] != own_mass));
       else if (mode == kRailMode)
-        for (size_t at = 0; at < hexes; ++at) field[at] = static_cast<int16_t>(-2 * closed[control[at]]);
+        WriteControllerBlocks(field, hexes, nullptr, nullptr, 0, control, closed);
       else if (std::find(closed.begin(), closed.end(), true) == closed.end())
         // No controller closed: a loop over the terrain and the land masses alone, in wide steps.
         for (size_t at = 0; at < hexes; ++at)
           field[at] = static_cast<int16_t>(-2 * ((terrain[at] == kSea) | (mass[at] != target_mass)));
       else
-        for (size_t at = 0; at < hexes; ++at)
-          field[at] = static_cast<int16_t>(
-              -2 * ((terrain[at] == kSea) | (mass[at] != target_mass) | closed[control[at]]));
+        WriteControllerBlocks(field, hexes, terrain, mass, target_mass, control, closed);
     } else if (GridsFitMap() && land_mass.size() == hexes && mode != kAirMode)
       for (size_t at = 0; at < hexes; ++at) {
         bool blocked;
@@ -702,19 +826,22 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
   // The rings' lists keep their room from flood to flood.
   static std::vector<std::pair<int16_t, int16_t>> ring, next;
   ring.assign(1, {x, y});
+  // A hex off the map's edges has its six neighbours on the map, at fixed offsets in the field by its
+  // column's parity (directions 1 to 6 in turn, as below).
+  static constexpr int kDx[6] = {1, 0, -1, -1, 0, 1};
+  static constexpr int kDy[2][6] = {{1, 1, 1, 0, -1, 0}, {0, 1, 0, -1, -1, -1}};
+  int offsets[2][6];
+  for (int odd = 0; odd < 2; ++odd)
+    for (int k = 0; k < 6; ++k) offsets[odd][k] = kDx[k] + columns * kDy[odd][k];
   for (int number = 1; unit_value <= 0 && !ring.empty(); ++number) {
     next.clear();
     const int16_t value = Clamp16(number + 1);
     for (const auto& [cx, cy] : ring) {
-      // A hex off the map's edges has its six neighbours on the map, at fixed offsets in the field by
-      // its column's parity (directions 1 to 6 in turn, as below).
       if (cx >= 1 && cx < map_max_x && cy >= 1 && cy < map_max_y) {
         const int odd = IsEvenColumn(cx) ? 0 : 1;
-        static constexpr int kDx[6] = {1, 0, -1, -1, 0, 1};
-        static constexpr int kDy[2][6] = {{1, 1, 1, 0, -1, 0}, {0, 1, 0, -1, -1, -1}};
         const int place = cx + columns * cy;
         for (int k = 0; k < 6; ++k) {
-          int16_t& c = flood[place + kDx[k] + columns * kDy[odd][k]];
+          int16_t& c = flood[place + offsets[odd][k]];
           if (c != 0) continue;
           c = value;
           next.emplace_back(static_cast<int16_t>(cx + kDx[k]), static_cast<int16_t>(cy + kDy[odd][k]));
@@ -836,9 +963,15 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
     uint8_t side;  // its side (0 to 5)
     uint8_t penalty;
   };
-  // The cost of entering a hex besides its neighbour's: a zone of control, ground off the roads.
-  const std::vector<uint8_t>* off_road =
-      mode != kAirMode && mode != kNavalMode && terrain != nullptr ? &KeptOffRoadCosts(terrain, hexes) : nullptr;
+  // The cost of entering a hex besides its neighbour's: a zone of control, ground off the roads. The
+  // passes stop after the ring d + 11 at the latest, so the costs are read no further from the target
+  // than that, in columns or rows.
+  const int reach = d + 11;
+  const PassBox read_box{std::max(box.lo_x, x - reach - 1), std::min(box.hi_x, x + reach),
+                         std::max(box.lo_y, y - reach - 1), std::min(box.hi_y, y + reach)};
+  const std::vector<uint8_t>* off_road = mode != kAirMode && mode != kNavalMode && terrain != nullptr
+                                             ? &KeptOffRoadCosts(terrain, hexes, columns, read_box)
+                                             : nullptr;
   auto penalty_at = [&](int16_t cx, int16_t cy, size_t at) {
     int penalty = 0;
     if (mode == kAirMode) {
@@ -857,40 +990,54 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   // A field started afresh holds nothing above 0 but the target and what these passes set, so a hex's
   // neighbours are read from the values the passes set, kept by ring and walk position (ring 0 the
   // target), rather than from the field around it. A field kept from an earlier target is read whole.
+  // A ring's values hold position j at j + 1, between copies of its last position (before) and its
+  // first (after), so that a neighbour across the walk's start needs no test.
   const bool fresh = r0 > 3 && route_field_shortcuts;
+  // On the ground with both grids read straight the penalty is the zone's and the kept off-road cost.
+  const uint8_t* const off_road_at = off_road != nullptr && zones != nullptr ? off_road->data() : nullptr;
   // The lists live on from field to field so that their room is not asked for again each time; none is
-  // listed at the start.
+  // listed at the start. Each list has room for its whole ring, and `ring_sizes` tells how much of it
+  // holds the ring's hexes still empty.
   static std::vector<std::vector<RingHex>> rings;
+  static std::vector<size_t> ring_sizes;
   static std::vector<std::vector<int16_t>> set_values;
   static std::vector<bool> listed;
   if (!route_field_shortcuts) {
     rings.clear();
+    ring_sizes.clear();
     set_values.clear();
     listed.clear();
   }
   listed.assign(listed.size(), false);
   if (set_values.empty()) set_values.resize(1);
-  set_values[0].assign(1, maze(x, y));
-  auto ring_hexes = [&](int radius) -> std::vector<RingHex>& {
+  set_values[0].assign(2, maze(x, y));
+  auto ring_hexes = [&](int radius) -> RingHex* {
     const size_t k = static_cast<size_t>(radius);
     if (rings.size() <= k) {
       rings.resize(k + 1);
+      ring_sizes.resize(k + 1, 0);
       listed.resize(k + 1, false);
       set_values.resize(k + 1);
     }
+    if (rings[k].size() < 6 * k) rings[k].resize(6 * k);
+    RingHex* const list = rings[k].data();
     if (!listed[k]) {
       listed[k] = true;
-      rings[k].clear();
-      set_values[k].assign(6 * k, 0);
+      set_values[k].assign(6 * k + 2, 0);
+      const int16_t* const now = maze.data();
+      size_t count = 0;
       // The box lies on the map.
       WalkRingInBox(x, y, radius, box, [&](int i, int side, int step, int16_t cx, int16_t cy) __attribute__((always_inline)) {
         const size_t at = static_cast<size_t>(cx) + columns * static_cast<size_t>(cy);
-        if (maze.data()[at] != 0) return;
-        rings[k].push_back({static_cast<int>(at), i, static_cast<int16_t>(step), static_cast<uint8_t>(side),
-                            static_cast<uint8_t>(penalty_at(cx, cy, at))});
+        if (now[at] != 0) return;
+        const int penalty =
+            off_road_at != nullptr ? (zones[at * zone_layers] == 1 ? 3 : 0) + off_road_at[at] : penalty_at(cx, cy, at);
+        list[count++] = {static_cast<int>(at), i, static_cast<int16_t>(step), static_cast<uint8_t>(side),
+                         static_cast<uint8_t>(penalty)};
       });
+      ring_sizes[k] = count;
     }
-    return rings[k];
+    return list;
   };
   int16_t* const field = maze.data();
   const int16_t& unit_value = field[static_cast<size_t>(ux) + columns * static_cast<size_t>(uy)];
@@ -900,14 +1047,18 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
     bool changed = false, unreached = false;
     // A radius of 0 or less visits nothing.
     if (r >= 1) {
-      std::vector<RingHex>& ring = ring_hexes(r);
+      RingHex* const ring = ring_hexes(r);
       const size_t k = static_cast<size_t>(r);
-      std::vector<int16_t>& here = set_values[k];
-      const int16_t* inside = set_values[k - 1].data();
-      const int16_t* outside = k + 1 < listed.size() && listed[k + 1] ? set_values[k + 1].data() : nullptr;
-      const int n = 6 * r, m = r - 1, big = r + 1;
+      // Position j of ring k at set_values[k][j + 1] (see above).
+      int16_t* const here = set_values[k].data() + 1;
+      const int16_t* const inside = set_values[k - 1].data() + 1;
+      const int16_t* const outside =
+          k + 1 < listed.size() && listed[k + 1] ? set_values[k + 1].data() + 1 : nullptr;
+      const int n = 6 * r, big = r + 1;
       size_t kept = 0;
-      for (const RingHex& hex : ring) {
+      const size_t listed_hexes = ring_sizes[k];
+      for (size_t j = 0; j < listed_hexes; ++j) {
+        const RingHex hex = ring[j];
         const size_t at = static_cast<size_t>(hex.at);
         int lowest;
         if (fresh) {
@@ -918,16 +1069,11 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
           const int i = hex.index, side = hex.side, step = hex.step;
           // The lowest of them all at once: each less 1 and read as unsigned (see LowerAbove0).
           auto key = [](int v) { return static_cast<unsigned>(v - 1); };
-          unsigned low = std::min(key(here[static_cast<size_t>(i == 0 ? n - 1 : i - 1)]),
-                                  key(here[static_cast<size_t>(i + 1 == n ? 0 : i + 1)]));
-          if (r == 1) {
-            low = std::min(low, key(inside[0]));
-          } else if (step == r) {
-            low = std::min(low, key(inside[side * m + m - 1]));
-          } else {
-            const int a = side * m + step - 1;
-            low = std::min(low, std::min(key(inside[a]), key(inside[step > 1 ? a - 1 : (side == 0 ? 6 * m - 1 : a - 1)])));
-          }
+          // With i = s r + k - 1 those of the ring inside are the positions i - s and i - s - 1 (the
+          // corner's the latter alone; the target's copy for ring 1).
+          unsigned low = std::min(key(here[i - 1]), key(here[i + 1]));
+          const int a = i - side;
+          low = std::min(low, step == r ? key(inside[a - 1]) : std::min(key(inside[a]), key(inside[a - 1])));
           if (outside != nullptr) {
             const int a = side * big + step - 1;
             unsigned out = std::min(key(outside[a]), key(outside[a + 1]));
@@ -941,14 +1087,17 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
         const int best = lowest > 0 ? lowest + 1 + hex.penalty : 0;
         if (best > 0) {
           field[at] = Clamp16(best);
-          here[static_cast<size_t>(hex.index)] = field[at];
+          const int16_t v = field[at];
+          here[hex.index] = v;
+          if (hex.index == 0) here[n] = v;
+          if (hex.index == n - 1) here[-1] = v;
           changed = true;
         } else {
           unreached = true;
           ring[kept++] = hex;
         }
       }
-      ring.resize(kept);
+      ring_sizes[k] = kept;
     }
     if (r > d + 10 || unit_value > 0) break;
     if (changed && unreached && !retry) {
