@@ -1,6 +1,7 @@
 #include "game/movement/movement_range.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -141,15 +142,83 @@ struct BoxBombDamage {
   }
 };
 
+// The grids the range reads hex by hex, read straight where they hold the loaded map (the terrain
+// and control grids' layer 0, the stacks, the sight and zone layers, the route field), through the
+// tables' own checks elsewhere. The rules that depend on a terrain kind or a controller alone are
+// looked up once per value and call.
+class RangeGrids {
+ public:
+  explicit RangeGrids(int zone_layer) : zone_layer_(zone_layer) {
+    const int mx = map_max_x, my = map_max_y;
+    straight_ = mx >= 0 && my >= 0 && terrain_map.Dimensions() == 3 && terrain_map.Upper(1) == mx &&
+                terrain_map.Upper(2) == my && control_map.Dimensions() == 3 && control_map.Upper(1) == mx &&
+                control_map.Upper(2) == my && ground_stack.Dimensions() == 2 && ground_stack.Upper(1) == mx &&
+                ground_stack.Upper(2) == my && recon_map.Dimensions() == 3 && recon_map.Upper(1) >= 1 &&
+                recon_map.Upper(2) == mx && recon_map.Upper(3) == my && zoc_map.Dimensions() == 3 &&
+                zoc_map.Upper(1) >= zone_layer && zoc_map.Upper(2) == mx && zoc_map.Upper(3) == my &&
+                maze.Dimensions() == 2 && maze.Upper(1) == mx && maze.Upper(2) == my;
+    if (!straight_) return;
+    columns_ = static_cast<size_t>(mx) + 1;
+    sight_layers_ = static_cast<size_t>(recon_map.Upper(1)) + 1;
+    zone_layers_ = static_cast<size_t>(zoc_map.Upper(1)) + 1;
+    terrain_ = terrain_map.data();
+    control_ = control_map.data();
+    ground_ = ground_stack.data();
+    sight_ = recon_map.data();
+    zone_ = zoc_map.data();
+    field_ = maze.data();
+  }
+  int Terrain(int x, int y) const { return straight_ ? terrain_[At(x, y)] : terrain_map(x, y, 0); }
+  int Controller(int x, int y) const { return straight_ ? control_[At(x, y)] : control_map(x, y, 0); }
+  int Ground(int x, int y) const { return straight_ ? ground_[At(x, y)] : ground_stack(x, y); }
+  bool Seen(int x, int y) const { return (straight_ ? sight_[1 + sight_layers_ * At(x, y)] : SightAt(1, x, y)) == 1; }
+  // The zone layer of the mover's steps.
+  int Zone(int x, int y) const {
+    return straight_ ? zone_[static_cast<size_t>(zone_layer_) + zone_layers_ * At(x, y)] : ZoneAt(zone_layer_, x, y);
+  }
+  int16_t& Route(int x, int y) { return straight_ ? field_[At(x, y)] : maze(x, y); }
+  // MoveCost(terrain, mode, 0) == kImpassableCost.
+  bool Impassable(int terrain, int mode) {
+    if (terrain < 0 || terrain > 255) return MoveCost(terrain, mode, 0) == kImpassableCost;
+    int8_t& known = impassable_[static_cast<size_t>(terrain)];
+    if (known < 0) known = static_cast<int8_t>(MoveCost(terrain, mode, 0) == kImpassableCost);
+    return known == 1;
+  }
+  // A controller neither allied with nor at war with `nation` (0 for no controller).
+  bool Neutral(int controller, int nation) {
+    auto rule = [&] { return controller != 0 && Allied(nation, controller) != 1 && AtWar(nation, controller) != 1; };
+    if (controller < 0 || controller > 255) return rule();
+    int8_t& known = neutral_[static_cast<size_t>(controller)];
+    if (known < 0) known = static_cast<int8_t>(rule());
+    return known == 1;
+  }
+
+ private:
+  size_t At(int x, int y) const { return static_cast<size_t>(x) + columns_ * static_cast<size_t>(y); }
+  int zone_layer_;
+  bool straight_ = false;
+  size_t columns_ = 0, sight_layers_ = 0, zone_layers_ = 0;
+  const uint8_t* terrain_ = nullptr;
+  const uint8_t* control_ = nullptr;
+  const int16_t* ground_ = nullptr;
+  const uint8_t* sight_ = nullptr;
+  const uint8_t* zone_ = nullptr;
+  int16_t* field_ = nullptr;
+  std::array<int8_t, 256> impassable_ = MinusOnes(), neutral_ = MinusOnes();
+  static std::array<int8_t, 256> MinusOnes() {
+    std::array<int8_t, 256> a;
+    a.fill(-1);
+    return a;
+  }
+};
+
 // -2 when a rule of the unit's move mode forbids hex (x, y), else -1 (rail hexes handled apart).
 // `damage`, when given, holds the bomb damage of every hex the rule may ask for.
-int16_t ClassifyHex(const Mover& m, int x, int y, BoxBombDamage* damage = nullptr) {
-  const bool seen = SightAt(1, x, y) == 1;
-  const int terrain = terrain_map(x, y, 0);
-  const int controller = control_map(x, y, 0);
-  const int ground = ground_stack(x, y);
-  const bool neutral_ground =
-      controller != 0 && Allied(m.nation, controller) != 1 && AtWar(m.nation, controller) != 1;
+int16_t ClassifyHex(const Mover& m, RangeGrids& grids, int x, int y, BoxBombDamage* damage = nullptr) {
+  const bool seen = grids.Seen(x, y);
+  const int terrain = grids.Terrain(x, y);
+  const int controller = grids.Controller(x, y);
+  const int ground = grids.Ground(x, y);
   switch (m.mode) {
     case kAirMoveMode: {
       const int top = air_stack(x, y);
@@ -166,7 +235,7 @@ int16_t ClassifyHex(const Mover& m, int x, int y, BoxBombDamage* damage = nullpt
     case kLandOnlyMoveMode:
       if (terrain == kSeaTerrain) return -2;
       if (seen && IsGameUnit(ground) && Hostile(ground, m.nation)) return -2;
-      if (neutral_ground || ZoneAt(0, x, y) == 1) return -2;
+      if (grids.Neutral(controller, m.nation) || ZoneAt(0, x, y) == 1) return -2;
       return -1;
     case kRailMoveMode: {
       if (ZoneAt(0, x, y) != 0) return -2;
@@ -176,11 +245,11 @@ int16_t ClassifyHex(const Mover& m, int x, int y, BoxBombDamage* damage = nullpt
       return bomb_damage > kDestroyedDamage ? -2 : -1;
     }
     default:
-      if (MoveCost(terrain, m.mode, 0) == kImpassableCost) return -2;
+      if (grids.Impassable(terrain, m.mode)) return -2;
       if (seen && IsGameUnit(ground) && Hostile(ground, m.nation)) return -2;
       if (computer_busy == -1) {
         if (!seen && IsGameUnit(ground) && AtWar(Field(ground, UnitField::nation), current_nation) == 1) return -2;
-        if (neutral_ground) return -2;
+        if (grids.Neutral(controller, m.nation)) return -2;
       }
       return -1;
   }
@@ -235,7 +304,8 @@ Box BoxAround(int x, int y, int r) {
 // comes out the same hex for hex.
 class RangeRelaxation {
  public:
-  RangeRelaxation(const Mover& m, const Box& box, int allowance) : m_(m), box_(box), allowance_(allowance) {
+  RangeRelaxation(const Mover& m, RangeGrids& grids, const Box& box, int allowance)
+      : m_(m), grids_(grids), box_(box), allowance_(allowance) {
     // The grid holds the box and the ring of hexes around it (cut to the map): every neighbour of a box
     // hex that lies on the map is in it.
     gx0_ = std::max(0, box.x0 - 1);
@@ -251,15 +321,12 @@ class RangeRelaxation {
     for (int y = gy0_; y <= gy1; ++y)
       for (int x = gx0_; x <= gx1; ++x) {
         const int i = Index(x, y);
-        value_[static_cast<size_t>(i)] = maze(x, y);
-        zone_[static_cast<size_t>(i)] = static_cast<uint8_t>(ZoneAt(m.zone_layer, x, y) == 1);
+        value_[static_cast<size_t>(i)] = grids.Route(x, y);
+        zone_[static_cast<size_t>(i)] = static_cast<uint8_t>(grids.Zone(x, y) == 1);
       }
-    // The terrain part of a step's cost for every terrain kind and ground condition of the unit's mode.
-    costs_.resize(256 * 3);
-    for (int terrain = 0; terrain < 256; ++terrain)
-      for (int condition = 0; condition <= 2; ++condition)
-        costs_[static_cast<size_t>(terrain) * 3 + static_cast<size_t>(condition)] =
-            TerrainStepCost(terrain, m.mode, condition, allowance);
+    // The terrain part of a step's cost by terrain kind and ground condition of the unit's mode, worked
+    // out for the kinds the steps meet (kUnknownCost until then).
+    costs_.fill(kUnknownCost);
     for (int y = box.y0; y <= box.y1; ++y)
       for (int x = box.x0; x <= box.x1; ++x) PrepareSteps(static_cast<int16_t>(x), static_cast<int16_t>(y));
   }
@@ -278,7 +345,7 @@ class RangeRelaxation {
       ++reach;
     }
     for (int y = box_.y0; y <= box_.y1; ++y)
-      for (int x = box_.x0; x <= box_.x1; ++x) maze(x, y) = static_cast<int16_t>(value_[static_cast<size_t>(Index(x, y))]);
+      for (int x = box_.x0; x <= box_.x1; ++x) grids_.Route(x, y) = static_cast<int16_t>(value_[static_cast<size_t>(Index(x, y))]);
   }
 
  private:
@@ -299,9 +366,13 @@ class RangeRelaxation {
         continue;
       }
       const int terrain = StepTerrain(terrain_, x, y, direction, nx, ny, m_.nation);
-      base_[slot] = condition >= 0 && condition <= 2
-                        ? costs_[static_cast<size_t>(terrain) * 3 + static_cast<size_t>(condition)]
-                        : TerrainStepCost(terrain, m_.mode, condition, allowance_);
+      if (condition < 0 || condition > 2 || terrain < 0 || terrain > 255) {
+        base_[slot] = TerrainStepCost(terrain, m_.mode, condition, allowance_);
+        continue;
+      }
+      int& cost = costs_[static_cast<size_t>(terrain) * 3 + static_cast<size_t>(condition)];
+      if (cost == kUnknownCost) cost = TerrainStepCost(terrain, m_.mode, condition, allowance_);
+      base_[slot] = cost;
     }
   }
 
@@ -350,11 +421,14 @@ class RangeRelaxation {
     return changed;
   }
 
+  // No terrain's step costs this: the cost is not worked out yet.
+  static constexpr int kUnknownCost = -1000000;
   const Mover& m_;
+  RangeGrids& grids_;
   Box box_;
   int allowance_;
   FlatTerrain terrain_;
-  std::vector<int> costs_;
+  std::array<int, 256 * 3> costs_;
   int gx0_ = 0, gy0_ = 0, width_ = 0;
   std::vector<int> value_;
   std::vector<uint8_t> zone_;
@@ -386,9 +460,10 @@ void ComputeMovementRange(int16_t flag) {
   const int corner_y = std::clamp<int>(m.y < map_max_y / 2 ? m.y + r : m.y - r, 0, map_max_y);
 
   StartRouteField(MazeKind::none);
+  RangeGrids grids(m.zone_layer);
   const Box widened = BoxAround(m.x, m.y, r + 1);
   for (int y = widened.y0; y <= widened.y1; ++y)
-    for (int x = widened.x0; x <= widened.x1; ++x) maze(x, y) = -2;
+    for (int x = widened.x0; x <= widened.x1; ++x) grids.Route(x, y) = -2;
 
   if (m.mode == kRailMoveMode && OnMap(m.x, m.y) && !HasAnyHexsideLink(m.x, m.y)) {
     unit_table(u, UnitField::move_rate) = saved_rate;
@@ -397,16 +472,16 @@ void ComputeMovementRange(int16_t flag) {
   if (m.mode == kRailMoveMode && BoxBombDamage::Usable() && box.x0 <= box.x1 && box.y0 <= box.y1) {
     BoxBombDamage damage(box.x0, box.x1, box.y0, box.y1);
     for (int y = box.y0; y <= box.y1; ++y)
-      for (int x = box.x0; x <= box.x1; ++x) maze(x, y) = ClassifyHex(m, x, y, &damage);
+      for (int x = box.x0; x <= box.x1; ++x) grids.Route(x, y) = ClassifyHex(m, grids, x, y, &damage);
     if (damage.last_x >= 0) ReadBombDamage(static_cast<int16_t>(damage.last_x), static_cast<int16_t>(damage.last_y));
   } else {
     for (int y = box.y0; y <= box.y1; ++y)
-      for (int x = box.x0; x <= box.x1; ++x) maze(x, y) = ClassifyHex(m, x, y);
+      for (int x = box.x0; x <= box.x1; ++x) grids.Route(x, y) = ClassifyHex(m, grids, x, y);
   }
   if (OnMap(m.x, m.y)) maze(m.x, m.y) = 0;
 
   if (OnMap(m.x, m.y) && box.x0 <= box.x1 && box.y0 <= box.y1) {
-    RangeRelaxation relaxation(m, box, r);
+    RangeRelaxation relaxation(m, grids, box, r);
     relaxation.Run(corner_x, corner_y);
   }
 
