@@ -75,6 +75,11 @@ void SeizeBestEnemyHexInReach() {
   ComputeMovementRange(u);
   if (TargetType(u) == 0 && e >= 1 && e <= range_limit - 1) range_limit = e;
   const int cx = F(u, UnitField::mapx), cy = F(u, UnitField::mapy);
+  // The walk keeps to the map: the range is read straight when it is the map's size.
+  const bool straight = map_max_x >= 0 && map_max_y >= 0 && maze.Dimensions() == 2 && maze.Upper(1) == map_max_x &&
+                        maze.Upper(2) == map_max_y;
+  const int16_t* const field = straight ? maze.data() : nullptr;
+  const size_t columns = static_cast<size_t>(map_max_x) + 1;
   int best = -1, bx = -1, by = -1;
   for (int k = range_limit; k >= 1; --k) {
     // A walk position off the map is put back on the nearest edge and the walk goes on from there.
@@ -86,7 +91,7 @@ void SeizeBestEnemyHexInReach() {
         if (x > map_max_x) x = map_max_x;
         if (y < 0) y = 0;
         if (y > map_max_y) y = map_max_y;
-        const int m = MazeAt(x, y);
+        const int m = straight ? field[static_cast<size_t>(x) + columns * static_cast<size_t>(y)] : MazeAt(x, y);
         if (m < 1 || m > range_limit || !EmptyEnemyHex(x, y)) continue;
         const int value = ObjectiveKind(x, y);
         if (value > best) {

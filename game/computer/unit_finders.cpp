@@ -1,6 +1,7 @@
 #include "game/computer/unit_finders.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/computer/ai_phase.h"
 #include "game/computer/computer_nation_values.h"
@@ -77,7 +78,30 @@ int FirstRingHex(int16_t& x, int16_t& y, int radius, Passes&& passes) {
 }  // namespace
 
 void FindNearestEnemyUnit(int16_t x, int16_t y, int16_t& distance, int16_t limit, int16_t& unit) {
-  NearestUnit(x, y, limit, distance, unit, [](int i) { return Enemy(i) && Field(i, UnitField::strength) > 0; });
+  // The scan meets many units: their nation and strength are read straight from the table's columns,
+  // and each nation's war with the current one is looked up once.
+  const int last = unit_table.Dimensions() == 2 && unit_table.Upper(2) >= std::max(UnitField::nation, UnitField::strength)
+                       ? unit_table.Upper(1)
+                       : -1;
+  auto column = [](int field) {
+    return unit_table.data() + static_cast<size_t>(unit_table.Upper(1) + 1) * static_cast<size_t>(field);
+  };
+  const int16_t* const nation = last >= 0 ? column(UnitField::nation) : nullptr;
+  const int16_t* const strength = last >= 0 ? column(UnitField::strength) : nullptr;
+  std::array<int8_t, 64> war;
+  war.fill(-1);
+  NearestUnit(x, y, limit, distance, unit, [&](int i) {
+    if (i < 0 || i > last) return Enemy(i) && Field(i, UnitField::strength) > 0;
+    const int n = nation[i];
+    if (n < 0 || n >= static_cast<int>(war.size())) {
+      if (AtWar(n, current_nation) != 1) return false;
+    } else {
+      int8_t& known = war[static_cast<size_t>(n)];
+      if (known < 0) known = static_cast<int8_t>(AtWar(n, current_nation) == 1);
+      if (known != 1) return false;
+    }
+    return strength[i] > 0;
+  });
 }
 
 void FindNearestEnemyGroundLayerUnit(int16_t x, int16_t y, int16_t& distance, int16_t limit) {

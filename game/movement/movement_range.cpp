@@ -56,14 +56,9 @@ struct FlatTerrain {
   }
 };
 
-// The terrain kind of a step into (x, y) from its neighbour toward `direction`: a road when the two
-// facing hexsides both hold a link, clear ground for a river that an allied unit with assault boats
-// holds (an unallied unit higher in the stack hides the boats), else the hex's own terrain.
-int StepTerrain(const FlatTerrain& grid, int16_t x, int16_t y, int16_t direction, int16_t nx, int16_t ny,
-                int mover_nation) {
-  if (grid.At(x, y, direction) != 0 && grid.At(nx, ny, OppositeDirection(direction)) != 0) return kRoadTerrain;
-  const int terrain = grid.At(x, y, 0);
-  if (!IsRiver(terrain)) return terrain;
+// The terrain kind of a river hex (x, y) of kind `terrain` for a step into it: clear ground when an
+// allied unit with assault boats holds it (an unallied unit higher in the stack hides the boats).
+int RiverStepTerrain(int16_t x, int16_t y, int terrain, int mover_nation) {
   int kind = terrain;
   AnyUnitInChain(ground_stack(x, y), [&](int u) {
     if (Allied(Field(u, UnitField::nation), mover_nation) != 1) return true;
@@ -74,6 +69,17 @@ int StepTerrain(const FlatTerrain& grid, int16_t x, int16_t y, int16_t direction
     return false;
   });
   return kind;
+}
+
+// The terrain kind of a step into (x, y) from its neighbour toward `direction`: a road when the two
+// facing hexsides both hold a link, else the hex's own terrain (see RiverStepTerrain for a river). Met
+// for each step a range prepares, so kept inline.
+inline __attribute__((always_inline)) int StepTerrain(const FlatTerrain& grid, int16_t x, int16_t y,
+                                                      int16_t direction, int16_t nx, int16_t ny, int mover_nation) {
+  if (grid.At(x, y, direction) != 0 && grid.At(nx, ny, OppositeDirection(direction)) != 0) return kRoadTerrain;
+  const int terrain = grid.At(x, y, 0);
+  if (!IsRiver(terrain)) return terrain;
+  return RiverStepTerrain(x, y, terrain, mover_nation);
 }
 
 // The cost of the step into (x, y) from a reached neighbour of value `from`, before the zone charge:
