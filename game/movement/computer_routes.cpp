@@ -252,32 +252,50 @@ void WalkRingInBox(int16_t x, int16_t y, int r, const PassBox& box, Visit&& visi
     static constexpr int kStepYEven[6] = {1, 1, 1, 0, -1, 0};
     static constexpr int kStepYOdd[6] = {0, 1, 0, -1, -1, -1};
     const int step_x = kStepX[side], step_y_even = kStepYEven[side], step_y_odd = kStepYOdd[side];
-    // The hexes of a side inside the box follow each other (the column and the row each change one way
-    // only). The steps before them that the column alone (the row alone, going straight south or north)
-    // puts outside are taken at once, and the walk leaves the side at the first hex past them.
-    int skip = 0;
-    if (!inside) {
-      if (step_x > 0) skip = box.lo_x - cx;
-      else if (step_x < 0) skip = cx - box.hi_x - 1;
-      else if (side == 1) skip = box.lo_y - cy;
-      else skip = cy - box.hi_y - 1;
-      skip = std::clamp(skip, 0, r);
-      if (skip > 0) StepManyHexes(cx, cy, direction, skip);
-    }
-    bool entered = false;
-    for (int k = skip + 1; k <= r; ++k) {
-      const int step_y = IsEvenColumn(cx) ? step_y_even : step_y_odd;
-      cx = static_cast<int16_t>(cx + step_x);
-      cy = static_cast<int16_t>(cy + step_y);
-      if (inside || box.Inside(cx, cy)) {
-        entered = true;
+    if (inside) {
+      for (int k = 1; k <= r; ++k) {
+        const int step_y = IsEvenColumn(cx) ? step_y_even : step_y_odd;
+        cx = static_cast<int16_t>(cx + step_x);
+        cy = static_cast<int16_t>(cy + step_y);
         visit(side * r + k - 1, side, k, cx, cy);
-      } else if (entered) {
-        cx = lx;
-        cy = ly;
-        break;
+      }
+      continue;
+    }
+    // The hexes of a side inside the box follow each other (the column and the row each change one way
+    // only). The steps first..last are those whose column lies inside (whose row, going straight south
+    // or north, where the column stays inside): the steps before them are taken at once, and the walk
+    // leaves the side after them or at the first hex past the box within them.
+    int first = 1, last = r;
+    if (step_x > 0) first = box.lo_x - cx + 1, last = box.hi_x - cx;
+    else if (step_x < 0) first = cx - box.hi_x, last = cx - box.lo_x - 1;
+    else if (side == 1) first = box.lo_y - cy + 1, last = box.hi_y - cy;
+    else first = cy - box.hi_y, last = cy - box.lo_y - 1;
+    first = std::max(first, 1);
+    last = std::min(last, r);
+    if (first > 1) StepManyHexes(cx, cy, direction, std::min(first - 1, r));
+    if (step_x == 0) {
+      // Straight south or north: every step first..last lies inside.
+      for (int k = first; k <= last; ++k) {
+        cy = static_cast<int16_t>(cy + step_y_even);
+        visit(side * r + k - 1, side, k, cx, cy);
+      }
+    } else {
+      // The column lies inside for each step here: the row alone tells.
+      bool entered = false;
+      for (int k = first; k <= last; ++k) {
+        const int step_y = IsEvenColumn(cx) ? step_y_even : step_y_odd;
+        cx = static_cast<int16_t>(cx + step_x);
+        cy = static_cast<int16_t>(cy + step_y);
+        if (box.lo_y < cy && cy <= box.hi_y) {
+          entered = true;
+          visit(side * r + k - 1, side, k, cx, cy);
+        } else if (entered) {
+          break;
+        }
       }
     }
+    cx = lx;
+    cy = ly;
   }
 }
 
