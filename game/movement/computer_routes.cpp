@@ -265,6 +265,7 @@ void WalkRingInBox(int16_t x, int16_t y, int r, const PassBox& box, Visit&& visi
     // only). The steps first..last are those whose column lies inside (whose row, going straight south
     // or north, where the column stays inside): the steps before them are taken at once, and the walk
     // leaves the side after them or at the first hex past the box within them.
+    const int16_t start_x = cx, start_y = cy;
     int first = 1, last = r;
     if (step_x > 0) first = box.lo_x - cx + 1, last = box.hi_x - cx;
     else if (step_x < 0) first = cx - box.hi_x, last = cx - box.lo_x - 1;
@@ -280,18 +281,22 @@ void WalkRingInBox(int16_t x, int16_t y, int r, const PassBox& box, Visit&& visi
         visit(side * r + k - 1, side, k, cx, cy);
       }
     } else {
-      // The column lies inside for each step here: the row alone tells.
-      bool entered = false;
-      for (int k = first; k <= last; ++k) {
+      // A slanting side changes its row on every other step alone, those taken from a column of one
+      // parity (even going south, odd going north): after k steps it has changed by `moved(k)` rows,
+      // and its row lies inside for the k whose count lies in low..high.
+      const bool south = step_y_even + step_y_odd > 0;
+      const bool first_counts = IsEvenColumn(start_x) == south;
+      const int low = south ? box.lo_y - start_y + 1 : start_y - box.hi_y;
+      const int high = south ? box.hi_y - start_y : start_y - box.lo_y - 1;
+      // The fewest steps after which the count reaches t.
+      auto steps_to = [&](int t) { return t <= 0 ? 0 : first_counts ? 2 * t - 1 : 2 * t; };
+      const int from = std::max(first, steps_to(low)), to = std::min(last, steps_to(high + 1) - 1);
+      if (from > first && from <= to) StepManyHexes(cx, cy, direction, from - first);
+      for (int k = from; k <= to; ++k) {
         const int step_y = IsEvenColumn(cx) ? step_y_even : step_y_odd;
         cx = static_cast<int16_t>(cx + step_x);
         cy = static_cast<int16_t>(cy + step_y);
-        if (box.lo_y < cy && cy <= box.hi_y) {
-          entered = true;
-          visit(side * r + k - 1, side, k, cx, cy);
-        } else if (entered) {
-          break;
-        }
+        visit(side * r + k - 1, side, k, cx, cy);
       }
     }
     cx = lx;
@@ -858,6 +863,7 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
       if (cx >= 1 && cx < map_max_x && cy >= 1 && cy < map_max_y) {
         const int odd = IsEvenColumn(cx) ? 0 : 1;
         const int place = cx + columns * cy;
+#pragma GCC unroll 6
         for (int k = 0; k < 6; ++k) {
           int16_t& c = flood[place + offsets[odd][k]];
           if (c != 0) continue;
