@@ -76,8 +76,7 @@ void SeizeBestEnemyHexInReach() {
   if (TargetType(u) == 0 && e >= 1 && e <= range_limit - 1) range_limit = e;
   const int cx = F(u, UnitField::mapx), cy = F(u, UnitField::mapy);
   // The walk keeps to the map: the range is read straight when it is the map's size.
-  const bool straight = map_max_x >= 0 && map_max_y >= 0 && maze.Dimensions() == 2 && maze.Upper(1) == map_max_x &&
-                        maze.Upper(2) == map_max_y;
+  const bool straight = map_max_x >= 0 && map_max_y >= 0 && maze.Dimensions() == 2 && SizedToMap(maze, 1);
   const int16_t* const field = straight ? maze.data() : nullptr;
   const size_t columns = static_cast<size_t>(map_max_x) + 1;
   int best = -1, bx = -1, by = -1;

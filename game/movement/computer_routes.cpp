@@ -38,11 +38,10 @@ int Terrain(int x, int y) { return terrain_map(x, y, 0); }
 int Controller(int x, int y) { return control_map(x, y, 0); }
 // The terrain and control grids hold the loaded map (layer 0 first, columns fastest), as `maze` does.
 bool MapGridsFitMap() {
-  return terrain_map.Upper(1) == map_max_x && terrain_map.Upper(2) == map_max_y && control_map.Upper(1) == map_max_x &&
-         control_map.Upper(2) == map_max_y;
+  return SizedToMap(terrain_map, 1) && SizedToMap(control_map, 1);
 }
-bool GridsFitMap() { return MapGridsFitMap() && maze.Upper(1) == map_max_x && maze.Upper(2) == map_max_y; }
-bool MazeFitsMap() { return maze.Dimensions() == 2 && maze.Upper(1) == map_max_x && maze.Upper(2) == map_max_y; }
+bool GridsFitMap() { return MapGridsFitMap() && SizedToMap(maze, 1); }
+bool MazeFitsMap() { return maze.Dimensions() == 2 && SizedToMap(maze, 1); }
 
 // A nation neither allied with nor at war with the current nation: its hexes are closed.
 bool NeutralToCurrent(int controller) {
@@ -974,9 +973,7 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   const uint8_t* const terrain =
       GridsFitMap() && terrain_map.Upper(3) >= kTerrainLayerMax ? terrain_map.data() : nullptr;
   const size_t zone_layers = static_cast<size_t>(zoc_map.Upper(1)) + 1;
-  const uint8_t* const zones = zoc_map.Dimensions() == 3 && zoc_map.Upper(2) == map_max_x && zoc_map.Upper(3) == map_max_y
-                                   ? zoc_map.data()
-                                   : nullptr;
+  const uint8_t* const zones = zoc_map.Dimensions() == 3 && SizedToMap(zoc_map, 2) ? zoc_map.data() : nullptr;
   // Each ring's hexes that take part (on the map, in the box, still empty), in the walk's order, listed
   // at the ring's first pass. A hex once set is never visited again, so it leaves its list; the passes
   // that go back over a ring visit only the hexes still empty, in the same order.

@@ -17,6 +17,12 @@ inline constexpr int kAllRemainingCost = 254;
 
 // True when (x, y) lies on the loaded map.
 inline bool OnMap(int x, int y) { return x >= 0 && y >= 0 && x <= map_max_x && y <= map_max_y; }
+// True when dimensions first_dimension and first_dimension + 1 of `table` run over the loaded map's
+// columns and rows, so that the table can be read straight by hex.
+template <class T>
+inline bool SizedToMap(const VbTable<T>& table, int first_dimension) {
+  return table.Upper(first_dimension) == map_max_x && table.Upper(first_dimension + 1) == map_max_y;
+}
 // True when u names a unit of the game (1..unit_count).
 inline bool IsGameUnit(int u) { return u >= 1 && u <= unit_count && u <= unit_table.Upper(1); }
 // True when unit u stands on the map: status 0 or above (not carried, not waiting to arrive, not in

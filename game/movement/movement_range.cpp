@@ -156,13 +156,11 @@ class RangeGrids {
  public:
   explicit RangeGrids(int zone_layer) : zone_layer_(zone_layer) {
     const int mx = map_max_x, my = map_max_y;
-    straight_ = mx >= 0 && my >= 0 && terrain_map.Dimensions() == 3 && terrain_map.Upper(1) == mx &&
-                terrain_map.Upper(2) == my && control_map.Dimensions() == 3 && control_map.Upper(1) == mx &&
-                control_map.Upper(2) == my && ground_stack.Dimensions() == 2 && ground_stack.Upper(1) == mx &&
-                ground_stack.Upper(2) == my && recon_map.Dimensions() == 3 && recon_map.Upper(1) >= 1 &&
-                recon_map.Upper(2) == mx && recon_map.Upper(3) == my && zoc_map.Dimensions() == 3 &&
-                zoc_map.Upper(1) >= zone_layer && zoc_map.Upper(2) == mx && zoc_map.Upper(3) == my &&
-                maze.Dimensions() == 2 && maze.Upper(1) == mx && maze.Upper(2) == my;
+    straight_ = mx >= 0 && my >= 0 && terrain_map.Dimensions() == 3 && SizedToMap(terrain_map, 1) &&
+                control_map.Dimensions() == 3 && SizedToMap(control_map, 1) && ground_stack.Dimensions() == 2 &&
+                SizedToMap(ground_stack, 1) && recon_map.Dimensions() == 3 && recon_map.Upper(1) >= 1 &&
+                SizedToMap(recon_map, 2) && zoc_map.Dimensions() == 3 && zoc_map.Upper(1) >= zone_layer &&
+                SizedToMap(zoc_map, 2) && maze.Dimensions() == 2 && SizedToMap(maze, 1);
     if (!straight_) return;
     columns_ = static_cast<size_t>(mx) + 1;
     sight_layers_ = static_cast<size_t>(recon_map.Upper(1)) + 1;
