@@ -23,7 +23,6 @@
 #include "game/mapview/map_view.h"
 #include "game/mapview/strategic_view_window.h"
 #include "game/movement/human_move.h"
-#include "game/movement/mounting.h"
 #include "game/movement/route_field.h"
 #include "game/movement/rail_movement.h"
 #include "game/purchase/unit_detach.h"
@@ -118,7 +117,7 @@ void MainMapWindow::RunButtonCommand(int index) {
       break;
     case kUndo: UndoMove(); break;
     case kMount:
-      MountDismount(cur_unit);
+      MountActiveUnit();
       PickUpStuff();
       break;
     case kEmbark: EmbarkDisembark(); break;

@@ -31,7 +31,6 @@
 #include "game/mapview/strategic_view_window.h"
 #include "game/movement/human_move.h"
 #include "game/movement/move_state.h"
-#include "game/movement/mounting.h"
 #include "game/movement/movement_range.h"
 #include "game/movement/route_field.h"
 #include "game/movement/rail_movement.h"
@@ -280,7 +279,7 @@ void MainMapWindow::RunKeyCommand(int key, int shift) {
       break;
     case 'M':
       if (!IsUnit(cur_unit)) break;
-      MountDismount(cur_unit);
+      MountActiveUnit();
       if (F(cur_unit, UnitField::moved) == 0) PickUpStuff();
       RedrawBuffers();
       break;

@@ -302,6 +302,10 @@ class MainMapWindow : public Form {
 
   // The mount command: `unit` sets down what it carries, or mounts a vehicle of its hex (mounting.h).
   void MountDismount(int16_t unit);
+  // The mount command of the keys and the button bar on the active unit: it mounts a vehicle of its hex
+  // or sets down what it carries; a unit that mounted hands the move to its vehicle, which becomes the
+  // active unit with the rider aboard.
+  void MountActiveUnit();
   // The embark command for the active unit: marks where it may embark, land or drop (in `maze`, tagged
   // as no route) and leaves the choice to the next map click.
   void EmbarkDisembark();

@@ -42,12 +42,7 @@ void AiMoveUnitTo(int16_t unit, int16_t x, int16_t y) {
   if (!IsGameUnit(unit)) return;
   NoteAiStep("AiMoveUnitTo");
   if (unit_table(unit, UnitField::mapx) == x && unit_table(unit, UnitField::mapy) == y) return;
-  int16_t mover = unit;
-  if (unit_table(unit, UnitField::status) == -1) {
-    const int16_t mounted_on = unit_table(unit, UnitField::mounted_on);
-    const int16_t vehicle = mounted_on == 1 ? unit_table(unit, UnitField::trans1) : mounted_on;
-    if (IsGameUnit(vehicle) && unit_table(vehicle, UnitField::trans2) == unit) mover = vehicle;
-  }
+  const int16_t mover = UnitThatMoves(unit);
   if (unit_table(mover, UnitField::status) < 0) return;
   ExecuteUnitMove(mover, x, y);
   NoteUnitsChanged();

@@ -1,39 +1,85 @@
-// The end of a scenario: each side's result from the objectives held.
+// The end of a scenario: each side's result from the battle and the objectives held.
+
+#include <string>
+#include <vector>
 
 #include "game/data/game_state.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/dialogs/message_window.h"
+#include "game/turns/turn_cycle.h"
 #include "platform/forms/constants.h"
 
 namespace {
 // Objective kinds whose loss decides a scenario: primary objectives and oil resources.
 constexpr int kPrimaryObjective = 2;
+
+enum VictoryLevel { kMajorVictory = 1, kMinorVictory = 2, kLoss = 3 };
+
+// What the objectives say of side s: whether another side holds a Primary objective or an Oil Resource
+// (the side has lost), and whether the side holds every owned objective. Objectives without an owner
+// side count for nobody.
+struct ObjectiveStanding {
+  bool lost = false;
+  bool holds_all = true;
+};
+ObjectiveStanding StandingByObjectives(int s) {
+  ObjectiveStanding standing;
+  for (int k = 1; k <= objective_count && k <= objectives.Upper(1); ++k) {
+    const int owner_side = objectives(k, ObjectiveField::owner_side);
+    if (owner_side < 1 || owner_side == s) continue;
+    standing.holds_all = false;
+    const int x = objectives(k, ObjectiveField::x), y = objectives(k, ObjectiveField::y);
+    if (x >= 0 && y >= 0 && x <= control_map.Upper(1) && y <= control_map.Upper(2) &&
+        control_map(x, y, 1) >= kPrimaryObjective)
+      standing.lost = true;
+  }
+  return standing;
+}
+
+// The side a nation's own side s stands with: when no nation stands on s and s's own nation has joined
+// another side (a coalition), that side; else 0. A nation's own side is side_count - nation_count + the
+// nation's number.
+int CoalitionOfOwnSide(int s) {
+  if (FirstNationOfSide(s) != 0) return 0;
+  const int n = s - (side_count - nation_count);
+  if (n < 1 || n > nation_count || n > NationRecord.side.Upper()) return 0;
+  const int c = NationRecord.side(n);
+  return c >= 1 && c <= side_count && c != s ? c : 0;
+}
+
+// Every side's result. The battle decides first: a side that fought and has no combat strength left
+// (destroyed, or broken and run away) has lost, and the one side left with combat strength has not,
+// whatever the objectives say. Every other side is judged by the objectives: a Loss when another side
+// holds a Primary objective or an Oil Resource, else a Major victory when it holds every owned
+// objective, else a Minor Victory. A nation's own side that stands empty, its nation fighting inside a
+// coalition, shares its coalition's result.
+std::vector<int> VictoryLevels() {
+  const std::vector<SideForces> forces = ForcesOfSides();
+  const int winner = SoleSideWithStrength();
+  std::vector<int> levels(forces.size(), kLoss);
+  for (int s = 1; s <= side_count; ++s) {
+    if (forces[static_cast<size_t>(s)].OutOfTheBattle()) continue;
+    const ObjectiveStanding standing = StandingByObjectives(s);
+    if (standing.lost && s != winner) continue;
+    levels[static_cast<size_t>(s)] = standing.holds_all ? kMajorVictory : kMinorVictory;
+  }
+  for (int s = 1; s <= side_count; ++s)
+    if (const int coalition = CoalitionOfOwnSide(s); coalition != 0)
+      levels[static_cast<size_t>(s)] = levels[static_cast<size_t>(coalition)];
+  return levels;
+}
+
 }  // namespace
 
-// Each side in turn, with current_side set to it: a Loss when another side holds a Primary objective or
-// an Oil Resource, else a Major victory when it holds every owned objective, else a Minor Victory.
-// Objectives without an owner side count for nobody.
+// Each side in turn, with current_side set to it, shown its result in the message window.
 void StartWindow::VictoryStep() {
   const int16_t remembered = current_side;
+  const std::vector<int> levels = VictoryLevels();
   for (int s = 1; s <= side_count; ++s) {
     current_side = static_cast<int16_t>(s);
-    int owned = 0, held = 0;
-    bool lost = false;
-    for (int k = 1; k <= objective_count && k <= objectives.Upper(1); ++k) {
-      const int owner_side = objectives(k, ObjectiveField::owner_side);
-      if (owner_side < 1) continue;
-      ++owned;
-      if (owner_side == s) {
-        ++held;
-        continue;
-      }
-      const int x = objectives(k, ObjectiveField::x), y = objectives(k, ObjectiveField::y);
-      if (x >= 0 && y >= 0 && x <= control_map.Upper(1) && y <= control_map.Upper(2) &&
-          control_map(x, y, 1) >= kPrimaryObjective)
-        lost = true;
-    }
-    const char* result = lost ? ": Loss" : held == owned ? ": Major victory" : ": Minor Victory";
+    const int level = levels[static_cast<size_t>(s)];
+    const char* result = level == kLoss ? ": Loss" : level == kMajorVictory ? ": Major victory" : ": Minor Victory";
     const std::string name = s <= SideRecord.name.Upper() ? SideRecord.name(s) : "";
     dialog_kind = 0;
     Form12->Label2->SetCaption(name + result);

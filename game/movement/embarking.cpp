@@ -85,6 +85,13 @@ int FirstEmptyTransportAround(int u, const VbTable<int16_t>& stack, int clss) {
 
 void MainMapWindow::MountDismount(int16_t unit) { ::MountDismount(unit); }
 
+void MainMapWindow::MountActiveUnit() {
+  MountDismount(cur_unit);
+  // A rider is out of every hex chain: left active, it would walk off alone and leave its vehicle
+  // behind with the rider's picture.
+  cur_unit = UnitThatMoves(cur_unit);
+}
+
 void MainMapWindow::EmbarkDisembark() {
   dialog_answer = 0;
   UnloadOrdersMenu();

@@ -162,6 +162,15 @@ void MountDismount(int16_t unit) {
   }
 }
 
+int16_t UnitThatMoves(int16_t unit) {
+  if (!IsUnit(unit) || F(unit, UnitField::status) != kCarried) return unit;
+  const int16_t mounted_on = F(unit, UnitField::mounted_on);
+  // The vehicle is the one whose load the rider heads: 1 may name unit 1 itself or be the riding flag.
+  for (const int16_t vehicle : {mounted_on, mounted_on == 1 ? F(unit, UnitField::trans1) : int16_t{0}})
+    if (IsUnit(vehicle) && vehicle != unit && F(vehicle, UnitField::trans2) == unit) return vehicle;
+  return unit;
+}
+
 void UnloadOntoHex(int16_t unit, int16_t x, int16_t y) {
   if (!IsUnit(unit)) return;
   const int u = unit;

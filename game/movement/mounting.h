@@ -19,6 +19,10 @@ void FindTransportToMount(int16_t u, int16_t& transport);
 // to last; a unit carrying nothing mounts the vehicle FindTransportToMount chooses, which pays the
 // rider's portage from its movement during play. The current unit is unchanged.
 void MountDismount(int16_t unit);
+// The unit that moves when `unit` is to move: a rider at the head of its vehicle's load (its vehicle in
+// mounted_on, or the riding flag 1 in mounted_on with the vehicle in trans1) hands the move to the
+// vehicle, which carries all its riders; any other unit moves itself.
+int16_t UnitThatMoves(int16_t unit);
 // The unload of the mount command onto hex (x, y): every unit `unit` carries is set down there, first
 // to last, in the hex's ground stack with status 0, seen as the carrier is, riding nothing any more
 // (the carrier's own mark of a load is cleared too). The mount command uses the carrier's own hex; a

@@ -180,16 +180,33 @@ int WarCountOfSide(int side) {
   return count;
 }
 
-int16_t SoleSideWithStrength() {
-  std::vector<int64_t> totals(static_cast<size_t>(std::max<int>(side_count, 0)) + 1, 0);
+std::vector<SideForces> ForcesOfSides() {
+  std::vector<SideForces> forces(static_cast<size_t>(std::max<int>(side_count, 0)) + 1);
+  auto of_side = [&forces](int side) -> SideForces* {
+    return side >= 1 && side <= side_count ? &forces[static_cast<size_t>(side)] : nullptr;
+  };
   for (int u = 1; u <= unit_count; ++u) {
     if (Field(u, UnitField::clss) >= kFirstSupportClass) continue;
-    const int side = SideOfNation(Field(u, UnitField::nation));
-    if (side >= 1 && side <= side_count) totals[static_cast<size_t>(side)] += Field(u, UnitField::strength);
+    if (SideForces* side = of_side(SideOfNation(Field(u, UnitField::nation)))) {
+      side->strength += Field(u, UnitField::strength);
+      side->fielded = true;
+    }
   }
+  // A side whose destroyed units' records were taken by new units still shows by its losses.
+  for (int n = 1; n <= nation_count && n <= NationRecord.factors_lost.Upper(1); ++n) {
+    SideForces* side = of_side(SideOfNation(n));
+    if (side == nullptr) continue;
+    for (int c = 0; c < kFirstSupportClass && c <= NationRecord.factors_lost.Upper(2); ++c)
+      side->fielded = side->fielded || NationRecord.factors_lost(n, c) > 0;
+  }
+  return forces;
+}
+
+int16_t SoleSideWithStrength() {
+  const std::vector<SideForces> forces = ForcesOfSides();
   int16_t winner = 0;
   for (int s = 1; s <= side_count; ++s) {
-    if (totals[static_cast<size_t>(s)] <= 0) continue;
+    if (forces[static_cast<size_t>(s)].strength <= 0) continue;
     if (winner != 0) return 0;
     winner = static_cast<int16_t>(s);
   }

@@ -4,6 +4,7 @@
 // function of its own, so that a test can try it without playing a turn.
 
 #include <cstdint>
+#include <vector>
 
 // True while the turn loop runs: the end-turn command, the AI options hand-over and a second call of
 // the loop (an event served during a long turn) do nothing meanwhile.
@@ -18,6 +19,17 @@ int16_t ActingNationOfSide(int side);
 // How many (nation of side s, any nation) pairs are at war.
 int WarCountOfSide(int side);
 
+// What a side has brought to the battle, its units counted for the side of their nation: the strength
+// its combat units (class below 15) have left, and whether it ever had any in the battle (a combat unit
+// on record, or combat factors its nations have lost).
+struct SideForces {
+  int64_t strength = 0;
+  bool fielded = false;
+  // True when the side fought and has no combat strength left: destroyed, or broken and out of play.
+  bool OutOfTheBattle() const { return fielded && strength <= 0; }
+};
+// The forces of sides 1 .. side_count (index 0 unused).
+std::vector<SideForces> ForcesOfSides();
 // The side whose combat units (class below 15) alone have strength left, counted by their nation's
 // side; 0 when none or more than one has any.
 int16_t SoleSideWithStrength();

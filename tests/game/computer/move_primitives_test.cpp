@@ -12,6 +12,7 @@
 #include "game/computer/ai_step_log.h"
 #include "game/computer/unit_tasks.h"
 #include "game/dialogs/debug_switches.h"
+#include "game/movement/mounting.h"
 #include "tests/support/route_world.h"
 
 namespace {
@@ -122,6 +123,32 @@ TEST_F(MovePrimitives, ClearingAHex) {
       EXPECT_EQ(At(c.unit) != std::make_pair(c.x, c.y), c.moved_off) << c.why;
     }
   }
+}
+
+// The computer mounts a rider on its horses as a person does, and asks the rider to move: the horses move,
+// carrying the rider in their load, and the rider gets down where they stop.
+TEST_F(MovePrimitives, ARiderThatMountsIsCarriedByItsHorses) {
+  constexpr int kRider = 1, kHorses = 2;
+  constexpr int kMoveModeWord = 16, kAnimationWord = 25, kMountedIconWord = 41;
+  Put(kRider, 2, 2);
+  Put(kHorses, 2, 2);
+  unit_table(kHorses, UnitField::clss) = 15;
+  SetEquipmentWords(kHorses, {{kMoveModeWord, 3}, {kAnimationWord, 1501}});
+  SetEquipmentWords(kRider, {{kMountedIconWord, 77}});
+  current_side = 1;
+  current_nation = 1;
+  MountDismount(kRider);
+  ASSERT_EQ(unit_table(kHorses, UnitField::trans2), kRider);
+  AiMoveUnitTo(kRider, 4, 2);
+  EXPECT_EQ(At(kHorses), std::make_pair(4, 2));
+  EXPECT_EQ(unit_table(kHorses, UnitField::trans2), kRider) << "the rider rides on";
+  EXPECT_EQ(unit_table(kRider, UnitField::status), -1);
+  EXPECT_EQ(ChainFrom(ground_stack(4, 2)), std::vector<int>{kHorses});
+  EXPECT_EQ(ground_stack(2, 2), 0) << "nobody is left behind";
+  MountDismount(kHorses);
+  EXPECT_EQ(At(kRider), std::make_pair(4, 2));
+  EXPECT_EQ(unit_table(kRider, UnitField::status), 0);
+  EXPECT_EQ(unit_table(kRider, UnitField::trans1), kHorses);
 }
 
 TEST_F(MovePrimitives, TheMoveItself) {

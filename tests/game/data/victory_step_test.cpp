@@ -32,9 +32,11 @@ class VictoryStep : public testing::Test {
     objective_count = 0;
   }
 
-  // Three sides ("Red", "Blue", "Green") and one objective per (owner side, objective kind) pair.
+  // Three sides ("Red", "Blue", "Green"), each a nation standing alone, and one objective per (owner
+  // side, objective kind) pair.
   void Judge(const std::vector<std::pair<int, int>>& held) {
-    MakeSmallWorld(10, 2, {}, 1, 3);
+    MakeSmallWorld(10, 2, {}, 3, 3);
+    for (int n = 1; n <= 3; ++n) NationRecord.side(n) = static_cast<int16_t>(n);
     SideRecord.name(1) = "Red";
     SideRecord.name(2) = "Blue";
     SideRecord.name(3) = "Green";

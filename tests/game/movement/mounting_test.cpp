@@ -171,6 +171,31 @@ TEST_F(Mounting, TheRiderOfHorsesIsDrawnMountedAndTheHorsesGetTheirIconBack) {
   EXPECT_EQ(ChainFrom(ground_stack(3, 3)), (std::vector<int>{1, 2}));
 }
 
+// The unit that moves for a rider: the vehicle whose load it heads, found by mounted_on, or by trans1
+// where mounted_on holds the riding flag 1; a unit deeper in a load, one on the map and a vehicle move
+// themselves.
+TEST_F(Mounting, ARiderAtTheHeadOfItsLoadHandsTheMoveToItsVehicle) {
+  Units({{15, 10, kTruck}, {0, 3, kRifles}, {0, 3, kRifles}, {0, 4, kRifles}, {15, 8, kHorses}});
+  SetEquipmentWords(4, {{kMountedIcon, kLancersIcon}});
+  MountDismount(4);  // on the horses
+  MountDismount(2);
+  MountDismount(3);  // the truck's load: 3, then 2
+  ASSERT_EQ(ChainFrom(F(1, UnitField::trans2)), (std::vector<int>{3, 2}));
+  ASSERT_EQ(F(5, UnitField::trans2), 4);
+  EXPECT_EQ(UnitThatMoves(3), 1) << "unit 1 named by mounted_on, not taken for the riding flag";
+  EXPECT_EQ(UnitThatMoves(2), 2) << "deeper in the load";
+  EXPECT_EQ(UnitThatMoves(4), 5);
+  EXPECT_EQ(UnitThatMoves(5), 5);
+  EXPECT_EQ(UnitThatMoves(1), 1);
+  // The riding flag 1 with the vehicle in trans1.
+  F(4, UnitField::mounted_on) = 1;
+  F(4, UnitField::trans1) = 5;
+  EXPECT_EQ(UnitThatMoves(4), 5);
+  // A rider set down moves itself.
+  MountDismount(5);
+  EXPECT_EQ(UnitThatMoves(4), 4);
+}
+
 // A copy is a unit of its own: it carries nothing and rides nothing, whatever its source did.
 TEST_F(Mounting, ACopyCarriesNothingAndRidesNothing) {
   Units({{0, 4, kRifles}, {15, 8, kHorses}, {0, 3, kRifles}, {15, 10, kTruck}});

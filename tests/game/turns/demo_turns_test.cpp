@@ -17,6 +17,7 @@
 #include "game/commands/game_messages.h"
 #include "game/commands/main_map_window.h"
 #include "game/commands/organization_window.h"
+#include "game/commands/stack_panel.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/instant_mode.h"
@@ -64,7 +65,30 @@ class DemoTurns : public DemoGame {
     HexPicturePosition(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
     MouseDownOn(*Form1->Picture1, vbLeftButton, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
   }
-
+  // Presses the left button over unit u's slot of the stack panel, which shows u's hex.
+  static void ClickUnitInPanel(int u) {
+    int slot = 0;
+    for (int s = 1; s <= stack_slot_units(0); ++s)
+      if (stack_slot_units(s) == u) slot = s;
+    ASSERT_GT(slot, 0) << "unit " << u << " in the panel";
+    MouseDownOn(*Form1->Picture4, vbLeftButton, static_cast<float>((slot - 1) * hex_width + 10), 10);
+  }
+  // Presses and releases button k of the button bar.
+  static void ClickButton(int k) {
+    MouseDownOn(*Form1->Label5[k], vbLeftButton, 5, 5);
+    MouseUpOn(*Form1->Label5[k], vbLeftButton, 5, 5);
+  }
+  // Opens the demo battle `scenario` as two people play it at one computer (every side a person's, in
+  // instant mode): each side deploys and clicks "Finished", and the first move over the map starts
+  // turn 1.
+  void OpenHotSeat(const std::string& scenario) {
+    CopyDemoSounds(folder_.Path());
+    SetInstantMode(true);
+    OpenDemoBattle(folder_.Path(), scenario, false, [](Form& window) { HandEverySide(window, false); });
+    AnswerAsAPlayer();
+    for (int sides = 0; Form6.Loaded() && sides <= side_count; ++sides) ClickControl(*Form6->Label4);
+    MouseMoveOn(*Form1->Picture1, 300, 200);
+  }
 };
 
 TEST_F(DemoTurns, TheSaltCoastFromTheDeploymentToTurnThree) {
@@ -443,6 +467,103 @@ TEST_F(DemoTurns, HarrowRidgeReadsRainAndGivesDrusiaAUnitToBuy) {
   EXPECT_TRUE(shown);
 }
 
+// Harrow Ridge hot-seat, the Corvenian turn 1: the Lancers, chosen in the stack panel, mount their draft
+// horses with M. The horses become the active unit with the Lancers aboard, drawn with the mounted
+// picture; a click on their hex keeps them in hand, and a click on the hex to the south takes horses and
+// Lancers there together. M sets the Lancers down there and gives the horses their own picture back;
+// the button bar's mount button puts them up again, on the horses that carry them.
+TEST_F(DemoTurns, HarrowRidgesLancersRideTheirHorses) {
+  constexpr int kIconWord = 23, kMountedIconWord = 41, kMountButton = 2;
+  OpenHotSeat("harrow_ridge.scn");
+  ASSERT_EQ(turn, 1);
+  SendKey(*Form1, 'E');
+  ASSERT_EQ(current_side, 2);
+  const int lancers = UnitNamed("Corvenian Lancers"), horses = UnitNamed("Lancer Draft Horses");
+  auto at = [](int u) { return std::make_pair<int, int>(unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy)); };
+  const auto [x, y] = at(lancers);
+  ASSERT_EQ(at(horses), at(lancers));
+  const int16_t own_icon = unit_equipment(kIconWord, horses);
+  Form1->Center_Hex(static_cast<int16_t>(x), static_cast<int16_t>(y));
+  ClickHex(x, y);
+  ClickUnitInPanel(lancers);
+  ASSERT_EQ(cur_unit, lancers);
+
+  SendKey(*Form1, 'M');
+  EXPECT_EQ(cur_unit, horses) << "the horses carry the Lancers";
+  EXPECT_EQ(unit_table(horses, UnitField::trans2), lancers);
+  EXPECT_EQ(unit_table(lancers, UnitField::mounted_on), horses);
+  EXPECT_EQ(unit_table(lancers, UnitField::status), -1);
+  EXPECT_EQ(unit_equipment(kIconWord, horses), unit_equipment(kMountedIconWord, lancers));
+  const std::vector<int> here = ChainFrom(ground_stack(x, y));
+  EXPECT_EQ(std::count(here.begin(), here.end(), lancers), 0) << "the rider is out of the hex";
+
+  ClickHex(x, y);
+  EXPECT_EQ(cur_unit, horses);
+  ASSERT_GE(maze(x, y + 1), 1) << "the hex to the south is in the horses' reach";
+  ClickHex(x, y + 1);
+  EXPECT_EQ(at(horses), std::make_pair(x, y + 1));
+  EXPECT_EQ(cur_unit, horses);
+  EXPECT_EQ(unit_table(horses, UnitField::trans2), lancers) << "the Lancers ride on";
+  EXPECT_EQ(unit_table(lancers, UnitField::status), -1);
+  EXPECT_EQ(ChainFrom(unit_table(horses, UnitField::trans2)), std::vector<int>{lancers});
+  const std::vector<int> left = ChainFrom(ground_stack(x, y));
+  EXPECT_EQ(std::count(left.begin(), left.end(), horses) + std::count(left.begin(), left.end(), lancers), 0)
+      << "nobody is left behind";
+  const std::vector<int> there = ChainFrom(ground_stack(x, y + 1));
+  EXPECT_EQ(std::count(there.begin(), there.end(), lancers), 0) << "the rider is carried, not walking";
+
+  SendKey(*Form1, 'M');
+  EXPECT_EQ(at(lancers), std::make_pair(x, y + 1));
+  EXPECT_EQ(unit_table(lancers, UnitField::status), 0);
+  EXPECT_EQ(unit_table(lancers, UnitField::mounted_on), 0);
+  EXPECT_EQ(unit_table(lancers, UnitField::trans1), horses);
+  EXPECT_EQ(unit_table(horses, UnitField::trans2), 0);
+  EXPECT_EQ(unit_equipment(kIconWord, horses), own_icon);
+  const std::vector<int> down = ChainFrom(ground_stack(x, y + 1));
+  EXPECT_EQ(std::count(down.begin(), down.end(), lancers), 1);
+  EXPECT_EQ(std::count(down.begin(), down.end(), horses), 1);
+
+  ClickHex(x, y + 1);
+  ClickUnitInPanel(lancers);
+  ASSERT_EQ(cur_unit, lancers);
+  ClickButton(kMountButton);
+  EXPECT_EQ(cur_unit, horses);
+  EXPECT_EQ(unit_table(horses, UnitField::trans2), lancers);
+  EXPECT_EQ(unit_table(lancers, UnitField::status), -1);
+}
+
+// Harrow Ridge hot-seat, the Corvenian side broken at turn 5 (its losses above seven tenths of what it
+// has left): it runs away, the Drusian Corps is told at each side's end from then on that it has won the
+// battle, and the results of the last turn agree: the Drusians have not lost, the Corvenians have,
+// though Harrow is still theirs.
+TEST_F(DemoTurns, HarrowRidgesBrokenSideLosesTheBattle) {
+  OpenHotSeat("harrow_ridge.scn");
+  ASSERT_EQ(turn, 1);
+  int corvenia = 0, harrow = 0;
+  for (int n = 1; n <= nation_count; ++n)
+    if (NationRecord.name(n) == "Corvenia") corvenia = n;
+  for (int k = 1; k <= objective_count; ++k)
+    if (objectives(k, ObjectiveField::owner) == corvenia && control_map(objectives(k, ObjectiveField::x), objectives(k, ObjectiveField::y), 1) >= 2)
+      harrow = k;
+  ASSERT_GT(harrow, 0) << "a primary objective of Corvenia's";
+  turn = 5;
+  NationRecord.factors_lost(corvenia, 0) = 1000;
+  messages_.clear();
+  for (int presses = 0; turn <= last_turn && presses < 4 * last_turn; ++presses) SendKey(*Form1, 'E');
+  ASSERT_GT(turn, last_turn);
+  EXPECT_EQ(objectives(harrow, ObjectiveField::owner), corvenia);
+  int breaks = 0, won = 0;
+  std::vector<std::string> results;
+  for (const std::string& text : messages_) {
+    breaks += text == "The Corvenian Mountain Army side has broken, and is running away !";
+    won += text == "The Drusian Corps has won the Battle !";
+    if (text.rfind("Drusian Corps: ", 0) == 0 || text.rfind("Corvenian Mountain Army: ", 0) == 0) results.push_back(text);
+  }
+  EXPECT_EQ(breaks, 1);
+  EXPECT_GE(won, 1);
+  EXPECT_EQ(results, (std::vector<std::string>{"Drusian Corps: Minor Victory", "Corvenian Mountain Army: Loss"}));
+}
+
 // Velm Crossing under the demo's command control: the 2nd Lancer Tanks stand seven hexes from General
 // Varo, whose command reaches five; at the start of Alvora's turn they are out of command and stay put.
 TEST_F(DemoTurns, VelmCrossingsNorthernTanksAreOutOfCommand) {
@@ -730,15 +851,43 @@ TEST_P(DemoScenarioPlayed, FromTheDeploymentToItsResult) {
     EXPECT_TRUE(someone_not_lost) << results.front();
   }
   EXPECT_GT(turn, last_turn) << "the game played on to its end";
-  // The side that holds the most objectives, when one does, does not lose.
+  // The results agree with the battle: each side is judged once, in side order; a side that fought and
+  // has no combat strength left has lost; the one side left with it has not; a nation's own side that
+  // stands empty, its nation inside a coalition, shares the coalition's result.
+  std::vector<std::string> judged;
+  for (const std::string& result : results)
+    if (result.find(" has won the Battle !") == std::string::npos) judged.push_back(result);
+  ASSERT_EQ(judged.size(), static_cast<size_t>(side_count));
+  auto level = [&](int side) {
+    const std::string& result = judged[static_cast<size_t>(side - 1)];
+    EXPECT_EQ(result.rfind(SideRecord.name(side) + ": ", 0), 0u) << result;
+    return result.substr(std::min(result.size(), SideRecord.name(side).size() + 2));
+  };
+  const std::vector<SideForces> forces = ForcesOfSides();
+  const int winner = SoleSideWithStrength();
+  if (winner != 0) {
+    EXPECT_NE(level(winner), "Loss") << SideRecord.name(winner) << " won the battle";
+  }
+  for (int side = 1; side <= side_count; ++side) {
+    if (forces[static_cast<size_t>(side)].OutOfTheBattle()) {
+      EXPECT_EQ(level(side), "Loss") << SideRecord.name(side);
+    }
+    const int own_nation = side - (side_count - nation_count);
+    const int coalition = own_nation >= 1 && own_nation <= nation_count ? NationRecord.side(own_nation) : 0;
+    if (FirstNationOfSide(side) == 0 && coalition >= 1 && coalition != side) {
+      EXPECT_EQ(level(side), level(coalition)) << SideRecord.name(side);
+    }
+  }
+  // The side that holds the most objectives, when one does and is still in the battle, does not lose.
   std::vector<int> held(static_cast<size_t>(side_count) + 1, 0);
   for (int k = 1; k <= objective_count; ++k) {
     const int side = objectives(k, ObjectiveField::owner_side);
     if (side >= 1 && side <= side_count) ++held[static_cast<size_t>(side)];
   }
   const auto most = std::max_element(held.begin() + 1, held.end());
-  if (std::count(held.begin() + 1, held.end(), *most) == 1) {
-    const std::string lost = SideRecord.name(static_cast<int>(most - held.begin())) + ": Loss";
+  const int holder = static_cast<int>(most - held.begin());
+  if (std::count(held.begin() + 1, held.end(), *most) == 1 && !forces[static_cast<size_t>(holder)].OutOfTheBattle()) {
+    const std::string lost = SideRecord.name(holder) + ": Loss";
     EXPECT_TRUE(std::find(results.begin(), results.end(), lost) == results.end()) << lost << " holding " << *most;
   }
   EXPECT_GT(units_in_first_turn, 0) << "side 1's units on the map in its first turn";

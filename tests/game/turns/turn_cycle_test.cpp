@@ -220,6 +220,103 @@ TEST_F(TurnWorld, TheLastTurnEndsInTheVictoryStep) {
   EXPECT_EQ(Texts("message"), (std::vector<std::string>{"North: Major victory", "South: Major victory"}));
 }
 
+// The last side of the last turn ends, and each side's result agrees with the battle: a side that fought
+// and has no combat strength left (destroyed, or broken and taken out of play) has lost; the one side
+// left with combat strength, told it has won the battle, has not lost, whatever the objectives say;
+// every other case is judged by the objectives as before.
+TEST_F(TurnWorld, TheResultsAgreeWithTheBattle) {
+  constexpr int kClear = 1, kSecondary = 1, kPrimary = 2;
+  struct Case {
+    const char* name;
+    int16_t north, south;            // the strength each side's combat unit has left
+    int32_t north_lost, south_lost;  // combat factors each side's nations have lost
+    int16_t south_class;             // the South's one unit's class
+    std::vector<std::pair<int, int>> held;  // (nation holding, objective kind) at columns 2, 3, ...
+    const char* battle_won;          // the side told it has won the battle at the last side's end
+    std::vector<std::string> results;
+  } cases[] = {
+      {"the South broke, still holding the primary", 5, 0, 0, 8, 0, {{3, kPrimary}}, "North",
+       {"North: Minor Victory", "South: Loss"}},
+      {"the South was destroyed, nobody holds an objective", 5, 0, 2, 5, 0, {}, "North",
+       {"North: Major victory", "South: Loss"}},
+      {"the South was destroyed, each held a secondary", 5, 0, 0, 5, 0, {{1, kSecondary}, {3, kSecondary}}, "North",
+       {"North: Minor Victory", "South: Loss"}},
+      {"the North broke while holding everything", 0, 4, 9, 0, 0, {{1, kPrimary}, {2, kSecondary}}, "South",
+       {"North: Loss", "South: Minor Victory"}},
+      {"both fight on, the South holds the primary", 5, 5, 0, 0, 0, {{1, kSecondary}, {3, kPrimary}}, nullptr,
+       {"North: Loss", "South: Minor Victory"}},
+      {"both fight on, each holds a secondary", 5, 5, 3, 3, 0, {{2, kSecondary}, {3, kSecondary}}, nullptr,
+       {"North: Minor Victory", "South: Minor Victory"}},
+      {"both fight on, the North holds all", 5, 5, 0, 0, 0, {{1, kPrimary}, {2, kSecondary}}, nullptr,
+       {"North: Major victory", "South: Loss"}},
+      {"the South never had a combat unit (a depot only), holds the primary", 5, 1, 0, 0, 18, {{3, kPrimary}},
+       "North", {"North: Minor Victory", "South: Major victory"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorldUnit south = South(c.south);
+    south.clss = c.south_class;
+    Make({{North(c.north), c.north > 0 ? 1 : -1, 1}, {south, c.south > 0 ? 6 : -1, 4}});
+    NationRecord.factors_lost(1, 0) = c.north_lost;
+    NationRecord.factors_lost(3, 0) = c.south_lost;
+    for (size_t k = 0; k < c.held.size(); ++k)
+      AddObjective(2 + static_cast<int>(k), 3, c.held[k].first, kClear, static_cast<uint8_t>(c.held[k].second));
+    turn = last_turn;
+    current_side = 2;
+    Form1->EndTurn();
+    EXPECT_EQ(turn, last_turn + 1);
+    std::vector<std::string> results, battle;
+    for (const ShownWindow& window : shown) {
+      if (window.window != "message" || window.kind == kVictoryKind || window.kind == kDefeatKind) continue;
+      (window.text.find(" has won the Battle !") != std::string::npos ? battle : results).push_back(window.text);
+    }
+    EXPECT_EQ(results, c.results);
+    EXPECT_EQ(battle, c.battle_won ? std::vector<std::string>{std::string("The ") + c.battle_won + " has won the Battle !"}
+                                   : std::vector<std::string>{});
+    TearDown();
+    SetUp();
+  }
+}
+
+// A nation's own side that stands empty, its nation fighting inside a coalition, shares the coalition's
+// result; a nation standing alone on its own side is judged by itself.
+TEST_F(TurnWorld, ANationsOwnSideSharesItsCoalitionsResult) {
+  constexpr int kClear = 1, kSecondary = 1, kPrimary = 2;
+  struct Case {
+    const char* name;
+    bool belmark_alone;  // Belmark leaves the South for its own side 5
+    std::vector<std::string> results;
+  } cases[] = {
+      {"every nation in a coalition", false,
+       {"North: Major victory", "South: Loss", "Alvora: Major victory", "Estrava: Major victory", "Belmark: Loss"}},
+      {"Belmark on its own side", true,
+       {"North: Minor Victory", "South: Loss", "Alvora: Minor Victory", "Estrava: Minor Victory", "Belmark: Loss"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Make({{North(), 1, 1}, {South(), 6, 4}});
+    // Sides 3 to 5 are the nations' own sides: two sides of coalitions before them.
+    side_count = 5;
+    CreateSideArrays();
+    const char* names[] = {"North", "South", "Alvora", "Estrava", "Belmark"};
+    for (int s = 1; s <= side_count; ++s) SideRecord.name(s) = names[s - 1];
+    SideRecord.computer(0) = 1;
+    if (c.belmark_alone) {
+      NationRecord.side(3) = 5;
+      unit_table(2, UnitField::side) = 5;
+    }
+    AddObjective(1, 1, 1, kClear, kPrimary);
+    if (c.belmark_alone) AddObjective(6, 4, 3, kClear, kSecondary);
+    turn = last_turn;
+    current_side = 5;
+    Form1->EndTurn();
+    EXPECT_EQ(turn, last_turn + 1);
+    EXPECT_EQ(Texts("message"), c.results);
+    TearDown();
+    SetUp();
+  }
+}
+
 // One side alone with combat units wins at each pass while that holds; the game goes on, and a winner
 // the computer played is handed to a person.
 TEST_F(TurnWorld, ALoneSideWithCombatUnitsWins) {
@@ -703,7 +800,8 @@ TEST_F(TurnWorld, AYesToEndTheTurnLeavesNothingOfTheUnitsOnScreen) {
   EXPECT_EQ(Form1->Label4->Caption(), "");
 }
 
-// A battle in which every side is gone (nothing left but losses) ends at its last turn like any other.
+// A battle in which every side is gone (nothing left but losses) ends at its last turn like any other,
+// and nobody has won it.
 TEST_F(TurnWorld, ABattleWithEverySideGoneEndsAtItsLastTurn) {
   Make({{North(0), -1, -1}, {South(0), -1, -1}});
   NationRecord.factors_lost(1, 0) = 5;
@@ -714,8 +812,7 @@ TEST_F(TurnWorld, ABattleWithEverySideGoneEndsAtItsLastTurn) {
   Form1->EndTurn();
   EXPECT_EQ(turn, last_turn + 1);
   EXPECT_EQ(current_side, 1);
-  EXPECT_EQ(Texts("message"), (std::vector<std::string>{"North: Major victory", "South: Major victory"}))
-      << "the scenario is judged";
+  EXPECT_EQ(Texts("message"), (std::vector<std::string>{"North: Loss", "South: Loss"})) << "the scenario is judged";
   Form1->EndTurn();
   EXPECT_EQ(return_to_start, -1) << "and the game goes back to the start window";
 }
