@@ -304,7 +304,7 @@ class MainMapWindow : public Form {
   void MountDismount(int16_t unit);
   // The mount command of the keys and the button bar on the active unit: it mounts a vehicle of its hex
   // or sets down what it carries; a unit that mounted hands the move to its vehicle, which becomes the
-  // active unit with the rider aboard.
+  // active unit with the rider aboard. The stack panel then shows the unit's hex.
   void MountActiveUnit();
   // The embark command for the active unit: marks where it may embark, land or drop (in `maze`, tagged
   // as no route) and leaves the choice to the next map click.

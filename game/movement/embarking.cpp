@@ -90,6 +90,10 @@ void MainMapWindow::MountActiveUnit() {
   // A rider is out of every hex chain: left active, it would walk off alone and leave its vehicle
   // behind with the rider's picture.
   cur_unit = UnitThatMoves(cur_unit);
+  // The stack and rider panels show the hex as the command left it, whether the unit is picked up
+  // afterwards or not.
+  if (IsUnit(cur_unit) && F(cur_unit, UnitField::status) >= 0)
+    Show_Stack(F(cur_unit, UnitField::mapx), F(cur_unit, UnitField::mapy));
 }
 
 void MainMapWindow::EmbarkDisembark() {

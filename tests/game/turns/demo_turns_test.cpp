@@ -522,6 +522,12 @@ TEST_F(DemoTurns, HarrowRidgesLancersRideTheirHorses) {
   const std::vector<int> down = ChainFrom(ground_stack(x, y + 1));
   EXPECT_EQ(std::count(down.begin(), down.end(), lancers), 1);
   EXPECT_EQ(std::count(down.begin(), down.end(), horses), 1);
+  auto in_panel = [](int u) {
+    for (int slot = 1; slot <= stack_slot_units(0); ++slot)
+      if (stack_slot_units(slot) == u) return true;
+    return false;
+  };
+  EXPECT_TRUE(in_panel(lancers) && in_panel(horses)) << "the stack panel shows the Lancers back in the hex";
 
   ClickHex(x, y + 1);
   ClickUnitInPanel(lancers);
