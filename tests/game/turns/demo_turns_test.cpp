@@ -49,6 +49,7 @@
 #include "game/data/world_map.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/hex_queries.h"
+#include "game/movement/map_facts.h"
 
 namespace {
 
@@ -766,7 +767,8 @@ std::vector<std::string> LandUnitsAtSea(const std::string& when) {
         unit_table(u, UnitField::surface_or_air) != 0 || x < 0 || y < 0 || x > map_max_x || y > map_max_y)
       continue;
     const int kind = terrain_map(x, y, 0), mode = unit_table(u, UnitField::move_mode);
-    if (mode == kNavalMoveMode || move_costs(kind, mode, 0) != 255 || move_costs(kind, kNavalMoveMode, 0) == 255) continue;
+    if (mode == kNavalMoveMode || MoveCost(kind, mode, 0) != kImpassableCost || MoveCost(kind, kNavalMoveMode, 0) == kImpassableCost)
+      continue;
     std::string name = ReadUnitName(static_cast<int16_t>(u));
     found.push_back(when + ": " + TrimTrailingNullsAndSpaces(name) + " at " +
                     std::to_string(x) + "," + std::to_string(y));
