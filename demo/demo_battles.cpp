@@ -340,22 +340,45 @@ DemoScenario ReadScenarioSource(const std::string& path, const std::string& equi
   return ReadScenario(path, equipment, target, labels);
 }
 
+void CheckLandUnitsStandOnLand(const DemoScenario& scenario, const DemoMap& map, const std::string& equipment) {
+  constexpr int kAirMode = 5, kNavalMode = 6, kAmphibiousMode = 7, kMoveModeWord = 16;
+  const std::vector<DemoEquipment> types = ReadEquipmentSource(equipment);
+  auto kind_of = [](char letter) { return static_cast<int>(std::strchr(kTerrainLetters, letter) - kTerrainLetters); };
+  const int sea = kind_of('~'), shallows = kind_of(',');
+  for (const DemoScenarioUnit& u : scenario.units) {
+    if (u.mapx == "?" || u.mapy == "?" || u.equipment < 0 || u.equipment >= static_cast<int>(types.size())) continue;
+    const int mode = types[static_cast<size_t>(u.equipment)].record.Field(kMoveModeWord);
+    if (mode == kAirMode || mode == kNavalMode || mode == kAmphibiousMode) continue;
+    const int x = std::atoi(u.mapx.c_str()), y = std::atoi(u.mapy.c_str());
+    if (x < 0 || y < 0 || x > map.max_x || y > map.max_y) continue;
+    const int kind = map.Kind(x, y);
+    if (kind == sea || kind == shallows)
+      throw std::runtime_error(scenario.scenario_path + ": the land unit \"" + u.name + "\" stands at sea at " + u.mapx +
+                               "," + u.mapy + "; a unit starts on its own hex, never aboard a ship");
+  }
+}
+
 std::string WriteDemoBattles(const std::string& sources, const std::string& target) {
   namespace fs = std::filesystem;
   try {
     const std::vector<uint32_t> colours = ReadTerrainColours(sources + "/reference/data/terrain.txt");
+    // The battle maps by file name, for the check of the scenarios played on them.
+    std::map<std::string, DemoMap> maps;
     for (const auto& entry : fs::directory_iterator(sources + "/maps")) {
       const std::string path = entry.path().string();
       std::string file;
       for (const SourceLine& line : ReadSourceLines(path))
         if (KeyAndRest(line.text).first == "file") file = KeyAndRest(line.text).second;
       if (file.empty()) return path + ": no map file named";
-      if (std::string failure = WriteDemoMapSet(ReadMapSource(path), target + "/scenario/" + file, colours);
-          !failure.empty())
+      DemoMap& map = maps[file] = ReadMapSource(path);
+      if (std::string failure = WriteDemoMapSet(map, target + "/scenario/" + file, colours); !failure.empty())
         return failure;
     }
     for (const auto& entry : fs::directory_iterator(sources + "/scenarios")) {
       const DemoScenario scenario = ReadScenarioSource(entry.path().string(), sources + "/equipment.txt", target);
+      // A world scenario's map is its first window, written from the world's source, not a battle map.
+      if (const auto map = maps.find(scenario.map_file); map != maps.end())
+        CheckLandUnitsStandOnLand(scenario, map->second, sources + "/equipment.txt");
       if (std::string failure = WriteDemoScenario(scenario); !failure.empty()) return failure;
     }
   } catch (const std::exception& error) {

@@ -14,6 +14,11 @@ DemoMap ReadMapSource(const std::string& path);
 // equipment source `equipment`; `target` is the game folder the scenario is written into. Throws
 // std::runtime_error naming the file and line.
 DemoScenario ReadScenarioSource(const std::string& path, const std::string& equipment, const std::string& target);
+// Throws std::runtime_error naming the first unit of `scenario` that stands on water of `map` (sea or
+// shallows) though its equipment (of the source `equipment`) moves on land: no unit starts a scenario
+// aboard a ship, so a land unit or leader there could never move. Units placed at an edge hex ("?")
+// are put ashore when they come on.
+void CheckLandUnitsStandOnLand(const DemoScenario& scenario, const DemoMap& map, const std::string& equipment);
 // Writes every map of sources/maps into target/scenario and every scenario of sources/scenarios where
 // its source says; returns "" or a message naming what went wrong.
 std::string WriteDemoBattles(const std::string& sources, const std::string& target);

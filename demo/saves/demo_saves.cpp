@@ -100,7 +100,7 @@ int16_t UnitCalled(const std::string& name) {
 
 // A fighter squadron crated aboard the freighter Transport Vess, a copy of the Meridian's fighters at
 // full strength: carried (status -1) at the freighter's hex, in no hex chain and no part of the
-// freighter's load (the marines), linked both ways as a naval transport and what it carries are (its
+// freighter's load chain, linked both ways as a naval transport and what it carries are (its
 // carrier and transport the freighter, the freighter's transport link the squadron). A scenario cannot
 // start a unit aboard, so the squadron is the save's own. Returns false when the freighter or the
 // fighters are missing.

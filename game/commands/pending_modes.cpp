@@ -22,6 +22,7 @@
 #include "game/movement/hex_queries.h"
 #include "game/movement/human_move.h"
 #include "game/movement/line_of_sight.h"
+#include "game/movement/map_facts.h"
 #include "game/movement/mounting.h"
 #include "game/movement/move_state.h"
 #include "game/movement/rail_movement.h"
@@ -57,7 +58,6 @@ constexpr int16_t kWaiting = -2;
 constexpr int kBlocked = 255;
 
 int16_t& F(int u, int field) { return unit_table(u, field); }
-bool OnMap(int x, int y) { return x >= 0 && y >= 0 && x <= map_max_x && y <= map_max_y; }
 int MazeAt(int x, int y) {
   return maze.Dimensions() == 2 && OnMap(x, y) && x <= maze.Upper(1) && y <= maze.Upper(2) ? maze(x, y) : -2;
 }
@@ -66,10 +66,6 @@ void MarkSeen(int layer, int x, int y) {
   if (recon_map.Dimensions() == 3 && layer <= recon_map.Upper(1) && OnMap(x, y) && x <= recon_map.Upper(2) &&
       y <= recon_map.Upper(3))
     recon_map(layer, x, y) = 1;
-}
-bool Allied(int a, int b) {
-  return alliance_matrix.Dimensions() == 2 && a >= 0 && b >= 0 && a <= alliance_matrix.Upper(1) &&
-         b <= alliance_matrix.Upper(2) && alliance_matrix(a, b) == 1;
 }
 
 // The first unit of a chain, from the top, that `fits`; 0 when none.
@@ -374,7 +370,9 @@ void MainMapWindow::DeploymentClick(int16_t col, int16_t row) {
     } else if (IsUnit(cur_unit)) {
       const int16_t u = cur_unit;
       const int layer = F(u, UnitField::surface_or_air);
-      if (layer == 0) {
+      // A side's deployment area may take in the sea round its coast, for its ships: a land unit held
+      // over it (or a ship over land) stays held, as it could never move off the hex.
+      if (layer == 0 && TerrainTakesUnit(u, col, row)) {
         PlaceUnitInHex(col, row, u);
         cur_unit = 0;
         F(u, UnitField::EnterTurn) = 0;

@@ -15,6 +15,7 @@
 #include "game/mapview/map_view.h"
 #include "game/mapview/markers.h"
 #include "game/movement/hex_neighbours.h"
+#include "game/movement/map_facts.h"
 #include "game/movement/zones_of_control.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/data_file_error.h"
@@ -54,19 +55,24 @@ bool StandsForSide(int n, int side) {
          Field(n, UnitField::strength) > 0;
 }
 
+// A unit leader u may escape to: one of his side on the map whose hex he can stand on. A ship at sea
+// (or an aircraft over it) is no refuge: a leader put down there could never move again.
+bool RefugeFor(int n, int16_t u) {
+  return n != u && StandsForSide(n, Field(u, UnitField::side)) &&
+         TerrainTakesUnit(u, Field(n, UnitField::mapx), Field(n, UnitField::mapy));
+}
+
 // Where leader u escapes to: a unit under his command in another hex, else the nearest friendly unit
 // (the first found within 11 hexes); 0 when there is none.
 int16_t EscapeTarget(int16_t u) {
-  const int side = Field(u, UnitField::side);
   const int x0 = Field(u, UnitField::mapx), y0 = Field(u, UnitField::mapy);
   for (int n = 1; n <= unit_count; ++n)
-    if (n != u && StandsForSide(n, side) && Field(n, UnitField::cmdr) == u &&
-        (Field(n, UnitField::mapx) != x0 || Field(n, UnitField::mapy) != y0))
+    if (RefugeFor(n, u) && Field(n, UnitField::cmdr) == u && (Field(n, UnitField::mapx) != x0 || Field(n, UnitField::mapy) != y0))
       return static_cast<int16_t>(n);
   int16_t choice = 0;
   int best = 1000;
   for (int n = 1; n <= unit_count; ++n) {
-    if (n == u || !StandsForSide(n, side)) continue;
+    if (!RefugeFor(n, u)) continue;
     const int d = HexDistance(x0, y0, Field(n, UnitField::mapx), Field(n, UnitField::mapy));
     if (d > 0 && d < best) {
       best = d;

@@ -13,8 +13,8 @@ std::string LossLogPath(int16_t side);
 std::string LossRecordOf(int16_t u);
 
 // Takes unit u out of play. A leader escapes to a unit under his command in another hex, else to the
-// nearest friendly unit (the first within 11 hexes), as a one-factor "Replacement"; with none left he
-// is killed and set off the map; a leader next at the head of his old hex follows him (u then names
+// nearest friendly unit (the first within 11 hexes), always one on a hex he can stand on (never a ship
+// at sea), as a one-factor "Replacement"; with none left he is killed and set off the map; a leader next at the head of his old hex follows him (u then names
 // that leader). Any other unit is zeroed and unlinked; its side's transport, core and auxiliary counts
 // fall (never below 0), a lost transport takes every passenger with it, a lost carrier its deck, and a
 // unit lost outside its own side's turn is appended to its side's loss log.

@@ -62,6 +62,16 @@ inline int MoveCost(int terrain, int mode, int condition) {
              ? move_costs(terrain, mode, condition)
              : kImpassableCost;
 }
+// True when unit u may stand on hex (x, y)'s terrain: an aircraft anywhere, any other unit where its
+// move mode enters the terrain on dry ground (a ship at sea or in port, a land unit or leader ashore). A
+// terrain or move mode the cost table does not hold refuses nothing.
+inline bool TerrainTakesUnit(int u, int x, int y) {
+  if (!IsGameUnit(u) || unit_table(u, UnitField::surface_or_air) == 1) return true;
+  if (x < 0 || y < 0 || x > terrain_map.Upper(1) || y > terrain_map.Upper(2)) return false;
+  const int kind = terrain_map(x, y, 0), mode = unit_table(u, UnitField::move_mode);
+  if (kind < 0 || mode < 0 || kind > move_costs.Upper(1) || mode > move_costs.Upper(2)) return true;
+  return move_costs(kind, mode, 0) != kImpassableCost;
+}
 // The ground condition a step into (x, y) is costed at: the hex's own under per-hex weather, else the
 // map's. Read into a local, so the map's ground condition saved with the game is never changed.
 inline int GroundConditionAt(int x, int y) {

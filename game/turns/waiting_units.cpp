@@ -10,6 +10,7 @@
 #include "game/mapview/hex_drawing.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/hex_neighbours.h"
+#include "game/movement/map_facts.h"
 #include "game/movement/mounting.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/message_box.h"
@@ -19,8 +20,6 @@
 namespace {
 
 int16_t& Field(int u, int field) { return unit_table(u, field); }
-
-bool OnMap(int x, int y) { return x >= 0 && y >= 0 && x <= map_max_x && y <= map_max_y; }
 
 int SideOfSides(int side) { return side >= 0 && side <= SideRecord.computer.Upper() ? SideRecord.computer(side) : -1; }
 
@@ -52,18 +51,9 @@ int16_t EdgeStep(int x, int y, int draw) {
 
 bool OnEdge(int x, int y) { return x == 0 || y == 0 || x == map_max_x || y == map_max_y; }
 
-// True when unit u may stand on hex (x, y)'s terrain: an aircraft anywhere, any other unit where its
-// move mode can enter the terrain on dry ground (a ship at sea or in port, a land unit ashore).
-bool TerrainSuits(int u, int x, int y) {
-  if (Field(u, UnitField::surface_or_air) == 1) return true;
-  const int kind = terrain_map(x, y, 0), mode = Field(u, UnitField::move_mode);
-  if (kind < 0 || mode < 0 || kind > move_costs.Upper(1) || mode > move_costs.Upper(2)) return true;
-  return move_costs(kind, mode, 0) != 255;
-}
-
 // True when unit u may come onto hex (x, y): no enemy heads it, and its terrain suits the unit.
 bool HexTakesUnit(int u, int x, int y) {
-  return !EnemyHeadsHex(x, y, Field(u, UnitField::nation)) && TerrainSuits(u, x, y);
+  return !EnemyHeadsHex(x, y, Field(u, UnitField::nation)) && TerrainTakesUnit(u, x, y);
 }
 
 // The walk along the edge: at most once round it (as many steps as the edge has hexes).
@@ -117,7 +107,7 @@ bool FindEntryHex(int16_t u, int16_t& x, int16_t& y) {
   if (HexTakesUnit(u, x, y)) return true;
   // An entry hex the unit cannot stand on (a land unit's hex at sea): it comes on at the nearest hex
   // that takes it, on the edge where there is one.
-  if (!TerrainSuits(u, x, y))
+  if (!TerrainTakesUnit(u, x, y))
     return (OnEdge(x, y) && NearestHexTakingUnit(u, true, x, y)) || NearestHexTakingUnit(u, false, x, y);
   return OnEdge(x, y) ? WalkTheEdge(u, x, y) : NearestHexTakingUnit(u, false, x, y);
 }

@@ -107,6 +107,46 @@ TEST(DemoBattles, UnitSlotsAreWrittenBesideTheScenario) {
   }
 }
 
+// A land unit or leader of a scenario starts on land: on the sea or the shallows of its map the
+// generator refuses it, naming the scenario, the unit and the hex; ships, aircraft and units coming on
+// at an edge hex may be written there.
+TEST(DemoBattles, ALandUnitAtSeaIsRefused) {
+  const DemoMap map = ReadMapSource(std::string(DRAVEX_DEMO_SOURCES) + "/maps/velmarch.txt");
+  ASSERT_EQ(map.Kind(3, 9), 0) << "sea";
+  ASSERT_EQ(map.Kind(5, 11), 16) << "shallows";
+  auto with_unit = [](const std::string& row) { return std::string(kOriginal) + row; };
+  struct Case {
+    const char* what;
+    std::string row;
+    const char* refusal;  // what the refusal names, or nullptr when the unit is written
+  };
+  const Case cases[] = {
+      {"rifles at sea", "rifles | Marines | 3,9 | 8 | 0 | 1 | Alvora | Alvoran Rifles | 100 | 0 | - | - | staff |\n",
+       "\"Marines\" stands at sea at 3,9"},
+      {"a leader in the shallows", "marr | Marr | 5,11 | 3 | 0 | 1 | Alvora | Field Commander | 100 | 0 | - | - | - |\n",
+       "\"Marr\" stands at sea at 5,11"},
+      {"a freighter at sea", "vess | Vess | 3,9 | 10 | 0 | 1 | Alvora | Coastal Freighter | 90 | 0 | - | - | - |\n", nullptr},
+      {"fighters over the sea", "wing | Wing | 3,9 | 6 | 0 | 1 | Alvora | Swift Fighter | 100 | 0 | - | - | - |\n", nullptr},
+      {"rifles at the edge", "late | Late | ?,? | 8 | 0 | 1 | Alvora | Alvoran Rifles | 100 | 3 | - | - | - |\n", nullptr},
+  };
+  TemporaryFolder sources;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DemoScenario scenario = ReadScenarioSource(sources.Write("shore.txt", with_unit(c.row)), kEquipment, "/game");
+    if (c.refusal == nullptr) {
+      EXPECT_NO_THROW(CheckLandUnitsStandOnLand(scenario, map, kEquipment));
+      continue;
+    }
+    try {
+      CheckLandUnitsStandOnLand(scenario, map, kEquipment);
+      ADD_FAILURE() << "no fault";
+    } catch (const std::runtime_error& fault) {
+      for (const char* part : {"shore.scn", c.refusal})
+        EXPECT_NE(std::string(fault.what()).find(part), std::string::npos) << fault.what();
+    }
+  }
+}
+
 // Estrava Rising's map is the Velmarch map with one hex laid anew: Tarn Field, an airfield objective of
 // Corvenia on the east edge.
 TEST(DemoBattles, AMapMadeFromAnotherLaysSingleHexesAnew) {

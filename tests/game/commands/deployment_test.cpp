@@ -20,6 +20,7 @@
 #include "game/data/saved_game.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
+#include "game/data/unit_validation.h"
 #include "game/dialogs/player_control_window.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/route_field.h"
@@ -333,8 +334,8 @@ TEST_F(SaltCoastDeployment, OpeningShowsTheFirstSidesUnits) {
   EXPECT_EQ(window.Label3[0]->Caption().rfind("Unit # " + Str(marr), 0), 0u);
 }
 
-// "Finished" (the computer plays the other side): the riflemen ride their truck, the marines stay aboard
-// their freighter's hex, no deployment mark is left, and the first turn may start.
+// "Finished" (the computer plays the other side): the riflemen ride their truck, no deployment mark is
+// left, and the first turn may start.
 TEST_F(SaltCoastDeployment, FinishedEndsTheDeployment) {
   for (int s = current_side + 1; s <= side_count; ++s) SideRecord.computer(s) = 1;
   ClickControl(*Form6->Label4);
@@ -349,6 +350,40 @@ TEST_F(SaltCoastDeployment, FinishedEndsTheDeployment) {
     for (int y = 0; y <= map_max_y; ++y) ASSERT_NE(control_map(x, y, 1), 9) << x << ", " << y;
   EXPECT_EQ(deployment_pending, 0);
   EXPECT_EQ(current_side, 0);
+  for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message: " << box.prompt;
+}
+
+// The expedition's deployment area takes in the sea off its coast, for its ships. The marines, held
+// over a sea hex of it, are not put down there and stay held; on land they go down. The freighter,
+// held over a land hex, stays held too, and goes down at sea.
+TEST_F(SaltCoastDeployment, AUnitIsPutDownOnlyWhereItCanStand) {
+  DeploymentWindow& window = *Form6;
+  const int16_t marines = static_cast<int16_t>(UnitNamed("3rd Marine Rifles"));
+  const int16_t freighter = static_cast<int16_t>(UnitNamed("Transport Vess"));
+  ASSERT_EQ(maze(1, 9), 1);
+  ASSERT_EQ(terrain_map(1, 9, 0), 0) << "sea";
+  ASSERT_EQ(maze(5, 12), 1);
+  ASSERT_EQ(terrain_map(5, 12, 0), 14) << "Gull Landing, a port";
+  ASSERT_EQ(maze(23, 12), 1);
+  ASSERT_EQ(terrain_map(23, 12, 0), 1) << "clear";
+  struct Step {
+    int16_t unit;
+    int x, y;
+    bool put_down;
+  };
+  for (const Step& step : {Step{marines, 1, 9, false}, Step{marines, 5, 12, true}, Step{freighter, 23, 12, false},
+                           Step{freighter, 1, 9, true}}) {
+    SCOPED_TRACE(ReadUnitName(step.unit) + " to " + std::to_string(step.x) + "," + std::to_string(step.y));
+    if (cur_unit != step.unit) {
+      window.SetVbar(step.unit);
+      MouseDownOn(*window.Label2, vbLeftButton, 10, 10);
+      ASSERT_EQ(cur_unit, step.unit);
+    }
+    ClickHex(step.x, step.y);
+    EXPECT_EQ(IsUnitInHexStack(step.unit, 0, step.x, step.y), step.put_down);
+    EXPECT_EQ(cur_unit, step.put_down ? 0 : step.unit);
+    EXPECT_EQ(unit_table(step.unit, status), step.put_down ? 0 : -2);
+  }
   for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message: " << box.prompt;
 }
 

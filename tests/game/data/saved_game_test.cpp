@@ -391,27 +391,29 @@ class DemoBattleSaveTest : public SavedGameTest {
     }
     return places;
   }
-  // The marines by their freighter: on its hex, both in play. The marines stand on the map by their
-  // own row of the scenario, in the hex's stack, so the freighter carries no load that its moves take.
-  static void ExpectTheMarinesByTheirFreighter() {
+  // The marines ashore, the freighter that landed them at sea, both in play. The marines stand on the
+  // map by their own row of the scenario, on land, in their hex's stack; the freighter carries no load
+  // that its moves take.
+  static void ExpectTheMarinesAshore() {
     const int vess = UnitNamed("Transport Vess"), marines = UnitNamed("3rd Marine Rifles");
     EXPECT_EQ(unit_table(vess, UnitField::trans2), 0);
     EXPECT_GT(unit_table(vess, UnitField::strength), 0);
+    EXPECT_EQ(terrain_map(unit_table(vess, UnitField::mapx), unit_table(vess, UnitField::mapy), 0), 0) << "at sea";
+    const int x = unit_table(marines, UnitField::mapx), y = unit_table(marines, UnitField::mapy);
     EXPECT_EQ(unit_table(marines, UnitField::strength), 8);
-    EXPECT_EQ(unit_table(marines, UnitField::mapx), unit_table(vess, UnitField::mapx));
-    EXPECT_EQ(unit_table(marines, UnitField::mapy), unit_table(vess, UnitField::mapy));
-    EXPECT_TRUE(IsUnitInHexStack(marines, 0, unit_table(vess, UnitField::mapx), unit_table(vess, UnitField::mapy)));
+    EXPECT_NE(terrain_map(x, y, 0), 0) << "ashore";
+    EXPECT_TRUE(IsUnitInHexStack(marines, 0, x, y));
   }
 };
 
 // Saved on its first turn, as the demo folder's save is made, and opened again, the battle has every
-// unit where it was, with its strength and its links; the marines are still by their freighter.
+// unit where it was, with its strength and its links; the marines are still ashore.
 TEST_F(DemoBattleSaveTest, ReopeningKeepsEveryUnitWhereItWas) {
   PlaceWaitingUnits(2);
   turn = 1;
   current_side = 1;
   campaign_flag = 0;
-  ExpectTheMarinesByTheirFreighter();
+  ExpectTheMarinesAshore();
   const std::vector<UnitPlace> before = UnitPlaces();
   Save("turn1.sav");
   OpenFromStartWindow(&StartWindow::Label7, "turn1.sav");
@@ -421,20 +423,20 @@ TEST_F(DemoBattleSaveTest, ReopeningKeepsEveryUnitWhereItWas) {
   ASSERT_EQ(after.size(), before.size());
   for (size_t u = 1; u < before.size(); ++u)
     EXPECT_TRUE(after[u] == before[u]) << "unit " << u << " " << ReadUnitName(static_cast<int16_t>(u));
-  ExpectTheMarinesByTheirFreighter();
+  ExpectTheMarinesAshore();
 }
 
-// The demo folder's own save of the Salt Coast opens with the marines by their freighter, where its
-// sources put them, and with the fighters crated aboard the same freighter.
-TEST_F(DemoBattleSaveTest, TheDemoFoldersSaveOpensWithTheMarinesByTheirFreighter) {
+// The demo folder's own save of the Salt Coast opens with the marines ashore, where its sources put
+// them, and with the fighters crated aboard the freighter that landed them.
+TEST_F(DemoBattleSaveTest, TheDemoFoldersSaveOpensWithTheMarinesAshore) {
   CopyDemoFiles(folder_.Path(), {"sav/salt_coast_turn1.sav"});
   OpenFromStartWindow(&StartWindow::Label7, "salt_coast_turn1.sav");
   ASSERT_TRUE(Form1.Loaded());
   for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << box.prompt;
-  ExpectTheMarinesByTheirFreighter();
+  ExpectTheMarinesAshore();
   const int marines = UnitNamed("3rd Marine Rifles");
-  EXPECT_EQ(unit_table(marines, UnitField::mapx), 3);
-  EXPECT_EQ(unit_table(marines, UnitField::mapy), 9);
+  EXPECT_EQ(unit_table(marines, UnitField::mapx), 5);
+  EXPECT_EQ(unit_table(marines, UnitField::mapy), 15);
   // The freighter also carries a crated fighter squadron: carried, on the freighter's hex and in no hex
   // stack, linked to the freighter both ways, full of fuel for when it is flown off.
   const int vess = UnitNamed("Transport Vess"), crate = UnitNamed("Crated Fighters");

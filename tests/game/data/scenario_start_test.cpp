@@ -74,10 +74,10 @@ TEST_F(DemoBattle, TheSaltCoastOpensWithItsSidesNationsUnitsAndMap) {
       {"units", unit_count, 41},
       {"sides", side_count, 2},
       {"nations of the set", nation_count, 5},
-      {"the marines' column", unit_table(marines, UnitField::mapx), 3},
-      {"the marines' row", unit_table(marines, UnitField::mapy), 9},
+      {"the marines' column, ashore", unit_table(marines, UnitField::mapx), 5},
+      {"the marines' row, ashore", unit_table(marines, UnitField::mapy), 15},
       {"the marines wait off the map", unit_table(marines, UnitField::status), -2},
-      {"the freighter's load", unit_table(freighter, UnitField::trans2), marines},
+      {"the freighter that landed them carries nobody", unit_table(freighter, UnitField::trans2), 0},
       {"the trucks' rider", unit_table(trucks, UnitField::trans1), riders},
       {"the riders' trucks", unit_table(riders, UnitField::trans1), trucks},
       {"the chain: rifles under Marr", unit_table(rifles, UnitField::cmdr), marr},
@@ -273,6 +273,11 @@ TEST_F(DemoBattle, AUnitPlacedAtTheQuestionMarkWaitsAtAnEdgeHex) {
 TEST_F(DemoBattle, GroundUnitsAtSeaTakeTheirSidesTransportTypeWhenABattleOpens) {
   Start("salt_coast.scn");
   const int marines = UnitNamed("3rd Marine Rifles"), freighter = UnitNamed("Transport Vess"), rifles = UnitNamed("1st Estravan");
+  // The demo's marines stand ashore: here they are put at sea by the freighter, as its load.
+  unit_table(marines, UnitField::mapx) = unit_table(freighter, UnitField::mapx);
+  unit_table(marines, UnitField::mapy) = unit_table(freighter, UnitField::mapy);
+  ASSERT_EQ(terrain_map(unit_table(marines, UnitField::mapx), unit_table(marines, UnitField::mapy), 0), 0) << "sea";
+  unit_table(freighter, UnitField::trans2) = static_cast<int16_t>(marines);
   // The transport records are empty when a battle opens: a ground unit at sea takes none.
   unit_table(marines, UnitField::trans2) = 4;
   const size_t shown = ShownBoxes().size();
@@ -452,7 +457,7 @@ TEST_F(DemoBattle, ADamagedFileIsNamedAndLeavesTheLastGameAsItWas) {
       {"a short elevation file", "salt_coast.scn", [&](TempGameFolder& f) { Truncate(f, "scenario/velmarch.lev", 100); },
        {"velmarch.lev", "ends at byte 100"}},
       {"a short order of battle", "salt_coast.scn",
-       [&](TempGameFolder& f) { Truncate(f, oob, f.Read(oob).size() / 2); }, {"salt_coast.oob: line ", "'s line "}},
+       [&](TempGameFolder& f) { Truncate(f, oob, f.Read(oob).find("Transport Vess")); }, {"salt_coast.oob: line ", "'s line "}},
       // The heading after the units is read as a 42nd unit's line, and refused as one.
       {"more units counted than listed", "salt_coast.scn",
        [&](TempGameFolder& f) { Replace(f, oob, "\r\n41\r\n", "\r\n42\r\n"); },

@@ -4,9 +4,11 @@
 
 #include "game/data/carrier_lists.h"
 #include "game/data/game_state.h"
+#include "game/data/unit_validation.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
 #include "tests/support/fire_world.h"
+#include "tests/support/move_world.h"
 
 namespace {
 
@@ -82,6 +84,46 @@ TEST_F(Elimination, ALeaderWithNowhereToGoIsKilled) {
   EXPECT_EQ(Strength(1), 0);
   EXPECT_EQ(unit_table(1, UnitField::status), -2);
   EXPECT_EQ(Hex(2, 2), std::vector<int>{2});
+}
+
+// A ship at sea is no refuge, whether the leader commands it or it is his nearest friend: he escapes to
+// a unit on land beyond it, and with only ships left he is killed. An aircraft over land is a refuge.
+TEST_F(Elimination, ALeaderNeverEscapesOntoTheSea) {
+  struct Case {
+    const char* what;
+    std::vector<FireUnit> others;  // units 2 and on; unit 2 at (2, 3) is the ship he commands, on the sea
+    int refuge;                    // the unit he escapes to, 0 when he is killed
+  };
+  const FireUnit ship{.x = 2, .y = 3, .strength = 4, .target_type = 3, .move_mode = MoveMode::naval};
+  const Case cases[] = {
+      {"the ship he commands, then a nearer ship, then the rifles on land", {ship, {.x = 3, .y = 3, .target_type = 3, .move_mode = MoveMode::naval}, {.x = 5, .y = 5}}, 4},
+      {"only ships", {ship, {.x = 3, .y = 3, .target_type = 3, .move_mode = MoveMode::naval}}, 0},
+      {"fighters over land", {ship, {.x = 4, .y = 4, .move_mode = MoveMode::air, .layer = 1}}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t boxes = ShownBoxes().size();
+    std::vector<FireUnit> units = {{.clss = 20}};
+    units.insert(units.end(), c.others.begin(), c.others.end());
+    Make(units);
+    SetSmallMoveCosts();
+    for (int x = 0; x <= 3; ++x) terrain_map(x, 3, 0) = MoveTerrain::sea;
+    unit_table(2, UnitField::cmdr) = 1;
+    int16_t u = 1;
+    EliminateUnit(u);
+    if (c.refuge == 0) {
+      ASSERT_EQ(ShownBoxes().size(), boxes + 1);
+      EXPECT_EQ(ShownBoxes().back().prompt, "Leader Killed");
+      EXPECT_EQ(unit_table(1, UnitField::status), -2);
+      continue;
+    }
+    EXPECT_EQ(Strength(1), 1);
+    EXPECT_EQ(unit_table(1, UnitField::mapx), unit_table(c.refuge, UnitField::mapx));
+    EXPECT_EQ(unit_table(1, UnitField::mapy), unit_table(c.refuge, UnitField::mapy));
+    EXPECT_TRUE(IsUnitInHexStack(1, 0, unit_table(1, UnitField::mapx), unit_table(1, UnitField::mapy)));
+  }
+  move_costs.Erase();
+  move_mode_uses_fuel.Erase();
 }
 
 // Two leaders at the head of the hex: the second follows the first away, and the caller's variable

@@ -50,6 +50,7 @@
 #include "game/data/world_map.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/hex_queries.h"
+#include "game/movement/map_facts.h"
 
 namespace {
 
@@ -151,15 +152,14 @@ TEST_F(DemoTurns, TheSaltCoastFromTheDeploymentToTurnThree) {
   EXPECT_EQ(unit_table(lancers, UnitField::moved), 0) << "the tanks may move again";
   EXPECT_TRUE(others_.empty());
 
-  // Turn 3: the reserve comes ashore at Gull Landing, Estrava's port; Belmark's submarine Pike lies in
-  // the port by then, so it lands on the next hex.
+  // Turn 3: the reserve comes ashore at Gull Landing, Estrava's port, which the expedition holds.
   SendKey(*Form1, 'E');
   EXPECT_EQ(turn, 3);
   EXPECT_EQ(unit_table(heavies, UnitField::status), 0);
   EXPECT_EQ(unit_table(reserve, UnitField::status), 0);
   EXPECT_EQ(arrivals(), 3);
-  ASSERT_EQ(ground_stack(5, 12), UnitNamed("BS Pike"));
-  EXPECT_EQ(HexDistance(unit_table(reserve, UnitField::mapx), unit_table(reserve, UnitField::mapy), 5, 12), 1);
+  EXPECT_EQ(unit_table(ground_stack(5, 12), UnitField::side), 1);
+  EXPECT_TRUE(IsUnitInHexStack(reserve, 0, 5, 12));
 }
 
 // Every battle of the start window's Battles list played hot-seat, as two people play it at one
@@ -834,11 +834,16 @@ TEST_P(DemoScenarioPlayed, FromTheDeploymentToItsResult) {
   for (int presses = 0; turn <= last_turn && Form1.Loaded() && presses < 4 * last_turn * side_count; ++presses)
     SendKey(*Form1, 'E');
   // The boxes of the war itself: reinforcements, a leader falling to the fire the sides now exchange, a
-  // nation declaring a free state on the ground it took.
-  auto war_news = [](const std::string& prompt) {
+  // vehicle that fire immobilized or whose gun it damaged trying its repair, a nation declaring a free
+  // state on the ground it took.
+  auto ends_with = [](const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+  };
+  auto war_news = [&](const std::string& prompt) {
     return prompt == "Re-inforcements have arrived." || prompt == "Leader Killed" ||
-           (prompt.find(" Declares ") != std::string::npos && prompt.size() > 11 &&
-            prompt.compare(prompt.size() - 11, 11, " Free State") == 0);
+           (prompt.rfind("Unit # ", 0) == 0 &&
+            (ends_with(prompt, " tries to repair immobilization.") || ends_with(prompt, " tries to repair its Gun."))) ||
+           (prompt.find(" Declares ") != std::string::npos && ends_with(prompt, " Free State"));
   };
   for (size_t i = boxes_before; i < ShownBoxes().size(); ++i)
     EXPECT_TRUE(war_news(ShownBoxes()[i].prompt)) << ShownBoxes()[i].prompt;
@@ -904,6 +909,78 @@ TEST_P(DemoScenarioPlayed, FromTheDeploymentToItsResult) {
     EXPECT_TRUE(unit_table(u, UnitField::EnterTurn) > turn || unit_table(u, UnitField::strength) <= 0)
         << ReadUnitName(static_cast<int16_t>(u)) << " never came on";
   }
+}
+
+// The land units and leaders standing at sea: on the map, in a hex's chain, on water a ship sails and
+// their own move mode cannot enter. Each is named with its hex and what had just run.
+std::vector<std::string> LandUnitsAtSea(const std::string& when) {
+  constexpr int kNavalMoveMode = 6;
+  std::vector<std::string> found;
+  for (int u = 1; u <= unit_count; ++u) {
+    const int x = unit_table(u, UnitField::mapx), y = unit_table(u, UnitField::mapy);
+    if (unit_table(u, UnitField::status) < 0 || unit_table(u, UnitField::strength) <= 0 ||
+        unit_table(u, UnitField::surface_or_air) != 0 || x < 0 || y < 0 || x > map_max_x || y > map_max_y)
+      continue;
+    const int kind = terrain_map(x, y, 0), mode = unit_table(u, UnitField::move_mode);
+    if (mode == kNavalMoveMode || MoveCost(kind, mode, 0) != kImpassableCost || MoveCost(kind, kNavalMoveMode, 0) == kImpassableCost)
+      continue;
+    std::string name = ReadUnitName(static_cast<int16_t>(u));
+    found.push_back(when + ": " + TrimTrailingNullsAndSpaces(name) + " at " +
+                    std::to_string(x) + "," + std::to_string(y));
+  }
+  return found;
+}
+
+// No land unit or leader stands at sea: not at the opening, not where the leader phase makes the first
+// leaders beside the infantry, not where reinforcements come on or the computer moves, through three
+// turns of seeded play with the computer on every side.
+TEST_P(DemoScenarioPlayed, NoLandUnitOrLeaderStandsAtSea) {
+  const DemoScenarioCase& c = GetParam();
+  OpenForTheComputer(c);
+  ASSERT_TRUE(Form1.Loaded());
+  std::vector<std::string> at_sea = LandUnitsAtSea("the opening");
+  auto look = [&](const std::string& when) {
+    // One report a unit: a unit stuck at sea would otherwise be named at every step.
+    for (const std::string& found : LandUnitsAtSea(when)) {
+      const std::string unit = found.substr(found.find(": ") + 2);
+      if (std::none_of(at_sea.begin(), at_sea.end(), [&](const std::string& seen) { return seen.find(": " + unit) != std::string::npos; }))
+        at_sea.push_back(found);
+    }
+  };
+  OnModalShown([&](Form& form) {
+    if (auto* question = dynamic_cast<ConfirmationWindow*>(&form)) {
+      MouseDownOn(*question->Label3, vbLeftButton, 4, 4);
+      MouseUpOn(*question->Label3, vbLeftButton, 4, 4);
+      return;
+    }
+    // Each turn ends with the player control window: after the third, the sides go back to persons,
+    // and the game waits for side 1.
+    if (dynamic_cast<PlayerControlWindow*>(&form) != nullptr) {
+      look("the end of turn " + std::to_string(turn));
+      if (turn >= 3) {
+        HandEverySide(form, false);
+        return;
+      }
+      ClickControl(*dynamic_cast<PlayerControlWindow&>(form).Label4);
+    }
+    if (form.Loaded()) form.Unload();
+  });
+  RecordAiSteps(true);
+  OnAiStepNoted([&](const std::string& step) {
+    look("turn " + std::to_string(turn) + ", side " + std::to_string(current_side) + ", before " + step);
+  });
+  if (Form6.Loaded()) ClickControl(*Form6->Label4);
+  ASSERT_FALSE(Form6.Loaded()) << "the deployment is over";
+  MouseMoveOn(*Form1->Picture1, 300, 200);
+  // A battle won early goes on with the winner a person's, who ends the turns with E.
+  for (int presses = 0; turn < 4 && Form1.Loaded() && presses < 4 * side_count; ++presses) {
+    SendKey(*Form1, 'E');
+    look("turn " + std::to_string(turn) + ", side " + std::to_string(current_side));
+  }
+  RecordAiSteps(false);
+  ASSERT_TRUE(Form1.Loaded());
+  EXPECT_EQ(turn, 4) << "three turns played";
+  for (const std::string& found : at_sea) ADD_FAILURE() << found;
 }
 
 const DemoScenarioCase kDemoScenarios[] = {
