@@ -1,7 +1,7 @@
 // Scrolling the main map of a world game round the world, as a person does with the map's scroll bars
 // and the arrow keys: whenever a scroll loads another window of sectors, the map picture is drawn whole
 // from that window, so that what it shows and what the read-outs say of the hex under the pointer are
-// the same place; within one window, on the world map and on a battle map, a step shifts the picture.
+// the same place; within one window a step still shifts the picture by a column or a row.
 
 #include <gtest/gtest.h>
 
@@ -218,7 +218,7 @@ class NarrowWorldWindow : public DemoMapWindow {
   }
   // The name of the world hex under window hex (x, y) of the window loaded.
   static std::string WorldNameOf(int x, int y) {
-    const int columns = (kShape.columns) * kShape.width;
+    const int columns = kShape.columns * kShape.width;
     const int wx = (x + loaded_sector_col * kShape.width - 1) % columns + 1;
     return WorldHexName(wx, y + loaded_sector_row * kShape.height);
   }
@@ -274,10 +274,10 @@ TEST_F(NarrowWorldWindow, EveryArrowMovesTheWindowAndShowsItWhole) {
 }
 
 // A window that cannot be read stops the scroll with a message naming its file: the window loaded
-// stays, with the view and the picture it had.
+// stays, shown where the bar now stands.
 TEST_F(NarrowWorldWindow, AWindowThatCannotLoadLeavesTheViewAsItWas) {
   MainMapWindow& window = *Form1;
-  const std::string damaged = folder_.Write("world/s0200.map", "Version ");
+  folder_.Write("world/s0200.map", "Version ");
   ClickScrollBar(*window.HScroll1, ScrollBarPart::kArrowBefore);
   ASSERT_EQ(ShownBoxes().size(), 1u);
   EXPECT_NE(ShownBoxes()[0].prompt.find("s0200.map"), std::string::npos) << ShownBoxes()[0].prompt;
