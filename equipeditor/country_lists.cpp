@@ -154,13 +154,10 @@ bool StampNation(int16_t r, int16_t nation) {
     std::string name = stored.name;
     const std::string prompt = TrimTrailingNullsAndSpaces(name) + "\r" + "Currently assigned to " +
                                eqp_nation_names(read.N1) + "\r" + "change to " + eqp_nation_names(nation) + "\r" +
-                               "Cancel = leave it as it is";
+                               "Cancel = Change to any nation (0)";
     const int answer = MsgBox(prompt, vbYesNoCancel + vbDefaultButton3);
-    if (answer == vbYes) {
-      n1 = nation;
-    } else if (answer != vbNo) {
-      return true;  // Cancel (or the close box) changes nothing
-    }
+    if (answer == vbYes) n1 = nation;
+    else if (answer != vbNo) n1 = 0;  // Cancel (or the close box): the record becomes any nation's
   }
   if (read.N1 == n1 && read.N2 == n1) return true;  // nothing to write for a record that already matches
   stored.record.N1 = n1;

@@ -153,6 +153,8 @@ MainMapWindow::MainMapWindow() {
 
   HScroll1->Change = [this] { HScroll1_Change(); };
   VScroll1->Change = [this] { VScroll1_Change(); };
+  HScroll1->StepAtEnd = [this](int) { StepPastBarEnd(true); };
+  VScroll1->StepAtEnd = [this](int) { StepPastBarEnd(false); };
   Picture1->MouseMove = [this](int button, int shift, float x, float y) { picture1_MouseMove(button, shift, x, y); };
 
   stack_panel_ = StackPanel({this, Picture3, Picture4, HScroll2, Label6, HScroll3, Label8, Label4, Label15, CmbtInfoLabel});
@@ -372,4 +374,5 @@ void MainMapWindow::Form_Unload(int&) {
 
 void MainMapWindow::StepScrollBar(ScrollBar& bar, int step) {
   if ((step < 0 && bar.Value() > bar.Min()) || (step > 0 && bar.Value() < bar.Max())) bar.SetValue(bar.Value() + step);
+  else StepPastBarEnd(&bar == HScroll1);
 }

@@ -430,10 +430,17 @@ class MainMapWindow : public Form {
   void DrawButtonPicture(int button, const Surface& sheet, int sx, int sy);
   // The view follows a map scroll bar's new value: a one-step scroll, a full redraw, or (held) nothing.
   void FollowScrollBar(bool horizontal);
-  // Moves a scroll bar one step toward its minimum (-1) or maximum (+1), within its range.
-  static void StepScrollBar(ScrollBar& bar, int step);
+  // Moves a scroll bar one step toward its minimum (-1) or maximum (+1), within its range; a step
+  // against the end the bar stands at goes on as StepPastBarEnd.
+  void StepScrollBar(ScrollBar& bar, int step);
   // Wraps the loaded window of a sectored world map when a map scroll bar reaches an end.
   void WrapWorldWindow(bool horizontal);
+  // A person's step past the end a map scroll bar already stands at (a centring may leave it there):
+  // on a sectored world map the window moves on as when the bar reaches that end; elsewhere nothing.
+  void StepPastBarEnd(bool horizontal);
+  // Loads the world window a scroll asked for, gives the horizontal or vertical bar `value` (kept within
+  // its range) and draws the whole map from the new window; nothing moves when the window cannot load.
+  void ShowScrolledWorldWindow(bool horizontal, int value);
   // The four edge zones: the arrow key the pointer at screen position (x, y) sends, or 0.
   int EdgeScrollKey(int x, int y) const;
 

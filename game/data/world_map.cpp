@@ -319,14 +319,16 @@ void BuildWorldMapFromSectors() {
   LoadWorldSector();
 }
 
-void LoadWorldSector() {
+bool LoadWorldSector() {
   try {
     LoadWorldWindow();
+    return true;
   } catch (const DataFileError& error) {
     // The window loaded stays, with its units; the game goes on there.
     sector_col = loaded_sector_col;
     sector_row = loaded_sector_row;
     MsgBox(error.what(), vbOKOnly);
+    return false;
   }
 }
 

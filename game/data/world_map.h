@@ -59,8 +59,8 @@ void BuildWorldMapFromSectors();
 // Loads the window (sector_col, sector_row) into the map tables (the column wraps round the world, the
 // row is held inside it): the units of the window left go back to world coordinates, those of the new
 // window come onto it, and from turn 2 its owners come from the world tables. A damaged window file is
-// told in a message naming it, and the window loaded before stays.
-void LoadWorldSector();
+// told in a message naming it, and the window loaded before stays (false).
+bool LoadWorldSector();
 // LoadWorldSector for callers that handle the fault: a damaged window file throws DataFileError before
 // anything changes.
 void LoadWorldWindow();

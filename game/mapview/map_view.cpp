@@ -4,6 +4,7 @@
 
 #include "game/data/hex_info_file.h"
 #include "game/data/tables.h"
+#include "game/data/world_map.h"
 #include "platform/runtime/numbers.h"
 
 Surface map_buffer_dc;
@@ -61,9 +62,18 @@ Surface* ShownBuffer() {
   return nullptr;
 }
 
-int HorizontalScrollMax() { return std::max(map_max_x - view_columns - 1, 1); }
+namespace {
 
-int VerticalScrollMax() { return std::max(map_max_y - view_rows, 1); }
+// The least maximum of a map scroll bar. On a sectored world reaching a bar's end moves the window
+// round the world, so the view's first place (column and row 1) must lie inside the bar even when the
+// window is no wider than the view: an arrow then goes either way.
+int LeastScrollMax() { return world_sectors > 1 ? 2 : 1; }
+
+}  // namespace
+
+int HorizontalScrollMax() { return std::max(map_max_x - view_columns - 1, LeastScrollMax()); }
+
+int VerticalScrollMax() { return std::max(map_max_y - view_rows, LeastScrollMax()); }
 
 HexRange VisibleHexRange() {
   // One row above the first visible row is enough: a hex two rows up ends above the part of the

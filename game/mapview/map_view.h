@@ -78,9 +78,9 @@ void DeleteBackBuffers();
 // The buffer shown (by show_range_buffer), or null for any other value.
 Surface* ShownBuffer();
 
-// The horizontal scroll bar's maximum: map_max_x - view_columns - 1, at least 1.
+// The horizontal scroll bar's maximum: map_max_x - view_columns - 1, at least 1 (2 on a sectored world).
 int HorizontalScrollMax();
-// The vertical scroll bar's maximum: map_max_y - view_rows, at least 1.
+// The vertical scroll bar's maximum: map_max_y - view_rows, at least 1 (2 on a sectored world).
 int VerticalScrollMax();
 // The hexes to draw for the current view_left and view_top.
 HexRange VisibleHexRange();

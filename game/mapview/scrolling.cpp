@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/commands/hex_read_out.h"
 #include "game/commands/main_map_window.h"
 #include "game/data/game_state.h"
 #include "game/data/world_map.h"
@@ -20,14 +21,6 @@ constexpr int64_t kScrollPaceMilliseconds = 20;
 void PaceScroll(int64_t start) {
   const int64_t elapsed = GetTickCount() - start;
   if (elapsed < kScrollPaceMilliseconds) BusyWaitMilliseconds(kScrollPaceMilliseconds - elapsed);
-}
-
-// Gives a scroll bar a value within its range; when the value stays as it was the bar raises no change,
-// so the view is redrawn here instead (a new world window must not leave the old one on the screen).
-void SetBarWithin(MainMapWindow& window, ScrollBar& bar, int value) {
-  value = std::clamp(value, bar.Min(), bar.Max());
-  if (bar.Value() == value) window.RedrawBuffers();
-  else bar.SetValue(value);
 }
 
 // A sector column wrapped round the world: past the last it continues from 0, below 0 from the last.
@@ -69,26 +62,42 @@ void MainMapWindow::WrapWorldWindow(bool horizontal) {
     // East-west the world is round: two sectors on, and the view over the same world area.
     if (HScroll1->Value() == HScroll1->Max()) {
       sector_col = WrapSectorColumn(sector_col + 2);
-      LoadWorldSector();
-      SetBarWithin(*this, *HScroll1, sector_width - view_columns);
+      ShowScrolledWorldWindow(true, sector_width - view_columns);
     } else if (HScroll1->Value() == HScroll1->Min()) {
       sector_col = WrapSectorColumn(sector_col - 2);
-      LoadWorldSector();
-      SetBarWithin(*this, *HScroll1, HScroll1->Max() - sector_width + view_columns);
+      ShowScrolledWorldWindow(true, HScroll1->Max() - sector_width + view_columns);
     }
   } else {
     // North-south it stops at the world's edge.
     if (VScroll1->Value() == VScroll1->Max() && sector_row < world_sector_max_row - 2) {
       sector_row = static_cast<int16_t>(std::min(sector_row + 2, world_sector_max_row - 2));
-      LoadWorldSector();
-      SetBarWithin(*this, *VScroll1, sector_height - view_rows);
+      ShowScrolledWorldWindow(false, sector_height - view_rows);
     } else if (VScroll1->Value() == VScroll1->Min() && sector_row > 0) {
       sector_row = static_cast<int16_t>(std::max(sector_row - 2, 0));
-      LoadWorldSector();
-      SetBarWithin(*this, *VScroll1, VScroll1->Max() + view_rows - sector_height);
+      ShowScrolledWorldWindow(false, VScroll1->Max() + view_rows - sector_height);
     }
   }
   world_wraps = -1;
+}
+
+void MainMapWindow::StepPastBarEnd(bool horizontal) {
+  if (world_wraps == -1 && computer_busy != -1) WrapWorldWindow(horizontal);
+}
+
+void MainMapWindow::ShowScrolledWorldWindow(bool horizontal, int value) {
+  if (!LoadWorldSector()) return;  // the window loaded before stays, and so does the view
+  // The bar takes its new place without drawing: a one-step shift of the buffer would keep the old
+  // window's hexes on the screen beside the new window's edge. The map is drawn whole from the window.
+  ScrollBar& bar = horizontal ? static_cast<ScrollBar&>(*HScroll1) : *VScroll1;
+  const int16_t held = scroll_hold;
+  scroll_hold = -1;
+  bar.SetValue(std::clamp(value, bar.Min(), bar.Max()));
+  scroll_hold = held;
+  (horizontal ? view_left : view_top) = static_cast<int16_t>(bar.Value());
+  RedrawBuffers();
+  // The hex read-out told of a hex of the window left; the next move over the map reads out this one's.
+  Label3->SetCaption("");
+  hover_x = hover_y = 0;
 }
 
 int MainMapWindow::EdgeScrollKey(int x, int y) const {

@@ -27,6 +27,16 @@ ScrollBar::ScrollBar(const ControlSite& site, bool horizontal) : Control(site) {
   QObject::connect(bar, &QScrollBar::sliderMoved, [this] {
     if (EventsReach(Parent()) && Scroll) Scroll();
   });
+  // The action comes before the value moves: a step that leaves the thumb where it was pressed against
+  // an end. An Add step goes toward Max in both orientations of the range.
+  QObject::connect(bar, &QScrollBar::actionTriggered, [this, bar](int action) {
+    const bool add = action == QAbstractSlider::SliderSingleStepAdd || action == QAbstractSlider::SliderPageStepAdd;
+    const bool sub = action == QAbstractSlider::SliderSingleStepSub || action == QAbstractSlider::SliderPageStepSub;
+    if (!add && !sub) return;
+    const int end = add ? bar->maximum() : bar->minimum();
+    if (bar->value() != end || bar->sliderPosition() != end) return;
+    if (EventsReach(Parent()) && StepAtEnd) StepAtEnd(add ? 1 : -1);
+  });
 }
 
 int ScrollBar::Min() const { return min_; }

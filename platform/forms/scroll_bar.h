@@ -19,6 +19,9 @@ class ScrollBar : public Control {
 
   std::function<void()> Change;     // the value changed (by code, an arrow, the trough, or a finished drag)
   std::function<void()> Scroll;     // the thumb is being dragged
+  // An arrow or the trough was clicked toward the end the value already stands at (+1 Max, -1 Min):
+  // the value stays, so no Change is raised.
+  std::function<void(int toward)> StepAtEnd;
 
  protected:
   ScrollBar(const ControlSite& site, bool horizontal);

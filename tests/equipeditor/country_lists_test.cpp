@@ -154,7 +154,7 @@ class NationUpdate : public ::testing::Test {
 // A list whose title is a nation's name in any letter case stamps that nation into both nation fields
 // of its records; one already the nation's gets its origin made the same; a record of another nation
 // is asked about (Cancel the default): Yes takes it, No keeps it with its origin made the same, Cancel
-// changes nothing. The generic list and the builder's own titles name no nation.
+// makes it any nation's (0 in both fields). The generic list and the builder's own titles name no nation.
 TEST_F(NationUpdate, StampsAndAsks) {
   List("a.eqs", "alvora\r\nInfantry\r\n1\r\n2\r\n-1\r\nTank\r\n3\r\n-1\r\n");
   List("basic.eqs", "Any\r\nInfantry\r\n4\r\n5\r\n-1\r\n");
@@ -173,17 +173,49 @@ TEST_F(NationUpdate, StampsAndAsks) {
   EXPECT_EQ(Field(4, kN2), 3);
   EXPECT_EQ(Field(5, kN1), 3);  // asked in the Corvenia list, Yes
   EXPECT_EQ(Field(5, kN2), 3);
-  EXPECT_EQ(Field(6, kN1), 2);  // asked in the Corvenia list, Cancel: unchanged
-  EXPECT_EQ(Field(6, kN2), 1);
+  EXPECT_EQ(Field(6, kN1), 0);  // asked in the Corvenia list, Cancel: any nation's
+  EXPECT_EQ(Field(6, kN2), 0);
 
   const std::vector<ShownBox>& boxes = ShownBoxes();
   ASSERT_EQ(boxes.size(), 3u);
-  EXPECT_EQ(boxes[0].prompt, "Belmark Gun\rCurrently assigned to Belmark\rchange to Alvora\rCancel = leave it as it is");
+  EXPECT_EQ(boxes[0].prompt, "Belmark Gun\rCurrently assigned to Belmark\rchange to Alvora\rCancel = Change to any nation (0)");
   EXPECT_EQ(boxes[0].buttons, vbYesNoCancel + vbDefaultButton3);
   EXPECT_EQ(boxes[1].prompt.substr(0, 13), "Drusian Ship\r");
-  EXPECT_EQ(boxes[2].prompt, "Belmark Car\rCurrently assigned to Belmark\rchange to Corvenia\rCancel = leave it as it is");
+  EXPECT_EQ(boxes[2].prompt, "Belmark Car\rCurrently assigned to Belmark\rchange to Corvenia\rCancel = Change to any nation (0)");
   EXPECT_EQ(Form1->ShownRecord(), 0) << "the window shows again the record it showed before the questions";
   EXPECT_EQ(Form1->Text1[0]->Text(), "Averages            ");
+}
+
+// Each answer to the question about a record of another nation, as a person gives it: Yes takes the
+// record for the list's nation, No keeps its nation and makes its origin the same, Cancel and the box
+// closed (its default button) make it any nation's in both fields, so that a later list takes it
+// without asking.
+TEST_F(NationUpdate, EachAnswerSetsBothNationFields) {
+  List("a.eqs", "Alvora\r\nTank\r\n3\r\n4\r\n5\r\n6\r\n-1\r\n");
+  List("b.eqs", "Belmark\r\nTank\r\n5\r\n-1\r\n");
+  ScriptMsgBoxAnswers({vbYes, vbNo, vbCancel});  // the fourth question finds no answer: its default
+  UpdateNationFieldsFromEqs();
+  const struct {
+    int record;
+    const char* asked;  // the question's first two lines
+    int n1, n2;         // the nation fields afterwards
+  } cases[] = {
+      {3, "Belmark Gun\rCurrently assigned to Belmark", 1, 1},      // Yes
+      {4, "Corvenian Car\rCurrently assigned to Corvenia", 3, 3},   // No
+      {5, "Drusian Ship\rCurrently assigned to Belmark", 2, 2},     // Cancel, then Belmark's list: no question
+      {6, "Belmark Car\rCurrently assigned to Belmark", 0, 0},      // the default button
+  };
+  const std::vector<ShownBox>& boxes = ShownBoxes();
+  ASSERT_EQ(boxes.size(), 4u);
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const auto& c = cases[i];
+    EXPECT_EQ(boxes[i].prompt, std::string(c.asked) + "\rchange to Alvora\rCancel = Change to any nation (0)") << c.record;
+    EXPECT_EQ(boxes[i].buttons, vbYesNoCancel + vbDefaultButton3) << c.record;
+    EXPECT_EQ(Field(c.record, kN1), c.n1) << c.record;
+    EXPECT_EQ(Field(c.record, kN2), c.n2) << c.record;
+  }
+  EXPECT_EQ(boxes[2].answer, vbCancel);
+  EXPECT_EQ(boxes[3].answer, vbCancel) << "the default button of the question is Cancel";
 }
 
 // A class name that begins with digits is no record number, and a number past the file's end is

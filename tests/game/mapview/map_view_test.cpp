@@ -4,6 +4,7 @@
 
 #include "game/data/hex_info_file.h"
 #include "game/data/tables.h"
+#include "game/data/world_map.h"
 #include "game/mapview/hex_geometry.h"
 #include "tests/support/drawing_sheets.h"
 
@@ -23,6 +24,7 @@ class MapView : public testing::Test {
     hex_pixel.Erase();
     DeleteBackBuffers();
     view_left = view_top = 1;
+    world_sectors = 0;
   }
 };
 
@@ -43,7 +45,8 @@ TEST_F(MapView, PictureSizeGivesTheVisibleCountsAndTheBufferSize) {
 }
 
 // The scroll bars end where the last columns and rows come into view; the horizontal rule subtracts
-// one more than the vertical; a map smaller than the view still gets a maximum of 1.
+// one more than the vertical; a map smaller than the view still gets a maximum of 1, and a window of a
+// sectored world one of 2, so that the view's first place (1) lies inside the bar.
 TEST_F(MapView, ScrollLimitsFollowTheMapAndTheView) {
   SetViewSize(900, 600);
   EXPECT_EQ(HorizontalScrollMax(), 29 - 19 - 1);
@@ -52,6 +55,11 @@ TEST_F(MapView, ScrollLimitsFollowTheMapAndTheView) {
   map_max_y = 5;
   EXPECT_EQ(HorizontalScrollMax(), 1);
   EXPECT_EQ(VerticalScrollMax(), 1);
+  world_sectors = 12;
+  EXPECT_EQ(HorizontalScrollMax(), 2);
+  EXPECT_EQ(VerticalScrollMax(), 2);
+  map_max_x = 29;
+  EXPECT_EQ(HorizontalScrollMax(), 29 - 19 - 1);
 }
 
 // A redraw draws the visible window with one column and one row of margin, cut at the map's edges.

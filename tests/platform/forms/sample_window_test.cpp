@@ -125,6 +125,26 @@ TEST_F(SampleWindowTest, ScrollBarsMoveByArrowTroughAndCodeAndRaiseChange) {
                                  "VScroll1_Change -19"}));
 }
 
+// A click on an arrow or the trough toward the end the value stands at changes nothing and says so, for
+// a range either way round; a click that moves the value raises only Change.
+TEST_F(SampleWindowTest, AStepAgainstAnEndOfTheBarIsHeard) {
+  window.HScroll1->StepAtEnd = [this](int toward) { window.Note("HScroll1_StepAtEnd " + std::to_string(toward)); };
+  window.VScroll1->StepAtEnd = [this](int toward) { window.Note("VScroll1_StepAtEnd " + std::to_string(toward)); };
+  ClickScrollBar(*window.HScroll1, ScrollBarPart::kArrowBefore);  // at Min 0
+  ClickScrollBar(*window.HScroll1, ScrollBarPart::kArrowAfter);
+  window.HScroll1->SetValue(10);
+  ClickScrollBar(*window.HScroll1, ScrollBarPart::kArrowAfter);  // at Max 10
+  ClickScrollBar(*window.HScroll1, ScrollBarPart::kTroughAfter);
+  ClickScrollBar(*window.VScroll1, ScrollBarPart::kArrowBefore);  // at Min 20, the top
+  window.VScroll1->SetValue(-20);
+  ClickScrollBar(*window.VScroll1, ScrollBarPart::kArrowAfter);  // at Max -20, the bottom
+  EXPECT_EQ(window.heard, (Heard{"HScroll1_StepAtEnd -1", "HScroll1_Change 1", "HScroll1_Change 10",
+                                 "HScroll1_StepAtEnd 1", "VScroll1_StepAtEnd -1", "VScroll1_Change -20",
+                                 "VScroll1_StepAtEnd 1"}));
+  EXPECT_EQ(window.HScroll1->Value(), 10);
+  EXPECT_EQ(window.VScroll1->Value(), -20);
+}
+
 TEST_F(SampleWindowTest, DraggingTheThumbScrollsWhileItMovesAndChangesWhenLetGo) {
   window.HScroll1->Scroll = [this] { window.Note("HScroll1_Scroll " + std::to_string(window.HScroll1->Value())); };
   DragScrollThumb(*window.HScroll1, 40);

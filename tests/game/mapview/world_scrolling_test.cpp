@@ -1,0 +1,291 @@
+// Scrolling the main map of a world game round the world, as a person does with the map's scroll bars
+// and the arrow keys: whenever a scroll loads another window of sectors, the map picture is drawn whole
+// from that window, so that what it shows and what the read-outs say of the hex under the pointer are
+// the same place; within one window a step still shifts the picture by a column or a row.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "demo/hex_map.h"
+#include "game/commands/hex_read_out.h"
+#include "game/commands/main_map_window.h"
+#include "game/data/game_state.h"
+#include "game/data/world_map.h"
+#include "game/mapview/hex_geometry.h"
+#include "game/mapview/map_view.h"
+#include "game/movement/hex_queries.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/test_hooks.h"
+#include "tests/game/commands/demo_map_window.h"
+#include "tests/game/data/demo_world_game.h"
+#include "tests/support/world_folder.h"
+
+namespace {
+
+// The map picture's pixels as the window shows them now.
+std::vector<int32_t> MapPicture() {
+  std::vector<int32_t> pixels;
+  const Surface& image = Form1->Picture1->Image();
+  for (int y = 0; y < view_height_px; ++y)
+    for (int x = 0; x < view_width_px; ++x) pixels.push_back(image.GetPixel(x, y));
+  return pixels;
+}
+
+// The map picture drawn whole, for the view and window now loaded.
+std::vector<int32_t> FullRedraw() {
+  Form1->RedrawBuffers();
+  return MapPicture();
+}
+
+// Failure text when the picture shown is not the full redraw of the same view. After a step within
+// one window a few pixels may differ (`within_window`): the shift draws the new column or row after its
+// neighbours, the full redraw before them, and neighbouring cells overlap at their edges.
+testing::AssertionResult ShowsTheLoadedWindow(bool within_window = false) {
+  const std::vector<int32_t> shown = MapPicture();
+  const std::vector<int32_t> drawn = FullRedraw();
+  size_t differ = 0;
+  for (size_t i = 0; i < shown.size(); ++i) differ += shown[i] != drawn[i];
+  if (differ == 0 || (within_window && differ < shown.size() / 1000)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << differ << " of " << shown.size() << " pixels differ from a full redraw of window "
+                                     << loaded_sector_col << "," << loaded_sector_row << " at " << view_left << ","
+                                     << view_top;
+}
+
+// The range label's words for the loaded window: its sector column and row, two digits each.
+std::string LoadedWindowLabel() {
+  const std::string digits = SectorDigits(loaded_sector_col, loaded_sector_row);
+  return digits.substr(0, 2) + " " + digits.substr(2);
+}
+
+// The demo's world game, "The Two Continents", opened from the start window's list, deployed, and its
+// first turn begun by the pointer over the map.
+class WorldScrolling : public DemoWorldGame {
+ protected:
+  void SetUp() override {
+    DemoWorldGame::SetUp();
+    OpenWorldFromTheList();
+    ASSERT_TRUE(Form1.Loaded());
+    ASSERT_TRUE(Form6.Loaded());
+    ClickControl(*Form6->Label4);
+    MouseMoveOn(*Form1->Picture1, 300, 200);
+    ASSERT_EQ(turn, 1);
+    ASSERT_EQ(world_wraps, -1);
+    ASSERT_EQ(computer_busy, 0);
+    ASSERT_GT(Form1->HScroll1->Max() - Form1->HScroll1->Min(), 2) << "a view narrower than the window";
+  }
+  // Puts the view at the window's east end as a centring of the computer's does (which never moves the
+  // window), and draws it.
+  static void LeaveTheBarAtItsEnd() {
+    computer_busy = -1;
+    Form1->Center_Hex(static_cast<int16_t>(map_max_x), static_cast<int16_t>(view_top + view_rows / 2));
+    computer_busy = 0;
+    Form1->RedrawBuffers();
+    ASSERT_EQ(Form1->HScroll1->Value(), Form1->HScroll1->Max());
+    ASSERT_EQ(view_left, Form1->HScroll1->Max());
+  }
+  // Presses `key` on the map until another window loads (a few screens' steps at most).
+  static void PressUntilTheWindowChanges(int key) {
+    const int16_t before = loaded_sector_col;
+    for (int presses = 0; loaded_sector_col == before && presses < 4 * map_max_x; ++presses) SendKey(*Form1, key);
+  }
+  // The read-out of the hex under the middle of the map picture, the pointer moved there; `hex` is that hex.
+  static std::string ReadOutAtMiddle(std::pair<int16_t, int16_t>& hex) {
+    const int px = view_width_px / 2, py = view_height_px / 2;
+    MouseMoveOn(*Form1->Picture1, static_cast<float>(px), static_cast<float>(py));
+    int32_t map_px = 0, map_py = 0;
+    PicturePointToMapPixel(px, py, map_px, map_py);
+    PixelToHex(map_px, map_py, hex.first, hex.second);
+    return Form1->Label3->Caption();
+  }
+};
+
+// The first turn finds the bar where the view stands. A centring of the computer's (which never moves
+// the window) may leave the bar at its end: a click on that end's arrow still goes on round the world,
+// as reaching the end does. Back west, the left arrow pressed until the bar stands at its start and
+// clicked once more brings back the first window. Each window a scroll loads is shown whole, its name
+// in the range label, and the read-out of the hex under the pointer describes the hex shown there.
+TEST_F(WorldScrolling, EachWindowAScrollLoadsIsDrawnWhole) {
+  MainMapWindow& window = *Form1;
+  ScrollBar& bar = *window.HScroll1;
+  EXPECT_EQ(bar.Value(), view_left) << "the bar starts where the view stands";
+  EXPECT_EQ(window.VScroll1->Value(), view_top);
+  ASSERT_EQ(loaded_sector_col, 0);
+
+  LeaveTheBarAtItsEnd();
+  ClickScrollBar(bar, ScrollBarPart::kArrowAfter);
+  EXPECT_EQ(loaded_sector_col, 2) << "two sectors east";
+  EXPECT_EQ(window.Label10->Caption(), "02 00");
+  EXPECT_EQ(view_left, bar.Value());
+  EXPECT_TRUE(ShowsTheLoadedWindow());
+
+  // Within the window a step shifts the picture, and it still shows the window.
+  while (bar.Value() < bar.Min() + 3) ClickScrollBar(bar, ScrollBarPart::kArrowAfter);
+  ClickScrollBar(bar, ScrollBarPart::kArrowBefore);
+  EXPECT_EQ(loaded_sector_col, 2);
+  EXPECT_TRUE(ShowsTheLoadedWindow(true));
+  ClickScrollBar(bar, ScrollBarPart::kArrowBefore);
+  ASSERT_EQ(bar.Value(), bar.Min() + 1);
+  std::pair<int16_t, int16_t> hex_before;
+  const std::string read_out_before = ReadOutAtMiddle(hex_before);
+
+  // The left arrow to the bar's start: the window two sectors west, the world's first.
+  ClickScrollBar(bar, ScrollBarPart::kArrowBefore);
+  EXPECT_EQ(loaded_sector_col, 0);
+  EXPECT_EQ(window.Label10->Caption(), "00 00");
+  EXPECT_EQ(view_left, bar.Value());
+  EXPECT_TRUE(ShowsTheLoadedWindow());
+  std::pair<int16_t, int16_t> hex;
+  const std::string read_out = ReadOutAtMiddle(hex);
+  const int16_t objective = control_map(hex.first, hex.second, 1) != 0 ? FindObjectiveAt(hex.first, hex.second) : int16_t{0};
+  EXPECT_EQ(read_out, HexDescriptionText(hex.first, hex.second, objective));
+  EXPECT_NE(read_out, read_out_before) << "another window's hex lies under the pointer";
+  EXPECT_TRUE(ShowsTheLoadedWindow()) << "after the pointer's read-out";
+  EXPECT_TRUE(ShownBoxes().empty());
+}
+
+// The arrow keys do what the bar's arrows do: pressed on, the right arrow goes east round the world and
+// the left arrow west, past the seam, each window drawn whole; north-south the world has one band of
+// windows, so the up and down arrows stop at its edges and only move the view.
+TEST_F(WorldScrolling, TheArrowKeysScrollRoundTheWorldToo) {
+  MainMapWindow& window = *Form1;
+  ScrollBar& across = *window.HScroll1;
+  ScrollBar& down = *window.VScroll1;
+  for (const auto& [key, next] : std::vector<std::pair<int, int>>{{vbKeyRight, 2}, {vbKeyRight, 0}, {vbKeyLeft, 2}, {vbKeyLeft, 0}}) {
+    SCOPED_TRACE(std::string(key == vbKeyRight ? "right" : "left") + " to " + std::to_string(next));
+    PressUntilTheWindowChanges(key);
+    EXPECT_EQ(loaded_sector_col, next);
+    EXPECT_EQ(window.Label10->Caption(), LoadedWindowLabel());
+    EXPECT_EQ(view_left, across.Value());
+    EXPECT_TRUE(ShowsTheLoadedWindow());
+  }
+  LeaveTheBarAtItsEnd();
+  SendKey(window, vbKeyRight);
+  EXPECT_EQ(loaded_sector_col, 2) << "from the end the bar was left at";
+  EXPECT_TRUE(ShowsTheLoadedWindow());
+
+  const int16_t column = loaded_sector_col;
+  while (down.Value() < down.Max()) SendKey(window, vbKeyDown);
+  SendKey(window, vbKeyDown);
+  EXPECT_EQ(view_top, down.Max());
+  EXPECT_TRUE(ShowsTheLoadedWindow(true));
+  while (down.Value() > down.Min()) SendKey(window, vbKeyUp);
+  SendKey(window, vbKeyUp);
+  EXPECT_EQ(view_top, down.Min());
+  EXPECT_EQ(loaded_sector_col, column);
+  EXPECT_EQ(loaded_sector_row, 0);
+  EXPECT_TRUE(ShowsTheLoadedWindow(true));
+  EXPECT_TRUE(ShownBoxes().empty());
+}
+
+// A world whose window of 3 x 3 sectors is narrower and lower than the view, as on a wide screen: its
+// land and sea differ from window to window, and every hex is named after its world hex.
+class NarrowWorldWindow : public DemoMapWindow {
+ protected:
+  static constexpr WorldShape kShape{4, 5, 4, 3};  // windows of 12 x 9 hexes; sector rows 0 .. 4
+  void SetUp() override {
+    DemoMapWindow::SetUp();
+    WriteWorldFolder(kShape, [](DemoMap& map, int c, int r) {
+      for (int x = 1; x <= kShape.width; ++x)
+        for (int y = 1; y <= kShape.height; ++y)
+          if (((x + c * kShape.width) * 7 + (y + r * kShape.height) * 3) % 5 == 0) map.Kind(x, y) = 0;
+      ChooseTiles(map);
+    });
+    LoadWorldMapHeader();
+    turn = 1;
+    sector_col = sector_row = 0;
+    LoadWorldSector();
+    // The map window as it comes up for a world game, in play (the deployment's range view over).
+    show_range_buffer = 0;
+    Form1->LoadMapGraphics();
+    world_wraps = -1;
+    ASSERT_GT(view_columns, map_max_x);
+    ASSERT_GT(view_rows, map_max_y);
+    ASSERT_TRUE(ShowsTheLoadedWindow());
+  }
+  void TearDown() override {
+    DemoMapWindow::TearDown();
+    ForgetWorld();
+  }
+  // The read-out with the pointer over window hex (x, y) of the map picture.
+  static std::string ReadOutAt(int16_t x, int16_t y) {
+    int32_t px = 0, py = 0;
+    HexPicturePosition(x, y, px, py);
+    MouseMoveOn(*Form1->Picture1, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
+    return Form1->Label3->Caption();
+  }
+  // The name of the world hex under window hex (x, y) of the window loaded.
+  static std::string WorldNameOf(int x, int y) {
+    const int columns = kShape.columns * kShape.width;
+    const int wx = (x + loaded_sector_col * kShape.width - 1) % columns + 1;
+    return WorldHexName(wx, y + loaded_sector_row * kShape.height);
+  }
+};
+
+// Both bars start where the view stands, column and row 1, with a step left either way. Each arrow,
+// clicked or pressed, then moves the window two sectors round the world (north-south to its edge), and
+// the picture shows the new window whole, the hex under the pointer read out as the world hex it shows.
+TEST_F(NarrowWorldWindow, EveryArrowMovesTheWindowAndShowsItWhole) {
+  MainMapWindow& window = *Form1;
+  EXPECT_EQ(window.HScroll1->Value(), 1);
+  EXPECT_EQ(window.HScroll1->Max(), 2) << "the view's place lies inside the bar";
+  EXPECT_EQ(window.VScroll1->Value(), 1);
+  EXPECT_EQ(window.VScroll1->Max(), 2);
+  EXPECT_EQ(view_left, 1);
+  EXPECT_EQ(view_top, 1);
+
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    int col, row;  // the window then loaded
+  } steps[] = {
+      {"left arrow of the bar", [&] { ClickScrollBar(*window.HScroll1, ScrollBarPart::kArrowBefore); }, 2, 0},
+      {"right arrow of the bar", [&] { ClickScrollBar(*window.HScroll1, ScrollBarPart::kArrowAfter); }, 0, 0},
+      {"left arrow key", [&] { SendKey(window, vbKeyLeft); }, 2, 0},
+      {"right arrow key", [&] { SendKey(window, vbKeyRight); }, 0, 0},
+      {"down arrow key", [&] { SendKey(window, vbKeyDown); }, 0, 2},
+      {"up arrow of the bar", [&] { ClickScrollBar(*window.VScroll1, ScrollBarPart::kArrowBefore); }, 0, 0},
+  };
+  std::string read_out_before = ReadOutAt(3, 3);
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(loaded_sector_col, step.col);
+    EXPECT_EQ(loaded_sector_row, step.row);
+    EXPECT_EQ(window.Label10->Caption(), LoadedWindowLabel());
+    EXPECT_EQ(view_left, window.HScroll1->Value());
+    EXPECT_EQ(view_top, window.VScroll1->Value());
+    EXPECT_TRUE(ShowsTheLoadedWindow());
+    EXPECT_EQ(window.Label3->Caption(), "") << "nothing read out of the window left";
+    const std::string read_out = ReadOutAt(3, 3);
+    EXPECT_NE(read_out.find(WorldNameOf(3, 3)), std::string::npos) << read_out;
+    EXPECT_NE(read_out, read_out_before);
+    read_out_before = read_out;
+  }
+  // North-south the world ends: the down arrow takes the view to the bar's end, and no further.
+  SendKey(window, vbKeyDown);
+  ASSERT_EQ(loaded_sector_row, 2);
+  for (int press = 0; press < 4; ++press) SendKey(window, vbKeyDown);
+  EXPECT_EQ(loaded_sector_row, 2);
+  EXPECT_EQ(view_top, window.VScroll1->Max());
+  EXPECT_TRUE(ShownBoxes().empty());
+}
+
+// A window that cannot be read stops the scroll with a message naming its file: the window loaded
+// stays, shown where the bar now stands.
+TEST_F(NarrowWorldWindow, AWindowThatCannotLoadLeavesTheViewAsItWas) {
+  MainMapWindow& window = *Form1;
+  folder_.Write("world/s0200.map", "Version ");
+  ClickScrollBar(*window.HScroll1, ScrollBarPart::kArrowBefore);
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_NE(ShownBoxes()[0].prompt.find("s0200.map"), std::string::npos) << ShownBoxes()[0].prompt;
+  EXPECT_EQ(loaded_sector_col, 0);
+  EXPECT_EQ(sector_col, 0);
+  EXPECT_EQ(window.HScroll1->Value(), window.HScroll1->Min());
+  EXPECT_EQ(view_left, window.HScroll1->Value());
+  EXPECT_TRUE(ShowsTheLoadedWindow(true));
+}
+
+}  // namespace
