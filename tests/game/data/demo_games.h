@@ -60,9 +60,11 @@ class DemoGame : public testing::Test {
     }
     AnswerAsAPlayer();
   }
-  // From here on the player reads each waiting window, closes it with its OK and answers yes.
-  void AnswerAsAPlayer() {
-    OnModalShown([this](Form& form) {
+  // From here on the player reads each waiting window, closes it with its OK and answers yes; `first`,
+  // when given, sees each window before and answers it itself when it returns true.
+  void AnswerAsAPlayer(std::function<bool(Form&)> first = nullptr) {
+    OnModalShown([this, first](Form& form) {
+      if (first && first(form)) return;
       if (auto* question = dynamic_cast<ConfirmationWindow*>(&form)) {
         questions_.push_back(question->Label1->Caption());
         MouseDownOn(*question->Label3, vbLeftButton, 4, 4);

@@ -993,8 +993,8 @@ TEST_F(DemoSave, NumbersOutOfTheirMeaningAreRefusedAndWriteNothing) {
   }
 }
 
-// Values the rules give a meaning are kept: a unit of strength -300 is a destroyed one, and a turn
-// length of 0 stands for 1.
+// Values the rules give a meaning are kept: a unit of strength -300 is a destroyed one, a turn length
+// of 0 stands for 1, a negative move rate is an immobilized vehicle's, and the clock runs on past 9999.
 TEST_F(DemoSave, ValuesTheRulesGiveAMeaningAreKept) {
   std::string bytes = folder_.Read(kDemoSave);
   for (const ByteDamage& value : DemoSaveKeptValues()) bytes = WithDamage(bytes, value);
@@ -1002,6 +1002,9 @@ TEST_F(DemoSave, ValuesTheRulesGiveAMeaningAreKept) {
   Open("kept.sav");
   ASSERT_TRUE(Form1.Loaded());
   EXPECT_EQ(unit_table(1, UnitField::strength), -300);
+  EXPECT_EQ(unit_table(1, UnitField::move_rate), -6);
+  EXPECT_EQ(unit_equipment(17, 1), -6);
+  EXPECT_EQ(year, 12000);
   EXPECT_EQ(turn_length, 1);
   EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().back().prompt;
 }
