@@ -34,6 +34,15 @@ struct PlayedGame {
   std::vector<std::string> log;
 };
 
+// A test's name for a demo battle's file: its letters without the underscores and the extension
+// ("salt_coast.scn" gives "saltcoast").
+inline std::string DemoBattleTestName(const testing::TestParamInfo<const char*>& info) {
+  std::string name;
+  for (const char* c = info.param; *c != '\0' && *c != '.'; ++c)
+    if (*c != '_') name += *c;
+  return name;
+}
+
 class DemoGame : public testing::Test {
  protected:
   // Opens the demo battle `scenario` from the start window (or, with `campaign`, the first scenario

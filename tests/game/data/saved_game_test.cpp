@@ -938,14 +938,7 @@ class DemoSave : public testing::Test {
 
   // Opens `name` of "\sav\" from the start window's list of saved games (" Saved") or e-mail turns
   // (" Email Moves"), as a player does.
-  void Open(const std::string& name) {
-    const bool email = name.size() > 4 && name.substr(name.size() - 4) == ".eml";
-    ClickControl(*(email ? Form4->Label11 : Form4->Label7));
-    for (int i = 0; i < Form4->List1->ListCount(); ++i)
-      if (Form4->List1->List(i) == name) SelectListItem(*Form4->List1, i);
-    ASSERT_EQ(start_list_file, name);
-    ClickControl(*Form4->Label8);
-  }
+  void Open(const std::string& name) { OpenFromTheStartWindowList(name); }
   // Every file of the game folder with its bytes.
   std::map<std::string, std::string> FolderFiles() const {
     std::map<std::string, std::string> files;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/unit_tables_snapshot.h"
 #include "game/commands/deployment_window.h"
 #include "game/commands/hangar_deck.h"
 #include "game/commands/main_map_window.h"
@@ -178,12 +179,7 @@ class SavedInPlay : public DemoGame {
     CloseAllFiles();
     ShowStartWindowAtFirstStart();
     AnswerAsAPlayerWhoSaves();
-    const bool email = file.size() > 4 && file.substr(file.size() - 4) == ".eml";
-    ClickControl(*(email ? Form4->Label11 : Form4->Label7));
-    for (int i = 0; i < Form4->List1->ListCount(); ++i)
-      if (Form4->List1->List(i) == file) SelectListItem(*Form4->List1, i);
-    ASSERT_EQ(start_list_file, file);
-    ClickControl(*Form4->Label8);
+    OpenFromTheStartWindowList(file);
   }
 
   // Saves the game through the save window, opens the save from the start window and expects the game
@@ -213,17 +209,12 @@ int16_t EquipmentNamed(const std::string& name) {
 }
 
 // What the tables hold of every unit, as a fire may change them, to go back to between tries.
-struct UnitsAsTheyStood {
-  int16_t count = unit_count;
-  VbTable<int16_t> units = unit_table, equipment = unit_equipment, ground = ground_stack, air = air_stack;
+struct UnitsAsTheyStood : UnitTablesSnapshot {
   NationTables nations = NationRecord;
   SideTables sides = SideRecord;
+  UnitsAsTheyStood() { Take(); }
   void PutBack() const {
-    unit_count = count;
-    unit_table = units;
-    unit_equipment = equipment;
-    ground_stack = ground;
-    air_stack = air;
+    Restore();
     NationRecord = nations;
     SideRecord = sides;
   }
@@ -535,11 +526,6 @@ TEST_P(ComputerGameSaved, OpensAgainAtEverySidesEnd) {
 INSTANTIATE_TEST_SUITE_P(DemoBattles, ComputerGameSaved,
                          testing::Values("salt_coast.scn", "salt_coast_beachhead.scn", "velm_crossing.scn",
                                          "velmarch_occupation.scn", "harrow_ridge.scn"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           std::string name;
-                           for (const char* c = info.param; *c != '\0' && *c != '.'; ++c)
-                             if (*c != '_') name += *c;
-                           return name;
-                         });
+                         DemoBattleTestName);
 
 }  // namespace
