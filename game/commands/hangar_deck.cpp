@@ -55,6 +55,10 @@ void LoadUnitAboardTransport(int16_t C, int16_t u) {
   // arrivals. It goes to the front of the load, so that the units already aboard stay reachable.
   unit_table(u, UnitField::status) = -1;
   unit_table(u, UnitField::carrier) = C;
+  // A load of a ground vehicle, as a rider is: the unit names its vehicle, so that the validation of the
+  // units (at every save, load and end of a side) knows it aboard and leaves it there, and a loss takes
+  // it out of the vehicle's load rather than out of a hex it is not in.
+  unit_table(u, UnitField::mounted_on) = C;
   unit_table(u, UnitField::next_unit) = unit_table(C, UnitField::trans2);
   unit_table(C, UnitField::trans2) = u;
 }

@@ -12,6 +12,6 @@ std::vector<int16_t> DeckAircraft(int16_t c);
 // comes onto the carrier's hex (air chain), on the map, with no carrier. Nothing when a is not on c's
 // deck.
 void LaunchAircraft(int16_t c, int16_t a);
-// Puts unit u aboard transport C: u leaves its hex, is carried (status -1) by C and comes first in C's
-// load, the units C carried before behind it.
+// Puts unit u aboard transport C: u leaves its hex, is carried (status -1) by C, names C as its vehicle
+// (carrier and mounted_on) and comes first in C's load, the units C carried before behind it.
 void LoadUnitAboardTransport(int16_t C, int16_t u);

@@ -35,6 +35,7 @@
 #include "game/purchase/purchase_lists.h"
 #include "game/turns/history_log.h"
 #include "platform/forms/constants.h"
+#include "platform/runtime/numbers.h"
 #include "platform/runtime/random.h"
 
 namespace {
@@ -67,7 +68,8 @@ void ResearchFromReserve(int n) {
   FindCheapestEquipment(row, kInfantry, price);
   if (price <= 0) return;
   if (NationRecord.reserve_budget(n) > 10 * price) {
-    NationRecord.rd_level(n) += 1;
+    // Held within 16 bits as every investment's level is: a wrapped level would be a negative one.
+    NationRecord.rd_level(n) = ClampToInt16(NationRecord.rd_level(n) + 1);
     NationRecord.rd_progress(n) += 1.0f;
     NationRecord.reserve_budget(n) = static_cast<int16_t>(NationRecord.reserve_budget(n) - 100);
   }

@@ -7,6 +7,7 @@
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
 #include "game/data/reference_reader.h"
+#include "game/data/save_names.h"
 #include "game/data/tables.h"
 #include "platform/forms/list_box.h"
 #include "platform/runtime/data_file_error.h"
@@ -21,6 +22,10 @@ NationsFile ReadNationsFile(const std::string& path) {
   nations.tile_ids.assign(nations.count + 1u, 0);
   for (int i = 1; i <= nations.count; ++i) {
     nations.names[static_cast<size_t>(i)] = file.Text();
+    // A nation's name names its flag pictures and its lists, and travels in every saved game: the one
+    // rule for names that become files, as the order of battle's nation lines and the saved games keep it.
+    if (const std::string fault = PlainFileNameFault(nations.names[static_cast<size_t>(i)], "a nation's name"); !fault.empty())
+      file.Fail(fault);
     // The row kept is the tile number less one, so the number must leave room below it in 16 bits.
     nations.tile_ids[static_cast<size_t>(i)] = static_cast<int16_t>(file.Number("a tile number", -32767, 32767) - 1);
   }

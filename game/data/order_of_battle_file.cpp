@@ -80,7 +80,9 @@ OrderOfBattleUnit UnitLine(ReferenceReader& file, Layout layout, int a, int unit
   unit.strength = static_cast<int16_t>(file.Number("a strength", 1, 32767));
   // Digging in only ever adds to an entrenchment, and a move sets it to 0.
   unit.entrenchment = static_cast<int16_t>(file.Number("an entrenchment", 0, 32767));
-  unit.side = static_cast<int16_t>(file.Number("a unit's side", 1, sides));
+  // Side 0 is a unit of a nation standing aside: the game's validation gives a unit its nation's side,
+  // and the export writes it so.
+  unit.side = static_cast<int16_t>(file.Number("a unit's side", 0, sides));
   unit.nation = static_cast<int16_t>(file.Number("a unit's nation", 1, limits.nations));
   unit.uRec = static_cast<int16_t>(file.Number("an equipment number", 0, 32767));
   // Negative experience is the rules' own (a new unit in training starts below 0 and gains 50 a turn).

@@ -230,8 +230,10 @@ void Count(Io& io, T value, long long low, long long high, const char* what) {
 
 // ---- Checks of what the tables will be indexed with, and of the numbers that size loops -----------
 
-// Word 14 of a unit's equipment copy: the radius of its spotting box.
-constexpr int kSpottingWord = 14;
+// Words of a unit's equipment copy that size the sight and range rules: the radius of its spotting box,
+// and its move rate, which the leader phase and the repair of an immobilized vehicle copy into the
+// unit's own move rate.
+constexpr int kSpottingWord = 14, kMoveRateWord = 17;
 
 // The first unit of each hex's two chains must be a unit of the game (0 none). `ground_at` and `air_at`
 // are where the two tables begin.
@@ -260,27 +262,36 @@ void CheckUnits(const ByteReader& in, const SavedGame& g, std::size_t units_at, 
     const char* name;
     int low, high;
   };
-  const Bound bounds[] = {
+  // A vehicle immobilized by a hit keeps its equipment's move rate negative, and the leader phase gives
+  // the vehicle that rate: a move rate runs from minus the longest to the longest. Negative, it walks no
+  // ring of the range rules.
+  const Bound fields[] = {
       {UnitField::next_unit, "next unit", 0, uc},   {UnitField::mounted_on, "vehicle", 0, uc},
       {UnitField::trans1, "transport", 0, uc},      {UnitField::trans2, "load", 0, uc},
       {UnitField::carrier, "carrier", 0, uc},       {UnitField::cmdr, "commander", 0, uc},
       {UnitField::nation, "nation", 0, nc},         {UnitField::side, "side", 0, sc},
       {UnitField::clss, "class", 0, g.last_class_index}, {UnitField::uRec, "equipment record", 0, 32767},
-      {UnitField::move_rate, "move rate", 0, kLongestMoveRate},
+      {UnitField::move_rate, "move rate", -kLongestMoveRate, kLongestMoveRate},
+  };
+  const Bound words[] = {
+      {kSpottingWord, "spotting (word 14 of its equipment)", 0, kWidestSpottingRadius},
+      {kMoveRateWord, "equipment move rate (word 17 of its equipment)", -kLongestMoveRate, kLongestMoveRate},
   };
   for (int u = 1; u <= uc; ++u) {
     const std::string unit = "unit " + std::to_string(u) + "'s ";
-    for (const Bound& b : bounds) {
+    for (const Bound& b : fields) {
       const int value = g.unit_table(u, b.field);
       if (value >= b.low && value <= b.high) continue;
       // The message is only made for a value that is wrong: this runs for every field of every unit.
       RefuseOutside(in, units_at + 2 * (static_cast<std::size_t>(u) + (static_cast<std::size_t>(uc) + 1) * b.field),
                     value, b.low, b.high, unit + b.name);
     }
-    const int spotting = g.unit_equipment(kSpottingWord, u);
-    if (spotting < 0 || spotting > kWidestSpottingRadius)
-      RefuseOutside(in, equipment_at + 2 * (kSpottingWord + (kEquipmentWordMax + 1) * static_cast<std::size_t>(u)),
-                    spotting, 0, kWidestSpottingRadius, unit + "spotting (word 14 of its equipment)");
+    for (const Bound& b : words) {
+      const int value = g.unit_equipment(b.field, u);
+      if (value >= b.low && value <= b.high) continue;
+      RefuseOutside(in, equipment_at + 2 * (b.field + (kEquipmentWordMax + 1) * static_cast<std::size_t>(u)), value,
+                    b.low, b.high, unit + b.name);
+    }
   }
 }
 
@@ -443,7 +454,8 @@ void WalkSavedGame(Io& io, SavedGame& g) {
     }
   }
   io.Value(g.current_side, "the side to move");
-  Count(io, g.current_side, 0, sc, "the side to move");
+  // One past the last side: the save made between two turns, when every side had moved.
+  Count(io, g.current_side, 0, sc + 1, "the side to move");
   io.Value(g.weather, "the weather");
   io.Value(g.ground_condition, "the ground condition");
   io.Value(g.weather_zone, "the weather zone");

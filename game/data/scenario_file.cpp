@@ -53,7 +53,8 @@ ScenarioFile ReadScenarioFile(const std::string& path) {
   file.SkipLabel();
   scenario.politics_word = file.Text();
   file.SkipLabel();
-  scenario.scenario_type = file.Int16("the scenario type");
+  // A battle (0), a scenario of the campaign maps (1) or the world (2): the saved game holds no other.
+  scenario.scenario_type = static_cast<int16_t>(file.Number("the scenario type", 0, 2));
   if (file.AtEnd()) return scenario;
   scenario.has_equipment_set = true;
   scenario.equipment_set = CheckedName(file, "the equipment set");

@@ -307,12 +307,18 @@ bool StartWindow::OpenEmailTurn() {
   pbem_mode = -1;
   pbem_file = CheckedGamePath("\\sav\\" + start_list_file, "the start window's list");
   LoadSavedGame(pbem_file);
+  EndTheOpenedTurn();
+  return true;
+}
+
+void StartWindow::EndTheOpenedTurn() {
   ListFriendlyCarriers();
   ListSideAirfields();
   Form1->EndTurn();
+  // A game that ended in that turn has closed its map window: nothing is drawn into a new one.
+  if (!Form1.Loaded()) return;
   Form1->RedrawBuffers();
   Form1->BlitPic1();
-  return true;
 }
 
 bool StartWindow::OpenScenario() {
@@ -367,6 +373,13 @@ bool StartWindow::OpenSavedGame() {
   ShowMessageLine("Loading Saved Game");
   Label3->Refresh();
   LoadSavedGame(CheckedGamePath("\\sav\\" + start_list_file, "the start window's list"));
+  if (current_side > side_count) {
+    // The numbered save made between two turns, when every side had moved (a game the computer plays
+    // alone): no side is to move, and the game goes on to the new turn as it went on from there.
+    Label3->SetVisible(false);
+    EndTheOpenedTurn();
+    return true;
+  }
   current_nation = FirstNationOfSide(current_side);
   ListFriendlyCarriers();
   ListSideAirfields();

@@ -109,8 +109,11 @@ class StartWindow : public Form {
   // Starts the chosen scenario up to its deployment (ended at once when the computer plays every side);
   // false when it stopped (a world without its file, a scenario that could not be read).
   bool OpenScenario();
-  // Opens the chosen saved game where it was left.
+  // Opens the chosen saved game where it was left; the save made between two turns goes on to the new
+  // turn.
   bool OpenSavedGame();
+  // Ends the turn of the game just read at once, and play goes on with the next side.
+  void EndTheOpenedTurn();
   // Gives the pointer back and closes the start window, the last step of every opening.
   void FinishOpening();
 };

@@ -1,6 +1,5 @@
 #include "game/dialogs/game_options_window.h"
 
-#include <cmath>
 #include <limits>
 
 #include "game/data/carrier_lists.h"
@@ -330,13 +329,17 @@ void GameOptionsWindow::Text1_Change() {
 void GameOptionsWindow::Text3_Change() {
   const std::string typed = Text3->Text();
   const double number = Val(typed);
-  if (std::fabs(number) <= std::numeric_limits<float>::max()) {
+  // The computer's factor multiplies production and experience: the options file and the saved games
+  // hold it from 0 up, and refuse a negative one.
+  if (number >= 0 && number <= std::numeric_limits<float>::max()) {
     text3_accepted_ = typed;
     AI_Setting = static_cast<float>(number);
     return;
   }
   if (filling_) return;
-  MsgBox("\"" + typed + "\" cannot be taken: the number is too large for this box.", vbOKOnly);
+  MsgBox("\"" + typed + "\" cannot be taken: " +
+             (number < 0 ? "the factor is never below 0." : "the number is too large for this box."),
+         vbOKOnly);
   Text3->SetText(text3_accepted_);
 }
 

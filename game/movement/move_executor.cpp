@@ -32,6 +32,7 @@
 #include "game/movement/line_of_sight.h"
 #include "game/movement/map_facts.h"
 #include "game/movement/move_state.h"
+#include "game/movement/movement_range.h"
 #include "game/movement/sea_routes.h"
 #include "game/movement/route_field.h"
 #include "game/movement/threat_assessment.h"
@@ -204,8 +205,10 @@ class UnitMove {
     }
     if (NavalDepot() && dist_ > kFarDepotDistance) {
       MsgBox(kDepotMovingFar);
-      // Held within 16 bits: a depot sent far again and again never wraps to a negative rate.
-      F(u_, UnitField::move_rate) = ClampToInt16(4LL * F(u_, UnitField::move_rate));
+      // Four times as far, up to the longest rate the range rules use: a rate beyond it crosses no more
+      // of any map, and a depot sent far again and again never leaves a rate a saved game cannot hold.
+      const int rate = F(u_, UnitField::move_rate);
+      F(u_, UnitField::move_rate) = ClampToInt16(std::max(rate, std::min(4 * rate, kLongestMoveRate)));
       F(u_, UnitField::fired) = 1;
     }
     if (strategic_view_open == -1 && !InstantMode()) ShowHexOnMaps(X(), Y());

@@ -10,7 +10,8 @@
 
 // The longest move rate the range rules can use: the rings walked around a unit number its move rate,
 // and this many cross the largest map the map editor makes (2000 hexes a side) from any of its hexes.
-// The readers of saved games refuse a unit whose move rate lies beyond it.
+// The readers of saved games refuse a unit whose move rate lies beyond it either way (an immobilized
+// vehicle's is negative, down to minus its equipment's rate), and no rule raises a rate beyond it.
 inline constexpr int kLongestMoveRate = 1999;
 
 // Fills `maze` with the range of cur_unit and sets cur_layer_air (-1 for an air unit, else 0) and

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/data/read_bounds.h"
+
 // The name the next unit placed from the template gets (20 characters, blank-padded).
 extern std::string new_unit_name;
 // The unit active when the purchase window opened (0 none); under Prestige_Production 2 a bought unit
@@ -27,10 +29,9 @@ extern int16_t unit_made_by_rules;
 // unit is placed.
 void CreateUnitForRules(int16_t source, int16_t equipment, int16_t x, int16_t y, int16_t strength);
 
-// The most units a game can hold: unit indexes are 16-bit.
-inline constexpr int kMostUnits = 32767;
-// What a person is told when a placement would pass that number.
-inline constexpr const char* kNoRoomForUnits = "No more units can be placed: the game already holds 32767 units.";
+// What a person is told when a placement would pass the most units a game holds (kMostUnits, the
+// number the readers of saved games and orders of battle take).
+inline constexpr const char* kNoRoomForUnits = "No more units can be placed: the game already holds 32766 units.";
 
 // The unit index a new unit takes: the lowest index of a destroyed unit (strength below 1) that lies in
 // no hex chain, load or carrier deck, with every link other units keep to it cleared; else a new index

@@ -44,13 +44,14 @@ void AdvanceGameClock() {
   current_datetime = AddMinutes(current_datetime, RoundHalfEven(turn_length));
   day = static_cast<int16_t>(current_datetime.Day());
   month = static_cast<int16_t>(current_datetime.Month());
-  year = static_cast<int16_t>(current_datetime.Year());
+  // A clock run past the last year a 16-bit year holds stays at that year, never wrapping to a negative one.
+  year = ClampToInt16(current_datetime.Year());
   // The day shown never reads 31: it is the 1st of the next month (the clock itself keeps the 31st).
   if (day == 31) {
     day = 1;
     if (++month == 13) {
       month = 1;
-      ++year;
+      year = ClampToInt16(year + 1);
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "game/turns/research_phase.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "game/commands/game_messages.h"
@@ -94,8 +95,10 @@ void GrowProductionFactors() {
     const long long steps = RoundHalfEven(invested);
     for (long long k = 0; k < steps; ++k) {
       const long long die = Int(6 * Rnd() + 1);
-      NationRecord.production_factor(n) =
-          static_cast<float>(NationRecord.production_factor(n) * (1 + static_cast<double>(die) / 1000));
+      // Growth stops at the largest single: an infinite factor is no number a saved game keeps, and
+      // times a value of 0 it would be none at all.
+      NationRecord.production_factor(n) = static_cast<float>(std::min<double>(
+          NationRecord.production_factor(n) * (1 + static_cast<double>(die) / 1000), std::numeric_limits<float>::max()));
     }
     NationRecord.rd_progress(n) = 0;
   }

@@ -402,7 +402,10 @@ void MainMapWindow::RunTurnLoop() {
 
     for (;;) {
       // ---- End of the side that has moved ----
-      if (turn > 1) {
+      // A game opened from the save made between two turns (every side has moved, and the side to move
+      // stands past the last) has ended its sides already: it goes on at the passage to the new turn.
+      const bool a_side_has_moved = current_side <= side_count;
+      if (turn > 1 && a_side_has_moved) {
         if (const int16_t winner = SoleSideWithStrength(); winner != 0) {
           dialog_kind = 0;
           next_message_modal = 1;
@@ -418,7 +421,7 @@ void MainMapWindow::RunTurnLoop() {
         RunProductionPhase();
         turn = 1;
       }
-      if (AutoSave == 1 && turn >= 1) {
+      if (AutoSave == 1 && turn >= 1 && a_side_has_moved) {
         SaveAtSideChange(*this);
         if (left()) return;
       }
@@ -427,14 +430,14 @@ void MainMapWindow::RunTurnLoop() {
         RunComputerSides();
         if (left()) return;
       }
-      if (turn >= 1 && current_side >= 1) {
+      if (turn >= 1 && current_side >= 1 && a_side_has_moved) {
         FinalPhase();
         if (left()) return;
       }
       if (person_ended) KeepSightForMoves();
 
       // ---- Passage to the next side ----
-      ++current_side;
+      if (a_side_has_moved) ++current_side;
       if (current_side == 1 && turn == 1) ApplyScenarioSprFile();
       if (current_side > side_count) {
         bool anyone_plays = false;

@@ -56,11 +56,16 @@ inline const std::vector<ByteDamage>& DemoSaveDamages() {
       {"spotting 32767 of a unit of the side that plays next", kDemoEmail, 25, 2 * (14 + 76 * 18), 12036, 2, Int16Bytes(32767),
        {"unit 18's spotting (word 14 of its equipment) is 32767, outside 0 to 1999 (byte 12036)"}},
       {"move rate 32767", kDemoSave, 24, 2 * (1 + 43 * 47), 7640, 2, Int16Bytes(32767),
-       {"unit 1's move rate is 32767, outside 0 to 1999 (byte 7640)"}},
+       {"unit 1's move rate is 32767, outside -1999 to 1999 (byte 7640)"}},
+      {"move rate -32767", kDemoSave, 24, 2 * (1 + 43 * 47), 7640, 2, Int16Bytes(-32767),
+       {"unit 1's move rate is -32767, outside -1999 to 1999 (byte 7640)"}},
+      // The repair of an immobilized vehicle gives it its equipment's rate again.
+      {"an equipment move rate of 32767", kDemoSave, 25, 2 * (17 + 76 * 1), 9458, 2, Int16Bytes(32767),
+       {"unit 1's equipment move rate (word 17 of its equipment) is 32767, outside -1999 to 1999 (byte 9458)"}},
       {"day 0", kDemoSave, 42, 0, 17308, 1, std::string(1, 0), {"the day is 0, outside 1 to 31 (byte 17308)"}},
       {"day 45", kDemoSave, 42, 0, 17308, 1, std::string(1, 45), {"the day is 45, outside 1 to 31 (byte 17308)"}},
       {"month 13", kDemoSave, 43, 0, 17309, 1, std::string(1, 13), {"the month is 13, outside 1 to 12 (byte 17309)"}},
-      {"year -5", kDemoSave, 44, 0, 17310, 2, Int16Bytes(-5), {"the year is -5, outside 0 to 9999 (byte 17310)"}},
+      {"year -5", kDemoSave, 44, 0, 17310, 2, Int16Bytes(-5), {"the year is -5, outside 0 to 32767 (byte 17310)"}},
       {"turn 263 of 14", kDemoSave, 41, 0, 17306, 2, Int16Bytes(263), {"the turn is 263, outside 0 to 15 (byte 17306)"}},
       {"a negative turn", kDemoSave, 41, 0, 17306, 2, Int16Bytes(-1), {"the turn is -1, outside 0 to 15 (byte 17306)"}},
       {"-3 turns", kDemoSave, 46, 0, 17316, 2, Int16Bytes(-3), {"the last turn is -3, outside 1 to 32766 (byte 17316)"}},
@@ -92,11 +97,16 @@ inline const std::vector<ByteDamage>& DemoSaveDamages() {
 }
 
 // Values of the demo save the rules give a meaning, which the reader keeps: a unit of strength -300
-// (destroyed) and a turn length of 0 (which stands for 1).
+// (destroyed), a turn length of 0 (which stands for 1), a unit immobilized by a hit (its equipment's
+// move rate and, from its side's next leader phase, its own -6), and a date in the year 12000 (the
+// game's clock runs on, and the debug window sets any year a 16-bit year holds).
 inline const std::vector<ByteDamage>& DemoSaveKeptValues() {
   static const std::vector<ByteDamage> values = {
       {"unit 1 of strength -300", kDemoSave, 24, 2 * (1 + 43 * 3), 3856, 2, Int16Bytes(-300), {}},
       {"a turn length of 0", kDemoSave, 50, 2, 17324, 8, DoubleBytes(0), {}},
+      {"unit 1's move rate -6", kDemoSave, 24, 2 * (1 + 43 * 47), 7640, 2, Int16Bytes(-6), {}},
+      {"unit 1's equipment move rate -6", kDemoSave, 25, 2 * (17 + 76 * 1), 9458, 2, Int16Bytes(-6), {}},
+      {"the year 12000", kDemoSave, 44, 0, 17310, 2, Int16Bytes(12000), {}},
   };
   return values;
 }
@@ -107,7 +117,7 @@ inline const std::vector<TextDamage>& DemoOrderOfBattleDamages() {
       {"a turn length of -1440", "scenario/salt_coast.oob", "per turn\r\n1\r\n", "per turn\r\n-1440\r\n",
        {"the turn length is -1440, outside 0 to 527040"}},
       {"a start in the year -5", "scenario/salt_coast.oob", "12,3,1948", "12,3,-5",
-       {"the start year is -5, outside 0 to 9999"}},
+       {"the start year is -5, outside 0 to 32767"}},
       {"-3 turns", "scenario/salt_coast.oob", "Turns\r\n14", "Turns\r\n-3", {"the number of turns is -3, outside 1 to 32766"}},
       {"a unit of strength -300", "scenario/salt_coast.oob", "\"Expedition Staff\",5,13,4,",
        "\"Expedition Staff\",5,13,-300,", {"a strength is -300, outside 1 to 32767"}},

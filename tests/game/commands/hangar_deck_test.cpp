@@ -14,8 +14,10 @@
 #include "game/commands/main_map_window.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/options_file.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
+#include "game/data/unit_validation.h"
 #include "game/movement/carrier_decks.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/numbers.h"
@@ -162,22 +164,34 @@ TEST_F(HangarDeck, OnlyACarrierHasADeck) {
 }
 
 // A unit put aboard a rail transport leaves its hex and rides (status -1, not waiting off the map),
-// first in the load, the units aboard before it behind it.
+// first in the load, the units aboard before it behind it. The validation of the units, which runs at
+// every save and end of a side, leaves them aboard whether naval transports stay on the map or not.
 TEST(RailBoarding, TheBoardingUnitRidesFirstInTheLoad) {
-  MakeSmallWorld(4, 4, {{}, {}, {}});
-  SetUnitFields(1, {{clss, 15}, {move_mode, 9}, {strength, 10}});
-  PlaceUnitInHex(1, 1, 1);
-  PlaceUnitInHex(1, 1, 2);
-  PlaceUnitInHex(1, 1, 3);
-  LoadUnitAboardTransport(1, 2);
-  LoadUnitAboardTransport(1, 3);
-  EXPECT_EQ(ChainFrom(unit_table(1, trans2)), (std::vector<int>{3, 2}));
-  for (int u : {2, 3}) {
-    EXPECT_EQ(unit_table(u, status), -1) << u;
-    EXPECT_EQ(unit_table(u, carrier), 1) << u;
+  const uint8_t kept_naval_transport = Naval_Transport;
+  for (uint8_t naval_transport : {0, 1}) {
+    SCOPED_TRACE("Naval_Transport " + std::to_string(naval_transport));
+    Naval_Transport = naval_transport;
+    MakeSmallWorld(4, 4, {{}, {}, {}});
+    SetUnitFields(1, {{clss, 15}, {move_mode, 9}, {strength, 10}});
+    PlaceUnitInHex(1, 1, 1);
+    PlaceUnitInHex(1, 1, 2);
+    PlaceUnitInHex(1, 1, 3);
+    LoadUnitAboardTransport(1, 2);
+    LoadUnitAboardTransport(1, 3);
+    ValidateUnits();
+    EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().front().prompt;
+    EXPECT_EQ(ChainFrom(unit_table(1, trans2)), (std::vector<int>{3, 2}));
+    for (int u : {2, 3}) {
+      EXPECT_EQ(unit_table(u, status), -1) << u;
+      EXPECT_EQ(unit_table(u, carrier), 1) << u;
+      EXPECT_EQ(unit_table(u, mounted_on), 1) << u;
+      EXPECT_GT(unit_table(u, strength), 0) << u;
+    }
+    EXPECT_EQ(ChainFrom(ground_stack(1, 1)), (std::vector<int>{1}));
+    EraseAllGameTables();
+    ResetTestHooks();
   }
-  EXPECT_EQ(ChainFrom(ground_stack(1, 1)), (std::vector<int>{1}));
-  EraseAllGameTables();
+  Naval_Transport = kept_naval_transport;
 }
 
 }  // namespace

@@ -156,11 +156,6 @@ TEST_P(ComputerDemoPlay, TheComputerPlaysTheBattleToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(DemoBattles, ComputerDemoPlay,
                          testing::Values("salt_coast.scn", "salt_coast_beachhead.scn", "velm_crossing.scn",
                                          "velmarch_occupation.scn", "harrow_ridge.scn"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           std::string name;
-                           for (const char* c = info.param; *c != '\0' && *c != '.'; ++c)
-                             if (*c != '_') name += *c;
-                           return name;
-                         });
+                         DemoBattleTestName);
 
 }  // namespace

@@ -174,6 +174,17 @@ inline void EndDemoGame() {
   map_click_mode = 0;
 }
 
+// Opens `name` of "\sav\" from the start window's list of saved games (" Saved"), or of e-mail turns
+// (" Email Moves") for a name ending in ".eml", as a player does: the list, the file, Open.
+inline void OpenFromTheStartWindowList(const std::string& name) {
+  const bool email = name.size() > 4 && name.substr(name.size() - 4) == ".eml";
+  ClickControl(*(email ? Form4->Label11 : Form4->Label7));
+  for (int i = 0; i < Form4->List1->ListCount(); ++i)
+    if (Form4->List1->List(i) == name) SelectListItem(*Form4->List1, i);
+  ASSERT_EQ(start_list_file, name);
+  ClickControl(*Form4->Label8);
+}
+
 // The unit of the open game whose name begins with `name`; a missing one fails the test and gives 0.
 inline int UnitNamed(const std::string& name) {
   for (int16_t u = 1; u <= unit_count; ++u)

@@ -34,6 +34,15 @@ struct PlayedGame {
   std::vector<std::string> log;
 };
 
+// A test's name for a demo battle's file: its letters without the underscores and the extension
+// ("salt_coast.scn" gives "saltcoast").
+inline std::string DemoBattleTestName(const testing::TestParamInfo<const char*>& info) {
+  std::string name;
+  for (const char* c = info.param; *c != '\0' && *c != '.'; ++c)
+    if (*c != '_') name += *c;
+  return name;
+}
+
 class DemoGame : public testing::Test {
  protected:
   // Opens the demo battle `scenario` from the start window (or, with `campaign`, the first scenario
@@ -60,9 +69,11 @@ class DemoGame : public testing::Test {
     }
     AnswerAsAPlayer();
   }
-  // From here on the player reads each waiting window, closes it with its OK and answers yes.
-  void AnswerAsAPlayer() {
-    OnModalShown([this](Form& form) {
+  // From here on the player reads each waiting window, closes it with its OK and answers yes; `first`,
+  // when given, sees each window before and answers it itself when it returns true.
+  void AnswerAsAPlayer(std::function<bool(Form&)> first = nullptr) {
+    OnModalShown([this, first](Form& form) {
+      if (first && first(form)) return;
       if (auto* question = dynamic_cast<ConfirmationWindow*>(&form)) {
         questions_.push_back(question->Label1->Caption());
         MouseDownOn(*question->Label3, vbLeftButton, 4, 4);

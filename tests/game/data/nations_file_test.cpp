@@ -82,6 +82,8 @@ TEST(NationsFile, FaultsLeaveTheNationsAsTheyWere) {
       {"default/nations/nations.txt", "3\r\nAlvora,7\r\nBelmark,9\r\n", "nations.txt: ends before item"},
       {"default/nations/medals.txt", "Medals\r\nAlvora,1\r\n", "medals.txt: ends before item"},
       {"default/nations/nations.txt", "1\r\nAlvora,-32768\r\n", "a tile number is -32768, outside -32767 to 32767"},
+      // A name that is a path would be refused by the saved games that carry it, and names flag files.
+      {"default/nations/nations.txt", "1\r\nNorth/South,7\r\n", "a nation's name \"North/South\" is not a plain file name"},
   };
   for (const Case& c : cases) {
     DemoNationsSet folder;

@@ -940,14 +940,7 @@ class DemoSave : public testing::Test {
 
   // Opens `name` of "\sav\" from the start window's list of saved games (" Saved") or e-mail turns
   // (" Email Moves"), as a player does.
-  void Open(const std::string& name) {
-    const bool email = name.size() > 4 && name.substr(name.size() - 4) == ".eml";
-    ClickControl(*(email ? Form4->Label11 : Form4->Label7));
-    for (int i = 0; i < Form4->List1->ListCount(); ++i)
-      if (Form4->List1->List(i) == name) SelectListItem(*Form4->List1, i);
-    ASSERT_EQ(start_list_file, name);
-    ClickControl(*Form4->Label8);
-  }
+  void Open(const std::string& name) { OpenFromTheStartWindowList(name); }
   // Every file of the game folder with its bytes.
   std::map<std::string, std::string> FolderFiles() const {
     std::map<std::string, std::string> files;
@@ -995,8 +988,8 @@ TEST_F(DemoSave, NumbersOutOfTheirMeaningAreRefusedAndWriteNothing) {
   }
 }
 
-// Values the rules give a meaning are kept: a unit of strength -300 is a destroyed one, and a turn
-// length of 0 stands for 1.
+// Values the rules give a meaning are kept: a unit of strength -300 is a destroyed one, a turn length
+// of 0 stands for 1, a negative move rate is an immobilized vehicle's, and the clock runs on past 9999.
 TEST_F(DemoSave, ValuesTheRulesGiveAMeaningAreKept) {
   std::string bytes = folder_.Read(kDemoSave);
   for (const ByteDamage& value : DemoSaveKeptValues()) bytes = WithDamage(bytes, value);
@@ -1004,6 +997,9 @@ TEST_F(DemoSave, ValuesTheRulesGiveAMeaningAreKept) {
   Open("kept.sav");
   ASSERT_TRUE(Form1.Loaded());
   EXPECT_EQ(unit_table(1, UnitField::strength), -300);
+  EXPECT_EQ(unit_table(1, UnitField::move_rate), -6);
+  EXPECT_EQ(unit_equipment(17, 1), -6);
+  EXPECT_EQ(year, 12000);
   EXPECT_EQ(turn_length, 1);
   EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().back().prompt;
 }

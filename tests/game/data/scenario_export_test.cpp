@@ -284,6 +284,21 @@ TEST_F(ScenarioExport, TheOrderOfBattleReopensAsTheGameStood) {
   EXPECT_EQ(read(2, 1), 40);
 }
 
+// What play leaves in a game reads back from its export: a unit of the nation standing aside (the
+// validation of the units gives a unit its nation's side, 0 here) and a date the clock has run on to
+// past the year 9999.
+TEST_F(ScenarioExport, WhatPlayLeavesReadsBack) {
+  AddUnit("Guards", 1, 1, 1);
+  AddUnit("Neutral Garrison", 2, 2, 0, {{nation, 3}});
+  year = 12000;
+  ASSERT_TRUE(CreateScn("played_on"));
+  const OrderOfBattle oob = ReadBack("played_on");
+  ASSERT_EQ(oob.units.size(), 2u);
+  EXPECT_EQ(oob.units[1].side, 0);
+  EXPECT_EQ(oob.units[1].nation, 3);
+  EXPECT_EQ(oob.start_year, 12000);
+}
+
 // A name that is not a plain file name, or none at all, is refused and nothing is written.
 TEST_F(ScenarioExport, NamesThatAreNoPlainFileNameAreRefused) {
   AddUnit("Guards", 1, 1, 1);

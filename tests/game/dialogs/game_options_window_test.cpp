@@ -240,6 +240,14 @@ TEST_F(GameOptionsWindowTest, TheBoxesTakeTheirNumbers) {
   Retype(*w.Text4, "12.5");
   EXPECT_EQ(ai_experience_bonus, 12) << "rounded half to even";
   EXPECT_TRUE(ShownBoxes().empty());
+  // A negative computer's factor is refused, as the options file and the saved games refuse it: the box
+  // keeps what it took last ("-", read as 0).
+  Retype(*w.Text3, "-2");
+  EXPECT_EQ(AI_Setting, 0.0f);
+  EXPECT_EQ(w.Text3->Text(), "-");
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_NE(ShownBoxes()[0].prompt.find("\"-2\" cannot be taken: the factor is never below 0."), std::string::npos)
+      << ShownBoxes()[0].prompt;
 }
 
 TEST_F(GameOptionsWindowTest, ANumberBeyondSixteenBitsIsRefusedBeforeItIsStored) {

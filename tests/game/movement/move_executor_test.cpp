@@ -20,6 +20,7 @@
 #include "game/movement/ground_path.h"
 #include "game/movement/human_move.h"
 #include "game/movement/move_state.h"
+#include "game/movement/movement_range.h"
 #include "game/movement/route_field.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/support/move_world.h"
@@ -319,19 +320,27 @@ TEST_F(MoveExecutor, ShipsAndAircraft) {
   }
 }
 
-TEST_F(MoveExecutor, ADepotSentFarKeepsItsRateWithin16Bits) {
-  TearDown();
-  SetUp();
-  MakeMoveWorld(110, 3, {{}});
-  stack_limit = 10;
-  PlaceMover(kMover, 1, 1, 20000, 99, MoveMode::naval);
-  unit_table(kMover, UnitField::clss) = 18;
-  unit_equipment(9, kMover) = 3;
-  Move(105, 1);
-  ASSERT_FALSE(ShownBoxes().empty());
-  EXPECT_EQ(ShownBoxes().front().prompt, "Depot moving far ?");
-  EXPECT_EQ(MoverField(UnitField::move_rate), 32767);
-  EXPECT_EQ(MoverField(UnitField::fired), 1);
+// A naval depot sent far moves four times as far, up to the longest rate the range rules use (which a
+// saved game holds); a rate already beyond it is not lowered.
+TEST_F(MoveExecutor, ADepotSentFarMovesFourTimesAsFarUpToTheLongestRate) {
+  const struct {
+    int rate, after;
+  } cases[] = {{30, 120}, {600, kLongestMoveRate}, {20000, 20000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("rate " + std::to_string(c.rate));
+    TearDown();
+    SetUp();
+    MakeMoveWorld(110, 3, {{}});
+    stack_limit = 10;
+    PlaceMover(kMover, 1, 1, c.rate, 99, MoveMode::naval);
+    unit_table(kMover, UnitField::clss) = 18;
+    unit_equipment(9, kMover) = 3;
+    Move(105, 1);
+    ASSERT_FALSE(ShownBoxes().empty());
+    EXPECT_EQ(ShownBoxes().front().prompt, "Depot moving far ?");
+    EXPECT_EQ(MoverField(UnitField::move_rate), c.after);
+    EXPECT_EQ(MoverField(UnitField::fired), 1);
+  }
 }
 
 TEST_F(MoveExecutor, TheTargetKeepsItsWorldPlaceWhenTheWindowWrapped) {

@@ -268,8 +268,8 @@ TEST_F(NewUnitPlacement, ExperienceComesFromTheVeteranPoolThenTraining) {
   }
 }
 
-// What places nothing: a template below strength 1, and a game already holding 32767 units (with a
-// message); nothing is charged.
+// What places nothing: a template below strength 1, and a game already holding the most units a saved
+// game takes, 32766 (with a message); nothing is charged.
 TEST_F(NewUnitPlacement, NothingIsPlacedBelowStrengthOneOrBeyondTheLastIndex) {
   const int before = Points();
   Template(kRifles, 0);
@@ -278,6 +278,7 @@ TEST_F(NewUnitPlacement, NothingIsPlacedBelowStrengthOneOrBeyondTheLastIndex) {
   EXPECT_EQ(unit_count, 0);
   EXPECT_EQ(Points(), before);
 
+  ASSERT_EQ(kMostUnits, 32766);
   unit_count = kMostUnits;
   CreateUnitTables();
   for (int u = 1; u <= unit_count; ++u) unit_table(u, UnitField::strength) = 1;

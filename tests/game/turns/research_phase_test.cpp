@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -181,6 +182,12 @@ TEST_F(ResearchPhase, InvestmentRaisesTheProductionFactor) {
   RunResearchPhase();
   EXPECT_FLOAT_EQ(NationRecord.production_factor(1), 1.003f * 1.005f);
   EXPECT_FLOAT_EQ(NationRecord.rd_progress(1), 0);
+
+  // The growth stops at the largest single, never infinite: a saved game holds the factor.
+  NationRecord.production_factor(1) = std::numeric_limits<float>::max() / 1.002f;
+  NationRecord.rd_progress(1) = 3;
+  RunResearchPhase();
+  EXPECT_EQ(NationRecord.production_factor(1), std::numeric_limits<float>::max());
 
   scenario_type = 2;
   NationRecord.rd_progress(1) = 2;

@@ -124,8 +124,9 @@ TEST_F(TurnWorld, TheLoopKeepsTheGamesSeed) {
   EXPECT_EQ(next_draw[0], next_draw[1]);
 }
 
-// A new game turn: the clock moves on by the turn length (a 31st shown as the 1st of the next month),
-// victory points drift toward 0, objectives and airfields are held a turn longer.
+// A new game turn: the clock moves on by the turn length (a 31st shown as the 1st of the next month, a
+// year past 32767 as 32767), victory points drift toward 0, objectives and airfields are held a turn
+// longer.
 TEST_F(TurnWorld, ANewTurnMovesTheClockAndTheCounters) {
   struct Case {
     double length;
@@ -136,6 +137,9 @@ TEST_F(TurnWorld, ANewTurnMovesTheClockAndTheCounters) {
       {60, DateFromNumbers(1948, 3, 12, 6), DateFromNumbers(1948, 3, 12, 7), 12, 3, 1948},
       {1440, DateFromNumbers(1948, 3, 30, 6), DateFromNumbers(1948, 3, 31, 6), 1, 4, 1948},
       {1440, DateFromNumbers(1948, 12, 30, 6), DateFromNumbers(1948, 12, 31, 6), 1, 1, 1949},
+      // The clock runs on past the last year 16 bits hold; the year stays at it, never negative.
+      {1440, DateFromNumbers(32767, 12, 30, 6), DateFromNumbers(32767, 12, 31, 6), 1, 1, 32767},
+      {2880, DateFromNumbers(32767, 12, 30, 6), DateFromNumbers(32768, 1, 1, 6), 1, 1, 32767},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);

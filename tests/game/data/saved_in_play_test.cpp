@@ -1,0 +1,531 @@
+// Games saved in play open again. Each state the rules bring a demo battle into - a vehicle immobilized
+// by a hit and its side's next leader phase, riders mounted and let down, a unit aboard a train, the
+// cargo of a freighter and of a transport plane, aircraft on a carrier's deck, a leader killed, a
+// reinforcement still waiting, a side broken, a game past its last turn - is saved as a player saves it
+// (SAVE, YES, Save) and opened again from the start window's list of saved games with every table as it
+// was saved, and from its list of e-mail turns; and the seeded demo games, played hot-seat and by the
+// computer alone, are saved and opened again at every side's end.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/unit_tables_snapshot.h"
+#include "game/commands/deployment_window.h"
+#include "game/commands/hangar_deck.h"
+#include "game/commands/main_map_window.h"
+#include "game/computer/ai_step_log.h"
+#include "game/data/common_services.h"
+#include "game/data/equipment_file.h"
+#include "game/data/game_state.h"
+#include "game/data/hex_stacks.h"
+#include "game/data/instant_mode.h"
+#include "game/data/map_set.h"
+#include "game/data/options_file.h"
+#include "game/data/save_window.h"
+#include "game/data/saved_game.h"
+#include "game/data/side_files.h"
+#include "game/data/start_window.h"
+#include "game/data/tables.h"
+#include "game/dialogs/confirmation_window.h"
+#include "game/dialogs/message_window.h"
+#include "game/fire/fire_resolution.h"
+#include "game/fire/unit_elimination.h"
+#include "game/movement/carrier_decks.h"
+#include "game/movement/mounting.h"
+#include "game/purchase/new_unit_placement.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/label.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/runtime/file_system.h"
+#include "platform/runtime/paths.h"
+#include "platform/runtime/random.h"
+#include "tests/game/data/demo_files.h"
+#include "tests/game/data/demo_games.h"
+#include "tests/support/temp_game_folder.h"
+
+namespace {
+
+constexpr int kSaveButton = 12;
+constexpr int kIconWord = 23, kMoveRateWord = 17;
+
+int16_t& F(int u, int field) { return unit_table(u, field); }
+
+// True when unit u is a member of the chain that begins with `head`.
+bool InChain(int head, int u) {
+  return AnyUnitInChain(head, [u](int member) { return member == u; });
+}
+
+// Where two byte strings first differ ("" when they are equal).
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  if (a == b) return "";
+  size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first difference at byte " +
+         std::to_string(at);
+}
+
+// The tables of a saved game as the file holds them, less what the opening of a saved game works out
+// afresh: words 0 and 1 of each equipment copy (the counter row of the unit's nation and the
+// anti-aircraft value of its equipment record, read again from the equipment file) and each unit's
+// spotted mark (the lines of sight of the side to move, traced again).
+void LeaveOutWhatTheOpeningWorksOut(SavedGame& game) {
+  for (int u = 0; u <= game.unit_count; ++u) {
+    game.unit_equipment(0, u) = game.unit_equipment(1, u) = 0;
+    game.unit_table(u, UnitField::spotted) = 0;
+  }
+}
+
+
+// The saved game in `bytes` (the file at `path`), read as the start window reads it.
+SavedGame Decoded(const std::string& path, const std::string& bytes) {
+  MapSet map;
+  return DecodeSavedGame(path, bytes, GameFolderSources(), map);
+}
+
+// The open game's tables against those of the saved file: field by field for the units (a difference
+// named), then the whole layout.
+void ExpectTheTablesOf(const std::string& path, const std::string& bytes) {
+  SavedGame saved;
+  try {
+    saved = Decoded(path, bytes);
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << error.what();
+    return;
+  }
+  SavedGame open = CaptureSavedGame();
+  ASSERT_EQ(open.unit_count, saved.unit_count);
+  LeaveOutWhatTheOpeningWorksOut(open);
+  LeaveOutWhatTheOpeningWorksOut(saved);
+  int told = 0;
+  for (int u = 1; u <= saved.unit_count; ++u)
+    for (int f = 0; f < kUnitFieldCount; ++f)
+      if (open.unit_table(u, f) != saved.unit_table(u, f) && ++told <= 5)
+        ADD_FAILURE() << "unit " << u << " " << ReadUnitName(static_cast<int16_t>(u)) << " field " << f << ": saved "
+                      << saved.unit_table(u, f) << ", opened " << open.unit_table(u, f);
+  EXPECT_EQ(open.turn, saved.turn);
+  EXPECT_EQ(open.current_side, saved.current_side);
+  EXPECT_EQ(FirstDifference(EncodeSavedGame(open), EncodeSavedGame(saved)), "");
+}
+
+// The boxes shown that tell of a file refused, a save that failed, or units the validation of the units
+// found wrong (the news of play - reinforcements, a leader killed, a repair tried - is no fault).
+std::vector<std::string> FaultsShown() {
+  static const char* const kMarks[] = {"(byte ", "outside", "cannot be read", "not a plain", "not saved", "Error",
+                                       "error", "debug", "wrong hex", "map!", "map !", "possible error"};
+  std::vector<std::string> faults;
+  for (const ShownBox& box : ShownBoxes())
+    for (const char* mark : kMarks)
+      if (box.prompt.find(mark) != std::string::npos) {
+        faults.push_back(box.prompt);
+        break;
+      }
+  return faults;
+}
+
+class SavedInPlay : public DemoGame {
+ protected:
+  void SetUp() override { SetInstantMode(true); }
+
+  // From here on the player answers every window that waits, and in the save window clicks YES, types
+  // save_name_ and clicks Save; `also` sees each window first.
+  void AnswerAsAPlayerWhoSaves(std::function<void()> also = nullptr) {
+    AnswerAsAPlayer([this, also](Form& form) {
+      if (also) also();
+      auto* save = dynamic_cast<SaveWindow*>(&form);
+      if (!save) return false;
+      ClickControl(*save->Label3);  // YES: the name box shows
+      save->Text1->SetText(save_name_);
+      ClickControl(*save->Label4);  // Save
+      return true;
+    });
+  }
+
+  // Opens `battle` from the Battles list with the demo folder's options, as two people play it at one
+  // computer: each side deploys and clicks "Finished", and the first move over the map starts turn 1.
+  void OpenHotSeat(const std::string& battle) {
+    CopyDemoFiles(folder_.Path(), {"opt_set.txt"});
+    CopyDemoSounds(folder_.Path());
+    OpenDemoBattle(folder_.Path(), battle, false, [](Form& window) { HandEverySide(window, false); });
+    ASSERT_TRUE(Form1.Loaded());
+    CreateFolder(GamePath("\\sav"));
+    AnswerAsAPlayerWhoSaves();
+    for (int sides = 0; Form6.Loaded() && sides <= side_count; ++sides) ClickControl(*Form6->Label4);
+    ASSERT_FALSE(Form6.Loaded());
+    MouseMoveOn(*Form1->Picture1, 300, 200);
+    ASSERT_EQ(turn, 1);
+    ASSERT_EQ(current_side, 1);
+  }
+
+  // Saves the game as a player does, with the map window's SAVE, then YES and Save under `name`; gives
+  // the file's bytes ("" when nothing was saved).
+  std::string SaveThroughTheSaveWindow(const std::string& name) {
+    save_name_ = name;
+    MouseDownOn(*Form1->Label5[kSaveButton], vbLeftButton, 4, 4);
+    MouseUpOn(*Form1->Label5[kSaveButton], vbLeftButton, 4, 4);
+    const std::string path = GamePath("\\sav\\" + name + ".sav");
+    EXPECT_TRUE(FileExists(path)) << "SAVE, YES, Save wrote no " << path;
+    return FileExists(path) ? ReadWholeFile(path) : std::string();
+  }
+
+  // Leaves the game and, at a fresh start of the program, opens `file` of "\sav\" from the start
+  // window's list of saved games (" Saved") or of e-mail turns (" Email Moves"), as a player does.
+  void OpenFromTheStartWindow(const std::string& file) {
+    if (Form1.Loaded()) Form1->Unload();
+    CloseAllFiles();
+    ShowStartWindowAtFirstStart();
+    AnswerAsAPlayerWhoSaves();
+    OpenFromTheStartWindowList(file);
+  }
+
+  // Saves the game through the save window, opens the save from the start window and expects the game
+  // open with every table as it was saved, and no box that tells of a fault.
+  void SaveAndOpenAgain(const std::string& name) {
+    const std::string bytes = SaveThroughTheSaveWindow(name);
+    ASSERT_FALSE(bytes.empty());
+    OpenFromTheStartWindow(name + ".sav");
+    for (const std::string& fault : FaultsShown()) ADD_FAILURE() << name << ": " << fault;
+    ASSERT_TRUE(Form1.Loaded()) << name << " did not open";
+    ExpectTheTablesOf(GamePath("\\sav\\" + name + ".sav"), bytes);
+  }
+
+  std::string save_name_ = "unused";
+};
+
+// ---- States the rules reach -----------------------------------------------------------------------
+
+// The equipment record named `name` in the set's names file; 0 when none.
+int16_t EquipmentNamed(const std::string& name) {
+  for (int16_t n = 1; n < 200; ++n) {
+    std::string found = ReadEquipmentName(n);
+    if (TrimTrailingNullsAndSpaces(found) == name) return n;
+  }
+  ADD_FAILURE() << "no equipment " << name;
+  return 0;
+}
+
+// What the tables hold of every unit, as a fire may change them, to go back to between tries.
+struct UnitsAsTheyStood : UnitTablesSnapshot {
+  NationTables nations = NationRecord;
+  SideTables sides = SideRecord;
+  UnitsAsTheyStood() { Take(); }
+  void PutBack() const {
+    Restore();
+    NationRecord = nations;
+    SideRecord = sides;
+  }
+};
+
+// Side 1's Lancer Tanks fire on the Drusian scout cars three hexes away until a hit on the hull
+// immobilizes a car: the dice of each try drawn from a seed of their own, the units as they stood before
+// the shot between tries. Gives the immobilized unit (0 when no seed tried immobilized one).
+int ImmobilizeAScoutCar() {
+  constexpr int kRecon = 2;
+  const int lancers = UnitNamed("Alvoran Lancer Tanks");
+  int scouts = 0;
+  for (int u = 1; u <= unit_count && scouts == 0; ++u)
+    if (F(u, UnitField::side) == 2 && F(u, UnitField::clss) == kRecon && F(u, UnitField::status) == 0) scouts = u;
+  if (scouts == 0) return 0;
+  const UnitsAsTheyStood before;
+  for (uint64_t seed = 1; seed <= 3000; ++seed) {
+    before.PutBack();
+    SeedRandom(seed);
+    int16_t firer = static_cast<int16_t>(lancers), target = static_cast<int16_t>(scouts), mode = FireMode::ordered;
+    ResolveFire(firer, target, mode);
+    for (int u = 1; u <= unit_count; ++u)
+      if (F(u, UnitField::side) == 2 && F(u, UnitField::strength) > 0 && unit_equipment(kMoveRateWord, u) < 0)
+        return u;
+  }
+  return 0;
+}
+
+// One state of play: the battle it is reached in, the rules that reach it from the battle's turn 1
+// (hot-seat, side 1 to move) and what must hold of it, when it is saved and once it is open again.
+struct PlayState {
+  const char* what;
+  const char* battle;
+  std::function<std::function<void()>()> reach;  // returns the check of the state
+};
+
+const std::vector<PlayState>& PlayStates() {
+  static const std::vector<PlayState> states = {
+      {"a vehicle immobilized by a hit, then its side's leader phase", "salt_coast.scn",
+       [] {
+         const int u = ImmobilizeAScoutCar();
+         EXPECT_NE(u, 0) << "no shot immobilized a scout car";
+         // The end of side 1's turn: side 2's turn begins with its leader phase.
+         SendKey(*Form1, 'E');
+         EXPECT_EQ(current_side, 2);
+         return std::function<void()>([u] {
+           ASSERT_NE(u, 0);
+           EXPECT_LT(unit_equipment(kMoveRateWord, u), 0);
+           EXPECT_EQ(F(u, UnitField::move_rate), unit_equipment(kMoveRateWord, u)) << "the leader phase's rate";
+         });
+       }},
+      {"a rider let down from its trucks, another riding its lorries", "salt_coast.scn",
+       [] {
+         const int rifles = UnitNamed("2nd Estravan Rifles"), trucks = UnitNamed("Expedition Trucks");
+         const int reserve = UnitNamed("Velm Reserve Rifles"), lorries = UnitNamed("Coast Command Trucks");
+         MountDismount(static_cast<int16_t>(trucks));
+         return std::function<void()>([=] {
+           EXPECT_EQ(F(rifles, UnitField::status), 0);
+           EXPECT_EQ(F(rifles, UnitField::mounted_on), 0);
+           EXPECT_TRUE(InChain(ground_stack(F(trucks, UnitField::mapx), F(trucks, UnitField::mapy)), rifles));
+           EXPECT_EQ(F(reserve, UnitField::status), -1);
+           EXPECT_EQ(F(reserve, UnitField::mounted_on), lorries);
+           EXPECT_EQ(F(lorries, UnitField::trans2), reserve);
+         });
+       }},
+      {"a rider on its horses", "harrow_ridge.scn",
+       [] {
+         const int lancers = UnitNamed("Corvenian Lancers"), horses = UnitNamed("Lancer Draft Horses");
+         MountDismount(static_cast<int16_t>(lancers));
+         return std::function<void()>([=] {
+           EXPECT_EQ(F(lancers, UnitField::status), -1);
+           EXPECT_EQ(F(horses, UnitField::trans2), lancers);
+           EXPECT_EQ(unit_equipment(kIconWord, horses), unit_equipment(41, lancers)) << "drawn as the rider";
+         });
+       }},
+      {"a unit aboard a train", "velm_crossing.scn",
+       [] {
+         // Under "Rail Units", the rail click on the train's hex boards it.
+         Rail_Movement_Rule = 1;
+         const int rifles = UnitNamed("Alvoran Rifles"), train = UnitNamed("Velm Troop Train");
+         LoadUnitAboardTransport(static_cast<int16_t>(train), static_cast<int16_t>(rifles));
+         return std::function<void()>([=] {
+           EXPECT_EQ(F(rifles, UnitField::status), -1);
+           EXPECT_GT(F(rifles, UnitField::strength), 0);
+           EXPECT_EQ(F(train, UnitField::trans2), rifles);
+         });
+       }},
+      // No command puts a unit aboard a ship or a plane yet: the cargo is linked as the validation of
+      // the units knows a naval or air transport's cargo (the unit carried names the transport, the
+      // transport its cargo).
+      {"the cargo of a freighter", "salt_coast.scn",
+       [] {
+         const int vess = UnitNamed("Transport Vess"), rifles = UnitNamed("1st Estravan Rifles");
+         UnlinkUnitFromHex(static_cast<int16_t>(rifles));
+         F(rifles, UnitField::status) = -1;
+         F(rifles, UnitField::carrier) = static_cast<int16_t>(vess);
+         F(rifles, UnitField::mapx) = F(vess, UnitField::mapx);
+         F(rifles, UnitField::mapy) = F(vess, UnitField::mapy);
+         F(vess, UnitField::trans1) = static_cast<int16_t>(rifles);
+         return std::function<void()>([=] {
+           EXPECT_EQ(F(rifles, UnitField::status), -1);
+           EXPECT_GT(F(rifles, UnitField::strength), 0);
+           EXPECT_EQ(F(vess, UnitField::trans1), rifles);
+         });
+       }},
+      {"the cargo of a transport plane", "salt_coast.scn",
+       [] {
+         const int rifles = UnitNamed("1st Estravan Rifles");
+         const int16_t x = F(rifles, UnitField::mapx), y = F(rifles, UnitField::mapy);
+         const int16_t gull = EquipmentNamed("Gull Transport Plane");
+         F(0, UnitField::side) = 1;
+         F(0, UnitField::nation) = F(rifles, UnitField::nation);
+         F(0, UnitField::uRec) = gull;
+         F(0, UnitField::clss) = 16;
+         CreateUnitForRules(0, gull, x, y, 4);
+         const int plane = cur_unit;
+         cur_unit = 0;
+         // A plane fresh from its field: full tanks, so that it flies on through the turn's end.
+         F(plane, UnitField::fuel) = F(plane, UnitField::max_fuel);
+         UnlinkUnitFromHex(static_cast<int16_t>(rifles));
+         F(rifles, UnitField::status) = -1;
+         F(rifles, UnitField::carrier) = static_cast<int16_t>(plane);
+         F(plane, UnitField::trans1) = static_cast<int16_t>(rifles);
+         return std::function<void()>([=] {
+           ASSERT_NE(plane, 0);
+           EXPECT_EQ(F(plane, UnitField::clss), 16);
+           EXPECT_EQ(F(rifles, UnitField::status), -1);
+           EXPECT_GT(F(rifles, UnitField::strength), 0);
+           EXPECT_EQ(F(plane, UnitField::trans1), rifles);
+         });
+       }},
+      {"aircraft on a carrier's deck", "salt_coast.scn",
+       [] {
+         const int meridian = UnitNamed("ESS Meridian"), fighters = UnitNamed("Meridian Air Group");
+         LandAircraftOnCarrier(static_cast<int16_t>(fighters), static_cast<int16_t>(meridian));
+         return std::function<void()>([=] {
+           EXPECT_EQ(F(fighters, UnitField::status), -1);
+           EXPECT_EQ(DeckAircraft(static_cast<int16_t>(meridian)), std::vector<int16_t>{static_cast<int16_t>(fighters)});
+         });
+       }},
+      // Alone on the field, with nowhere to escape to, the leader is killed.
+      {"a leader killed", "salt_coast.scn",
+       [] {
+         const int brask = UnitNamed("Major Anton Brask");
+         std::vector<int> others;
+         for (int u = 1; u <= unit_count; ++u)
+           if (u != brask && F(u, UnitField::side) == 2) {
+             others.push_back(u);
+             F(u, UnitField::side) = 0;
+           }
+         int16_t leader = static_cast<int16_t>(brask);
+         EliminateUnit(leader);
+         for (int u : others) F(u, UnitField::side) = 2;
+         return std::function<void()>([=] {
+           EXPECT_EQ(F(brask, UnitField::strength), 0);
+           EXPECT_EQ(F(brask, UnitField::status), -2);
+           EXPECT_FALSE(InChain(ground_stack(F(brask, UnitField::mapx), F(brask, UnitField::mapy)), brask));
+         });
+       }},
+      {"a reinforcement still waiting", "salt_coast.scn",
+       [] {
+         const int reserve = UnitNamed("Estravan Reserve");
+         return std::function<void()>([=] {
+           EXPECT_EQ(F(reserve, UnitField::status), -2);
+           EXPECT_GT(F(reserve, UnitField::EnterTurn), turn);
+         });
+       }},
+      // The coast command has lost far more than it has left: at the start of its second turn it breaks,
+      // its units go, and the expedition is left alone on the field.
+      {"a broken side", "salt_coast.scn",
+       [] {
+         for (int n = 1; n <= nation_count; ++n)
+           if (NationRecord.side(n) == 2) NationRecord.factors_lost(n, 0) = 10000;
+         for (int ends = 0; ends < 3 && Form1.Loaded(); ++ends) SendKey(*Form1, 'E');
+         return std::function<void()>([] {
+           EXPECT_EQ(turn, 3);
+           EXPECT_EQ(current_side, 1);
+           for (int u = 1; u <= unit_count; ++u) {
+             if (F(u, UnitField::side) != 2) continue;
+             EXPECT_LE(F(u, UnitField::strength), 0) << ReadUnitName(static_cast<int16_t>(u));
+           }
+         });
+       }},
+      {"a game past its last turn", "salt_coast.scn",
+       [] {
+         turn = last_turn;
+         for (int ends = 0; ends < 2 && Form1.Loaded(); ++ends) SendKey(*Form1, 'E');
+         return std::function<void()>([] {
+           EXPECT_EQ(turn, last_turn + 1);
+           EXPECT_EQ(current_side, 1);
+         });
+       }},
+  };
+  return states;
+}
+
+// Each state, reached by the rules in a battle played hot-seat, is saved through the save window and
+// opens from the start window with the same tables, the same turn and the same side to move; opened as
+// an e-mail turn it plays on. No box tells of a file refused or of units found wrong.
+TEST_F(SavedInPlay, EveryStateOfPlayOpensAgain) {
+  for (const PlayState& state : PlayStates()) {
+    SCOPED_TRACE(state.what);
+    OpenHotSeat(state.battle);
+    if (HasFatalFailure()) return;
+    const std::function<void()> check = state.reach();
+    check();
+    for (const std::string& fault : FaultsShown()) ADD_FAILURE() << "in play: " << fault;
+    SaveAndOpenAgain("state");
+    if (HasFatalFailure()) return;
+    check();
+
+    // The same file as an e-mail turn: it opens, and the turn is ended at once.
+    const std::string bytes = ReadWholeFile(GamePath("\\sav\\state.sav"));
+    WriteWholeFile(GamePath("\\sav\\state.eml"), bytes);
+    OpenFromTheStartWindow("state.eml");
+    for (const std::string& fault : FaultsShown()) ADD_FAILURE() << "e-mail turn: " << fault;
+    EndDemoGame();
+    std::filesystem::remove_all(folder_ / "sav");
+  }
+}
+
+// ---- The demo games saved at every side's end --------------------------------------------------------
+
+// Every battle of the Battles list played hot-seat with the demo folder's options for two turns: at the
+// end of each side's turn the game is saved through the save window, opened from the start window with
+// the same tables, and played on from there.
+TEST_F(SavedInPlay, HotSeatGamesOpenAgainAtEverySidesEnd) {
+  for (const char* battle : {"salt_coast.scn", "salt_coast_beachhead.scn", "velm_crossing.scn", "velmarch_occupation.scn",
+                             "harrow_ridge.scn"}) {
+    SCOPED_TRACE(battle);
+    OpenHotSeat(battle);
+    if (HasFatalFailure()) return;
+    int ends = 0;
+    for (; turn <= 2 && ends < 20 && Form1.Loaded(); ++ends) {
+      const std::string name = "t" + std::to_string(turn) + "s" + std::to_string(current_side);
+      SaveAndOpenAgain(name);
+      if (HasFatalFailure()) return;
+      SendKey(*Form1, 'E');
+    }
+    EXPECT_EQ(turn, 3);
+    EXPECT_GE(ends, 4) << "two turns of at least two sides";
+    EndDemoGame();
+    std::filesystem::remove_all(folder_ / "sav");
+  }
+}
+
+// Every battle played by the computer on every side from one seed, with the demo folder's options and
+// the automatic saves on: each save made at a side's end is read back whole by the saved-game reader as
+// soon as it is written, and the last save of each name opens from the start window with the tables it
+// holds. The save made between two turns (every side has moved) opens and goes on to the next turn.
+class ComputerGameSaved : public SavedInPlay, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ComputerGameSaved, OpensAgainAtEverySidesEnd) {
+  const char* battle = GetParam();
+  CopyDemoFiles(folder_.Path(), {"opt_set.txt"});
+  OpenIn(folder_.Path(), battle, false, true);
+  ASSERT_TRUE(Form1.Loaded());
+  CreateFolder(GamePath("\\sav"));
+  AutoSave = 1;
+  // Each save of the folder as last read, and how many were read. The saves are written at a side's end,
+  // so the folder is looked at again once the turn or the side to move has changed.
+  std::map<std::string, std::string> last;
+  int reads = 0, seen_turn = -1, seen_side = -1;
+  auto read_new_saves = [&] {
+    if (turn == seen_turn && current_side == seen_side) return;
+    seen_turn = turn;
+    seen_side = current_side;
+    for (const std::string& file : ListFiles(GamePath("\\sav"), "*.sav")) {
+      const std::string path = GamePath("\\sav\\" + file);
+      const std::string bytes = ReadWholeFile(path);
+      if (last[file] == bytes) continue;
+      last[file] = bytes;
+      ++reads;
+      try {
+        EXPECT_EQ(FirstDifference(EncodeSavedGame(Decoded(path, bytes)), bytes), "") << file;
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << "turn " << turn << ": " << error.what();
+      }
+    }
+  };
+  AnswerAsAPlayerWhoSaves(read_new_saves);
+  RecordAiSteps(true);
+  OnAiStepNoted([&](const std::string&) { read_new_saves(); });
+  StartTurnOne();
+  RecordAiSteps(false);
+  seen_turn = -1;
+  read_new_saves();
+  EXPECT_GE(reads, turn) << "a save at every side's end";
+  for (const std::string& fault : FaultsShown()) ADD_FAILURE() << fault;
+  bool between_turns = false;
+  for (const auto& [file, bytes] : last) {
+    SCOPED_TRACE(file);
+    const std::string path = GamePath("\\sav\\" + file);
+    WriteWholeFile(path, bytes);
+    const SavedGame saved = Decoded(path, bytes);
+    OpenFromTheStartWindow(file);
+    for (const std::string& fault : FaultsShown()) ADD_FAILURE() << fault;
+    if (saved.current_side > saved.side_count) {
+      between_turns = true;
+      EXPECT_TRUE(!Form1.Loaded() || turn > saved.turn) << "the next turn is played";
+      continue;
+    }
+    ASSERT_TRUE(Form1.Loaded());
+    ExpectTheTablesOf(path, bytes);
+  }
+  EXPECT_TRUE(between_turns) << "a save between two turns";
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoBattles, ComputerGameSaved,
+                         testing::Values("salt_coast.scn", "salt_coast_beachhead.scn", "velm_crossing.scn",
+                                         "velmarch_occupation.scn", "harrow_ridge.scn"),
+                         DemoBattleTestName);
+
+}  // namespace
