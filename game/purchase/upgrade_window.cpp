@@ -39,8 +39,6 @@ constexpr int kReconWord = 14;
 // What the transport cell lists: no class, since no transport is offered here.
 constexpr int kNoClass = -1;
 constexpr int32_t kTextColour = kPageTextColour;
-// The names under the candidate cells are cut to this many characters.
-constexpr size_t kUnitNameLength = 12;
 // UPGRADE as designed, before a candidate is priced.
 constexpr int32_t kDesignedUpgradeColour = 0x00808080;
 constexpr const char* kTargetTypes[] = {"Soft", "Hard", "Air", "Naval"};
@@ -160,7 +158,7 @@ void UpgradeWindow::FillUpgradeChoices() {
   for (int k = 0; k < kUnitCells; ++k) Label14[k]->SetCaption("");
   CollectClassRows(chosen_class, class_equipment, class_equipment_names);
   const int c =
-      ShowEquipmentPage(Label18, Label14, kUnitCells, class_equipment, class_equipment_names, unit_page, kUnitNameLength, false);
+      ShowEquipmentPage(Label18, Label14, kUnitCells, class_equipment, class_equipment_names, unit_page, false);
   if (Visible()) Refresh();
   Label12->SetVisible(c > kUnitCells);
 }
