@@ -7,6 +7,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/text_codec.h"
+#include "platform/forms/internal/text_watch.h"
 
 namespace {
 // Takes a click anywhere on the control, not only on its box and caption.
@@ -33,6 +34,7 @@ const std::string& CheckBox::Caption() const { return caption_; }
 void CheckBox::SetCaption(const std::string& caption) {
   caption_ = caption;
   static_cast<QCheckBox*>(Peer().widget)->setText(ToQt(caption, true));
+  NoteTextMayShow(*this);
 }
 int CheckBox::Value() const {
   switch (static_cast<QCheckBox*>(Peer().widget)->checkState()) {

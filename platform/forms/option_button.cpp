@@ -1,10 +1,13 @@
 #include "platform/forms/option_button.h"
 
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "platform/forms/form.h"
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/text_codec.h"
+#include "platform/forms/internal/text_watch.h"
 
 namespace {
 // Takes a click anywhere on the control, not only on its circle and caption.
@@ -31,6 +34,7 @@ const std::string& OptionButton::Caption() const { return caption_; }
 void OptionButton::SetCaption(const std::string& caption) {
   caption_ = caption;
   static_cast<QRadioButton*>(Peer().widget)->setText(ToQt(caption, true));
+  NoteTextMayShow(*this);
 }
 bool OptionButton::Value() const { return static_cast<QRadioButton*>(Peer().widget)->isChecked(); }
 void OptionButton::SetValue(bool value) {
@@ -48,3 +52,11 @@ void OptionButton::SetValue(bool value) {
 }
 
 bool OptionButton::SelectionByCode() const { return by_code_; }
+
+TextExtent OptionButton::TextRoom() const {
+  const QWidget* button = Peer().widget;
+  QStyleOptionButton option;
+  option.initFrom(button);
+  const QRect caption = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+  return {caption.width(), caption.height()};
+}

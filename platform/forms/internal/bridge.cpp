@@ -11,6 +11,7 @@
 #include "platform/forms/internal/keys.h"
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/text_codec.h"
+#include "platform/forms/internal/text_watch.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ bool EventsReach(const Form& form) { return form.Peer().loaded && !form.Peer().d
 
 void RepaintNow(QWidget* widget) {
   if (!widget || !widget->isVisible()) return;
+  CheckNotedTexts();  // what the repaint shows
   const bool opaque = widget->autoFillBackground() || widget->testAttribute(Qt::WA_OpaquePaintEvent);
   if (!opaque && widget->parentWidget()) {
     // What shows through a transparent control is repainted with it.

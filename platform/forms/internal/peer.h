@@ -36,6 +36,7 @@ struct ControlPeer {
   int mouse_pointer = 0;
   std::string tool_tip;
   std::string tag;
+  bool text_noted = false;     // waits for the watch over cut texts to check it
 };
 
 // The persistent image of a window or picture box.
