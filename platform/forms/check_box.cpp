@@ -1,8 +1,6 @@
 #include "platform/forms/check_box.h"
 
 #include <QCheckBox>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include "platform/forms/form.h"
 #include "platform/forms/internal/peer.h"
@@ -54,9 +52,6 @@ void CheckBox::SetValue(int value) {
 bool CheckBox::SelectionByCode() const { return by_code_; }
 
 TextExtent CheckBox::TextRoom() const {
-  const QWidget* box = Peer().widget;
-  QStyleOptionButton option;
-  option.initFrom(box);
-  const QRect caption = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-  return {caption.width(), caption.height()};
+  const QSize room = CaptionRoomBesideBox(Peer().widget, QStyle::SE_CheckBoxContents);
+  return {room.width(), room.height()};
 }

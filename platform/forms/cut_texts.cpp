@@ -93,8 +93,8 @@ void ForgetNoted() {
 
 std::string HowControlCutsText(const Control& control, const std::string& whole) {
   if (Blank(whole)) return "";
-  // A line break at the end starts a line that shows nothing.
-  const std::string text = whole.substr(0, whole.find_last_not_of("\r\n") + 1);
+  // Blanks and line breaks at the end show nothing.
+  const std::string text = whole.substr(0, whole.find_last_not_of(" \t\r\n") + 1);
   const TextExtent room = control.TextRoom();
   // Only a label wraps its text; the others keep it on one line.
   const bool wraps = dynamic_cast<const Label*>(&control) != nullptr;

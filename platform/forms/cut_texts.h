@@ -20,7 +20,8 @@ struct CutText {
   std::string how;      // how it was cut, in pixels of the control's font
 };
 
-// How `control` cuts `text` (its caption, or a row of a list): "" when it shows it whole.
+// How `control` cuts `text` (its caption, or a row of a list): "" when it shows it whole. Blanks and
+// line breaks at its end show nothing and are not measured.
 std::string HowControlCutsText(const Control& control, const std::string& text);
 // Every text the visible controls of a shown window cut now.
 std::vector<CutText> CutTextsOf(const Form& form);

@@ -127,14 +127,16 @@ void ListBox::SetTopIndex(int index) {
 }
 bool ListBox::SelectionByCode() const { return by_code_; }
 
-TextExtent ListBox::TextRoom() const {
+TextExtent ListBox::TextRoom() const { return RowTextRoom(ListCount()); }
+
+TextExtent ListBox::RowTextRoom(int rows) const {
   QListWidget* list = Widget(*this);
   const QRect inner = list->contentsRect();
   const int row_height = list->count() > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height();
   // The scroll bar shows once the rows overflow; worked out here, since the view shows or hides it
   // only when it next lays its rows out.
   int width = inner.width();
-  if (list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && list->count() * row_height > inner.height())
+  if (list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && rows * row_height > inner.height())
     width -= list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
   // A row's text keeps a margin on either side, as the view draws it.
   const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;

@@ -1,8 +1,6 @@
 #include "platform/forms/option_button.h"
 
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include "platform/forms/form.h"
 #include "platform/forms/internal/peer.h"
@@ -54,9 +52,6 @@ void OptionButton::SetValue(bool value) {
 bool OptionButton::SelectionByCode() const { return by_code_; }
 
 TextExtent OptionButton::TextRoom() const {
-  const QWidget* button = Peer().widget;
-  QStyleOptionButton option;
-  option.initFrom(button);
-  const QRect caption = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
-  return {caption.width(), caption.height()};
+  const QSize room = CaptionRoomBesideBox(Peer().widget, QStyle::SE_RadioButtonContents);
+  return {room.width(), room.height()};
 }

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QStyleOptionButton>
 
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
@@ -134,6 +135,12 @@ void RepaintNow(QWidget* widget) {
   } else {
     widget->repaint();
   }
+}
+
+QSize CaptionRoomBesideBox(const QWidget* button, QStyle::SubElement contents) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  return button->style()->subElementRect(contents, &option, button).size();
 }
 
 Qt::CursorShape CursorOf(int pointer) {
