@@ -225,10 +225,7 @@ void DebugWindow::ValidateUnits() { ::ValidateUnits(); }
 void DebugWindow::ReDeploy() { ::ReDeploy(); }
 
 void DebugWindow::ChangeDate() {
-  if (Form1.Loaded()) {
-    Form1->Label7->SetCaption(TurnBannerText());
-    Form1->Label7->Refresh();
-  }
+  if (Form1.Loaded()) ShowDateBanner(TurnBannerText());
   if (year_cap < year) year_cap = year;
 }
 
