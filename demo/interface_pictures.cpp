@@ -212,8 +212,9 @@ DemoPicture DrawPurchaseBackground() {
   }
   for (int k = 0; k < 6; ++k) panel.FillRect(178 + (k % 2) * 105, 24 + (k / 2) * 86, 100, 84, Shade(kPanel, -0.5));
   for (int k = 0; k < 4; ++k) panel.FillRect(178 + (k % 2) * 105, 322 + (k / 2) * 80, 100, 78, Shade(kPanel, -0.5));
-  panel.FillRect(596, 302, 198, 272, Shade(kPanel, -0.4));
-  panel.Line(398, 300, 794, 300, Shade(kPanel, 0.4), 1);
+  panel.FillRect(596, 306, 198, 268, Shade(kPanel, -0.4));
+  // The divider runs between the unit's last special line (down to 302) and the transport's rows (from 306).
+  panel.Line(398, 304, 794, 304, Shade(kPanel, 0.4), 1);
   return panel;
 }
 

@@ -103,9 +103,10 @@ RecordEditorWindow::RecordEditorWindow() {
   Label9->SetCaption("uses fuel");
   SurfaceAirLabel = Add<Label>("SurfaceAirLabel", kListsLeft, kFieldsTop + 360, 70, 18);
   SurfaceAirLabel->SetCaption("Field 15:");
-  Label5 = Add<Label>("Label5", kListsLeft + 72, kFieldsTop + 360, 50, 18);
+  // Wide enough for their captions in bold, which the pointer over them gives.
+  Label5 = Add<Label>("Label5", kListsLeft + 72, kFieldsTop + 360, 56, 18);
   Label5->SetCaption("Surface");
-  Label6 = Add<Label>("Label6", kListsLeft + 126, kFieldsTop + 360, 30, 18);
+  Label6 = Add<Label>("Label6", kListsLeft + 130, kFieldsTop + 360, 30, 18);
   Label6->SetCaption("Air");
   for (int i = 0; i < kEngineerBoxCount; ++i) {
     CheckBox* box = Add(Check1, "Check1", i, kListsLeft, kFieldsTop + 386 + 22 * i, kListWidth, 20);
@@ -142,7 +143,9 @@ RecordEditorWindow::RecordEditorWindow() {
   Command8->SetCaption("Change Icon");
   Command13 = Add<CommandButton>("Command13", 462, buttons_top, 100, 28);
   Command13->SetCaption("Export Icon");
-  Label21 = Add<Label>("Label21", 580, buttons_top + 6, 270, 18);
+  // The message label has a row of its own under the buttons, across the window: a progress message
+  // names a whole file path.
+  Label21 = Add<Label>("Label21", 8, buttons_top + 66, ScaleWidth() - 16, 18);
   Label21->SetCaption("messages progress");
   Command10 = Add<CommandButton>("Command10", 8, buttons_top + 34, 210, 28);
   Command10->SetCaption("Write Record to  Export File");

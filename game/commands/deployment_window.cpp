@@ -47,6 +47,10 @@ constexpr int kMedalWidth = 8;
 constexpr int kMedalHeight = 12;
 constexpr int kMedals = 5;
 constexpr int kNameTop = 40;
+// The name line keeps this much clear of the list's right edge.
+constexpr int kNameRightMargin = 4;
+// The "Finished" command sits against the list's right edge.
+constexpr int kFinishedWidth = 90;
 // The selection frame's column in the marker sheet.
 constexpr int kSelectionFrame = 5;
 constexpr int kIconWord = 23;
@@ -95,6 +99,16 @@ std::string TrimmedName(int u) {
   return TrimTrailingNullsAndSpaces(name);
 }
 
+// The name line of unit u's row: its number and name, " (Deployed)" once it stands on the map (or
+// always, with `as_deployed`), and its commander's number and name.
+std::string RowCaption(int16_t u, bool as_deployed) {
+  std::string caption = "Unit # " + Str(u) + ": " + TrimmedName(u);
+  if (as_deployed || F(u, UnitField::status) == 0) caption += " (Deployed)";
+  const int commander = F(u, UnitField::cmdr);
+  if (commander > 0) caption += " assigned to unit # " + PlainNumber(commander) + " " + TrimmedName(commander);
+  return caption;
+}
+
 }  // namespace
 
 DeploymentWindow::DeploymentWindow() {
@@ -111,7 +125,8 @@ DeploymentWindow::DeploymentWindow() {
   Label2->SetCaption("");
   VScroll1 = Add<VScrollBar>("VScroll1", kListLeft + kListWidth, kListTop, kScrollWidth, kRows * 50);
   for (int k = 0; k < kRows; ++k) {
-    Label* name = Add<Label>(Label3, "Label3", k, kListLeft + 120, kListTop + 40 + 50 * k, kListWidth - 124, 16);
+    Label* name = Add<Label>(Label3, "Label3", k, kListLeft + 120, kListTop + 40 + 50 * k,
+                             kListWidth - 120 - kNameRightMargin, 16);
     name->SetCaption("unit name");
     name->SetBackStyle(0);
     name->SetForeColor(vbWhite);
@@ -123,7 +138,7 @@ DeploymentWindow::DeploymentWindow() {
   }
   Label1 = Add<Label>("Label1", kListLeft, kListTop + kRows * 50 + 16, 130, 20);
   Label1->SetCaption(" Upgrade Unit ");
-  Label4 = Add<Label>("Label4", kListLeft + kListWidth - 90, kListTop + kRows * 50 + 16, 90, 20);
+  Label4 = Add<Label>("Label4", kListLeft + kListWidth - kFinishedWidth, kListTop + kRows * 50 + 16, kFinishedWidth, 20);
   Label4->SetCaption("Finished");
   for (Label* command : {Label1, Label4}) {
     command->SetBackStyle(0);
@@ -145,6 +160,7 @@ void DeploymentWindow::BuildMyTroops() {
   show_range_buffer = -1;
   if (Form1.Loaded()) Form1->RedrawBuffers();
   ListDeployableUnits(side, deploy_list);
+  FitListToNames();
   VScroll1->SetMin(1);
   VScroll1->SetMax(deploy_list(0) - Label2->Height() / std::max<int>(icon_height, 1) + 1);
   // A new list starts at its first unit.
@@ -225,14 +241,30 @@ void DeploymentWindow::DrawRow(int k, int16_t u, int x, int y) {
   }
   DrawMedals(surface, u, x + kMedalsLeft, y + kMedalsTop);
 
-  std::string caption = "Unit # " + Str(u) + ": " + TrimmedName(u);
-  if (F(u, UnitField::status) == 0) caption += " (Deployed)";
-  const int commander = F(u, UnitField::cmdr);
-  if (commander > 0) caption += " assigned to unit # " + PlainNumber(commander) + " " + TrimmedName(commander);
   Label* name = Label3[k];
-  name->Move(x + 2 * icon_width, y + kNameTop, name->Width(), name->Height());
-  name->SetCaption(caption);
+  name->Move(x + 2 * icon_width, y + kNameTop, Label2->Left() + Label2->Width() - kNameRightMargin - (x + 2 * icon_width),
+             name->Height());
+  name->SetCaption(RowCaption(u, false));
   name->SetVisible(true);
+}
+
+void DeploymentWindow::FitListToNames() {
+  // The name line of a row reads whole on its one line: the list widens (never narrows below its
+  // design width) to the side's longest, counted as it reads once its unit is deployed, so that the
+  // window keeps its width while the side deploys.
+  int widest = 0;
+  const int n = deploy_list.Dimensions() == 1 ? deploy_list(0) : 0;
+  for (int p = 1; p <= n; ++p) {
+    const int16_t u = deploy_list(p);
+    if (IsUnit(u)) widest = std::max(widest, Label3[0]->MeasureText(RowCaption(u, true)).width);
+  }
+  const int list_width = std::max(kListWidth, 2 * icon_width + widest + kNameRightMargin);
+  Label2->SetWidth(list_width);
+  VScroll1->SetLeft(Label2->Left() + list_width);
+  Label4->SetLeft(Label2->Left() + list_width - kFinishedWidth);
+  SetWidth(PixelsToTwips(Width() / kTwipsPerPixel - ScaleWidth() + VScroll1->Left() + VScroll1->Width() + 16));
+  // A wider window still stands wholly on the screen.
+  if (Left() + Width() > ScreenWidthTwips()) SetLeft(std::max(0, ScreenWidthTwips() - Width()));
 }
 
 void DeploymentWindow::SetVbar(int16_t u) {

@@ -67,6 +67,9 @@ class DeploymentWindow : public Form {
  private:
   // Draws row k (0 to 2) for unit u at the list's pixel (x, y).
   void DrawRow(int k, int16_t u, int x, int y);
+  // Widens the list, its scroll bar, "Finished" and the window so that every listed unit's name line
+  // reads whole.
+  void FitListToNames();
 };
 
 // The deployment window's one instance.

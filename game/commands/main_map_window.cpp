@@ -113,6 +113,8 @@ MainMapWindow::MainMapWindow() {
   Picture2->SetBorderStyle(0);
   Picture2->SetVisible(false);
   Label9 = StyleText(Add<Label>("Label9", 4, 4, 80, kLineHeight, Picture1), "Unit Info");
+  // It repeats the unit info window's lines beside it on the map: it takes the size of all of them.
+  Label9->SetAutoSize(true);
   HScroll1 = Add<HScrollBar>("HScroll1", 0, 0, 100, kScrollBarThickness);
   VScroll1 = Add<VScrollBar>("VScroll1", 0, 0, kScrollBarThickness, 100);
   Picture3 = Add<PictureBox>("Picture3", 0, 0, 100, 100);
@@ -143,6 +145,10 @@ MainMapWindow::MainMapWindow() {
   Label12->SetToolTipText("Range=1: One Shot Only.");
   Label15 = StyleText(Add<Label>("Label15", 0, 0, 80, kLineHeight), "Medals", vbRed);
   CmbtInfoLabel = StyleText(Add<Label>("CmbtInfoLabel", 0, 0, kOrdersWidth, kLineHeight), "Combat Info", vbYellow);
+  // Its text is a line for the weapons, the gun, the state and each passenger: it keeps its width and
+  // grows down to hold them all.
+  CmbtInfoLabel->SetWordWrap(true);
+  CmbtInfoLabel->SetAutoSize(true);
   for (int k = 0; k < kCommandButtonCount; ++k) {
     Label* button = Add<Label>(Label5, "Label5", k, 12, 0, kButtonWidth, kButtonHeight);
     button->SetBackStyle(0);

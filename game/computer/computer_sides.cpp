@@ -14,6 +14,7 @@
 #include "game/mapview/map_view.h"
 #include "game/movement/zones_of_control.h"
 #include "game/turns/game_date.h"
+#include "game/turns/turn_banner.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/pump.h"
 #include "platform/runtime/numbers.h"
@@ -69,15 +70,6 @@ void ResetAiPostures() {
       }
 }
 
-std::string ComputerNationCaption(int nation) {
-  std::string caption = scenario_title + "\r";
-  if (month >= 1 && month <= month_names.Upper()) caption += month_names(month);
-  caption += " " + Str(day) + ", " + Str(year) + "\r";
-  const std::string side_name = current_side >= 0 && current_side <= SideRecord.name.Upper() ? SideRecord.name(current_side) : "";
-  if (NationRecord.name(nation) != side_name) caption += side_name + ": ";
-  return caption + NationRecord.name(nation) + "\r" + " Turn # " + Str(turn);
-}
-
 void RunComputerSides() {
   SetMapPointer(vbHourglass);
   BuildZoneOfControlMap();
@@ -89,10 +81,7 @@ void RunComputerSides() {
     const int n = current_nation;
     if (NationRecord.side(n) != current_side) continue;
     if (NationRecord.ai_posture(n) > 0) {
-      if (Form1.Loaded()) {
-        Form1->Label7->SetCaption(ComputerNationCaption(n));
-        Form1->Label7->Refresh();
-      }
+      if (Form1.Loaded()) ShowDateBanner(NationBannerText(n));
       computer_busy = -1;
       if (AtWarWithAnyone(n)) {
         RunAiNationTurn();

@@ -2,7 +2,6 @@
 // The computer's entry into a turn: which nations it moves, their postures after the players' choices
 // changed, and the driver that moves the computer-played nations of the side to move.
 
-#include <string>
 
 // Brings each nation's computer posture in line with its three control flags (a nation whose
 // strategic commander is the computer is moved by it; one with all three flags human is not) and
@@ -13,6 +12,3 @@ void ResetAiPostures();
 // the person commands as finished). It never ends the side's turn: the turn loop and the AI options
 // command do that, so consecutive computer sides follow one another in one loop.
 void RunComputerSides();
-// The date caption shown while the computer moves a nation: the scenario title, the date, the side's
-// name (when the nation's differs) with the nation's, and the turn.
-std::string ComputerNationCaption(int nation);

@@ -1,10 +1,11 @@
 #pragma once
 // The combat results window `Form21` ("Combat Results Info"): the course and result of the last fire or
-// assault as lines of a list, which the fire code writes. The player drags it anywhere by its face or
+// assault as lines of a list, which the fire code writes (a long line on two rows or more). The player drags it anywhere by its face or
 // its list; its keys go to the main map; it remembers its place for the run and closes on
 // "FINISHED (NEXT)".
 
 #include <cstdint>
+#include <string>
 
 #include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
@@ -39,6 +40,15 @@ class CombatResultsWindow : public Form {
   void MxUp();
   // "FINISHED (NEXT)": the window closes.
   void Label1_Click();
+
+  // Adds a line of the report to the list. A line break inside it starts a new row; a line wider than
+  // the list's rows is broken at its blanks into rows that each read whole, the rows after the first
+  // indented; a caption word (ending in ':') leads its row, with the value after it.
+  void AddLine(const std::string& line);
+
+ private:
+  // Adds one line without breaks inside it as rows that each read whole.
+  void AddRows(const std::string& line);
 };
 
 // The combat results window's one instance.

@@ -18,6 +18,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/numbers.h"
+#include "platform/runtime/twips.h"
 
 namespace {
 
@@ -37,6 +38,16 @@ constexpr const char* kYearBox = "Year";
 constexpr const char* kTurnBox = "Turn";
 constexpr const char* kModeBox = "AI ";
 
+// The nation list down the left is wide enough for a nation and its side; the read-outs and commands
+// stand right of it. The hex and objective read-outs stand side by side, each tall enough for all its
+// lines.
+constexpr int kListWidth = 240;
+constexpr int kRight = 270;
+constexpr int kReadOutTop = 8;
+constexpr int kReadOutHeight = 16 * 14;
+constexpr int kHexReadOutWidth = 190;
+constexpr int kObjectiveReadOutWidth = 280;
+
 Label* Captioned(Label* label, const std::string& caption, int32_t colour = kGreen) {
   label->SetCaption(caption);
   label->SetForeColor(colour);
@@ -53,11 +64,11 @@ DebugWindow::DebugWindow() {
   SetBackColor(vbBlack);
   SetMinButton(false);
   SetMaxButton(false);
-  Move(0, 0, 9900, 8400);
+  Move(0, 0, PixelsToTwips(kRight + kHexReadOutWidth + 10 + kObjectiveReadOutWidth + 10), 8400);
 
   // The nation and its values, down the left side.
   Label10 = Captioned(Add<Label>("Label10", 8, 8, 200, 16), "Country", kYellow);
-  List1 = Add<ListBox>("List1", 8, 26, 200, 110);
+  List1 = Add<ListBox>("List1", 8, 26, kListWidth, 110);
   Text7 = Add<TextBox>("Text7", 8, 140, 200, 21);
   Label22 = Captioned(Add<Label>("Label22", 8, 168, 30, 16), "AI ");
   Text12 = Add<TextBox>("Text12", 40, 166, 50, 21);
@@ -79,12 +90,14 @@ DebugWindow::DebugWindow() {
   Command1->SetCaption("OFF");
 
   // The read-out and the commands, on the right.
-  Label3 = Captioned(Add<Label>("Label3", 230, 8, 420, 180), "Label3");
-  Label12 = Captioned(Add<Label>("Label12", 230, 192, 420, 60), "Objective info");
-  Label14 = Captioned(Add<Label>("Label14", 230, 262, 110, 16), "objective number");
-  Text11 = Add<TextBox>("Text11", 344, 259, 70, 21);
+  Label3 = Captioned(Add<Label>("Label3", kRight, kReadOutTop, kHexReadOutWidth, kReadOutHeight), "Label3");
+  Label12 = Captioned(Add<Label>("Label12", kRight + kHexReadOutWidth + 10, kReadOutTop, kObjectiveReadOutWidth,
+                                 kReadOutHeight),
+                      "Objective info");
+  Label14 = Captioned(Add<Label>("Label14", kRight, 262, 110, 16), "objective number");
+  Text11 = Add<TextBox>("Text11", kRight + 114, 259, 70, 21);
   Text11->SetText("objective");
-  Command2 = Add<CommandButton>("Command2", 420, 258, 60, 23);
+  Command2 = Add<CommandButton>("Command2", kRight + 190, 258, 60, 23);
   Command2->SetCaption("Find");
   struct Button { CommandButton** button; const char* name; const char* caption; };
   const Button buttons[] = {{&Command4, "Command4", "Reset Movement/Combat"},
@@ -94,21 +107,21 @@ DebugWindow::DebugWindow() {
                             {&Command8, "Command8", "Sort OOB"}};
   top = 290;
   for (const Button& b : buttons) {
-    *b.button = Add<CommandButton>(b.name, 230, top, 200, 23);
+    *b.button = Add<CommandButton>(b.name, kRight, top, 200, 23);
     (*b.button)->SetCaption(b.caption);
     top += 27;
   }
-  Label20 = Captioned(Add<Label>("Label20", 450, 290, 170, 16), " Save as New Scenario ", kYellow);
-  Label11 = Captioned(Add<Label>("Label11", 450, 312, 170, 16), "New Scenario Name");
-  Text6 = Add<TextBox>("Text6", 450, 330, 170, 21);
+  Label20 = Captioned(Add<Label>("Label20", kRight + 220, 290, 170, 16), " Save as New Scenario ", kYellow);
+  Label11 = Captioned(Add<Label>("Label11", kRight + 220, 312, 170, 16), "New Scenario Name");
+  Text6 = Add<TextBox>("Text6", kRight + 220, 330, 170, 21);
   Text6->SetText("newscen");
-  Captioned(Add(Label21, "Label21", 0, 450, 356, 60, 16), " save ", kYellow);
-  Captioned(Add(Label21, "Label21", 1, 520, 356, 60, 16), " cancel ", kYellow);
-  Label18 = Captioned(Add<Label>("Label18", 450, 390, 170, 16), " Save Changes ", kYellow);
-  Label9 = Captioned(Add<Label>("Label9", 450, 412, 170, 16), " Unit Editor ! ", kYellow);
-  Label13 = Captioned(Add<Label>("Label13", 450, 434, 170, 16), " Ceate New Supply City ! ", kYellow);
-  Label15 = Captioned(Add<Label>("Label15", 450, 456, 170, 16), " Verify Unit Data ", kYellow);
-  Label2 = Captioned(Add<Label>("Label2", 450, 500, 170, 16), " Save and Close ", kWhite);
+  Captioned(Add(Label21, "Label21", 0, kRight + 220, 356, 60, 16), " save ", kYellow);
+  Captioned(Add(Label21, "Label21", 1, kRight + 290, 356, 60, 16), " cancel ", kYellow);
+  Label18 = Captioned(Add<Label>("Label18", kRight + 220, 390, 170, 16), " Save Changes ", kYellow);
+  Label9 = Captioned(Add<Label>("Label9", kRight + 220, 412, 170, 16), " Unit Editor ! ", kYellow);
+  Label13 = Captioned(Add<Label>("Label13", kRight + 220, 434, 170, 16), " Ceate New Supply City ! ", kYellow);
+  Label15 = Captioned(Add<Label>("Label15", kRight + 220, 456, 170, 16), " Verify Unit Data ", kYellow);
+  Label2 = Captioned(Add<Label>("Label2", kRight + 220, 500, 170, 16), " Save and Close ", kWhite);
 
   List1->Click = [this] { List1_Click(); };
   Text5->Change = [this] { Text5_Change(); };
@@ -212,10 +225,7 @@ void DebugWindow::ValidateUnits() { ::ValidateUnits(); }
 void DebugWindow::ReDeploy() { ::ReDeploy(); }
 
 void DebugWindow::ChangeDate() {
-  if (Form1.Loaded()) {
-    Form1->Label7->SetCaption(TurnBannerText());
-    Form1->Label7->Refresh();
-  }
+  if (Form1.Loaded()) ShowDateBanner(TurnBannerText());
   if (year_cap < year) year_cap = year;
 }
 

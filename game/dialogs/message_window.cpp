@@ -1,6 +1,7 @@
 #include "game/dialogs/message_window.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "game/data/common_services.h"
@@ -42,6 +43,16 @@ constexpr int kTextLeft = 8;
 constexpr int kTextTop = 16;
 constexpr int kTextWidth = 105;
 constexpr int kTextHeight = 57;
+// A grown text area widens by this step until its text fits.
+constexpr int kTextWidthStep = 8;
+
+// How the message picture grows with its text: its frame (this wide on every side) is kept and moved to
+// the new edges, the plain middle is stretched, and the band along the bottom that holds the OK slot
+// (this high, the slot this wide in its middle) keeps its size, centred under the text as the OK button
+// is.
+constexpr int kPictureEdge = 4;
+constexpr int kSlotBandHeight = 43;
+constexpr int kSlotWidth = 102;
 
 MessageWindow::MessageWindow() {
   SetBorderStyle(vbBSNone);
@@ -102,29 +113,64 @@ void MessageWindow::LayOut() {
                            : kind_ == kDefeatKind ? "\\graphics\\defeat.bmp"
                                                   : "\\graphics\\122x113.gif";
   // A missing or unreadable background leaves the plain grey window; the text and OK still work.
-  LoadPicture(GamePath(background));
+  if (LoadPicture(GamePath(background)) && !picture) GrowPicture();
   Label1->Move(width / 2 - kOkWidth / 2, height - 36, kOkWidth, kOkHeight);
   DrawOkButton(0);
 }
 
 void MessageWindow::FitText(int& width, int& height) {
-  // A text that fits the design size, wrapped at its width, keeps it. A longer one gets a line of the
-  // window for each of its lines, unbroken: the label measures it so and takes that size.
-  Label2->Move(kTextLeft, kTextTop, kTextWidth, kTextHeight);
-  Label2->SetWordWrap(true);
-  Label2->SetAutoSize(true);
-  const int wrapped_height = Label2->Height();
-  Label2->SetAutoSize(false);
-  Label2->Move(kTextLeft, kTextTop, kTextWidth, kTextHeight);
-  if (wrapped_height <= kTextHeight) return;
-  Label2->SetWordWrap(false);
-  Label2->SetAutoSize(true);
-  const int text_width = Label2->Width(), text_height = Label2->Height();
-  Label2->SetAutoSize(false);
-  const int label_width = std::max(kTextWidth, text_width), label_height = std::max(kTextHeight, text_height);
-  Label2->Move(kTextLeft, kTextTop, label_width, label_height);
-  width += label_width - kTextWidth;
-  height += label_height - kTextHeight;
+  // A text that fits the design's text area, wrapped at its width, keeps the design size. A longer one
+  // keeps each of its lines whole where none is longer than twice the design's width (a banner's side
+  // name stays on its line), and wraps in a text area grown in the design's proportions, step by step,
+  // until it holds every line; the window and its picture grow with it. The area is never narrower than
+  // the text's longest word.
+  const std::string& text = Label2->Caption();
+  const int longest_word = Label2->MeasureText(text, 1).width;
+  const int longest_line = Label2->MeasureText(text).width;
+  const int widest = std::max(kTextWidth, ScreenWidthTwips() / kTwipsPerPixel - (kMessageWidth - kTextWidth));
+  int text_width = std::max(kTextWidth, longest_word);
+  if (Label2->MeasureText(text, kTextWidth).height > kTextHeight && longest_line <= 2 * kTextWidth)
+    text_width = std::max(text_width, longest_line);
+  text_width = std::min(text_width, widest);
+  auto room_below = [](int across) { return kTextHeight * across / kTextWidth; };
+  while (Label2->MeasureText(text, text_width).height > room_below(text_width) && text_width < widest)
+    text_width = std::min(text_width + kTextWidthStep, widest);
+  const int text_height = std::max(kTextHeight, Label2->MeasureText(text, text_width).height);
+  Label2->Move(kTextLeft, kTextTop, text_width, text_height);
+  width += text_width - kTextWidth;
+  height += text_height - kTextHeight;
+}
+
+void MessageWindow::GrowPicture() {
+  const Surface design = PictureSurface();
+  const int pw = design.Width(), ph = design.Height();
+  const int w = ScaleWidth(), h = ScaleHeight();
+  if (pw < kSlotWidth + 2 * kPictureEdge || ph < kSlotBandHeight + 2 * kPictureEdge || (w <= pw && h <= ph))
+    return;
+  Surface& image = Image();
+  auto piece = [&](int x, int y, int cw, int ch, int sx, int sy, int sw, int sh) {
+    if (cw > 0 && ch > 0 && sw > 0 && sh > 0) StretchBlt(image, x, y, cw, ch, design, sx, sy, sw, sh, SRCCOPY);
+  };
+  // Above the slot band: the four frame corners kept, the frame's sides and the middle stretched.
+  const int upper = ph - kSlotBandHeight, grown_upper = h - kSlotBandHeight;
+  const int e = kPictureEdge;
+  for (const auto& [y, ch, sy, sh] : {std::array<int, 4>{0, e, 0, e}, std::array<int, 4>{e, grown_upper - e, e, upper - e}}) {
+    piece(0, y, e, ch, 0, sy, e, sh);
+    piece(e, y, w - 2 * e, ch, e, sy, pw - 2 * e, sh);
+    piece(w - e, y, e, ch, pw - e, sy, e, sh);
+  }
+  // The slot band: its two ends kept at the window's edges, the slot kept in the middle, the plain
+  // stretch between them drawn from the plain columns beside the design's slot.
+  const int slot = pw / 2 - kSlotWidth / 2, grown_slot = w / 2 - kSlotWidth / 2;
+  piece(0, grown_upper, slot, kSlotBandHeight, 0, upper, slot, kSlotBandHeight);
+  piece(slot, grown_upper, grown_slot - slot, kSlotBandHeight, e, upper, slot - e, kSlotBandHeight);
+  piece(grown_slot, grown_upper, kSlotWidth, kSlotBandHeight, slot, upper, kSlotWidth, kSlotBandHeight);
+  const int after = slot + kSlotWidth, grown_after = grown_slot + kSlotWidth;
+  piece(grown_after, grown_upper, w - (pw - after) - grown_after, kSlotBandHeight, after, upper, pw - e - after,
+        kSlotBandHeight);
+  piece(w - (pw - after), grown_upper, pw - after, kSlotBandHeight, after, upper, pw - after, kSlotBandHeight);
+  // The grown picture is the window's background from now on.
+  FixImage();
 }
 
 void MessageWindow::Form_Activate() {

@@ -57,9 +57,12 @@ class MessageWindow : public Form {
   void DrawOkButton(int row);
   // Sizes and centres the window for its kind and text, with its background picture and OK button.
   void LayOut();
-  // Gives a message text that wrapped would not fit the design size the room it needs, so that each
-  // of its lines reads whole on one line; the window's width and height grow by as much.
+  // Gives a message text that wrapped would not fit the design's text area the room it needs, wrapped
+  // in an area grown in the design's proportions; the window's width and height grow by as much.
   void FitText(int& width, int& height);
+  // Grows the background picture to a window grown for its text: the frame moves to the new edges, the
+  // middle stretches, and the OK slot keeps its size in the middle of the bottom, under the OK button.
+  void GrowPicture();
 
   int16_t kind_ = 0;
   // The text the window was last laid out for.

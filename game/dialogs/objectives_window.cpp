@@ -26,6 +26,8 @@ constexpr int kDesignWidthTwips = 10800;
 constexpr int kDesignHeightTwips = 7800;
 constexpr int kReportWidth = 720;
 constexpr int kReportHeight = 520;
+// The detail list stops this far short of the window's right edge.
+constexpr int kDetailRightMargin = 12;
 constexpr int32_t kYellow = 0x0000FFFF;
 constexpr int32_t kGreen = 0x0000FF00;
 constexpr int32_t kDarkYellow = 0x0000C0C0;
@@ -96,7 +98,9 @@ ObjectivesWindow::ObjectivesWindow() {
     label->SetBackStyle(0);
     label->Click = [this, k] { Label9_Click(k); };
   }
-  List1 = Add<ListBox>("List1", Px(3360), Px(2040), Px(5655), Px(5130));
+  // The detail lines name the owner, its side and the home nation: the list reaches almost to the
+  // window's right edge so that they read whole.
+  List1 = Add<ListBox>("List1", Px(3360), Px(2040), kReportWidth - Px(3360) - kDetailRightMargin, Px(5130));
   Label* heading = Add(Label5, "Label5", 0, 16, Px(1800), 180, 16);
   heading->SetCaption(kPanelCaptions[0]);
   heading->SetForeColor(kGreen);

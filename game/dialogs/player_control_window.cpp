@@ -17,6 +17,14 @@ constexpr int32_t kDarkGrey = RGB(64, 64, 64);
 
 int Pixels(int twips) { return twips / kTwipsPerPixel; }
 
+// The coalition list is wider than the country list: the row of a side whose own nation joined another
+// coalition reads "Corvenia ( Corvenian Mountain Army )", about 3500 twips of text. The country list and
+// the choices under it stand that much further right, and the settings frame (with the help line and
+// "Done" under it) moves into the margin beside it, so that every row reads whole.
+constexpr int kCoalitionListWidth = 3750;
+constexpr int kCountryShift = (240 + kCoalitionListWidth + 120) - 3360;
+constexpr int kFrameShift = 285;
+
 // A clickable text of the window: yellow on the picture, sized to its caption.
 Label* StyleChoice(Label* label, const std::string& caption, const std::string& tip = "") {
   label->SetAutoSize(true);
@@ -44,25 +52,25 @@ PlayerControlWindow::PlayerControlWindow() {
   Move(0, 0, 10800, 7800);
 
   StyleChoice(Add(Label1, "Label1", 0, Pixels(720), Pixels(240), 120, 20), "Coalitions");
-  StyleChoice(Add(Label1, "Label1", 1, Pixels(4200), Pixels(240), 120, 20), "Countries");
-  List1 = Add<ListBox>("List1", Pixels(240), Pixels(600), Pixels(2895), Pixels(4350));
+  StyleChoice(Add(Label1, "Label1", 1, Pixels(4200 + kCountryShift), Pixels(240), 120, 20), "Countries");
+  List1 = Add<ListBox>("List1", Pixels(240), Pixels(600), Pixels(kCoalitionListWidth), Pixels(4350));
   List1->SetForeColor(vbGreen);
   List1->SetBackColor(kDarkRed);
-  List2 = Add<ListBox>("List2", Pixels(3360), Pixels(600), Pixels(2895), Pixels(4350));
+  List2 = Add<ListBox>("List2", Pixels(3360 + kCountryShift), Pixels(600), Pixels(2895), Pixels(4350));
   List2->SetForeColor(kOlive);
   List2->SetBackColor(kDarkRed);
 
   StyleChoice(Add(Label2, "Label2", 0, Pixels(720), Pixels(5040), 60, 20), "Human", "Click to watch units move.");
   StyleChoice(Add(Label2, "Label2", 1, Pixels(2040), Pixels(5040), 60, 20), "AI",
               "Click to hide this Side's moves.");
-  StyleChoice(Add(Label3, "Label3", 0, Pixels(3840), Pixels(5040), 60, 20), " Human ",
+  StyleChoice(Add(Label3, "Label3", 0, Pixels(3840 + kCountryShift), Pixels(5040), 60, 20), " Human ",
               "Click for Human to control this Country.");
-  StyleChoice(Add(Label3, "Label3", 1, Pixels(5160), Pixels(5040), 60, 20), "AI",
+  StyleChoice(Add(Label3, "Label3", 1, Pixels(5160 + kCountryShift), Pixels(5040), 60, 20), "AI",
               "Click for Computer to control this Country.");
-  StyleChoice(Add(Label3, "Label3", 2, Pixels(4920), Pixels(5400), 60, 20), "All AI",
+  StyleChoice(Add(Label3, "Label3", 2, Pixels(4920 + kCountryShift), Pixels(5400), 60, 20), "All AI",
               "Click for Computer to control this Country.");
 
-  Frame1 = Add<Frame>("Frame1", Pixels(6840), Pixels(600), Pixels(3255), Pixels(5055));
+  Frame1 = Add<Frame>("Frame1", Pixels(6840 + kFrameShift), Pixels(600), Pixels(3255), Pixels(5055));
   Frame1->SetCaption("Setting Values for selected Country");
   Frame1->SetBackColor(kDarkGrey);
   Frame1->SetForeColor(vbYellow);
@@ -103,8 +111,8 @@ PlayerControlWindow::PlayerControlWindow() {
   Label6 = StyleChoice(Add<Label>("Label6", Pixels(2280), Pixels(6240), 100, 20), " History File ");
   Label5->SetBorderStyle(1);
   Label6->SetBorderStyle(1);
-  StyleChoice(Add(Label7, "Label7", 0, Pixels(7920), Pixels(5880), 120, 20), "Click me for Help");
-  Label4 = StyleChoice(Add<Label>("Label4", Pixels(8880), Pixels(7200), 60, 20), "Done");
+  StyleChoice(Add(Label7, "Label7", 0, Pixels(7920 + kFrameShift), Pixels(5880), 120, 20), "Click me for Help");
+  Label4 = StyleChoice(Add<Label>("Label4", Pixels(8880 + kFrameShift), Pixels(7200), 60, 20), "Done");
 
   List1->Click = [this] { List1_Click(); };
   List2->Click = [this] { List2_Click(); };

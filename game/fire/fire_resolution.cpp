@@ -419,7 +419,7 @@ bool Fire(FireCall& call) {
 
 }  // namespace
 
-void AddFireLine(const std::string& line) { Form21->List1->AddItem(line); }
+void AddFireLine(const std::string& line) { Form21->AddLine(line); }
 
 bool IsMinefield(int16_t u) { return generic_build3 > 0 && F(u, UnitField::uRec) == generic_build3; }
 

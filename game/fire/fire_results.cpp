@@ -299,7 +299,7 @@ void CountLoss(int clss, int nation, int lost, int destroyed) {
 
 void AddFireResultLine(const std::string& line) {
   message_text = line;
-  Form21->List1->AddItem(line);
+  Form21->AddLine(line);
 }
 
 void ApplyTacticalFireResult(int16_t x, int16_t y, int16_t code) {

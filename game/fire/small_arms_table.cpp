@@ -83,7 +83,7 @@ void RollInfantryFireTable(float multiplier, float fire_power, int16_t calibre, 
   if (modifier > 0) message_text += " + " + PlainNumber(modifier) + " = " + PlainNumber(total);
   if (modifier < 0) message_text += " - " + PlainNumber(-modifier) + " = " + PlainNumber(total);
   message_text += ": " + SmallArmsResultText(result);
-  Form21->List1->AddItem(message_text);
+  Form21->AddLine(message_text);
 }
 
 void AddFireModifiers(int16_t& modifier, int16_t target) {

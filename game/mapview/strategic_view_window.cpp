@@ -283,7 +283,14 @@ void ToggleStrategicView() {
   if (strategic_view_open == -1) Form18->Blit18();
 }
 
-void StrategicViewWindow::LoadNationList() { nation_rows = FillNationList(*List1); }
+void StrategicViewWindow::LoadNationList() {
+  nation_rows = FillNationList(*List1);
+  // The list floats over the view's picture: it widens to its longest row (a nation and its side), so
+  // that every row reads whole.
+  int widest = 0;
+  for (int row = 0; row < List1->ListCount(); ++row) widest = std::max(widest, List1->MeasureText(List1->List(row)).width);
+  List1->SetWidth(std::max(List1->Width(), widest + List1->Width() - List1->TextRoom().width));
+}
 
 void StrategicViewWindow::DrawWeatherOverlay() {
   if (Weather_Rules != 1) return;

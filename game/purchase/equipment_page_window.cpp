@@ -15,9 +15,9 @@ constexpr int kIconWord = 23;
 // The cells and the names under them, in pixels.
 constexpr int kCellColumnStep = 105;
 constexpr int kCellWidth = 96, kNameWidth = 100;
-constexpr int kUnitCellsTop = 26, kUnitRowStep = 86, kUnitCellHeight = 64;
-// A transport's name is shown whole and may take two rows under its cell: the cell is as high as an
-// icon, so that both rows fit above the next cell (and above NEXT under the last row).
+// Every name is shown whole and may take two rows under its cell: a cell is as high as an icon, so that
+// both rows fit above the next cell (and above NEXT under the last row).
+constexpr int kUnitCellsTop = 26, kUnitRowStep = 86, kUnitCellHeight = 50;
 constexpr int kTransportHeadingTop = 306, kTransportCellsTop = 324, kTransportRowStep = 80, kTransportCellHeight = 50;
 constexpr int kUnitNextTop = 282, kTransportNextTop = 486, kNextWidth = 60;
 constexpr int kHeadingWidth = 200;
@@ -36,7 +36,7 @@ EquipmentPageWindow::EquipmentPageWindow(const std::string& caption, const Equip
 
   const int left = layout.cells_left;
   StyleCaption(Add<Label>(Label2, "Label2", 1, left, 8, kHeadingWidth, kRowHeight), layout.unit_heading);
-  AddCells(Label18, "Label18", Label14, "Label14", kUnitCells, left, kUnitCellsTop, kUnitRowStep, kUnitCellHeight, 1,
+  AddCells(Label18, "Label18", Label14, "Label14", kUnitCells, left, kUnitCellsTop, kUnitRowStep, kUnitCellHeight, 2,
            [this](int k) { Label18_Click(k); });
   Label12 = StyleCaption(Add<Label>("Label12", left, kUnitNextTop, kNextWidth, kRowHeight + 2), "NEXT");
   StyleCaption(Add<Label>(Label2, "Label2", 2, left, kTransportHeadingTop, kHeadingWidth, kRowHeight), "TRANSPORT");
@@ -95,13 +95,13 @@ void EquipmentPageWindow::DrawEquipmentIcon(const Label& cell, int icon) {
 
 int EquipmentPageWindow::ShowEquipmentPage(ControlArray<Label>& cells, ControlArray<Label>& names, int cell_count,
                                            const VbTable<int16_t>& rows, const VbTable<std::string>& row_names, int page,
-                                           size_t name_length, bool blank_first_icon) {
+                                           bool blank_first_icon) {
   const int c = RowCount(row_names);
   for (int k = 0; k < cell_count; ++k) {
     const int p = page + k;
     if (p <= c) {
       DrawEquipmentIcon(*cells[k], RowWord(rows, kIconWord, p));
-      names[k]->SetCaption(name_length > 0 ? row_names(p).substr(0, name_length) : row_names(p));
+      names[k]->SetCaption(row_names(p));
       names[k]->SetVisible(true);
     } else {
       if (blank_first_icon) DrawEquipmentIcon(*cells[k], 0);

@@ -58,9 +58,10 @@ constexpr int kFlagCellHeight = 16;
 constexpr int kFlagWidth = 20;
 constexpr int kFlagHeight = 13;
 constexpr int32_t kTextColour = kPageTextColour;
+// The unit's three special lines stand directly under its last statistic row, all above the divider the
+// background picture draws over the transport's rows (rows 303 and 304).
+constexpr int kSpecialLinesTop = 8 + EquipmentPageWindow::kStatRows * EquipmentPageWindow::kRowHeight;
 constexpr const char* kClassNamesFile = "\\data\\classnames.txt";
-// The names under the unit cells are cut to this many characters; the transports' are whole.
-constexpr size_t kUnitNameLength = 12;
 
 void SetNationPoints(int32_t points) {
   const int n = current_nation;
@@ -130,7 +131,8 @@ PurchaseWindow::PurchaseWindow() : EquipmentPageWindow("Unit Purchase", kPageLay
 
   // Right column, beside the page's statistics: the unit's special lines, and the buying.
   const char* specials[] = {"Special Attributes", "Passenger Type", "Rel Date"};
-  for (int i = 0; i < 3; ++i) caption(Add<Label>(Label16, "Label16", i, 400, 262 + i * kRowHeight, 390, kRowHeight), specials[i], kTextColour);
+  for (int i = 0; i < 3; ++i)
+    caption(Add<Label>(Label16, "Label16", i, 400, kSpecialLinesTop + i * kRowHeight, 390, kRowHeight), specials[i], kTextColour);
   const char* sizes[] = {"Squad (1-3)", "Platoon (6-9)", "Company (10-20)"};
   for (int s = 0; s < 3; ++s) {
     Label* size = button(Add<Label>(Label28, "Label28", s, 600, 306 + s * 16, 190, kRowHeight + 2), sizes[s]);
@@ -304,12 +306,15 @@ void PurchaseWindow::DrawPurchaseFlag() {
 
 void PurchaseWindow::ShowUnitPage() {
   Cls();
+  // Clearing the drawing took the transport pictures: their names and rows go with them, so that no
+  // cell shows a name over an empty picture.
+  if (transport_page_shown == 1) ClearTransportSlots();
   DrawPurchaseFlag();
   Label20[0]->SetCaption("");
   for (int k = 0; k < kUnitCells; ++k) Label14[k]->SetCaption("");
   CollectClassRows(chosen_class, class_equipment, class_equipment_names);
   const int c =
-      ShowEquipmentPage(Label18, Label14, kUnitCells, class_equipment, class_equipment_names, unit_page, kUnitNameLength, false);
+      ShowEquipmentPage(Label18, Label14, kUnitCells, class_equipment, class_equipment_names, unit_page, false);
   Label12->SetVisible(c > kUnitCells);
   if (turn > 1 && (chosen_class == 11 || chosen_class == 12 || chosen_class == 13 || (chosen_class == 14 && Naval_Air_Rules == 1)))
     Label28_Click(UnitSize::company);
@@ -320,7 +325,7 @@ void PurchaseWindow::ShowTransportPage() {
   transport_page_shown = 1;
   for (int k = 0; k < kTransportCells; ++k) Label15[k]->SetCaption("");
   CollectClassRows(kTransportClass, transport_rows, transport_names);
-  ShowEquipmentPage(Label19, Label15, kTransportCells, transport_rows, transport_names, transport_page, 0, true);
+  ShowEquipmentPage(Label19, Label15, kTransportCells, transport_rows, transport_names, transport_page, true);
   if (Visible()) Refresh();
 }
 

@@ -23,12 +23,15 @@
 
 namespace {
 
-// The window, in pixels: the size of its background picture, with the page's cells on the left and its
-// statistics in the middle.
-constexpr EquipmentPageLayout kPageLayout{720, 520, 8, "PRIMARY", 224, 250, 250};
-// The right panel: wide enough for "APPROVED/DENIED" on one line.
-constexpr int kRightColumn = 596;
-constexpr int kRightWidth = 120;
+// The window, in pixels: the size of its background picture, with the page's cells on the left, the
+// candidate's statistics in the middle and the unit's present values beside them. A candidate's row
+// holds "Kestrel Medium Tank Mk-20" whole; the unit's column and the right panel hold a unit's name of
+// twenty characters ("Alvoran High Command") and an equipment's ("Kestrel Medium Tank") whole.
+constexpr EquipmentPageLayout kPageLayout{720, 520, 8, "PRIMARY", 224, 184, 184};
+constexpr int kUnitColumn = 410;
+constexpr int kUnitColumnWidth = 150;
+constexpr int kRightColumn = 564;
+constexpr int kRightWidth = 150;
 constexpr int kUnitRows = 17;
 constexpr int kTransportClass = 15;
 constexpr int kTransportPageStep = 4;
@@ -39,8 +42,6 @@ constexpr int kReconWord = 14;
 // What the transport cell lists: no class, since no transport is offered here.
 constexpr int kNoClass = -1;
 constexpr int32_t kTextColour = kPageTextColour;
-// The names under the candidate cells are cut to this many characters.
-constexpr size_t kUnitNameLength = 12;
 // UPGRADE as designed, before a candidate is priced.
 constexpr int32_t kDesignedUpgradeColour = 0x00808080;
 constexpr const char* kTargetTypes[] = {"Soft", "Hard", "Air", "Naval"};
@@ -71,7 +72,8 @@ UpgradeWindow::UpgradeWindow() : EquipmentPageWindow("Upgrade", kPageLayout) {
       "RECON VALUE", "MOVE MODE", "MOVEMENT",    "MAX FUEL",   "MAX AMMO",     "COST"};
   ShowStatRows(Label3, kDesignedHeadings);
   for (int i = 0; i < kUnitRows; ++i)
-    caption(Add<Label>(Label23, "Label23", i, 480, 26 + i * kRowHeight, 112, kRowHeight), i == 0 ? "ORIGINAL UNIT" : "", kTextColour);
+    caption(Add<Label>(Label23, "Label23", i, kUnitColumn, 26 + i * kRowHeight, kUnitColumnWidth, kRowHeight), i == 0 ? "ORIGINAL UNIT" : "",
+            kTextColour);
 
   // Right: the unit, its vehicle, the slots, the points, the price and the buttons.
   Label16 = caption(Add<Label>("Label16", kRightColumn, 8, kRightWidth, kRowHeight), "ORIGINAL UNIT");
@@ -160,7 +162,7 @@ void UpgradeWindow::FillUpgradeChoices() {
   for (int k = 0; k < kUnitCells; ++k) Label14[k]->SetCaption("");
   CollectClassRows(chosen_class, class_equipment, class_equipment_names);
   const int c =
-      ShowEquipmentPage(Label18, Label14, kUnitCells, class_equipment, class_equipment_names, unit_page, kUnitNameLength, false);
+      ShowEquipmentPage(Label18, Label14, kUnitCells, class_equipment, class_equipment_names, unit_page, false);
   if (Visible()) Refresh();
   Label12->SetVisible(c > kUnitCells);
 }

@@ -25,19 +25,6 @@ std::string NationName(int nation) {
   return nation >= 0 && nation <= NationRecord.name.Upper() ? NationRecord.name(nation) : "";
 }
 
-// Shows a banner in the date label, widened where a line needs more room than the label has (never
-// narrowed), so that a side's long name stays on its own line and the turn line stays in the label.
-void ShowInDateLabel(Label& label, const std::string& text) {
-  const int width = label.Width(), height = label.Height();
-  label.SetCaption(text);
-  label.SetWordWrap(false);
-  label.SetAutoSize(true);
-  const int text_width = label.Width();
-  label.SetAutoSize(false);
-  label.Move(label.Left(), label.Top(), std::max(width, text_width), height);
-  label.Refresh();
-}
-
 // The title and the date lines that open both banners.
 std::string TitleAndDate() {
   const std::string month_name = month >= 0 && month <= month_names.Upper() ? month_names(month) : "";
@@ -48,12 +35,28 @@ std::string TitleAndDate() {
 
 std::string TurnBannerText() { return TitleAndDate() + SideName(current_side) + "\r" + " Turn # " + Str(turn); }
 
+std::string NationBannerText(int nation) {
+  std::string text = TitleAndDate();
+  const std::string name = NationName(nation), side = SideName(current_side);
+  if (name != side) text += side + ": ";
+  return text + name + "\r" + " Turn # " + Str(turn);
+}
+
+void ShowDateBanner(const std::string& text) {
+  MainMapWindow& window = *Form1;
+  Label& label = *window.Label7;
+  label.SetCaption(text);
+  // Measured in the label's own font, as the label wraps its lines.
+  const int frame = label.Width() - label.TextRoom().width;
+  label.SetWidth(std::max(label.Width(), label.MeasureText(text).width + frame));
+  window.List1->Move(label.Left() + label.Width() + kNationListGap, label.Top(), window.List1->Width(), window.List1->Height());
+  label.Refresh();
+}
+
 void StartTurnBanner() {
   const std::string text = TurnBannerText();
   MainMapWindow& window = *Form1;
-  ShowInDateLabel(*window.Label7, text);
-  window.List1->Move(window.Label7->Left() + window.Label7->Width() + kNationListGap, window.Label7->Top(),
-                     window.List1->Width(), window.List1->Height());
+  ShowDateBanner(text);
   window.LoadList1();
   Form12.Unload();
   const bool person = current_side >= 0 && current_side <= SideRecord.computer.Upper() && SideRecord.computer(current_side) == 0;
@@ -70,13 +73,9 @@ void StartTurnBanner() {
 
 void ShowSupplyPhaseBanner() {
   MainMapWindow& window = *Form1;
-  std::string caption = TitleAndDate();
-  const std::string nation = NationName(current_nation), side = SideName(current_side);
-  if (nation != side) caption += side + ": ";
-  caption += nation + "\r" + " Turn # " + Str(turn);
-  ShowInDateLabel(*window.Label7, caption);
+  ShowDateBanner(NationBannerText(current_nation));
   computer_busy = -1;
-  window.Label3->SetCaption("Supply Phase: " + (current_side <= 0 ? nation : side));
+  window.Label3->SetCaption("Supply Phase: " + (current_side <= 0 ? NationName(current_nation) : SideName(current_side)));
   window.Label3->Refresh();
   // The banner only tells the phase: the supply option stays as the player set it, and the pointer
   // comes back once the line is shown.

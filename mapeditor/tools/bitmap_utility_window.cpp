@@ -71,7 +71,8 @@ BitmapUtilityWindow::BitmapUtilityWindow() {
   Frame1 = Add<Frame>("Frame1", 8, 8, 170, 60, Picture1);
   Frame1->SetCaption("Color Reduction Value");
   Text1 = Add<TextBox>("Text1", 10, 24, 80, 22, Frame1);
-  Label1 = Add<Label>("Label1", 100, 26, 50, 18, Frame1);
+  // Framed, as high as the box beside it: its frame and margins leave a whole line for the caption.
+  Label1 = Add<Label>("Label1", 100, 24, 50, 22, Frame1);
   Label1->SetCaption("Done");
   Label1->SetBorderStyle(1);
   Label1->Click = [this] { Label1_Click(); };

@@ -1,12 +1,11 @@
 #include "platform/forms/check_box.h"
 
 #include <QCheckBox>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include "platform/forms/form.h"
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/text_codec.h"
+#include "platform/forms/internal/text_watch.h"
 
 namespace {
 // Takes a click anywhere on the control, not only on its box and caption.
@@ -33,6 +32,7 @@ const std::string& CheckBox::Caption() const { return caption_; }
 void CheckBox::SetCaption(const std::string& caption) {
   caption_ = caption;
   static_cast<QCheckBox*>(Peer().widget)->setText(ToQt(caption, true));
+  NoteTextMayShow(*this);
 }
 int CheckBox::Value() const {
   switch (static_cast<QCheckBox*>(Peer().widget)->checkState()) {
@@ -52,9 +52,6 @@ void CheckBox::SetValue(int value) {
 bool CheckBox::SelectionByCode() const { return by_code_; }
 
 TextExtent CheckBox::TextRoom() const {
-  const QWidget* box = Peer().widget;
-  QStyleOptionButton option;
-  option.initFrom(box);
-  const QRect caption = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-  return {caption.width(), caption.height()};
+  const QSize room = CaptionRoomBesideBox(Peer().widget, QStyle::SE_CheckBoxContents);
+  return {room.width(), room.height()};
 }

@@ -8,6 +8,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/text_codec.h"
+#include "platform/forms/internal/text_watch.h"
 
 Control::Control(const ControlSite& site) : peer_(std::make_unique<ControlPeer>()) {
   peer_->form = site.form;
@@ -16,7 +17,7 @@ Control::Control(const ControlSite& site) : peer_(std::make_unique<ControlPeer>(
   peer_->container = site.container;
 }
 
-Control::~Control() = default;
+Control::~Control() { ForgetNotedControl(*this); }
 
 ControlPeer& Control::Peer() const { return *peer_; }
 const std::string& Control::Name() const { return peer_->name; }
@@ -30,8 +31,14 @@ int Control::Width() const { return peer_->widget->width(); }
 int Control::Height() const { return peer_->widget->height(); }
 void Control::SetLeft(int left) { peer_->widget->move(left, Top()); }
 void Control::SetTop(int top) { peer_->widget->move(Left(), top); }
-void Control::SetWidth(int width) { peer_->widget->resize(std::max(0, width), Height()); }
-void Control::SetHeight(int height) { peer_->widget->resize(Width(), std::max(0, height)); }
+void Control::SetWidth(int width) {
+  peer_->widget->resize(std::max(0, width), Height());
+  NoteTextMayShow(*this);
+}
+void Control::SetHeight(int height) {
+  peer_->widget->resize(Width(), std::max(0, height));
+  NoteTextMayShow(*this);
+}
 void Control::Move(int left, int top, int width, int height) {
   peer_->widget->move(left, top);
   SetWidth(width);
@@ -42,6 +49,7 @@ bool Control::Visible() const { return peer_->visible; }
 void Control::SetVisible(bool visible) {
   peer_->visible = visible;
   peer_->widget->setVisible(visible);
+  NoteTextMayShow(*this);
 }
 bool Control::Enabled() const { return peer_->enabled; }
 void Control::SetEnabled(bool enabled) {
@@ -122,6 +130,7 @@ void Control::ZOrder(int position) {
 void Control::Refresh() { RepaintNow(peer_->widget); }
 
 void Control::Restyle() {
+  NoteTextMayShow(*this);  // a new font may take more room
   // Controls paint their own background, whatever the colour of the window or frame they sit on.
   ApplyColour(peer_->widget, peer_->fore_colour, true);
   ApplyColour(peer_->widget, peer_->back_colour, false);

@@ -16,6 +16,7 @@
 #include "platform/forms/internal/loops.h"
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/text_codec.h"
+#include "platform/forms/internal/text_watch.h"
 #include "platform/forms/menu.h"
 
 namespace {
@@ -254,6 +255,7 @@ void Form::Show(int style) {
   }
   ReportResize(*this);
   ReportActivation(*this);
+  NoteWindowShown(*this);
   if (!modal) return;
 
   QEventLoop loop;

@@ -2,8 +2,12 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
+#include "platform/forms/constants.h"
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/text_codec.h"
+#include "platform/forms/internal/text_watch.h"
 
 Label::Label(const ControlSite& site) : Control(site) {
   auto* label = new QLabel(ContainerWidget(*site.form, site.container));
@@ -19,6 +23,7 @@ void Label::SetCaption(const std::string& caption) {
   caption_ = caption;
   static_cast<QLabel*>(Peer().widget)->setText(ToQt(caption, true));
   Fit();
+  NoteTextMayShow(*this);
 }
 bool Label::AutoSize() const { return auto_size_; }
 void Label::SetAutoSize(bool on) {
@@ -40,12 +45,29 @@ void Label::SetAlignment(int alignment) {
   alignment_ = alignment;
   const Qt::Alignment across = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
   static_cast<QLabel*>(Peer().widget)->setAlignment(across | Qt::AlignTop);
+  NoteTextMayShow(*this);
 }
 int Label::BorderStyle() const { return border_style_; }
 void Label::SetBorderStyle(int style) {
   border_style_ = style;
   static_cast<QLabel*>(Peer().widget)->setFrameStyle(style == 1 ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
   Fit();
+  NoteTextMayShow(*this);
+}
+
+TextExtent Label::TextRoom() const {
+  const auto* label = static_cast<const QLabel*>(Peer().widget);
+  const QRect inner = label->contentsRect();
+  int width = inner.width();
+  int height = inner.height();
+  // Inside a frame the toolkit keeps half an "x" clear on the sides the text is aligned to: the top,
+  // and the left or the right unless it is centred.
+  if (label->indent() < 0 && label->frameWidth() > 0) {
+    const int indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    height -= indent;
+    if (alignment_ != vbCenter) width -= indent;
+  }
+  return {std::max(0, width), std::max(0, height)};
 }
 
 void Label::Restyle() {

@@ -20,6 +20,7 @@ class Label : public Control {
   void SetAlignment(int alignment);            // aligns the text
   int BorderStyle() const;                     // 0 none, 1 a thin frame
   void SetBorderStyle(int style);              // draws a thin frame round it or not
+  TextExtent TextRoom() const override;        // its inner area, less the clear margin a frame keeps
 
  protected:
   void Restyle() override;

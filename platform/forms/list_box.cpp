@@ -2,12 +2,14 @@
 
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
 #include "platform/forms/form.h"
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/text_codec.h"
+#include "platform/forms/internal/text_watch.h"
 #include "platform/runtime/text.h"
 
 namespace {
@@ -64,6 +66,7 @@ void ListBox::AddItem(const std::string& text, int index) {
   list->insertItem(at, item);
   quiet_ = false;
   new_index_ = at;
+  NoteTextMayShow(*this);
 }
 
 void ListBox::RemoveItem(int index) {
@@ -90,6 +93,7 @@ std::string ListBox::List(int index) const {
 }
 void ListBox::SetList(int index, const std::string& text) {
   if (QListWidgetItem* item = Widget(*this)->item(index)) item->setText(ToQt(text));
+  NoteTextMayShow(*this);
 }
 int ListBox::ListIndex() const { return Widget(*this)->currentRow(); }
 void ListBox::SetListIndex(int index) {
@@ -122,3 +126,19 @@ void ListBox::SetTopIndex(int index) {
   if (QListWidgetItem* item = list->item(index)) list->scrollToItem(item, QAbstractItemView::PositionAtTop);
 }
 bool ListBox::SelectionByCode() const { return by_code_; }
+
+TextExtent ListBox::TextRoom() const { return RowTextRoom(ListCount()); }
+
+TextExtent ListBox::RowTextRoom(int rows) const {
+  QListWidget* list = Widget(*this);
+  const QRect inner = list->contentsRect();
+  const int row_height = list->count() > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height();
+  // The scroll bar shows once the rows overflow; worked out here, since the view shows or hides it
+  // only when it next lays its rows out.
+  int width = inner.width();
+  if (list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && rows * row_height > inner.height())
+    width -= list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
+  // A row's text keeps a margin on either side, as the view draws it.
+  const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+  return {width - 2 * margin, row_height};
+}

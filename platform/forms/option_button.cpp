@@ -5,6 +5,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/text_codec.h"
+#include "platform/forms/internal/text_watch.h"
 
 namespace {
 // Takes a click anywhere on the control, not only on its circle and caption.
@@ -31,6 +32,7 @@ const std::string& OptionButton::Caption() const { return caption_; }
 void OptionButton::SetCaption(const std::string& caption) {
   caption_ = caption;
   static_cast<QRadioButton*>(Peer().widget)->setText(ToQt(caption, true));
+  NoteTextMayShow(*this);
 }
 bool OptionButton::Value() const { return static_cast<QRadioButton*>(Peer().widget)->isChecked(); }
 void OptionButton::SetValue(bool value) {
@@ -48,3 +50,8 @@ void OptionButton::SetValue(bool value) {
 }
 
 bool OptionButton::SelectionByCode() const { return by_code_; }
+
+TextExtent OptionButton::TextRoom() const {
+  const QSize room = CaptionRoomBesideBox(Peer().widget, QStyle::SE_RadioButtonContents);
+  return {room.width(), room.height()};
+}

@@ -14,6 +14,7 @@ class OptionButton : public Control {
   void SetValue(bool value);                   // chooses it (raises Click) or clears it
 
   bool SelectionByCode() const;                // true while a Click raised by SetValue runs
+  TextExtent TextRoom() const override;        // the room right of the button for its caption
 
  private:
   std::string caption_;

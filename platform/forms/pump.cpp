@@ -7,6 +7,7 @@
 #include "platform/forms/internal/loops.h"
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/test_hook_state.h"
+#include "platform/forms/internal/text_watch.h"
 
 namespace {
 int screen_pointer = vbDefault;
@@ -14,6 +15,7 @@ int screen_pointer = vbDefault;
 }  // namespace
 
 void DoEvents() {
+  CheckNotedTexts();  // the windows are painted as they stand
   NestedLoopGuard guard;
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents(QEventLoop::AllEvents);

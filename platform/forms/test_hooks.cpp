@@ -22,6 +22,7 @@
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/test_hook_state.h"
 #include "platform/forms/internal/text_codec.h"
+#include "platform/forms/internal/text_watch.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/pump.h"
@@ -59,6 +60,7 @@ Screenshot FromImage(const QImage& grabbed) {
 }
 
 Screenshot GrabWidget(QWidget* widget) {
+  CheckNotedTexts();
   QWidget* window = widget->window();
   const QPoint origin = widget->mapTo(window, QPoint(0, 0));
   QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -86,6 +88,7 @@ void Activate(QWidget* widget) {
 
 void SendMouse(QWidget* widget, QEvent::Type type, int button, int buttons, float x, float y, int shift) {
   if (!widget->isVisible()) return;  // a person cannot reach a hidden control
+  CheckNotedTexts();  // the person acts on what the windows show
   if (type == QEvent::MouseButtonPress) {
     // A press activates the window and gives the focus to the first control under it that takes it.
     Activate(widget);
@@ -115,6 +118,7 @@ void Click(QWidget* widget, int button, float x, float y, int shift) {
 }
 
 void Key(QWidget* widget, int keycode, int shift, const QString& text) {
+  CheckNotedTexts();  // the person acts on what the windows show
   QWidget* target = widget->focusProxy() ? widget->focusProxy() : widget;
   Activate(target);
   target->setFocus(Qt::OtherFocusReason);
@@ -131,6 +135,7 @@ void Key(QWidget* widget, int keycode, int shift) { Key(widget, keycode, shift, 
 // Queues a press and release of a key for `widget` (or its focus proxy); they arrive when events are
 // next served.
 void QueueKey(QWidget* widget, int keycode, int shift) {
+  CheckNotedTexts();
   QWidget* target = widget->focusProxy() ? widget->focusProxy() : widget;
   const Qt::KeyboardModifiers modifiers =
       ModifiersOf(shift) | (keycode >= vbKeyNumpad0 && keycode <= vbKeyDivide ? Qt::KeypadModifier : Qt::NoModifier);
@@ -185,6 +190,7 @@ void ResetTestHooks() {
   shown_boxes.clear();
   modal_hook = nullptr;
   popup_choice = nullptr;
+  CheckNotedTexts();  // the windows as they were left, before they go
   for (Form* form : LoadedForms()) form->Unload();
   DeleteUnloadedFormsNow();
   ForgetProgramEnding();
@@ -314,6 +320,7 @@ void DragScrollThumb(ScrollBar& bar, int pixels) {
 }
 
 void ClickCloseBox(Form& form) {
+  CheckNotedTexts();
   QCloseEvent event;
   QApplication::sendEvent(form.Peer().window, &event);
 }

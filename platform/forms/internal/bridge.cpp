@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QStyleOptionButton>
 
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
@@ -11,6 +12,7 @@
 #include "platform/forms/internal/keys.h"
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/text_codec.h"
+#include "platform/forms/internal/text_watch.h"
 
 namespace {
 
@@ -125,6 +127,7 @@ bool EventsReach(const Form& form) { return form.Peer().loaded && !form.Peer().d
 
 void RepaintNow(QWidget* widget) {
   if (!widget || !widget->isVisible()) return;
+  CheckNotedTexts();  // what the repaint shows
   const bool opaque = widget->autoFillBackground() || widget->testAttribute(Qt::WA_OpaquePaintEvent);
   if (!opaque && widget->parentWidget()) {
     // What shows through a transparent control is repainted with it.
@@ -132,6 +135,12 @@ void RepaintNow(QWidget* widget) {
   } else {
     widget->repaint();
   }
+}
+
+QSize CaptionRoomBesideBox(const QWidget* button, QStyle::SubElement contents) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  return button->style()->subElementRect(contents, &option, button).size();
 }
 
 Qt::CursorShape CursorOf(int pointer) {

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QObject>
+#include <QStyle>
 #include <QWidget>
 
 #include <cstdint>
@@ -36,6 +37,7 @@ struct ControlPeer {
   int mouse_pointer = 0;
   std::string tool_tip;
   std::string tag;
+  bool text_noted = false;     // waits for the watch over cut texts to check it
 };
 
 // The persistent image of a window or picture box.
@@ -111,6 +113,8 @@ void BridgeFormEvents(Form& form, QWidget* client);
 // Runs the window's key preview and the control's key events for a key event sent to `target`;
 // true swallows it. A character changed by a KeyPress handler is typed in place of the first.
 bool DispatchKey(Form& form, Control* control, QObject* target, QKeyEvent* event);
+// The room a check box or option button gives its caption beside its box: the style's `contents` area.
+QSize CaptionRoomBesideBox(const QWidget* button, QStyle::SubElement contents);
 // The container widget for a new control of a window.
 QWidget* ContainerWidget(Form& form, Control* container);
 // Sets a game colour as the text or background roles of a widget's palette (-1: the toolkit's

@@ -25,11 +25,13 @@
 #include "game/mapview/map_view.h"
 #include "game/movement/route_field.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/cut_texts.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_numbers.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/twips.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/game_world.h"
 #include "tests/support/temp_game_folder.h"
@@ -189,6 +191,36 @@ TEST_F(Deployment, FinishedPlacesTheRestAndPassesToTheNextSide) {
   EXPECT_EQ(current_side, 0);
   EXPECT_EQ(cur_unit, 0);
   for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message: " << box.prompt;
+}
+
+// A row's name line ends with the commander's number and name, whole on its one line: with names as
+// long as a name record holds, the list, its scroll bar, "Finished" and the window widen to the side's
+// longest line (as it reads once its unit is deployed), and the window stays on the screen; the other
+// side's short names give the design's width back.
+TEST_F(Deployment, LongNamesWidenTheListSoThatEveryRowReadsWhole) {
+  WriteUnitName(kRiflemen, "Mountain Grenadiers ");
+  WriteUnitName(kFreighter, "Heavy Howitzers Bty ");
+  SetUnitFields(kFreighter, {{cmdr, kRiflemen}});
+  SetUnitFields(kTowed, {{cmdr, kRiflemen}});
+  DeploymentWindow& window = Open();
+  const std::string longest = "Unit #  3: Heavy Howitzers Bty assigned to unit # 1 Mountain Grenadiers";
+  EXPECT_EQ(window.Label3[1]->Caption(), longest);
+  PlaceUnitInHex(0, 2, kFreighter);
+  window.Blit2();
+  const std::string deployed = "Unit #  3: Heavy Howitzers Bty (Deployed) assigned to unit # 1 Mountain Grenadiers";
+  EXPECT_EQ(window.Label3[1]->Caption(), deployed);
+  EXPECT_EQ(HowControlCutsText(*window.Label3[1], deployed), "");
+  EXPECT_EQ(window.Label3[1]->Left() + window.Label3[1]->Width() + 4, window.Label2->Left() + window.Label2->Width());
+  EXPECT_EQ(window.VScroll1->Left(), window.Label2->Left() + window.Label2->Width());
+  EXPECT_EQ(window.Label4->Left() + window.Label4->Width(), window.VScroll1->Left()) << "Finished at the list's edge";
+  EXPECT_LE(window.Left() + window.Width(), ScreenWidthTwips());
+  const int wide_list = window.Label2->Width(), wide_window = window.ScaleWidth();
+
+  ClickControl(*window.Label4);
+  ASSERT_EQ(current_side, 2);
+  EXPECT_EQ(window.Label2->Width(), 440) << "the second side's names fit the design's list";
+  EXPECT_GT(wide_list, 440);
+  EXPECT_EQ(wide_window - window.ScaleWidth(), wide_list - 440) << "the window widened as much as the list";
 }
 
 // With one side played by a person "Finished" closes the window at once.

@@ -26,6 +26,8 @@
 #include "game/purchase/new_unit_placement.h"
 #include "game/purchase/purchase_lists.h"
 #include "game/turns/game_date.h"
+#include "game/turns/turn_banner.h"
+#include "platform/forms/cut_texts.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/random.h"
 #include "tests/support/purchase_world.h"
@@ -246,14 +248,24 @@ TEST_F(ComputerSides, WarOrPeaceDecidesTheTurn) {
   }
 }
 
-// The date caption names the side before the nation only when their names differ.
+// The date caption names the side before the nation only when their names differ. With the demo's
+// longest side name each line stays whole on its own in the label, and the nation list beside it.
 TEST_F(ComputerSides, TheDateCaptionNamesSideAndNation) {
   MakeThree();
   Control(2, 1, 1);
   RunComputerSides();
   EXPECT_EQ(Form1->Label7->Caption(), "Test Shore\rMarch  12,  1948\rNorth: Estrava\r Turn #  1");
   NationRecord.name(2) = "North";
-  EXPECT_EQ(ComputerNationCaption(2), "Test Shore\rMarch  12,  1948\rNorth\r Turn #  1");
+  EXPECT_EQ(NationBannerText(2), "Test Shore\rMarch  12,  1948\rNorth\r Turn #  1");
+
+  SideRecord.name(1) = "Corvenian Mountain Army";
+  NationRecord.name(2) = "Corvenia";
+  RunComputerSides();
+  const Label& date = *Form1->Label7;
+  ASSERT_EQ(date.Caption(), "Test Shore\rMarch  12,  1948\rCorvenian Mountain Army: Corvenia\r Turn #  1");
+  EXPECT_EQ(HowControlCutsText(date, date.Caption()), "");
+  EXPECT_EQ(date.MeasureText(date.Caption(), date.TextRoom().width).height, 4 * date.MeasureText("X").height) << "a line each";
+  EXPECT_GE(Form1->List1->Left(), date.Left() + date.Width()) << "the nation list beside it";
 }
 
 // Turn 1: posture 10, strategy 1, mix 1; the status line and the last phase caption; the battle points go to the side; every

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/commands/main_map_window.h"
 #include "game/data/game_state.h"
 #include "game/fire/fire_results.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/cut_texts.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/game/commands/demo_map_window.h"
 #include "tests/support/temp_game_folder.h"
@@ -73,6 +77,48 @@ TEST_F(CombatResultsTest, FinishedClosesItAndTheNextFightFindsItWhereItWas) {
   Unload(Form21);
   EXPECT_EQ(results_window_left, -1);
   EXPECT_EQ(results_window_top, -1);
+}
+
+// A line wider than the list's rows goes on as many rows as it needs, broken at its blanks, the rows
+// after the first indented and a "Range:" leading its row with its distance; a line break inside a
+// line starts a row. Each row reads whole, even once the report overflows the list and its scroll bar
+// takes a share of the rows. Nothing is shortened.
+TEST_F(CombatResultsTest, ALongLineGoesOnRowsThatEachReadWhole) {
+  CombatResultsWindow& w = *Form21;
+  w.Show();
+  struct Case {
+    std::string line;
+    std::vector<std::string> rows;
+  };
+  const std::vector<Case> cases = {
+      {"Drusian Howitzers -> Ridge Mountaineers Range: 800 meters (+-)",
+       {"Drusian Howitzers -> Ridge Mountaineers", "   Range: 800 meters (+-)"}},
+      {"Long Range x 1/2 = 2.5\r", {"Long Range x 1/2 = 2.5\r"}},
+      {" AFV Destroyed\r", {" AFV Destroyed\r"}},
+      {"Point Blank Fire x 2 = 12\rFiring Unit Pinned x 1/26\r", {"Point Blank Fire x 2 = 12", "Firing Unit Pinned x 1/26\r"}},
+      {"Kestrel Heavy Flak -> Alvoran Light Armour Range: 320 meters (+-)",
+       {"Kestrel Heavy Flak -> Alvoran Light Armour", "   Range: 320 meters (+-)"}},
+      {"Armoured Grenadiers of the Line -> Heavy Coastal Battery of Drusia Range: 1120 meters (+-)",
+       {"Armoured Grenadiers of the Line -> Heavy", "   Coastal Battery of Drusia", "   Range: 1120 meters (+-)"}},
+      {"Alpha Tanks -> Bravo Tanks Range: 320 meters (+-)", {"Alpha Tanks -> Bravo Tanks", "   Range: 320 meters (+-)"}},
+  };
+  for (const Case& c : cases) {
+    w.List1->Clear();
+    w.AddLine(c.line);
+    std::vector<std::string> rows;
+    for (int i = 0; i < w.List1->ListCount(); ++i) rows.push_back(w.List1->List(i));
+    EXPECT_EQ(rows, c.rows) << c.line;
+  }
+  // A report longer than the list: the scroll bar comes and every row still reads whole.
+  w.List1->Clear();
+  for (int k = 0; k < 20; ++k) w.AddLine("DR=6 + 2 (DRM) = 8 Target Hit(TK#) = 0 - 3 (Armor) = -3");
+  ASSERT_GT(w.List1->ListCount(), 20);
+  EXPECT_LT(w.List1->TextRoom().width, w.List1->RowTextRoom(1).width) << "the scroll bar has come";
+  for (int i = 0; i < w.List1->ListCount(); ++i) EXPECT_EQ(HowControlCutsText(*w.List1, w.List1->List(i)), "") << i;
+  // "FINISHED (NEXT)" reads on one line in bold too, over the middle of its plate.
+  w.Label1->SetFontBold(true);
+  EXPECT_EQ(HowControlCutsText(*w.Label1, w.Label1->Caption()), "");
+  EXPECT_EQ(w.Label1->Left() + w.Label1->Width() / 2, 104 + 104 / 2);
 }
 
 class CombatResultsOnTheMap : public DemoMapWindow {};

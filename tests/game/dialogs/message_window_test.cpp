@@ -9,6 +9,7 @@
 #include "game/data/tables.h"
 #include "platform/draw/colour.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/cut_texts.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
@@ -132,6 +133,56 @@ TEST_F(MessageWindowTest, TheMessageWindowShowsItsBackgroundPicture) {
   EXPECT_NEAR(Form12->Left(), ScreenWidthTwips() / 2 - 1830 / 2, 15);
   EXPECT_NEAR(Form12->Top(), ScreenHeightTwips() / 2 - 1695 / 2, 15);
   Form12.Unload();
+}
+
+// A message too long for the design's text area stays wrapped inside the picture, which grows as a
+// whole around it: its frame runs along the new edges (no strip of the bare window beside it), and the
+// OK button sits on its dark slot in the middle of the bottom, where the design has them.
+TEST_F(MessageWindowTest, ALongMessageGrowsThePictureWithItsTextAndOkStaysOnItsSlot) {
+  Surface design;
+  ASSERT_TRUE(design.Load(GamePath("\\graphics\\122x113.gif")));
+  const int32_t slot = design.GetPixel(12, 89);  // the dark slot, left of the OK button at rest
+  const std::vector<std::string> texts = {
+      "The Corvenian Mountain Army side has broken, and is running away !",
+      "Turn 5\rCorvenian Mountain Army\rWeather: Clear\rGround: Dry\rReinforcements: 3",
+      "Set unit Facing\rClick an Adjacent Hex."};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    Form12->Label2->SetCaption(text);
+    Form12->Show();
+    MessageWindow& w = *Form12;
+    const int width = w.ScaleWidth(), height = w.ScaleHeight();
+    EXPECT_EQ(HowControlCutsText(*w.Label2, text), "") << "wrapped, it reads whole";
+    EXPECT_LE(w.Label2->Left() + w.Label2->Width(), width - 8) << "inside the picture's frame";
+    EXPECT_LE(w.Label2->Top() + w.Label2->Height(), height - 40) << "above the OK slot";
+    if (text.size() < 40) {
+      EXPECT_EQ(std::make_pair(width, height), std::make_pair(122, 113)) << "the design size";
+    } else {
+      EXPECT_TRUE(width > 122 || height > 113) << "grown: " << width << " x " << height;
+    }
+    // What the screen shows: the OK button where the design puts it, on the slot that the grown
+    // picture keeps beside it, and the frame along every edge as the design draws it.
+    EXPECT_EQ(w.Label1->Left(), width / 2 - 46);
+    EXPECT_EQ(w.Label1->Top(), height - 36);
+    const Screenshot shot = GrabScreen(w);
+    ASSERT_EQ(std::make_pair(shot.width, shot.height), std::make_pair(width, height));
+    EXPECT_EQ(shot.Pixel(w.Label1->Left() + 5, w.Label1->Top() + 5), kOkAtRest);
+    EXPECT_EQ(shot.Pixel(w.Label1->Left() - 3, w.Label1->Top() + 12), slot) << "the slot left of OK";
+    EXPECT_EQ(shot.Pixel(w.Label1->Left() + 92 + 3, w.Label1->Top() + 12), slot) << "the slot right of OK";
+    for (int y : {2, height / 2, height - 20}) {
+      // Rows of the frame's sides: the design's own colours all along them.
+      const int design_y = y < 4 ? y : y >= height - 43 ? 113 - (height - y) : 60;
+      EXPECT_EQ(shot.Pixel(0, y), design.GetPixel(0, design_y)) << "left edge, row " << y;
+      EXPECT_EQ(shot.Pixel(width - 1, y), design.GetPixel(121, design_y)) << "right edge, row " << y;
+      EXPECT_EQ(shot.Pixel(width - 4, y), design.GetPixel(118, design_y)) << "inner frame, row " << y;
+    }
+    for (int x : {1, width / 3, width - 2}) {
+      EXPECT_EQ(shot.Pixel(x, 0), design.GetPixel(1, 0)) << "top edge";
+      EXPECT_EQ(shot.Pixel(x, height - 1), design.GetPixel(1, 112)) << "bottom edge";
+    }
+    Form12.Unload();
+    DeleteUnloadedForms();
+  }
 }
 
 // The number entry for splitting a unit: unit 1 of strength 10 carries a unit of strength 3 and, behind

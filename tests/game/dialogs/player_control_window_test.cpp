@@ -13,6 +13,7 @@
 #include "game/data/tables.h"
 #include "game/dialogs/player_control.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/game_world.h"
@@ -292,6 +293,35 @@ TEST_F(PlayerControlWindowTest, ChoicesAreBoldUnderThePointer) {
   EXPECT_FALSE(w.Label4->FontBold());
   EXPECT_FALSE(w.Label3[1]->FontBold());
   EXPECT_FALSE(w.Label2[0]->FontBold()) << "the bold of the current choice goes too";
+}
+
+// Every row of both lists reads whole with the demo's longest names: seven sides, the nations' own five
+// each joined to one of the two coalitions ("Corvenia ( Corvenian Mountain Army )"), each coalition
+// chosen in turn. The lists, the choices under them and the settings frame stand apart in the window.
+TEST_F(PlayerControlWindowTest, EveryRowReadsWholeWithTheDemosLongestNames) {
+  MakeGame({{"Corvenian Mountain Army", 1}, {"Belmark Coast Command", 0}, {"Alvora", 0}, {"Belmark", 0}, {"Corvenia", 1},
+            {"Drusia", 1}, {"Estrava", 0}},
+           {{"Alvora", 2}, {"Belmark", 2}, {"Corvenia", 1, 1}, {"Drusia", 1, 1}, {"Estrava", 2}});
+  PlayerControlWindow& w = Open();
+  ASSERT_EQ(w.List1->List(4), "Corvenia ( Corvenian Mountain Army )");
+  auto every_row_whole = [](const ListBox& list) {
+    for (int row = 0; row < list.ListCount(); ++row)
+      EXPECT_LE(list.MeasureText(list.List(row)).width, list.TextRoom().width) << list.Name() << ": " << list.List(row);
+  };
+  every_row_whole(*w.List1);
+  for (int row : {0, 1}) {
+    SelectListItem(*w.List1, row);
+    every_row_whole(*w.List2);
+  }
+  const std::vector<const Control*> parts = {w.List1, w.List2, w.Frame1, w.Label3[1], w.Label7[0], w.Label4};
+  for (const Control* part : parts) {
+    EXPECT_LE(part->Left() + part->Width(), w.ScaleWidth()) << part->Name() << " inside the window";
+    for (const Control* other : parts)
+      if (other != part && part->Top() < other->Top() + other->Height() && other->Top() < part->Top() + part->Height()) {
+        EXPECT_TRUE(part->Left() + part->Width() <= other->Left() || other->Left() + other->Width() <= part->Left())
+            << part->Name() << " beside " << other->Name();
+      }
+  }
 }
 
 TEST(PlayerControlRules, CoalitionRowsNameTheCoalitionAJoinedNationMovesWith) {

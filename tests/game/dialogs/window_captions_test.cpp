@@ -55,8 +55,16 @@ TEST_F(WindowCaptions, EveryCaptionReadsWholeInItsControl) {
       {purchase.Label4, "APPROVED"},
       {report.Label10, "Sue for Peace"},
   };
-  // The transports' names stand whole under their cells, the demo's longest with the blanks of its field.
+  // The transports' and units' names stand whole under their cells, the demo's longest with the blanks
+  // of its field; the upgrade window's columns hold the longest unit's, equipment's and candidate's.
   for (const auto& [k, name] : purchase.Label15) captions.push_back({name, "Alvoran Troop Train "});
+  for (const auto& [k, name] : purchase.Label14) captions.push_back({name, "Kestrel Medium Tank "});
+  for (const auto& [k, name] : upgrade.Label14) captions.push_back({name, "Kestrel Medium Tank Mk-20"});
+  captions.push_back({upgrade.Label23[0], "Alvoran High Command"});
+  captions.push_back({upgrade.Label17[0], "Alvoran High Command"});
+  captions.push_back({upgrade.Label17[1], "Kestrel Medium Tank "});
+  captions.push_back({upgrade.Label17[3], "Gull Transport Plane"});
+  captions.push_back({upgrade.Label3[0], "Kestrel Medium Tank Mk-20"});
   for (const auto& [k, box] : peace.Check1) captions.push_back({box, box->Caption()});
   for (const auto& [k, box] : peace.Check2) captions.push_back({box, box->Caption()});
 

@@ -113,9 +113,11 @@ TEST_F(DemoFire, TheLancersFireAtTheScoutCars) {
   EXPECT_TRUE(Form21->Visible());
   EXPECT_EQ(Form21->Caption(), "Combat Results Info");
   const std::vector<std::string> lines = Lines();
-  ASSERT_GE(lines.size(), 5u);
-  EXPECT_EQ(lines[0], "Alvoran Lancer Tanks -> " + Name(scouts) + " Range: 480 meters (+-)");
-  EXPECT_TRUE(std::regex_match(lines[1], std::regex("To Hit: Vehicle: \\d+ Inf: \\d+ Area: \\d+"))) << lines[1];
+  ASSERT_GE(lines.size(), 6u);
+  // The first line, too long for one row, goes on a second.
+  EXPECT_EQ(lines[0], "Alvoran Lancer Tanks -> " + Name(scouts));
+  EXPECT_EQ(lines[1], "   Range: 480 meters (+-)");
+  EXPECT_TRUE(std::regex_match(lines[2], std::regex("To Hit: Vehicle: \\d+ Inf: \\d+ Area: \\d+"))) << lines[2];
   // The tanks have faced the nearest enemy since the deployment ended, the coast guard to the north:
   // the scouts lie one direction off their covered arc (not six, as for a unit never turned).
   EXPECT_EQ(unit_table(lancers, UnitField::vca), 5);
@@ -154,8 +156,8 @@ TEST_F(DemoFire, TheSaltCoastKeepsAPairForEachCloseFight) {
   ASSERT_EQ(cur_unit, rifles);
   ClickHex(10, 12);
   const std::vector<std::string> cat = Lines();
-  ASSERT_GE(cat.size(), 2u);
-  EXPECT_EQ(cat[1], "CAT Attack ?");
+  ASSERT_GE(cat.size(), 3u);
+  EXPECT_EQ(cat[2], "CAT Attack ?");
   EXPECT_EQ(unit_table(rifles, UnitField::moved), 6);
 
   const int rangers = UnitNamed("Alvoran Light Armour"), guard = UnitNamed("Salt Coast Guard");
@@ -197,11 +199,12 @@ TEST_F(DemoFire, TheLowerBridgeAtVelmIsMined) {
   ASSERT_EQ(cur_unit, tanks);
   ClickHex(12, 15);
   const std::vector<std::string> lines = Lines();
-  ASSERT_GE(lines.size(), 3u);
+  ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[0], "Attempting to Clear Mines");
-  EXPECT_EQ(lines[1], "Border Light Tanks -> Lower Bridge Mines Range: 160 meters (+-)");
-  EXPECT_EQ(lines[2], "Mines !");
-  EXPECT_EQ(lines.size(), 2u + 1u + 2u) << "one roll for each factor of the minefield";
+  EXPECT_EQ(lines[1], "Border Light Tanks -> Lower Bridge Mines");
+  EXPECT_EQ(lines[2], "   Range: 160 meters (+-)");
+  EXPECT_EQ(lines[3], "Mines !");
+  EXPECT_EQ(lines.size(), 3u + 1u + 2u) << "one roll for each factor of the minefield";
   EXPECT_EQ(unit_table(tanks, UnitField::mapx), 14) << "the tanks stopped in front of the mines";
 }
 

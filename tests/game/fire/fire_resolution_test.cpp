@@ -136,7 +136,7 @@ std::vector<Draw> DuelDraws(bool hull, int tk1, int tk2, std::vector<Draw> more 
   return draws;
 }
 
-const std::vector<std::string> kDuelSetUpLines = {"Alpha Tanks -> Bravo Tanks Range: 320 meters (+-)",
+const std::vector<std::string> kDuelSetUpLines = {"Alpha Tanks -> Bravo Tanks", "   Range: 320 meters (+-)",
                                                   "To Hit: Vehicle: 10 Inf: 8 Area: 7", "Buttoned UP AFV: +1",
                                                   "Shot # 1", "Final To hit DRM:1"};
 
@@ -215,8 +215,8 @@ TEST_F(FireResolution, TheRangeModifierOfTheToKillLine) {
     ap_tk_table(2, 2) = c.modifier;  // 75 mm at fire range 4
     SeedForDraws(DuelDraws(true, 6, 6));
     Fire(1, 2);
-    ASSERT_GE(ResultLines().size(), 7u);
-    EXPECT_EQ(ResultLines()[6], c.line);
+    ASSERT_GE(ResultLines().size(), 8u);
+    EXPECT_EQ(ResultLines()[7], c.line);
   }
 }
 
@@ -301,9 +301,9 @@ TEST_F(FireResolution, ACriticalHitDoublesTheFinalNumber) {
     SeedForDraws(DuelDraws(true, 1, 1));
     Fire(1, 2);
     const std::vector<std::string> lines = ResultLines();
-    ASSERT_EQ(lines.size(), 9u);
-    EXPECT_EQ(lines[7], c.final_line);
-    EXPECT_EQ(lines[8], c.outcome);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[8], c.final_line);
+    EXPECT_EQ(lines[9], c.outcome);
     EXPECT_EQ(message_text.substr(message_text.size() - 14), " Critical Hit\r");
   }
 }
@@ -320,7 +320,7 @@ TEST_F(FireResolution, AMissWithAnAreaHit) {
   SeedForDraws({DieDraw(3), AnyDraw(), DieDraw(3), DieDraw(4), DieDraw(3), DieDraw(4), DieDraw(6), low, low, low, low});
   Fire(1, 2);
   EXPECT_EQ(ResultLines(),
-            (std::vector<std::string>{"Alpha Tanks -> Charlie Rifles Range: 640 meters (+-)",
+            (std::vector<std::string>{"Alpha Tanks -> Charlie Rifles", "   Range: 640 meters (+-)",
                                       "To Hit: Infantry: 6 Vehicle: 8 Area: 8", "Buttoned UP AFV: +1", "Shot # 1",
                                       "Final To hit DRM:1", "DR=7 + 1 (DRM) = 8 Missed", "10 FP: UMDR=7 + 1 = 8: 1KIA"}));
   EXPECT_EQ(Strength(2), 3);
@@ -337,7 +337,7 @@ TEST_F(FireResolution, HeavyFlakFiresOnlyAreaFire) {
   unit_equipment(9, 1) = 0;
   SeedForDraws({DieDraw(1), AnyDraw(), DieDraw(1), DieDraw(2), DieDraw(2), DieDraw(2)});
   Fire(1, 2);
-  EXPECT_EQ(ResultLines(), (std::vector<std::string>{"Alpha Tanks -> Bravo Tanks Range: 320 meters (+-)",
+  EXPECT_EQ(ResultLines(), (std::vector<std::string>{"Alpha Tanks -> Bravo Tanks", "   Range: 320 meters (+-)",
                                                      "To Hit: Vehicle: 10 Inf: 8 Area: 7", "Shot # 1",
                                                      "Final To hit DRM:0", "Area Hit vs AFV",
                                                      "6 FP: UMDR=4:  -No Effect-"}));
@@ -357,21 +357,21 @@ TEST_F(FireResolution, SmallArmsFire) {
   };
   const Case cases[] = {
       {true, 0, {DieDraw(3), DieDraw(3), DieDraw(4), DieDraw(2), DieDraw(3)},
-       {"Delta Rifles -> Bravo Tanks Range: 160 meters (+-)", "6 FP (SA) ", "Point Blank Fire x 2 = 12\r",
+       {"Delta Rifles -> Bravo Tanks", "   Range: 160 meters (+-)", "6 FP (SA) ", "Point Blank Fire x 2 = 12\r",
         "12 FP: UMDR=7:  -No Effect-", "6 FP: UMDR=5:  -No Effect-"}},
       {true, 1, {DieDraw(3), DieDraw(3), DieDraw(4), DieDraw(2), DieDraw(3)},
-       {"Delta Rifles -> Bravo Tanks Range: 160 meters (+-)", "6 FP (SA) ", "Point Blank Fire x 2 = 12\r",
-        "Point Blank Fire x 2 = 12\rFiring Unit Pinned x 1/26\r", "6 FP: UMDR=7:  -No Effect-",
+       {"Delta Rifles -> Bravo Tanks", "   Range: 160 meters (+-)", "6 FP (SA) ", "Point Blank Fire x 2 = 12\r",
+        "Point Blank Fire x 2 = 12", "Firing Unit Pinned x 1/26\r", "6 FP: UMDR=7:  -No Effect-",
         "3 FP: UMDR=5:  -No Effect-"}},
       {true, 2, {DieDraw(3), DieDraw(3), DieDraw(4), DieDraw(2), DieDraw(3)},
-       {"Delta Rifles -> Bravo Tanks Range: 160 meters (+-)", "6 FP (SA) ", "Point Blank Fire x 2 = 12\r",
-        "Point Blank Fire x 2 = 12\rFiring Unit Pinned x 1/212\r", "12 FP: UMDR=7:  -No Effect-",
+       {"Delta Rifles -> Bravo Tanks", "   Range: 160 meters (+-)", "6 FP (SA) ", "Point Blank Fire x 2 = 12\r",
+        "Point Blank Fire x 2 = 12", "Firing Unit Pinned x 1/212\r", "12 FP: UMDR=7:  -No Effect-",
         "6 FP: UMDR=5:  -No Effect-"}},
       {true, 3, {DieDraw(3), DieDraw(3), DieDraw(4), DieDraw(2), DieDraw(3)},
-       {"Delta Rifles -> Bravo Tanks Range: 160 meters (+-)", "6 FP (SA) ", "Point Blank Fire x 2 = 12\r",
-        "Point Blank Fire x 2 = 12\rFiring Unit Pinned x 1/212\r", "12 FP: UMDR=7:  -No Effect-",
+       {"Delta Rifles -> Bravo Tanks", "   Range: 160 meters (+-)", "6 FP (SA) ", "Point Blank Fire x 2 = 12\r",
+        "Point Blank Fire x 2 = 12", "Firing Unit Pinned x 1/212\r", "12 FP: UMDR=7:  -No Effect-",
         "6 FP: UMDR=5:  -No Effect-"}},
-      {false, 0, {DieDraw(3)}, {"Delta Rifles -> Echo Rifles Range: 160 meters (+-)", "Close Assault"}},
+      {false, 0, {DieDraw(3)}, {"Delta Rifles -> Echo Rifles", "   Range: 160 meters (+-)", "Close Assault"}},
   };
   for (const Case& c : cases) {
     const FireUnit rifles{.x = 2, .y = 2, .strength = 3, .side = 2, .nation = 2, .name = "Delta Rifles",
@@ -410,7 +410,7 @@ TEST_F(FireResolution, ACatAttack) {
                 two_or_more, AnyDraw(),                         // attack of 1: missed
                 three_or_more, AnyDraw()});                     // defence: missed
   Fire(1, 2);
-  EXPECT_EQ(ResultLines(), (std::vector<std::string>{"Echo Rifles -> Bravo Tanks Range: 160 meters (+-)",
+  EXPECT_EQ(ResultLines(), (std::vector<std::string>{"Echo Rifles -> Bravo Tanks", "   Range: 160 meters (+-)",
                                                      "CAT Attack ?", "Bravo Tanks          factor eliminated !"}));
   EXPECT_EQ(message_text, "This will be a CAT attack.\r");
   EXPECT_EQ(Strength(2), 2);
@@ -439,7 +439,7 @@ TEST_F(FireResolution, AnOverRun) {
   SeedForDraws({AnyDraw(), DieDraw(3), DieDraw(4), DieDraw(2), DieDraw(2)});
   Fire(1, 2);
   EXPECT_EQ(ResultLines(),
-            (std::vector<std::string>{"Alpha Tanks -> Echo Rifles Range: 160 meters (+-)",
+            (std::vector<std::string>{"Alpha Tanks -> Echo Rifles", "   Range: 160 meters (+-)",
                                       "8 FP: UMDR=7 - 2 = 5:  -No Effect-", "8 FP: UMDR=4 - 2 = 2:  -No Effect-"}));
   EXPECT_EQ(Field(1, UnitField::fired), 1);
   EXPECT_EQ(Field(1, UnitField::moved), 6);
@@ -575,7 +575,7 @@ TEST_F(FireResolution, AnAssessmentChangesNoUnit) {
   const VbTable<int16_t> units = unit_table, equipment = unit_equipment;
   SeedRandom(3);
   const Arguments after = Fire(1, 2, FireMode::assess);
-  EXPECT_EQ(ResultLines(), (std::vector<std::string>{"Alpha Tanks -> Bravo Tanks Range: 320 meters (+-)",
+  EXPECT_EQ(ResultLines(), (std::vector<std::string>{"Alpha Tanks -> Bravo Tanks", "   Range: 320 meters (+-)",
                                                      "To Hit: Vehicle: 10 Inf: 8 Area: 7", "Buttoned UP AFV: +1",
                                                      "Firer-Base DRMs = 1"}));
   auto same = [](const VbTable<int16_t>& a, const VbTable<int16_t>& b) {
@@ -595,7 +595,7 @@ TEST_F(FireResolution, AnAssessmentChangesNoUnit) {
   SeedRandom(3);
   Fire(1, 2, FireMode::assess);
   EXPECT_EQ(Rnd(), first) << "a repeated assessment draws nothing";
-  EXPECT_EQ(ResultLines().size(), 4u);
+  EXPECT_EQ(ResultLines().size(), 5u);
 
   unit_equipment(3, 1) = 0;
   last_fire_firer = last_fire_target = 0;
@@ -679,8 +679,9 @@ TEST_F(FireResolution, ALongRangeIsWrittenInFull) {
            {.x = 252, .y = 2, .clss = 1, .target_type = 1, .move_mode = 0, .name = "Bravo Tanks"}},
           260);
   Fire(1, 2, FireMode::assess);
-  ASSERT_FALSE(ResultLines().empty());
-  EXPECT_EQ(ResultLines()[0], "Alpha Tanks -> Bravo Tanks Range: 40000 meters (+-)");
+  ASSERT_GE(ResultLines().size(), 2u);
+  EXPECT_EQ(ResultLines()[0], "Alpha Tanks -> Bravo Tanks");
+  EXPECT_EQ(ResultLines()[1], "   Range: 40000 meters (+-)");
   EXPECT_EQ(tohit_vehicle, 2);
 }
 
@@ -751,7 +752,7 @@ TEST_F(FireResolution, AGunRowTheTableLacksFiresNothing) {
   unit_equipment(2, 1) = 4;
   SeedForDraws({DieDraw(1)});
   Fire(1, 2);
-  EXPECT_EQ(ResultLines(), (std::vector<std::string>{"Alpha Tanks -> Bravo Tanks Range: 320 meters (+-)",
+  EXPECT_EQ(ResultLines(), (std::vector<std::string>{"Alpha Tanks -> Bravo Tanks", "   Range: 320 meters (+-)",
                                                      "SA->Armor No Effect"}));
 }
 

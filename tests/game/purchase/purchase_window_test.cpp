@@ -38,6 +38,7 @@
 #include "game/data/side_files.h"
 #include "game/turns/game_date.h"
 #include "game/turns/waiting_units.h"
+#include "platform/draw/surface.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
@@ -220,7 +221,7 @@ TEST_F(PurchaseWindowTest, OpensOnPWithFlagNationsClassesAndIcons) {
   });
   Purchase([](PurchaseWindow& w) {
     EXPECT_EQ(w.List1->ListIndex(), 1) << "the class picked last";
-    EXPECT_EQ(w.Label14[0]->Caption(), "Warden Tank ") << "the first 12 characters";
+    EXPECT_EQ(w.Label14[0]->Caption(), "Warden Tank         ") << "the whole name";
   });
   EXPECT_TRUE(ShownBoxes().empty());
 }
@@ -250,6 +251,87 @@ TEST_F(PurchaseWindowTest, EveryCellShowsItsPictureAfterAClassChangeAndOnTheTran
   });
 }
 
+// What a person reads on the page: every name under a unit cell whole (two rows where it needs them),
+// the unit's three special lines above the divider the picture draws over the transport's rows, and,
+// after the class changes under a foot unit's transports, no transport cell showing a name without its
+// picture (the cells are cleared, names and pictures both).
+TEST_F(PurchaseWindowTest, NamesAndSpecialLinesReadWholeAndTransportCellsKeepNameAndPictureTogether) {
+  OpenCampaign();
+  Points() = 5000;
+  Purchase([&](PurchaseWindow& w) {
+    // The divider: the row of the background picture where the statistics panel's colour changes.
+    Surface background;
+    ASSERT_TRUE(background.Load(folder_.Path() + "/graphics/purchase.gif"));
+    int divider = -1;
+    for (int y = w.Label3[17]->Top(); y < w.Label20[0]->Top() + 2 && divider < 0; ++y)
+      if (background.GetPixel(500, y) != background.GetPixel(500, y - 1)) divider = y;
+    ASSERT_GE(divider, 0) << "the picture's divider over the transport's rows";
+
+    // Tanks, cars and foot soldiers ("Bridging Engineers" takes two rows).
+    bool two_rows = false;
+    for (int clss : {1, 2, 0}) {
+      PickClass(w, clss);
+      const int rows = class_equipment_names.Upper();
+      ASSERT_GE(rows, 1);
+      for (int k = 0; k < std::min(rows, 6); ++k) {
+        const Label& name = *w.Label14[k];
+        SCOPED_TRACE(name.Caption());
+        EXPECT_EQ(name.Caption(), class_equipment_names(k + 1)) << "the whole name";
+        const TextExtent text = name.MeasureText(name.Caption(), name.TextRoom().width);
+        EXPECT_LE(text.width, name.TextRoom().width);
+        EXPECT_LE(text.height, name.TextRoom().height);
+        two_rows = two_rows || text.height > name.MeasureText("X").height;
+        EXPECT_LE(w.Label18[k]->Top() + icon_height, name.Top()) << "under its picture";
+        if (k + 2 < 6) {
+          EXPECT_LE(name.Top() + name.Height(), w.Label18[k + 2]->Top()) << "above the next cell";
+        }
+      }
+    }
+    EXPECT_TRUE(two_rows);
+
+    PickUnit(w, kFieldEngineers);
+    EXPECT_EQ(w.Label16[2]->Caption(), month_names(1) + " 1935 -  1950 RF 1");
+    for (int i = 0; i < 3; ++i) {
+      const Label& line = *w.Label16[i];
+      SCOPED_TRACE(line.Caption());
+      EXPECT_GE(line.Top(), w.Label3[17]->Top() + w.Label3[17]->Height()) << "under the statistics";
+      EXPECT_LE(line.Top() + line.Height(), divider) << "above the divider";
+      EXPECT_LE(line.MeasureText(line.Caption(), line.TextRoom().width).height, line.TextRoom().height);
+    }
+    EXPECT_LT(divider, w.Label20[0]->Top()) << "the transport's rows below it";
+
+    // The foot unit is offered the transports: each cell with a name shows its picture.
+    ASSERT_EQ(w.transport_page_shown, 1);
+    auto named = [&](int k) { return w.Label15[k]->Visible() && !w.Label15[k]->Caption().empty(); };
+    auto pictured = [&](const Screenshot& shot, int k) {
+      const int p = transport_page + k;
+      return p <= w.transport_names.Upper() && ShowsIcon(shot, *w.Label19[k], w.transport_rows(23, p));
+    };
+    Screenshot shot = Shot(w);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(named(k), pictured(shot, k)) << "transport cell " << k;
+    ASSERT_TRUE(named(0));
+    ClickControl(*w.Label19[0]);
+    ASSERT_NE(new_transport_equipment, 0);
+
+    // Another class, and back: the cells are cleared, names with pictures.
+    for (int clss : {1, 0}) {
+      PickClass(w, clss);
+      shot = Shot(w);
+      for (int k = 0; k < 4; ++k) {
+        EXPECT_FALSE(named(k)) << "class " << clss << ", transport cell " << k;
+        EXPECT_FALSE(pictured(shot, k)) << "class " << clss << ", transport cell " << k;
+      }
+      EXPECT_EQ(w.transport_page_shown, 0);
+      EXPECT_FALSE(w.Label20[0]->Visible());
+    }
+    // A unit chosen again offers them again, whole.
+    PickUnit(w, kFieldEngineers);
+    shot = Shot(w);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(named(k), pictured(shot, k)) << "transport cell " << k;
+    EXPECT_TRUE(named(0));
+  });
+}
+
 // Six rows of a class fill one page without NEXT; seven make two pages, the second showing the seventh
 // and five empty cells, and NEXT on it goes back. Five transports page at 1, 4 and 1 again.
 TEST_F(PurchaseWindowTest, PagesOfUnitsAndTransports) {
@@ -267,7 +349,7 @@ TEST_F(PurchaseWindowTest, PagesOfUnitsAndTransports) {
     EXPECT_TRUE(w.Label12->Visible());
     ClickControl(*w.Label12);
     EXPECT_EQ(unit_page, 7);
-    EXPECT_EQ(w.Label14[0]->Caption(), "Partisan Ban");
+    EXPECT_EQ(w.Label14[0]->Caption(), "Partisan Band       ");
     for (int k = 1; k < 6; ++k) EXPECT_FALSE(w.Label14[k]->Visible()) << k;
     ClickControl(*w.Label18[3]);
     EXPECT_EQ(chosen_equipment(kPurchaseColumnMax), 0) << "an empty cell chooses nothing";
@@ -874,7 +956,7 @@ TEST_F(PurchaseWindowTest, TheDemoSavesTankIsRefittedThroughTheUpgradeButton) {
     if (w == nullptr) return;
     shown = true;
     EXPECT_EQ(w->Caption(), "Upgrade");
-    EXPECT_EQ(w->Label14[0]->Caption(), "Warden Tank ");
+    EXPECT_EQ(w->Label14[0]->Caption(), "Warden Tank Mk-1");
     EXPECT_EQ(w->Label23[2]->Caption(), "8") << "its present hard attack";
     // What a person sees: the candidate's icon in its cell and the unit's own icon in the unit cell,
     // which the transport panel's NEXT draws again.

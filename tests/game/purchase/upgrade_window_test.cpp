@@ -144,8 +144,8 @@ TEST_F(UpgradeWindowTest, OpensOnTheUnitsClassAndValues) {
     EXPECT_EQ(w.Label3[1]->Caption(), "SOFT ATTACK");
     EXPECT_EQ(w.Label10->ForeColor(), 0x00808080);
     EXPECT_EQ(chosen_class, 1);
-    EXPECT_EQ(w.Label14[0]->Caption(), "Warden Tank ");
-    EXPECT_EQ(w.Label14[1]->Caption(), "Tempest Tank");
+    EXPECT_EQ(w.Label14[0]->Caption(), "Warden Tank Mk-10");
+    EXPECT_EQ(w.Label14[1]->Caption(), "Tempest Tank Mk-10");
     EXPECT_FALSE(w.Label14[2]->Visible());
     EXPECT_FALSE(w.Label12->Visible()) << "one page";
     const std::vector<std::string> present = {"", "4", "8", "0", "0", "0", "1", "5", "Hard", "6", "5", "0", "2", "", "6", "40", "9"};
@@ -257,7 +257,7 @@ TEST_F(UpgradeWindowTest, NoCandidateOrARightPanelPressChangesNothing) {
 // class; a transport cell chooses nothing.
 TEST_F(UpgradeWindowTest, RightPanelListsTheUnitsClassOrNothing) {
   Open(kScouts, [](UpgradeWindow& w) {
-    EXPECT_EQ(w.Label14[0]->Caption(), "Scout Car   ");
+    EXPECT_EQ(w.Label14[0]->Caption(), "Scout Car           ");
     w.Label1[1]->SetVisible(true);
     MouseDownOn(*w.Label1[1], vbLeftButton, 5, 5);
     for (int k = 0; k < 6; ++k) EXPECT_FALSE(w.Label14[k]->Visible()) << k;
@@ -266,8 +266,8 @@ TEST_F(UpgradeWindowTest, RightPanelListsTheUnitsClassOrNothing) {
     EXPECT_EQ(w.Label3[1]->Caption(), "Soft Attack") << "headings";
     MouseDownOn(*w.Label1[0], vbLeftButton, 5, 5);
     EXPECT_EQ(chosen_class, 2);
-    EXPECT_EQ(w.Label14[0]->Caption(), "Scout Car   ");
-    EXPECT_EQ(w.Label14[1]->Caption(), "Armoured Car");
+    EXPECT_EQ(w.Label14[0]->Caption(), "Scout Car           ");
+    EXPECT_EQ(w.Label14[1]->Caption(), "Armoured Car        ");
     Choose(w, Rec::armoured_car);
     ClickControl(*w.Label19[0]);
     EXPECT_EQ(w.Label21->Caption(), " 35") << "a transport cell changes nothing";

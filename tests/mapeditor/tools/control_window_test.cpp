@@ -155,11 +155,13 @@ TEST_F(ControlWindowTest, ObjectiveCountsOfTheChosenNation) {
   BuildObjectiveList();
   chosen_controller = 1;
   Form7->CountObjectives();
+  Form7->Show();  // read as shown, every caption whole
   // Primaries at (0,0) (1,0) (2,0) (0,1); secondaries at (3,0) (4,0) (5,0); oil resources, the airfield
   // and the clear hex count nothing: 4 x 25 + 3 = 103 points, 5 shown.
   EXPECT_EQ(Form7->Label2[0]->Caption(), "4");
   EXPECT_EQ(Form7->Label2[1]->Caption(), "3");
   EXPECT_EQ(Form7->Label2[2]->Caption(), "5");
+  Form7.Unload();
 }
 
 }  // namespace

@@ -1,0 +1,159 @@
+// Texts cut by their controls: what a control cuts, measured in its font the way it lays the text out,
+// and the watch that finds every one a shown window shows, naming the window, the control and the text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/forms/check_box.h"
+#include "platform/forms/cut_texts.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/option_button.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/pump.h"
+#include "platform/forms/test_hooks.h"
+
+namespace {
+
+class TextsWindow : public Form {
+ public:
+  TextsWindow() {
+    SetCaption("Texts");
+    Move(0, 0, 6000, 4500);
+  }
+  Label* Label1 = Add<Label>("Label1", 4, 4, 100, 40);
+  Label* Label2 = Add<Label>("Label2", 4, 50, 100, 40);
+  ListBox* List1 = Add<ListBox>("List1", 120, 4, 120, 80);
+  CheckBox* Check1 = Add<CheckBox>("Check1", 120, 100, 100, 20);
+  OptionButton* Option1 = Add<OptionButton>("Option1", 120, 124, 100, 20);
+  PictureBox* Picture1 = Add<PictureBox>("Picture1", 250, 4, 120, 60);
+  ControlArray<Label> Label3;
+  TextsWindow* Init() {
+    Add<Label>(Label3, "Label3", 0, 4, 4, 100, 20, Picture1);
+    return this;
+  }
+};
+
+class CutTexts : public testing::Test {
+ protected:
+  void SetUp() override { window.Init(); }
+  void TearDown() override {
+    WatchForCutTexts(false);
+    window.Unload();
+    ResetTestHooks();
+  }
+  // The height of `lines` lines of the label's font.
+  int LinesHigh(const Label& label, int lines) const {
+    std::string text = "X";
+    for (int k = 1; k < lines; ++k) text += "\rX";
+    return label.MeasureText(text).height;
+  }
+  TextsWindow window;
+};
+
+// A label wraps its caption at its width: it cuts a word wider than its lines and more lines than its
+// height holds, one line or wrapped; a frame takes room of its own.
+TEST_F(CutTexts, ALabelCutsAWordWiderThanItsLinesAndLinesItsHeightCannotHold) {
+  Label& label = *window.Label1;
+  const std::string words = "Drusian Heavy Tanks assigned to unit";
+  const TextExtent one_line = label.MeasureText(words);
+  label.Move(4, 4, one_line.width, one_line.height);
+  EXPECT_EQ(HowControlCutsText(label, words), "") << "one line that fits";
+  label.Move(4, 4, one_line.width - 1, one_line.height);
+  EXPECT_NE(HowControlCutsText(label, words), "") << "a pixel too narrow: it wraps to two lines in one";
+  label.Move(4, 4, one_line.width - 1, 2 * one_line.height);
+  EXPECT_EQ(HowControlCutsText(label, words), "") << "wrapped onto a second line it has room for";
+  label.Move(4, 4, one_line.width - 1, LinesHigh(label, 2) - 1);
+  EXPECT_NE(HowControlCutsText(label, words), "") << "the second line shows only its top pixels";
+
+  const int word = label.MeasureText("Mountaineers").width;
+  label.Move(4, 4, word - 1, LinesHigh(label, 4));
+  EXPECT_EQ(HowControlCutsText(label, "Mountaineers"), "a word " + std::to_string(word) + " pixels wide in " +
+                                                            std::to_string(word - 1));
+  EXPECT_EQ(HowControlCutsText(label, "   "), "") << "blanks show nothing to cut";
+
+  // A frame takes its line and the clear margin inside it.
+  label.Move(4, 4, word, LinesHigh(label, 1) + 8);
+  EXPECT_EQ(HowControlCutsText(label, "Mountaineers"), "");
+  label.SetBorderStyle(1);
+  EXPECT_NE(HowControlCutsText(label, "Mountaineers"), "");
+  label.SetAlignment(vbCenter);
+  label.SetWidth(word + 2);
+  EXPECT_EQ(HowControlCutsText(label, "Mountaineers"), "") << "centred, the frame's line is all it takes";
+}
+
+// A list cuts a row wider than its rows; the scroll bar takes its room once the rows overflow. A check
+// box and an option button keep their captions on one line beside their box.
+TEST_F(CutTexts, AListCutsARowWiderThanItAndABoxACaptionWiderThanItsRoom) {
+  ListBox& list = *window.List1;
+  const std::string row = "Drusian Howitzers -> Ridge Mountaineers Range: 800 meters (+-)";
+  list.AddItem("Short");
+  const int room_with_few_rows = list.TextRoom().width;
+  EXPECT_LT(room_with_few_rows, list.Width());
+  EXPECT_EQ(HowControlCutsText(list, "Short"), "");
+  EXPECT_NE(HowControlCutsText(list, row), "");
+  for (int k = 0; k < 12; ++k) list.AddItem("Short");
+  EXPECT_LT(list.TextRoom().width, room_with_few_rows) << "the scroll bar takes its share";
+
+  for (Control* box : std::vector<Control*>{window.Check1, window.Option1}) {
+    EXPECT_EQ(HowControlCutsText(*box, "Done"), "") << box->Name();
+    EXPECT_NE(HowControlCutsText(*box, "Hand every coalition to the computer"), "") << box->Name();
+  }
+}
+
+// The watch names each cut text of a shown window once, as the window shows, after a change once a
+// person could see it, and never one of a hidden control or window.
+TEST_F(CutTexts, TheWatchNamesEachCutTextOfAShownWindowOnce) {
+  const std::string long_caption = "The Corvenian Mountain Army side has broken, and is running away !";
+  window.Label1->SetCaption(long_caption);
+  window.Label2->SetCaption(long_caption);
+  window.Label2->SetVisible(false);
+  window.Check1->SetCaption("Fits");
+  WatchForCutTexts(true);
+  EXPECT_TRUE(TakeCutTexts().empty()) << "nothing shown yet";
+
+  window.Show();
+  std::vector<CutText> cuts = TakeCutTexts();
+  ASSERT_EQ(cuts.size(), 1u);
+  EXPECT_EQ(cuts[0].window, "(anonymous namespace)::TextsWindow \"Texts\"");
+  EXPECT_EQ(cuts[0].control, "Label1");
+  EXPECT_EQ(cuts[0].text, long_caption);
+  EXPECT_NE(Describe(cuts[0]).find("Label1: \"" + long_caption + "\" ("), std::string::npos) << Describe(cuts[0]);
+
+  // Changes are found once a person could see them: a refresh, window events served, an input.
+  window.Label1->SetCaption("Short");
+  window.Label1->SetCaption(long_caption + " again");
+  window.Check1->SetCaption("Hand every coalition to the computer");
+  window.List1->AddItem(long_caption);
+  window.Label3[0]->SetCaption(long_caption);
+  window.Refresh();
+  cuts = TakeCutTexts();
+  std::vector<std::string> names;
+  for (const CutText& cut : cuts) names.push_back(cut.control);
+  EXPECT_EQ(names, (std::vector<std::string>{"Label1", "Check1", "List1 row 0", "Label3(0)"}));
+
+  window.Label2->SetVisible(true);
+  window.Label2->SetVisible(false);
+  ClickControl(*window.Label1);
+  EXPECT_TRUE(TakeCutTexts().empty()) << "hidden again before anyone could see it";
+  window.Picture1->SetVisible(false);
+  window.Label3[0]->SetCaption(long_caption + "!");
+  DoEvents();
+  EXPECT_TRUE(TakeCutTexts().empty()) << "inside a hidden picture box";
+  window.Picture1->SetVisible(true);
+  DoEvents();
+  ASSERT_EQ(TakeCutTexts().size(), 1u) << "shown with its picture box";
+
+  window.Label1->SetCaption(long_caption);
+  window.Hide();
+  window.Refresh();
+  EXPECT_TRUE(TakeCutTexts().empty()) << "a hidden window shows nothing";
+  WatchForCutTexts(false);
+  window.Show();
+  EXPECT_TRUE(TakeCutTexts().empty()) << "the watch is off";
+  EXPECT_EQ(CutTextsOf(window).size(), 4u) << "Label1, List1's row, Check1 and Label3(0), asked for at once";
+}
+
+}  // namespace
