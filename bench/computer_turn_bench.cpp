@@ -66,18 +66,10 @@ void ComputerNationTurnOnTheLargeScenario(benchmark::State& state) {
 BENCHMARK(ComputerNationTurnOnTheLargeScenario)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 void ComputerNationTurnOnTheSaltCoast(benchmark::State& state) {
-  LargeScenarioFolder();
-  if (!Form4.Loaded()) {
-    SetInstantWaits(true);
-    SetSoundSilentForTests(true);
-    Form4->Show();
-  }
-  if (!Form4->Start_Scenario("salt_coast.scn")) return state.SkipWithError("the Salt Coast did not start");
+  if (!OpenScenarioAfresh("salt_coast.scn")) return state.SkipWithError("the Salt Coast did not start");
   PlaceWaitingUnits(2);
   turn = 2;
   PlayOneComputerNation(state);
-  // The other benchmarks play on the large scenario.
-  StartLargeScenario();
 }
 BENCHMARK(ComputerNationTurnOnTheSaltCoast)->Unit(benchmark::kMillisecond);
 
