@@ -1,10 +1,11 @@
 // A game opened after another one in the same run of the program: nothing of the game left changes how
 // the next one plays, nor what its searches hold and pay for. A small battle opened after the large
-// scenario keeps nothing of the large one's size, and a seeded battle replays the same whether or not
-// another game was played before it.
+// scenario keeps nothing of the large one's size, a seeded battle replays the same whether or not
+// another game was played before it, and a game played by e-mail makes no e-mail game of the next.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "game/data/game_state.h"
 #include "game/data/instant_mode.h"
 #include "game/data/tables.h"
+#include "game/dialogs/player_control_window.h"
 #include "game/turns/waiting_units.h"
 #include "platform/runtime/random.h"
 #include "tests/game/data/demo_games.h"
@@ -122,6 +124,34 @@ TEST_F(NextGame, ASeededBattleReplaysTheSameAfterAnotherGame) {
   const PlayedGame after = PlayWhole(folder, "salt_coast.scn");
   EXPECT_EQ(after.units_hash, alone.units_hash);
   EXPECT_EQ(after.log, alone.log);
+}
+
+// A game played by e-mail, left for the start window: the hot-seat game opened next is played on this
+// computer, and the end of its first side's turn hands the turn to the other side here.
+TEST_F(NextGame, AGameByEmailLeftMakesNoEmailGameOfTheNext) {
+  OpenDemoBattle(folder_.Path(), "salt_coast.scn", false, [](Form& window) {
+    auto* control = dynamic_cast<PlayerControlWindow*>(&window);
+    if (control == nullptr) return window.Unload();
+    for (int row = 0; row < control->List1->ListCount(); ++row) {
+      SelectListItem(*control->List1, row);
+      ClickControl(*control->Label2[0]);
+    }
+    ClickControl(*control->Label5);  // " Play by Email "
+  });
+  ASSERT_EQ(pbem_mode, -1);
+  Form1->LeaveForStartWindow();
+
+  OpenDemoBattle(folder_.Path(), "velm_crossing.scn", false, [](Form& window) { HandEverySide(window, false); });
+  ASSERT_TRUE(Form1.Loaded());
+  EXPECT_EQ(pbem_mode, 0);
+  AnswerAsAPlayer();
+  StartTurnOne();
+  ASSERT_EQ(current_side, 1);
+  MouseDownOn(*Form1->Label5[25], vbLeftButton, 4, 4);  // "endT", answered yes
+  MouseUpOn(*Form1->Label5[25], vbLeftButton, 4, 4);
+  EXPECT_TRUE(Form1.Loaded()) << "no e-mail turn was saved and the game goes on";
+  EXPECT_EQ(current_side, 2);
+  EXPECT_EQ(std::count(others_.begin(), others_.end(), "Email Save File Name"), 0);
 }
 
 }  // namespace
