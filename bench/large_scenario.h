@@ -4,7 +4,11 @@
 // battle into a game folder assembled from the demo sources, so that a benchmark times the game's own
 // code on it. Everything is generated from fixed seeds: every run sees the same scenario.
 //
-// A benchmark that needs the scenario in the game tables calls StartLargeScenario() in its set-up.
+// A benchmark that needs the scenario in the game tables calls StartLargeScenario() in its set-up. Every
+// opening first leaves the game open before (its map window closed, its tables and searches freed), so
+// that the benchmarks of one run each time a clean game whatever ran before them; benchmarks that share
+// one prepared game keep it in a SharedGame, which asks for it to be prepared again once another
+// benchmark has opened a game since.
 
 #include <string>
 
