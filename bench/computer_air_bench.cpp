@@ -26,11 +26,11 @@
 namespace {
 
 bool AirScenarioStarted() {
-  static const bool started = [] {
-    LargeScenarioFolder();
-    return StartLargeScenarioWithSideOneToMove(2);
-  }();
-  return started;
+  static SharedGame game;
+  if (game.Ready()) return true;
+  if (!StartLargeScenarioWithSideOneToMove(2)) return false;
+  game.MarkReady();
+  return true;
 }
 
 using AirSnapshot = UnitTablesSnapshot;

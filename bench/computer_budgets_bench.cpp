@@ -69,8 +69,8 @@ void CountPurchases(benchmark::State& state) {
 }
 
 bool PrepareBudgetSideTwo() {
-  static bool ready = false;
-  if (ready) return true;
+  static SharedGame game;
+  if (game.Ready()) return true;
   LargeScenarioFolder();
   if (!StartLargeScenarioWithSideOneToMove(3)) return false;
   SetInstantMode(true);
@@ -89,7 +89,7 @@ bool PrepareBudgetSideTwo() {
   BuildAiCityLists();
   ResetClassTallies();
   snapshot.Take();
-  ready = true;
+  game.MarkReady();
   return true;
 }
 

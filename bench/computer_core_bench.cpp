@@ -18,13 +18,13 @@
 namespace {
 
 bool OpenForComputer() {
-  static bool open = false;
-  if (open) return true;
+  static SharedGame game;
+  if (game.Ready()) return true;
   if (!StartLargeScenarioWithSideOneToMove(2)) return false;
   for (int u = 1; u <= unit_count; ++u) unit_table(u, UnitField::spotted) = 1;
   for (int n = 1; n <= nation_count; ++n) NationRecord.ai_posture(n) = 20;
   computer_busy = -1;
-  open = true;
+  game.MarkReady();
   return true;
 }
 

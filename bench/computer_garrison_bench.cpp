@@ -25,16 +25,15 @@
 namespace {
 
 bool GarrisonScenarioStarted() {
-  static const bool started = [] {
-    LargeScenarioFolder();
-    // The same start every run: the passes' counters can then be compared between builds.
-    PinRandomizeClock(true);
-    SeedRandom(58);
-    const bool ok = StartLargeScenarioWithSideOneToMove(1);
-    PinRandomizeClock(false);
-    return ok;
-  }();
-  return started;
+  static SharedGame game;
+  if (game.Ready()) return true;
+  // The same start every run: the passes' counters can then be compared between builds.
+  PinRandomizeClock(true);
+  SeedRandom(58);
+  const bool ok = StartLargeScenarioWithSideOneToMove(1);
+  PinRandomizeClock(false);
+  if (ok) game.MarkReady();
+  return ok;
 }
 
 // The units, stacks, points and map grids the phases change, put back before each pass.

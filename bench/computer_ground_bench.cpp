@@ -22,8 +22,8 @@ constexpr int kPurchases = 100;
 
 // Side 2 to move under the computer, its first nation acting, every unit seen.
 bool PrepareGroundSideTwo() {
-  static bool open = false;
-  if (open) return true;
+  static SharedGame game;
+  if (game.Ready()) return true;
   if (!StartLargeScenarioWithSideOneToMove(2)) return false;
   SetInstantMode(true);
   for (int s = 1; s <= side_count; ++s) SideRecord.computer(s) = s == 2 ? 1 : 0;
@@ -37,7 +37,7 @@ bool PrepareGroundSideTwo() {
   for (int u = 1; u <= unit_count; ++u) unit_table(u, UnitField::spotted) = 1;
   computer_busy = -1;
   BuildAiCityLists();
-  open = true;
+  game.MarkReady();
   return true;
 }
 

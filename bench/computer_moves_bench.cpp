@@ -27,11 +27,11 @@
 namespace {
 
 bool MovesScenarioStarted() {
-  static const bool started = [] {
-    LargeScenarioFolder();
-    return StartLargeScenarioWithSideOneToMove(1);
-  }();
-  return started;
+  static SharedGame game;
+  if (game.Ready()) return true;
+  if (!StartLargeScenarioWithSideOneToMove(1)) return false;
+  game.MarkReady();
+  return true;
 }
 
 // The units, stacks and rail counts as the scenario left them, put back before each pass.

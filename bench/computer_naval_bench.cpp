@@ -40,11 +40,11 @@ constexpr int kDepotClass = 18, kFreighterClass = 17, kNavalTarget = 3, kTargetT
 constexpr int kEnemyNation = 4, kEnemySide = 2;
 
 bool NavalScenarioStarted() {
-  static const bool started = [] {
-    LargeScenarioFolder();
-    return StartLargeScenarioWithSideOneToMove(2);
-  }();
-  return started;
+  static SharedGame game;
+  if (game.Ready()) return true;
+  if (!StartLargeScenarioWithSideOneToMove(2)) return false;
+  game.MarkReady();
+  return true;
 }
 
 // The units, stacks, field and points the steps change, put back before each pass.

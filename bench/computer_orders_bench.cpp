@@ -37,8 +37,8 @@ struct OrdersSnapshot {
 };
 
 bool PrepareOrdersSideTwo(OrdersSnapshot& snapshot) {
-  static bool ready = false;
-  if (ready) return true;
+  static SharedGame game;
+  if (game.Ready()) return true;
   LargeScenarioFolder();
   if (!StartLargeScenarioWithSideOneToMove(3)) return false;
   SetInstantMode(true);
@@ -55,7 +55,7 @@ bool PrepareOrdersSideTwo(OrdersSnapshot& snapshot) {
   recon_map.Fill(1);
   BuildAiCityLists();
   snapshot.Take();
-  ready = true;
+  game.MarkReady();
   return true;
 }
 

@@ -1,8 +1,10 @@
 // One computer nation's whole war turn in instant mode (no animation, pause or wait): the first nation of
-// side 1 on the large scenario (300 x 300 hexes, 3000 units) and on the Salt Coast demo battle. The
-// generator is seeded the same before each turn. Only the first iteration plays the real turn: the later
-// ones replay it on a board where the units have already moved, so the counters report the first turn
-// ("first_ms") and the mean of the later ones ("later_ms") apart.
+// side 1 on the large scenario (300 x 300 hexes, 3000 units) and on the Salt Coast demo battle, each
+// opened afresh once the game open before is left, so that either turn costs what it costs alone
+// whatever ran before it in the run. The generator is seeded the same before each turn. Only the first
+// iteration plays the real turn: the later ones replay it on a board where the units have already
+// moved, so the counters report the first turn ("first_ms") and the mean of the later ones ("later_ms")
+// apart.
 
 #include <benchmark/benchmark.h>
 
@@ -66,18 +68,10 @@ void ComputerNationTurnOnTheLargeScenario(benchmark::State& state) {
 BENCHMARK(ComputerNationTurnOnTheLargeScenario)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 void ComputerNationTurnOnTheSaltCoast(benchmark::State& state) {
-  LargeScenarioFolder();
-  if (!Form4.Loaded()) {
-    SetInstantWaits(true);
-    SetSoundSilentForTests(true);
-    Form4->Show();
-  }
-  if (!Form4->Start_Scenario("salt_coast.scn")) return state.SkipWithError("the Salt Coast did not start");
+  if (!OpenScenarioAfresh("salt_coast.scn")) return state.SkipWithError("the Salt Coast did not start");
   PlaceWaitingUnits(2);
   turn = 2;
   PlayOneComputerNation(state);
-  // The other benchmarks play on the large scenario.
-  StartLargeScenario();
 }
 BENCHMARK(ComputerNationTurnOnTheSaltCoast)->Unit(benchmark::kMillisecond);
 

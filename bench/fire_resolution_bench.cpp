@@ -62,8 +62,8 @@ void MakeTank(int16_t u, int16_t side, int16_t nation, int16_t strength) {
 // seen; the view centred there. The tables as they are then, to restore between fires.
 Battlefield* PrepareBattlefield() {
   static Battlefield field;
-  static bool ready = false;
-  if (ready) return &field;
+  static SharedGame game;
+  if (game.Ready()) return &field;
   LargeScenarioFolder();
   if (!StartLargeScenario()) return nullptr;
   Form1->Picture1->Move(0, 0, kViewWidth, kViewHeight);
@@ -95,7 +95,7 @@ Battlefield* PrepareBattlefield() {
   field.ground = ground_stack;
   field.air = air_stack;
   field.count = unit_count;
-  ready = true;
+  game.MarkReady();
   return &field;
 }
 

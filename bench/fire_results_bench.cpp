@@ -24,8 +24,8 @@ struct TargetHex {
 // of the map (and a few units destroyed earlier), fired at during side 2's turn; the tables as they are then, to restore between shots.
 TargetHex* PrepareTargetHex() {
   static TargetHex hex;
-  static bool ready = false;
-  if (ready) return &hex;
+  static SharedGame game;
+  if (game.Ready()) return &hex;
   LargeScenarioFolder();
   if (!StartLargeScenario()) return nullptr;
   hex.x = static_cast<int16_t>(map_max_x / 2);
@@ -54,7 +54,7 @@ TargetHex* PrepareTargetHex() {
   hex.units = unit_table;
   hex.equipment = unit_equipment;
   hex.ground = ground_stack;
-  ready = true;
+  game.MarkReady();
   return &hex;
 }
 

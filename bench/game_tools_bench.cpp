@@ -20,19 +20,16 @@ constexpr int kUnitsPerLeader = 30;
 
 // The large scenario with side 1 to move; every thirtieth unit made a leader of tier 1 to 3.
 bool Start() {
-  static bool started = false;
-  static bool ok = false;
-  if (started) return ok;
-  started = true;
-  LargeScenarioFolder();
-  ok = StartLargeScenarioWithSideOneToMove(2);
-  if (!ok) return false;
+  static SharedGame game;
+  if (game.Ready()) return true;
+  if (!StartLargeScenarioWithSideOneToMove(2)) return false;
   for (int u = kUnitsPerLeader; u <= unit_count; u += kUnitsPerLeader) {
     unit_table(u, UnitField::clss) = 20;
     unit_table(u, UnitField::strength) = static_cast<int16_t>(1 + (u / kUnitsPerLeader) % 3);
   }
   current_side = 1;
   current_nation = 1;
+  game.MarkReady();
   return true;
 }
 

@@ -35,10 +35,10 @@ bool FirstOpenHex(int16_t unit, int x0, int y0, int step, int16_t& x, int16_t& y
 
 // The large scenario started, a ground unit of a land move mode as the mover and its two corner hexes.
 bool PrepareCornerRoute(CornerRoute& route) {
-  static bool ready = false;
+  static SharedGame game;
   static CornerRoute saved;
-  if (!ready) {
-    LargeScenarioFolder();
+  if (!game.Ready()) {
+    saved = CornerRoute{};
     if (!StartLargeScenario()) return false;
     for (int16_t u = 1; u <= unit_count && saved.unit == 0; ++u) {
       const int mode = unit_table(u, UnitField::move_mode);
@@ -49,7 +49,7 @@ bool PrepareCornerRoute(CornerRoute& route) {
     if (saved.unit == 0 || !FirstOpenHex(saved.unit, 0, 0, 1, saved.from_x, saved.from_y) ||
         !FirstOpenHex(saved.unit, map_max_x, map_max_y, -1, saved.to_x, saved.to_y))
       return false;
-    ready = true;
+    game.MarkReady();
   }
   route = saved;
   cur_unit = route.unit;

@@ -22,9 +22,9 @@ struct CaptureSetUp {
 // The large scenario opened, both sides played by the computer and at war, without a history log.
 CaptureSetUp* PrepareCaptures() {
   static CaptureSetUp set_up;
-  static bool ready = false;
-  if (ready) return &set_up;
-  LargeScenarioFolder();
+  static SharedGame game;
+  if (game.Ready()) return &set_up;
+  set_up = {};
   if (!StartLargeScenario()) return nullptr;
   history_file.clear();
   for (int s = 1; s <= side_count; ++s) SideRecord.computer(s) = 1;
@@ -39,7 +39,7 @@ CaptureSetUp* PrepareCaptures() {
         x <= map_max_x && y <= map_max_y && control_map(x, y, 1) == 0)
       set_up.capturers.push_back(u);
   }
-  ready = true;
+  game.MarkReady();
   return &set_up;
 }
 

@@ -25,11 +25,11 @@ constexpr size_t kFrontHexes = 200;
 // The large scenario on its second turn with side 1 to move and every unit seen; false when it did not
 // start.
 bool OpenForSearches() {
-  static bool open = false;
-  if (open) return true;
+  static SharedGame game;
+  if (game.Ready()) return true;
   if (!StartLargeScenarioWithSideOneToMove(2)) return false;
   for (int u = 1; u <= unit_count; ++u) unit_table(u, UnitField::spotted) = 1;
-  open = true;
+  game.MarkReady();
   return true;
 }
 

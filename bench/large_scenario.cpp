@@ -11,6 +11,7 @@
 #include "demo/game_folder.h"
 #include "demo/hex_map.h"
 #include "demo/scenario_writer.h"
+#include "game/commands/main_map_window.h"
 #include "game/data/game_state.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
@@ -268,15 +269,32 @@ const std::string& LargeScenarioFolder() {
   return folder;
 }
 
-bool StartLargeScenario() {
+namespace {
+int games_opened = 0;
+}  // namespace
+
+void LeaveOpenGame() {
+  if (Form1.Loaded())
+    Form1->LeaveForStartWindow();
+  else
+    FreeGameArrays();
+}
+
+bool OpenScenarioAfresh(const std::string& file_name) {
   LargeScenarioFolder();
+  LeaveOpenGame();
+  ++games_opened;
   if (!Form4.Loaded()) {
     SetInstantWaits(true);
     SetSoundSilentForTests(true);
     Form4->Show();
   }
-  return Form4->Start_Scenario(kLargeScenarioFile);
+  return Form4->Start_Scenario(file_name);
 }
+
+int GamesOpened() { return games_opened; }
+
+bool StartLargeScenario() { return OpenScenarioAfresh(kLargeScenarioFile); }
 
 bool StartLargeScenarioWithSideOneToMove(int turn_number) {
   if (!StartLargeScenario()) return false;

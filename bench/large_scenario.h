@@ -4,7 +4,11 @@
 // battle into a game folder assembled from the demo sources, so that a benchmark times the game's own
 // code on it. Everything is generated from fixed seeds: every run sees the same scenario.
 //
-// A benchmark that needs the scenario in the game tables calls StartLargeScenario() in its set-up.
+// A benchmark that needs the scenario in the game tables calls StartLargeScenario() in its set-up. Every
+// opening first leaves the game open before (its map window closed, its tables and searches freed), so
+// that the benchmarks of one run each time a clean game whatever ran before them; benchmarks that share
+// one prepared game keep it in a SharedGame, which asks for it to be prepared again once another
+// benchmark has opened a game since.
 
 #include <string>
 
@@ -24,9 +28,33 @@ std::string WriteLargeScenario(const std::string& game_folder);
 // call and removed when the program ends; the game's program folder points at it from then on. A
 // failure to make it ends the program with the reason.
 const std::string& LargeScenarioFolder();
-// Opens the large scenario as the start window's Open does up to the deployment (the start window is
-// loaded first, with the clock's waits made instant and sounds silent); false when it could not start.
+// Closes the game open as a player leaving it for the start window does: the map window (with the
+// strategic view) is unloaded, which frees the game's tables and files and what its searches keep; a
+// game opened without its map window has its tables freed the same way. No window, table or search of
+// that game is left to draw or search in the next one.
+void LeaveOpenGame();
+// Opens the scenario `file_name` of the game folder's "\scenario\" folder as the start window's Open
+// does up to the deployment, after LeaveOpenGame, so that every benchmark starts from a clean game (the
+// start window is loaded first, with the clock's waits made instant and sounds silent); false when it
+// could not start.
+bool OpenScenarioAfresh(const std::string& file_name);
+// How many games the benchmarks have opened in this run.
+int GamesOpened();
+// Opens the large scenario with OpenScenarioAfresh.
 bool StartLargeScenario();
 // StartLargeScenario, then every side's waiting units brought onto the map as the end of the deployment
 // brings them, and side 1 (its first nation) to move on turn `turn`; false when it could not start.
 bool StartLargeScenarioWithSideOneToMove(int turn);
+
+// The game a group of benchmarks prepares once and shares: it is theirs while no other benchmark has
+// opened a game since they prepared it, and prepared again (from a clean game) once one has.
+class SharedGame {
+ public:
+  // True while the game prepared is the one open.
+  bool Ready() const { return prepared_ != 0 && prepared_ == GamesOpened(); }
+  // Notes the game open as the one prepared.
+  void MarkReady() { prepared_ = GamesOpened(); }
+
+ private:
+  int prepared_ = 0;
+};

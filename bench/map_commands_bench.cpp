@@ -22,8 +22,8 @@ namespace {
 // The large scenario with its units on the map and side 1's first nation acting; false when it did
 // not start.
 bool OpenLargeScenarioForCommands() {
-  static bool open = false;
-  if (open) return true;
+  static SharedGame game;
+  if (game.Ready()) return true;
   LargeScenarioFolder();
   if (!StartLargeScenario()) return false;
   PlaceWaitingUnits(2);
@@ -31,7 +31,7 @@ bool OpenLargeScenarioForCommands() {
   current_side = 1;
   current_nation = 1;
   display_filter = 0;
-  open = true;
+  game.MarkReady();
   return true;
 }
 

@@ -59,9 +59,9 @@ void MakeTank(int16_t u, int16_t side) {
 // view centred on the tank. Null when the scenario did not start.
 Sweep* PrepareSweep() {
   static Sweep sweep;
-  static bool ready = false;
-  if (ready) return &sweep;
-  LargeScenarioFolder();
+  static SharedGame game;
+  if (game.Ready()) return &sweep;
+  sweep = {};
   if (!StartLargeScenario()) return nullptr;
   Form1->Picture1->Move(0, 0, kViewWidth, kViewHeight);
   SetViewSize(Form1->Picture1->ScaleWidth(), Form1->Picture1->ScaleHeight());
@@ -101,7 +101,7 @@ Sweep* PrepareSweep() {
       const int16_t top = ground_stack(x, y);
       sweep.over_enemy.push_back(IsUnit(top) && unit_table(top, UnitField::side) == 2);
     }
-  ready = true;
+  game.MarkReady();
   return &sweep;
 }
 

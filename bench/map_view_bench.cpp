@@ -18,8 +18,8 @@ namespace {
 // The large scenario opened, its map window shown with a 1920 x 1080 map picture, the view in the
 // middle of the map; false when the scenario did not start.
 bool ShowLargeMapView() {
-  static bool shown = false;
-  if (shown) return true;
+  static SharedGame game;
+  if (game.Ready()) return true;
   LargeScenarioFolder();
   if (!StartLargeScenario()) return false;
   Form1->Picture1->Move(0, 0, kViewWidth, kViewHeight);
@@ -28,7 +28,7 @@ bool ShowLargeMapView() {
   view_left = static_cast<int16_t>(map_max_x / 2);
   view_top = static_cast<int16_t>(map_max_y / 2);
   show_range_buffer = 0;
-  shown = true;
+  game.MarkReady();
   return true;
 }
 

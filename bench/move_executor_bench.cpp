@@ -31,10 +31,10 @@ bool Enterable(int16_t unit, int x, int y) {
 }
 
 bool PrepareTankMove(TankMove& move) {
-  static bool ready = false;
+  static SharedGame game;
   static TankMove saved;
-  if (!ready) {
-    LargeScenarioFolder();
+  if (!game.Ready()) {
+    saved = TankMove{};
     if (!StartLargeScenario()) return false;
     // A tank (class 1, or else any tracked or wheeled ground unit) with a free land hex 30 hexes away.
     for (int pass = 0; pass < 2 && saved.to_x == 0; ++pass)
@@ -51,7 +51,7 @@ bool PrepareTankMove(TankMove& move) {
                        static_cast<int16_t>(y + dy)};
       }
     if (saved.to_x == 0) return false;
-    ready = true;
+    game.MarkReady();
   }
   move = saved;
   return true;

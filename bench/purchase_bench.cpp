@@ -37,8 +37,8 @@ struct PurchaseSetUp {
 // buying from the generic list.
 PurchaseSetUp* PreparePurchases() {
   static PurchaseSetUp set_up;
-  static bool ready = false;
-  if (ready) return &set_up;
+  static SharedGame game;
+  if (game.Ready()) return &set_up;
   LargeScenarioFolder();
   if (!StartLargeScenario()) return nullptr;
   for (int s = 1; s <= side_count; ++s) SideRecord.computer(s) = 1;
@@ -53,7 +53,7 @@ PurchaseSetUp* PreparePurchases() {
   BuildPurchasedUnit();
   set_up.scout_car = new_unit;
   set_up.units = unit_count;
-  ready = true;
+  game.MarkReady();
   return &set_up;
 }
 

@@ -16,11 +16,11 @@
 namespace {
 
 bool RoutesScenarioStarted() {
-  static const bool started = [] {
-    LargeScenarioFolder();
-    return StartLargeScenario();
-  }();
-  return started;
+  static SharedGame game;
+  if (game.Ready()) return true;
+  if (!StartLargeScenario()) return false;
+  game.MarkReady();
+  return true;
 }
 
 // Puts `unit` on (x, y) for the solvers (which read only its fields) and makes it current.

@@ -10,6 +10,10 @@ namespace {
 void StartTheLargeScenario(benchmark::State& state) {
   LargeScenarioFolder();
   for (auto _ : state) {
+    // The game open before is closed first, apart: the opening alone is timed.
+    state.PauseTiming();
+    LeaveOpenGame();
+    state.ResumeTiming();
     if (!StartLargeScenario()) state.SkipWithError("the large scenario did not start");
   }
 }

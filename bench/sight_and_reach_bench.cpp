@@ -22,10 +22,10 @@ constexpr int kAirMoveMode = 5, kNavalMoveMode = 6, kRailMoveMode = 9;
 // The large scenario opened with side 1 to move on its second turn (the first turn of a battle spots
 // every unit without tracing a line); false when it did not start.
 bool OpenForSight() {
-  static bool open = false;
-  if (open) return true;
+  static SharedGame game;
+  if (game.Ready()) return true;
   if (!StartLargeScenarioWithSideOneToMove(2)) return false;
-  open = true;
+  game.MarkReady();
   return true;
 }
 

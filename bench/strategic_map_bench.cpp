@@ -19,8 +19,8 @@ namespace {
 // The large scenario with its units on the map, every hex seen (so that every unit gets its flag and
 // icon), the main view in the middle of the map and the strategic view open; false when it did not start.
 bool OpenLargeStrategicView() {
-  static bool open = false;
-  if (open) return true;
+  static SharedGame game;
+  if (game.Ready()) return true;
   LargeScenarioFolder();
   if (!StartLargeScenario()) return false;
   PlaceWaitingUnits(2);
@@ -35,7 +35,7 @@ bool OpenLargeStrategicView() {
   view_top = static_cast<int16_t>(map_max_y / 2);
   strategic_view_open = -1;
   Form18->Show();
-  open = true;
+  game.MarkReady();
   return true;
 }
 

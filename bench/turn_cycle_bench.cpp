@@ -21,8 +21,8 @@ namespace {
 // The large scenario opened with its map window, every unit placed, both sides a person's; false when
 // the scenario did not start.
 bool PrepareLargeTurns() {
-  static bool ready = false;
-  if (ready) return true;
+  static SharedGame game;
+  if (game.Ready()) return true;
   LargeScenarioFolder();
   if (!StartLargeScenario()) return false;
   SetInstantMode(true);
@@ -36,7 +36,7 @@ bool PrepareLargeTurns() {
   for (int s = 1; s <= side_count; ++s) SideRecord.computer(s) = 0;
   for (int n = 1; n <= nation_count; ++n) NationRecord.ai_posture(n) = 0;
   last_turn = 30000;
-  ready = true;
+  game.MarkReady();
   return true;
 }
 

@@ -44,15 +44,14 @@ struct DeploymentTables {
 // kept as they are then; null when it did not start.
 DeploymentTables* StartScenario() {
   static DeploymentTables tables;
-  static bool started = false;
-  if (started) return &tables;
-  LargeScenarioFolder();
+  static SharedGame game;
+  if (game.Ready()) return &tables;
   if (!StartLargeScenario()) return nullptr;
   SideRecord.computer(1) = 0;
   for (int side = 2; side <= side_count; ++side) SideRecord.computer(side) = 1;
   PlaceWaitingUnits(1);
   tables.Take();
-  started = true;
+  game.MarkReady();
   return &tables;
 }
 

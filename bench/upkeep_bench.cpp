@@ -27,8 +27,8 @@ constexpr int32_t kPlentiful = 1000000000;
 // The large scenario opened with its map window and every unit placed, both sides a person's, the
 // advanced supply rules in force; false when the scenario did not start.
 bool PrepareLargeUpkeep() {
-  static bool ready = false;
-  if (ready) return true;
+  static SharedGame game;
+  if (game.Ready()) return true;
   LargeScenarioFolder();
   if (!StartLargeScenario()) return false;
   SetInstantMode(true);
@@ -40,7 +40,7 @@ bool PrepareLargeUpkeep() {
   for (int n = 1; n <= nation_count; ++n) NationRecord.ai_posture(n) = 0;
   Supply_Rules = 2;
   Replacement_Rule = 0;
-  ready = true;
+  game.MarkReady();
   return true;
 }
 

@@ -78,15 +78,15 @@ bool CutLargeScenarioIntoAWorld() {
 // The world cut and its windows built once, the world objective tables prepared as a new game's first
 // production phase prepares them, and the game at turn 2 with side 1 to move.
 bool PrepareWorld() {
-  static bool ready = false;
-  if (ready) return true;
+  static SharedGame game;
+  if (game.Ready()) return true;
   if (!CutLargeScenarioIntoAWorld()) return false;
   turn = 0;
   LoadWorldMapHeader();
   PrepareWorldMapTables();
   turn = 2;
   SeedRandom(5);
-  ready = true;
+  game.MarkReady();
   return true;
 }
 

@@ -376,6 +376,10 @@ void MainMapWindow::Form_Unload(int&) {
   previous_unit = 0;
   turn = 0;
   current_side = 0;
+  // A game played by e-mail ends with its window: the next game is played on this computer unless its own
+  // opening (an e-mail turn, or " Play by Email ") makes it an e-mail game.
+  pbem_mode = 0;
+  pbem_file.clear();
 }
 
 void MainMapWindow::StepScrollBar(ScrollBar& bar, int step) {

@@ -67,6 +67,15 @@ void CheckSightCache() {
 
 void ClearSightCache() { TheCache() = Cache{}; }
 
+size_t SightCacheRoom() {
+  const Cache& cache = TheCache();
+  // Each answer is a node of its key, its value and the link to the next; each bucket a pointer (the one
+  // bucket of a table never filled lies inside the table).
+  const size_t buckets = cache.answers.bucket_count() > 1 ? cache.answers.bucket_count() : 0;
+  return cache.answers.size() * (sizeof(void*) + sizeof(std::pair<const uint64_t, int16_t>)) +
+         buckets * sizeof(void*) + cache.units.capacity() * sizeof(int16_t);
+}
+
 void SetSightCacheEnabled(bool on) {
   enabled = on;
   ClearSightCache();

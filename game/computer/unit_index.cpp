@@ -95,6 +95,16 @@ const UnitRegions& CurrentUnitRegions() {
   return index.regions;
 }
 
+void ForgetUnitIndex() { TheIndex() = Index{}; }
+
+size_t UnitIndexRoom() {
+  const Index& index = TheIndex();
+  size_t room = (index.xs.capacity() + index.ys.capacity() + index.regions.off_map.capacity()) * sizeof(int16_t) +
+                index.regions.units.capacity() * sizeof(std::vector<int16_t>);
+  for (const std::vector<int16_t>& units : index.regions.units) room += units.capacity() * sizeof(int16_t);
+  return room;
+}
+
 void SetUnitIndexEnabled(bool on) { enabled = on; }
 
 bool UnitIndexEnabled() { return enabled; }

@@ -6,6 +6,7 @@
 // so a query through it gives exactly the answer of a scan of the whole table.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct UnitRegions {
 
 // The index as the unit table stands now (rebuilt first when it is out of date).
 const UnitRegions& CurrentUnitRegions();
+// Forgets the index (it belongs to the game open); the next query builds it afresh.
+void ForgetUnitIndex();
+// The bytes the index holds.
+size_t UnitIndexRoom();
 // False makes the queries scan the whole unit table instead (tests compare the two).
 void SetUnitIndexEnabled(bool on);
 // True while the queries use the index (the default).

@@ -11,6 +11,7 @@
 #include "game/data/saved_game.h"
 #include "game/data/scenario_file.h"
 #include "game/data/side_files.h"
+#include "game/data/tables.h"
 #include "game/data/world_map.h"
 #include "game/data/options_file.h"
 #include "game/mapview/markers.h"
@@ -256,6 +257,8 @@ int16_t ReadSavedGameFile(const std::string& path) {
     const std::string codes = GamePath(home + game.scenario_file.substr(0, game.scenario_file.size() - 3) + "hcd");
     if (FileExists(codes)) ReadHomeCodeFile(codes, game.nation_count);
   }
+  // The game read replaces the one open: nothing the last game's searches kept is carried into it.
+  ForgetKeptSearches();
   ApplySavedGame(game, map);
   return game.version;
 }

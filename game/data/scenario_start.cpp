@@ -108,6 +108,8 @@ bool StartWindow::Start_Scenario(const std::string& file_name) {
     return false;
   }
 
+  // The scenario read replaces the game open: nothing the last game's searches kept is carried into it.
+  ForgetKeptSearches();
   scenario_home_folder = home;
   scenario_title = ReadScenarioTitle(CompanionPath(home, file_name, "txt"));
   ApplyScenarioFile(files.scenario);

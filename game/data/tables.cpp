@@ -3,12 +3,16 @@
 #include "game/computer/city_lists.h"
 #include "game/computer/purchase_weights.h"
 #include "game/computer/sight_cache.h"
+#include "game/computer/unit_index.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/reference_files.h"
 #include "game/data/shown_unit_names.h"
 #include "game/fire/battle_markers.h"
+#include "game/movement/computer_routes.h"
+#include "game/movement/ground_path.h"
 #include "game/movement/route_field.h"
+#include "game/movement/supply_flood.h"
 #include "game/turns/bomb_damage_repair.h"
 #include "game/turns/hex_capture.h"
 #include "platform/runtime/data_file_error.h"
@@ -122,12 +126,25 @@ void FreeGameArrays() {
   hostile_objectives.Erase();
   // The wrecks belong to the game left: the next game's map starts without them.
   ClearBattleMarkers();
-  // So are the map's control file kept for the captures and its links kept for the repairs.
+  // So do the computer's order texts, and all that the searches keep.
+  ClearOrderTexts();
+  ForgetKeptSearches();
+}
+
+void ForgetKeptSearches() {
+  ClearSightCache();
+  ForgetUnitIndex();
+  ForgetKeptRouteFields();
+  ForgetGroundPathScratch();
+  ForgetSupplyFloodMarks();
+  // The map's control file kept for the captures and its links kept for the repairs.
   ForgetMapTimeControl();
   ForgetRepairMapLinks();
-  // The computer's order texts and remembered sight lines belong to the game left.
-  ClearOrderTexts();
-  ClearSightCache();
+}
+
+size_t KeptSearchRoom() {
+  return SightCacheRoom() + UnitIndexRoom() + KeptRouteFieldRoom() + GroundPathScratchRoom() + SupplyFloodRoom() +
+         MapTimeControlRoom() + RepairMapLinksRoom();
 }
 
 void EraseAllGameTables() {
@@ -149,9 +166,8 @@ void EraseAllGameTables() {
                                   &ground_stack, &air_stack, &supply_map, &maze, &objectives, &airfields})
     table->Erase();
   hex_pixel.Erase();
-  ForgetRepairMapLinks();
   ClearOrderTexts();
-  ClearSightCache();
+  ForgetKeptSearches();
 }
 
 // ---- Nations and sides

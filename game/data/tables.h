@@ -5,6 +5,7 @@
 // first index fastest, which is the order in which saved games write them. A table created again
 // without keeping its contents holds zeros (empty texts).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -56,7 +57,17 @@ void WriteUnitRecord(int unit, const UnitRecord& record);
 // `SideRecord.core_used` and `SideRecord.aux_used`. A count stops at 255, the most a side can hold.
 void CountUnitsPerSide();
 // Frees the game's large tables when the main map window closes; a table never created is no error.
+// The searches kept from call to call go with them (ForgetKeptSearches).
 void FreeGameArrays();
+// Forgets what the game's searches keep from one call to the next for their speed: the computer's
+// remembered sight lines and unit index, the route fields and their lists, the path solver's and the
+// supply flood's buffers, the map files read for captures and repairs. Each is worked out again, the
+// same, at its next use; a game opened after another starts without them, so a small game played after
+// a large one holds and pays for nothing of the large one's size. Called where a game opens and when its
+// tables are freed.
+void ForgetKeptSearches();
+// The bytes the kept searches hold now: 0 after ForgetKeptSearches.
+size_t KeptSearchRoom();
 // Erases every table of this file, as the start window's Quit does before the program ends.
 void EraseAllGameTables();
 

@@ -768,6 +768,36 @@ void WriteControllerBlocks(int16_t* field, size_t hexes, const uint8_t* terrain,
 // Units inside FindFreeHexNearUnit now: the computer's moves may hand the same transport back to it.
 std::vector<int16_t> units_seeking_free_hex;
 
+// A hex of a ring of the cost field (BuildBoxedCostField).
+struct CostRingHex {
+  int at;        // the hex's place in the field
+  int index;     // its walk position (from 0)
+  int16_t step;  // its steps along its side (1 to r; r is the corner)
+  uint8_t side;  // its side (0 to 5)
+  uint8_t penalty;
+};
+// The cost field's lists by ring, kept from field to field for their room (what each holds is listed
+// afresh by each field).
+struct CostRings {
+  std::vector<std::vector<CostRingHex>> rings;
+  std::vector<size_t> sizes;
+  std::vector<std::vector<int16_t>> set_values;
+  std::vector<bool> listed;
+};
+CostRings cost_rings;
+
+template <class T>
+size_t Room(const std::vector<T>& list) {
+  return list.capacity() * sizeof(T);
+}
+template <class T>
+size_t Room(const std::vector<std::vector<T>>& lists) {
+  size_t room = lists.capacity() * sizeof(std::vector<T>);
+  for (const std::vector<T>& list : lists) room += Room(list);
+  return room;
+}
+size_t Room(const GroundBlocks& blocks) { return Room(blocks.terrain) + Room(blocks.control) + Room(blocks.field); }
+
 }  // namespace
 
 void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
@@ -977,13 +1007,7 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   // Each ring's hexes that take part (on the map, in the box, still empty), in the walk's order, listed
   // at the ring's first pass. A hex once set is never visited again, so it leaves its list; the passes
   // that go back over a ring visit only the hexes still empty, in the same order.
-  struct RingHex {
-    int at;        // the hex's place in the field
-    int index;     // its walk position (from 0)
-    int16_t step;  // its steps along its side (1 to r; r is the corner)
-    uint8_t side;  // its side (0 to 5)
-    uint8_t penalty;
-  };
+  using RingHex = CostRingHex;
   // The cost of entering a hex besides its neighbour's: a zone of control, ground off the roads. The
   // passes stop after the ring d + 11 at the latest, so the costs are read no further from the target
   // than that, in columns or rows.
@@ -1019,10 +1043,10 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   // The lists live on from field to field so that their room is not asked for again each time; none is
   // listed at the start. Each list has room for its whole ring, and `ring_sizes` tells how much of it
   // holds the ring's hexes still empty.
-  static std::vector<std::vector<RingHex>> rings;
-  static std::vector<size_t> ring_sizes;
-  static std::vector<std::vector<int16_t>> set_values;
-  static std::vector<bool> listed;
+  std::vector<std::vector<RingHex>>& rings = cost_rings.rings;
+  std::vector<size_t>& ring_sizes = cost_rings.sizes;
+  std::vector<std::vector<int16_t>>& set_values = cost_rings.set_values;
+  std::vector<bool>& listed = cost_rings.listed;
   if (!route_field_shortcuts) {
     rings.clear();
     ring_sizes.clear();
@@ -1240,6 +1264,29 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
 
 void SetRouteFieldShortcuts(bool on) { route_field_shortcuts = on; }
 bool RouteFieldShortcuts() { return route_field_shortcuts; }
+
+void ForgetKeptRouteFields() {
+  // Together: a kept field is known by the generation of the blocks it was worked out from.
+  approach_ground_blocks = GroundBlocks{};
+  cost_ground_blocks = {};
+  next_cost_blocks = 0;
+  occupied_hexes = OccupiedHexes{};
+  class_lists = ClassLists{};
+  approach_base = ApproachBase{};
+  off_road_costs = OffRoadCosts{};
+  cost_rings = CostRings{};
+}
+
+size_t KeptRouteFieldRoom() {
+  size_t room = Room(approach_ground_blocks) + Room(occupied_hexes.stacks) + Room(occupied_hexes.places) +
+                Room(occupied_hexes.slot) + Room(class_lists.column) + Room(approach_base.guns) +
+                Room(approach_base.zones) + Room(approach_base.field) + Room(off_road_costs.terrain) +
+                Room(off_road_costs.cost) + Room(cost_rings.rings) + Room(cost_rings.sizes) +
+                Room(cost_rings.set_values) + cost_rings.listed.capacity() / 8;
+  for (const GroundBlocks& blocks : cost_ground_blocks) room += Room(blocks);
+  for (const std::vector<int16_t>& units : class_lists.units) room += Room(units);
+  return room;
+}
 
 void FindFreeHexNearUnit() {
   const int16_t unit = cur_unit;

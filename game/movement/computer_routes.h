@@ -4,6 +4,7 @@
 // further away). In these fields -2 is blocked, -1 inside a seen hostile fire zone (treated as blocked),
 // 0 open but unreached.
 
+#include <cstddef>
 #include <cstdint>
 
 // A plain ring-distance field from (x, y) over the hexes the unit may enter (tag 5). result := the value
@@ -33,5 +34,9 @@ void MarkHostileFireZones(int16_t kind);
 void SetRouteFieldShortcuts(bool on);
 // Whether the shortcuts are on (the movement range reads a rail mover's bomb damage in one piece too).
 bool RouteFieldShortcuts();
+// Forgets every field and list kept from one field to the next (they belong to the game open).
+void ForgetKeptRouteFields();
+// The bytes those kept fields and lists hold.
+size_t KeptRouteFieldRoom();
 // Sends cur_unit, standing in crowded surroundings, out to an empty stretch of open sea, or holds it.
 void FindFreeHexNearUnit();

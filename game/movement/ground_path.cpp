@@ -283,6 +283,12 @@ class Buckets {
     rings_[k] = Ring{store_[k].data(), store_[k].data(), store_[k].size()};
     return true;
   }
+  // The bytes the buckets hold.
+  size_t Room() const {
+    size_t room = store_.capacity() * sizeof(std::vector<uint32_t>) + rings_.capacity() * sizeof(Ring);
+    for (const std::vector<uint32_t>& bucket : store_) room += bucket.capacity() * sizeof(uint32_t);
+    return room;
+  }
 
  private:
   // A bucket: its entries are data[0, end - data), with room for capacity (the size of its store).
@@ -1050,4 +1056,12 @@ void NextStepDownField(int16_t& x, int16_t& y, int16_t& best, int16_t& direction
       direction = d;
     }
   }
+}
+
+void ForgetGroundPathScratch() { scratch = SolverScratch{}; }
+
+size_t GroundPathScratchRoom() {
+  auto room = [](const auto& list) { return list.capacity() * sizeof(list[0]); };
+  return room(scratch.cells) + room(scratch.closed) + room(scratch.field) + room(scratch.recorded) +
+         room(scratch.steps) + room(scratch.taken) + room(scratch.reached) + room(scratch.links) + scratch.open.Room();
 }

@@ -5,6 +5,7 @@
 // In a path field -2 is a hex that cannot be entered, -1 one from which no route was found, 0 the target
 // (and every hex outside the solved area), and n > 0 the movement points still needed from that hex.
 
+#include <cstddef>
 #include <cstdint>
 
 // The target of the last field a computer route solver built; the path solver sets both to -1.
@@ -33,3 +34,8 @@ void NextStepDownField(int16_t& x, int16_t& y, int16_t& best, int16_t& direction
 // The step cost the last solve recorded for leaving (x, y) toward `direction` and then following the
 // field; 0 where it recorded none.
 int PathStepCost(int x, int y, int direction);
+
+// Forgets the last solve and the room kept for the next (they belong to the game open).
+void ForgetGroundPathScratch();
+// The bytes kept for the solves.
+size_t GroundPathScratchRoom();

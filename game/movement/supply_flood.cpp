@@ -175,3 +175,10 @@ void Flood(int16_t x, int16_t y, int16_t radius) {
 void FloodSupplyMap(int16_t& x, int16_t& y, int16_t radius) { Flood<true>(x, y, radius); }
 
 void FloodSupplyMapByThePlainRules(int16_t x, int16_t y, int16_t radius) { Flood<false>(x, y, radius); }
+
+void ForgetSupplyFloodMarks() {
+  settled = {};
+  flood_number = 0;
+}
+
+size_t SupplyFloodRoom() { return settled.capacity() * sizeof(uint32_t); }

@@ -4,6 +4,7 @@
 // or a supplied port's hex); above 1 one more than the best neighbour, four more again on rough ground
 // that nobody controls. Readers take 1 to depot_fuel_max as within a depot's reach.
 
+#include <cstddef>
 #include <cstdint>
 
 // Spreads supply values outward from the source (x, y) over `radius` rings, merging with the values
@@ -13,3 +14,7 @@
 void FloodSupplyMap(int16_t& x, int16_t& y, int16_t radius);
 // The same flood handling every hex of every pass: the reference the flood above is compared with.
 void FloodSupplyMapByThePlainRules(int16_t x, int16_t y, int16_t radius);
+// Forgets the marks the floods keep of the hexes they settled (they belong to the game open).
+void ForgetSupplyFloodMarks();
+// The bytes those marks hold.
+size_t SupplyFloodRoom();

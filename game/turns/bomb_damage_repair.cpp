@@ -143,6 +143,11 @@ void RestoreHexLinks(int16_t x, int16_t y, int16_t& count) {
 
 void ForgetRepairMapLinks() { CachedLinks() = MapLinks{}; }
 
+size_t RepairMapLinksRoom() {
+  const MapLinks& cached = CachedLinks();
+  return cached.links.size() * sizeof(uint8_t) + cached.roads.capacity() * sizeof(uint8_t);
+}
+
 void RepairBombDamage() {
   if (map_max_x < 0 || map_max_y < 0 || control_map.Dimensions() != 3 || control_map.Upper(1) < map_max_x ||
       control_map.Upper(2) < map_max_y)

@@ -2,6 +2,7 @@
 // Bomb-damage repair: the new turn's pass in which bombed hexes recover, and the reopening of a hex's
 // road links from the map's own terrain.
 
+#include <cstddef>
 #include <cstdint>
 
 // Reopens the road links of hex (x, y) that the map file has and the hex has lost: each hexside whose
@@ -14,3 +15,5 @@ void RestoreHexLinks(int16_t x, int16_t y, int16_t& count);
 void RepairBombDamage();
 // Drops the map file's links the repair pass keeps between turns (a new map, or the game left).
 void ForgetRepairMapLinks();
+// The bytes those kept links take.
+size_t RepairMapLinksRoom();

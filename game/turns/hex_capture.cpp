@@ -94,6 +94,8 @@ uint8_t MapTimeController(int16_t x, int16_t y) {
 
 void ForgetMapTimeControl() { map_time_control = MapTimeControl{}; }
 
+size_t MapTimeControlRoom() { return map_time_control.bytes.capacity() * sizeof(uint8_t); }
+
 void CaptureHex(int16_t u) {
   if (u < 1 || u > unit_count) return;
   const int16_t x = unit_table(u, UnitField::mapx), y = unit_table(u, UnitField::mapy);

@@ -4,6 +4,7 @@
 // victory points, tells the players and the computer opponent, and keeps the airfield table and the
 // world map in step.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,8 @@ std::string ControlFilePath();
 uint8_t MapTimeController(int16_t x, int16_t y);
 // Forgets the control file kept in memory (a game was left, or the map's files changed).
 void ForgetMapTimeControl();
+// The bytes the kept control file takes.
+size_t MapTimeControlRoom();
 
 // Unit u takes the hex it stands on (see the file comment); a treaty with the hex's controller that
 // still holds forbids it, and a unit interned on entering a neutral nation's hex takes nothing.
