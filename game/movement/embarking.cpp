@@ -90,10 +90,15 @@ void MainMapWindow::MountActiveUnit() {
   // A rider is out of every hex chain: left active, it would walk off alone and leave its vehicle
   // behind with the rider's picture.
   cur_unit = UnitThatMoves(cur_unit);
-  // The stack and rider panels show the hex as the command left it, whether the unit is picked up
-  // afterwards or not.
-  if (IsUnit(cur_unit) && F(cur_unit, UnitField::status) >= 0)
+  // The stack and rider panels, the active unit's label and its combat information (which names the
+  // riders it carries) show the hex as the command left it, whether the unit is picked up afterwards or
+  // not: a unit that has moved is not, and would go on naming riders it has let down.
+  if (IsUnit(cur_unit) && F(cur_unit, UnitField::status) >= 0) {
     Show_Stack(F(cur_unit, UnitField::mapx), F(cur_unit, UnitField::mapy));
+    int16_t shown = cur_unit;
+    ShowActiveUnitLabel(shown);
+    uCmbtInfoLabel();
+  }
 }
 
 void MainMapWindow::EmbarkDisembark() {

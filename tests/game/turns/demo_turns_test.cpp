@@ -471,9 +471,16 @@ TEST_F(DemoTurns, HarrowRidgeReadsRainAndGivesDrusiaAUnitToBuy) {
 // horses with M. The horses become the active unit with the Lancers aboard, drawn with the mounted
 // picture; a click on their hex keeps them in hand, and a click on the hex to the south takes horses and
 // Lancers there together. M sets the Lancers down there and gives the horses their own picture back;
-// the button bar's mount button puts them up again, on the horses that carry them.
+// the button bar's mount button puts them up again, on the horses that carry them. After each mount and
+// dismount the labels beside the stack panel describe the horses as they stand: the active unit, the
+// riders its combat information names, the passenger panel's caption.
 TEST_F(DemoTurns, HarrowRidgesLancersRideTheirHorses) {
   constexpr int kIconWord = 23, kMountedIconWord = 41, kMountButton = 2;
+  auto names_rider = [] { return Form1->CmbtInfoLabel->Caption().find("(prc)") != std::string::npos; };
+  auto describes_horses = [](int horses) {
+    const std::string active = Form1->Label1->Caption();
+    EXPECT_EQ(active.rfind("[ " + std::to_string(horses) + "] Lancer Draft Horses", 0), 0u) << active;
+  };
   OpenHotSeat("harrow_ridge.scn");
   ASSERT_EQ(turn, 1);
   SendKey(*Form1, 'E');
@@ -490,6 +497,9 @@ TEST_F(DemoTurns, HarrowRidgesLancersRideTheirHorses) {
 
   SendKey(*Form1, 'M');
   EXPECT_EQ(cur_unit, horses) << "the horses carry the Lancers";
+  describes_horses(horses);
+  EXPECT_EQ(Form1->CmbtInfoLabel->Caption(), ReadUnitName(static_cast<int16_t>(lancers)) + " (prc)\r");
+  EXPECT_EQ(Form1->Label6->Caption(), "Passengers/Riders");
   EXPECT_EQ(unit_table(horses, UnitField::trans2), lancers);
   EXPECT_EQ(unit_table(lancers, UnitField::mounted_on), horses);
   EXPECT_EQ(unit_table(lancers, UnitField::status), -1);
@@ -512,7 +522,11 @@ TEST_F(DemoTurns, HarrowRidgesLancersRideTheirHorses) {
   const std::vector<int> there = ChainFrom(ground_stack(x, y + 1));
   EXPECT_EQ(std::count(there.begin(), there.end(), lancers), 0) << "the rider is carried, not walking";
 
+  ASSERT_NE(unit_table(horses, UnitField::moved), 0) << "the horses have moved: M does not pick them up again";
   SendKey(*Form1, 'M');
+  describes_horses(horses);
+  EXPECT_FALSE(names_rider()) << "the horses carry nobody: " << Form1->CmbtInfoLabel->Caption();
+  EXPECT_EQ(Form1->Label6->Caption(), "Empty");
   EXPECT_EQ(at(lancers), std::make_pair(x, y + 1));
   EXPECT_EQ(unit_table(lancers, UnitField::status), 0);
   EXPECT_EQ(unit_table(lancers, UnitField::mounted_on), 0);
@@ -536,6 +550,9 @@ TEST_F(DemoTurns, HarrowRidgesLancersRideTheirHorses) {
   EXPECT_EQ(cur_unit, horses);
   EXPECT_EQ(unit_table(horses, UnitField::trans2), lancers);
   EXPECT_EQ(unit_table(lancers, UnitField::status), -1);
+  describes_horses(horses);
+  EXPECT_TRUE(names_rider()) << Form1->CmbtInfoLabel->Caption();
+  EXPECT_EQ(Form1->Label6->Caption(), "Passengers/Riders");
 }
 
 // Harrow Ridge hot-seat, the Corvenian side broken at turn 5 (its losses above seven tenths of what it
