@@ -1,5 +1,7 @@
 #include "game/data/hex_stacks.h"
 
+#include <algorithm>
+
 #include "game/data/game_state.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
@@ -149,6 +151,26 @@ int16_t CarrierOfUnit(int16_t u) {
   if (!IsUnit(u)) return 0;
   const int16_t status = unit_table(u, UnitField::status), carrier = unit_table(u, UnitField::carrier);
   return (status == -1 || status == -2) && IsUnit(carrier) && carrier != u ? carrier : 0;
+}
+
+std::vector<int16_t> UnitsCarriedBy(int16_t t) {
+  std::vector<int16_t> carried;
+  if (!IsUnit(t)) return carried;
+  // A member of the load chain that stands on the map or waits to come on is a link left over, no load.
+  AnyUnitInChain(unit_table(t, UnitField::trans2), [&](int r) {
+    if (r != t && unit_table(r, UnitField::status) < 0) carried.push_back(static_cast<int16_t>(r));
+    return false;
+  });
+  const int16_t rider = unit_table(t, UnitField::trans1);
+  for (int16_t r = 1; r <= unit_count; ++r) {
+    if (r == t || unit_table(r, UnitField::status) >= 0) continue;
+    // The cheap links first: the carrier a unit names, then the rider a tank names; a unit already in
+    // the load is not counted twice.
+    const bool names_t = unit_table(r, UnitField::carrier) == t || (r == rider && GroundVehicleOf(r) == t);
+    if (names_t && CarrierOfUnit(r) == t && std::find(carried.begin(), carried.end(), r) == carried.end())
+      carried.push_back(r);
+  }
+  return carried;
 }
 
 void ShiftUnitsByOffset() {

@@ -8,6 +8,7 @@
 // the one the map shows on top and a click picks.
 
 #include <cstdint>
+#include <vector>
 
 #include "game/data/tables.h"
 
@@ -48,6 +49,10 @@ int16_t GroundVehicleOf(int16_t u);
 // The unit that carries unit u: its ground vehicle, else, for a unit carried or stowed (status -1 or
 // -2), the transport or carrier its `carrier` names; 0 when nothing carries u.
 int16_t CarrierOfUnit(int16_t u);
+// The units that unit t carries, each once: the carried or stowed members (status below 0) of the load
+// its `trans2` heads, then every other unit that names t as what carries it (a tank's rider, the cargo
+// of a ship, an aircraft or a train, the aircraft on a carrier's deck).
+std::vector<int16_t> UnitsCarriedBy(int16_t t);
 
 // Before another world window is loaded: the units on the map of the loaded window go back to world
 // coordinates (columns wrapping round the world) and off the map. The hex chains are left to the loader.

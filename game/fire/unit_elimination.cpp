@@ -1,6 +1,7 @@
 #include "game/fire/unit_elimination.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/commands/game_messages.h"
 #include "game/commands/main_map_window.h"
@@ -12,6 +13,7 @@
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
+#include "game/fire/fire_results.h"
 #include "game/mapview/map_view.h"
 #include "game/mapview/markers.h"
 #include "game/movement/hex_neighbours.h"
@@ -24,7 +26,7 @@
 
 namespace {
 
-constexpr int kLeaderClass = 20;
+constexpr int kCarrierClass = 14, kAirTransportClass = 16, kNavalTransportClass = 17, kLeaderClass = 20;
 
 
 int16_t& Field(int u, int field) { return unit_table(u, field); }
@@ -112,35 +114,52 @@ void EliminateLeader(int16_t& u) {
   RefreshZoneOfControl(x0, y0);
 }
 
-// Every unit a lost transport carries is lost with it.
-void LoseTheLoad(int16_t transport) {
-  for (int steps = 0; IsUnit(Field(transport, UnitField::trans2)) && steps <= unit_count; ++steps) {
-    int16_t passenger = Field(transport, UnitField::trans2);
-    Field(transport, UnitField::trans2) = Field(passenger, UnitField::next_unit);
-    Field(passenger, UnitField::next_unit) = 0;
-    Field(passenger, UnitField::mounted_on) = 0;
-    if (Field(passenger, UnitField::strength) > 0) {
-      Field(passenger, UnitField::strength) = 0;
-      EliminateUnit(passenger);
+// What becomes of the units a lost unit t carries. Whatever a naval or air transport carries goes down
+// with it, and so does the load of a unit that is itself carried or off the map: each is lost as any
+// unit is, its factors counted, its side's slot freed and the loss logged. The riders of a vehicle
+// that stood on the map bail out into its hex and fight on, as they do when fire strikes their hex:
+// the vehicle's loss has already struck its first rider, and a rider is only ever lost by its own
+// strength. The aircraft on a carrier's deck are the deck's (RemoveCarrierFromList).
+void SettleTheLoad(int16_t t, bool stood_on_map) {
+  const int clss = Field(t, UnitField::clss);
+  if (clss == kCarrierClass) return;
+  const bool lost_with_it = clss == kAirTransportClass || clss == kNavalTransportClass || !stood_on_map;
+  const std::vector<int16_t> carried = UnitsCarriedBy(t);
+  // No unit names a lost unit as what carries it any more.
+  Field(t, UnitField::trans2) = 0;
+  for (int16_t r : carried) {
+    if (Field(t, UnitField::trans1) == r) Field(t, UnitField::trans1) = 0;
+    Field(r, UnitField::next_unit) = 0;
+    Field(r, UnitField::mounted_on) = 0;
+    if (Field(r, UnitField::carrier) == t) Field(r, UnitField::carrier) = 0;
+  }
+  for (int16_t r : carried) {
+    if (Field(r, UnitField::strength) <= 0) continue;
+    if (lost_with_it) {
+      ApplyStrengthLoss(r, Field(r, UnitField::strength));
+    } else {
+      PlaceUnitInHex(Field(t, UnitField::mapx), Field(t, UnitField::mapy), r);
+      Field(r, UnitField::spotted) = Field(t, UnitField::spotted);
     }
   }
-  Field(transport, UnitField::trans2) = 0;
 }
 
 void EliminateOtherUnit(int16_t u) {
   const int side = Field(u, UnitField::side);
   const int clss = Field(u, UnitField::clss);
   const int nation = Field(u, UnitField::nation);
-  if (clss == 16) {
+  if (clss == kAirTransportClass) {
     CountDown(SideRecord.air_transport_owned, side);
     CountDown(SideRecord.air_transport_used, side);
-  } else if (clss == 17) {
+  } else if (clss == kNavalTransportClass) {
     CountDown(SideRecord.naval_transport_owned, side);
     CountDown(SideRecord.naval_transport_used, side);
   }
   if (side > 0 && side != current_side) AppendLossRecord(u);
+  const bool stood_on_map = Field(u, UnitField::status) >= 0;
   Field(u, UnitField::strength) = 0;
   Detach(u);
+  SettleTheLoad(u, stood_on_map);
   if (u == cur_unit) {
     show_range_buffer = 0;
     Form1->RedrawBuffers();
@@ -152,7 +171,6 @@ void EliminateOtherUnit(int16_t u) {
     ClearZoneOfControlAt(Field(u, UnitField::surface_or_air), x, y);
     RefreshZoneOfControl(x, y);
   }
-  if (clss == 17) LoseTheLoad(u);
   if (clss < 15 && scenario_type == 0) {
     if (Field(u, UnitField::core) == 1) {
       if (side >= 0 && side <= SideRecord.core_used.Upper() && SideRecord.core_used(side) > 1) --SideRecord.core_used(side);
@@ -160,7 +178,7 @@ void EliminateOtherUnit(int16_t u) {
       CountDown(SideRecord.aux_used, side);
     }
   }
-  if (clss == 14) RemoveCarrierFromList(u);
+  if (clss == kCarrierClass) RemoveCarrierFromList(u);
   const int16_t equipment = Field(u, UnitField::uRec);
   if (Field(u, UnitField::move_mode) == 6 && equipment != generic_id9 && equipment != generic_build4)
     AnimateHexExplosion(x, y);

@@ -16,6 +16,8 @@ std::string LossRecordOf(int16_t u);
 // nearest friendly unit (the first within 11 hexes), always one on a hex he can stand on (never a ship
 // at sea), as a one-factor "Replacement"; with none left he is killed and set off the map; a leader next at the head of his old hex follows him (u then names
 // that leader). Any other unit is zeroed and unlinked; its side's transport, core and auxiliary counts
-// fall (never below 0), a lost transport takes every passenger with it, a lost carrier its deck, and a
-// unit lost outside its own side's turn is appended to its side's loss log.
+// fall (never below 0), a lost naval or air transport takes every unit it carries with it (each lost
+// as any unit is), and so does a unit lost while carried itself; the riders of a vehicle lost on the map
+// bail out into its hex; a lost carrier takes its deck; a unit lost outside its own side's turn is
+// appended to its side's loss log.
 void EliminateUnit(int16_t& u);

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "game/commands/hangar_deck.h"
 #include "game/data/carrier_lists.h"
 #include "game/data/game_state.h"
 #include "game/data/unit_validation.h"
+#include "game/purchase/new_unit_placement.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
 #include "tests/support/fire_world.h"
@@ -178,6 +185,134 @@ TEST_F(Elimination, ALostTransportTakesEveryPassenger) {
   EXPECT_EQ(SideRecord.naval_transport_used(1), 0);
   EXPECT_EQ(FileLength(LossLogPath(1)), 4 * kLossRecordSize);
   EXPECT_TRUE(Hex(2, 2).empty());
+}
+
+// What becomes of the units a lost unit carries, however they are linked to it. Unit 1 carries in each
+// case and is lost in the enemy's turn. The cargo of a ship or an aircraft, and the load of a vehicle
+// that is itself carried, are lost with it: no strength, in no chain, each counted in the loss tables
+// with its factors, its loss logged. The riders of a vehicle that stood on the map bail out into its hex
+// with their strength. Nothing names the lost unit as what carries it any more, and the validation of the
+// units that follows (at the next save, load or side's end) has nothing to show, also once a new unit has
+// taken the lost unit's index.
+TEST_F(Elimination, WhatALostUnitCarriedIsLostWithItOrBailsOut) {
+  constexpr int16_t kMountMark = 1501;
+  // Cargo that names its ship or aircraft (and is named by it), as the validation of the units knows it.
+  auto stow = [](int16_t cargo, int16_t transport) {
+    UnlinkUnitFromHex(cargo);
+    unit_table(cargo, UnitField::status) = -1;
+    unit_table(cargo, UnitField::carrier) = transport;
+    unit_table(transport, UnitField::trans1) = cargo;
+  };
+  const FireUnit freighter{.strength = 4, .clss = 17, .target_type = 3, .move_mode = MoveMode::naval};
+  struct Case {
+    const char* what;
+    std::vector<FireUnit> units;  // unit 1 carries the others
+    std::function<void()> load;
+    std::vector<int> lost;      // lost with unit 1
+    std::vector<int> set_down;  // standing in unit 1's hex afterwards
+  };
+  const Case cases[] = {
+      {"a freighter's cargo", {freighter, {.strength = 3}}, [&] { stow(2, 1); }, {2}, {}},
+      {"a freighter's load and its cargo", {freighter, {.strength = 3}, {.strength = 2}},
+       [&] {
+         Load(2, 1);
+         stow(3, 1);
+       },
+       {2, 3}, {}},
+      {"a transport plane's cargo",
+       {{.strength = 2, .clss = 16, .target_type = 2, .move_mode = MoveMode::air, .layer = 1}, {.strength = 3}},
+       [&] { stow(2, 1); }, {2}, {}},
+      {"a lorry aboard a freighter, with its riders", {freighter, {.strength = 3, .clss = 15, .move_mode = 1}, {.strength = 2}},
+       [&] {
+         Load(3, 2);
+         stow(2, 1);
+       },
+       {2, 3}, {}},
+      {"a lorry's riders", {{.strength = 4, .clss = 15, .move_mode = 1}, {.strength = 2}, {.strength = 1}},
+       [] {
+         Load(2, 1);
+         Load(3, 1);
+       },
+       {}, {2, 3}},
+      {"a rider on its horses", {{.strength = 3, .clss = 15}, {.strength = 3}},
+       [] {
+         unit_equipment(25, 1) = kMountMark;
+         Load(2, 1);
+         unit_table(1, UnitField::cmdr) = 2;
+         unit_equipment(23, 1) = unit_equipment(41, 2);
+       },
+       {}, {2}},
+      {"a tank's rider", {{.strength = 3, .clss = 1, .target_type = 1, .move_mode = 0}, {.strength = 2}},
+       [] {
+         UnlinkUnitFromHex(2);
+         unit_table(2, UnitField::status) = -1;
+         unit_table(1, UnitField::trans1) = 2;
+       },
+       {}, {2}},
+      {"a train's passengers", {{.strength = 4, .clss = 15, .move_mode = 9}, {.strength = 2}},
+       [] { LoadUnitAboardTransport(1, 2); }, {}, {2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Make(c.units);
+    Naval_Transport = 1;
+    c.load();
+    SideRecord.naval_transport_owned(1) = SideRecord.naval_transport_used(1) = 1;
+    SideRecord.air_transport_owned(1) = SideRecord.air_transport_used(1) = 1;
+    const int carried_strength = [&] {
+      int sum = 0;
+      for (int u : c.lost) sum += Strength(u);
+      return sum;
+    }();
+    std::vector<int16_t> strengths;
+    for (int u : c.set_down) strengths.push_back(Strength(u));
+    std::filesystem::remove(LossLogPath(1));
+    const size_t boxes = ShownBoxes().size();
+    int16_t u = 1;
+    EliminateUnit(u);
+
+    EXPECT_EQ(Strength(1), 0);
+    EXPECT_EQ(unit_table(1, UnitField::trans1), 0);
+    EXPECT_EQ(unit_table(1, UnitField::trans2), 0);
+    const std::vector<int> here = Hex(2, 2);
+    int units_lost = 0, factors_lost = 0;
+    for (int k = 0; k <= 17; ++k) {
+      units_lost += NationRecord.units_lost(1, k);
+      factors_lost += NationRecord.factors_lost(1, k);
+    }
+    EXPECT_EQ(units_lost, static_cast<int>(c.lost.size())) << "each lost unit counted";
+    EXPECT_EQ(factors_lost, carried_strength) << "with its factors";
+    EXPECT_EQ(FileLength(LossLogPath(1)), static_cast<int64_t>(1 + c.lost.size()) * kLossRecordSize);
+    for (int lost : c.lost) {
+      EXPECT_EQ(Strength(lost), 0) << lost;
+      EXPECT_EQ(CarrierOfUnit(static_cast<int16_t>(lost)), 0) << lost;
+      EXPECT_EQ(std::count(here.begin(), here.end(), lost), 0) << lost;
+    }
+    for (size_t i = 0; i < c.set_down.size(); ++i) {
+      const int rider = c.set_down[i];
+      EXPECT_EQ(Strength(rider), strengths[i]) << rider;
+      EXPECT_EQ(unit_table(rider, UnitField::status), 0) << rider;
+      EXPECT_EQ(unit_table(rider, UnitField::mounted_on), 0) << rider;
+      EXPECT_EQ(unit_table(rider, UnitField::carrier), 0) << rider;
+      EXPECT_EQ(std::count(here.begin(), here.end(), rider), 1) << rider;
+    }
+    const bool transport = c.units[0].clss == 16 || c.units[0].clss == 17;
+    EXPECT_EQ(SideRecord.naval_transport_owned(1) + SideRecord.air_transport_owned(1), transport ? 1 : 2);
+
+    // A new unit takes the lost unit's index, as a purchase does.
+    ASSERT_EQ(FirstFreeUnitIndex(), 1);
+    SetUnitFields(1, {{UnitField::strength, 2}, {UnitField::clss, 0}, {UnitField::surface_or_air, 0},
+                      {UnitField::trans1, 0}, {UnitField::trans2, 0}, {UnitField::cmdr, 0}});
+    PlaceUnitInHex(4, 4, 1);
+    // (A ship's loss loads the map window for its explosion, which may tell of files this folder lacks.)
+    for (size_t b = boxes; b < ShownBoxes().size(); ++b)
+      EXPECT_EQ(ShownBoxes()[b].prompt.find("rror"), std::string::npos) << ShownBoxes()[b].prompt;
+    const size_t before_validation = ShownBoxes().size();
+    ValidateUnits();
+    for (size_t b = before_validation; b < ShownBoxes().size(); ++b) ADD_FAILURE() << ShownBoxes()[b].prompt;
+    for (int rider : c.set_down) EXPECT_GT(Strength(rider), 0) << "still in play: " << rider;
+    Naval_Transport = 0;
+  }
 }
 
 // A lost carrier leaves the deck table, and the aircraft on its deck are lost with it.
