@@ -198,6 +198,10 @@ void StartWindow::load_nMod() {
 
 void StartWindow::PurgeNations() { OrderNationsByName(); }
 
+// A land unit at sea takes its side's pool transport type into its load link (trans2): word 0 of the
+// side's record, the equipment number of the type the side last bought for its pool. The order of
+// battle just read has made the records anew, empty, and nothing buys before this step, so what it
+// writes at every opening is 0 (no load), which every rule and the saved-game reader take as it is.
 void AssignTransportsOnOpen() {
   const int16_t kept_side = current_side, kept_nation = current_nation;
   const uint8_t kept_naval_transport = Naval_Transport;

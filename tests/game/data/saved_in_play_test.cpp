@@ -1,6 +1,7 @@
 // Games saved in play open again. Each state the rules bring a demo battle into - a vehicle immobilized
 // by a hit and its side's next leader phase, riders mounted and let down, a unit aboard a train, the
-// cargo of a freighter and of a transport plane, aircraft on a carrier's deck, a leader killed, a
+// cargo of a freighter and of a transport plane, a freighter and a transport plane destroyed with their
+// cargo, a land unit at sea when the battle opened, aircraft on a carrier's deck, a leader killed, a
 // reinforcement still waiting, a side broken, a game past its last turn - is saved as a player saves it
 // (SAVE, YES, Save) and opened again from the start window's list of saved games with every table as it
 // was saved, and from its list of e-mail turns; and the seeded demo games, played hot-seat and by the
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -36,6 +38,9 @@
 #include "game/fire/fire_resolution.h"
 #include "game/fire/unit_elimination.h"
 #include "game/movement/carrier_decks.h"
+#include "game/movement/hex_neighbours.h"
+#include "game/movement/line_of_sight.h"
+#include "game/movement/map_facts.h"
 #include "game/movement/mounting.h"
 #include "game/purchase/new_unit_placement.h"
 #include "platform/forms/constants.h"
@@ -243,12 +248,132 @@ int ImmobilizeAScoutCar() {
   return 0;
 }
 
+// The Salt Coast as it opened before its marines were put ashore: "marines_at_sea.scn" in the game folder
+// `folder`, whose 3rd Marine Rifles stand on the sea hex of Transport Vess when the battle opens.
+void WriteMarinesAtSea(const std::string& folder) {
+  const std::string from = DemoFolder() + "/scenario/salt_coast.", to = folder + "/scenario/marines_at_sea.";
+  std::string scenario = FileText(from + "scn");
+  const size_t named = scenario.find("\"salt_coast.oob\"");
+  ASSERT_NE(named, std::string::npos);
+  scenario.replace(named, 16, "\"marines_at_sea.oob\"");
+  WriteFileText(to + "scn", scenario);
+  std::string oob = FileText(from + "oob");
+  const std::string ashore = "\"3rd Marine Rifles\",5,15,";
+  const size_t row = oob.find(ashore);
+  ASSERT_NE(row, std::string::npos);
+  oob.replace(row, ashore.size(), "\"3rd Marine Rifles\",3,9,");
+  WriteFileText(to + "oob", oob);
+  for (const char* companion : {"txt", "hcd", "spr", "ppt"}) WriteFileText(to + companion, FileText(from + companion));
+}
+
+// Side 2's `firer` stands beside `target` (moved to a free hex beside it that it can stand on, unless it
+// stands there already), sees it, and fires at it until it is destroyed: the dice of each shot drawn
+// from a seed of their own, the firer ready to fire again between shots. True when the target went.
+bool FireUntilDestroyed(int firer, int target) {
+  const int16_t tx = F(target, UnitField::mapx), ty = F(target, UnitField::mapy);
+  if (HexDistance(F(firer, UnitField::mapx), F(firer, UnitField::mapy), tx, ty) > 1) {
+    for (int16_t d = 1; d <= 6; ++d) {
+      int16_t x = tx, y = ty;
+      StepToNeighbourHex(x, y, d);
+      const VbTable<int16_t>& stack = F(firer, UnitField::surface_or_air) == 1 ? air_stack : ground_stack;
+      if (!OnMap(x, y) || stack(x, y) != 0 || !TerrainTakesUnit(firer, x, y)) continue;
+      UnlinkUnitFromHex(static_cast<int16_t>(firer));
+      PlaceUnitInHex(x, y, static_cast<int16_t>(firer));
+      break;
+    }
+  }
+  RevealAroundUnit(static_cast<int16_t>(firer));
+  for (uint64_t seed = 1; seed <= 400 && F(target, UnitField::strength) > 0; ++seed) {
+    F(firer, UnitField::fired) = 0;
+    F(firer, UnitField::moved) = 0;
+    F(firer, UnitField::ammo) = F(firer, UnitField::max_ammo);
+    SeedRandom(seed);
+    int16_t shooter = static_cast<int16_t>(firer), shot = static_cast<int16_t>(target), mode = FireMode::ordered;
+    ResolveFire(shooter, shot, mode);
+  }
+  return F(target, UnitField::strength) <= 0;
+}
+
+// Unit `cargo` of side 1 aboard `transport` as the validation of the units knows a naval or air
+// transport's cargo (no command puts a unit aboard a ship or a plane yet): the unit names its transport,
+// the transport its cargo.
+void Stow(int cargo, int transport) {
+  UnlinkUnitFromHex(static_cast<int16_t>(cargo));
+  F(cargo, UnitField::status) = -1;
+  F(cargo, UnitField::carrier) = static_cast<int16_t>(transport);
+  F(cargo, UnitField::mapx) = F(transport, UnitField::mapx);
+  F(cargo, UnitField::mapy) = F(transport, UnitField::mapy);
+  F(transport, UnitField::trans1) = static_cast<int16_t>(cargo);
+}
+
+// A Gull Transport Plane of side 1 made by the rules over the hex of `unit`, fresh from its field (full
+// tanks, so that it flies on through the turn's end).
+int MakeTransportPlaneOver(int unit) {
+  const int16_t gull = EquipmentNamed("Gull Transport Plane");
+  F(0, UnitField::side) = 1;
+  F(0, UnitField::nation) = F(unit, UnitField::nation);
+  F(0, UnitField::uRec) = gull;
+  F(0, UnitField::clss) = 16;
+  CreateUnitForRules(0, gull, F(unit, UnitField::mapx), F(unit, UnitField::mapy), 4);
+  const int plane = cur_unit;
+  cur_unit = 0;
+  F(plane, UnitField::fuel) = F(plane, UnitField::max_fuel);
+  return plane;
+}
+
+// What side 1 has lost, as its casualties count it and its loss log holds it.
+struct SideOneLosses {
+  int units = 0;
+  std::string log;
+  SideOneLosses() {
+    for (int n = 1; n <= nation_count; ++n)
+      if (NationRecord.side(n) == 1)
+        for (int k = 0; k <= 17; ++k) units += NationRecord.units_lost(n, k);
+    if (FileExists(LossLogPath(1))) log = ReadWholeFile(LossLogPath(1));
+  }
+};
+
+// Side 1's `transport` carrying `cargo` is destroyed by the fire of side 2's `firer` in side 2's turn:
+// the cargo goes down with it, counted as lost and logged in side 1's loss log. Then new units take
+// the lost units' indexes, as purchases do, until one has the transport's. Gives the check of the
+// state: the cargo is gone, and nothing is carried by what stands in the transport's index.
+std::function<void()> SinkWithItsCargo(int transport, int cargo, int firer) {
+  SendKey(*Form1, 'E');
+  EXPECT_EQ(current_side, 2);
+  const SideOneLosses before;
+  const bool plane = F(transport, UnitField::clss) == 16;
+  const int16_t owned = plane ? SideRecord.air_transport_owned(1) : SideRecord.naval_transport_owned(1);
+  EXPECT_TRUE(FireUntilDestroyed(firer, transport)) << "no fire destroyed " << ReadUnitName(static_cast<int16_t>(transport));
+  const SideOneLosses after;
+  EXPECT_GE(after.units, before.units + 2) << "the transport and its cargo counted as lost";
+  const std::string name = ReadUnitName(static_cast<int16_t>(cargo));
+  EXPECT_EQ(before.log.find(name), std::string::npos);
+  EXPECT_NE(after.log.find(name), std::string::npos) << "the cargo's loss logged";
+  EXPECT_EQ(plane ? SideRecord.air_transport_owned(1) : SideRecord.naval_transport_owned(1), std::max(owned - 1, 0));
+  EXPECT_LE(F(cargo, UnitField::strength), 0) << "the cargo went down with its transport";
+
+  const int grenadiers = UnitNamed("Korrin Grenadiers");
+  for (int made = 0; made < 4 && cur_unit != transport; ++made)
+    CreateUnitForRules(static_cast<int16_t>(grenadiers), F(grenadiers, UnitField::uRec), F(grenadiers, UnitField::mapx),
+                       F(grenadiers, UnitField::mapy), 1);
+  EXPECT_EQ(cur_unit, transport) << "a new unit in the lost transport's index";
+  cur_unit = 0;
+  return [=] {
+    for (int u = 1; u <= unit_count; ++u) {
+      if (F(u, UnitField::strength) <= 0) continue;
+      EXPECT_NE(ReadUnitName(static_cast<int16_t>(u)), name) << "the cargo lives on as unit " << u;
+      EXPECT_NE(CarrierOfUnit(static_cast<int16_t>(u)), transport) << u;
+    }
+  };
+}
+
 // One state of play: the battle it is reached in, the rules that reach it from the battle's turn 1
 // (hot-seat, side 1 to move) and what must hold of it, when it is saved and once it is open again.
 struct PlayState {
   const char* what;
   const char* battle;
   std::function<std::function<void()>()> reach;  // returns the check of the state
+  std::function<void(const std::string&)> make_battle = nullptr;  // writes the battle into the game folder
 };
 
 const std::vector<PlayState>& PlayStates() {
@@ -308,12 +433,7 @@ const std::vector<PlayState>& PlayStates() {
       {"the cargo of a freighter", "salt_coast.scn",
        [] {
          const int vess = UnitNamed("Transport Vess"), rifles = UnitNamed("1st Estravan Rifles");
-         UnlinkUnitFromHex(static_cast<int16_t>(rifles));
-         F(rifles, UnitField::status) = -1;
-         F(rifles, UnitField::carrier) = static_cast<int16_t>(vess);
-         F(rifles, UnitField::mapx) = F(vess, UnitField::mapx);
-         F(rifles, UnitField::mapy) = F(vess, UnitField::mapy);
-         F(vess, UnitField::trans1) = static_cast<int16_t>(rifles);
+         Stow(rifles, vess);
          return std::function<void()>([=] {
            EXPECT_EQ(F(rifles, UnitField::status), -1);
            EXPECT_GT(F(rifles, UnitField::strength), 0);
@@ -323,21 +443,8 @@ const std::vector<PlayState>& PlayStates() {
       {"the cargo of a transport plane", "salt_coast.scn",
        [] {
          const int rifles = UnitNamed("1st Estravan Rifles");
-         const int16_t x = F(rifles, UnitField::mapx), y = F(rifles, UnitField::mapy);
-         const int16_t gull = EquipmentNamed("Gull Transport Plane");
-         F(0, UnitField::side) = 1;
-         F(0, UnitField::nation) = F(rifles, UnitField::nation);
-         F(0, UnitField::uRec) = gull;
-         F(0, UnitField::clss) = 16;
-         CreateUnitForRules(0, gull, x, y, 4);
-         const int plane = cur_unit;
-         cur_unit = 0;
-         // A plane fresh from its field: full tanks, so that it flies on through the turn's end.
-         F(plane, UnitField::fuel) = F(plane, UnitField::max_fuel);
-         UnlinkUnitFromHex(static_cast<int16_t>(rifles));
-         F(rifles, UnitField::status) = -1;
-         F(rifles, UnitField::carrier) = static_cast<int16_t>(plane);
-         F(plane, UnitField::trans1) = static_cast<int16_t>(rifles);
+         const int plane = MakeTransportPlaneOver(rifles);
+         Stow(rifles, plane);
          return std::function<void()>([=] {
            ASSERT_NE(plane, 0);
            EXPECT_EQ(F(plane, UnitField::clss), 16);
@@ -346,6 +453,37 @@ const std::vector<PlayState>& PlayStates() {
            EXPECT_EQ(F(plane, UnitField::trans1), rifles);
          });
        }},
+      {"a freighter sunk with its cargo by a coastal battery", "salt_coast.scn",
+       [] {
+         const int vess = UnitNamed("Transport Vess"), rifles = UnitNamed("1st Estravan Rifles");
+         Stow(rifles, vess);
+         return SinkWithItsCargo(vess, rifles, UnitNamed("Korrin Battery"));
+       }},
+      {"a transport plane shot down with its cargo", "salt_coast.scn",
+       [] {
+         const int rifles = UnitNamed("1st Estravan Rifles");
+         const int plane = MakeTransportPlaneOver(rifles);
+         Stow(rifles, plane);
+         return SinkWithItsCargo(plane, rifles, UnitNamed("Kestrel Field Flak"));
+       }},
+      // The transport step of the opening gives a land unit at sea its side's pool transport type (the
+      // equipment number of the type the side bought for its pool): none, for the pools are empty until a
+      // purchase in play. The marines stand at sea through a turn of each side.
+      {"a land unit at sea when the battle opened", "marines_at_sea.scn",
+       [] {
+         const int marines = UnitNamed("3rd Marine Rifles");
+         EXPECT_EQ(F(marines, UnitField::trans2), 0) << "the pools were empty when the battle opened";
+         for (int ends = 0; ends < 2 && Form1.Loaded(); ++ends) SendKey(*Form1, 'E');
+         return std::function<void()>([=] {
+           EXPECT_EQ(turn, 2);
+           const int x = F(marines, UnitField::mapx), y = F(marines, UnitField::mapy);
+           EXPECT_EQ(terrain_map(x, y, 0), 0) << "at sea";
+           EXPECT_EQ(F(marines, UnitField::status), 0);
+           EXPECT_GT(F(marines, UnitField::strength), 0);
+           EXPECT_EQ(F(marines, UnitField::trans2), 0);
+         });
+       },
+       WriteMarinesAtSea},
       {"aircraft on a carrier's deck", "salt_coast.scn",
        [] {
          const int meridian = UnitNamed("ESS Meridian"), fighters = UnitNamed("Meridian Air Group");
@@ -417,6 +555,7 @@ const std::vector<PlayState>& PlayStates() {
 TEST_F(SavedInPlay, EveryStateOfPlayOpensAgain) {
   for (const PlayState& state : PlayStates()) {
     SCOPED_TRACE(state.what);
+    if (state.make_battle) state.make_battle(folder_.Path());
     OpenHotSeat(state.battle);
     if (HasFatalFailure()) return;
     const std::function<void()> check = state.reach();
