@@ -202,8 +202,8 @@ bool SaveEstravaSecondTurn() {
 
 // Crossing at Velm at its last turn, Belmark to move and both sides played by persons: Belmark holds the
 // primary objectives, the oil wells and every objective its units stand on, Alvora the other secondary
-// ones, so that ending the turn shows "Alvora: Loss" and "Belmark: Minor Victory". Returns false when
-// the game could not be started or saved.
+// ones, so that ending the turn shows "Alvoran Armour Force: Loss" and "Belmark River Command: Minor
+// Victory". Returns false when the game could not be started or saved.
 bool SaveVelmLastTurn() {
   scenario_folder = "\\scenario\\";
   campaign_flag = 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "demo/demo_battles.h"
+#include "demo/demo_nations.h"
 #include "demo/scenario_writer.h"
 #include "tests/support/temporary_folder.h"
 
@@ -145,6 +146,28 @@ TEST(DemoBattles, ALandUnitAtSeaIsRefused) {
         EXPECT_NE(std::string(fault.what()).find(part), std::string::npos) << fault.what();
     }
   }
+}
+
+// Every side of the demo's scenarios is named as a force or a coalition, except a nation's own side (in a
+// scenario with more sides than the world has nations, side A + n is nation n's, A the surplus): its
+// name stands in "The ... has won the Battle !", in its nations' banners ("side: nation") and in the
+// results, which read wrong with a nation's name for a side.
+TEST(DemoBattles, EverySideButANationsOwnIsNamedAsAForce) {
+  const std::vector<DemoNation>& nations = DemoNations();
+  int scenarios = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(DRAVEX_DEMO_SOURCES) + "/scenarios")) {
+    const DemoScenario scenario = ReadScenarioSource(entry.path().string(), kEquipment, "/game");
+    SCOPED_TRACE(scenario.scenario_path);
+    ++scenarios;
+    const int surplus = static_cast<int>(scenario.sides.size()) - static_cast<int>(nations.size());
+    for (size_t i = 0; i < scenario.sides.size(); ++i) {
+      const int side = static_cast<int>(i) + 1;
+      const bool own = surplus >= 0 && side > surplus && scenario.sides[i] == nations[static_cast<size_t>(side - surplus - 1)].name;
+      for (const DemoNation& nation : nations)
+        EXPECT_TRUE(own || scenario.sides[i] != nation.name) << "side " << side << " is named \"" << nation.name << "\"";
+    }
+  }
+  EXPECT_EQ(scenarios, 6);
 }
 
 // Estrava Rising's map is the Velmarch map with one hex laid anew: Tarn Field, an airfield objective of
