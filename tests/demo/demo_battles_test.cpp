@@ -148,6 +148,53 @@ TEST(DemoBattles, ALandUnitAtSeaIsRefused) {
   }
 }
 
+// A unit and its partner (the vehicle it rides, or a vehicle's rider) start on one hex in one turn, so
+// that the rider can mount: a pair apart is refused, naming the scenario, the unit and both hexes.
+TEST(DemoBattles, APartnerStartingApartIsRefused) {
+  struct Placing {
+    const char* hex;
+    int turn;
+  };
+  auto row = [](const char* label, const char* name, Placing at, const char* rest) {
+    return std::string(label) + " | " + name + " | " + at.hex + " | 8 | 0 | 1 | Alvora | " + rest + " | " + std::to_string(at.turn) +
+           " | ";
+  };
+  auto with_pair = [&](Placing rifles, Placing trucks) {
+    return std::string(kOriginal) + row("rifles", "Rifles", rifles, "Alvoran Rifles | 100") + "trucks | - | staff |\n" +
+           row("trucks", "Trucks", trucks, "Field Truck | 80") + "rifles | - | rifles |\n";
+  };
+  struct Case {
+    const char* what;
+    Placing rifles, trucks;
+    const char* refusal;  // what the refusal names, or nullptr when the pair is written
+  };
+  const Case cases[] = {
+      {"side by side", {"7,5", 0}, {"7,5", 0}, nullptr},
+      {"both at the edge", {"?,?", 3}, {"?,?", 3}, nullptr},
+      {"the trucks a column off", {"8,5", 0}, {"7,5", 0}, "\"Rifles\" at 8,5 (turn 0) names as its partner \"Trucks\" at 7,5"},
+      {"the trucks a turn later", {"7,5", 0}, {"7,5", 1}, "\"Rifles\" at 7,5 (turn 0) names as its partner \"Trucks\" at 7,5 (turn 1)"},
+      {"the rifles at the edge", {"?,?", 2}, {"7,5", 2}, "\"Rifles\" at ?,? (turn 2)"},
+  };
+  TemporaryFolder sources;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DemoScenario scenario = ReadScenarioSource(sources.Write("shore.txt", with_pair(c.rifles, c.trucks)), kEquipment, "/game");
+    ASSERT_EQ(scenario.units.size(), 4u);
+    ASSERT_EQ(scenario.units[2].trans1, 4);
+    if (c.refusal == nullptr) {
+      EXPECT_NO_THROW(CheckPartnersStandTogether(scenario));
+      continue;
+    }
+    try {
+      CheckPartnersStandTogether(scenario);
+      ADD_FAILURE() << "no fault";
+    } catch (const std::runtime_error& fault) {
+      for (const char* part : {"shore.scn", c.refusal})
+        EXPECT_NE(std::string(fault.what()).find(part), std::string::npos) << fault.what();
+    }
+  }
+}
+
 // Every side of the demo's scenarios is named as a force or a coalition, except a nation's own side (in a
 // scenario with more sides than the world has nations, side A + n is nation n's, A the surplus): its
 // name stands in "The ... has won the Battle !", in its nations' banners ("side: nation") and in the
