@@ -196,14 +196,6 @@ class PurchaseWindowTest : public testing::Test {
     objectives(objective, ObjectiveField::turns_held) = 3;
     return objective;
   }
-  // The hexes PURCHASE lit for the unit bought.
-  static std::vector<std::pair<int, int>> LitHexes() {
-    std::vector<std::pair<int, int>> lit;
-    for (int x = 0; x <= map_max_x; ++x)
-      for (int y = 0; y <= map_max_y; ++y)
-        if (maze(x, y) == 1) lit.push_back({x, y});
-    return lit;
-  }
   // Clicks the hex (x, y) of the map, as a person puts the unit bought down there.
   static void ClickHex(int x, int y) {
     Form1->Center_Hex(static_cast<int16_t>(x), static_cast<int16_t>(y));
@@ -537,7 +529,7 @@ TEST_F(PurchaseWindowTest, PurchaseLightsTheHexesAndReopeningDropsAWaitingUnit) 
   EXPECT_EQ(maze_kind, MazeKind::placement);
   EXPECT_EQ(show_range_buffer, -1);
   EXPECT_EQ(Points(), 2000) << "PURCHASE charges nothing";
-  EXPECT_FALSE(LitHexes().empty());
+  EXPECT_FALSE(HexesMarkedInMaze().empty());
   EXPECT_EQ(new_unit(UnitField::strength), 3);
 
   Purchase([&](PurchaseWindow&) { EXPECT_EQ(new_unit_pending, 0) << "the waiting tank is dropped"; });
@@ -612,7 +604,7 @@ TEST_F(PurchaseWindowTest, AChoiceTheWindowNoLongerShowsIsNotBought) {
   ASSERT_EQ(new_unit_pending, -1);
   EXPECT_EQ(new_unit(UnitField::uRec), kWardenTank);
   EXPECT_EQ(new_transport_equipment, 0);
-  const std::vector<std::pair<int, int>> lit = LitHexes();
+  const std::vector<std::pair<int, int>> lit = HexesMarkedInMaze();
   ASSERT_FALSE(lit.empty());
   const int count = unit_count;
   const auto [x, y] = lit.front();
@@ -869,7 +861,7 @@ TEST_F(PurchaseWindowTest, TheCampaignsFirstTurnBuysAndPlacesAUnit) {
     ClickControl(*w.Label10);
   });
   ASSERT_EQ(new_unit_pending, -1);
-  const std::vector<std::pair<int, int>> lit = LitHexes();
+  const std::vector<std::pair<int, int>> lit = HexesMarkedInMaze();
   ASSERT_FALSE(lit.empty());
   for (const auto& [x, y] : lit) EXPECT_EQ(control_map(x, y, 0), estrava_) << x << "," << y;
   const auto [x, y] = lit.front();
