@@ -358,6 +358,22 @@ void CheckLandUnitsStandOnLand(const DemoScenario& scenario, const DemoMap& map,
   }
 }
 
+void CheckPartnersStandTogether(const DemoScenario& scenario) {
+  auto hex = [](const DemoScenarioUnit& u) { return u.mapx + "," + u.mapy; };
+  auto same_coordinate = [](const std::string& a, const std::string& b) {
+    return a == "?" || b == "?" ? a == b : std::atoi(a.c_str()) == std::atoi(b.c_str());
+  };
+  for (const DemoScenarioUnit& u : scenario.units) {
+    if (u.trans1 < 1 || u.trans1 > static_cast<int>(scenario.units.size())) continue;
+    const DemoScenarioUnit& partner = scenario.units[static_cast<size_t>(u.trans1 - 1)];
+    if (same_coordinate(u.mapx, partner.mapx) && same_coordinate(u.mapy, partner.mapy) && u.enter_turn == partner.enter_turn)
+      continue;
+    throw std::runtime_error(scenario.scenario_path + ": \"" + u.name + "\" at " + hex(u) + " (turn " + std::to_string(u.enter_turn) +
+                             ") names as its partner \"" + partner.name + "\" at " + hex(partner) + " (turn " +
+                             std::to_string(partner.enter_turn) + "); a unit and its partner start on one hex in one turn");
+  }
+}
+
 std::string WriteDemoBattles(const std::string& sources, const std::string& target) {
   namespace fs = std::filesystem;
   try {
@@ -379,6 +395,7 @@ std::string WriteDemoBattles(const std::string& sources, const std::string& targ
       // A world scenario's map is its first window, written from the world's source, not a battle map.
       if (const auto map = maps.find(scenario.map_file); map != maps.end())
         CheckLandUnitsStandOnLand(scenario, map->second, sources + "/equipment.txt");
+      CheckPartnersStandTogether(scenario);
       if (std::string failure = WriteDemoScenario(scenario); !failure.empty()) return failure;
     }
   } catch (const std::exception& error) {

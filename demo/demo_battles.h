@@ -19,6 +19,10 @@ DemoScenario ReadScenarioSource(const std::string& path, const std::string& equi
 // aboard a ship, so a land unit or leader there could never move. Units placed at an edge hex ("?")
 // are put ashore when they come on.
 void CheckLandUnitsStandOnLand(const DemoScenario& scenario, const DemoMap& map, const std::string& equipment);
+// Throws std::runtime_error naming the first unit of `scenario` whose partner (the vehicle it rides, or
+// a vehicle's rider) starts on another hex or in another turn: the rider mounts a vehicle of its own hex,
+// so a pair apart could never ride together. Units placed at an edge hex ("?") come on at one hex.
+void CheckPartnersStandTogether(const DemoScenario& scenario);
 // Writes every map of sources/maps into target/scenario and every scenario of sources/scenarios where
 // its source says; returns "" or a message naming what went wrong.
 std::string WriteDemoBattles(const std::string& sources, const std::string& target);

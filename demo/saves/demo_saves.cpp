@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
@@ -37,20 +38,47 @@ bool SaveAs(const std::string& name, const std::string& extension) {
   return true;
 }
 
+// True when unit u stands on the map of the landing's side, on the ground and aboard nothing, and may
+// be moved inland.
+bool StandsOnTheBeach(int16_t u, int side) {
+  auto field = [u](int f) { return unit_table(u, f); };
+  return field(UnitField::side) == side && field(UnitField::status) == 0 && field(UnitField::surface_or_air) == 0 &&
+         field(UnitField::carrier) == 0 && field(UnitField::strength) >= 1;
+}
+
 // The first moves of the landing: up to four of the side's ground units on the beach go one column
-// inland, where the hex there is land.
+// inland, where the hex there is land with room for them. A unit goes with its partner of the same hex
+// (the riflemen with the trucks they ride, which name each other), as one move: a unit of the exported
+// scenario names a partner that stands beside it, so that it can mount and ride it.
 void MoveTheLandingInland(int side) {
-  int moved = 0;
-  for (int16_t u = 1; u <= unit_count && moved < 4; ++u) {
-    auto field = [u](int f) { return unit_table(u, f); };
-    const int x = field(UnitField::mapx), y = field(UnitField::mapy);
-    if (field(UnitField::side) != side || field(UnitField::status) != 0 || field(UnitField::surface_or_air) != 0 ||
-        field(UnitField::carrier) != 0 || field(UnitField::strength) < 1 || x >= map_max_x || terrain_map(x + 1, y, 0) == 0)
+  int moves = 0;
+  std::vector<bool> inland(static_cast<size_t>(unit_count) + 1, false);
+  for (int16_t u = 1; u <= unit_count && moves < 4; ++u) {
+    const int16_t x = unit_table(u, UnitField::mapx), y = unit_table(u, UnitField::mapy);
+    if (inland[static_cast<size_t>(u)] || !StandsOnTheBeach(u, side) || x >= map_max_x || terrain_map(x + 1, y, 0) == 0)
       continue;
-    UnlinkUnitFromHex(u);
-    PlaceUnitInHex(static_cast<int16_t>(x + 1), static_cast<int16_t>(y), u);
-    unit_table(u, UnitField::moved) = 1;
-    ++moved;
+    std::vector<int16_t> group = {u};
+    for (int16_t v = 1; v <= unit_count; ++v)
+      if (v != u && (unit_table(u, UnitField::trans1) == v || unit_table(v, UnitField::trans1) == u) && StandsOnTheBeach(v, side) &&
+          unit_table(v, UnitField::mapx) == x && unit_table(v, UnitField::mapy) == y)
+        group.push_back(v);
+    const int16_t to_x = static_cast<int16_t>(x + 1), to_y = y;
+    // The stacking limit counts the units below class 18 (no depots, trains, leaders or headquarters).
+    int strength = 0;
+    auto count = [&strength](int v) {
+      if (unit_table(v, UnitField::clss) < 18) strength += unit_table(v, UnitField::strength);
+      return false;
+    };
+    AnyUnitInChain(ground_stack(to_x, to_y), count);
+    for (const int16_t v : group) count(v);
+    if (strength > stack_limit) continue;
+    for (const int16_t v : group) {
+      UnlinkUnitFromHex(v);
+      PlaceUnitInHex(to_x, to_y, v);
+      unit_table(v, UnitField::moved) = 1;
+      inland[static_cast<size_t>(v)] = true;
+    }
+    ++moves;
   }
 }
 
@@ -202,8 +230,8 @@ bool SaveEstravaSecondTurn() {
 
 // Crossing at Velm at its last turn, Belmark to move and both sides played by persons: Belmark holds the
 // primary objectives, the oil wells and every objective its units stand on, Alvora the other secondary
-// ones, so that ending the turn shows "Alvora: Loss" and "Belmark: Minor Victory". Returns false when
-// the game could not be started or saved.
+// ones, so that ending the turn shows "Alvoran Armour Force: Loss" and "Belmark River Command: Minor
+// Victory". Returns false when the game could not be started or saved.
 bool SaveVelmLastTurn() {
   scenario_folder = "\\scenario\\";
   campaign_flag = 0;

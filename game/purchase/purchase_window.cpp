@@ -130,9 +130,9 @@ PurchaseWindow::PurchaseWindow() : EquipmentPageWindow("Unit Purchase", kPageLay
   Label29->SetWordWrap(true);
 
   // Right column, beside the page's statistics: the unit's special lines, and the buying.
-  const char* specials[] = {"Special Attributes", "Passenger Type", "Rel Date"};
   for (int i = 0; i < 3; ++i)
-    caption(Add<Label>(Label16, "Label16", i, 400, kSpecialLinesTop + i * kRowHeight, 390, kRowHeight), specials[i], kTextColour);
+    caption(Add<Label>(Label16, "Label16", i, 400, kSpecialLinesTop + i * kRowHeight, 390, kRowHeight), kSpecialLineHeadings[i],
+            kTextColour);
   const char* sizes[] = {"Squad (1-3)", "Platoon (6-9)", "Company (10-20)"};
   for (int s = 0; s < 3; ++s) {
     Label* size = button(Add<Label>(Label28, "Label28", s, 600, 306 + s * 16, 190, kRowHeight + 2), sizes[s]);
@@ -405,9 +405,27 @@ void PurchaseWindow::BoldOnly(Label* bold) {
   for (Label* label : {Label10, Label11, Label12, Label13, Label23, Label24, Label25}) label->SetFontBold(label == bold);
 }
 
+void PurchaseWindow::DropTheTransport() {
+  new_transport_equipment = 0;
+  chosen_equipment(0) = 0;
+  chosen_transport(kCostWord) = 0;
+  transport_record_cost = 0;
+  HideTransportRows(true);
+}
+
+void PurchaseWindow::DropTheChoice() {
+  DropTheTransport();
+  chosen_equipment.Redim(kEquipmentNumberWord);
+  unit_record_cost = 0;
+  for (int i = 0; i < 3; ++i) Label16[i]->SetCaption(kSpecialLineHeadings[i]);
+}
+
 void PurchaseWindow::List1_Click() {
   if (List1->ListIndex() < 0) return;
   chosen_class = remembered_class = static_cast<int16_t>(List1->ListIndex());
+  // The headings take the place of the unit's statistics, and the transport cells are cleared: the
+  // unit and transport they showed are no longer chosen, and the total counts neither.
+  DropTheChoice();
   SetPurchaseStatHeadings();
   unit_page = 1;
   transport_page = 1;
@@ -442,6 +460,8 @@ void PurchaseWindow::List2_Click() {
   // The spending buttons follow the points of the nation now buying.
   ShowProductionPoints(CurrentNationPoints());
   chosen_class = remembered_class;
+  // The unit chosen from the other nation's list goes with its statistics and transport cells.
+  DropTheChoice();
   ShowUnitPage();
   SetPurchaseStatHeadings();
   // The total and its approval belong to the nation now buying.
@@ -457,8 +477,11 @@ void PurchaseWindow::Label12_Click() {
   Cls();
   unit_page = static_cast<int16_t>(unit_page + kUnitCells);
   if (unit_page > RowCount(class_equipment_names)) unit_page = 1;
+  // The next page shows the headings in place of the unit chosen: it goes with them.
+  DropTheChoice();
   SetPurchaseStatHeadings();
   ShowUnitPage();
+  UpdateCostApproval();
 }
 
 void PurchaseWindow::Label13_Click() {
@@ -473,11 +496,7 @@ void PurchaseWindow::Label18_Click(int k) {
   if (RowCount(class_equipment_names) < 1 || p > RowCount(class_equipment_names)) return;
   for (int s = 0; s < 3; ++s) Label28[s]->SetFontBold(false);
   // The transport chosen for another unit goes with it.
-  chosen_equipment(0) = 0;
-  chosen_transport(kCostWord) = 0;
-  new_transport_equipment = 0;
-  transport_record_cost = 0;
-  HideTransportRows(true);
+  DropTheTransport();
   ClearTransportSlots();
 
   const int16_t r = static_cast<int16_t>(RowWord(class_equipment, kEquipmentNumberWord, p));
@@ -571,11 +590,7 @@ void PurchaseWindow::Label19_Click(int k) {
   const int p = transport_page + k;
   if (p == last_transport_choice && Label20[0]->Visible()) {
     // A second click on the transport chosen takes it back.
-    new_transport_equipment = 0;
-    chosen_equipment(0) = 0;
-    chosen_transport(kCostWord) = 0;
-    transport_record_cost = 0;
-    HideTransportRows(true);
+    DropTheTransport();
     UpdateCostApproval();
   } else if (transport_page_shown == 1) {
     for (int i = 0; i < kStatRows; ++i) Label20[i]->SetVisible(true);

@@ -32,6 +32,9 @@ extern int16_t transport_page;
 // 0 when the purchase window opens.
 extern int16_t purchase_window_flag;
 
+// The unit's special lines as the window is designed with them, shown while no unit is chosen.
+inline constexpr const char* kSpecialLineHeadings[3] = {"Special Attributes", "Passenger Type", "Rel Date"};
+
 // Colours of the window's label buttons.
 inline constexpr int32_t kUsableButtonColour = kPageCaptionColour;
 inline constexpr int32_t kUnusableButtonColour = 0x00404040;
@@ -138,6 +141,12 @@ class PurchaseWindow : public EquipmentPageWindow {
   void FillTransportRows(int p);
   // Empties and hides the transport statistics.
   void HideTransportRows(bool empty);
+  // Forgets the transport chosen, its price and its statistics.
+  void DropTheTransport();
+  // Forgets the unit and transport chosen, with what showed them: the transport's statistics and the
+  // unit's special lines. Done wherever the headings take the place of the unit's statistics and the
+  // transport cells are cleared, so that PURCHASE buys only what the window shows.
+  void DropTheChoice();
   // Makes only `bold` of the hover labels bold.
   void BoldOnly(Label* bold);
   // After a spending button: the points left, the buttons' look, the total and its approval.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "demo/demo_battles.h"
+#include "demo/demo_nations.h"
 #include "demo/scenario_writer.h"
 #include "tests/support/temporary_folder.h"
 
@@ -145,6 +146,75 @@ TEST(DemoBattles, ALandUnitAtSeaIsRefused) {
         EXPECT_NE(std::string(fault.what()).find(part), std::string::npos) << fault.what();
     }
   }
+}
+
+// A unit and its partner (the vehicle it rides, or a vehicle's rider) start on one hex in one turn, so
+// that the rider can mount: a pair apart is refused, naming the scenario, the unit and both hexes.
+TEST(DemoBattles, APartnerStartingApartIsRefused) {
+  struct Placing {
+    const char* hex;
+    int turn;
+  };
+  auto row = [](const char* label, const char* name, Placing at, const char* rest) {
+    return std::string(label) + " | " + name + " | " + at.hex + " | 8 | 0 | 1 | Alvora | " + rest + " | " + std::to_string(at.turn) +
+           " | ";
+  };
+  auto with_pair = [&](Placing rifles, Placing trucks) {
+    return std::string(kOriginal) + row("rifles", "Rifles", rifles, "Alvoran Rifles | 100") + "trucks | - | staff |\n" +
+           row("trucks", "Trucks", trucks, "Field Truck | 80") + "rifles | - | rifles |\n";
+  };
+  struct Case {
+    const char* what;
+    Placing rifles, trucks;
+    const char* refusal;  // what the refusal names, or nullptr when the pair is written
+  };
+  const Case cases[] = {
+      {"side by side", {"7,5", 0}, {"7,5", 0}, nullptr},
+      {"both at the edge", {"?,?", 3}, {"?,?", 3}, nullptr},
+      {"the trucks a column off", {"8,5", 0}, {"7,5", 0}, "\"Rifles\" at 8,5 (turn 0) names as its partner \"Trucks\" at 7,5"},
+      {"the trucks a turn later", {"7,5", 0}, {"7,5", 1}, "\"Rifles\" at 7,5 (turn 0) names as its partner \"Trucks\" at 7,5 (turn 1)"},
+      {"the rifles at the edge", {"?,?", 2}, {"7,5", 2}, "\"Rifles\" at ?,? (turn 2)"},
+  };
+  TemporaryFolder sources;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DemoScenario scenario = ReadScenarioSource(sources.Write("shore.txt", with_pair(c.rifles, c.trucks)), kEquipment, "/game");
+    ASSERT_EQ(scenario.units.size(), 4u);
+    ASSERT_EQ(scenario.units[2].trans1, 4);
+    if (c.refusal == nullptr) {
+      EXPECT_NO_THROW(CheckPartnersStandTogether(scenario));
+      continue;
+    }
+    try {
+      CheckPartnersStandTogether(scenario);
+      ADD_FAILURE() << "no fault";
+    } catch (const std::runtime_error& fault) {
+      for (const char* part : {"shore.scn", c.refusal})
+        EXPECT_NE(std::string(fault.what()).find(part), std::string::npos) << fault.what();
+    }
+  }
+}
+
+// Every side of the demo's scenarios is named as a force or a coalition, except a nation's own side (in a
+// scenario with more sides than the world has nations, side A + n is nation n's, A the surplus): its
+// name stands in "The ... has won the Battle !", in its nations' banners ("side: nation") and in the
+// results, which read wrong with a nation's name for a side.
+TEST(DemoBattles, EverySideButANationsOwnIsNamedAsAForce) {
+  const std::vector<DemoNation>& nations = DemoNations();
+  int scenarios = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(DRAVEX_DEMO_SOURCES) + "/scenarios")) {
+    const DemoScenario scenario = ReadScenarioSource(entry.path().string(), kEquipment, "/game");
+    SCOPED_TRACE(scenario.scenario_path);
+    ++scenarios;
+    const int surplus = static_cast<int>(scenario.sides.size()) - static_cast<int>(nations.size());
+    for (size_t i = 0; i < scenario.sides.size(); ++i) {
+      const int side = static_cast<int>(i) + 1;
+      const bool own = surplus >= 0 && side > surplus && scenario.sides[i] == nations[static_cast<size_t>(side - surplus - 1)].name;
+      for (const DemoNation& nation : nations)
+        EXPECT_TRUE(own || scenario.sides[i] != nation.name) << "side " << side << " is named \"" << nation.name << "\"";
+    }
+  }
+  EXPECT_EQ(scenarios, 6);
 }
 
 // Estrava Rising's map is the Velmarch map with one hex laid anew: Tarn Field, an airfield objective of

@@ -114,6 +114,16 @@ inline int AppendObjectiveRow(int x, int y, int owner) {
   return o;
 }
 
+// The hexes marked 1 in the route field `maze` (lit where a unit bought may go down, or a move or an
+// embarkation may end), column by column.
+inline std::vector<std::pair<int, int>> HexesMarkedInMaze() {
+  std::vector<std::pair<int, int>> marked;
+  for (int x = 0; x <= map_max_x && x <= maze.Upper(1); ++x)
+    for (int y = 0; y <= map_max_y && y <= maze.Upper(2); ++y)
+      if (maze(x, y) == 1) marked.push_back({x, y});
+  return marked;
+}
+
 // The members of a chain from its head, in order.
 inline std::vector<int> ChainFrom(int head) {
   std::vector<int> members;

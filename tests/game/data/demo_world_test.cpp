@@ -263,7 +263,7 @@ TEST_F(DemoWorld, TheLastTurnOfCrossingAtVelmEndsInALossAndAMinorVictory) {
   Form4->LoadSavedGame(GamePath("\\sav\\velm_last_turn.sav"));
   ASSERT_EQ(turn, last_turn);
   Form1->EndTurn();
-  EXPECT_EQ(results, (std::vector<std::string>{"Alvora: Loss", "Belmark: Minor Victory"}));
+  EXPECT_EQ(results, (std::vector<std::string>{"Alvoran Armour Force: Loss", "Belmark River Command: Minor Victory"}));
 }
 
 }  // namespace

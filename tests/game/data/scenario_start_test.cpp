@@ -528,7 +528,7 @@ TEST_F(DemoBattle, ADamagedFileIsNamedAndLeavesTheLastGameAsItWas) {
           << d.what << ": \"" << text << "\" not in: " << ShownBoxes().back().prompt;
     // The game read last is still whole.
     EXPECT_EQ(unit_count, 19) << d.what;
-    EXPECT_EQ(SideRecord.name(1), "Alvora") << d.what;
+    EXPECT_EQ(SideRecord.name(1), "Alvoran Armour Force") << d.what;
     EXPECT_EQ(map_max_x, 23) << d.what;
     EXPECT_EQ(LookUpHexName(11, 9), "Velm                ") << d.what;
     EXPECT_EQ(scenario_type, 0) << d.what;

@@ -12,6 +12,7 @@
 #include "game/movement/mounting.h"
 #include "game/purchase/new_unit_placement.h"
 #include "game/purchase/new_unit_template.h"
+#include "tests/support/game_world.h"
 #include "tests/support/purchase_world.h"
 
 namespace {
@@ -328,11 +329,8 @@ class PlacementField : public NewUnitPlacement {
   }
   // The hexes marked 1.
   static std::set<std::pair<int, int>> Lit() {
-    std::set<std::pair<int, int>> lit;
-    for (int x = 0; x <= map_max_x; ++x)
-      for (int y = 0; y <= map_max_y; ++y)
-        if (maze(x, y) == 1) lit.insert({x, y});
-    return lit;
+    const std::vector<std::pair<int, int>> marked = HexesMarkedInMaze();
+    return {marked.begin(), marked.end()};
   }
   std::set<std::pair<int, int>> Field(int record) {
     Template(record);

@@ -182,6 +182,29 @@ class PurchaseWindowTest : public testing::Test {
     current_nation = estrava_;
   }
 
+  // Gives Estrava an empty city or port held three turns (every other objective held two), so that
+  // PURCHASE lights hexes about it; returns the objective, 0 when the map has none empty.
+  int HoldAnEmptyCityForEstrava() {
+    int objective = 0;
+    for (int k = 1; k <= objective_count; ++k) {
+      const int x = objectives(k, ObjectiveField::x), y = objectives(k, ObjectiveField::y);
+      objectives(k, ObjectiveField::turns_held) = 2;
+      if (objective == 0 && (terrain_map(x, y, 0) == 5 || terrain_map(x, y, 0) == 14) && ground_stack(x, y) == 0) objective = k;
+    }
+    if (objective == 0) return 0;
+    objectives(objective, ObjectiveField::owner) = estrava_;
+    objectives(objective, ObjectiveField::turns_held) = 3;
+    return objective;
+  }
+  // Clicks the hex (x, y) of the map, as a person puts the unit bought down there.
+  static void ClickHex(int x, int y) {
+    Form1->Center_Hex(static_cast<int16_t>(x), static_cast<int16_t>(y));
+    Form1->RedrawBuffers();
+    int32_t px = 0, py = 0;
+    HexPicturePosition(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
+    MouseDownOn(*Form1->Picture1, vbLeftButton, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
+  }
+
   TempGameFolder folder_;
   int16_t estrava_ = 0;
 };
@@ -493,15 +516,7 @@ TEST_F(PurchaseWindowTest, ApprovalCoversWhatPlacingCharges) {
 // puts the tank down and charges it. Opening the window again while a unit waits drops that unit.
 TEST_F(PurchaseWindowTest, PurchaseLightsTheHexesAndReopeningDropsAWaitingUnit) {
   OpenCampaign();
-  int objective = 0;
-  for (int k = 1; k <= objective_count; ++k) {
-    const int x = objectives(k, ObjectiveField::x), y = objectives(k, ObjectiveField::y);
-    objectives(k, ObjectiveField::turns_held) = 2;
-    if (objective == 0 && (terrain_map(x, y, 0) == 5 || terrain_map(x, y, 0) == 14) && ground_stack(x, y) == 0) objective = k;
-  }
-  ASSERT_NE(objective, 0);
-  objectives(objective, ObjectiveField::owner) = estrava_;
-  objectives(objective, ObjectiveField::turns_held) = 3;
+  ASSERT_NE(HoldAnEmptyCityForEstrava(), 0);
   Points() = 2000;
   Purchase([&](PurchaseWindow& w) {
     PickClass(w, 1);
@@ -514,15 +529,92 @@ TEST_F(PurchaseWindowTest, PurchaseLightsTheHexesAndReopeningDropsAWaitingUnit) 
   EXPECT_EQ(maze_kind, MazeKind::placement);
   EXPECT_EQ(show_range_buffer, -1);
   EXPECT_EQ(Points(), 2000) << "PURCHASE charges nothing";
-  int lit = 0;
-  for (int x = 0; x <= map_max_x; ++x)
-    for (int y = 0; y <= map_max_y; ++y) lit += maze(x, y) == 1;
-  EXPECT_GT(lit, 0);
+  EXPECT_FALSE(HexesMarkedInMaze().empty());
   EXPECT_EQ(new_unit(UnitField::strength), 3);
 
   Purchase([&](PurchaseWindow&) { EXPECT_EQ(new_unit_pending, 0) << "the waiting tank is dropped"; });
   EXPECT_EQ(Points(), 2000);
   EXPECT_EQ(new_unit_pending, 0);
+  EXPECT_TRUE(ShownBoxes().empty());
+}
+
+// PURCHASE buys what the window shows. A foot unit chosen with a truck, then another class, the next
+// page of units or another nation: the statistics read their headings again and the transport cells are
+// cleared, and with them the unit and the truck go - the total counts neither, and PURCHASE buys
+// nothing. A tank chosen after the class change is bought and put down alone, charged for the tank only.
+TEST_F(PurchaseWindowTest, AChoiceTheWindowNoLongerShowsIsNotBought) {
+  WriteEstravaList(ListText({{"Infantry", {3, kFieldEngineers, 3, 3, 3, 3, 3}}, {"Tank", {kWardenTank}}, {"Transport", {kFieldTruck}}},
+                            "Estrava"));
+  OpenCampaign();
+  Points() = 5000;
+  auto choose_engineers_and_truck = [](PurchaseWindow& w) {
+    PickClass(w, 0);
+    PickUnit(w, kFieldEngineers);
+    ASSERT_EQ(w.Label15[0]->Caption(), "Field Truck         ");
+    ClickControl(*w.Label19[0]);
+    ASSERT_EQ(new_transport_equipment, kFieldTruck);
+    ASSERT_EQ(w.Label21->Caption(), "492") << "6 x (60 + 22)";
+  };
+  struct Way {
+    const char* what;
+    std::function<void(PurchaseWindow&)> act;
+  };
+  // Another nation comes last: the window opens on the nation chosen in it.
+  const Way ways[] = {
+      {"another class", [](PurchaseWindow& w) { PickClass(w, 1); }},
+      {"the next page of units", [](PurchaseWindow& w) { ClickControl(*w.Label12); }},
+      {"another nation",
+       [](PurchaseWindow& w) {
+         for (int i = 0; i < w.List2->ListCount(); ++i)
+           if (w.List2->List(i) != "Estrava") return SelectListItem(*w.List2, i);
+         FAIL() << "Estrava has no ally on its side";
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    current_nation = estrava_;
+    Purchase([&](PurchaseWindow& w) {
+      choose_engineers_and_truck(w);
+      way.act(w);
+      EXPECT_EQ(w.Label3[0]->Caption(), "Unit Name");
+      EXPECT_EQ(w.Label16[0]->Caption(), "Special Attributes");
+      EXPECT_EQ(w.Label16[2]->Caption(), "Rel Date");
+      EXPECT_EQ(w.transport_page_shown, 0);
+      for (int k = 0; k < 4; ++k) EXPECT_TRUE(w.Label15[k]->Caption().empty()) << "transport cell " << k;
+      EXPECT_FALSE(w.Label20[0]->Visible());
+      EXPECT_EQ(w.Label21->Caption(), "0") << "neither the unit nor the truck";
+      ClickControl(*w.Label10);
+      EXPECT_FALSE(Form5.Loaded());
+    });
+    EXPECT_EQ(new_unit_pending, 0) << "nothing bought";
+    EXPECT_EQ(new_transport_equipment, 0);
+    EXPECT_EQ(Points(), 5000);
+  }
+
+  current_nation = estrava_;
+  ASSERT_NE(HoldAnEmptyCityForEstrava(), 0);
+  Purchase([&](PurchaseWindow& w) {
+    choose_engineers_and_truck(w);
+    PickClass(w, 1);
+    PickUnit(w, kWardenTank);
+    TypeStrength(w, "3");
+    EXPECT_EQ(w.Label21->Caption(), "765") << "3 x 255, no truck";
+    ClickControl(*w.Label10);
+  });
+  ASSERT_EQ(new_unit_pending, -1);
+  EXPECT_EQ(new_unit(UnitField::uRec), kWardenTank);
+  EXPECT_EQ(new_transport_equipment, 0);
+  const std::vector<std::pair<int, int>> lit = HexesMarkedInMaze();
+  ASSERT_FALSE(lit.empty());
+  const int count = unit_count;
+  const auto [x, y] = lit.front();
+  ClickHex(x, y);
+  EXPECT_EQ(new_unit_pending, 0);
+  ASSERT_EQ(unit_count, count + 1) << "the tank alone";
+  EXPECT_EQ(ChainFrom(ground_stack(x, y)), std::vector<int>{unit_count});
+  EXPECT_EQ(unit_table(unit_count, UnitField::uRec), kWardenTank);
+  EXPECT_EQ(unit_table(unit_count, UnitField::strength), 3);
+  EXPECT_EQ(Points(), 5000 - 150 * 3) << "the tank's own price";
   EXPECT_TRUE(ShownBoxes().empty());
 }
 
@@ -769,19 +861,12 @@ TEST_F(PurchaseWindowTest, TheCampaignsFirstTurnBuysAndPlacesAUnit) {
     ClickControl(*w.Label10);
   });
   ASSERT_EQ(new_unit_pending, -1);
-  std::vector<std::pair<int, int>> lit;
-  for (int x = 0; x <= map_max_x; ++x)
-    for (int y = 0; y <= map_max_y; ++y)
-      if (maze(x, y) == 1) lit.push_back({x, y});
+  const std::vector<std::pair<int, int>> lit = HexesMarkedInMaze();
   ASSERT_FALSE(lit.empty());
   for (const auto& [x, y] : lit) EXPECT_EQ(control_map(x, y, 0), estrava_) << x << "," << y;
   const auto [x, y] = lit.front();
   const int count = unit_count;
-  Form1->Center_Hex(static_cast<int16_t>(x), static_cast<int16_t>(y));
-  Form1->RedrawBuffers();
-  int32_t px = 0, py = 0;
-  HexPicturePosition(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
-  MouseDownOn(*Form1->Picture1, vbLeftButton, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
+  ClickHex(x, y);
   EXPECT_EQ(new_unit_pending, 0);
   ASSERT_EQ(unit_count, count + 1);
   const int16_t placed = ground_stack(x, y);

@@ -20,6 +20,7 @@
 #include "game/commands/stack_panel.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
+#include "game/data/hex_stacks.h"
 #include "game/data/instant_mode.h"
 #include "game/data/options_file.h"
 #include "game/data/tables.h"
@@ -998,6 +999,36 @@ TEST_P(DemoScenarioPlayed, NoLandUnitOrLeaderStandsAtSea) {
   ASSERT_TRUE(Form1.Loaded());
   EXPECT_EQ(turn, 4) << "three turns played";
   for (const std::string& found : at_sea) ADD_FAILURE() << found;
+}
+
+// The units that name a partner (the vehicle a rider rides, a vehicle's rider) standing apart from them:
+// neither on their own position nor carrying them or carried by them. Each is named with both positions.
+std::vector<std::string> PartnersApart() {
+  std::vector<std::string> apart;
+  auto named = [](int u) {
+    std::string name = ReadUnitName(static_cast<int16_t>(u));
+    return TrimTrailingNullsAndSpaces(name) + " at " + std::to_string(unit_table(u, UnitField::mapx)) + "," +
+           std::to_string(unit_table(u, UnitField::mapy)) + " (status " + std::to_string(unit_table(u, UnitField::status)) + ")";
+  };
+  for (int u = 1; u <= unit_count; ++u) {
+    const int p = unit_table(u, UnitField::trans1);
+    if (unit_table(u, UnitField::strength) <= 0 || p < 1 || p > unit_count || p == u) continue;
+    const bool beside = unit_table(p, UnitField::mapx) == unit_table(u, UnitField::mapx) &&
+                        unit_table(p, UnitField::mapy) == unit_table(u, UnitField::mapy) &&
+                        unit_table(p, UnitField::EnterTurn) == unit_table(u, UnitField::EnterTurn);
+    if (beside || CarrierOfUnit(static_cast<int16_t>(u)) == p || CarrierOfUnit(static_cast<int16_t>(p)) == u) continue;
+    apart.push_back(named(u) + " names as its partner " + named(p));
+  }
+  return apart;
+}
+
+// Every unit of a scenario opened from the start window that names a partner finds it beside it,
+// carrying it or carried by it, as the deployment and the mount expect: a rider mounts a vehicle of its
+// own hex, and a vehicle moves its rider along.
+TEST_P(DemoScenarioPlayed, EveryPartnerStandsWithItsUnitAtTheOpening) {
+  OpenForTheComputer(GetParam());
+  ASSERT_TRUE(Form1.Loaded());
+  for (const std::string& found : PartnersApart()) ADD_FAILURE() << found;
 }
 
 const DemoScenarioCase kDemoScenarios[] = {
