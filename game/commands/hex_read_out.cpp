@@ -106,6 +106,8 @@ std::string HexDescriptionText(int16_t x, int16_t y, int16_t objective) {
     int wc = 0, wr = 0;
     WorldHexOf(x, y, wc, wr);
     text = "(" + Plain(x) + "," + Plain(y) + ")" + " [" + Plain(wc) + "," + Plain(wr) + " ] " + NationName(controller);
+    // The controller's name and the hex's name are two words.
+    if (controller != 0) text += ' ';
   } else {
     text = "(" + Plain(x) + "," + Plain(y) + " ) ";
   }
@@ -147,6 +149,8 @@ std::string HexDescriptionText(int16_t x, int16_t y, int16_t objective) {
     }
     ReadBombDamage(x, y);
     if (bomb_damage > kDamageShown) text += " Damage " + Plain(bomb_damage);
+    // The elevation follows on the same line: a space keeps "Enemy" and "Elev:" two words.
+    text += ' ';
   }
   text += "Elev: " + Plain(elevation_map(x, y) - 127);
   return text;

@@ -249,7 +249,9 @@ void StackPanel::Show_FlightDeck(int16_t u) {
 void StackPanel::bltMedals(int16_t& w) {
   c_.Label15->SetVisible(false);
   Surface& surface = c_.window->Image();
-  const int x0 = c_.Label4->Left() + 90;
+  // The row stands at the right end of the label's last line, clear of the equipment's name that
+  // line begins with.
+  const int x0 = c_.Label4->Left() + c_.Label4->Width() - kMedals * kMedalWidth;
   const int top = c_.Label4->Top() + c_.Label4->Height() - kMedalHeight;
   for (int i = 1; i <= kMedals; ++i)
     BitBlt(surface, x0 + kMedalWidth * (i - 1), top, kMedalWidth, kMedalHeight, medals_dc, 0, 0, SRCCOPY);
@@ -270,8 +272,12 @@ void StackPanel::bltMedals(int16_t& w) {
     if (height < kMedalHeight) break;
   }
   if (experience < 0) {
-    c_.Label15->Move(x0 + 40, top, c_.Label15->Width(), c_.Label15->Height());
+    // The value stands in the row's place, ending where the label ends.
     c_.Label15->SetCaption(PlainNumber(experience));
+    const int width = std::max(kMedals * kMedalWidth, c_.Label15->MeasureText(c_.Label15->Caption()).width +
+                                                          c_.Label15->Width() - c_.Label15->TextRoom().width);
+    c_.Label15->Move(x0 + kMedals * kMedalWidth - width, top, width, c_.Label15->Height());
+    c_.Label15->SetAlignment(vbRightJustify);
     c_.Label15->SetVisible(true);
   }
   c_.window->Refresh();

@@ -88,7 +88,7 @@ TEST_F(HexReadOut, DescriptionOfAHex) {
          SideRecord.naval_transport_used(1) = 3;
          NationRecord.rail_points(1) = 5;
          NationRecord.rail_moves_used(1) = 3;
-       }, 2, 3, 0, "(2,3 ) Port\rNvTr: 0 RR: 2\rAlvoraElev: 0"},
+       }, 2, 3, 0, "(2,3 ) Port\rNvTr: 0 RR: 2\rAlvora Elev: 0"},
       {"a port under the naval transport rule 1 and the rail units' rule", [] {
          terrain_map(2, 3, 0) = kPort;
          Naval_Transport = 1;
@@ -101,46 +101,46 @@ TEST_F(HexReadOut, DescriptionOfAHex) {
          SideRecord.air_transport_used(1) = 1;
          NationRecord.fuel_stock(1) = 250;
          Prestige_Production = 1;
-       }, 4, 1, 0, "(4,1 ) Airfield\rAirTr: 3 Fuel: 250\rAlvoraElev: 0"},
+       }, 4, 1, 0, "(4,1 ) Airfield\rAirTr: 3 Fuel: 250\rAlvora Elev: 0"},
       {"an enemy airfield shows no fuel", [] {
          terrain_map(4, 1, 0) = kAirfield;
          control_map(4, 1, 0) = 2;
          Prestige_Production = 1;
-       }, 4, 1, 0, "(4,1 ) Airfield\rAirTr: 0\rBelmark EnemyElev: 0"},
+       }, 4, 1, 0, "(4,1 ) Airfield\rAirTr: 0\rBelmark Enemy Elev: 0"},
       {"a city of the rail points' rule, held by an ally, high up", [] {
          terrain_map(1, 1, 0) = kCity;
          control_map(1, 1, 0) = 3;
          NationRecord.rail_points(3) = 4;
          elevation_map(1, 1) = 130;
-       }, 1, 1, 0, "(1,1 ) City\rRR: 4\rCorvenia AlliedElev: 3"},
+       }, 1, 1, 0, "(1,1 ) City\rRR: 4\rCorvenia Allied Elev: 3"},
       {"a neutral hex, low down", [] {
          control_map(0, 5, 0) = 4;
          elevation_map(0, 5) = 120;
-       }, 0, 5, 0, "(0,5 ) Clear\r\rDrusia NeutralElev: -7"},
+       }, 0, 5, 0, "(0,5 ) Clear\r\rDrusia Neutral Elev: -7"},
       {"a home objective of the new-unit placement rule", [] {
          control_map(3, 3, 0) = 1;
          objectives(1, 2) = 1;
          objectives(1, 4) = 1;
          New_Unit_Placement = 1;
-       }, 3, 3, 1, "(3,3 ) Clear\r\rAlvora (H)Elev: 0"},
+       }, 3, 3, 1, "(3,3 ) Clear\r\rAlvora (H) Elev: 0"},
       {"a conquered objective names its home nation", [] {
          control_map(3, 3, 0) = 1;
          objectives(2, 2) = 1;
          objectives(2, 4) = 2;
          New_Unit_Placement = 1;
-       }, 3, 3, 2, "(3,3 ) Clear\r\rAlvora [ Belmark ] (Conq)Elev: 0"},
+       }, 3, 3, 2, "(3,3 ) Clear\r\rAlvora [ Belmark ] (Conq) Elev: 0"},
       {"a controlled hex without an objective counts as home", [] {
          control_map(3, 3, 0) = 2;
          New_Unit_Placement = 1;
-       }, 3, 3, 0, "(3,3 ) Clear\r\rBelmark (H) EnemyElev: 0"},
+       }, 3, 3, 0, "(3,3 ) Clear\r\rBelmark (H) Enemy Elev: 0"},
       {"a hex whose links the bombs cut", [] {
          control_map(5, 5, 0) = 2;
          WriteBombDamage(5, 5, 210);
-       }, 5, 5, 0, "(5,5 ) Clear\r\rBelmark Enemy Damage 210Elev: 0"},
+       }, 5, 5, 0, "(5,5 ) Clear\r\rBelmark Enemy Damage 210 Elev: 0"},
       {"lighter damage is not shown", [] {
          control_map(5, 5, 0) = 2;
          WriteBombDamage(5, 5, 199);
-       }, 5, 5, 0, "(5,5 ) Clear\r\rBelmark EnemyElev: 0"},
+       }, 5, 5, 0, "(5,5 ) Clear\r\rBelmark Enemy Elev: 0"},
       {"a hex of a sectored world: its world hex and its controller", [] {
          world_sectors = 9;
          world_sector_max_col = 2;
@@ -150,7 +150,7 @@ TEST_F(HexReadOut, DescriptionOfAHex) {
          sector_width = 10;
          sector_height = 8;
          control_map(3, 4, 0) = 1;
-       }, 3, 4, 0, "(3,4) [13,20 ] AlvoraClear\r\rAlvoraElev: 0"},
+       }, 3, 4, 0, "(3,4) [13,20 ] Alvora Clear\r\rAlvora Elev: 0"},
       {"the world's columns wrap round", [] {
          world_sectors = 9;
          world_sector_max_col = 2;

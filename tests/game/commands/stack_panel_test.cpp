@@ -315,7 +315,10 @@ TEST_F(StackPanelTest, ACarrierShowsItsFlightDeck) {
 }
 
 TEST_F(StackPanelTest, MedalsShowExperienceInTheNationsDesign) {
-  const int x0 = W().Label4->Left() + 90, top = W().Label4->Top() + W().Label4->Height() - 12;
+  // The row ends where the hovered-unit label ends, clear of the equipment's name on its last line.
+  const int right = W().Label4->Left() + W().Label4->Width();
+  const int x0 = right - 40, top = W().Label4->Top() + W().Label4->Height() - 12;
+  EXPECT_GE(x0, W().Label4->Left() + W().Label4->MeasureText("Corps Headquarters").width);
   Unit(1, 0, 1, 5);
   struct Case {
     int experience;
@@ -335,7 +338,7 @@ TEST_F(StackPanelTest, MedalsShowExperienceInTheNationsDesign) {
     EXPECT_EQ(W().Label15->Visible(), c.experience < 0);
   }
   EXPECT_EQ(W().Label15->Caption(), "-35");
-  EXPECT_EQ(W().Label15->Left(), x0 + 40);
+  EXPECT_EQ(W().Label15->Left() + W().Label15->Width(), right);
   EXPECT_EQ(W().Label15->Top(), top);
 }
 
