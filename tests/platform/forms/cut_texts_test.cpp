@@ -2,6 +2,7 @@
 // and the watch that finds every one a shown window shows, naming the window, the control and the text.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,82 @@ TEST_F(CutTexts, ATextPastTheEdgeOfItsWindowOrFrameIsCut) {
   ASSERT_EQ(cuts.size(), 1u) << "the narrower window cuts it";
   EXPECT_EQ(cuts[0].control, "Label5");
   EXPECT_EQ(cuts[0].how, "4 pixels past the window's right edge");
+}
+
+// The watch finds each kind of cut the wider check reads, on a shown window, naming the control and
+// how it cuts; the same control laid out to hold its text shows it whole. A list's rows past its last
+// whole row scroll into view and are not cut.
+TEST_F(CutTexts, TheWatchFindsButtonsFramesFileRowsAndTextsPastAnEdge) {
+  TemporaryFolder folder;
+  folder.Write("short.map", "");
+  folder.Write("the landing at the salt coast, second version.map", "");
+  struct Case {
+    const char* name;
+    std::function<void(TextsWindow&)> cut;   // lays a control out so that it cuts its text
+    const char* control;                     // the control the watch names
+    const char* how;                         // how it cuts (the end of the watch's account)
+    std::function<void(TextsWindow&)> mend;  // lays it out to show the text whole
+  };
+  const std::vector<Case> cases = {
+      {"a button's caption wider than its bevel",
+       [](TextsWindow& w) { w.Command1->SetCaption("Hand every coalition to the computer"); }, "Command1",
+       "pixels wide in", [](TextsWindow& w) { w.Command1->SetCaption("&Open"); }},
+      {"a frame's caption longer than its top edge",
+       [](TextsWindow& w) { w.Frame1->SetCaption("Tile terrain of the whole map"); }, "Frame1", "pixels wide in",
+       [](TextsWindow& w) { w.Frame1->SetWidth(w.Frame1->Width() + 200); }},
+      {"a file's name wider than the file list",
+       [&folder](TextsWindow& w) { w.File1->SetPath(folder.Path()); }, "File1 row 1", "pixels wide in",
+       [](TextsWindow& w) { w.File1->SetWidth(w.ScaleWidth() - w.File1->Left()); }},
+      {"a label past the window's right edge",
+       [](TextsWindow& w) {
+         w.Label5->SetCaption("Torpedoes");
+         w.Label5->Move(w.ScaleWidth() - 20, 200, 80, 20);
+       },
+       "Label5", "pixels past the window's right edge",
+       [](TextsWindow& w) { w.Label5->Move(w.ScaleWidth() - 80, 200, 80, 20); }},
+      {"a label past the window's bottom edge",
+       [](TextsWindow& w) {
+         w.Label5->SetCaption("Torpedoes");
+         w.Label5->Move(4, w.ScaleHeight() - 6, 80, 20);
+       },
+       "Label5", "pixels past the window's bottom edge",
+       [](TextsWindow& w) { w.Label5->Move(4, w.ScaleHeight() - 20, 80, 20); }},
+      {"a label inside a picture box past the box's right edge",
+       [](TextsWindow& w) {
+         w.Label3[0]->SetCaption("Torpedoes");
+         w.Label3[0]->Move(w.Picture1->ScaleWidth() - 20, 4, 100, 20);
+       },
+       "Label3(0)", "pixels past Picture1's right edge",
+       [](TextsWindow& w) { w.Label3[0]->Move(4, 4, 100, 20); }},
+      {"a label inside a frame past the frame's bottom edge",
+       [](TextsWindow& w) {
+         w.Label4->SetCaption("Torpedoes");
+         w.Label4->Move(8, w.Frame1->Height() - 6, 100, 20);
+       },
+       "Label4", "pixels past Frame1's bottom edge", [](TextsWindow& w) { w.Label4->Move(8, 24, 100, 20); }},
+  };
+  WatchForCutTexts(true);
+  window.Show();
+  ASSERT_TRUE(TakeCutTexts().empty()) << "the window starts whole";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.cut(window);
+    DoEvents();
+    const std::vector<CutText> cuts = TakeCutTexts();
+    ASSERT_EQ(cuts.size(), 1u);
+    EXPECT_EQ(cuts[0].control, c.control);
+    EXPECT_NE(cuts[0].how.find(c.how), std::string::npos) << cuts[0].how;
+    c.mend(window);
+    DoEvents();
+    EXPECT_TRUE(TakeCutTexts().empty()) << "laid out to hold it";
+    EXPECT_TRUE(CutTextsOf(window).empty());
+  }
+
+  // Rows past the list's last whole row are read where scrolling brings them, inside the list.
+  window.List1->Move(120, window.ScaleHeight() - 60, 120, 60);
+  for (int row = 0; row < 20; ++row) window.List1->AddItem("Tanks " + std::to_string(row));
+  DoEvents();
+  EXPECT_TRUE(TakeCutTexts().empty()) << "scrolled rows are not cut";
 }
 
 // The watch names each cut text of a shown window once, as the window shows, after a change once a
