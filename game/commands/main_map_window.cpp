@@ -305,20 +305,21 @@ void MainMapWindow::LayOut(int w, int h) {
   Label7->Move(Picture1->Left(), Picture3->Top(), Label7->Width(), Label7->Height());
   Label15->Move(Label7->Left(), Label7->Top() + Label7->Height(), Label15->Width(), Label15->Height());
   Label10->Move(HScroll2->Left(), HScroll2->Top() + HScroll2->Height(), Label10->Width(), Label10->Height());
-  // The weapon-load choices stand in the right button column under the map's scroll bar. The column is
-  // narrower than "Torpedoes" in bold, so they reach left of it and end at the window's edge.
+  // The weapon-load choices stand in the right button column under the map's scroll bar, or under the
+  // column where it reaches lower (a short screen leaves less map beside it). The column is narrower
+  // than "Torpedoes" in bold, so they reach left of it and end at the window's edge.
   const int special_width = WidestInBold(*Label11, {"special 1", "special 2", "Bombs", "Torpedoes"});
   const int special_left = std::min(Label5[14]->Left(), w - special_width);
-  Label11->Move(special_left, HScroll1->Top() + HScroll1->Height(), special_width, Label11->Height());
+  const int column_bottom = Label5[37]->Top() + Label5[37]->Height();
+  const int special_top = std::max(HScroll1->Top() + HScroll1->Height(), column_bottom);
+  Label11->Move(special_left, special_top, special_width, Label11->Height());
   Label12->Move(special_left, Label11->Top() + Label11->Height(), special_width, Label12->Height());
-  // The orders label ends before them.
+  // The orders, and the combat information under them (which grows down to hold its lines), end before
+  // the weapon-load choices and the button column.
   const int orders_left = Label6->Left() + Label6->Width();
-  Label8->Move(orders_left, Label6->Top(), std::max(1, std::min(kOrdersWidth, special_left - kInfoGap - orders_left)),
-               Label8->Height());
-  // The combat information, under the orders and the weapon-load choices, reaches the window's edge at
-  // most; it grows down to hold its lines.
-  CmbtInfoLabel->Move(Label8->Left(), Label8->Top() + Label8->Height() + 5,
-                      std::max(1, std::min(kOrdersWidth, w - Label8->Left())), CmbtInfoLabel->Height());
+  const int orders_width = std::max(1, std::min(kOrdersWidth, std::min(special_left, Label5[14]->Left()) - kInfoGap - orders_left));
+  Label8->Move(orders_left, Label6->Top(), orders_width, Label8->Height());
+  CmbtInfoLabel->Move(Label8->Left(), Label8->Top() + Label8->Height() + 5, orders_width, CmbtInfoLabel->Height());
 }
 
 void MainMapWindow::SetScrollRange(ScrollBar& bar, int max, int value) {
