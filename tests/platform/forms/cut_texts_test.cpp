@@ -282,6 +282,14 @@ TEST_F(CutTexts, TheWatchFindsButtonsFramesFileRowsAndTextsPastAnEdge) {
          w.Label4->Move(8, w.Frame1->Height() - 6, 100, 20);
        },
        "Label4", "pixels past Frame1's bottom edge", [](TextsWindow& w) { w.Label4->Move(8, 24, 100, 20); }},
+      {"a frame moved partly out of the window, taking its label with it",
+       [](TextsWindow& w) {
+         w.Frame1->SetCaption("");
+         w.Label4->SetCaption("Torpedoes");
+         DoEvents();  // whole where it stands; only the frame moves after
+         w.Frame1->Move(w.ScaleWidth() - 40, 160, 120, 80);
+       },
+       "Label4", "pixels past the window's right edge", [](TextsWindow& w) { w.Frame1->Move(120, 160, 120, 80); }},
   };
   WatchForCutTexts(true);
   window.Show();
