@@ -250,7 +250,8 @@ void MainMapWindow::LayOut(int w, int h) {
   const int step = ClampToInt16(IntegerDivide(w - 25, 4));
   const bool narrow = step - kInfoGap < kInfoWidth;
   const int info_width = narrow ? step - kInfoGap : kInfoWidth;
-  const int info_height = narrow ? std::max(kThreeLineHeight, Label1->MeasureText("X\rX\rX\rX").height) : kThreeLineHeight;
+  const int info_height =
+      narrow ? std::max(kThreeLineHeight, Label1->MeasureText("X\rX\rX\rX").height) : kThreeLineHeight;
   Label1->Move(48, 10, info_width, info_height);
   Label1->SetCaption(std::string("Active Unit Name (xx)\rAmmo:xxx Fuel:xxx Ent:x\rUnit type"));
   Label2->Move(Label1->Left() + step, Label1->Top(), info_width, info_height);
@@ -317,7 +318,8 @@ void MainMapWindow::LayOut(int w, int h) {
   // The orders, and the combat information under them (which grows down to hold its lines), end before
   // the weapon-load choices and the button column.
   const int orders_left = Label6->Left() + Label6->Width();
-  const int orders_width = std::max(1, std::min(kOrdersWidth, std::min(special_left, Label5[14]->Left()) - kInfoGap - orders_left));
+  const int orders_right = std::min(special_left, Label5[14]->Left()) - kInfoGap;
+  const int orders_width = std::max(1, std::min(kOrdersWidth, orders_right - orders_left));
   Label8->Move(orders_left, Label6->Top(), orders_width, Label8->Height());
   CmbtInfoLabel->Move(Label8->Left(), Label8->Top() + Label8->Height() + 5, orders_width, CmbtInfoLabel->Height());
 }

@@ -82,7 +82,8 @@ std::vector<ShownText> TextsOf(const Control& control) {
   if (dynamic_cast<const DriveListBox*>(&control)) {
     // Whichever drive is chosen shows in the box's one field.
     const auto* combo = static_cast<const QComboBox*>(control.Peer().widget);
-    for (int row = 0; row < combo->count(); ++row) drives.push_back({" row " + std::to_string(row), FromQt(combo->itemText(row))});
+    for (int row = 0; row < combo->count(); ++row)
+      drives.push_back({" row " + std::to_string(row), FromQt(combo->itemText(row))});
   }
   return drives;
 }
@@ -138,7 +139,8 @@ std::string HowControlCutsTextIn(const Control& control, const std::string& whol
   // Only a label wraps its text; the others keep it on one line.
   const TextExtent size = control.MeasureText(text, layout.wraps ? std::max(1, layout.width) : 0);
   if (size.width > layout.width) {
-    return (layout.wraps ? "a word " : "") + std::to_string(size.width) + " pixels wide in " + std::to_string(layout.width);
+    return (layout.wraps ? "a word " : "") + std::to_string(size.width) + " pixels wide in " +
+           std::to_string(layout.width);
   }
   if (size.height > layout.height) {
     const int lines = size.height / std::max(1, control.MeasureText("X").height);

@@ -160,7 +160,8 @@ TEST_F(CutTexts, AButtonCutsACaptionWiderThanItsBevelAndAFrameOneWiderThanItsTop
   window.Show();
   std::vector<std::string> cut;
   for (const CutText& text : TakeCutTexts()) cut.push_back(text.control + " " + text.text);
-  EXPECT_EQ(cut, (std::vector<std::string>{"Frame1 " + title, "File1 row 1 the landing at the salt coast, second version.map"}));
+  EXPECT_EQ(cut, (std::vector<std::string>{"Frame1 " + title,
+                                           "File1 row 1 the landing at the salt coast, second version.map"}));
 }
 
 // A text whole in its control is still cut where it stands past an edge of what holds the control: its
