@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "game/computer/ai_phase.h"
@@ -49,6 +50,9 @@ namespace {
 // Heights of the text labels: three lines for the unit and hex read-outs, one for the others.
 constexpr int kThreeLineHeight = 48;
 constexpr int kLineHeight = 17;
+// Width of the unit and hex read-outs along the top, and the least room between two of them.
+constexpr int kInfoWidth = 240;
+constexpr int kInfoGap = 4;
 // Thickness of the scroll bars.
 constexpr int kScrollBarThickness = 17;
 // Width of the information labels of the lower panel.
@@ -76,6 +80,16 @@ Label* StyleText(Label* label, const std::string& caption, int32_t colour = vbWh
   label->SetForeColor(colour);
   label->SetBackStyle(0);
   return label;
+}
+
+// The width a label needs to show the widest of `captions` in bold, as a chosen one shows.
+int WidestInBold(Label& label, std::initializer_list<const char*> captions) {
+  const bool bold = label.FontBold();
+  label.SetFontBold(true);
+  int widest = 0;
+  for (const char* caption : captions) widest = std::max(widest, label.MeasureText(caption).width);
+  label.SetFontBold(bold);
+  return widest + label.Width() - label.TextRoom().width;
 }
 
 // A scratch file of a game that the closing window deletes: a side's loss log ("<side> .log") or the
@@ -132,16 +146,18 @@ MainMapWindow::MainMapWindow() {
   List1->SetBackColor(vbBlack);
   List1->SetForeColor(vbGreen);
 
-  Label1 = StyleText(Add<Label>("Label1", 48, 10, 240, kThreeLineHeight), "");
-  Label2 = StyleText(Add<Label>("Label2", 0, 10, 240, kThreeLineHeight), "");
-  Label3 = StyleText(Add<Label>("Label3", 0, 10, 240, kThreeLineHeight), "");
-  Label4 = StyleText(Add<Label>("Label4", 0, 10, 240, kThreeLineHeight), "");
+  Label1 = StyleText(Add<Label>("Label1", 48, 10, kInfoWidth, kThreeLineHeight), "");
+  Label2 = StyleText(Add<Label>("Label2", 0, 10, kInfoWidth, kThreeLineHeight), "");
+  Label3 = StyleText(Add<Label>("Label3", 0, 10, kInfoWidth, kThreeLineHeight), "");
+  Label4 = StyleText(Add<Label>("Label4", 0, 10, kInfoWidth, kThreeLineHeight), "");
   Label6 = StyleText(Add<Label>("Label6", 0, 0, 120, 50), "Passengers");
   Label7 = StyleText(Add<Label>("Label7", 0, 0, kDateWidth, kDateHeight), "Date");
   Label8 = StyleText(Add<Label>("Label8", 0, 0, kOrdersWidth, 2 * kLineHeight), "orders");
   Label10 = StyleText(Add<Label>("Label10", 0, 0, 400, kLineHeight), "range/misc");
   Label11 = StyleText(Add<Label>("Label11", 0, 0, 60, kLineHeight), "special 1");
   Label12 = StyleText(Add<Label>("Label12", 0, 0, 60, kLineHeight), "special 2");
+  Label11->SetAlignment(vbRightJustify);
+  Label12->SetAlignment(vbRightJustify);
   Label12->SetToolTipText("Range=1: One Shot Only.");
   Label15 = StyleText(Add<Label>("Label15", 0, 0, 80, kLineHeight), "Medals", vbRed);
   CmbtInfoLabel = StyleText(Add<Label>("CmbtInfoLabel", 0, 0, kOrdersWidth, kLineHeight), "Combat Info", vbYellow);
@@ -227,13 +243,21 @@ void MainMapWindow::Form_Load() {
 }
 
 void MainMapWindow::LayOut(int w, int h) {
-  // Information labels along the top, a quarter of the screen apart.
-  Label1->Move(48, 10, Label1->Width(), Label1->Height());
-  Label1->SetCaption(std::string("Active Unit Name (xx)\rAmmo:xxx Fuel:xxx Ent:x\rUnit type"));
+  // Information labels along the top, a quarter of the screen apart. On a screen too narrow for four
+  // of them side by side, each ends short of the next and the row takes a fourth line, which a unit's
+  // first line (its number, name and strength) wrapped in the narrower label needs; the last ends at
+  // the window's edge.
   const int step = ClampToInt16(IntegerDivide(w - 25, 4));
-  Label2->Move(Label1->Left() + step, Label1->Top(), Label2->Width(), Label2->Height());
-  Label3->Move(Label2->Left() + step, Label1->Top(), Label3->Width(), Label3->Height());
-  Label4->Move(Label3->Left() + step, Label1->Top(), Label4->Width(), Label4->Height());
+  const bool narrow = step - kInfoGap < kInfoWidth;
+  const int info_width = narrow ? step - kInfoGap : kInfoWidth;
+  const int info_height =
+      narrow ? std::max(kThreeLineHeight, Label1->MeasureText("X\rX\rX\rX").height) : kThreeLineHeight;
+  Label1->Move(48, 10, info_width, info_height);
+  Label1->SetCaption(std::string("Active Unit Name (xx)\rAmmo:xxx Fuel:xxx Ent:x\rUnit type"));
+  Label2->Move(Label1->Left() + step, Label1->Top(), info_width, info_height);
+  Label3->Move(Label2->Left() + step, Label1->Top(), info_width, info_height);
+  const int last_left = Label3->Left() + step;
+  Label4->Move(last_left, Label1->Top(), std::max(1, std::min(info_width, w - last_left)), info_height);
   Label2->SetCaption("Expected Losses:\rAttk: xx Dfnd: xx");
   Label3->SetCaption("XXX,YYY Terrain Maze:xxx");
   Label4->SetCaption("InActive Unit Name (xx)\rAmmo:xxx Fuel:xxx Ent:x\rUnit type");
@@ -281,12 +305,23 @@ void MainMapWindow::LayOut(int w, int h) {
   // The labels of the lower panel.
   Label7->Move(Picture1->Left(), Picture3->Top(), Label7->Width(), Label7->Height());
   Label15->Move(Label7->Left(), Label7->Top() + Label7->Height(), Label15->Width(), Label15->Height());
-  Label8->Move(Label6->Left() + Label6->Width(), Label6->Top(), Label8->Width(), Label8->Height());
   Label10->Move(HScroll2->Left(), HScroll2->Top() + HScroll2->Height(), Label10->Width(), Label10->Height());
-  Label11->Move(Label5[14]->Left(), HScroll1->Top() + HScroll1->Height(), Label11->Width(), Label11->Height());
-  Label12->Move(Label11->Left(), Label11->Top() + Label11->Height(), Label12->Width(), Label12->Height());
-  CmbtInfoLabel->Move(Label8->Left(), Label8->Top() + Label8->Height() + 5, CmbtInfoLabel->Width(),
-                      CmbtInfoLabel->Height());
+  // The weapon-load choices stand in the right button column under the map's scroll bar, or under the
+  // column where it reaches lower (a short screen leaves less map beside it). The column is narrower
+  // than "Torpedoes" in bold, so they reach left of it and end at the window's edge.
+  const int special_width = WidestInBold(*Label11, {"special 1", "special 2", "Bombs", "Torpedoes"});
+  const int special_left = std::min(Label5[14]->Left(), w - special_width);
+  const int column_bottom = Label5[37]->Top() + Label5[37]->Height();
+  const int special_top = std::max(HScroll1->Top() + HScroll1->Height(), column_bottom);
+  Label11->Move(special_left, special_top, special_width, Label11->Height());
+  Label12->Move(special_left, Label11->Top() + Label11->Height(), special_width, Label12->Height());
+  // The orders, and the combat information under them (which grows down to hold its lines), end before
+  // the weapon-load choices and the button column.
+  const int orders_left = Label6->Left() + Label6->Width();
+  const int orders_right = std::min(special_left, Label5[14]->Left()) - kInfoGap;
+  const int orders_width = std::max(1, std::min(kOrdersWidth, orders_right - orders_left));
+  Label8->Move(orders_left, Label6->Top(), orders_width, Label8->Height());
+  CmbtInfoLabel->Move(Label8->Left(), Label8->Top() + Label8->Height() + 5, orders_width, CmbtInfoLabel->Height());
 }
 
 void MainMapWindow::SetScrollRange(ScrollBar& bar, int max, int value) {

@@ -1,6 +1,7 @@
 // The main window's controls and menus, and where start-up places them.
 
 #include <algorithm>
+#include <vector>
 
 #include "mapeditor/document/hex_geometry.h"
 #include "mapeditor/document/main_window.h"
@@ -25,6 +26,80 @@ constexpr const char* kLongestStatusLine =
 
 int RightOf(const Control* control) { return control->Left() + control->Width(); }
 int Below(const Control* control) { return control->Top() + control->Height(); }
+
+// Controls that stand one under another, and the room kept right of them.
+struct ToolColumn {
+  std::vector<Control*> controls;
+  int gap_after = 0;
+};
+
+// Where a control goes.
+struct Place {
+  Control* control;
+  int left;
+  int top;
+};
+
+// Columns laid out left to right from `left`, `top`: a column that would cross `right` starts a new row
+// at `row_left`, under the lowest of the row before (at least `row_bottom`, what stands beside the first
+// row). The places, and the bottom of the last row.
+struct Flow {
+  std::vector<Place> places;
+  int bottom = 0;
+};
+Flow FlowColumns(const std::vector<ToolColumn>& columns, int left, int top, int row_left, int right, int row_bottom) {
+  Flow flow;
+  int x = left;
+  int y = top;
+  int lowest = row_bottom;
+  bool row_empty = true;
+  for (const ToolColumn& column : columns) {
+    int width = 0;
+    for (const Control* control : column.controls) width = std::max(width, control->Width());
+    if (!row_empty && x + width > right) {
+      x = row_left;
+      y = lowest;
+      row_empty = true;
+    }
+    int below = y;
+    for (Control* control : column.controls) {
+      flow.places.push_back({control, x, below});
+      below += control->Height();
+    }
+    lowest = std::max(lowest, below);
+    x += width + column.gap_after;
+    row_empty = false;
+  }
+  flow.bottom = lowest;
+  return flow;
+}
+
+void PlaceAll(std::vector<Place>::const_iterator from, std::vector<Place>::const_iterator to) {
+  for (auto place = from; place != to; ++place)
+    place->control->Move(place->left, place->top, place->control->Width(), place->control->Height());
+}
+
+// The tools beside the side strip, each right of the one before: the roads labels, the hex name box,
+// its two buttons (start-up's first half places these six controls), then the coordinate boxes, the
+// conversion, the elevation box and its button.
+constexpr std::size_t kFirstHalfControls = 6;
+std::vector<ToolColumn> ToolStripColumns(const MapEditorWindow& window) {
+  return {{{window.Label1, window.Label2}, 40},
+          {{window.Text2, window.Label4}},
+          {{window.Command4, window.Command7}},
+          {{window.Text3[0], window.Text3[1]}},
+          {{window.Command8, window.Text3[2], window.Label5}},
+          {{window.Label6, window.Text4}},
+          {{window.Command9}}};
+}
+
+// The tools flowed right of the side strip standing at `strip_top`: in one row beside it while the
+// window is wide enough, the rest in rows under it.
+Flow StripToolsFlow(const MapEditorWindow& window, int strip_top) {
+  const PictureBox* strip = window.Picture2;
+  return FlowColumns(ToolStripColumns(window), RightOf(strip), strip_top, strip->Left(), window.ScaleWidth(),
+                     strip_top + strip->Height());
+}
 
 }  // namespace
 
@@ -175,12 +250,32 @@ void MapEditorWindow::LayOutView(bool resizing) {
   // The progress label, under the status box, reads whole on a window no wider than the status line.
   Label3->Move(0, Below(Text1), Label3->Width(), Label3->Height());
 
+  // The button row stands right of the status box; a window too narrow for it there has it under the
+  // progress label, in as many rows as it needs, and the map view under those.
+  const std::vector<ToolColumn> buttons = {{{Command1}}, {{Command3}}, {{Command5}}, {{Command6}}, {{Command2}}};
+  int row_width = 0;
+  for (const ToolColumn& button : buttons) row_width += button.controls[0]->Width();
+  const Flow button_rows = RightOf(Text1) + row_width <= ScaleWidth()
+                               ? FlowColumns(buttons, RightOf(Text1), Text1->Top(), 0, RightOf(Text1) + row_width, 0)
+                               : FlowColumns(buttons, 0, Below(Label3), 0, ScaleWidth(), Below(Label3));
+  PlaceAll(button_rows.places.begin(), button_rows.places.end());
+  const int view_top = std::max(Below(Label3), button_rows.bottom);
+
+  // At start-up the strip shows the road pieces; a later layout shows the picker picture. Its size
+  // and the tools beside it make the room kept under the map: one row of hexes, or more when the tools
+  // stand higher or need rows of their own on a narrow window.
+  Picture2->SetAutoSize(true);
+  Picture2->LoadPicture(GamePath(resizing ? "\\bmp\\roadsp.bmp" : "\\bmp\\roads.bmp"));
+  Picture2->Move(ed_column_step, 0, Picture2->Width(), Picture2->Height());
+  const int below_view = std::max<int>(ed_row_step, StripToolsFlow(*this, 0).bottom);
+
   // The map view holds whole columns and rows, plus the pointed edge of the last column.
   int width = ScaleWidth() - (2 * ed_column_step + VScroll1->Width());
   width = ed_column_step * (width / ed_column_step) + ed_point_offset + 5;
-  int height = ScaleHeight() - (HScroll1->Height() + Text1->Height() + Label3->Height() + ed_row_step);
-  height = ed_row_step * (height / ed_row_step) + 4;
-  Picture1->Move(ed_column_step, Below(Label3), std::max(1, width), std::max(1, height));
+  // Whole rows and 4 pixels more, inside the room left.
+  int height = ScaleHeight() - (HScroll1->Height() + view_top + below_view);
+  height = ed_row_step * ((height - 4) / ed_row_step) + 4;
+  Picture1->Move(ed_column_step, view_top, std::max(1, width), std::max(1, height));
 
   ed_view_width_px = Picture1->ScaleWidth();
   ed_view_height_px = Picture1->ScaleHeight();
@@ -198,10 +293,7 @@ void MapEditorWindow::LayOutView(bool resizing) {
   HScroll1->SetLargeChange(resizing ? kLargeScrollStep : std::max<int>(1, ed_view_columns));
   HScroll1->SetSmallChange(1);
 
-  // At start-up the strip shows the road pieces; a later layout shows the picker picture.
   Picture2->Move(Picture1->Left(), Below(HScroll1), Picture2->Width(), Picture2->Height());
-  Picture2->SetAutoSize(true);
-  Picture2->LoadPicture(GamePath(resizing ? "\\bmp\\roadsp.bmp" : "\\bmp\\roads.bmp"));
 
   VScroll1->Move(RightOf(Picture1), Picture1->Top(), VScroll1->Width(), Picture1->Height());
   VScroll1->SetMin(0);
@@ -209,27 +301,11 @@ void MapEditorWindow::LayOutView(bool resizing) {
   VScroll1->SetLargeChange(resizing ? kLargeScrollStep : std::max<int>(1, ed_view_rows));
   VScroll1->SetSmallChange(1);
 
-  int left = RightOf(Text1);
-  for (CommandButton* button : {Command1, Command3, Command5, Command6, Command2}) {
-    button->Move(left, Text1->Top(), button->Width(), button->Height());
-    left = RightOf(button);
-  }
-
-  Label1->Move(RightOf(Picture2), Picture2->Top(), Label1->Width(), Label1->Height());
-  Label2->Move(Label1->Left(), Below(Label1), Label2->Width(), Label2->Height());
-  Text2->Move(RightOf(Label1) + 40, Label1->Top(), Text2->Width(), Text2->Height());
-  Label4->Move(Text2->Left(), Below(Text2), Label4->Width(), Label4->Height());
-  Command4->Move(RightOf(Text2), Text2->Top(), Command4->Width(), Command4->Height());
-  Command7->Move(Command4->Left(), Below(Command4), Command7->Width(), Command7->Height());
+  const Flow tools = StripToolsFlow(*this, Picture2->Top());
+  PlaceAll(tools.places.begin(), tools.places.begin() + kFirstHalfControls);
 }
 
 void MapEditorWindow::LayOutBoxes() {
-  Text3[0]->Move(RightOf(Command4), Command4->Top(), Text3[0]->Width(), Text3[0]->Height());
-  Text3[1]->Move(RightOf(Command7), Command7->Top(), Text3[1]->Width(), Text3[1]->Height());
-  Command8->Move(RightOf(Text3[0]), Text3[0]->Top(), Command8->Width(), Command8->Height());
-  Text3[2]->Move(Command8->Left(), Below(Command8), Text3[2]->Width(), Text3[2]->Height());
-  Label5->Move(Text3[2]->Left(), Below(Text3[2]), Label5->Width(), Label5->Height());
-  Label6->Move(RightOf(Command8), Command8->Top(), Label6->Width(), Label6->Height());
-  Text4->Move(Label6->Left(), Below(Label6), Text4->Width(), Text4->Height());
-  Command9->Move(RightOf(Label6), Label6->Top(), Command9->Width(), Command9->Height());
+  const Flow tools = StripToolsFlow(*this, Picture2->Top());
+  PlaceAll(tools.places.begin() + kFirstHalfControls, tools.places.end());
 }

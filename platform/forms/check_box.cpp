@@ -51,7 +51,8 @@ void CheckBox::SetValue(int value) {
 
 bool CheckBox::SelectionByCode() const { return by_code_; }
 
-TextExtent CheckBox::TextRoom() const {
-  const QSize room = CaptionRoomBesideBox(Peer().widget, QStyle::SE_CheckBoxContents);
-  return {room.width(), room.height()};
+TextLayout CheckBox::LayoutOfText() const {
+  const QRect room = ButtonCaptionRoom(Peer().widget, QStyle::SE_CheckBoxContents);
+  return {.left = room.left(), .top = room.top(), .width = room.width(), .height = room.height(), .middle = true,
+          .accelerators = true};
 }

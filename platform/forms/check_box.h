@@ -14,7 +14,7 @@ class CheckBox : public Control {
   void SetValue(int value);                    // ticks or clears it; a change raises Click
 
   bool SelectionByCode() const;                // true while a Click raised by SetValue runs
-  TextExtent TextRoom() const override;        // the room right of the box for its caption
+  TextLayout LayoutOfText() const override;  // the room right of the box for its caption, which stands in its middle
 
  private:
   std::string caption_;

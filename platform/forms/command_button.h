@@ -10,6 +10,7 @@ class CommandButton : public Control {
 
   const std::string& Caption() const;          // the text on the button
   void SetCaption(const std::string& caption);  // sets the text on the button
+  TextLayout LayoutOfText() const override;     // the room inside its bevel; the caption in its middle
 
  private:
   std::string caption_;

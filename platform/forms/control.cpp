@@ -29,8 +29,14 @@ int Control::Left() const { return peer_->widget->x(); }
 int Control::Top() const { return peer_->widget->y(); }
 int Control::Width() const { return peer_->widget->width(); }
 int Control::Height() const { return peer_->widget->height(); }
-void Control::SetLeft(int left) { peer_->widget->move(left, Top()); }
-void Control::SetTop(int top) { peer_->widget->move(Left(), top); }
+void Control::SetLeft(int left) {
+  peer_->widget->move(left, Top());
+  NoteTextMayShow(*this);  // it may now stand past an edge of what holds it
+}
+void Control::SetTop(int top) {
+  peer_->widget->move(Left(), top);
+  NoteTextMayShow(*this);
+}
 void Control::SetWidth(int width) {
   peer_->widget->resize(std::max(0, width), Height());
   NoteTextMayShow(*this);
@@ -41,6 +47,7 @@ void Control::SetHeight(int height) {
 }
 void Control::Move(int left, int top, int width, int height) {
   peer_->widget->move(left, top);
+  NoteTextMayShow(*this);
   SetWidth(width);
   SetHeight(height);
 }
@@ -98,8 +105,12 @@ TextExtent Control::MeasureText(const std::string& text, int wrap_width) const {
   return {bounds.width(), bounds.height()};
 }
 TextExtent Control::TextRoom() const {
+  const TextLayout layout = LayoutOfText();
+  return {layout.width, layout.height};
+}
+TextLayout Control::LayoutOfText() const {
   const QRect inner = peer_->widget->contentsRect();
-  return {inner.width(), inner.height()};
+  return {.left = inner.left(), .top = inner.top(), .width = inner.width(), .height = inner.height()};
 }
 
 const std::string& Control::ToolTipText() const { return peer_->tool_tip; }

@@ -24,6 +24,19 @@ struct TextExtent {
   int height = 0;  // down; for a text, all its lines
 };
 
+// How a control lays out its caption or a row of its text: the room it gives it, placed in the
+// control's own pixels, and how the text stands in that room.
+struct TextLayout {
+  int left = 0;               // the room's left edge in the control's pixels
+  int top = 0;                // the room's top edge (a list: its first row's)
+  int width = 0;              // the room's width
+  int height = 0;             // the room's height (a list: one row's)
+  int alignment = 0;          // across the room: vbLeftJustify, vbRightJustify or vbCenter
+  bool middle = false;        // down the room: in its middle, else from its top
+  bool wraps = false;         // wrapped at the room's width at word ends (a label's caption)
+  bool accelerators = false;  // "&" marks the next letter as an accelerator and is not shown ("&&" one "&")
+};
+
 // A control on a window; positions and sizes are pixels of its container.
 class Control {
  public:
@@ -66,8 +79,11 @@ class Control {
   // makes the text wider than it).
   TextExtent MeasureText(const std::string& text, int wrap_width = 0) const;
   // The room the control gives its caption or text: its inner area less its frame, and less the box of
-  // a check box or the margins of a text box.
-  virtual TextExtent TextRoom() const;
+  // a check box, the bevel of a button or the margins of a text box (the size of LayoutOfText's room).
+  TextExtent TextRoom() const;
+  // How the control lays out its caption or a row of its text; the plain control: its inner area,
+  // the text at its top left.
+  virtual TextLayout LayoutOfText() const;
 
   const std::string& ToolTipText() const;      // the tip shown when the pointer rests on it
   void SetToolTipText(const std::string& text);  // sets the tip

@@ -1,10 +1,13 @@
 #pragma once
 // For tests: texts a window shows cut by their controls. A label wraps its caption at its width, so it
-// cuts a word wider than a line and lines its height cannot hold; a check box or option button keeps
-// its caption on one line; a list cuts a row wider than the list. Each is measured in the control's
-// own font against the room the control gives it. While the watch is on, every text of a shown window
-// is checked whenever a person could see it: as the window shows, when it is repainted or window events
-// are served, before each input the tests send, and before the windows are reset.
+// cuts a word wider than a line and lines its height cannot hold; a check box, option button, command
+// button and frame keep their captions on one line (beside the box, inside the bevel, along the top
+// edge); a list, folder list, file list or drive list cuts a row wider than its rows. Each is measured
+// in the control's own font against the room the control gives it. A text whole in its control is
+// still cut where it stands past an edge of what holds the control: its frame or picture box, or its
+// window's inner area. While the watch is on, every text of a shown window is checked whenever a
+// person could see it: as the window shows, when it is repainted or window events are served, before
+// each input the tests send, and before the windows are reset.
 
 #include <string>
 #include <vector>
@@ -20,7 +23,7 @@ struct CutText {
   std::string how;      // how it was cut, in pixels of the control's font
 };
 
-// How `control` cuts `text` (its caption, or a row of a list): "" when it shows it whole. Blanks and
+// How `control` cuts `text` (its caption, or a list's first row): "" when it shows it whole. Blanks and
 // line breaks at its end show nothing and are not measured.
 std::string HowControlCutsText(const Control& control, const std::string& text);
 // Every text the visible controls of a shown window cut now.

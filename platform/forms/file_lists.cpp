@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QStyleOptionComboBox>
 
 #include "platform/forms/form.h"
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/text_codec.h"
+#include "platform/forms/internal/text_watch.h"
 
 namespace {
 QStringList SortedEntries(const QString& folder, QDir::Filters kinds, const QStringList& patterns) {
@@ -26,6 +28,7 @@ DriveListBox::DriveListBox(const ControlSite& site) : Control(site) {
   Peer().widget = combo;
   BridgeEvents(*this, combo, false);
   QObject::connect(combo, &QComboBox::currentIndexChanged, [this] {
+    NoteTextMayShow(*this);
     if (EventsReach(Parent()) && Change) Change();
   });
 }
@@ -42,6 +45,15 @@ void DriveListBox::SetDrive(const std::string& drive) {
 int DriveListBox::ListCount() const { return static_cast<QComboBox*>(Peer().widget)->count(); }
 std::string DriveListBox::List(int index) const {
   return FromQt(static_cast<QComboBox*>(Peer().widget)->itemText(index));
+}
+TextLayout DriveListBox::LayoutOfText() const {
+  const auto* combo = static_cast<const QComboBox*>(Peer().widget);
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  option.editable = combo->isEditable();
+  option.frame = combo->hasFrame();
+  const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+  return {.left = field.left(), .top = field.top(), .width = field.width(), .height = field.height(), .middle = true};
 }
 
 DirListBox::DirListBox(const ControlSite& site) : Control(site) {
@@ -81,6 +93,10 @@ void DirListBox::Refresh() {
   Fill();
   Control::Refresh();
 }
+TextLayout DirListBox::LayoutOfText() const {
+  const auto* list = static_cast<const QListWidget*>(Peer().widget);
+  return ListRowLayout(list, list->count());
+}
 
 void DirListBox::Fill() {
   auto* list = static_cast<QListWidget*>(Peer().widget);
@@ -105,6 +121,7 @@ void DirListBox::Fill() {
     item->setData(Qt::UserRole, here.absoluteFilePath(name));
     list->addItem(item);
   }
+  NoteTextMayShow(*this);
 }
 
 FileListBox::FileListBox(const ControlSite& site) : Control(site) {
@@ -142,6 +159,10 @@ void FileListBox::Refresh() {
   Fill();
   Control::Refresh();
 }
+TextLayout FileListBox::LayoutOfText() const {
+  const auto* list = static_cast<const QListWidget*>(Peer().widget);
+  return ListRowLayout(list, list->count());
+}
 
 void FileListBox::Fill() {
   auto* list = static_cast<QListWidget*>(Peer().widget);
@@ -154,4 +175,5 @@ void FileListBox::Fill() {
   list->addItems(SortedEntries(ToQt(path_), QDir::Files, patterns));
   list->setCurrentRow(-1);
   quiet_ = false;
+  NoteTextMayShow(*this);
 }

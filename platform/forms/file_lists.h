@@ -14,6 +14,7 @@ class DriveListBox : public Control {
   void SetDrive(const std::string& drive);  // chooses a drive; a change raises Change
   int ListCount() const;                   // number of drives
   std::string List(int index) const;       // a drive by index
+  TextLayout LayoutOfText() const override;  // the room of the chosen drive's name, in the box's middle
 
   std::function<void()> Change;            // another drive was chosen
 };
@@ -29,6 +30,7 @@ class DirListBox : public Control {
   // A sub-folder's full path by index from 0; -1 is the chosen folder, -2 its parent, and so on.
   std::string List(int index) const;
   void Refresh() override;                 // reads the folder again
+  TextLayout LayoutOfText() const override;  // how a row lays out its text, as a list box's
 
   std::function<void()> Change;            // another folder was opened
 
@@ -52,6 +54,7 @@ class FileListBox : public Control {
   void SetListIndex(int index);             // selects a file; a change raises Click
   std::string FileName() const;             // the selected file's name ("" for none)
   void Refresh() override;                  // reads the folder again
+  TextLayout LayoutOfText() const override;  // how a row lays out its text, as a list box's
 
  private:
   void Fill();

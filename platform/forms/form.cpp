@@ -87,6 +87,7 @@ class FormClient : public QWidget {
   void paintEvent(QPaintEvent*) override { form_.State().PaintOn(this); }
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
+    NoteWindowResized(form_);
     ReportResize(form_);
   }
   void showEvent(QShowEvent* event) override {

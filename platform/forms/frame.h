@@ -12,6 +12,9 @@ class Frame : public Control {
   void SetCaption(const std::string& caption);  // sets the text on its border
   int BorderStyle() const;                     // 1 a border (the default), 0 none
   void SetBorderStyle(int style);              // draws its border or not
+  // The room along its top edge for its caption, from where the caption starts to as far from the
+  // right edge; one line high.
+  TextLayout LayoutOfText() const override;
 
  private:
   std::string caption_;

@@ -55,19 +55,23 @@ void Label::SetBorderStyle(int style) {
   NoteTextMayShow(*this);
 }
 
-TextExtent Label::TextRoom() const {
+TextLayout Label::LayoutOfText() const {
   const auto* label = static_cast<const QLabel*>(Peer().widget);
   const QRect inner = label->contentsRect();
-  int width = inner.width();
-  int height = inner.height();
+  TextLayout layout{.left = inner.left(), .top = inner.top(), .width = inner.width(), .height = inner.height(),
+                    .alignment = alignment_, .wraps = true};
   // Inside a frame the toolkit keeps half an "x" clear on the sides the text is aligned to: the top,
   // and the left or the right unless it is centred.
   if (label->indent() < 0 && label->frameWidth() > 0) {
     const int indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
-    height -= indent;
-    if (alignment_ != vbCenter) width -= indent;
+    layout.top += indent;
+    layout.height -= indent;
+    if (alignment_ != vbCenter) layout.width -= indent;
+    if (alignment_ == vbLeftJustify) layout.left += indent;
   }
-  return {std::max(0, width), std::max(0, height)};
+  layout.width = std::max(0, layout.width);
+  layout.height = std::max(0, layout.height);
+  return layout;
 }
 
 void Label::Restyle() {

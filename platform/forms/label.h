@@ -20,7 +20,8 @@ class Label : public Control {
   void SetAlignment(int alignment);            // aligns the text
   int BorderStyle() const;                     // 0 none, 1 a thin frame
   void SetBorderStyle(int style);              // draws a thin frame round it or not
-  TextExtent TextRoom() const override;        // its inner area, less the clear margin a frame keeps
+  // Its inner area, less the clear margin a frame keeps; the caption wrapped, aligned as set, from the top.
+  TextLayout LayoutOfText() const override;
 
  protected:
   void Restyle() override;

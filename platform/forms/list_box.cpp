@@ -127,10 +127,14 @@ void ListBox::SetTopIndex(int index) {
 }
 bool ListBox::SelectionByCode() const { return by_code_; }
 
-TextExtent ListBox::TextRoom() const { return RowTextRoom(ListCount()); }
+TextLayout ListBox::LayoutOfText() const { return ListRowLayout(Widget(*this), ListCount()); }
 
 TextExtent ListBox::RowTextRoom(int rows) const {
-  QListWidget* list = Widget(*this);
+  const TextLayout layout = ListRowLayout(Widget(*this), rows);
+  return {layout.width, layout.height};
+}
+
+TextLayout ListRowLayout(const QListWidget* list, int rows) {
   const QRect inner = list->contentsRect();
   const int row_height = list->count() > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height();
   // The scroll bar shows once the rows overflow; worked out here, since the view shows or hides it
@@ -138,7 +142,8 @@ TextExtent ListBox::RowTextRoom(int rows) const {
   int width = inner.width();
   if (list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && rows * row_height > inner.height())
     width -= list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
-  // A row's text keeps a margin on either side, as the view draws it.
+  // A row's text keeps a margin on either side, as the view draws it, in the middle of the row.
   const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-  return {width - 2 * margin, row_height};
+  return {.left = inner.left() + margin, .top = inner.top(), .width = width - 2 * margin, .height = row_height,
+          .middle = true};
 }

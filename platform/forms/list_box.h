@@ -27,7 +27,7 @@ class ListBox : public Control {
   int TopIndex() const;                     // the entry shown at the top
   void SetTopIndex(int index);              // scrolls so that an entry is at the top
   bool SelectionByCode() const;             // true while a Click raised by code's selection runs
-  TextExtent TextRoom() const override;     // the room a row gives its text now (RowTextRoom)
+  TextLayout LayoutOfText() const override;  // how a row lays out its text now (as RowTextRoom)
   // The room a row gives its text when the list holds `rows` rows: the list's width less its frame, its
   // scroll bar when the rows overflow, and the row's margins; one row high.
   TextExtent RowTextRoom(int rows) const;

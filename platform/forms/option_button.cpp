@@ -51,7 +51,8 @@ void OptionButton::SetValue(bool value) {
 
 bool OptionButton::SelectionByCode() const { return by_code_; }
 
-TextExtent OptionButton::TextRoom() const {
-  const QSize room = CaptionRoomBesideBox(Peer().widget, QStyle::SE_RadioButtonContents);
-  return {room.width(), room.height()};
+TextLayout OptionButton::LayoutOfText() const {
+  const QRect room = ButtonCaptionRoom(Peer().widget, QStyle::SE_RadioButtonContents);
+  return {.left = room.left(), .top = room.top(), .width = room.width(), .height = room.height(), .middle = true,
+          .accelerators = true};
 }

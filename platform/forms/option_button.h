@@ -14,7 +14,7 @@ class OptionButton : public Control {
   void SetValue(bool value);                   // chooses it (raises Click) or clears it
 
   bool SelectionByCode() const;                // true while a Click raised by SetValue runs
-  TextExtent TextRoom() const override;        // the room right of the button for its caption
+  TextLayout LayoutOfText() const override;  // the room right of the button for its caption, which stands in its middle
 
  private:
   std::string caption_;

@@ -21,7 +21,7 @@ TextBox::TextBox(const ControlSite& site) : Control(site) {
   });
 }
 
-TextExtent TextBox::TextRoom() const {
+TextLayout TextBox::LayoutOfText() const {
   // The toolkit keeps a small margin of its own on either side of the text, inside the frame.
   constexpr int kInnerMargin = 2;
   QLineEdit* edit = Edit(*this);
@@ -30,8 +30,11 @@ TextExtent TextBox::TextRoom() const {
   option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
   const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
   const QMargins margins = edit->textMargins();
-  return {contents.width() - margins.left() - margins.right() - 2 * kInnerMargin,
-          contents.height() - margins.top() - margins.bottom()};
+  return {.left = contents.left() + margins.left() + kInnerMargin,
+          .top = contents.top() + margins.top(),
+          .width = contents.width() - margins.left() - margins.right() - 2 * kInnerMargin,
+          .height = contents.height() - margins.top() - margins.bottom(),
+          .middle = true};
 }
 
 std::string TextBox::Text() const { return FromQt(Edit(*this)->text()); }

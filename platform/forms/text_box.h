@@ -21,7 +21,7 @@ class TextBox : public Control {
   int SelLength() const;                // length of the selection
   void SetSelLength(int length);        // selects from SelStart on
 
-  TextExtent TextRoom() const override;  // the room inside its frame and margins, before the text scrolls
+  TextLayout LayoutOfText() const override;  // the room inside its frame and margins, before the text scrolls
 
   std::function<void()> Change;         // the text changed, by the person or by code
 };

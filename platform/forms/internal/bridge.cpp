@@ -137,10 +137,10 @@ void RepaintNow(QWidget* widget) {
   }
 }
 
-QSize CaptionRoomBesideBox(const QWidget* button, QStyle::SubElement contents) {
+QRect ButtonCaptionRoom(const QWidget* button, QStyle::SubElement contents) {
   QStyleOptionButton option;
   option.initFrom(button);
-  return button->style()->subElementRect(contents, &option, button).size();
+  return button->style()->subElementRect(contents, &option, button);
 }
 
 Qt::CursorShape CursorOf(int pointer) {

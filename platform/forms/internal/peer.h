@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "platform/draw/surface.h"
+#include "platform/forms/control.h"
 
 class Control;
 class Form;
 class Menu;
 class QMenuBar;
 class QKeyEvent;
+class QListWidget;
 
 // The toolkit side of a control.
 struct ControlPeer {
@@ -113,8 +115,12 @@ void BridgeFormEvents(Form& form, QWidget* client);
 // Runs the window's key preview and the control's key events for a key event sent to `target`;
 // true swallows it. A character changed by a KeyPress handler is typed in place of the first.
 bool DispatchKey(Form& form, Control* control, QObject* target, QKeyEvent* event);
-// The room a check box or option button gives its caption beside its box: the style's `contents` area.
-QSize CaptionRoomBesideBox(const QWidget* button, QStyle::SubElement contents);
+// The room a button gives its caption, in its own pixels: the style's `contents` area (beside the box
+// of a check box or option button, inside the bevel of a command button).
+QRect ButtonCaptionRoom(const QWidget* button, QStyle::SubElement contents);
+// How a list lays out its rows' text when it holds `rows` rows: its width less its frame, its scroll bar
+// when the rows overflow, and a row's margins; one row high, from the top of its first row.
+TextLayout ListRowLayout(const QListWidget* list, int rows);
 // The container widget for a new control of a window.
 QWidget* ContainerWidget(Form& form, Control* container);
 // Sets a game colour as the text or background roles of a widget's palette (-1: the toolkit's

@@ -8,6 +8,9 @@ class Form;
 // A control's text, size, font or visibility changed: its texts are checked at the next moment a
 // person could see them.
 void NoteTextMayShow(const Control& control);
+// A window's inner area changed size: the texts of every control on it are checked at the next moment
+// a person could see them, since some may now stand past its edges.
+void NoteWindowResized(const Form& form);
 // A window has just shown: every text of it is checked now.
 void NoteWindowShown(const Form& form);
 // A person could see the windows now (a repaint, window events served, an input about to come): the

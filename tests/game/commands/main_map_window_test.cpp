@@ -22,6 +22,8 @@
 #include "game/movement/movement_range.h"
 #include "game/movement/zones_of_control.h"
 #include "game/turns/waiting_units.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/cut_texts.h"
 #include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_numbers.h"
@@ -77,6 +79,50 @@ TEST_F(DemoMapWindow, TheWindowLaysItselfOutForTheScreen) {
   EXPECT_EQ(window.Label5[25]->Top(), window.Label5[14]->Top() + 11 * kButtonHeight);
   EXPECT_EQ(window.Label5[33]->Top(), window.Label5[25]->Top() + 2 * kButtonHeight);
   EXPECT_EQ(window.Label5[37]->Left(), window.Label5[14]->Left());
+}
+
+// The weapon-load choices stand at the window's right edge under the map's scroll bar (under the right
+// button column where it reaches lower), right-justified, and read whole, the chosen one in bold; the
+// orders and the combat information end before them and the buttons, so nothing there overlaps or runs
+// off the screen.
+TEST_F(DemoMapWindow, TheWeaponLoadChoicesAndOrdersReadWholeInsideTheWindow) {
+  MainMapWindow& window = *Form1;
+  const int w = ScreenWidth();
+  const auto right_of = [](const Control* control) { return control->Left() + control->Width(); };
+  window.Label11->SetCaption("Bombs");
+  window.Label12->SetCaption("Torpedoes");
+  window.Label11->SetVisible(true);
+  window.Label12->SetVisible(true);
+  window.Label8->SetCaption("Enter 'C' to Combine Bn.s");
+  window.CmbtInfoLabel->SetCaption("Selected Unit # 12");
+  for (Label* chosen : {window.Label11, window.Label12}) {
+    window.Label11->SetFontBold(chosen == window.Label11);
+    window.Label12->SetFontBold(chosen == window.Label12);
+    for (const Label* label : {window.Label11, window.Label12, window.Label8, window.CmbtInfoLabel}) {
+      SCOPED_TRACE(label->Name());
+      EXPECT_EQ(HowControlCutsText(*label, label->Caption()), "");
+      EXPECT_LE(right_of(label), w);
+    }
+  }
+  EXPECT_EQ(window.Label11->Alignment(), vbRightJustify);
+  EXPECT_EQ(right_of(window.Label12), right_of(window.Label11));
+  EXPECT_GE(window.Label11->Top(), window.HScroll1->Top() + window.HScroll1->Height());
+  EXPECT_LE(window.Label11->Left(), window.Label5[14]->Left()) << "at the right button column or left of it";
+  EXPECT_GE(window.CmbtInfoLabel->Top(), window.Label8->Top() + window.Label8->Height());
+  // None of them covers another, nor a button.
+  const auto overlap = [&](const Control* a, const Control* b) {
+    return a->Left() < right_of(b) && b->Left() < right_of(a) && a->Top() < b->Top() + b->Height() &&
+           b->Top() < a->Top() + a->Height();
+  };
+  const std::vector<const Control*> texts = {window.Label11, window.Label12, window.Label8, window.CmbtInfoLabel};
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    for (std::size_t j = k + 1; j < texts.size(); ++j) {
+      EXPECT_FALSE(overlap(texts[k], texts[j])) << texts[k]->Name() << " and " << texts[j]->Name();
+    }
+    for (int button = 0; button < kCommandButtonCount; ++button) {
+      EXPECT_FALSE(overlap(texts[k], window.Label5[button])) << texts[k]->Name() << " and button " << button;
+    }
+  }
 }
 
 // The buttons show their pictures in two columns: help, the usable ones up, the others greyed; each

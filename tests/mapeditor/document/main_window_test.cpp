@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <set>
+#include <vector>
 
 #include "mapeditor/autotile/tile_tables.h"
 #include "mapeditor/document/editing_state.h"
@@ -13,6 +14,7 @@
 #include "mapeditor/document/new_map.h"
 #include "mapeditor/document/tile_sheet_window.h"
 #include "mapeditor/document/view_layout.h"
+#include "platform/forms/command_button.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/test_hooks.h"
@@ -103,27 +105,65 @@ TEST_F(MapEditorStartTest, StartUpMakesAFreshRandomMapOfClearTiles) {
   EXPECT_FALSE(map_edited);
 }
 
-// The map view holds whole columns and rows under the status line and the progress label, with the
-// scroll bars and the side strip along it.
+// The map view holds whole columns and rows under the status line, the progress label and the buttons,
+// with the scroll bars and the side strip along it. The buttons stand right of the status line on a
+// window wide enough for them, else in rows under the progress label; the tools beside the side strip
+// flow into rows under it on a narrow window. Every control stands inside the window.
 TEST_F(MapEditorStartTest, TheViewIsLaidOutInWholeHexes) {
   MapEditorWindow& window = Start();
-  EXPECT_EQ(window.Label3->Left(), 0);
-  EXPECT_EQ(window.Label3->Top(), window.Text1->Height());
-  EXPECT_EQ(window.Picture1->Left(), 45);
-  EXPECT_EQ(window.Picture1->Top(), window.Text1->Height() + window.Label3->Height());
-  EXPECT_EQ((window.Picture1->Width() - 15 - 5) % 45, 0);
-  EXPECT_EQ((window.Picture1->Height() - 4) % 50, 0);
-  EXPECT_EQ(ed_view_columns, window.Picture1->Width() / 45 - 1);
-  EXPECT_EQ(ed_view_rows, window.Picture1->Height() / 50 - 1);
-  EXPECT_EQ(scroll_max_col, 32 - ed_view_columns);
-  EXPECT_EQ(window.HScroll1->Top(), window.Picture1->Top() + window.Picture1->Height());
-  EXPECT_EQ(window.VScroll1->Left(), window.Picture1->Left() + window.Picture1->Width());
-  EXPECT_EQ(window.Picture2->Top(), window.HScroll1->Top() + window.HScroll1->Height());
-  EXPECT_EQ(window.Label1->Left(), window.Picture2->Left() + window.Picture2->Width());
+  const auto right_of = [](const Control* control) { return control->Left() + control->Width(); };
+  const auto below = [](const Control* control) { return control->Top() + control->Height(); };
+  const std::vector<CommandButton*> buttons = {window.Command1, window.Command3, window.Command5, window.Command6,
+                                               window.Command2};
+  int buttons_width = 0;
+  for (const CommandButton* button : buttons) buttons_width += button->Width();
+  const auto expect_laid_out = [&] {
+    EXPECT_EQ(window.Label3->Left(), 0);
+    EXPECT_EQ(window.Label3->Top(), window.Text1->Height());
+    EXPECT_EQ(window.Picture1->Left(), 45);
+    EXPECT_EQ((window.Picture1->Width() - 15 - 5) % 45, 0);
+    EXPECT_EQ((window.Picture1->Height() - 4) % 50, 0);
+    EXPECT_EQ(ed_view_columns, window.Picture1->Width() / 45 - 1);
+    EXPECT_EQ(ed_view_rows, window.Picture1->Height() / 50 - 1);
+    EXPECT_EQ(window.HScroll1->Top(), below(window.Picture1));
+    EXPECT_EQ(window.VScroll1->Left(), right_of(window.Picture1));
+    EXPECT_EQ(window.Picture2->Top(), below(window.HScroll1));
+    EXPECT_EQ(window.Text3[2]->Top(), below(window.Command8));
+    for (std::size_t k = 1; k < buttons.size(); ++k) {
+      if (buttons[k]->Top() == buttons[k - 1]->Top()) {
+        EXPECT_EQ(buttons[k]->Left(), right_of(buttons[k - 1]));
+      }
+    }
+    for (const Control* control : window.Controls()) {
+      if (control->Container() || !control->Visible()) continue;
+      SCOPED_TRACE(control->Name());
+      EXPECT_LE(right_of(control), window.ScaleWidth()) << "inside the window";
+      EXPECT_LE(below(control), window.ScaleHeight()) << "inside the window";
+    }
+  };
+
+  // The test screen is narrower than the status line and the buttons.
+  ASSERT_LT(window.ScaleWidth(), window.Text1->Width() + buttons_width);
+  expect_laid_out();
+  EXPECT_EQ(window.Command1->Left(), 0);
+  EXPECT_EQ(window.Command1->Top(), below(window.Label3));
+  EXPECT_EQ(window.Picture1->Top(), below(window.Command1));
+
+  // Wide enough: the buttons right of the status line, the view under the progress label and the
+  // tools in one row beside the side strip.
+  window.Move(0, 0, 1600 * kTwipsPerPixel, 1000 * kTwipsPerPixel);
+  ASSERT_GE(window.ScaleWidth(), window.Text1->Width() + buttons_width);
+  expect_laid_out();
   EXPECT_EQ(window.Command1->Left(), window.Text1->Width());
-  EXPECT_EQ(window.Command3->Left(), window.Command1->Left() + window.Command1->Width());
-  EXPECT_EQ(window.Text2->Left(), window.Label1->Left() + window.Label1->Width() + 40);
-  EXPECT_EQ(window.Text3[2]->Top(), window.Command8->Top() + window.Command8->Height());
+  EXPECT_EQ(window.Command1->Top(), 0);
+  EXPECT_EQ(window.Picture1->Top(), below(window.Label3));
+  EXPECT_EQ(window.Label1->Left(), right_of(window.Picture2));
+  EXPECT_EQ(window.Text2->Left(), right_of(window.Label1) + 40);
+  const std::vector<const Control*> tools = {window.Text2, window.Command4, window.Text3[0],
+                                             window.Command8, window.Label6, window.Command9};
+  for (const Control* tool : tools) {
+    EXPECT_EQ(tool->Top(), window.Picture2->Top()) << tool->Name();
+  }
 }
 
 TEST_F(MapEditorStartTest, EveryMenuHoldsItsCommandsInOrder) {

@@ -51,6 +51,10 @@ SampleWindow::SampleWindow() {
   Line1->SetBorderColor(vbRed);
   Image1->SetStretch(true);
   Image1->Click = [this] { Note("Image1_Click"); };
+  // The folder and file lists start at the folder the tests run in, whose names differ from machine to
+  // machine and may be wider than the lists: they stay hidden, and the tests read their entries.
+  Dir1->SetVisible(false);
+  File1->SetVisible(false);
   mnuSound->Click = [this] {
     mnuSound->SetChecked(!mnuSound->Checked());
     Note("mnuSound_Click");
