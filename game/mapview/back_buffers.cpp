@@ -79,26 +79,32 @@ void ShiftAndDraw(MainMapWindow& window, int dx, int dy, const HexRange& exposed
 
 }  // namespace
 
+// A step whose new column or row lies past the map's edge uncovers a strip that no hex covers, which the
+// shift would leave showing the picture's old edge: that step redraws the view whole.
 void MainMapWindow::ScrollLeft() {
+  if (view_left - 1 < 0) return RedrawBuffers();
   HexRange column = VisibleHexRange();
-  column.last_column = column.first_column = std::max(view_left - 1, 0);
+  column.last_column = column.first_column = view_left - 1;
   ShiftAndDraw(*this, column_step, 0, column);
 }
 
 void MainMapWindow::ScrollRight() {
+  if (view_left + view_columns + 1 > map_max_x) return RedrawBuffers();
   HexRange column = VisibleHexRange();
-  column.first_column = column.last_column = std::min<int>(view_left + view_columns + 1, map_max_x);
+  column.first_column = column.last_column = view_left + view_columns + 1;
   ShiftAndDraw(*this, -column_step, 0, column);
 }
 
 void MainMapWindow::ScrollUp() {
+  if (view_top - 1 < 0) return RedrawBuffers();
   HexRange row = VisibleHexRange();
-  row.last_row = row.first_row = std::max(view_top - 1, 0);
+  row.last_row = row.first_row = view_top - 1;
   ShiftAndDraw(*this, 0, row_step, row);
 }
 
 void MainMapWindow::ScrollDown() {
+  if (view_top + view_rows + 1 > map_max_y) return RedrawBuffers();
   HexRange row = VisibleHexRange();
-  row.first_row = row.last_row = std::min<int>(view_top + view_rows + 1, map_max_y);
+  row.first_row = row.last_row = view_top + view_rows + 1;
   ShiftAndDraw(*this, 0, -row_step, row);
 }

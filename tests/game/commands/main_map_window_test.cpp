@@ -331,12 +331,30 @@ TEST_F(DemoMapWindow, ArrowKeysScrollOneStepAsAFullRedrawWouldShow) {
     ASSERT_EQ(scrolled.size(), redrawn.size());
     EXPECT_LT(differing(scrolled, redrawn), redrawn.size() / 1000) << "after key " << key;
   }
-  // At the ends the keys change nothing.
+  // Every step on to each end of the map shows what a full redraw shows: the last steps uncover the
+  // black beyond the map's edge, never the picture's old edge. At the ends the keys change nothing.
+  for (int key : {vbKeyDown, vbKeyRight, vbKeyUp, vbKeyLeft}) {
+    for (int i = 0; i < 60; ++i) {
+      const int16_t left = view_left, top = view_top;
+      SendKey(window, key);
+      if (view_left == left && view_top == top) break;
+      const bool at_end = (key == vbKeyLeft && view_left == 0) || (key == vbKeyUp && view_top == 0) ||
+                          (key == vbKeyRight && view_left == window.HScroll1->Max()) ||
+                          (key == vbKeyDown && view_top == window.VScroll1->Max());
+      const std::vector<int32_t> scrolled = Pixels();
+      window.RedrawBuffers();
+      // The step that brings the map's edge into view shows the black beyond it, as drawn whole.
+      EXPECT_LT(differing(scrolled, Pixels()), at_end ? 1 : scrolled.size() / 1000)
+          << "key " << key << " to " << view_left << "," << view_top;
+    }
+  }
+  EXPECT_EQ(view_left, 0);
+  EXPECT_EQ(view_top, 0);
   for (int i = 0; i < 60; ++i) SendKey(window, vbKeyRight);
   EXPECT_EQ(view_left, window.HScroll1->Max());
-  for (int i = 0; i < 60; ++i) SendKey(window, vbKeyUp);
-  EXPECT_EQ(view_top, 0);
-  EXPECT_EQ(window.VScroll1->Value(), 0);
+  for (int i = 0; i < 60; ++i) SendKey(window, vbKeyDown);
+  EXPECT_EQ(view_top, window.VScroll1->Max());
+  EXPECT_EQ(window.VScroll1->Value(), view_top);
 }
 
 // The scroll bars move the view: an arrow or trough click by one column, a drag by many, which
