@@ -184,6 +184,11 @@ void PlayerControlWindow::FillCoalitionList() {
 
 void PlayerControlWindow::FillSideCountryList(int side) {
   List2->Clear();
+  // The nations standing aside are no one's to choose: with no coalition chosen no country is listed.
+  if (side < 1) {
+    country_rows(0) = 0;
+    return;
+  }
   int rows = 0;
   for (int n = 1; n <= NationsInTables(); ++n) {
     if (NationRecord.side(n) != side) continue;
@@ -198,7 +203,7 @@ void PlayerControlWindow::FillSideCountryList(int side) {
 
 void PlayerControlWindow::uFrame1(int16_t) {
   const int nation = selected_nation;
-  if (nation < 0 || nation > NationsInTables()) return;
+  if (nation < 1 || nation > NationsInTables()) return;
   Frame1->SetCaption(NationRecord.name(nation));
   if (NationRecord.strategic_commander(nation) > 1) NationRecord.strategic_commander(nation) = 1;
   // Choosing a button runs its group's rule when the choice changes, as a click would.
@@ -279,6 +284,9 @@ void PlayerControlWindow::Label2_Click(int index) {
 }
 
 void PlayerControlWindow::Label3_Click(int index) {
+  // The country choices act on the nation the window shows; with none shown (nothing chosen yet) they
+  // would take the nations standing aside and bring one of them up.
+  if (selected_nation < 1 || selected_nation > NationsInTables() || NationRecord.side(selected_nation) == 0) return;
   const int row = List2->ListIndex();
   if (index == 2) {
     SetAllNationsOfSideToComputer(selected_nation);

@@ -417,6 +417,40 @@ TEST_F(PlayerControlOfADemoBattle, TheSidesAndNationsGoWhereThePlayerSendsThem) 
   EXPECT_EQ(pbem_mode, 0);
 }
 
+// Before any country or coalition is chosen, the choices under the lists never bring up a nation that
+// stands aside (Corvenia in the Salt Coast), nor change a nation in play.
+TEST_F(PlayerControlOfADemoBattle, ChoicesWithNothingChosenNeverShowANationStandingAside) {
+  const int corvenia = 3;
+  std::vector<std::vector<int>> flags_before;
+  OpenBattle("salt_coast.scn", [&](PlayerControlWindow& w) {
+    ASSERT_EQ(w.List1->ListIndex(), -1);
+    ASSERT_EQ(NationRecord.name(corvenia), "Corvenia");
+    for (int n = 1; n <= nation_count; ++n) flags_before.push_back(FlagsOf(n));
+    const std::string frame = w.Frame1->Caption();
+    ClickControl(*w.Label3[2]);
+    EXPECT_EQ(RowsOf(*w.List2), (Rows{"Alvora H", "Belmark AI", "Drusia AI", "Estrava H"})) << "All AI";
+    EXPECT_EQ(w.Frame1->Caption(), frame);
+    ClickControl(*w.Label3[1]);
+    ClickControl(*w.Label3[0]);
+    EXPECT_EQ(RowsOf(*w.List2), (Rows{"Alvora H", "Belmark AI", "Drusia AI", "Estrava H"}));
+    EXPECT_EQ(w.Frame1->Caption(), frame);
+    // The coalition choice with none chosen takes the nations standing aside, and lists none of them.
+    ClickControl(*w.Label2[1]);
+    EXPECT_EQ(RowsOf(*w.List2), Rows{});
+    EXPECT_EQ(w.Frame1->Caption(), frame);
+    for (int n = 1; n <= nation_count; ++n) {
+      if (NationRecord.side(n) == 0) continue;
+      EXPECT_EQ(FlagsOf(n), flags_before[n - 1]) << NationRecord.name(n);
+    }
+    // Once a country is chosen, "All AI" hands its coalition's nations to the computer.
+    SelectListItem(*w.List1, 0);
+    ClickControl(*w.Label3[2]);
+    EXPECT_EQ(RowsOf(*w.List2), (Rows{"Alvora AI", "Estrava AI"}));
+    ClickControl(*w.Label4);
+  });
+  EXPECT_EQ(NationRecord.side(corvenia), 0);
+}
+
 // A battle watched wholly, every side handed to the computer: nobody deploys, and the first turn is
 // ready to start.
 TEST_F(PlayerControlOfADemoBattle, ABattleWatchedWhollyHasNoDeployment) {
