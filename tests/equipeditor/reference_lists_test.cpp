@@ -4,6 +4,7 @@
 #include "equipeditor/unit_list_window.h"
 #include "equipeditor/weapons_window.h"
 #include "platform/forms/message_box.h"
+#include "platform/runtime/twips.h"
 #include "tests/equipeditor/editor_folder.h"
 
 // The nation lists show the names in order while each row keeps its nation's own number, so row i of
@@ -111,6 +112,8 @@ TEST(WeaponsTable, LoadsTheDemoTable) {
   EXPECT_TRUE(ShownBoxes().empty());
   EXPECT_TRUE(Form6->Visible());
   EXPECT_EQ(Form6->Caption(), "Weapons/Ordnance");
+  EXPECT_GE(Form6->Left(), 0);
+  EXPECT_LE(Form6->Left() + Form6->Width(), ScreenWidthTwips()) << "the list stands on the screen";
   ASSERT_EQ(eqp_weapon_names.Upper(), 12);
   EXPECT_EQ(Form6->List1->ListCount(), 12);
   EXPECT_EQ(Form6->List1->List(0), "1: 8mm MG");
