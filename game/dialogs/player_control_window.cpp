@@ -286,7 +286,7 @@ void PlayerControlWindow::Label2_Click(int index) {
 void PlayerControlWindow::Label3_Click(int index) {
   // The country choices act on the nation the window shows; with none shown (nothing chosen yet) they
   // would take the nations standing aside and bring one of them up.
-  if (selected_nation < 1 || selected_nation > NationsInTables() || NationRecord.side(selected_nation) == 0) return;
+  if (selected_nation < 1 || selected_nation > NationsInTables()) return;
   const int row = List2->ListIndex();
   if (index == 2) {
     SetAllNationsOfSideToComputer(selected_nation);
@@ -296,8 +296,7 @@ void PlayerControlWindow::Label3_Click(int index) {
     SetNationController(selected_nation, static_cast<int16_t>(index));
     BoldChoice(Label3[index], Label3[1 - index]);
   }
-  const int side = selected_nation <= NationsInTables() ? NationRecord.side(selected_nation) : 0;
-  FillSideCountryList(side);
+  FillSideCountryList(NationRecord.side(selected_nation));
   uFrame1(selected_nation);
   List2->SetListIndex(row);
 }
