@@ -119,6 +119,9 @@ void MainMapWindow::RunButtonCommand(int index) {
     case kMount:
       MountActiveUnit();
       PickUpStuff();
+      // As the M key: the hex shows the rider on its mount, or the units let down, at once (a unit that
+      // has moved is not picked up again, which would have drawn it).
+      RedrawBuffers();
       break;
     case kEmbark: EmbarkDisembark(); break;
     case kUpgrade: UpgradeUnit(); break;

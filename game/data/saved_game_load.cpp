@@ -20,6 +20,7 @@
 #include "game/data/unit_validation.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/markers.h"
+#include "game/movement/line_of_sight.h"
 #include "game/turns/airfield_lists.h"
 #include "game/turns/game_date.h"
 
@@ -103,11 +104,6 @@ void StartWindow::LoadSavedGame(const std::string& path) {
   // The date routine's lasting work: a turn length of 0 becomes 1 (its date is not used here).
   int16_t date_turns = 0, date_month = 0, date_day = 0, date_year = 0;
   ComputeGameDate(date_turns, date_month, date_day, date_year);
-  for (int u = 1; u <= unit_count; ++u) {
-    if (unit_table(u, UnitField::spotted) <= 0 || unit_table(u, UnitField::strength) <= 0) continue;
-    const int x = unit_table(u, UnitField::mapx), y = unit_table(u, UnitField::mapy);
-    if (x < 0 || y < 0 || x > map_max_x || y > map_max_y) continue;
-    recon_map(0, x, y) = recon_map(1, x, y) = 1;
-  }
+  MarkSpottedUnitsSeen();
   LoadWeaponsTable();
 }

@@ -387,13 +387,7 @@ bool StartWindow::OpenSavedGame() {
   CheckLinesOfSight(1);
   if (current_side >= 0 && current_side <= SideRecord.computer.Upper() && SideRecord.computer(current_side) > 0)
     CheckLinesOfSight(0);
-  for (int u = 1; u <= unit_count; ++u) {
-    if (unit_table(u, UnitField::spotted) <= 0 || unit_table(u, UnitField::strength) <= 0) continue;
-    const int x = unit_table(u, UnitField::mapx), y = unit_table(u, UnitField::mapy);
-    if (x < 0 || y < 0 || x > recon_map.Upper(2) || y > recon_map.Upper(3)) continue;
-    recon_map(0, x, y) = 1;
-    recon_map(1, x, y) = 1;
-  }
+  MarkSpottedUnitsSeen();
   current_nation = FirstNationOfSide(current_side);
   BuildZoneOfControlMap();
   BuildAiCityLists();

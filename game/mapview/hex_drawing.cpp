@@ -192,15 +192,15 @@ int ComputerFlag(int side) {
 
 // The terrain tile of the range view: dark beyond the current unit's reach; red where an aircraft could
 // reach the hex but not fly back to an airfield or a carrier with room. The flight out costs the hex's
-// reach or half the move rate, whichever is more; the whole move rate when `count_fired` is set and the
-// aircraft has fired this turn.
-const Surface& RangeTileSheet(int16_t x, int16_t y, int ground, bool count_fired) {
+// reach or half the move rate, whichever is more; the whole move rate once the aircraft has fired this
+// turn.
+const Surface& RangeTileSheet(int16_t x, int16_t y, int ground) {
   const int reach = InsideTable(maze, x, y) ? maze(x, y) : 0;
   if (reach < 1 || reach > range_limit) return dark_tile_dc[static_cast<size_t>(ground)];
   const Surface& light = light_tile_dc[static_cast<size_t>(ground)];
   if (!IsUnit(cur_unit) || Field(cur_unit, UnitField::move_mode) != kAirMoveMode) return light;
   const int rate = Field(cur_unit, UnitField::move_rate);
-  const bool whole_rate = count_fired && Field(cur_unit, UnitField::fired) == 1;
+  const bool whole_rate = Field(cur_unit, UnitField::fired) == 1;
   const int spent = std::max(reach, whole_rate ? rate : rate / 2);
   const int fuel = Field(cur_unit, UnitField::fuel);
   int16_t airfield = 0;
@@ -214,23 +214,14 @@ const Surface& RangeTileSheet(int16_t x, int16_t y, int ground, bool count_fired
   return distance > fuel - spent + 1 && distance > 1 ? red_tile_dc : light;
 }
 
-// Layer 1: the terrain tile, through the hex mask, into the buffer the target names.
-void DrawTerrainTile(int16_t x, int16_t y, int16_t z, int px, int py, int ground) {
-  Surface* buffer = z == HexTarget::normal ? &map_buffer_dc : z == HexTarget::range ? &range_buffer_dc : nullptr;
-  if (buffer == nullptr) return;
-  const Surface* sheet = nullptr;
-  if (z == HexTarget::normal) {
-    const bool seen = ComputerFlag(current_side) != 0 || SightOfHex(1, x, y) == 1;
-    sheet = seen ? &light_tile_dc[static_cast<size_t>(ground)] : &dark_tile_dc[static_cast<size_t>(ground)];
-  } else {
-    sheet = &RangeTileSheet(x, y, ground, false);
-  }
-  // A tile number past the sheet leaves the hex's black shape alone.
+// Layer 1: the terrain tile of `sheet`, through the hex mask, into `buffer`. A tile number past the sheet
+// leaves the hex's black shape alone.
+void DrawTerrainTile(Surface& buffer, const Surface& sheet, int16_t x, int16_t y, int px, int py) {
   int sx = 0, sy = 0;
-  if (!SheetCell(*sheet, tile_map(x, y), kTilesPerRow, hex_width, hex_height, sx, sy))
-    BitBlt(*buffer, px, py, hex_width, hex_height, hex_mask_dc, 0, 0, SRCAND);
+  if (!SheetCell(sheet, tile_map(x, y), kTilesPerRow, hex_width, hex_height, sx, sy))
+    BitBlt(buffer, px, py, hex_width, hex_height, hex_mask_dc, 0, 0, SRCAND);
   else
-    MaskedPaint(*buffer, px, py, hex_width, hex_height, hex_mask_dc, 0, 0, *sheet, sx, sy);
+    MaskedPaint(buffer, px, py, hex_width, hex_height, hex_mask_dc, 0, 0, sheet, sx, sy);
 }
 
 // Layer 2: the contour overlay, into both buffers.
@@ -405,12 +396,7 @@ void PrintRangeHex(int16_t x, int16_t y) {
   const int condition = HexGroundCondition(x, y);
   Surface& target = range_buffer_dc;
 
-  int sx = 0, sy = 0;
-  const Surface& sheet = RangeTileSheet(x, y, condition, true);
-  if (!SheetCell(sheet, tile_map(x, y), kTilesPerRow, hex_width, hex_height, sx, sy))
-    BitBlt(target, px, py, hex_width, hex_height, hex_mask_dc, 0, 0, SRCAND);
-  else
-    MaskedPaint(target, px, py, hex_width, hex_height, hex_mask_dc, 0, 0, sheet, sx, sy);
+  DrawTerrainTile(target, RangeTileSheet(x, y, condition), x, y, px, py);
   DrawContours(x, y, px, py);
   DrawBattleMarkers(x, y, px, py);
   DrawRangeControl(target, x, y, px, py);
@@ -442,6 +428,9 @@ UnitView UnitViewOfHex(int seen_now, int seen_copy, int computer, bool has_air, 
 }
 
 void PrintHex(int16_t x, int16_t y, int16_t z) {
+  // The range view has one picture however it comes to be drawn: whole, hex by hex as a unit is picked
+  // up, a strip at a time as it scrolls, or one hex as a unit walks; a redraw changes nothing of it.
+  if (z == HexTarget::range) return PrintRangeHex(x, y);
   if (x < 0 || y < 0 || x > map_max_x || y > map_max_y || !InsideTable(hex_pixel, x, y, 1)) return;
   int32_t px = 0, py = 0;
   HexBufferPosition(x, y, px, py);
@@ -453,7 +442,11 @@ void PrintHex(int16_t x, int16_t y, int16_t z) {
     ground = 0;
   const int ground_condition_here = HexGroundCondition(x, y);
 
-  DrawTerrainTile(x, y, z, px, py, ground_condition_here);
+  if (z == HexTarget::normal) {
+    const bool seen = ComputerFlag(current_side) != 0 || SightOfHex(1, x, y) == 1;
+    const size_t g = static_cast<size_t>(ground_condition_here);
+    DrawTerrainTile(map_buffer_dc, seen ? light_tile_dc[g] : dark_tile_dc[g], x, y, px, py);
+  }
   DrawContours(x, y, px, py);
   DrawBattleMarkers(x, y, px, py);
   if (draw_dc == nullptr) return;

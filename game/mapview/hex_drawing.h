@@ -13,12 +13,14 @@
 namespace HexTarget {
 enum : int16_t {
   normal = 0,  // the normal buffer: light where the side to move sees the hex, dark elsewhere
-  range = 1,   // the movement-range buffer: light within the current unit's reach, dark or red beyond it
+  range = 1,   // the movement-range view, drawn as PrintRangeHex draws it
 };
 }
 
-// Draws hex (x, y): the tile into the buffer named by z (HexTarget; any other value draws no tile),
-// contours and wrecks into both buffers, every other layer into draw_dc. A hex off the map draws nothing.
+// Draws hex (x, y): for the normal target the tile into the normal buffer, contours and wrecks into both
+// buffers, every other layer into draw_dc; for the range target the hex of the movement-range view
+// (PrintRangeHex); any other target draws no tile, the rest as for the normal one. A hex off the map
+// draws nothing.
 void PrintHex(int16_t x, int16_t y, int16_t z);
 
 // Draws hex (x, y) of the movement-range view, every layer into the movement-range buffer (contours and

@@ -439,20 +439,23 @@ void MainMapWindow::Putting_Unit_Down() {
     if (IsUnit(previous_unit) && F(previous_unit, UnitField::moves_used) > 0 && previous_unit != u)
       F(previous_unit, UnitField::moved) = 1;
     if (F(u, UnitField::moves_used) > 0) previous_unit = static_cast<int16_t>(u);
-    show_range_buffer = 0;
-    RedrawBuffers();
   }
 
-  // Closing steps, whether the unit moved or not.
+  // Closing steps, whether the unit moved or not. The unit's values are settled before the map is drawn,
+  // so that the map shows it as the move left it: a unit that has moved is marked as done firing.
   if (Naval_Transport == 1 && F(u, UnitField::clss) == kNavalTransport && IsUnit(F(u, UnitField::trans2))) {
     F(F(u, UnitField::trans2), UnitField::mapx) = F(u, UnitField::mapx);
     F(F(u, UnitField::trans2), UnitField::mapy) = F(u, UnitField::mapy);
   }
   if (F(u, UnitField::moved) == 1) F(u, UnitField::fired) = 9;
-  if (F(u, UnitField::moved) == 0) hilite_hexes(2);
   if (F(u, UnitField::moved) == 1) F(u, UnitField::spotted) = 0;
   if (F(u, UnitField::fuel) < 0) F(u, UnitField::fuel) = 0;
   if (F(u, UnitField::order) >= 11 && F(u, UnitField::order) <= 19) F(u, UnitField::order) = 0;
+  if (after_move) {
+    show_range_buffer = 0;
+    RedrawBuffers();
+  }
+  if (F(u, UnitField::moved) == 0) hilite_hexes(2);
   // The active unit's label shows what the move left it: its fuel, strength and entrenchment now.
   int16_t shown = static_cast<int16_t>(u);
   ShowActiveUnitLabel(shown);
@@ -509,10 +512,11 @@ void MainMapWindow::UndoMove() {
   Print_hex(left_x, left_y, 0);
   Print_hex(undo_x, undo_y, 0);
   Show_Stack(undo_x, undo_y);
+  // No unit is active after an undo: the map is drawn without a selection frame.
+  cur_unit = 0;
   show_range_buffer = 0;
   RedrawBuffers();
   BlitPic1();
-  cur_unit = 0;
 }
 
 void MainMapWindow::Set_Facing() {

@@ -357,11 +357,15 @@ namespace {
 // Word 14 of a unit's equipment copy: the radius of its spotting box.
 constexpr int kSpottingWord = 14;
 
+// A unit on the map: its status 0 or above (not carried, not waiting) and its hex on the map.
+bool StandsOnMap(int u) {
+  return Field(u, UnitField::status) >= 0 && OnMap(Field(u, UnitField::mapx), Field(u, UnitField::mapy));
+}
+
 // True for a live unit of the side to move: arrived, not destroyed, on the map.
 bool LiveUnitOfSideToMove(int u) {
   return Field(u, UnitField::side) == current_side && Field(u, UnitField::EnterTurn) <= turn &&
-         Field(u, UnitField::strength) > 0 && Field(u, UnitField::status) >= 0 &&
-         OnMap(Field(u, UnitField::mapx), Field(u, UnitField::mapy));
+         Field(u, UnitField::strength) > 0 && StandsOnMap(u);
 }
 
 // Mines and demolition charges: never spotted by the spotting boxes.
@@ -394,6 +398,26 @@ void SpotEveryUnit(int layer) {
 
 }  // namespace
 
+std::vector<SightPost> SightPostsOfSideToMove() {
+  std::vector<SightPost> posts;
+  for (int u = 1; u <= unit_count; ++u)
+    if (LiveUnitOfSideToMove(u))
+      posts.push_back({static_cast<int16_t>(u), static_cast<int16_t>(Field(u, UnitField::mapx)),
+                       static_cast<int16_t>(Field(u, UnitField::mapy)),
+                       static_cast<int16_t>(UnitEquipmentWord(u, kSpottingWord))});
+  return posts;
+}
+
+void MarkSpottedUnitsSeen() {
+  if (recon_map.Dimensions() != 3) return;
+  for (int u = 1; u <= unit_count; ++u) {
+    if (Field(u, UnitField::spotted) <= 0 || Field(u, UnitField::strength) <= 0 || !StandsOnMap(u)) continue;
+    const int x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy);
+    if (x > recon_map.Upper(2) || y > recon_map.Upper(3)) continue;
+    recon_map(0, x, y) = recon_map(1, x, y) = 1;
+  }
+}
+
 void CheckLinesOfSight(int16_t layer) {
   computer_busy = -1;
   spot_mark = 0;
@@ -424,11 +448,9 @@ void CheckLinesOfSight(int16_t layer) {
   };
   std::vector<Observer> observers;
   int widest = 0;
-  for (int u = 1; u <= unit_count; ++u) {
-    if (!LiveUnitOfSideToMove(u)) continue;
-    RevealAroundUnit(static_cast<int16_t>(u));
-    const int x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy);
-    const int r = UnitEquipmentWord(u, kSpottingWord);
+  for (const SightPost& post : SightPostsOfSideToMove()) {
+    RevealAroundUnit(post.unit);
+    const int x = post.x, y = post.y, r = post.radius;
     observers.push_back({x, y, r, std::max(0, x - r), std::min<int>(map_max_x, x + r), std::max(0, y - r),
                          std::min<int>(map_max_y, y + r)});
     widest = std::max(widest, r);

@@ -5,6 +5,7 @@
 // not drawn. Sight lines run straight between hex centres over the heights of the hexes between.
 
 #include <cstdint>
+#include <vector>
 
 // The widest spotting box the sight rules can use, in hexes either way from the unit: a box this wide
 // reaches across the largest map the map editor makes (2000 hexes a side) from any of its hexes, so a
@@ -20,6 +21,24 @@ extern int16_t los_hindrance;
 // the hexes it sees. A side played by a person, or any side when no person plays, ends with layer 0 a
 // copy of layer 1.
 void CheckLinesOfSight(int16_t layer);
+
+// A place the sight of the side to move is seen from: a live unit of current_side on the map, its hex
+// and the radius of its spotting box.
+struct SightPost {
+  int16_t unit = 0;
+  int16_t x = 0;
+  int16_t y = 0;
+  int16_t radius = 0;
+  bool operator==(const SightPost&) const = default;
+};
+// Where CheckLinesOfSight would look from now, in unit order: while this list stays the same, a rebuild
+// sees what the last one saw.
+std::vector<SightPost> SightPostsOfSideToMove();
+
+// A game opened from its file sees again where units were seen when it was saved: the hex of every unit
+// on the map whose `spotted` is above 0 becomes seen in both layers. A unit off the map (carried, on a
+// carrier's deck, waiting to come on) still names the hex where it left the map and sees nothing there.
+void MarkSpottedUnitsSeen();
 
 // Traces the line of sight from hex (x1, y1) to hex (x2, y2) and sets los_hindrance. While no phase runs
 // (computer_busy 0) the line is drawn on the map picture, and the map window's Label2 shows the range

@@ -512,6 +512,7 @@ void MainMapWindow::RunTurnLoop() {
       SetWarBetweenSides();
       if (left()) return;
       if (person || war_count > 0) CheckLinesOfSight(1);
+      const std::vector<SightPost> seen_from = SightPostsOfSideToMove();
       ReleaseCarrierDeckAircraft();
       ResetSideUnits();
       if (person) RaiseStandingOrderAlerts();
@@ -525,6 +526,13 @@ void MainMapWindow::RunTurnLoop() {
       ListFriendlyCarriers();
       RunLeaderPhase();
       if (left()) return;
+      // The side sees from where its units stand when its turn begins. The decks and the leader phase
+      // may have put units on the map or moved them since the sight was built (a broken unit falls
+      // back): the sight is built again from there, as a game saved now and opened again builds it.
+      if ((person || war_count > 0) && SightPostsOfSideToMove() != seen_from) {
+        CheckLinesOfSight(1);
+        BuildZoneOfControlMap();
+      }
       cur_unit = 0;
       // The labels of the unit the last side had in hand or under the mouse go with it.
       Label1->SetCaption("");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "game/commands/main_map_window.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
+#include "game/data/options_file.h"
+#include "game/data/pictures.h"
 #include "game/data/tables.h"
 #include "game/dialogs/confirmation_window.h"
 #include "game/dialogs/message_window.h"
@@ -78,16 +81,18 @@ class SaltCoastCommands : public testing::Test {
     const int x = unit_table(u, UnitField::mapx), y = unit_table(u, UnitField::mapy);
     return x >= view_left && x < view_left + view_columns && y >= view_top && y < view_top + view_rows;
   }
-  // The mean brightness of the pixels of hex (x, y)'s cell on the map picture, as the screen shows it.
-  static double Brightness(const Screenshot& shot, int x, int y) {
+  // How many pixels of hex (x, y)'s cell in `shot` show its terrain tile from the light sheet of its
+  // ground condition, as a hex is drawn that the side sees or that a unit in hand reaches.
+  static int LightTilePixels(const Screenshot& shot, int x, int y) {
     const int left = hex_pixel(x, y, 0) - view_left * column_step, top = hex_pixel(x, y, 1) - view_top * row_step;
-    double sum = 0;
-    for (int py = top; py < top + hex_height; ++py)
-      for (int px = left; px < left + hex_width; ++px) {
-        const int32_t colour = shot.Pixel(px, py);
-        sum += (colour & 0xFF) + ((colour >> 8) & 0xFF) + ((colour >> 16) & 0xFF);
-      }
-    return sum / (3.0 * hex_width * hex_height);
+    int ground = ground_condition;
+    if (Weather_Rules == 1) ground = weather_map(x, y) >> 3;
+    const Surface& light = light_tile_dc[static_cast<size_t>(std::clamp(ground, 0, 2))];
+    const int tile = tile_map(x, y), sx = hex_width * (tile % 16), sy = hex_height * (tile / 16);
+    int count = 0;
+    for (int dy = 0; dy < hex_height; ++dy)
+      for (int dx = 0; dx < hex_width; ++dx) count += shot.Pixel(left + dx, top + dy) == light.GetPixel(sx + dx, sy + dy);
+    return count;
   }
 
   TempGameFolder folder_;
@@ -193,10 +198,9 @@ TEST_F(SaltCoastCommands, TheAirLayerTheCommandChainAndTheBatteries) {
   const Screenshot lit = GrabScreen(*Form1->Picture1);
   const int bx = unit_table(staff, UnitField::mapx), by = unit_table(staff, UnitField::mapy);
   // The range view dims every hex but the lit ones: the staff's hex darkens, the guns' keeps its light.
-  const double guns_change = Brightness(lit, gx, gy) - Brightness(plain, gx, gy);
-  const double staff_change = Brightness(lit, bx, by) - Brightness(plain, bx, by);
-  EXPECT_LT(staff_change, -10.0);
-  EXPECT_GT(guns_change, staff_change + 8.0);
+  ASSERT_GT(LightTilePixels(plain, bx, by), 0);
+  EXPECT_EQ(LightTilePixels(lit, bx, by), 0);
+  EXPECT_GE(LightTilePixels(lit, gx, gy), LightTilePixels(plain, gx, gy));
 }
 
 }  // namespace

@@ -17,9 +17,12 @@
 #include "game/commands/deployment_window.h"
 #include "game/commands/game_messages.h"
 #include "game/commands/main_map_window.h"
+#include "game/commands/stack_panel.h"
+#include "game/data/hex_info_file.h"
 #include "game/data/instant_mode.h"
 #include "game/dialogs/confirmation_window.h"
 #include "game/dialogs/message_window.h"
+#include "game/mapview/map_view.h"
 #include "game/turns/history_log.h"
 #include "game/turns/waiting_units.h"
 #include "platform/forms/constants.h"
@@ -92,6 +95,34 @@ class DemoGame : public testing::Test {
     });
   }
   static void StartTurnOne() { CloseTheDeploymentAndStartTurnOne(); }
+  // Opens the demo battle `scenario` as two people play it at one computer (every side a person's, in
+  // instant mode): each side deploys and clicks "Finished", and the first move over the map starts
+  // turn 1.
+  void OpenHotSeat(const std::string& scenario) {
+    OpenAsPeoplePlay(scenario, [](Form& window) { HandEverySide(window, false); });
+  }
+  // The same for a person against the computer: the player control window is closed as it comes.
+  void OpenAgainstTheComputer(const std::string& scenario) { OpenAsPeoplePlay(scenario, nullptr); }
+  // Presses the left button over the middle of hex (x, y) of the map picture.
+  static void ClickHex(int x, int y) {
+    int32_t px = 0, py = 0;
+    HexPicturePosition(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
+    MouseDownOn(*Form1->Picture1, vbLeftButton, static_cast<float>(px + hex_width / 2),
+                static_cast<float>(py + hex_height / 2));
+  }
+  // Presses the left button over unit u's slot of the stack panel, which shows u's hex.
+  static void ClickUnitInPanel(int u) {
+    int slot = 0;
+    for (int s = 1; s <= stack_slot_units(0); ++s)
+      if (stack_slot_units(s) == u) slot = s;
+    ASSERT_GT(slot, 0) << "unit " << u << " in the panel";
+    MouseDownOn(*Form1->Picture4, vbLeftButton, static_cast<float>((slot - 1) * hex_width + 10), 10);
+  }
+  // Presses and releases button k of the button bar.
+  static void ClickButton(int k) {
+    MouseDownOn(*Form1->Label5[k], vbLeftButton, 5, 5);
+    MouseUpOn(*Form1->Label5[k], vbLeftButton, 5, 5);
+  }
   void TearDown() override {
     SetInstantMode(false);
     Sound_Effects = 0;
@@ -118,6 +149,17 @@ class DemoGame : public testing::Test {
       game.log.push_back(text.str());
     }
     return game;
+  }
+  // Opens `scenario` in instant mode with `player_control` answering the player control window (closed
+  // as it comes when null); each side a person plays deploys and clicks "Finished", and the first move
+  // over the map starts turn 1.
+  void OpenAsPeoplePlay(const std::string& scenario, std::function<void(Form&)> player_control) {
+    CopyDemoSounds(folder_.Path());
+    SetInstantMode(true);
+    OpenDemoBattle(folder_.Path(), scenario, false, std::move(player_control));
+    AnswerAsAPlayer();
+    for (int sides = 0; Form6.Loaded() && sides <= side_count; ++sides) ClickControl(*Form6->Label4);
+    MouseMoveOn(*Form1->Picture1, 300, 200);
   }
   // Forgets what the windows showed, and leaves the game, ready for another in the same test.
   void EndGame() {

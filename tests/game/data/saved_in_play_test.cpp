@@ -35,6 +35,7 @@
 #include "game/data/tables.h"
 #include "game/dialogs/confirmation_window.h"
 #include "game/dialogs/message_window.h"
+#include "game/fire/battle_markers.h"
 #include "game/fire/fire_resolution.h"
 #include "game/fire/unit_elimination.h"
 #include "game/movement/carrier_decks.h"
@@ -51,6 +52,7 @@
 #include "platform/runtime/random.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/game/data/demo_games.h"
+#include "tests/support/full_redraw.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -573,6 +575,54 @@ TEST_F(SavedInPlay, EveryStateOfPlayOpensAgain) {
     EndDemoGame();
     std::filesystem::remove_all(folder_ / "sav");
   }
+}
+
+// ---- What the map shows of a game opened again ------------------------------------------------------
+
+// The map drawn whole for views spread over the map: a view centred on each of nine hexes, the corners,
+// the middles of the edges and the middle of the map.
+std::vector<Screenshot> ViewsOverTheMap() {
+  std::vector<Screenshot> views;
+  for (int x : {0, map_max_x / 2, static_cast<int>(map_max_x)})
+    for (int y : {0, map_max_y / 2, static_cast<int>(map_max_y)}) {
+      Form1->Center_Hex(static_cast<int16_t>(x), static_cast<int16_t>(y));
+      views.push_back(FullRedrawOnScreen());
+    }
+  return views;
+}
+
+// The Salt Coast against the computer, saved at the start of turn 3 as a player saves it and opened
+// again: the map shows what it showed, view by view over the whole map, the units the side sees and no
+// others, and the same lit hexes. The dice are those under which units of Estrava fall back in its
+// leader phase, after the side's sight was first built: the side sees from where they now stand, as the
+// game opened again sees. The wrecks that fire left on the map are not part of a saved game, so the map
+// that was saved is looked at without them.
+TEST_F(SavedInPlay, TheSaltCoastOpensAgainShowingWhatItShowed) {
+  CopyDemoFiles(folder_.Path(), {"opt_set.txt"});
+  OpenAgainstTheComputer("salt_coast.scn");
+  ASSERT_EQ(turn, 1);
+  SeedRandom(15838);
+  CreateFolder(GamePath("\\sav"));
+  AnswerAsAPlayerWhoSaves();
+  SendKey(*Form1, 'E');
+  SendKey(*Form1, 'E');
+  ASSERT_EQ(turn, 3);
+  ASSERT_EQ(current_side, 1);
+  ASSERT_EQ(SideRecord.computer(2), 1) << "the computer plays the other side";
+  int fallen_back = 0;
+  for (int u = 1; u <= unit_count; ++u)
+    fallen_back += F(u, UnitField::side) == 1 && F(u, UnitField::status) == 0 && F(u, UnitField::moved) == 1;
+  ASSERT_GT(fallen_back, 0) << "no unit fell back as the turn began: these dice no longer show the case";
+  EXPECT_TRUE(ShowsAFullRedraw()) << "as the turn begins";
+  ClearBattleMarkers();
+  const std::vector<Screenshot> live = ViewsOverTheMap();
+  ASSERT_FALSE(SaveThroughTheSaveWindow("turn3").empty());
+  OpenFromTheStartWindow("turn3.sav");
+  ASSERT_TRUE(Form1.Loaded());
+  for (const std::string& fault : FaultsShown()) ADD_FAILURE() << fault;
+  EXPECT_TRUE(ShowsAFullRedraw()) << "as the game opens";
+  const std::vector<Screenshot> opened = ViewsOverTheMap();
+  for (size_t view = 0; view < live.size(); ++view) EXPECT_TRUE(SamePicture(opened[view], live[view])) << "view " << view;
 }
 
 // ---- The demo games saved at every side's end --------------------------------------------------------

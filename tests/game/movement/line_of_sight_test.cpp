@@ -165,6 +165,31 @@ TEST_F(LineOfSight, UnitReconSeesTheNeighboursAndMarksOnlyEnemyZones) {
 // units it spots, on rough worlds of hills, woods, heights, strong units and mines, up to the map's edges;
 // also with boxes wider than the fast trace's table and the map (the largest spotting value a file can
 // hold among them, which once sized that table).
+// A game opened again sees the hexes where its units were seen when it was saved: the hex of a spotted
+// unit on the map, in both layers. A unit off the map still names the hex where it left it (a rider
+// where it mounted, a reinforcement where it is to come on) and lights nothing there.
+TEST_F(LineOfSight, AnOpenedGameSeesWhereItsSpottedUnitsStand) {
+  struct Case { const char* what; int16_t status_, strength_, spotted_; uint8_t seen; } cases[] = {
+      {"spotted", 0, 5, 1, 1},
+      {"revealed by a unit that moved", 0, 5, 13, 1},
+      {"not spotted", 0, 5, 0, 0},
+      {"destroyed", 0, 0, 1, 0},
+      {"carried", -1, 5, 1, 0},
+      {"waiting to come on", -2, 5, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    PlaceTestUnit(2, 7, 3);
+    unit_table(2, UnitField::status) = c.status_;
+    unit_table(2, UnitField::strength) = c.strength_;
+    unit_table(2, UnitField::spotted) = c.spotted_;
+    MarkSpottedUnitsSeen();
+    EXPECT_EQ(recon_map(0, 7, 3), c.seen);
+    EXPECT_EQ(recon_map(1, 7, 3), c.seen);
+  }
+}
+
 TEST_F(LineOfSight, FastRebuildEqualsThePlainRule) {
   std::mt19937 random(99);
   auto roll = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };

@@ -61,36 +61,6 @@ class DemoTurns : public DemoGame {
   static std::string Banner(const std::string& side, int turn_number) {
     return scenario_title + "\rMarch  12,  1948\r" + side + "\r Turn #  " + std::to_string(turn_number);
   }
-  // Presses the left button over the middle of hex (x, y) of the map picture.
-  static void ClickHex(int x, int y) {
-    int32_t px = 0, py = 0;
-    HexPicturePosition(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
-    MouseDownOn(*Form1->Picture1, vbLeftButton, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
-  }
-  // Presses the left button over unit u's slot of the stack panel, which shows u's hex.
-  static void ClickUnitInPanel(int u) {
-    int slot = 0;
-    for (int s = 1; s <= stack_slot_units(0); ++s)
-      if (stack_slot_units(s) == u) slot = s;
-    ASSERT_GT(slot, 0) << "unit " << u << " in the panel";
-    MouseDownOn(*Form1->Picture4, vbLeftButton, static_cast<float>((slot - 1) * hex_width + 10), 10);
-  }
-  // Presses and releases button k of the button bar.
-  static void ClickButton(int k) {
-    MouseDownOn(*Form1->Label5[k], vbLeftButton, 5, 5);
-    MouseUpOn(*Form1->Label5[k], vbLeftButton, 5, 5);
-  }
-  // Opens the demo battle `scenario` as two people play it at one computer (every side a person's, in
-  // instant mode): each side deploys and clicks "Finished", and the first move over the map starts
-  // turn 1.
-  void OpenHotSeat(const std::string& scenario) {
-    CopyDemoSounds(folder_.Path());
-    SetInstantMode(true);
-    OpenDemoBattle(folder_.Path(), scenario, false, [](Form& window) { HandEverySide(window, false); });
-    AnswerAsAPlayer();
-    for (int sides = 0; Form6.Loaded() && sides <= side_count; ++sides) ClickControl(*Form6->Label4);
-    MouseMoveOn(*Form1->Picture1, 300, 200);
-  }
 };
 
 TEST_F(DemoTurns, TheSaltCoastFromTheDeploymentToTurnThree) {

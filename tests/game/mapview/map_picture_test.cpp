@@ -1,0 +1,178 @@
+// The main map shows one picture of a view however a person reached it: a unit picked up from the map or
+// the stack panel, put down, the move undone, a rider mounted and let down by the M key and by the mount
+// button, before and after its mount has moved. After each, the map picture is what a full redraw of the
+// same view draws, units, flags and marks included, pixel for pixel.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/commands/main_map_window.h"
+#include "game/data/game_state.h"
+#include "game/data/hex_info_file.h"
+#include "game/data/tables.h"
+#include "game/mapview/map_view.h"
+#include "platform/forms/test_hooks.h"
+#include "tests/game/data/demo_games.h"
+#include "tests/support/full_redraw.h"
+
+namespace {
+
+constexpr int kUndoButton = 1, kMountButton = 2;
+
+int16_t& F(int u, int field) { return unit_table(u, field); }
+
+// True when hex (x, y) lies wholly inside the map picture.
+bool InView(int x, int y) {
+  return x >= view_left && x < view_left + view_columns && y >= view_top && y < view_top + view_rows;
+}
+
+// A unit of the side to move standing in view, on the ground, free to move: the first by index. Not a
+// leader, whose pick marks its command chain on the map picture until the next redraw.
+int MovableUnitInView() {
+  constexpr int kLeader = 20;
+  for (int u = 1; u <= unit_count; ++u)
+    if (F(u, UnitField::side) == current_side && F(u, UnitField::clss) != kLeader && F(u, UnitField::status) == 0 && F(u, UnitField::strength) > 0 &&
+        F(u, UnitField::surface_or_air) == 0 && F(u, UnitField::moved) == 0 && F(u, UnitField::move_rate) >= 2 &&
+        ground_stack(F(u, UnitField::mapx), F(u, UnitField::mapy)) == u && InView(F(u, UnitField::mapx), F(u, UnitField::mapy)))
+      return u;
+  return 0;
+}
+
+// An empty hex in view that the unit picked up can reach, 2 or more steps away when it can.
+std::pair<int, int> EmptyHexInReach() {
+  std::pair<int, int> found{-1, -1};
+  for (int x = view_left; x < view_left + view_columns; ++x)
+    for (int y = view_top; y < view_top + view_rows; ++y)
+      if (x <= map_max_x && y <= map_max_y && maze(x, y) >= 1 && maze(x, y) <= range_limit && ground_stack(x, y) == 0 &&
+          air_stack(x, y) == 0 && (found.first < 0 || maze(x, y) > maze(found.first, found.second)))
+        found = {x, y};
+  return found;
+}
+
+// One thing a person does on the map, and what it must have done for the picture after it to mean
+// something.
+struct Step {
+  std::string what;
+  std::function<void()> act;
+  std::function<bool()> done;
+};
+
+class MapPicture : public DemoGame {
+ protected:
+  // Takes every step in turn; after each the map picture must be its view's full redraw (which the map
+  // shows from then on, so that each step is judged from a true picture).
+  void TakeSteps(const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      step.act();
+      if (HasFatalFailure()) return;
+      ASSERT_TRUE(step.done()) << "the step did not do what it says";
+      EXPECT_TRUE(ShowsAFullRedraw());
+    }
+  }
+  // The steps of a move: a unit of the side to move picked up from the map, put down on an empty hex in
+  // its reach, and the move undone.
+  std::vector<Step> PickPutDownAndUndo() {
+    return {
+        {"a unit picked up from the map",
+         [this] {
+           mover_ = MovableUnitInView();
+           ASSERT_GT(mover_, 0);
+           ClickHex(F(mover_, UnitField::mapx), F(mover_, UnitField::mapy));
+         },
+         [this] { return cur_unit == mover_ && show_range_buffer == -1; }},
+        {"put down in its reach",
+         [this] {
+           start_ = {F(mover_, UnitField::mapx), F(mover_, UnitField::mapy)};
+           const auto [x, y] = EmptyHexInReach();
+           ASSERT_GE(x, 0);
+           ClickHex(x, y);
+         },
+         [this] { return std::make_pair<int, int>(F(mover_, UnitField::mapx), F(mover_, UnitField::mapy)) != start_; }},
+        {"the move undone by the undo button", [] { ClickButton(kUndoButton); },
+         [this] {
+           return std::make_pair<int, int>(F(mover_, UnitField::mapx), F(mover_, UnitField::mapy)) == start_ &&
+                  show_range_buffer == 0;
+         }},
+    };
+  }
+  // The steps of a rider on foot and its mount (or vehicle) in one hex: the rider picked up in the stack
+  // panel, mounted and let down by the mount button while the mount has not moved, mounted by M and
+  // ridden to a hex in reach, let down by M, then mounted and let down by the button once the mount has
+  // moved.
+  std::vector<Step> MountAndDismount(int rider, int mount) {
+    auto rides = [rider, mount] { return F(mount, UnitField::trans2) == rider && F(rider, UnitField::status) < 0; };
+    auto walks = [rider, mount] { return F(mount, UnitField::trans2) == 0 && F(rider, UnitField::status) == 0; };
+    auto pick_rider = [this, rider] {
+      ClickHex(F(rider, UnitField::mapx), F(rider, UnitField::mapy));
+      ClickUnitInPanel(rider);
+    };
+    auto key = [] { SendKey(*Form1, 'M'); };
+    auto button = [] { ClickButton(kMountButton); };
+    return {
+        {"the rider picked up in the stack panel", pick_rider, [rider] { return cur_unit == rider; }},
+        {"mounted by the mount button", button, rides},
+        {"let down by the mount button", button, walks},
+        {"picked up again", pick_rider, [rider] { return cur_unit == rider; }},
+        {"mounted by M", key, rides},
+        {"ridden to a hex in reach",
+         [mount] {
+           ASSERT_EQ(cur_unit, mount);
+           const auto [x, y] = EmptyHexInReach();
+           ASSERT_GE(x, 0);
+           ClickHex(x, y);
+         },
+         [mount, rides] { return rides() && F(mount, UnitField::moved) != 0; }},
+        {"let down by M, the mount having moved", key, walks},
+        {"picked up after the ride", pick_rider, [rider] { return cur_unit == rider; }},
+        {"mounted by the mount button, the mount having moved", button, rides},
+        {"let down by the mount button, the mount having moved", button, walks},
+    };
+  }
+
+  int mover_ = 0;
+  std::pair<int, int> start_;
+};
+
+// Harrow Ridge hot-seat: Drusia's turn 1, a unit picked up, put down and the move undone (the range view
+// keeps its small flags of enemy ground and shows the leaders themselves); then Corvenia's Lancers and
+// their draft horses, mounted and let down by key and by button.
+TEST_F(MapPicture, HarrowRidgeShowsTheFullRedrawAfterEachCommand) {
+  OpenHotSeat("harrow_ridge.scn");
+  ASSERT_EQ(turn, 1);
+  ASSERT_EQ(current_side, 1);
+  TakeSteps(PickPutDownAndUndo());
+  if (HasFatalFailure()) return;
+  SendKey(*Form1, 'E');
+  ASSERT_EQ(current_side, 2);
+  const int lancers = UnitNamed("Corvenian Lancers"), horses = UnitNamed("Lancer Draft Horses");
+  Form1->Center_Hex(F(lancers, UnitField::mapx), F(lancers, UnitField::mapy));
+  Form1->RedrawBuffers();
+  TakeSteps(MountAndDismount(lancers, horses));
+}
+
+// The Salt Coast hot-seat: Estrava's turn 1, a unit picked up, put down and the move undone; then the 2nd
+// Estravan Rifles let down from their Expedition Trucks, and up and down again by key and by button.
+TEST_F(MapPicture, TheSaltCoastShowsTheFullRedrawAfterEachCommand) {
+  OpenHotSeat("salt_coast.scn");
+  ASSERT_EQ(turn, 1);
+  TakeSteps(PickPutDownAndUndo());
+  if (HasFatalFailure()) return;
+  const int rifles = UnitNamed("2nd Estravan Rifles"), trucks = UnitNamed("Expedition Trucks");
+  ASSERT_EQ(F(trucks, UnitField::trans2), rifles) << "the rifles open the battle aboard";
+  Form1->Center_Hex(F(trucks, UnitField::mapx), F(trucks, UnitField::mapy));
+  Form1->RedrawBuffers();
+  std::vector<Step> steps = {
+      {"the trucks picked up", [trucks] { ClickHex(F(trucks, UnitField::mapx), F(trucks, UnitField::mapy)); },
+       [trucks] { return cur_unit == trucks; }},
+      {"the rifles let down by M", [] { SendKey(*Form1, 'M'); },
+       [trucks, rifles] { return F(trucks, UnitField::trans2) == 0 && F(rifles, UnitField::status) == 0; }},
+  };
+  for (const Step& step : MountAndDismount(rifles, trucks)) steps.push_back(step);
+  TakeSteps(steps);
+}
+
+}  // namespace
