@@ -506,7 +506,9 @@ void WalkSavedGame(Io& io, SavedGame& g) {
   io.Value(g.Allied_Equipment_Purchase, "Allied_Equipment_Purchase");
   io.Value(g.Partisans, "Partisans");
   io.Value(g.scenario_type, "the scenario type");
-  Count(io, g.scenario_type, 0, 2, "the scenario type");
+  // Every value the item holds plays: those with no rules of their own as 1. The world's items follow
+  // only in a game of the world (2).
+  if constexpr (Io::kReading) g.scenario_type = PlayedScenarioType(g.scenario_type);
   io.Value(g.ai_experience_bonus, "the experience bonus");
   io.Table(g.terrain_map, "the terrain map", mx, my, kTerrainLayerMax);
   io.Table(n.veteran_pool_factors, "the veteran pools", nc);

@@ -38,6 +38,11 @@ std::string CheckedName(ReferenceReader& file, const std::string& what) {
 
 }  // namespace
 
+int16_t PlayedScenarioType(int value) {
+  constexpr int kDrawnExplosions = 10;
+  return static_cast<int16_t>(value == 0 || value == 1 || value == 2 || value == kDrawnExplosions ? value : 1);
+}
+
 ScenarioFile ReadScenarioFile(const std::string& path) {
   ReferenceReader file(path);
   ScenarioFile scenario;
@@ -53,8 +58,7 @@ ScenarioFile ReadScenarioFile(const std::string& path) {
   file.SkipLabel();
   scenario.politics_word = file.Text();
   file.SkipLabel();
-  // A battle (0), a scenario of the campaign maps (1) or the world (2): the saved game holds no other.
-  scenario.scenario_type = static_cast<int16_t>(file.Number("the scenario type", 0, 2));
+  scenario.scenario_type = PlayedScenarioType(file.Number("the scenario type", -32768, 32767));
   if (file.AtEnd()) return scenario;
   scenario.has_equipment_set = true;
   scenario.equipment_set = CheckedName(file, "the equipment set");

@@ -29,12 +29,17 @@ struct ScenarioFile {
   std::string ground_word;         // item 7: "dry", "muddy", "frozen"
   std::string zone_word;           // item 9: "desert", "moderate", "arctic", "tropical", "variable"
   std::string politics_word;       // item 11: "true" turns politics on
-  int16_t scenario_type = 0;       // item 13
+  int16_t scenario_type = 0;       // item 13, as the game plays it (PlayedScenarioType)
   bool has_equipment_set = false;  // item 14 is present
   std::string equipment_set;       // item 14
   bool has_hex_scale = false;      // items 15 ("hex_scale") and 16 are present
   int16_t hex_scale = 0;           // item 16
 };
+
+// The scenario type a game plays by, from the value a scenario file or saved game holds: 0 (a battle), 1
+// (a scenario of the campaign maps), 2 (the world) and 10 (a campaign-map scenario whose explosions are
+// drawn as rings of fire) stand as they are; any other value plays as 1.
+int16_t PlayedScenarioType(int value);
 
 // Reads a scenario file. A file of fewer than 13 items, a number item that is no number or does not
 // fit, or a name (map, picture, order of battle, equipment set) that would lead outside the program

@@ -373,9 +373,11 @@ bool StartWindow::OpenSavedGame() {
   ShowMessageLine("Loading Saved Game");
   Label3->Refresh();
   LoadSavedGame(CheckedGamePath("\\sav\\" + start_list_file, "the start window's list"));
-  if (current_side > side_count) {
-    // The numbered save made between two turns, when every side had moved (a game the computer plays
-    // alone): no side is to move, and the game goes on to the new turn as it went on from there.
+  if (current_side > side_count || (current_side < 1 && turn >= 1)) {
+    // A save made while no side was to move: the numbered one made between two turns, when every side
+    // had moved (a game the computer plays alone), or the neutral side's own, made as turn 1 began. The
+    // game goes on from there as the turn loop went on when it was written, to the next side's turn;
+    // left waiting, no command of the map would answer.
     Label3->SetVisible(false);
     EndTheOpenedTurn();
     return true;

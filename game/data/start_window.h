@@ -109,8 +109,8 @@ class StartWindow : public Form {
   // Starts the chosen scenario up to its deployment (ended at once when the computer plays every side);
   // false when it stopped (a world without its file, a scenario that could not be read).
   bool OpenScenario();
-  // Opens the chosen saved game where it was left; the save made between two turns goes on to the new
-  // turn.
+  // Opens the chosen saved game where it was left; a save made while no side was to move (between two
+  // turns, or the neutral side's as turn 1 began) goes on to the next side's turn.
   bool OpenSavedGame();
   // Ends the turn of the game just read at once, and play goes on with the next side.
   void EndTheOpenedTurn();

@@ -403,7 +403,9 @@ void MainMapWindow::RunTurnLoop() {
     for (;;) {
       // ---- End of the side that has moved ----
       // A game opened from the save made between two turns (every side has moved, and the side to move
-      // stands past the last) has ended its sides already: it goes on at the passage to the new turn.
+      // stands past the last) has ended its sides already: it goes on at the passage to the new turn. The
+      // neutral side (0, to move only as turn 1 begins, and in the save made then) passes the steps of a
+      // side's end, of which only the save is its own.
       const bool a_side_has_moved = current_side <= side_count;
       if (turn > 1 && a_side_has_moved) {
         if (const int16_t winner = SoleSideWithStrength(); winner != 0) {

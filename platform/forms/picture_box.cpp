@@ -5,6 +5,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/internal/peer.h"
+#include "platform/forms/internal/test_hook_state.h"
 
 namespace {
 // The inner area that shows the image and holds contained controls.
@@ -66,7 +67,10 @@ void PictureBox::SetBorderStyle(int style) {
 }
 int PictureBox::ScaleWidth() const { return Peer().widget->contentsRect().width(); }
 int PictureBox::ScaleHeight() const { return Peer().widget->contentsRect().height(); }
-void PictureBox::Refresh() { RepaintNow(Peer().content); }
+void PictureBox::Refresh() {
+  RepaintNow(Peer().content);
+  NotePictureRefreshed(*this);
+}
 
 void PictureBox::Restyle() {
   Control::Restyle();

@@ -38,6 +38,7 @@ std::deque<std::pair<int, int>> cursor_positions;
 std::vector<ShownBox> shown_boxes;
 std::function<void(Form&)> modal_hook;
 std::function<Menu*(Menu&)> popup_choice;
+std::function<void(PictureBox&)> picture_refreshed;
 
 template <class T>
 bool Take(std::deque<T>& queue, T& answer) {
@@ -157,6 +158,9 @@ bool TakeCursorPosition(int& x, int& y) {
   return true;
 }
 Menu* ChoosePopupItem(Menu& menu) { return popup_choice ? popup_choice(menu) : nullptr; }
+void NotePictureRefreshed(PictureBox& picture) {
+  if (picture_refreshed) picture_refreshed(picture);
+}
 void RunModalShownHook(Form& form) {
   if (modal_hook) modal_hook(form);
 }
@@ -176,6 +180,7 @@ void ScriptCursorPositions(const std::vector<std::pair<int, int>>& positions) {
 const std::vector<ShownBox>& ShownBoxes() { return shown_boxes; }
 void OnModalShown(std::function<void(Form&)> hook) { modal_hook = std::move(hook); }
 void OnPopupMenu(std::function<Menu*(Menu&)> choose) { popup_choice = std::move(choose); }
+void OnPictureRefreshed(std::function<void(PictureBox&)> hook) { picture_refreshed = std::move(hook); }
 
 void UseInstantWaitsAndSeed(uint64_t seed) {
   SetInstantWaits(true);
@@ -190,6 +195,7 @@ void ResetTestHooks() {
   shown_boxes.clear();
   modal_hook = nullptr;
   popup_choice = nullptr;
+  picture_refreshed = nullptr;
   CheckNotedTexts();  // the windows as they were left, before they go
   for (Form* form : LoadedForms()) form->Unload();
   DeleteUnloadedFormsNow();

@@ -12,6 +12,7 @@ class Control;
 class Form;
 class ListBox;
 class Menu;
+class PictureBox;
 class ScrollBar;
 
 // A message box, input box or file dialog as it was shown, with the answer it gave.
@@ -35,6 +36,9 @@ void ScriptFileDialogAnswers(const std::vector<std::string>& answers);
 const std::vector<ShownBox>& ShownBoxes();
 // Runs `hook` on each modal window once it shows; a window still open after it is hidden.
 void OnModalShown(std::function<void(Form&)> hook);
+// Runs `hook` each time a picture box repaints at once (its Refresh), once the repaint shows: what a
+// person sees between the steps of an animation (null stops it).
+void OnPictureRefreshed(std::function<void(PictureBox&)> hook);
 // Chooses the item picked when a popup menu shows (null dismisses it).
 void OnPopupMenu(std::function<Menu*(Menu&)> choose);
 // Queues the screen positions (pixels) that the next reads of the pointer's place give, in order; with

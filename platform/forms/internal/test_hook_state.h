@@ -6,6 +6,7 @@
 #include "platform/forms/test_hooks.h"
 
 class Menu;
+class PictureBox;
 
 // The next scripted message-box answer; false when the script is used up.
 bool TakeMsgBoxAnswer(int& answer);
@@ -17,5 +18,7 @@ bool TakeFileDialogAnswer(std::string& answer);
 void RecordShownBox(const ShownBox& box);
 // The next scripted pointer position on the screen; false when the script is used up.
 bool TakeCursorPosition(int& x, int& y);
+// Tells the test watching picture repaints that `picture` has just repainted at once.
+void NotePictureRefreshed(PictureBox& picture);
 // The item a test picks from a popup menu, or null to dismiss it.
 Menu* ChoosePopupItem(Menu& menu);

@@ -1004,6 +1004,30 @@ TEST_F(DemoSave, ValuesTheRulesGiveAMeaningAreKept) {
   EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().back().prompt;
 }
 
+// Every scenario type the item can hold opens: a battle (0), the campaign maps (1) and the campaign maps
+// with drawn explosions (10) as they stand, any other value as the campaign maps. (The world, 2, brings
+// items of its own that this battle's save has not.)
+TEST_F(DemoSave, EveryScenarioTypeTheItemHoldsOpens) {
+  const std::string original = folder_.Read(kDemoSave);
+  const size_t type_at = SavedGameLayout(original, kDemoMapMaxX, kDemoMapMaxY, last_class_index).Start(89);
+  struct Case {
+    int16_t held, played;
+  };
+  for (const Case c : {Case{0, 0}, {1, 1}, {10, 10}, {3, 1}, {9, 1}, {-1, 1}, {32767, 1}, {-32768, 1}}) {
+    SCOPED_TRACE(c.held);
+    std::string bytes = original;
+    bytes.replace(type_at, 2, Int16Bytes(c.held));
+    folder_.Write("sav/typed.sav", bytes);
+    Open("typed.sav");
+    ASSERT_TRUE(Form1.Loaded());
+    EXPECT_EQ(scenario_type, c.played);
+    for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << box.prompt;
+    Form1->Unload();
+    CloseAllFiles();
+    ShowStartWindowAtFirstStart();
+  }
+}
+
 // A saved game opened at a fresh start shows its own map's hex names, and makes no name files of
 // another map.
 TEST_F(DemoSave, ASavedGameOpensWithItsOwnMapsHexNames) {

@@ -2,10 +2,12 @@
 // by a hit and its side's next leader phase, riders mounted and let down, a unit aboard a train, the
 // cargo of a freighter and of a transport plane, a freighter and a transport plane destroyed with their
 // cargo, a land unit at sea when the battle opened, aircraft on a carrier's deck, a leader killed, a
-// reinforcement still waiting, a side broken, a game past its last turn - is saved as a player saves it
-// (SAVE, YES, Save) and opened again from the start window's list of saved games with every table as it
-// was saved, and from its list of e-mail turns; and the seeded demo games, played hot-seat and by the
-// computer alone, are saved and opened again at every side's end.
+// reinforcement due this turn and still waiting for its side, a side broken, a game past its last turn, a
+// fire mission's rings of fire in a scenario of type 10 - is saved as a player saves it (SAVE, YES, Save)
+// and opened again from the start window's list of saved games with every table as it was saved, and
+// from its list of e-mail turns; the seeded demo games, played hot-seat and by the computer alone, are
+// saved and opened again at every side's end; and every save a game writes by itself opens into a game
+// that goes on.
 
 #include <gtest/gtest.h>
 
@@ -35,7 +37,9 @@
 #include "game/data/tables.h"
 #include "game/dialogs/confirmation_window.h"
 #include "game/dialogs/message_window.h"
+#include "game/dialogs/player_control_window.h"
 #include "game/fire/battle_markers.h"
+#include "game/fire/fire_effects.h"
 #include "game/fire/fire_resolution.h"
 #include "game/fire/unit_elimination.h"
 #include "game/movement/carrier_decks.h"
@@ -44,8 +48,10 @@
 #include "game/movement/map_facts.h"
 #include "game/movement/mounting.h"
 #include "game/purchase/new_unit_placement.h"
+#include "game/turns/turn_cycle.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/label.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
@@ -57,7 +63,7 @@
 
 namespace {
 
-constexpr int kSaveButton = 12;
+constexpr int kSaveButton = 12, kEndTurnButton = 25;
 constexpr int kIconWord = 23, kMoveRateWord = 17;
 
 int16_t& F(int u, int field) { return unit_table(u, field); }
@@ -117,6 +123,19 @@ void ExpectTheTablesOf(const std::string& path, const std::string& bytes) {
   EXPECT_EQ(open.turn, saved.turn);
   EXPECT_EQ(open.current_side, saved.current_side);
   EXPECT_EQ(FirstDifference(EncodeSavedGame(open), EncodeSavedGame(saved)), "");
+}
+
+// Where the games two saved files hold differ ("" when they hold the same game), less what an opening
+// works out afresh; `path` names the file in a message.
+std::string DifferenceOfGames(const std::string& path, const std::string& a, const std::string& b) {
+  try {
+    SavedGame first = Decoded(path, a), second = Decoded(path, b);
+    LeaveOutWhatTheOpeningWorksOut(first);
+    LeaveOutWhatTheOpeningWorksOut(second);
+    return FirstDifference(EncodeSavedGame(first), EncodeSavedGame(second));
+  } catch (const std::exception& error) {
+    return error.what();
+  }
 }
 
 // The boxes shown that tell of a file refused, a save that failed, or units the validation of the units
@@ -180,12 +199,13 @@ class SavedInPlay : public DemoGame {
   }
 
   // Leaves the game and, at a fresh start of the program, opens `file` of "\sav\" from the start
-  // window's list of saved games (" Saved") or of e-mail turns (" Email Moves"), as a player does.
-  void OpenFromTheStartWindow(const std::string& file) {
+  // window's list of saved games (" Saved") or of e-mail turns (" Email Moves"), as a player does;
+  // `also` sees each window that waits from then on.
+  void OpenFromTheStartWindow(const std::string& file, std::function<void()> also = nullptr) {
     if (Form1.Loaded()) Form1->Unload();
     CloseAllFiles();
     ShowStartWindowAtFirstStart();
-    AnswerAsAPlayerWhoSaves();
+    AnswerAsAPlayerWhoSaves(std::move(also));
     OpenFromTheStartWindowList(file);
   }
 
@@ -369,6 +389,62 @@ std::function<void()> SinkWithItsCargo(int transport, int cargo, int firer) {
   };
 }
 
+// The Salt Coast as a scenario of type 10, whose explosions are drawn as rings of fire:
+// "salt_coast_rings.scn" in the game folder `folder`, on the Salt Coast's own map and order of battle.
+void WriteSaltCoastOfType10(const std::string& folder) {
+  const std::string from = DemoFolder() + "/scenario/salt_coast.", to = folder + "/scenario/salt_coast_rings.";
+  std::string scenario = FileText(from + "scn");
+  const std::string battle = "\"Scenarion type\",0";
+  const size_t type = scenario.find(battle);
+  ASSERT_NE(type, std::string::npos);
+  scenario.replace(type, battle.size(), "\"Scenarion type\",10");
+  WriteFileText(to + "scn", scenario);
+  for (const char* companion : {"txt", "hcd", "spr", "ppt"}) WriteFileText(to + companion, FileText(from + companion));
+}
+
+// True when `colour` (0x00BBGGRR) is that of ring `ring` (1 to 5) of the drawn explosion: two components
+// full and one, or all three, within the ring's shade, which darkens by 50 a ring outward.
+bool IsRingOfFire(int32_t colour, int ring) {
+  const int r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
+  auto shade = [ring](int c) { return c >= 255 - 50 * ring && c <= 305 - 50 * ring; };
+  return (r == 255 && g == 255 && shade(b)) || (r == 255 && b == 255 && shade(g)) ||
+         (g == 255 && b == 255 && shade(r)) || (shade(r) && shade(g) && shade(b));
+}
+
+// The Alvoran field guns are ordered to fire for effect on Korrin's hex, observed by the 1st Estravan
+// Rifles from the hex beside it; the two sides end their turns, and the mission lands as the expedition's
+// second turn begins. True when the map showed, at the centre of Korrin's hex, the five rings of the drawn
+// explosion one after another.
+bool FireMissionDrawnAsRings() {
+  const int guns = UnitNamed("Alvoran Field Guns"), spotter = UnitNamed("1st Estravan Rifles");
+  const int korrin = UnitNamed("Korrin Grenadiers");
+  const int16_t tx = F(korrin, UnitField::mapx), ty = F(korrin, UnitField::mapy);
+  UnlinkUnitFromHex(static_cast<int16_t>(spotter));
+  PlaceUnitInHex(tx, static_cast<int16_t>(ty + 1), static_cast<int16_t>(spotter));
+  F(guns, UnitField::order) = 41;
+  F(guns, UnitField::spotter) = static_cast<int16_t>(spotter);
+  F(guns, UnitField::order_x) = tx;
+  F(guns, UnitField::order_y) = ty;
+  // The colour at the hex's centre each time the map picture is shown anew.
+  std::vector<int32_t> shown;
+  OnPictureRefreshed([&](PictureBox& picture) {
+    if (!Form1.Loaded() || &picture != Form1->Picture1) return;
+    int32_t px = 0, py = 0;
+    HexCentreOnPicture(tx, ty, px, py);
+    shown.push_back(picture.Image().GetPixel(px, py));
+  });
+  for (int ends = 0; ends < 2 && Form1.Loaded(); ++ends) SendKey(*Form1, 'E');
+  OnPictureRefreshed(nullptr);
+  EXPECT_EQ(turn, 2);
+  EXPECT_EQ(F(guns, UnitField::fired), 1) << "the mission landed";
+  for (size_t first = 0; first + 5 <= shown.size(); ++first) {
+    bool rings = true;
+    for (int ring = 1; ring <= 5 && rings; ++ring) rings = IsRingOfFire(shown[first + ring - 1], ring);
+    if (rings) return true;
+  }
+  return false;
+}
+
 // One state of play: the battle it is reached in, the rules that reach it from the battle's turn 1
 // (hot-seat, side 1 to move) and what must hold of it, when it is saved and once it is open again.
 struct PlayState {
@@ -376,6 +452,7 @@ struct PlayState {
   const char* battle;
   std::function<std::function<void()>()> reach;  // returns the check of the state
   std::function<void(const std::string&)> make_battle = nullptr;  // writes the battle into the game folder
+  std::function<void()> once_the_turn_ends = nullptr;  // what holds once the e-mail turn's side has ended
 };
 
 const std::vector<PlayState>& PlayStates() {
@@ -514,13 +591,26 @@ const std::vector<PlayState>& PlayStates() {
            EXPECT_FALSE(InChain(ground_stack(F(brask, UnitField::mapx), F(brask, UnitField::mapy)), brask));
          });
        }},
-      {"a reinforcement still waiting", "salt_coast.scn",
+      // The Drusian heavy tanks are due in turn 2, and come on as their side's turn begins: saved in the
+      // expedition's turn 2, they still wait; once the expedition's turn ends they are on the map.
+      {"a reinforcement due this turn, still waiting for its side", "salt_coast.scn",
        [] {
-         const int reserve = UnitNamed("Estravan Reserve");
+         const int heavies = UnitNamed("Drusian Heavy Tanks");
+         EXPECT_EQ(F(heavies, UnitField::EnterTurn), 2);
+         for (int ends = 0; ends < 2 && Form1.Loaded(); ++ends) SendKey(*Form1, 'E');
          return std::function<void()>([=] {
-           EXPECT_EQ(F(reserve, UnitField::status), -2);
-           EXPECT_GT(F(reserve, UnitField::EnterTurn), turn);
+           EXPECT_EQ(turn, 2);
+           EXPECT_EQ(current_side, 1);
+           EXPECT_EQ(F(heavies, UnitField::status), -2);
+           EXPECT_EQ(F(heavies, UnitField::EnterTurn), 2);
          });
+       },
+       nullptr,
+       [] {
+         const int heavies = UnitNamed("Drusian Heavy Tanks");
+         EXPECT_EQ(current_side, 2);
+         EXPECT_EQ(F(heavies, UnitField::status), 0) << "the tanks came on";
+         EXPECT_TRUE(InChain(ground_stack(F(heavies, UnitField::mapx), F(heavies, UnitField::mapy)), heavies));
        }},
       // The coast command has lost far more than it has left: at the start of its second turn it breaks,
       // its units go, and the expedition is left alone on the field.
@@ -547,6 +637,15 @@ const std::vector<PlayState>& PlayStates() {
            EXPECT_EQ(current_side, 1);
          });
        }},
+      {"a fire mission's rings of fire in a scenario of type 10", "salt_coast_rings.scn",
+       [] {
+         const bool rings = FireMissionDrawnAsRings();
+         return std::function<void()>([rings] {
+           EXPECT_EQ(scenario_type, 10);
+           EXPECT_TRUE(rings) << "the mission's explosion drawn as five rings of fire";
+         });
+       },
+       WriteSaltCoastOfType10},
   };
   return states;
 }
@@ -572,6 +671,10 @@ TEST_F(SavedInPlay, EveryStateOfPlayOpensAgain) {
     WriteWholeFile(GamePath("\\sav\\state.eml"), bytes);
     OpenFromTheStartWindow("state.eml");
     for (const std::string& fault : FaultsShown()) ADD_FAILURE() << "e-mail turn: " << fault;
+    if (state.once_the_turn_ends) {
+      EXPECT_TRUE(Form1.Loaded());
+      if (Form1.Loaded()) state.once_the_turn_ends();
+    }
     EndDemoGame();
     std::filesystem::remove_all(folder_ / "sav");
   }
@@ -653,7 +756,10 @@ TEST_F(SavedInPlay, HotSeatGamesOpenAgainAtEverySidesEnd) {
 // Every battle played by the computer on every side from one seed, with the demo folder's options and
 // the automatic saves on: each save made at a side's end is read back whole by the saved-game reader as
 // soon as it is written, and the last save of each name opens from the start window with the tables it
-// holds. The save made between two turns (every side has moved) opens and goes on to the next turn.
+// holds. The saves made while no side was to move - the neutral side's as turn 1 began, and the one
+// between two turns when every side had moved - open and go on at once: opened from a copy, each first
+// writes itself again under its own name with the tables it was saved with, and the game goes on to the
+// next turn.
 class ComputerGameSaved : public SavedInPlay, public testing::WithParamInterface<const char*> {};
 
 TEST_P(ComputerGameSaved, OpensAgainAtEverySidesEnd) {
@@ -693,28 +799,192 @@ TEST_P(ComputerGameSaved, OpensAgainAtEverySidesEnd) {
   read_new_saves();
   EXPECT_GE(reads, turn) << "a save at every side's end";
   for (const std::string& fault : FaultsShown()) ADD_FAILURE() << fault;
-  bool between_turns = false;
+  bool between_turns = false, neutral = false;
   for (const auto& [file, bytes] : last) {
     SCOPED_TRACE(file);
     const std::string path = GamePath("\\sav\\" + file);
-    WriteWholeFile(path, bytes);
     const SavedGame saved = Decoded(path, bytes);
-    OpenFromTheStartWindow(file);
-    for (const std::string& fault : FaultsShown()) ADD_FAILURE() << fault;
-    if (saved.current_side > saved.side_count) {
-      between_turns = true;
-      EXPECT_TRUE(!Form1.Loaded() || turn > saved.turn) << "the next turn is played";
+    if (saved.current_side >= 1 && saved.current_side <= saved.side_count) {
+      WriteWholeFile(path, bytes);
+      OpenFromTheStartWindow(file);
+      for (const std::string& fault : FaultsShown()) ADD_FAILURE() << fault;
+      ASSERT_TRUE(Form1.Loaded());
+      ExpectTheTablesOf(path, bytes);
       continue;
     }
-    ASSERT_TRUE(Form1.Loaded());
-    ExpectTheTablesOf(path, bytes);
+    between_turns = between_turns || saved.current_side > saved.side_count;
+    neutral = neutral || saved.current_side < 1;
+    // The save the game writes again as it goes on, caught at the first window or computer step after it.
+    DeleteFile(path);
+    const std::string copy = GamePath("\\sav\\opened.sav");
+    WriteWholeFile(copy, bytes);
+    std::string written;
+    auto catch_written = [&] {
+      if (written.empty() && FileExists(path)) written = ReadWholeFile(path);
+    };
+    RecordAiSteps(true);
+    OnAiStepNoted([&](const std::string&) { catch_written(); });
+    OpenFromTheStartWindow("opened.sav", catch_written);
+    RecordAiSteps(false);
+    catch_written();
+    DeleteFile(copy);
+    for (const std::string& fault : FaultsShown()) ADD_FAILURE() << fault;
+    EXPECT_FALSE(written.empty()) << "the game went on, and saved itself first";
+    if (!written.empty()) {
+      EXPECT_EQ(DifferenceOfGames(path, written, bytes), "");
+    }
+    EXPECT_TRUE(!Form1.Loaded() || turn > saved.turn) << "the next turn is played";
   }
   EXPECT_TRUE(between_turns) << "a save between two turns";
+  EXPECT_TRUE(neutral) << "the neutral side's save";
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoBattles, ComputerGameSaved,
                          testing::Values("salt_coast.scn", "salt_coast_beachhead.scn", "velm_crossing.scn",
                                          "velmarch_occupation.scn", "harrow_ridge.scn"),
                          DemoBattleTestName);
+
+// ---- The saves a game writes by itself ----------------------------------------------------------------
+
+// Answers the player control window: the expedition (side 1) and the coast command (side 2) each to a
+// person ("Human") or to the computer ("AI"), then "Done". Any other window is closed.
+void HandTheSides(Form& window, bool expedition_to_the_computer, bool coast_to_the_computer) {
+  auto* control = dynamic_cast<PlayerControlWindow*>(&window);
+  if (!control) {
+    window.Unload();
+    return;
+  }
+  for (int row = 0; row < control->List1->ListCount(); ++row) {
+    SelectListItem(*control->List1, row);
+    const bool computer = row == 0 ? expedition_to_the_computer : coast_to_the_computer;
+    ClickControl(*control->Label2[computer ? 1 : 0]);
+  }
+  ClickControl(*control->Label4);
+}
+
+// Who plays the Salt Coast's two sides.
+struct Players {
+  const char* name;
+  bool expedition_to_the_computer, coast_to_the_computer;
+};
+
+// A save the game wrote by itself, as it stood when written.
+struct WrittenSave {
+  const Players* players;  // how the game was played
+  std::string file;        // its name in "\sav\"
+  std::string bytes;
+};
+
+// The Salt Coast with "Auto Save ON", played hot-seat, against the computer (the coast command the
+// computer's) and by the computer alone (until a person takes the expedition over at the AI options
+// window that ends turn 1), into turn 2: every save it writes by itself - each side's own at the start and
+// end of its turn, the neutral side's as turn 1 begins, the numbered one between two turns - opens from
+// the start window into a game that goes on. A side a person plays waits for them; a side the computer
+// plays waits for END, whose question says the computer finishes its moves; the neutral side's turn and
+// the turn's end run on by themselves. Then one End Turn, as a person gives it: the side to move is one a
+// person plays, later than the one opened. The neutral side's save, where a person plays the expedition,
+// goes on to the expedition's first turn as the first game went on: the save written as that turn begins
+// is the one the first game wrote there, nothing of the turn's beginning lost or played twice.
+TEST_F(SavedInPlay, EverySaveAGameWritesOpensIntoAGameThatGoesOn) {
+  const Players games[] = {{"hot-seat", false, false}, {"against the computer", false, true},
+                           {"the computer alone", true, true}};
+  // At an AI options window in play, a person takes the expedition over.
+  auto take_the_expedition = [](Form& form) {
+    if (!dynamic_cast<PlayerControlWindow*>(&form)) return false;
+    HandTheSides(form, false, true);
+    return true;
+  };
+  std::vector<WrittenSave> saves;
+  for (const Players& game : games) {
+    SCOPED_TRACE(game.name);
+    CopyDemoFiles(folder_.Path(), {"opt_set.txt"});
+    OpenDemoBattle(folder_.Path(), "salt_coast.scn", false, [&game](Form& window) {
+      HandTheSides(window, game.expedition_to_the_computer, game.coast_to_the_computer);
+    });
+    ASSERT_TRUE(Form1.Loaded());
+    CreateFolder(GamePath("\\sav"));
+    AutoSave = 1;
+    std::map<std::string, std::string> seen;
+    auto note_new_saves = [&] {
+      for (const std::string& file : ListFiles(GamePath("\\sav"), "*.sav")) {
+        const std::string bytes = ReadWholeFile(GamePath("\\sav\\" + file));
+        if (seen[file] == bytes) continue;
+        seen[file] = bytes;
+        saves.push_back({&game, file, bytes});
+      }
+    };
+    AnswerAsAPlayer([&](Form& form) {
+      note_new_saves();
+      return take_the_expedition(form);
+    });
+    RecordAiSteps(true);
+    OnAiStepNoted([&](const std::string&) { note_new_saves(); });
+    for (int sides = 0; Form6.Loaded() && sides <= side_count; ++sides) ClickControl(*Form6->Label4);
+    MouseMoveOn(*Form1->Picture1, 300, 200);
+    note_new_saves();
+    for (int ends = 0; Form1.Loaded() && turn == 1 && ends < 2; ++ends) {
+      SendKey(*Form1, 'E');
+      note_new_saves();
+    }
+    RecordAiSteps(false);
+    EXPECT_EQ(turn, 2);
+    EXPECT_EQ(current_side, 1);
+    EndDemoGame();
+    std::filesystem::remove_all(folder_ / "sav");
+  }
+  bool neutral = false, between_turns = false, computer_waits = false;
+  for (const WrittenSave& save : saves) {
+    ShowStartWindowAtFirstStart();
+    const std::string path = GamePath("\\sav\\" + save.file);
+    const SavedGame saved = Decoded(path, save.bytes);
+    SCOPED_TRACE(std::string(save.players->name) + ": " + save.file + ", turn " + std::to_string(saved.turn) + ", side " +
+                 std::to_string(saved.current_side));
+    neutral = neutral || saved.current_side == 0;
+    between_turns = between_turns || saved.current_side > saved.side_count;
+    CreateFolder(GamePath("\\sav"));
+    WriteWholeFile(path, save.bytes);
+    AnswerAsAPlayer(take_the_expedition);
+    OpenFromTheStartWindowList(save.file);
+    for (const std::string& fault : FaultsShown()) ADD_FAILURE() << fault;
+    ASSERT_TRUE(Form1.Loaded());
+    ASSERT_GE(current_side, 1) << "a side is to move";
+    ASSERT_LE(current_side, side_count) << "a side is to move";
+    const std::pair<int, int> opened(turn, current_side), at_saving(saved.turn, saved.current_side);
+    if (saved.current_side >= 1 && saved.current_side <= saved.side_count) {
+      EXPECT_EQ(opened, at_saving);
+    } else {
+      EXPECT_GT(opened, at_saving) << "the game went on by itself";
+    }
+    const bool computer_to_move = !SidePlayedByPerson(current_side);
+    computer_waits = computer_waits || computer_to_move;
+    if (saved.current_side == 0 && !save.players->expedition_to_the_computer) {
+      const std::string file = "Estravan Expeditionauto.sav";
+      ASSERT_TRUE(FileExists(GamePath("\\sav\\" + file)));
+      const std::string written = ReadWholeFile(GamePath("\\sav\\" + file));
+      EXPECT_TRUE(std::any_of(saves.begin(), saves.end(), [&](const WrittenSave& first) {
+        return first.players == save.players && first.file == file && DifferenceOfGames(path, first.bytes, written).empty();
+      })) << "the expedition's first turn begins as it began in the first game";
+    }
+
+    questions_.clear();
+    MouseDownOn(*Form1->Label5[kEndTurnButton], vbLeftButton, 4, 4);
+    MouseUpOn(*Form1->Label5[kEndTurnButton], vbLeftButton, 4, 4);
+    ASSERT_TRUE(Form1.Loaded());
+    EXPECT_TRUE(SidePlayedByPerson(current_side)) << "side " << current_side << " is a person's";
+    const std::pair<int, int> after_the_end(turn, current_side);
+    EXPECT_GT(after_the_end, opened) << "the turn went on";
+    ASSERT_FALSE(questions_.empty()) << "END asked";
+    if (computer_to_move) {
+      EXPECT_NE(questions_.back().find("AI will finish moving AI units."), std::string::npos) << questions_.back();
+    }
+    for (const std::string& fault : FaultsShown()) ADD_FAILURE() << fault;
+
+    EndDemoGame();
+    std::filesystem::remove_all(folder_ / "sav");
+  }
+  EXPECT_TRUE(neutral) << "the neutral side's save";
+  EXPECT_TRUE(between_turns) << "a save between two turns";
+  EXPECT_TRUE(computer_waits) << "a computer side's save";
+}
 
 }  // namespace

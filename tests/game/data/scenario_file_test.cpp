@@ -58,6 +58,24 @@ TEST(ScenarioFile, TheOptionalItemsAndTheWordsTheGameDoesNotKnow) {
   equipment_set.clear();
 }
 
+// Every scenario type the item can hold is read: a battle (0), the campaign maps (1), the world (2) and
+// the campaign maps with drawn explosions (10) as they stand, any other as the campaign maps.
+TEST(ScenarioFile, EveryScenarioTypeIsPlayed) {
+  struct Case {
+    const char* held;
+    int16_t played;
+  };
+  const Case cases[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"10", 10}, {"3", 1}, {"9", 1}, {"11", 1}, {"-1", 1},
+                        {"32767", 1}, {"-32768", 1}};
+  TempGameFolder folder;
+  std::string text = ScenarioText("clear", "moderate", "false", "");
+  const size_t type_at = text.find(",1\r\n", text.find("Scenarion type")) + 1;
+  for (const Case& c : cases) {
+    const std::string held = text.substr(0, type_at) + c.held + text.substr(type_at + 1);
+    EXPECT_EQ(ReadScenarioFile(folder.Write("scenario/v.scn", held)).scenario_type, c.played) << c.held;
+  }
+}
+
 TEST(ScenarioFile, HomeCodesAreEachNationsOwnUnlessTheFileGivesOthers) {
   TempGameFolder folder;
   nation_count = 4;
