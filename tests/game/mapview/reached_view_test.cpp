@@ -137,6 +137,7 @@ TEST_P(ReachedView, EveryScrollStepShowsTheFullRedraw) {
         PutBar(*Form1->HScroll1, true, place.across);
         PutBar(*Form1->VScroll1, false, place.down);
         Form1->RedrawBuffers();
+        ASSERT_EQ(show_range_buffer, picked ? -1 : 0) << "the view of " << (picked ? "the unit's range" : "the map");
         step.reach();
         EXPECT_TRUE(ShowsAFullRedraw()) << step.what << " from " << place.what
                                         << (picked ? ", a unit picked up" : "");
