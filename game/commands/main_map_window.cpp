@@ -228,8 +228,8 @@ void MainMapWindow::Form_Load() {
     RedrawBuffers();
   }
 
-  SetScrollRange(*HScroll1, HorizontalScrollMax(), view_left);
-  SetScrollRange(*VScroll1, VerticalScrollMax(), view_top);
+  SetScrollRange(*HScroll1, HorizontalScrollRange(scroll_min), view_left);
+  SetScrollRange(*VScroll1, VerticalScrollRange(scroll_min), view_top);
 
   ResetButtonStates();
   for (int k = 1; k < kCommandButtonCount; ++k) Label5[k]->SetCaption("");
@@ -324,17 +324,17 @@ void MainMapWindow::LayOut(int w, int h) {
   CmbtInfoLabel->Move(Label8->Left(), Label8->Top() + Label8->Height() + 5, orders_width, CmbtInfoLabel->Height());
 }
 
-void MainMapWindow::SetScrollRange(ScrollBar& bar, int max, int value) {
+void MainMapWindow::SetScrollRange(ScrollBar& bar, const ScrollRange& range, int value) {
   // The range is set with the handlers held, so that setting it draws nothing twice; the value is then
   // set as the caller wants it, through the change handler.
   const int16_t held = scroll_hold;
   scroll_hold = -1;
-  bar.SetMin(scroll_min);
-  bar.SetMax(max);
+  bar.SetMin(range.min);
+  bar.SetMax(range.max);
   bar.SetSmallChange(1);
   bar.SetLargeChange(1);
   scroll_hold = held;
-  bar.SetValue(std::clamp(value, static_cast<int>(scroll_min), max));
+  bar.SetValue(std::clamp(value, range.min, range.max));
   bar.SetVisible(true);
 }
 

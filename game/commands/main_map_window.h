@@ -21,6 +21,8 @@
 #include "platform/forms/scroll_bar.h"
 #include "platform/runtime/vb_table.h"
 
+struct ScrollRange;
+
 // ---- Words of the window shared with the rest of the game ----------------------------------------------
 
 // -1 once the game should go back to the start window at the next button release.
@@ -423,7 +425,7 @@ class MainMapWindow : public Form {
   // Places and sizes the controls for a screen of w x h pixels (set-up steps 3 to 16).
   void LayOut(int w, int h);
   // Sets a map scroll bar's range and value without drawing.
-  void SetScrollRange(ScrollBar& bar, int max, int value);
+  void SetScrollRange(ScrollBar& bar, const ScrollRange& range, int value);
   // Reads the tool tips of the buttons 1 .. 37 from dvtlabel.txt.
   void LoadButtonToolTips();
   // Draws a button's picture on the window surface at the button's place.

@@ -1,9 +1,11 @@
 // The main map window's procedures of the map view that draw: preparing the view for a map, the full
 // redraw, the copy to the map picture, drawing one hex, and the one-step scrolls that shift a buffer
-// instead of redrawing it.
+// instead of redrawing it and show what the full redraw would.
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "game/commands/main_map_window.h"
 #include "game/data/hex_info_file.h"
@@ -24,8 +26,8 @@ void MainMapWindow::LoadMapGraphics() {
   Picture2->Move(Picture2->Left(), Picture2->Top(), std::max<int>(map_max_x, 1), std::max<int>(map_max_y, 1));
   LoadStrategicMap();
   SetViewSize(Picture1->ScaleWidth(), Picture1->ScaleHeight());
-  SetScrollRange(*HScroll1, HorizontalScrollMax(), view_left);
-  SetScrollRange(*VScroll1, VerticalScrollMax(), view_top);
+  SetScrollRange(*HScroll1, HorizontalScrollRange(scroll_min), view_left);
+  SetScrollRange(*VScroll1, VerticalScrollRange(scroll_min), view_top);
   if (hex_outlines_on == -1) ShowHexOutlines();
   BlitPic1();
 }
@@ -35,7 +37,7 @@ void MainMapWindow::RedrawBuffers() {
   if (cur_unit < 0 || cur_unit > unit_count) cur_unit = 0;
   if (Surface* shown = ShownBuffer()) {
     BitBlt(*shown, 0, 0, buffer_width, buffer_height, *shown, 0, 0, BLACKNESS);
-    DrawHexes(VisibleHexRange(), show_range_buffer == -1 ? HexTarget::range : HexTarget::normal);
+    DrawViewHexes(VisibleHexRange(), {0, 0, buffer_width, buffer_height});
   }
   BlitPic1();
   Label9->Refresh();
@@ -55,56 +57,61 @@ void MainMapWindow::Print_Hex2(int16_t x, int16_t y) { PrintRangeHex(x, y); }
 
 namespace {
 
-// Draws the hexes of `range` that came into view into the buffer shown.
-void DrawExposedHexes(MainMapWindow& window, const HexRange& range) {
-  if (show_range_buffer == 0) {
-    DrawHexes(range, HexTarget::normal);
-    return;
-  }
-  for (int x = range.first_column; x <= range.last_column; ++x)
-    for (int y = range.first_row; y <= range.last_row; ++y)
-      window.Print_Hex2(static_cast<int16_t>(x), static_cast<int16_t>(y));
-}
-
-// Shifts the buffer shown by (dx, dy) pixels and draws the hexes that came into view; nothing when
-// neither buffer is shown.
-void ShiftAndDraw(MainMapWindow& window, int dx, int dy, const HexRange& exposed) {
+// Shifts the buffer shown as the view moved by one column (`columns` +1 east, -1 west) or one row
+// (`rows` +1 south, -1 north), then draws anew, as a full redraw draws them, the parts the shift left out
+// of date: the strip it uncovered, and the paint of the column or row that came into view and of the one
+// that left it. Hex cells overlap their neighbours, so those reach into the pixels beside them; where
+// two overlap the full redraw's order decides which shows.
+void StepShownBuffer(int columns, int rows) {
   Surface* shown = ShownBuffer();
   if (shown == nullptr) return;
-  const int width = buffer_width - std::abs(dx), height = buffer_height - std::abs(dy);
-  BitBlt(*shown, std::max(dx, 0), std::max(dy, 0), width, height, *shown, std::max(-dx, 0), std::max(-dy, 0),
-         SRCCOPY);
-  DrawExposedHexes(window, exposed);
+  const int dx = -columns * column_step, dy = -rows * row_step;
+  BitBlt(*shown, std::max(dx, 0), std::max(dy, 0), buffer_width - std::abs(dx), buffer_height - std::abs(dy), *shown,
+         std::max(-dx, 0), std::max(-dy, 0), SRCCOPY);
+
+  // The parts, as spans of pixels across the step (columns of pixels for a sideways step, rows else).
+  const bool sideways = columns != 0;
+  const int length = sideways ? buffer_width : buffer_height, shift = sideways ? dx : dy;
+  std::vector<std::pair<int, int>> spans{shift > 0 ? std::pair{0, shift} : std::pair{length + shift, length}};
+  const HexRange now = VisibleHexRange(), before = HexRangeOfView(view_left - columns, view_top - rows);
+  const BufferArea paint = HexPaintArea();
+  const int first =
+      sideways ? std::min(now.first_column, before.first_column) : std::min(now.first_row, before.first_row);
+  const int last = sideways ? std::max(now.last_column, before.last_column) : std::max(now.last_row, before.last_row);
+  for (int line = first; line <= last; ++line) {
+    const bool in_now = sideways ? line >= now.first_column && line <= now.last_column
+                                 : line >= now.first_row && line <= now.last_row;
+    const bool in_before = sideways ? line >= before.first_column && line <= before.last_column
+                                    : line >= before.first_row && line <= before.last_row;
+    if (in_now == in_before) continue;
+    // A column's cells share one left edge; a row's stand half a row lower in the even columns.
+    if (sideways) {
+      const int px = (line - (view_left - 1)) * column_step;
+      spans.emplace_back(px + paint.left, px + paint.right);
+    } else {
+      const int py = (line - (view_top - 1)) * row_step;
+      spans.emplace_back(py + paint.top, py + row_step / 2 + paint.bottom);
+    }
+  }
+  // Overlapping spans are drawn once.
+  std::sort(spans.begin(), spans.end());
+  std::vector<std::pair<int, int>> merged;
+  for (const auto& span : spans) {
+    if (!merged.empty() && span.first <= merged.back().second)
+      merged.back().second = std::max(merged.back().second, span.second);
+    else
+      merged.push_back(span);
+  }
+  for (const auto& [from, to] : merged)
+    RedrawViewArea(sideways ? BufferArea{from, 0, to, buffer_height} : BufferArea{0, from, buffer_width, to});
 }
 
 }  // namespace
 
-// A step whose new column or row lies past the map's edge uncovers a strip that no hex covers, which the
-// shift would leave showing the picture's old edge: that step redraws the view whole.
-void MainMapWindow::ScrollLeft() {
-  if (view_left - 1 < 0) return RedrawBuffers();
-  HexRange column = VisibleHexRange();
-  column.last_column = column.first_column = view_left - 1;
-  ShiftAndDraw(*this, column_step, 0, column);
-}
+void MainMapWindow::ScrollLeft() { StepShownBuffer(-1, 0); }
 
-void MainMapWindow::ScrollRight() {
-  if (view_left + view_columns + 1 > map_max_x) return RedrawBuffers();
-  HexRange column = VisibleHexRange();
-  column.first_column = column.last_column = view_left + view_columns + 1;
-  ShiftAndDraw(*this, -column_step, 0, column);
-}
+void MainMapWindow::ScrollRight() { StepShownBuffer(1, 0); }
 
-void MainMapWindow::ScrollUp() {
-  if (view_top - 1 < 0) return RedrawBuffers();
-  HexRange row = VisibleHexRange();
-  row.last_row = row.first_row = view_top - 1;
-  ShiftAndDraw(*this, 0, row_step, row);
-}
+void MainMapWindow::ScrollUp() { StepShownBuffer(0, -1); }
 
-void MainMapWindow::ScrollDown() {
-  if (view_top + view_rows + 1 > map_max_y) return RedrawBuffers();
-  HexRange row = VisibleHexRange();
-  row.first_row = row.last_row = view_top + view_rows + 1;
-  ShiftAndDraw(*this, 0, -row_step, row);
-}
+void MainMapWindow::ScrollDown() { StepShownBuffer(0, 1); }

@@ -10,6 +10,7 @@
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
 #include "game/fire/battle_markers.h"
+#include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/hex_queries.h"
 #include "platform/draw/blit.h"
@@ -475,3 +476,67 @@ void DrawHexes(const HexRange& range, int16_t z) {
 }
 
 void DrawHexMarker(Surface& target, int px, int py, int column) { DrawMarker(target, px, py, column); }
+
+BufferArea HexPaintArea() {
+  // Every layer's picture and offset: the tile and marks fill the cell, icons and wrecks the icon cell
+  // (the air icons raised over a ground stack), silhouettes and the counter lie inside, the flag where
+  // the flag offsets put it.
+  BufferArea area;
+  area.left = std::min(0, static_cast<int>(flag_offset_x));
+  area.top = std::min({kRaisedAirY, kAirSilhouetteY, static_cast<int>(flag_offset_y)});
+  area.right = std::max({static_cast<int>(hex_width), static_cast<int>(icon_width), kCounterX + kCounterWidth,
+                         kSilhouetteX + kSilhouetteWidth, flag_offset_x + kFlagWidth});
+  area.bottom = std::max({static_cast<int>(hex_height), kRaisedAirY + icon_height, static_cast<int>(icon_height),
+                          kCounterY + kCounterHeight, kGroundSilhouetteY + kSilhouetteHeight,
+                          flag_offset_y + kFlagHeight});
+  return area;
+}
+
+void DrawViewHexes(const HexRange& range, const BufferArea& within) {
+  const int16_t z = show_range_buffer == -1 ? HexTarget::range : show_range_buffer == 0 ? HexTarget::normal : -1;
+  if (z == -1) return;
+  draw_dc = z == HexTarget::range ? &range_buffer_dc : &map_buffer_dc;
+  const BufferArea paint = HexPaintArea();
+  for (int x = range.first_column; x <= range.last_column; ++x)
+    for (int y = range.first_row; y <= range.last_row; ++y) {
+      // Where the hex lies in the buffer (as its pixel origin gives it, table or not).
+      int32_t px = 0, py = 0;
+      HexToPixel(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
+      px -= (view_left - 1) * column_step;
+      py -= (view_top - 1) * row_step;
+      if (px + paint.right <= within.left || px + paint.left >= within.right || py + paint.bottom <= within.top ||
+          py + paint.top >= within.bottom)
+        continue;
+      PrintHex(static_cast<int16_t>(x), static_cast<int16_t>(y), z);
+    }
+}
+
+void RedrawViewArea(BufferArea area) {
+  Surface* shown = ShownBuffer();
+  if (shown == nullptr) return;
+  auto clip = [](BufferArea a) {
+    a.left = std::max(a.left, 0), a.top = std::max(a.top, 0);
+    a.right = std::min(a.right, buffer_width), a.bottom = std::min(a.bottom, buffer_height);
+    return a;
+  };
+  area = clip(area);
+  if (area.right <= area.left || area.bottom <= area.top) return;
+  // The hexes drawn for the area paint at most one hex's paint beyond it: that much is kept aside and
+  // put back, so that only the area changes.
+  const BufferArea paint = HexPaintArea();
+  const int across = paint.right - paint.left, down = paint.bottom - paint.top;
+  const BufferArea kept = clip({area.left - across, area.top - down, area.right + across, area.bottom + down});
+  Surface saved(kept.right - kept.left, kept.bottom - kept.top);
+  BitBlt(saved, 0, 0, saved.Width(), saved.Height(), *shown, kept.left, kept.top, SRCCOPY);
+  BitBlt(*shown, area.left, area.top, area.right - area.left, area.bottom - area.top, *shown, 0, 0, BLACKNESS);
+  DrawViewHexes(VisibleHexRange(), area);
+  auto put_back = [&](const BufferArea& part) {
+    if (part.right <= part.left || part.bottom <= part.top) return;
+    BitBlt(*shown, part.left, part.top, part.right - part.left, part.bottom - part.top, saved, part.left - kept.left,
+           part.top - kept.top, SRCCOPY);
+  };
+  put_back({kept.left, kept.top, kept.right, area.top});
+  put_back({kept.left, area.bottom, kept.right, kept.bottom});
+  put_back({kept.left, area.top, area.left, area.bottom});
+  put_back({area.right, area.top, kept.right, area.bottom});
+}

@@ -38,6 +38,25 @@ inline constexpr int kBlueHexMarker = 7;
 // draw_dc is set to that buffer first.
 void DrawHexes(const HexRange& range, int16_t z);
 
+// A rectangle of the back buffers in pixels, its right and bottom edges excluded.
+struct BufferArea {
+  int left = 0;    // first column of pixels
+  int top = 0;     // first row of pixels
+  int right = 0;   // the column of pixels past the last
+  int bottom = 0;  // the row of pixels past the last
+};
+// Where drawing a hex may paint, relative to its cell's top-left corner: the cell, the icon cell, the air
+// icons raised over a ground stack and the flag at its offset.
+BufferArea HexPaintArea();
+// Draws into the buffer shown (nothing when neither is) every hex of `range` whose paint reaches into
+// `within`, each as the full redraw draws it, columns in the outer loop: the one drawing of the view
+// that the full redraw and every partial redraw share, so that both show one picture.
+void DrawViewHexes(const HexRange& range, const BufferArea& within);
+// Draws `area` of the buffer shown exactly as a full redraw of the view draws it: the area cleared to
+// black, then every visible hex whose paint reaches into it, in the full redraw's order; what those hexes
+// paint beyond the area is put back as it was.
+void RedrawViewArea(BufferArea area);
+
 // What the side to move sees of hex (x, y) in a sight layer: 0 unseen, 1 seen, 2 in sight but its
 // units hidden by hindering terrain (layer 1 what the side sees now, layer 0 the move executor's copy).
 uint8_t SightOfHex(int layer, int16_t x, int16_t y);

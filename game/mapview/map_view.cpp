@@ -62,28 +62,41 @@ Surface* ShownBuffer() {
   return nullptr;
 }
 
+bool WindowMovesAlong(bool horizontal) { return world_sectors > 1 && (horizontal || world_sector_max_row > 2); }
+
 namespace {
 
-// The least maximum of a map scroll bar. On a sectored world reaching a bar's end moves the window
-// round the world, so the view's first place (column and row 1) must lie inside the bar even when the
-// window is no wider than the view: an arrow then goes either way.
-int LeastScrollMax() { return world_sectors > 1 ? 2 : 1; }
+// The range of a map scroll bar from `least` to the map's own `greatest` place, along an axis whose
+// sectors are `sector_size` hexes long.
+ScrollRange BarRange(bool horizontal, int least, int greatest, int sector_size) {
+  if (!WindowMovesAlong(horizontal)) return {least, std::max(greatest, least + 1)};
+  // A step onto either end of the bar moves the world's window a sector or two along and keeps the view
+  // where it was, which must then lie strictly inside the bar: the bar spans more than one sector. A view
+  // too wide for that reaches past the window's ends, as far on each side, where no hex is loaded.
+  const int short_by = sector_size + 1 - (greatest - least);
+  if (short_by <= 0) return {least, greatest};
+  return {least - short_by / 2, greatest + short_by - short_by / 2};
+}
 
 }  // namespace
 
-int HorizontalScrollMax() { return std::max(map_max_x - view_columns - 1, LeastScrollMax()); }
+ScrollRange HorizontalScrollRange(int least) {
+  return BarRange(true, least, map_max_x - view_columns - 1, sector_width);
+}
 
-int VerticalScrollMax() { return std::max(map_max_y - view_rows, LeastScrollMax()); }
+ScrollRange VerticalScrollRange(int least) { return BarRange(false, least, map_max_y - view_rows, sector_height); }
 
-HexRange VisibleHexRange() {
+HexRange VisibleHexRange() { return HexRangeOfView(view_left, view_top); }
+
+HexRange HexRangeOfView(int left, int top) {
   // One row above the first visible row is enough: a hex two rows up ends above the part of the
   // buffer the picture shows (its cell ends at buffer row 0 or half a row, the picture starts a whole
   // row down), units and flags included.
   HexRange range;
-  range.first_column = std::max(view_left - 1, 0);
-  range.last_column = std::min(view_left + view_columns + 1, static_cast<int>(map_max_x));
-  range.first_row = std::max(view_top - 1, 0);
-  range.last_row = std::min(view_top + view_rows + 1, static_cast<int>(map_max_y));
+  range.first_column = std::max(left - 1, 0);
+  range.last_column = std::min(left + view_columns + 1, static_cast<int>(map_max_x));
+  range.first_row = std::max(top - 1, 0);
+  range.last_row = std::min(top + view_rows + 1, static_cast<int>(map_max_y));
   return range;
 }
 

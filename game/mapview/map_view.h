@@ -78,12 +78,24 @@ void DeleteBackBuffers();
 // The buffer shown (by show_range_buffer), or null for any other value.
 Surface* ShownBuffer();
 
-// The horizontal scroll bar's maximum: map_max_x - view_columns - 1, at least 1 (2 on a sectored world).
-int HorizontalScrollMax();
-// The vertical scroll bar's maximum: map_max_y - view_rows, at least 1 (2 on a sectored world).
-int VerticalScrollMax();
+// The least and the greatest value of a map scroll bar.
+struct ScrollRange {
+  int min = 0;  // the bar's minimum
+  int max = 1;  // the bar's maximum
+};
+// True when a map scroll bar reaching its end moves the loaded window of a sectored world along:
+// east-west (`horizontal`) always, north-south when the world has more than one band of windows.
+bool WindowMovesAlong(bool horizontal);
+// The horizontal scroll bar's range: from `least` to map_max_x - view_columns - 1, at least 1 more; on
+// a sectored world wide enough that a step onto either end can move the window a sector and keep the
+// view inside the bar.
+ScrollRange HorizontalScrollRange(int least);
+// The vertical scroll bar's range: from `least` to map_max_y - view_rows, as the horizontal one.
+ScrollRange VerticalScrollRange(int least);
 // The hexes to draw for the current view_left and view_top.
 HexRange VisibleHexRange();
+// The hexes to draw for a view whose first visible column is `left` and first visible row `top`.
+HexRange HexRangeOfView(int left, int top);
 // px, py := where hex (x, y) lies in a back buffer for the current view.
 void HexBufferPosition(int16_t x, int16_t y, int32_t& px, int32_t& py);
 // px, py := where hex (x, y) lies on the map picture for the current view.

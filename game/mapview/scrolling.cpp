@@ -56,32 +56,35 @@ void MainMapWindow::FollowScrollBar(bool horizontal) {
 }
 
 void MainMapWindow::WrapWorldWindow(bool horizontal) {
-  // The bars' own changes below must not wrap again.
+  if (!WindowMovesAlong(horizontal)) return;
+  ScrollBar& bar = horizontal ? static_cast<ScrollBar&>(*HScroll1) : *VScroll1;
+  const int value = bar.Value();
+  const int onward = value == bar.Max() ? 1 : value == bar.Min() ? -1 : 0;
+  if (onward == 0) return;
+  // The step onto the bar's end moved the view one column or row; the window now moves a sector or two
+  // along under it and the view stays over the same world hexes, inside the bar with room to go on:
+  // two sectors where the bar spans more than two, one where it spans less (sectors narrower than the
+  // view). East-west the world is round; north-south it stops at the world's edge.
+  const int size = horizontal ? sector_width : sector_height;
+  int sectors = bar.Max() - bar.Min() > 2 * size ? 2 : 1;
+  if (!horizontal) sectors = std::min(sectors, onward > 0 ? world_sector_max_row - 2 - sector_row : int{sector_row});
+  if (sectors <= 0) return;
+  // The bar's own changes below must not wrap again.
   world_wraps = 0;
-  if (horizontal) {
-    // East-west the world is round: two sectors on, and the view over the same world area.
-    if (HScroll1->Value() == HScroll1->Max()) {
-      sector_col = WrapSectorColumn(sector_col + 2);
-      ShowScrolledWorldWindow(true, sector_width - view_columns);
-    } else if (HScroll1->Value() == HScroll1->Min()) {
-      sector_col = WrapSectorColumn(sector_col - 2);
-      ShowScrolledWorldWindow(true, HScroll1->Max() - sector_width + view_columns);
-    }
-  } else {
-    // North-south it stops at the world's edge.
-    if (VScroll1->Value() == VScroll1->Max() && sector_row < world_sector_max_row - 2) {
-      sector_row = static_cast<int16_t>(std::min(sector_row + 2, world_sector_max_row - 2));
-      ShowScrolledWorldWindow(false, sector_height - view_rows);
-    } else if (VScroll1->Value() == VScroll1->Min() && sector_row > 0) {
-      sector_row = static_cast<int16_t>(std::max(sector_row - 2, 0));
-      ShowScrolledWorldWindow(false, VScroll1->Max() + view_rows - sector_height);
-    }
-  }
+  if (horizontal) sector_col = WrapSectorColumn(sector_col + onward * sectors);
+  else sector_row = static_cast<int16_t>(sector_row + onward * sectors);
+  ShowScrolledWorldWindow(horizontal, value - onward * sectors * size);
   world_wraps = -1;
 }
 
 void MainMapWindow::StepPastBarEnd(bool horizontal) {
-  if (world_wraps == -1 && computer_busy != -1) WrapWorldWindow(horizontal);
+  if (world_wraps != -1 || computer_busy == -1) return;
+  ScrollBar& bar = horizontal ? static_cast<ScrollBar&>(*HScroll1) : *VScroll1;
+  const int value = bar.Value();
+  const int onward = value == bar.Max() ? 1 : -1;
+  WrapWorldWindow(horizontal);
+  // The window moved on under the view, which then takes the step the person asked for.
+  if (bar.Value() != value) bar.SetValue(bar.Value() + onward);
 }
 
 void MainMapWindow::ShowScrolledWorldWindow(bool horizontal, int value) {

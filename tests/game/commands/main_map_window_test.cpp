@@ -30,6 +30,7 @@
 #include "platform/runtime/numbers.h"
 #include "tests/game/commands/demo_map_window.h"
 #include "tests/game/data/demo_files.h"
+#include "tests/support/full_redraw.h"
 #include "tests/support/game_world.h"
 #include "tests/support/temp_game_folder.h"
 #include "tests/support/world_folder.h"
@@ -304,48 +305,28 @@ TEST_F(DemoMapWindow, TheDemoBattleIsDrawnHexByHex) {
 }
 
 // The arrow keys scroll one column or row at a time within the bars' range; a one-step scroll shifts
-// the buffer and draws only the new column or row, and shows what a full redraw shows. (Pictures that
-// reach over a hex's edge, as unit icons and railway pieces may, can fall on either side of the
-// neighbour's tile in the two drawing orders: the terrain alone is compared, allowing those few
-// pixels along the edges.)
+// the buffer and draws anew only what the shift left out of date, and shows exactly what a full redraw
+// shows, units, flags and marks included, on to each end of the map: the last steps uncover the black
+// beyond the map's edge, never the picture's old edge. At the ends the keys change nothing.
 TEST_F(DemoMapWindow, ArrowKeysScrollOneStepAsAFullRedrawWouldShow) {
   MainMapWindow& window = *Form1;
-  terrain_only = 1;
   // The normal view, as play shows it once the deployment's lit hexes are gone.
   show_range_buffer = 0;
   window.RedrawBuffers();
-  auto differing = [](const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
-    size_t count = 0;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) count += a[i] != b[i];
-    return count;
-  };
   for (int key : {vbKeyRight, vbKeyDown, vbKeyLeft, vbKeyUp, vbKeyRight, vbKeyDown}) {
     const int16_t left = view_left, top = view_top;
     SendKey(window, key);
     EXPECT_EQ(view_left, left + (key == vbKeyRight) - (key == vbKeyLeft));
     EXPECT_EQ(view_top, top + (key == vbKeyDown) - (key == vbKeyUp));
     EXPECT_EQ(view_left, window.HScroll1->Value());
-    const std::vector<int32_t> scrolled = Pixels();
-    window.RedrawBuffers();
-    const std::vector<int32_t> redrawn = Pixels();
-    ASSERT_EQ(scrolled.size(), redrawn.size());
-    EXPECT_LT(differing(scrolled, redrawn), redrawn.size() / 1000) << "after key " << key;
+    EXPECT_TRUE(ShowsAFullRedraw()) << "after key " << key;
   }
-  // Every step on to each end of the map shows what a full redraw shows: the last steps uncover the
-  // black beyond the map's edge, never the picture's old edge. At the ends the keys change nothing.
   for (int key : {vbKeyDown, vbKeyRight, vbKeyUp, vbKeyLeft}) {
     for (int i = 0; i < 60; ++i) {
       const int16_t left = view_left, top = view_top;
       SendKey(window, key);
       if (view_left == left && view_top == top) break;
-      const bool at_end = (key == vbKeyLeft && view_left == 0) || (key == vbKeyUp && view_top == 0) ||
-                          (key == vbKeyRight && view_left == window.HScroll1->Max()) ||
-                          (key == vbKeyDown && view_top == window.VScroll1->Max());
-      const std::vector<int32_t> scrolled = Pixels();
-      window.RedrawBuffers();
-      // The step that brings the map's edge into view shows the black beyond it, as drawn whole.
-      EXPECT_LT(differing(scrolled, Pixels()), at_end ? 1 : scrolled.size() / 1000)
-          << "key " << key << " to " << view_left << "," << view_top;
+      EXPECT_TRUE(ShowsAFullRedraw()) << "key " << key << " to " << view_left << "," << view_top;
     }
   }
   EXPECT_EQ(view_left, 0);
@@ -400,9 +381,9 @@ TEST_F(DemoMapWindow, ThePointerAtTheScreenEdgeScrolls) {
   EXPECT_EQ(view_left, left - 3);
 }
 
-// On a sectored world map the horizontal bar's ends move the window two sectors round the world, and
-// the value the bar is given stays within its range whatever the sector's size; north-south the
-// window stops at the world's edge.
+// On a sectored world map the horizontal bar's ends move the window round the world, a sector at a time
+// where the bar spans less than two, and the value the bar is given stays within its range whatever the
+// sector's size; north-south the window stops at the world's edge.
 TEST_F(DemoMapWindow, WorldWrapKeepsTheBarsWithinTheirRange) {
   MainMapWindow& window = *Form1;
   // Sectors of more columns than the map the bars were made for: the wrapped value would pass the
@@ -414,12 +395,13 @@ TEST_F(DemoMapWindow, WorldWrapKeepsTheBarsWithinTheirRange) {
   LoadWorldSector();
   world_wraps = -1;
   window.HScroll1->SetValue(window.HScroll1->Max());
-  EXPECT_EQ(sector_col, 1) << "3 + 2 wraps round four sector columns";
+  EXPECT_EQ(sector_col, 0) << "3 + 1 wraps round four sector columns";
   EXPECT_GE(window.HScroll1->Value(), window.HScroll1->Min());
   EXPECT_LE(window.HScroll1->Value(), window.HScroll1->Max());
   EXPECT_EQ(view_left, window.HScroll1->Value());
-  window.HScroll1->SetValue(window.HScroll1->Min());
-  EXPECT_EQ(sector_col, 3) << "1 - 2 wraps to the last sector column";
+  for (int press = 0; sector_col == 0 && press < map_max_x; ++press)
+    ClickScrollBar(*window.HScroll1, ScrollBarPart::kArrowBefore);
+  EXPECT_EQ(sector_col, 3) << "0 - 1 wraps to the last sector column";
   EXPECT_GE(window.HScroll1->Value(), window.HScroll1->Min());
   EXPECT_LE(window.HScroll1->Value(), window.HScroll1->Max());
   window.VScroll1->SetValue(window.VScroll1->Max());

@@ -24,7 +24,7 @@ class MapView : public testing::Test {
     hex_pixel.Erase();
     DeleteBackBuffers();
     view_left = view_top = 1;
-    world_sectors = 0;
+    world_sectors = world_sector_max_row = sector_width = sector_height = 0;
   }
 };
 
@@ -45,21 +45,43 @@ TEST_F(MapView, PictureSizeGivesTheVisibleCountsAndTheBufferSize) {
 }
 
 // The scroll bars end where the last columns and rows come into view; the horizontal rule subtracts
-// one more than the vertical; a map smaller than the view still gets a maximum of 1, and a window of a
-// sectored world one of 2, so that the view's first place (1) lies inside the bar.
+// one more than the vertical; a map smaller than the view still gets a maximum of 1. On a sectored world
+// a bar whose end moves the window spans more than a sector, so that a step onto the end lands inside
+// it again when the window moves a sector along: a view wider than that reaches past the window's ends,
+// as far each way. North-south a world of one band of windows scrolls as a plain map.
 TEST_F(MapView, ScrollLimitsFollowTheMapAndTheView) {
-  SetViewSize(900, 600);
-  EXPECT_EQ(HorizontalScrollMax(), 29 - 19 - 1);
-  EXPECT_EQ(VerticalScrollMax(), 19 - 11);
-  map_max_x = 20;  // view_columns + 1
-  map_max_y = 5;
-  EXPECT_EQ(HorizontalScrollMax(), 1);
-  EXPECT_EQ(VerticalScrollMax(), 1);
-  world_sectors = 12;
-  EXPECT_EQ(HorizontalScrollMax(), 2);
-  EXPECT_EQ(VerticalScrollMax(), 2);
-  map_max_x = 29;
-  EXPECT_EQ(HorizontalScrollMax(), 29 - 19 - 1);
+  SetViewSize(900, 600);  // 19 columns and 11 rows
+  const struct {
+    const char* what;
+    int max_x, max_y;        // the map, or the world's window of 3 x 3 sectors
+    int sectors, band_rows;  // world_sectors (0 a plain map) and the world's sector rows less one
+    int width, height;       // the sectors' size
+    ScrollRange across, down;
+  } cases[] = {
+      {"a plain map", 29, 19, 0, 0, 0, 0, {0, 29 - 19 - 1}, {0, 19 - 11}},
+      {"a map smaller than the view", 20, 5, 0, 0, 0, 0, {0, 1}, {0, 1}},
+      {"a world of wide sectors", 90, 60, 12, 5, 30, 20, {0, 90 - 19 - 1}, {0, 60 - 11}},
+      {"a world of sectors narrower than the view", 24, 15, 12, 5, 8, 5, {-2, 7}, {-1, 5}},
+      {"a window narrower than the view", 12, 9, 12, 4, 4, 3, {-6, -1}, {-3, 1}},
+      {"a world of one band of windows", 30, 9, 8, 2, 10, 3, {0, 11}, {0, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    map_max_x = static_cast<int16_t>(c.max_x);
+    map_max_y = static_cast<int16_t>(c.max_y);
+    world_sectors = static_cast<int16_t>(c.sectors);
+    world_sector_max_row = static_cast<int16_t>(c.band_rows);
+    sector_width = static_cast<int16_t>(c.width);
+    sector_height = static_cast<int16_t>(c.height);
+    const ScrollRange across = HorizontalScrollRange(0), down = VerticalScrollRange(0);
+    EXPECT_EQ(across.min, c.across.min);
+    EXPECT_EQ(across.max, c.across.max);
+    EXPECT_EQ(down.min, c.down.min);
+    EXPECT_EQ(down.max, c.down.max);
+    if (c.sectors > 1) {
+      EXPECT_GT(across.max - across.min, c.width) << "a sector's step lands inside the bar";
+    }
+  }
 }
 
 // A redraw draws the visible window with one column and one row of margin, cut at the map's edges.

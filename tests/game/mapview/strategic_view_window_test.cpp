@@ -83,8 +83,8 @@ class StrategicView : public DemoMapWindow {
     SetViewSize(Form1->Picture1->ScaleWidth(), Form1->Picture1->ScaleHeight());
     SizeBackBuffers();
     scroll_hold = -1;
-    Form1->HScroll1->SetMax(HorizontalScrollMax());
-    Form1->VScroll1->SetMax(VerticalScrollMax());
+    Form1->HScroll1->SetMax(HorizontalScrollRange(0).max);
+    Form1->VScroll1->SetMax(VerticalScrollRange(0).max);
     Form1->HScroll1->SetValue(2);
     Form1->VScroll1->SetValue(2);
     scroll_hold = 0;

@@ -21,37 +21,17 @@
 #include "platform/forms/test_hooks.h"
 #include "tests/game/commands/demo_map_window.h"
 #include "tests/game/data/demo_world_game.h"
+#include "tests/support/full_redraw.h"
 #include "tests/support/world_folder.h"
 
 namespace {
 
-// The map picture's pixels as the window shows them now.
-std::vector<int32_t> MapPicture() {
-  std::vector<int32_t> pixels;
-  const Surface& image = Form1->Picture1->Image();
-  for (int y = 0; y < view_height_px; ++y)
-    for (int x = 0; x < view_width_px; ++x) pixels.push_back(image.GetPixel(x, y));
-  return pixels;
-}
-
-// The map picture drawn whole, for the view and window now loaded.
-std::vector<int32_t> FullRedraw() {
-  Form1->RedrawBuffers();
-  return MapPicture();
-}
-
-// Failure text when the picture shown is not the full redraw of the same view. After a step within
-// one window a few pixels may differ (`within_window`): the shift draws the new column or row after its
-// neighbours, the full redraw before them, and neighbouring cells overlap at their edges.
-testing::AssertionResult ShowsTheLoadedWindow(bool within_window = false) {
-  const std::vector<int32_t> shown = MapPicture();
-  const std::vector<int32_t> drawn = FullRedraw();
-  size_t differ = 0;
-  for (size_t i = 0; i < shown.size(); ++i) differ += shown[i] != drawn[i];
-  if (differ == 0 || (within_window && differ < shown.size() / 1000)) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << differ << " of " << shown.size() << " pixels differ from a full redraw of window "
-                                     << loaded_sector_col << "," << loaded_sector_row << " at " << view_left << ","
-                                     << view_top;
+// Success when the map picture shows exactly the full redraw of the same view, from the window loaded.
+testing::AssertionResult ShowsTheLoadedWindow() {
+  const testing::AssertionResult same = ShowsAFullRedraw();
+  if (same) return same;
+  return testing::AssertionFailure() << same.message() << " of window " << loaded_sector_col << ","
+                                     << loaded_sector_row;
 }
 
 // The range label's words for the loaded window: its sector column and row, two digits each.
@@ -114,24 +94,24 @@ TEST_F(WorldScrolling, EachWindowAScrollLoadsIsDrawnWhole) {
   EXPECT_EQ(window.VScroll1->Value(), view_top);
   ASSERT_EQ(loaded_sector_col, 0);
 
+  // The bar spans less than two of the demo's sectors: the window moves one sector at a time.
   LeaveTheBarAtItsEnd();
   ClickScrollBar(bar, ScrollBarPart::kArrowAfter);
-  EXPECT_EQ(loaded_sector_col, 2) << "two sectors east";
-  EXPECT_EQ(window.Label10->Caption(), "02 00");
+  EXPECT_EQ(loaded_sector_col, 1) << "a sector east";
+  EXPECT_EQ(window.Label10->Caption(), "01 00");
   EXPECT_EQ(view_left, bar.Value());
   EXPECT_TRUE(ShowsTheLoadedWindow());
 
   // Within the window a step shifts the picture, and it still shows the window.
-  while (bar.Value() < bar.Min() + 3) ClickScrollBar(bar, ScrollBarPart::kArrowAfter);
   ClickScrollBar(bar, ScrollBarPart::kArrowBefore);
-  EXPECT_EQ(loaded_sector_col, 2);
-  EXPECT_TRUE(ShowsTheLoadedWindow(true));
-  ClickScrollBar(bar, ScrollBarPart::kArrowBefore);
-  ASSERT_EQ(bar.Value(), bar.Min() + 1);
+  EXPECT_EQ(loaded_sector_col, 1);
+  EXPECT_TRUE(ShowsTheLoadedWindow());
+  while (bar.Value() > bar.Min() + 1) ClickScrollBar(bar, ScrollBarPart::kArrowBefore);
+  EXPECT_EQ(loaded_sector_col, 1);
   std::pair<int16_t, int16_t> hex_before;
   const std::string read_out_before = ReadOutAtMiddle(hex_before);
 
-  // The left arrow to the bar's start: the window two sectors west, the world's first.
+  // The left arrow to the bar's start: the window a sector west, the world's first.
   ClickScrollBar(bar, ScrollBarPart::kArrowBefore);
   EXPECT_EQ(loaded_sector_col, 0);
   EXPECT_EQ(window.Label10->Caption(), "00 00");
@@ -147,13 +127,15 @@ TEST_F(WorldScrolling, EachWindowAScrollLoadsIsDrawnWhole) {
 }
 
 // The arrow keys do what the bar's arrows do: pressed on, the right arrow goes east round the world and
-// the left arrow west, past the seam, each window drawn whole; north-south the world has one band of
-// windows, so the up and down arrows stop at its edges and only move the view.
+// the left arrow west, past the seam, a sector at a time, each window drawn whole; north-south the world
+// has one band of windows, so the up and down arrows stop at its edges and only move the view.
 TEST_F(WorldScrolling, TheArrowKeysScrollRoundTheWorldToo) {
   MainMapWindow& window = *Form1;
   ScrollBar& across = *window.HScroll1;
   ScrollBar& down = *window.VScroll1;
-  for (const auto& [key, next] : std::vector<std::pair<int, int>>{{vbKeyRight, 2}, {vbKeyRight, 0}, {vbKeyLeft, 2}, {vbKeyLeft, 0}}) {
+  const std::vector<std::pair<int, int>> presses{{vbKeyRight, 1}, {vbKeyRight, 2}, {vbKeyRight, 3},
+                                                 {vbKeyRight, 0}, {vbKeyLeft, 3},  {vbKeyLeft, 2}};
+  for (const auto& [key, next] : presses) {
     SCOPED_TRACE(std::string(key == vbKeyRight ? "right" : "left") + " to " + std::to_string(next));
     PressUntilTheWindowChanges(key);
     EXPECT_EQ(loaded_sector_col, next);
@@ -163,20 +145,20 @@ TEST_F(WorldScrolling, TheArrowKeysScrollRoundTheWorldToo) {
   }
   LeaveTheBarAtItsEnd();
   SendKey(window, vbKeyRight);
-  EXPECT_EQ(loaded_sector_col, 2) << "from the end the bar was left at";
+  EXPECT_EQ(loaded_sector_col, 3) << "from the end the bar was left at";
   EXPECT_TRUE(ShowsTheLoadedWindow());
 
   const int16_t column = loaded_sector_col;
   while (down.Value() < down.Max()) SendKey(window, vbKeyDown);
   SendKey(window, vbKeyDown);
   EXPECT_EQ(view_top, down.Max());
-  EXPECT_TRUE(ShowsTheLoadedWindow(true));
+  EXPECT_TRUE(ShowsTheLoadedWindow());
   while (down.Value() > down.Min()) SendKey(window, vbKeyUp);
   SendKey(window, vbKeyUp);
   EXPECT_EQ(view_top, down.Min());
   EXPECT_EQ(loaded_sector_col, column);
   EXPECT_EQ(loaded_sector_row, 0);
-  EXPECT_TRUE(ShowsTheLoadedWindow(true));
+  EXPECT_TRUE(ShowsTheLoadedWindow());
   EXPECT_TRUE(ShownBoxes().empty());
 }
 
@@ -209,67 +191,72 @@ class NarrowWorldWindow : public DemoMapWindow {
     DemoMapWindow::TearDown();
     ForgetWorld();
   }
-  // The read-out with the pointer over window hex (x, y) of the map picture.
-  static std::string ReadOutAt(int16_t x, int16_t y) {
-    int32_t px = 0, py = 0;
-    HexPicturePosition(x, y, px, py);
-    MouseMoveOn(*Form1->Picture1, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
-    return Form1->Label3->Caption();
-  }
-  // The name of the world hex under window hex (x, y) of the window loaded.
-  static std::string WorldNameOf(int x, int y) {
-    const int columns = kShape.columns * kShape.width;
-    const int wx = (x + loaded_sector_col * kShape.width - 1) % columns + 1;
-    return WorldHexName(wx, y + loaded_sector_row * kShape.height);
+  // The world hex whose name the read-out gives with the pointer over the middle of the map picture.
+  static std::pair<int, int> WorldHexUnderTheMiddle() {
+    MouseMoveOn(*Form1->Picture1, static_cast<float>(view_width_px / 2), static_cast<float>(view_height_px / 2));
+    const std::string read_out = Form1->Label3->Caption();
+    const size_t name = read_out.find(" W", read_out.find(']'));
+    if (name == std::string::npos) return {0, 0};
+    const size_t comma = read_out.find(',', name);
+    return {std::stoi(read_out.substr(name + 2)), std::stoi(read_out.substr(comma + 1))};
   }
 };
 
-// Both bars start where the view stands, column and row 1, with a step left either way. Each arrow,
-// clicked or pressed, then moves the window two sectors round the world (north-south to its edge), and
-// the picture shows the new window whole, the hex under the pointer read out as the world hex it shows.
-TEST_F(NarrowWorldWindow, EveryArrowMovesTheWindowAndShowsItWhole) {
+// Each arrow, clicked or pressed, moves the view one hex over the world: the world hex named under a
+// fixed point of the picture moves by one column or row at each step, across the sector edges, as the
+// window moves a sector along at the bar's ends; east-west round the world, north-south on to the
+// world's edge, where the arrow moves nothing more. Each window a step loads is named in the range label
+// with nothing read out of the window left, and every picture is the full redraw of its view.
+TEST_F(NarrowWorldWindow, EveryArrowMovesTheViewOneHexOverTheWorld) {
   MainMapWindow& window = *Form1;
-  EXPECT_EQ(window.HScroll1->Value(), 1);
-  EXPECT_EQ(window.HScroll1->Max(), 2) << "the view's place lies inside the bar";
-  EXPECT_EQ(window.VScroll1->Value(), 1);
-  EXPECT_EQ(window.VScroll1->Max(), 2);
-  EXPECT_EQ(view_left, 1);
-  EXPECT_EQ(view_top, 1);
-
+  EXPECT_EQ(view_left, window.HScroll1->Value());
+  EXPECT_EQ(view_top, window.VScroll1->Value());
+  const int columns = kShape.columns * kShape.width;
   const struct {
     const char* what;
     std::function<void()> act;
-    int col, row;  // the window then loaded
+    int across, down;  // the step over the world
   } steps[] = {
-      {"left arrow of the bar", [&] { ClickScrollBar(*window.HScroll1, ScrollBarPart::kArrowBefore); }, 2, 0},
-      {"right arrow of the bar", [&] { ClickScrollBar(*window.HScroll1, ScrollBarPart::kArrowAfter); }, 0, 0},
-      {"left arrow key", [&] { SendKey(window, vbKeyLeft); }, 2, 0},
-      {"right arrow key", [&] { SendKey(window, vbKeyRight); }, 0, 0},
-      {"down arrow key", [&] { SendKey(window, vbKeyDown); }, 0, 2},
-      {"up arrow of the bar", [&] { ClickScrollBar(*window.VScroll1, ScrollBarPart::kArrowBefore); }, 0, 0},
+      {"left arrow of the bar", [&] { ClickScrollBar(*window.HScroll1, ScrollBarPart::kArrowBefore); }, -1, 0},
+      {"right arrow key", [&] { SendKey(window, vbKeyRight); }, 1, 0},
+      {"right arrow of the bar", [&] { ClickScrollBar(*window.HScroll1, ScrollBarPart::kArrowAfter); }, 1, 0},
+      {"left arrow key", [&] { SendKey(window, vbKeyLeft); }, -1, 0},
+      {"down arrow key", [&] { SendKey(window, vbKeyDown); }, 0, 1},
+      {"up arrow of the bar", [&] { ClickScrollBar(*window.VScroll1, ScrollBarPart::kArrowBefore); }, 0, -1},
+      {"down arrow of the bar", [&] { ClickScrollBar(*window.VScroll1, ScrollBarPart::kArrowAfter); }, 0, 1},
+      {"up arrow key", [&] { SendKey(window, vbKeyUp); }, 0, -1},
   };
-  std::string read_out_before = ReadOutAt(3, 3);
   for (const auto& step : steps) {
-    SCOPED_TRACE(step.what);
-    step.act();
-    EXPECT_EQ(loaded_sector_col, step.col);
-    EXPECT_EQ(loaded_sector_row, step.row);
-    EXPECT_EQ(window.Label10->Caption(), LoadedWindowLabel());
-    EXPECT_EQ(view_left, window.HScroll1->Value());
-    EXPECT_EQ(view_top, window.VScroll1->Value());
-    EXPECT_TRUE(ShowsTheLoadedWindow());
-    EXPECT_EQ(window.Label3->Caption(), "") << "nothing read out of the window left";
-    const std::string read_out = ReadOutAt(3, 3);
-    EXPECT_NE(read_out.find(WorldNameOf(3, 3)), std::string::npos) << read_out;
-    EXPECT_NE(read_out, read_out_before);
-    read_out_before = read_out;
+    std::vector<int> windows{loaded_sector_col * 10 + loaded_sector_row};
+    for (int press = 1; press <= columns + kShape.width; ++press) {
+      SCOPED_TRACE(std::string(step.what) + ", press " + std::to_string(press));
+      const auto [x, y] = WorldHexUnderTheMiddle();
+      ASSERT_GT(x, 0) << "a world hex under the middle";
+      const int left = view_left, top = view_top, window_before = windows.back();
+      step.act();
+      const int window_now = loaded_sector_col * 10 + loaded_sector_row;
+      if (window_now != window_before) {
+        windows.push_back(window_now);
+        EXPECT_EQ(window.Label10->Caption(), LoadedWindowLabel());
+        EXPECT_EQ(window.Label3->Caption(), "") << "nothing read out of the window left";
+      }
+      EXPECT_EQ(view_left, window.HScroll1->Value());
+      EXPECT_EQ(view_top, window.VScroll1->Value());
+      // A step that moves nothing draws nothing: the read-out's name stays printed where the pointer was.
+      const bool moved = view_left != left || view_top != top || window_now != window_before;
+      if (moved) {
+        EXPECT_TRUE(ShowsTheLoadedWindow());
+      }
+      EXPECT_TRUE(moved || step.down != 0) << "east-west the world goes round";
+      const std::pair<int, int> expected{moved ? (x - 1 + step.across + columns) % columns + 1 : x,
+                                         moved ? y + step.down : y};
+      EXPECT_EQ(WorldHexUnderTheMiddle(), expected);
+    }
+    EXPECT_GE(windows.size(), 3u) << step.what << ": across the sector edges";
   }
-  // North-south the world ends: the down arrow takes the view to the bar's end, and no further.
-  SendKey(window, vbKeyDown);
-  ASSERT_EQ(loaded_sector_row, 2);
-  for (int press = 0; press < 4; ++press) SendKey(window, vbKeyDown);
-  EXPECT_EQ(loaded_sector_row, 2);
-  EXPECT_EQ(view_top, window.VScroll1->Max());
+  // The last presses up found the world's north edge: the top band of windows, the bar at its start.
+  EXPECT_EQ(loaded_sector_row, 0);
+  EXPECT_EQ(view_top, window.VScroll1->Min());
   EXPECT_TRUE(ShownBoxes().empty());
 }
 
@@ -277,15 +264,16 @@ TEST_F(NarrowWorldWindow, EveryArrowMovesTheWindowAndShowsItWhole) {
 // stays, shown where the bar now stands.
 TEST_F(NarrowWorldWindow, AWindowThatCannotLoadLeavesTheViewAsItWas) {
   MainMapWindow& window = *Form1;
-  folder_.Write("world/s0200.map", "Version ");
-  ClickScrollBar(*window.HScroll1, ScrollBarPart::kArrowBefore);
+  folder_.Write("world/s0300.map", "Version ");
+  for (int press = 0; ShownBoxes().empty() && press < map_max_x; ++press)
+    ClickScrollBar(*window.HScroll1, ScrollBarPart::kArrowBefore);
   ASSERT_EQ(ShownBoxes().size(), 1u);
-  EXPECT_NE(ShownBoxes()[0].prompt.find("s0200.map"), std::string::npos) << ShownBoxes()[0].prompt;
+  EXPECT_NE(ShownBoxes()[0].prompt.find("s0300.map"), std::string::npos) << ShownBoxes()[0].prompt;
   EXPECT_EQ(loaded_sector_col, 0);
   EXPECT_EQ(sector_col, 0);
   EXPECT_EQ(window.HScroll1->Value(), window.HScroll1->Min());
   EXPECT_EQ(view_left, window.HScroll1->Value());
-  EXPECT_TRUE(ShowsTheLoadedWindow(true));
+  EXPECT_TRUE(ShowsTheLoadedWindow());
 }
 
 }  // namespace
