@@ -102,6 +102,11 @@ bool AtWar(int a, int b) {
   return a >= 0 && b >= 0 && a <= war_matrix.Upper(1) && b <= war_matrix.Upper(2) && war_matrix(a, b) == 1;
 }
 
+// True for a unit still waiting off the map whose entry turn lies after the scenario's last turn.
+bool NeverArrives(int u) {
+  return Field(u, UnitField::status) == -2 && Field(u, UnitField::EnterTurn) > last_turn;
+}
+
 std::string SideName(int side) { return side >= 0 && side <= SideRecord.name.Upper() ? SideRecord.name(side) : ""; }
 
 // The victory (200) or defeat (201) picture with its sounds, then the casualties, each waiting for
@@ -188,7 +193,8 @@ std::vector<SideForces> ForcesOfSides() {
   for (int u = 1; u <= unit_count; ++u) {
     if (Field(u, UnitField::clss) >= kFirstSupportClass) continue;
     if (SideForces* side = of_side(SideOfNation(Field(u, UnitField::nation)))) {
-      side->strength += Field(u, UnitField::strength);
+      // A unit due after the last turn never comes: it is on record, but no strength in the battle.
+      if (!NeverArrives(u)) side->strength += Field(u, UnitField::strength);
       side->fielded = true;
     }
   }

@@ -225,9 +225,10 @@ TEST_F(TurnWorld, TheLastTurnEndsInTheVictoryStep) {
 }
 
 // The last side of the last turn ends, and each side's result agrees with the battle: a side that fought
-// and has no combat strength left (destroyed, or broken and taken out of play) has lost; the one side
-// left with combat strength, told it has won the battle, has not lost, whatever the objectives say;
-// every other case is judged by the objectives as before.
+// and has no combat strength left (destroyed, broken and taken out of play, or with nothing but a
+// reinforcement due after the last turn) has lost; the one side left with combat strength, told it has
+// won the battle, has not lost, whatever the objectives say, and no side is judged above it; every other
+// case is judged by the objectives as before.
 TEST_F(TurnWorld, TheResultsAgreeWithTheBattle) {
   constexpr int kClear = 1, kSecondary = 1, kPrimary = 2;
   struct Case {
@@ -238,6 +239,7 @@ TEST_F(TurnWorld, TheResultsAgreeWithTheBattle) {
     std::vector<std::pair<int, int>> held;  // (nation holding, objective kind) at columns 2, 3, ...
     const char* battle_won;          // the side told it has won the battle at the last side's end
     std::vector<std::string> results;
+    int16_t south_late = 0;          // strength of a South combat unit due the turn after the last
   } cases[] = {
       {"the South broke, still holding the primary", 5, 0, 0, 8, 0, {{3, kPrimary}}, "North",
        {"North: Minor Victory", "South: Loss"}},
@@ -254,13 +256,21 @@ TEST_F(TurnWorld, TheResultsAgreeWithTheBattle) {
       {"both fight on, the North holds all", 5, 5, 0, 0, 0, {{1, kPrimary}, {2, kSecondary}}, nullptr,
        {"North: Major victory", "South: Loss"}},
       {"the South never had a combat unit (a depot only), holds the primary", 5, 1, 0, 0, 18, {{3, kPrimary}},
-       "North", {"North: Minor Victory", "South: Major victory"}},
+       "North", {"North: Minor Victory", "South: Minor Victory"}},
+      {"the South was destroyed, its reinforcement comes too late, it holds the primary", 5, 0, 0, 5, 0,
+       {{3, kPrimary}}, "North", {"North: Minor Victory", "South: Loss"}, 6},
+      {"the South has only a reinforcement that comes too late", 5, 0, 0, 0, 0, {{1, kSecondary}}, "North",
+       {"North: Major victory", "South: Loss"}, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WorldUnit south = South(c.south);
     south.clss = c.south_class;
-    Make({{North(c.north), c.north > 0 ? 1 : -1, 1}, {south, c.south > 0 ? 6 : -1, 4}});
+    std::vector<Placed> units = {{North(c.north), c.north > 0 ? 1 : -1, 1}, {south, c.south > 0 ? 6 : -1, 4}};
+    if (c.south_late > 0) units.push_back({South(c.south_late), -1, -1});
+    Make(units);
+    // Waiting off the map for a turn the scenario never reaches.
+    if (c.south_late > 0) unit_table(3, UnitField::EnterTurn) = static_cast<int16_t>(last_turn + 1);
     NationRecord.factors_lost(1, 0) = c.north_lost;
     NationRecord.factors_lost(3, 0) = c.south_lost;
     for (size_t k = 0; k < c.held.size(); ++k)
