@@ -562,6 +562,8 @@ void MainMapWindow::RunTurnLoop() {
     if (left()) return;
     current_side = 1;
     if (SideRecord.computer.Upper() >= 1) SideRecord.computer(1) = 0;
+    // The date label no longer names the side that moved last, as if its turn still ran.
+    ShowDateBanner(EndOfBattleBannerText());
   }
   if (Leader_Command_Control == 1) display_filter = kLeaderFilter;
 }

@@ -205,17 +205,20 @@ TEST(VictoryPointDrift, ATenthTowardZeroAtLeastOneWithinAHundred) {
   for (const auto& [before, after] : cases) EXPECT_EQ(DriftedVictoryPoints(before), after) << before;
 }
 
-// After the last side of the last turn the scenario is judged, side 1 is given to a person, and a
-// further end of turn only asks to go back to the start window (judging again).
+// After the last side of the last turn the scenario is judged, side 1 is given to a person, the date
+// label says the battle is over where it named the side that moved last, and a further end of turn only
+// asks to go back to the start window (judging again).
 TEST_F(TurnWorld, TheLastTurnEndsInTheVictoryStep) {
   Make({{North(), 1, 1}, {South(), 6, 4}}, true, false);
   turn = 14;
   current_side = 2;
+  Form1->Label7->SetCaption(TurnBannerText());
   Form1->EndTurn();
   EXPECT_EQ(turn, 15);
   EXPECT_EQ(current_side, 1);
   EXPECT_EQ(SideRecord.computer(1), 0);
   EXPECT_EQ(Texts("message"), (std::vector<std::string>{"North: Major victory", "South: Major victory"}));
+  EXPECT_EQ(Form1->Label7->Caption(), "Test Shore\rMarch  12,  1948\rThe battle is over after\r Turn #  14");
   EXPECT_EQ(return_to_start, 0);
   shown.clear();
   Form1->EndTurn();
