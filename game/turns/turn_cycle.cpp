@@ -484,7 +484,10 @@ void MainMapWindow::RunTurnLoop() {
       // ---- Start of the next side ----
       if (turn > 1) {
         const SideMorale morale = MoraleOfSide(current_side);
-        if (SideBreaks(morale)) {
+        // A side at war with nobody has nobody to run from: losses it took while it fought (before a
+        // peace, or on the side it stood with then) do not break it now.
+        const bool breaks = SideBreaks(morale) && WarCountOfSide(current_side) > 0;
+        if (breaks) {
           dialog_kind = 0;
           next_message_modal = 1;
           message_text = "The " + SideName(current_side) + " side has broken, and is running away !";
@@ -498,7 +501,7 @@ void MainMapWindow::RunTurnLoop() {
         }
         // A broken side keeps its losses with nothing left to lose: its turn passes without a word.
         // When every side is gone so, the game still ends after its last turn.
-        if (SideBreaks(morale) || SideAlreadyGone(morale)) {
+        if (breaks || SideAlreadyGone(morale)) {
           current_nation = FirstNationOfSide(current_side);
           if (turn > last_turn) break;
           continue;

@@ -354,10 +354,15 @@ TEST_F(TurnWorld, ALoneSideWithCombatUnitsWins) {
 }
 
 // A side breaks when it has lost more than seven tenths of the strength it has left: all its units
-// leave the map and every chain, its turn ends at once, and in later turns it passes without a word.
+// leave the map and every chain, its turn ends at once, and in later turns it passes without a word. A
+// side at war with nobody does not break, whatever it lost when it fought.
 TEST_F(TurnWorld, ASideBreaksJustAboveSevenTenthsOfItsStrength) {
-  for (int lost : {7, kBroken}) {
-    SCOPED_TRACE(lost);
+  const struct {
+    int lost;
+    bool at_war;
+  } cases[] = {{7, true}, {kBroken, true}, {kBroken, false}};
+  for (const auto& [lost, at_war] : cases) {
+    SCOPED_TRACE(testing::Message() << lost << (at_war ? " at war" : " at war with nobody"));
     WorldUnit truck = South(2);
     truck.clss = 15;
     // Strength left: 7 and the rider's 3 (the truck is no combat unit).
@@ -365,10 +370,12 @@ TEST_F(TurnWorld, ASideBreaksJustAboveSevenTenthsOfItsStrength) {
     SetUnitFields(4, {{UnitField::status, -1}, {UnitField::mounted_on, 3}});
     unit_table(3, UnitField::trans2) = 4;
     NationRecord.factors_lost(3, 0) = lost;
+    if (!at_war)
+      for (int n = 1; n <= nation_count; ++n) war_matrix(3, n) = war_matrix(n, 3) = 0;
     turn = 3;
     current_side = 1;
     Form1->EndTurn();
-    const bool broke = lost == kBroken;
+    const bool broke = lost == kBroken && at_war;
     EXPECT_EQ(unit_table(2, UnitField::strength), broke ? 0 : 7);
     if (broke) {
       ASSERT_GE(shown.size(), 3u);
