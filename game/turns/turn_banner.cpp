@@ -42,7 +42,9 @@ std::string NationBannerText(int nation) {
   return text + name + "\r" + " Turn # " + Str(turn);
 }
 
-std::string EndOfBattleBannerText() { return TitleAndDate() + "The battle is over after" + "\r" + " Turn # " + Str(last_turn); }
+std::string EndOfBattleBannerText() {
+  return TitleAndDate() + "The battle is over after" + "\r" + " Turn # " + Str(last_turn);
+}
 
 void ShowDateBanner(const std::string& text) {
   MainMapWindow& window = *Form1;

@@ -64,8 +64,10 @@ TEST(EquipmentStore, AFileOfAnotherLayoutIsRefusedByName) {
     const char* refusal;  // what the message says of the file; nullptr when it opens
     int last;
   } cases[] = {
-      {"a foreign file of two units", "\x02\x00"s + units(2, 50), "102 bytes: a 2-byte head and 2 records of 50 bytes", -1},
-      {"a converted text file of two units", "\xBF\x01"s + units(2, 80), "162 bytes: a 2-byte head and 2 records of 80 bytes", -1},
+      {"a foreign file of two units", "\x02\x00"s + units(2, 50),
+       "102 bytes: a 2-byte head and 2 records of 50 bytes", -1},
+      {"a converted text file of two units", "\xBF\x01"s + units(2, 80),
+       "162 bytes: a 2-byte head and 2 records of 80 bytes", -1},
       {"the converted units without their head", "\x00\x00"s + units(2, 80), nullptr, 0},
       {"a foreign file of three units", "\x03\x00"s + units(3, 50), nullptr, 0},
   };
