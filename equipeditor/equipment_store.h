@@ -48,9 +48,9 @@ int64_t RecordCountOfLength(int64_t length);
 // True while an e-file and its names file are open.
 bool EquipmentPairOpen();
 // What a file of `length` bytes that begins with `head` is, when it is whole in another layout the
-// editor knows (the foreign equipment file, or the file a foreign text import writes) and cannot be an
-// e-file: one of whole 152-byte records, or of the older layout's 92-byte records, may be one, and so
-// may a file whose last record is cut short. Empty when the file may be an e-file.
+// editor knows (the foreign equipment file, or the file a foreign text import writes) and not whole in
+// its own (152-byte records) nor in the older one it still reads (92-byte records). Empty when the file
+// may be an e-file: whole records of either, or records and a part of one that fit no other layout.
 std::string OtherEquipmentLayout(int64_t length, const std::string& head);
 // Opens `efile_path` and its names file, each created empty when missing, and sets `efile_names_path`,
 // `record_length` and `last_record`; the buffer becomes 76 zero fields. A pair that cannot be opened, an
