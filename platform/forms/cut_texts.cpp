@@ -106,11 +106,10 @@ void CheckWindow(const Form& form, std::vector<CutText>& into) {
     const QRect area = FreeScreenArea(window);
     const QSize frame = window->frameGeometry().size() - window->size();
     const QSize outer = form.Peer().designed + frame;
-    into.push_back({WindowName(form), "", "",
-                    "larger than the screen: " + std::to_string(outer.width()) + " x " + std::to_string(outer.height()) +
-                        " with its frame on a " + std::to_string(area.width()) + " x " + std::to_string(area.height()) +
-                        " screen, shown scrolling",
-                    ShownFault::kScrolls});
+    const std::string how = "larger than the screen: " + std::to_string(outer.width()) + " x " +
+                            std::to_string(outer.height()) + " with its frame on a " + std::to_string(area.width()) +
+                            " x " + std::to_string(area.height()) + " screen, shown scrolling";
+    into.push_back({WindowName(form), "", "", how, ShownFault::kScrolls});
   }
   const Form* opener = OpenerOf(form);
   if (opener && opener->Peer().window->isVisible() && StandsBehind(form, *opener))
@@ -188,7 +187,8 @@ std::string Describe(const CutText& cut) {
   if (cut.control.empty()) return cut.window + ": " + cut.how;
   // Line breaks written out, so that the text stays on the report's one line.
   std::string text;
-  for (const char c : cut.text) text += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
+  for (const char c : cut.text)
+    text += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
   return cut.window + ", " + cut.control + ": \"" + text + "\" (" + cut.how + ")";
 }
 

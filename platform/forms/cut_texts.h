@@ -9,9 +9,10 @@
 // is drawn over, a label showing an accelerator's "&" as a character, a text contrasting less than 3:1
 // with what lies behind it, a check box or option button whose box cannot be seen against its
 // background, a window standing partly past the screen's free area or behind the window that opened
-// it, and a window larger than that area, which the layer shows scrolling. While the watch is on, every text of a shown window is checked whenever a person could see
-// it: as the window shows, when it is repainted or window events are served, before each input the
-// tests send, and before the windows are reset.
+// it, and a window larger than that area, which the layer shows scrolling. While the watch is on, every
+// text of a shown window is checked whenever a person could see it: as the window shows, when it is
+// repainted or window events are served, before each input the tests send, and before the windows are
+// reset.
 
 #include <string>
 #include <vector>

@@ -52,10 +52,10 @@ void BringToFront(Form& form) {
 // window shown while its own Form_Load runs (from a window that load opened) is opened by whatever began
 // loading it.
 Form* OpenerNow(Form& form) {
+  Form* const person_in = active_form != &form ? active_form : nullptr;
   const auto own = std::find(loading_forms.begin(), loading_forms.end(), &form);
-  if (own != loading_forms.end()) return own != loading_forms.begin() ? *(own - 1) : active_form != &form ? active_form : nullptr;
-  if (!loading_forms.empty()) return loading_forms.back();
-  return active_form != &form ? active_form : nullptr;
+  if (own != loading_forms.end()) return own != loading_forms.begin() ? *(own - 1) : person_in;
+  return loading_forms.empty() ? person_in : loading_forms.back();
 }
 
 // True when `form` stays in front of `other`, itself or through the windows it stays in front of.

@@ -241,7 +241,8 @@ void ReadableGreyedText(QWidget* widget, const QColor* behind) {
       {QPalette::ButtonText, QPalette::Button}};
   for (const auto& [text, background] : kTextOn) {
     const QColor grey = defaults.color(QPalette::Disabled, text);
-    const QColor under = behind && text == QPalette::WindowText ? *behind : palette.color(QPalette::Disabled, background);
+    const QColor under =
+        behind && text == QPalette::WindowText ? *behind : palette.color(QPalette::Disabled, background);
     palette.setColor(QPalette::Disabled, text, ReadableShade(grey, under, kGreyedTextContrast));
   }
   widget->setPalette(palette);

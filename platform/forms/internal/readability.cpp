@@ -128,7 +128,8 @@ std::vector<Below> ControlsBelow(const Control& above, const QRect& area) {
   for (const Control* other : ControlsReaching(above.Parent(), area)) {
     if (other == &above || IsTransparentLabel(*other)) continue;
     std::vector<int> place = StackingPlace(*other);
-    if (DrawnOver(above_place, place) || Holds(*other, above)) below.push_back({other, DrawnBox(*other), std::move(place)});
+    if (DrawnOver(above_place, place) || Holds(*other, above))
+      below.push_back({other, DrawnBox(*other), std::move(place)});
   }
   return below;
 }

@@ -139,7 +139,8 @@ TextInk InkOf(const Control& control, const std::string& text, int slot) {
   const TextLayout layout = control.LayoutOfText();
   TextInk ink;
   ink.rect = InkRect(control, text, slot);
-  ink.alpha = QImage(std::max(1, ink.rect.width()), std::max(1, ink.rect.height()), QImage::Format_ARGB32_Premultiplied);
+  ink.alpha =
+      QImage(std::max(1, ink.rect.width()), std::max(1, ink.rect.height()), QImage::Format_ARGB32_Premultiplied);
   ink.alpha.fill(Qt::transparent);
   QPainter painter(&ink.alpha);
   painter.setFont(control.Peer().widget->font());

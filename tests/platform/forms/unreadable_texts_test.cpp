@@ -275,9 +275,8 @@ TEST_F(UnreadableTexts, AGreyedCaptionReadsOnItsOwnBackground) {
       // The background: the colour most of the control shows.
       std::map<int32_t, int> counts;
       for (const int32_t pixel : shot.pixels) ++counts[pixel];
-      const int32_t background =
-          std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
-              ->first;
+      const auto most = [](const auto& a, const auto& b) { return a.second < b.second; };
+      const int32_t background = std::max_element(counts.begin(), counts.end(), most)->first;
       double best = 1;
       for (const int32_t pixel : shot.pixels) best = std::max(best, ContrastRatio(pixel, background));
       EXPECT_GE(best, kLeastTextContrast) << control->Name();
