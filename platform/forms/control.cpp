@@ -137,6 +137,7 @@ void Control::ZOrder(int position) {
   } else {
     peer_->widget->lower();
   }
+  NoteTextMayShow(*this);  // it may now stand over another control's text, or under one
 }
 void Control::Refresh() { RepaintNow(peer_->widget); }
 
@@ -145,5 +146,6 @@ void Control::Restyle() {
   // Controls paint their own background, whatever the colour of the window or frame they sit on.
   ApplyColour(peer_->widget, peer_->fore_colour, true);
   ApplyColour(peer_->widget, peer_->back_colour, false);
+  ReadableGreyedText(peer_->widget);
   peer_->widget->setAutoFillBackground(true);
 }

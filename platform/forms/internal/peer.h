@@ -21,6 +21,7 @@ class Form;
 class Menu;
 class QMenuBar;
 class QKeyEvent;
+class QScrollArea;
 class QListWidget;
 
 // The toolkit side of a control.
@@ -95,11 +96,22 @@ struct FormPeer {
   QEventLoop* modal_loop = nullptr;
   QSize last_reported_size;   // size of the last Form_Resize
   std::function<void()> owner_release;
+  bool shown_since_load = false;  // shown at least once since it loaded
+  Form* opener = nullptr;      // the window that opened it when it last opened
+  Form* owner = nullptr;       // the window it stays in front of (its opener, unless that stays in front of it)
+  QScrollArea* scroller = nullptr;  // shows the inner area while the window is larger than the screen
+  bool scrolled = false;       // the inner area is in the scroller
+  QSize designed;              // while scrolled: the window's size as the program set it
 
   // Applies border, boxes and task bar flags to the window.
   void ApplyWindowFlags();
   // Places the menu bar and the inner area in the window at once, shown or not.
   void LayOut();
+  // Moves the shown window onto the screen's free area; a window larger than that area is made as large
+  // as the area and scrolls its inner area.
+  void FitOnScreen();
+  // Puts the inner area back in the window at the size the program set.
+  void EndScrolling();
 };
 
 // True when events may reach the window's code: loaded and not being destroyed.
@@ -126,3 +138,8 @@ QWidget* ContainerWidget(Form& form, Control* container);
 // Sets a game colour as the text or background roles of a widget's palette (-1: the toolkit's
 // default), so that the widget no longer takes those colours from its container.
 void ApplyColour(QWidget* widget, int32_t colour, bool foreground);
+// Makes the widget's greyed text the nearest shade of the toolkit's grey that reads well (4.5:1) on the
+// widget's own background, or on `behind` where the widget shows what lies behind it (a transparent
+// label): the toolkit's light grey all but vanishes on a light face, and a greyed choice still tells
+// the person what there is.
+void ReadableGreyedText(QWidget* widget, const QColor* behind = nullptr);

@@ -39,6 +39,7 @@ class PanelWindow : public Form {
     HScroll2 = Add<HScrollBar>("HScroll2", 100, 300, 180, 17);
     Label6 = Add<Label>("Label6", 290, 200, 120, 50);
     Label6->SetBackStyle(0);
+    Label6->SetForeColor(RGB(255, 255, 255));  // white over the black the panel fills behind it, as there
     HScroll3 = Add<HScrollBar>("HScroll3", 290, 250, 120, 17);
     HScroll3->SetMin(1);
     Label8 = Add<Label>("Label8", 410, 200, 100, 20);
@@ -63,7 +64,8 @@ class PanelWindow : public Form {
 };
 
 // Pictures whose every cell has a colour of its own, so that a pixel tells which cell was drawn.
-int32_t IconColour(int cell) { return RGB(40 + 10 * cell, 200, 40); }
+// Dark ones, as icons mostly are: the white caption of the passenger panel stands over the riders' icons.
+int32_t IconColour(int cell) { return RGB(40 + 10 * cell, 90, 40); }
 int32_t CounterColour(int column, int row) { return RGB(5 + 10 * column, 20 + 40 * row, 222); }
 int32_t MarkColour(int column) { return RGB(250, 30 * column, 250); }
 int32_t MedalColour(int row) { return row == 0 ? RGB(100, 100, 100) : RGB(200, 30 * row, 0); }
