@@ -7,6 +7,11 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "platform/forms/form.h"
 #include "platform/forms/internal/loops.h"
@@ -45,15 +50,27 @@ static void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& contex
   }
 }
 
-void StartHeadlessApplication(int& argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+void StartHeadlessApplication(int& argc, char** argv, int screen_width, int screen_height) {
   previous_handler = qInstallMessageHandler(QuietOffscreenNotes);
+  if (screen_width <= 0 || screen_height <= 0 || application) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    StartApplication(argc, argv, program_title);
+    return;
+  }
+  // The offscreen platform reads its screens from a configuration file as it starts.
+  std::error_code error;
+  const std::filesystem::path file = std::filesystem::temp_directory_path(error) /
+                                     ("dravex-screen-" + std::to_string(getpid()) + ".json");
+  std::ofstream(file) << "{\"screens\": [{\"name\": \"Screen\", \"x\": 0, \"y\": 0, \"width\": " << screen_width
+                      << ", \"height\": " << screen_height << ", \"logicalDpi\": 96, \"logicalBpi\": 96, \"dpr\": 1}]}\n";
+  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(file.string()));
   StartApplication(argc, argv, program_title);
+  std::filesystem::remove(file, error);
 }
 
 bool DisplayMissing() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform && std::string(platform) == "offscreen") return false;
+  if (platform && std::string(platform).starts_with("offscreen")) return false;
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (!display || !*display) && (!wayland || !*wayland);

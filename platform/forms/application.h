@@ -5,8 +5,9 @@
 
 // Starts the toolkit for a program with a display; `program_title` is the default message-box title.
 void StartApplication(int& argc, char** argv, const std::string& program_title);
-// Starts the toolkit without a display (offscreen), for tests and the demo generator.
-void StartHeadlessApplication(int& argc, char** argv);
+// Starts the toolkit without a display (offscreen), for tests and the demo generator, on one screen of
+// `screen_width` by `screen_height` pixels (0 by 0: the offscreen platform's own, 800 by 800).
+void StartHeadlessApplication(int& argc, char** argv, int screen_width = 0, int screen_height = 0);
 // True when no real display can be reached (the program cannot show its windows).
 bool DisplayMissing();
 // Serves window events until the program ends; returns the exit code.

@@ -137,6 +137,7 @@ void Control::ZOrder(int position) {
   } else {
     peer_->widget->lower();
   }
+  NoteTextMayShow(*this);  // it may now stand over another control's text, or under one
 }
 void Control::Refresh() { RepaintNow(peer_->widget); }
 

@@ -6,7 +6,9 @@
 #include <QPaintEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "platform/forms/internal/colors.h"
 #include "platform/forms/internal/loops.h"
 #include "platform/forms/internal/peer.h"
+#include "platform/forms/internal/stacking.h"
 #include "platform/forms/internal/text_codec.h"
 #include "platform/forms/internal/text_watch.h"
 #include "platform/forms/menu.h"
@@ -25,10 +28,62 @@ int nested_loop_depth = 0;        // nested event loops running now
 std::vector<Form*> loaded_forms;
 Form* active_form = nullptr;
 std::vector<Form*> unloaded_forms;  // waiting to be deleted once none of their code can run
+std::vector<Form*> stacking;        // the shown windows, from the back to the front
+std::vector<Form*> loading_forms;   // windows whose Form_Load runs now, the innermost last
 
 int PixelsOf(int twips) { return TwipsToPixels(twips); }
 
 void UnloadWith(Form& form, int mode);
+
+// Brings a shown window in front of the others, and the windows it owns in front of it, as a window
+// manager keeps a window's dialogs over it.
+void BringToFront(Form& form) {
+  if (!form.Peer().window->isVisible()) return;
+  std::erase(stacking, &form);
+  stacking.push_back(&form);
+  if (!Headless()) form.Peer().window->raise();  // the offscreen platform has no stacking order
+  const std::vector<Form*> shown = stacking;
+  for (Form* other : shown) {
+    if (other != &form && other->Peer().owner == &form) BringToFront(*other);
+  }
+  NoteWindowsMoved();
+}
+
+// The window that opens `form` now: the one whose Form_Load shows it, else the one the person is in.
+Form* OpenerNow(Form& form) {
+  for (auto loading = loading_forms.rbegin(); loading != loading_forms.rend(); ++loading) {
+    if (*loading != &form) return *loading;
+  }
+  return active_form != &form ? active_form : nullptr;
+}
+
+// True when `form` stays in front of `other`, itself or through the windows it stays in front of.
+bool OwnedBy(const Form& form, const Form& other) {
+  for (const Form* up = form.Peer().owner; up; up = up->Peer().owner) {
+    if (up == &other) return true;
+  }
+  return false;
+}
+
+// Makes the window that opened `form` its owner, unless that stays in front of `form` itself; the
+// toolkit is told too where both windows exist already.
+void TakeOwner(Form& form) {
+  FormPeer& peer = form.Peer();
+  peer.opener = OpenerNow(form);
+  peer.owner = peer.opener && !OwnedBy(*peer.opener, form) ? peer.opener : nullptr;
+  QWindow* owner_handle = peer.owner ? peer.owner->Peer().window->windowHandle() : nullptr;
+  peer.window->winId();  // the window's own handle, made now rather than as it shows
+  if (QWindow* handle = peer.window->windowHandle()) handle->setTransientParent(owner_handle);
+}
+
+// Forgets a window that goes away as the opener and owner of the others.
+void ForgetAsOwner(const Form& form) {
+  for (Form* other : loaded_forms) {
+    if (other->Peer().opener == &form) other->Peer().opener = nullptr;
+    if (other->Peer().owner == &form) other->Peer().owner = nullptr;
+  }
+  std::erase(stacking, &form);
+}
 
 void ReportActivation(Form& form) {
   if (active_form == &form || !EventsReach(form)) return;
@@ -68,6 +123,7 @@ class FormWindow : public QWidget {
       form_.Peer().window_state =
           states & Qt::WindowMinimized ? vbMinimized : states & Qt::WindowMaximized ? vbMaximized : vbNormal;
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
+      if (EventsReach(form_) && (stacking.empty() || stacking.back() != &form_)) BringToFront(form_);
       ReportActivation(form_);
     }
   }
@@ -120,6 +176,7 @@ void UnloadWith(Form& form, int mode) {
   if (cancel != 0 || !peer.loaded) return;
   peer.loaded = false;
   std::erase(loaded_forms, &form);
+  ForgetAsOwner(form);
   if (active_form == &form) active_form = nullptr;
   peer.window->hide();
   if (peer.modal_loop) peer.modal_loop->quit();
@@ -153,12 +210,84 @@ void DeleteFormLater(Form* form) {
 
 std::vector<Form*> LoadedForms() { return loaded_forms; }
 
+const Form* OpenerOf(const Form& form) { return form.Peer().opener; }
+
+bool StandsBehind(const Form& form, const Form& other) {
+  const auto at = std::find(stacking.begin(), stacking.end(), &form);
+  const auto other_at = std::find(stacking.begin(), stacking.end(), &other);
+  return at != stacking.end() && other_at != stacking.end() && at < other_at;
+}
+
+QRect FreeScreenArea(const QWidget* window) {
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
 void FormPeer::LayOut() {
   // Laid out by hand rather than by a layout, which would wait until the window shows: windows
   // draw on their images in Form_Load, before they are shown.
   const int menu_height = menu_bar ? menu_bar->sizeHint().height() : 0;
   if (menu_bar) menu_bar->setGeometry(0, 0, window->width(), menu_height);
-  client->setGeometry(0, menu_height, window->width(), std::max(0, window->height() - menu_height));
+  const QRect below(0, menu_height, window->width(), std::max(0, window->height() - menu_height));
+  if (scrolled) {
+    // The inner area keeps the size the program gave the window; the scroller shows what fits.
+    scroller->setGeometry(below);
+    client->resize(designed.width(), std::max(0, designed.height() - menu_height));
+  } else {
+    client->setGeometry(below);
+  }
+}
+
+void FormPeer::FitOnScreen() {
+  if (window_state != vbNormal || window->isMinimized() || window->isMaximized()) return;
+  const QRect area = FreeScreenArea(window);
+  const QSize frame = window->frameGeometry().size() - window->size();
+  const QSize room = area.size() - frame;
+  const QSize wanted = scrolled ? designed : window->size();
+  const bool fixed = window->minimumSize() == window->maximumSize();
+  if (wanted.width() > room.width() || wanted.height() > room.height()) {
+    if (!scrolled) {
+      designed = wanted;
+      if (!scroller) {
+        scroller = new QScrollArea(window);
+        scroller->setFrameShape(QFrame::NoFrame);
+      }
+      scrolled = true;
+      LayOut();
+      scroller->setWidget(client);  // takes the inner area in, at the size the program set
+      scroller->show();
+    }
+    const QSize size = wanted.boundedTo(room.expandedTo(QSize(1, 1)));
+    if (fixed) {
+      window->setFixedSize(size);
+    } else {
+      window->resize(size);
+    }
+    LayOut();
+  } else if (scrolled) {
+    EndScrolling();
+  }
+  // The whole window on the free area where it fits, else its top left corner (its title) on it.
+  const QRect outer = window->frameGeometry();
+  const int left = std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
+  const int top = std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
+  if (left != outer.left() || top != outer.top()) window->move(left, top);
+}
+
+void FormPeer::EndScrolling() {
+  if (!scrolled) return;
+  scrolled = false;
+  scroller->takeWidget();
+  client->setParent(window);
+  client->setAutoFillBackground(false);
+  client->show();
+  scroller->hide();
+  if (window->minimumSize() == window->maximumSize()) {
+    window->setFixedSize(designed);
+  } else {
+    window->resize(designed);
+  }
+  LayOut();
 }
 
 void FormPeer::ApplyWindowFlags() {
@@ -205,6 +334,8 @@ Form::~Form() {
   peer_->dying = true;
   peer_->loaded = false;
   std::erase(loaded_forms, this);
+  ForgetAsOwner(*this);
+  std::erase(loading_forms, this);
   std::erase(unloaded_forms, this);
   if (active_form == this) active_form = nullptr;
   delete peer_->window;  // takes every widget with it, before the controls go
@@ -219,7 +350,10 @@ void Form::Load() {
   if (peer_->loaded || peer_->dying) return;
   peer_->loaded = true;
   loaded_forms.push_back(this);
+  // The windows its Form_Load shows are opened by it.
+  loading_forms.push_back(this);
   Form_Load();
+  std::erase(loading_forms, this);
 }
 
 bool Form::Loaded() const { return peer_->loaded; }
@@ -232,14 +366,18 @@ void Form::Show(int style) {
   const bool modal = style == vbModal;
   Form* const owner = modal && active_form != this ? active_form : nullptr;  // the window the person was in
   if (modal && window->isVisible()) window->hide();
+  // A window opening stands in front of the window that opened it, and on the screen.
+  if (!window->isVisible()) TakeOwner(*this);
   window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   peer_->modal = modal;
+  peer_->FitOnScreen();
   switch (peer_->window_state) {
     case vbMaximized: ShowMaximized(window); break;
     case vbMinimized: window->showMinimized(); break;
     default: window->show(); break;
   }
-  if (!Headless()) window->raise();  // the offscreen platform has no stacking order
+  peer_->FitOnScreen();  // again, now that the frame round it is known
+  BringToFront(*this);
   window->activateWindow();
   QWidget* focus = window->focusWidget();
   if (!focus || focus == peer_->client) {
@@ -287,6 +425,7 @@ void Form::Show(int style) {
 
 void Form::Hide() {
   peer_->window->hide();
+  std::erase(stacking, this);
   if (active_form == this) active_form = nullptr;
   if (peer_->modal_loop) peer_->modal_loop->quit();
 }
@@ -331,21 +470,36 @@ void Form::SetWindowState(int state) {
   switch (peer_->window_state) {
     case vbMaximized: ShowMaximized(window); break;
     case vbMinimized: window->showMinimized(); break;
-    default: window->showNormal(); break;
+    default:
+      window->showNormal();
+      peer_->FitOnScreen();
+      break;
   }
   ReportResize(*this);
 }
 
 int Form::Left() const { return peer_->window->x() * kTwipsPerPixel; }
 int Form::Top() const { return peer_->window->y() * kTwipsPerPixel; }
-int Form::Width() const { return peer_->window->width() * kTwipsPerPixel; }
-int Form::Height() const { return peer_->window->height() * kTwipsPerPixel; }
-void Form::SetLeft(int twips) { peer_->window->move(PixelsOf(twips), peer_->window->y()); }
-void Form::SetTop(int twips) { peer_->window->move(peer_->window->x(), PixelsOf(twips)); }
+// While the window scrolls, it keeps the size the program set for the program's code.
+int Form::Width() const { return (peer_->scrolled ? peer_->designed.width() : peer_->window->width()) * kTwipsPerPixel; }
+int Form::Height() const {
+  return (peer_->scrolled ? peer_->designed.height() : peer_->window->height()) * kTwipsPerPixel;
+}
+void Form::SetLeft(int twips) {
+  peer_->window->move(PixelsOf(twips), peer_->window->y());
+  if (peer_->window->isVisible()) peer_->FitOnScreen();
+  NoteWindowsMoved();
+}
+void Form::SetTop(int twips) {
+  peer_->window->move(peer_->window->x(), PixelsOf(twips));
+  if (peer_->window->isVisible()) peer_->FitOnScreen();
+  NoteWindowsMoved();
+}
 void Form::SetWidth(int twips) { Move(Left(), Top(), twips, Height()); }
 void Form::SetHeight(int twips) { Move(Left(), Top(), Width(), twips); }
 void Form::Move(int left, int top, int width, int height) {
   QWidget* window = peer_->window;
+  peer_->EndScrolling();  // fitted again below at its new size
   window->move(PixelsOf(left), PixelsOf(top));
   const QSize size(std::max(1, PixelsOf(width)), std::max(1, PixelsOf(height)));
   if (window->minimumSize() == window->maximumSize()) {
@@ -354,6 +508,8 @@ void Form::Move(int left, int top, int width, int height) {
     window->resize(size);
   }
   peer_->LayOut();
+  if (window->isVisible()) peer_->FitOnScreen();
+  NoteWindowsMoved();
   ReportResize(*this);
 }
 int Form::ScaleWidth() const { return peer_->client->width(); }
@@ -414,7 +570,7 @@ void Form::Refresh() {
   RepaintNow(peer_->client);
 }
 void Form::SetFocus() {
-  if (!Headless()) peer_->window->raise();
+  BringToFront(*this);
   peer_->window->activateWindow();
   ReportActivation(*this);
 }

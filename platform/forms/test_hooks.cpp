@@ -327,4 +327,11 @@ void ClickCloseBox(Form& form) {
 
 void PostCloseBox(Form& form) { QApplication::postEvent(form.Peer().window, new QCloseEvent); }
 
+void DragWindow(Form& form, int dx, int dy) {
+  CheckNotedTexts();
+  QWidget* window = form.Peer().window;
+  window->move(window->pos() + QPoint(dx, dy));
+  NoteWindowsMoved();
+}
+
 void PickMenu(Menu& menu) { menu.Pick(); }

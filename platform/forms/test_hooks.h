@@ -108,5 +108,8 @@ void ClickCloseBox(Form& form);
 // Queues a click on a window's close box, served the next time window events are (DoEvents inside
 // long work): a window closed while the program is busy.
 void PostCloseBox(Form& form);
+// Drags a shown window by its title bar `dx` pixels across and `dy` down, as a person moves it, wherever
+// that puts it.
+void DragWindow(Form& form, int dx, int dy);
 // Picks a menu entry, as a person does from the menu bar.
 void PickMenu(Menu& menu);

@@ -13,7 +13,7 @@ class CutTextReport : public testing::EmptyTestEventListener {
   }
   // Runs before the test's result is printed, so that the failures count as the test's own.
   void OnTestEnd(const testing::TestInfo&) override {
-    for (const CutText& cut : TakeCutTexts()) ADD_FAILURE() << "a window showed a text cut: " << Describe(cut);
+    for (const CutText& cut : TakeCutTexts()) ADD_FAILURE() << "a shown window is not whole: " << Describe(cut);
     WatchForCutTexts(false);
   }
 };

@@ -1,8 +1,9 @@
 #pragma once
-// Every suite watches the texts its windows show (platform/forms/cut_texts.h): each test starts with the
-// watch on and fails on each text a control cut while it ran, naming the window, the control and the
-// text. A test that shows cut texts on purpose turns the watch off (WatchForCutTexts(false)) or takes
-// what it found (TakeCutTexts) before it ends.
+// Every suite watches the texts and windows it shows (platform/forms/cut_texts.h): each test starts with
+// the watch on and fails on each text a person could not read whole while it ran (cut, covered, showing
+// an accelerator's "&", too faint) and each window standing past the screen or behind its opener, naming
+// the window, the control and the text. A test that shows such faults on purpose turns the watch off
+// (WatchForCutTexts(false)) or takes what it found (TakeCutTexts) before it ends.
 
 // Turns the watch on at the start of each test of this run and reports at its end (the test main
 // calls it).

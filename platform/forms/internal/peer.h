@@ -21,6 +21,7 @@ class Form;
 class Menu;
 class QMenuBar;
 class QKeyEvent;
+class QScrollArea;
 class QListWidget;
 
 // The toolkit side of a control.
@@ -95,11 +96,21 @@ struct FormPeer {
   QEventLoop* modal_loop = nullptr;
   QSize last_reported_size;   // size of the last Form_Resize
   std::function<void()> owner_release;
+  Form* opener = nullptr;      // the window that opened it when it last opened
+  Form* owner = nullptr;       // the window it stays in front of (its opener, unless that stays in front of it)
+  QScrollArea* scroller = nullptr;  // shows the inner area while the window is larger than the screen
+  bool scrolled = false;       // the inner area is in the scroller
+  QSize designed;              // while scrolled: the window's size as the program set it
 
   // Applies border, boxes and task bar flags to the window.
   void ApplyWindowFlags();
   // Places the menu bar and the inner area in the window at once, shown or not.
   void LayOut();
+  // Moves the shown window onto the screen's free area; a window larger than that area is made as large
+  // as the area and scrolls its inner area.
+  void FitOnScreen();
+  // Puts the inner area back in the window at the size the program set.
+  void EndScrolling();
 };
 
 // True when events may reach the window's code: loaded and not being destroyed.

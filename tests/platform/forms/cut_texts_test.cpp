@@ -255,14 +255,14 @@ TEST_F(CutTexts, TheWatchFindsButtonsFramesFileRowsAndTextsPastAnEdge) {
        [](TextsWindow& w) { w.Frame1->SetWidth(w.Frame1->Width() + 200); }},
       {"a file's name wider than the file list",
        [&folder](TextsWindow& w) { w.File1->SetPath(folder.Path()); }, "File1 row 1", "pixels wide in",
-       [](TextsWindow& w) { w.File1->SetWidth(w.ScaleWidth() - w.File1->Left()); }},
+       [](TextsWindow& w) { w.File1->SetPattern("short.*"); }},
       {"a label past the window's right edge",
        [](TextsWindow& w) {
          w.Label5->SetCaption("Torpedoes");
-         w.Label5->Move(w.ScaleWidth() - 20, 200, 80, 20);
+         w.Label5->Move(w.ScaleWidth() - 20, 270, 80, 20);
        },
        "Label5", "pixels past the window's right edge",
-       [](TextsWindow& w) { w.Label5->Move(w.ScaleWidth() - 80, 200, 80, 20); }},
+       [](TextsWindow& w) { w.Label5->Move(w.ScaleWidth() - 80, 270, 80, 20); }},
       {"a label past the window's bottom edge",
        [](TextsWindow& w) {
          w.Label5->SetCaption("Torpedoes");
@@ -300,7 +300,7 @@ TEST_F(CutTexts, TheWatchFindsButtonsFramesFileRowsAndTextsPastAnEdge) {
     c.cut(window);
     DoEvents();
     const std::vector<CutText> cuts = TakeCutTexts();
-    ASSERT_EQ(cuts.size(), 1u);
+    ASSERT_EQ(cuts.size(), 1u) << (cuts.empty() ? "" : Describe(cuts[0])) << (cuts.size() > 1 ? "; " + Describe(cuts[1]) : "");
     EXPECT_EQ(cuts[0].control, c.control);
     EXPECT_NE(cuts[0].how.find(c.how), std::string::npos) << cuts[0].how;
     c.mend(window);
