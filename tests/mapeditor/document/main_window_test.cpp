@@ -205,6 +205,55 @@ TEST_F(MapEditorStartTest, MapTilesShowsTheTileSheetAgain) {
   EXPECT_EQ(max_tile, 31);
 }
 
+// A rectangle of the screen, in pixels; right and bottom lie just outside it.
+struct ScreenBox {
+  int left, top, right, bottom;
+  bool Overlaps(const ScreenBox& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+};
+ScreenBox OnScreen(const Control& control) {
+  return {control.ScreenLeft(), control.ScreenTop(), control.ScreenLeft() + control.Width(),
+          control.ScreenTop() + control.Height()};
+}
+// The window as a person sees it, its frame included: as thick at the right and the bottom as at the left.
+ScreenBox OnScreen(const Form& form, const Control& at_inner_top_left) {
+  const int frame = at_inner_top_left.ScreenLeft() - form.Left() / kTwipsPerPixel;
+  return {form.Left() / kTwipsPerPixel, form.Top() / kTwipsPerPixel,
+          at_inner_top_left.ScreenLeft() + form.ScaleWidth() + frame,
+          at_inner_top_left.ScreenTop() + form.ScaleHeight() + frame};
+}
+
+// The tile sheet opens over the top right corner of the map view, where it covers no button, box or
+// label of the main window and leaves at least half the map in sight, in whole rows of tiles; closed
+// and opened again with "Map Tiles" it stands there again.
+TEST_F(MapEditorStartTest, TheTileSheetStandsOverTheMapClearOfTheOtherControls) {
+  folder_.WriteSheet(16, 20);
+  MapEditorWindow& window = Start();
+  const auto expect_over_the_view = [&] {
+    ASSERT_TRUE(Form2.Loaded() && Form2->Visible());
+    const ScreenBox sheet = OnScreen(*Form2, *Form2->Picture1);
+    const ScreenBox view = OnScreen(*window.Picture1);
+    EXPECT_GE(sheet.left, view.left);
+    EXPECT_GE(sheet.top, view.top);
+    EXPECT_LE(sheet.right, view.right);
+    EXPECT_LE(sheet.bottom, view.bottom);
+    EXPECT_LE(view.right - sheet.right, 10) << "at the view's right";
+    EXPECT_LE(sheet.top - view.top, 10) << "at the view's top";
+    EXPECT_LE(2 * (sheet.bottom - sheet.top), view.bottom - view.top) << "half the map stays in sight";
+    EXPECT_EQ(Form2->Picture1->Height() % 50, 0) << "whole rows of tiles";
+    EXPECT_GE(Form2->Picture1->Height(), 50);
+    for (const Control* control : window.Controls()) {
+      if (control == window.Picture1 || control->Container() || !control->Visible()) continue;
+      EXPECT_FALSE(sheet.Overlaps(OnScreen(*control))) << control->Name();
+    }
+  };
+  expect_over_the_view();
+  Form2->Unload();
+  ClickControl(*window.Command3);
+  expect_over_the_view();
+}
+
 TEST_F(MapEditorStartTest, FileNewAsksForTheSizeAndMakesARandomMap) {
   Start();
   AnswerSizeDialog("10", "5");
