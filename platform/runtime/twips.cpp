@@ -1,7 +1,5 @@
 #include "platform/runtime/twips.h"
 
-#include <algorithm>
-
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -33,5 +31,3 @@ int ScreenHeightPixels() {
 int ScreenWidthTwips() { return PixelsToTwips(ScreenWidthPixels()); }
 
 int ScreenHeightTwips() { return PixelsToTwips(ScreenHeightPixels()); }
-
-int OnScreenLeft(int left, int width) { return std::max(0, std::min(left, ScreenWidthTwips() - width)); }

@@ -19,6 +19,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/support/map_editor_folder.h"
+#include "tests/support/screen_boxes.h"
 
 namespace {
 
@@ -205,25 +206,6 @@ TEST_F(MapEditorStartTest, MapTilesShowsTheTileSheetAgain) {
   EXPECT_EQ(max_tile, 31);
 }
 
-// A rectangle of the screen, in pixels; right and bottom lie just outside it.
-struct ScreenBox {
-  int left, top, right, bottom;
-  bool Overlaps(const ScreenBox& other) const {
-    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-  }
-};
-ScreenBox OnScreen(const Control& control) {
-  return {control.ScreenLeft(), control.ScreenTop(), control.ScreenLeft() + control.Width(),
-          control.ScreenTop() + control.Height()};
-}
-// The window as a person sees it, its frame included: as thick at the right and the bottom as at the left.
-ScreenBox OnScreen(const Form& form, const Control& at_inner_top_left) {
-  const int frame = at_inner_top_left.ScreenLeft() - form.Left() / kTwipsPerPixel;
-  return {form.Left() / kTwipsPerPixel, form.Top() / kTwipsPerPixel,
-          at_inner_top_left.ScreenLeft() + form.ScaleWidth() + frame,
-          at_inner_top_left.ScreenTop() + form.ScaleHeight() + frame};
-}
-
 // The tile sheet opens over the top right corner of the map view, where it covers no button, box or
 // label of the main window and leaves at least half the map in sight, in whole rows of tiles; closed
 // and opened again with "Map Tiles" it stands there again.
@@ -234,10 +216,7 @@ TEST_F(MapEditorStartTest, TheTileSheetStandsOverTheMapClearOfTheOtherControls) 
     ASSERT_TRUE(Form2.Loaded() && Form2->Visible());
     const ScreenBox sheet = OnScreen(*Form2, *Form2->Picture1);
     const ScreenBox view = OnScreen(*window.Picture1);
-    EXPECT_GE(sheet.left, view.left);
-    EXPECT_GE(sheet.top, view.top);
-    EXPECT_LE(sheet.right, view.right);
-    EXPECT_LE(sheet.bottom, view.bottom);
+    EXPECT_TRUE(view.Holds(sheet));
     EXPECT_LE(view.right - sheet.right, 10) << "at the view's right";
     EXPECT_LE(sheet.top - view.top, 10) << "at the view's top";
     EXPECT_LE(2 * (sheet.bottom - sheet.top), view.bottom - view.top) << "half the map stays in sight";
