@@ -137,3 +137,6 @@ QWidget* ContainerWidget(Form& form, Control* container);
 // Sets a game colour as the text or background roles of a widget's palette (-1: the toolkit's
 // default), so that the widget no longer takes those colours from its container.
 void ApplyColour(QWidget* widget, int32_t colour, bool foreground);
+// Gives a widget's greyed-out text the shade of the toolkit's grey nearest to it that still reads
+// against the widget's own background (at least 3:1), so that a disabled control says what it is.
+void KeepDisabledTextReadable(QWidget* widget);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/draw/colour.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/command_button.h"
@@ -248,18 +249,9 @@ std::string HowTextIsCovered(const Control& control, const ShownText& shown) {
 
 }  // namespace
 
-double RelativeLuminance(const QColor& colour) {
-  const auto linear = [](int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
-}
+double RelativeLuminance(const QColor& colour) { return RelativeLuminance(FromQColor(colour)); }
 
-double ContrastRatio(const QColor& a, const QColor& b) {
-  const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double ContrastRatio(const QColor& a, const QColor& b) { return ContrastRatio(FromQColor(a), FromQColor(b)); }
 
 QRect DrawnBox(const Control& control) {
   const QWidget* widget = control.Peer().widget;
