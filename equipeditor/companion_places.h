@@ -4,9 +4,11 @@
 // of its boxes; on a smaller screen they stand in front of it along the screen's right and bottom
 // edges, each whole on the screen and clear of the others.
 
+#include "platform/runtime/twips.h"
+
 class Form;
 
-// A window's place on the screen, in pixels.
+// A window's place on the screen, in pixels: where its frame begins, and the size of what it holds.
 struct WindowPlace {
   int left = 0;
   int top = 0;
@@ -24,8 +26,8 @@ struct CompanionPlaces {
   WindowPlace units;    // "Unit List"
 };
 
-// Where the companions stand on a screen of `width` by `height` pixels.
-CompanionPlaces PlaceCompanions(int width, int height);
+// Where the companions stand on a screen whose free area is `area`.
+CompanionPlaces PlaceCompanions(const ScreenRect& area);
 // Where they stand on this screen.
 CompanionPlaces CompanionPlacesOnScreen();
 // Moves and sizes a window to a place.

@@ -31,3 +31,10 @@ int ScreenHeightPixels() {
 int ScreenWidthTwips() { return PixelsToTwips(ScreenWidthPixels()); }
 
 int ScreenHeightTwips() { return PixelsToTwips(ScreenHeightPixels()); }
+
+ScreenRect FreeScreenAreaPixels() {
+  const QScreen* screen = PrimaryScreen();
+  if (!screen) return {0, 0, ScreenWidthPixels(), ScreenHeightPixels()};
+  const QRect area = screen->availableGeometry();
+  return {area.left(), area.top(), area.width(), area.height()};
+}

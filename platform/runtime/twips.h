@@ -14,3 +14,11 @@ int ScreenHeightPixels();
 // The screen's width and height in twips.
 int ScreenWidthTwips();
 int ScreenHeightTwips();
+// Where windows may stand on the screen, in pixels: the screen less its task bars.
+struct ScreenRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+ScreenRect FreeScreenAreaPixels();

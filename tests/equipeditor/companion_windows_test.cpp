@@ -27,7 +27,7 @@ TEST(CompanionPlaces, StandOnTheScreenClearOfEachOther) {
   for (const Case& screen : {Case{800, 600, false}, Case{1366, 768, false}, Case{1280, 1024, true},
                              Case{1920, 1080, true}}) {
     SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height));
-    const CompanionPlaces places = PlaceCompanions(screen.width, screen.height);
+    const CompanionPlaces places = PlaceCompanions({0, 0, screen.width, screen.height});
     const ScreenBox boxes[] = {BoxOf(places.picker), BoxOf(places.weapons), BoxOf(places.units)};
     for (int i = 0; i < 3; ++i) {
       SCOPED_TRACE(i);
