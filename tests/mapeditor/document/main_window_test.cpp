@@ -209,7 +209,7 @@ TEST_F(MapEditorStartTest, MapTilesShowsTheTileSheetAgain) {
 // The tile sheet opens over the top right corner of the map view, where it covers no button, box or
 // label of the main window and leaves at least half the map in sight, in whole rows of tiles; closed
 // and opened again with "Map Tiles" it stands there again.
-TEST_F(MapEditorStartTest, TheTileSheetStandsOverTheMapClearOfTheOtherControls) {
+TEST_F(MapEditorStartTest, TileSheetWindowsOnScreenStandOverTheMapClearOfItsControls) {
   folder_.WriteSheet(16, 20);
   MapEditorWindow& window = Start();
   const auto expect_over_the_view = [&] {
