@@ -14,13 +14,5 @@ constexpr int GreenOf(int32_t colour) { return (colour >> 8) & 0xFF; }
 // The blue part (0..255) of a colour.
 constexpr int BlueOf(int32_t colour) { return (colour >> 16) & 0xFF; }
 
-// How bright a colour looks, from 0 (black) to 1 (white), as the contrast of screen colours counts it.
-double RelativeLuminance(int32_t colour);
-// The contrast of two colours, from 1 (the same) to 21 (black on white).
-double ContrastRatio(int32_t a, int32_t b);
-// The shade of `text` nearest to it (moved toward black or toward white, whichever needs less) whose
-// contrast with `background` is at least `least`; `text` itself where it has that contrast already.
-int32_t NearestReadableShade(int32_t text, int32_t background, double least);
-
 // The colour returned for a pixel asked for outside a surface.
 constexpr int32_t kInvalidColour = -1;

@@ -42,8 +42,8 @@ TEST(CompanionPlaces, StandOnTheScreenClearOfEachOther) {
 // The editor as a person starts it, the unit list opened from its menu: each companion stands where
 // its place says, whole on the screen with its frame and clear of the others; where they stand under
 // the record editor none covers any of it ("Field 15:", "Surface", "Air" included). The watch finds
-// one that stands behind the editor.
-TEST(CompanionPlaces, CompanionWindowsOnScreenStandWhereTheirPlacesSay) {
+// one that stands behind the editor. Run on every screen size a person may have (tests/CMakeLists.txt).
+TEST(CompanionWindowsOnScreen, StandWhereTheirPlacesSay) {
   EditorFolder folder;
   folder.OpenInWindow({{"Kestrel", {{1, 1}}}});
   const CompanionPlaces places = CompanionPlacesOnScreen();

@@ -8,13 +8,11 @@
 
 #include <utility>
 
-#include "platform/draw/colour.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "platform/forms/internal/colors.h"
 #include "platform/forms/internal/keys.h"
 #include "platform/forms/internal/peer.h"
-#include "platform/forms/internal/readability.h"
 #include "platform/forms/internal/text_codec.h"
 #include "platform/forms/internal/text_watch.h"
 
@@ -233,6 +231,19 @@ QWidget* ContainerWidget(Form& form, Control* container) {
   return peer.content ? peer.content : peer.widget;
 }
 
+void ReadableGreyedText(QWidget* widget) {
+  QPalette palette = widget->palette();
+  const QPalette defaults = QApplication::palette(widget);
+  static constexpr std::pair<QPalette::ColorRole, QPalette::ColorRole> kTextOn[] = {
+      {QPalette::WindowText, QPalette::Window}, {QPalette::Text, QPalette::Base},
+      {QPalette::ButtonText, QPalette::Button}};
+  for (const auto& [text, background] : kTextOn) {
+    const QColor grey = defaults.color(QPalette::Disabled, text);
+    palette.setColor(QPalette::Disabled, text, ReadableShade(grey, palette.color(QPalette::Disabled, background)));
+  }
+  widget->setPalette(palette);
+}
+
 void ApplyColour(QWidget* widget, int32_t colour, bool foreground) {
   QPalette palette = widget->palette();
   const QPalette defaults = QApplication::palette(widget);
@@ -250,19 +261,6 @@ void ApplyColour(QWidget* widget, int32_t colour, bool foreground) {
     palette.setColor(QPalette::Inactive, role, ToQColor(colour));
     // Disabled text keeps the toolkit's grey; a disabled control keeps its background.
     if (!foreground) palette.setColor(QPalette::Disabled, role, ToQColor(colour));
-  }
-  widget->setPalette(palette);
-}
-
-void KeepDisabledTextReadable(QWidget* widget) {
-  static constexpr std::pair<QPalette::ColorRole, QPalette::ColorRole> kTextOnBackground[] = {
-      {QPalette::WindowText, QPalette::Window}, {QPalette::Text, QPalette::Base}, {QPalette::ButtonText, QPalette::Button}};
-  QPalette palette = widget->palette();
-  const QPalette defaults = QApplication::palette(widget);
-  for (const auto& [text, background] : kTextOnBackground) {
-    const int32_t shade = NearestReadableShade(FromQColor(defaults.color(QPalette::Disabled, text)),
-                                               FromQColor(palette.color(QPalette::Disabled, background)), kLeastTextContrast);
-    palette.setColor(QPalette::Disabled, text, ToQColor(shade));
   }
   widget->setPalette(palette);
 }

@@ -206,10 +206,13 @@ TEST_F(MapEditorStartTest, MapTilesShowsTheTileSheetAgain) {
   EXPECT_EQ(max_tile, 31);
 }
 
+// Run on every screen size a person may have (tests/CMakeLists.txt).
+class TileSheetWindowsOnScreen : public MapEditorStartTest {};
+
 // The tile sheet opens over the top right corner of the map view, where it covers no button, box or
 // label of the main window and leaves at least half the map in sight, in whole rows of tiles; closed
 // and opened again with "Map Tiles" it stands there again.
-TEST_F(MapEditorStartTest, TileSheetWindowsOnScreenStandOverTheMapClearOfItsControls) {
+TEST_F(TileSheetWindowsOnScreen, StandsOverTheMapClearOfTheMainWindowsControls) {
   folder_.WriteSheet(16, 20);
   MapEditorWindow& window = Start();
   const auto expect_over_the_view = [&] {

@@ -14,7 +14,7 @@
 #include "mapeditor/document/tile_sheet_window.h"
 #include "mapeditor/tools/control_window.h"
 #include "mapeditor/tools/objective_counts_window.h"
-#include "platform/draw/colour.h"
+#include "platform/draw/contrast.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/support/editor_map_rows.h"

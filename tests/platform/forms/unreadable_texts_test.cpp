@@ -136,7 +136,9 @@ TEST_F(UnreadableTexts, TheWatchNamesEachKindAndItsControl) {
          t.window.Check1->SetForeColor(kBlack);
        }},
       {"a window dragged partly past the screen's right edge",
-       [](UnreadableTexts& t) { DragWindow(t.window, ScreenWidthPixels() - t.window.Left() / kTwipsPerPixel - 100, 0); },
+       [](UnreadableTexts& t) {
+         DragWindow(t.window, ScreenWidthPixels() - t.window.Left() / kTwipsPerPixel - 100, 0);
+       },
        ShownFault::kOffScreen, "", "pixels past the screen's right edge",
        [](UnreadableTexts& t) { DragWindow(t.window, -(ScreenWidthPixels() - 200), 0); }},
       {"a window opened from a window it stays behind",
@@ -159,7 +161,8 @@ TEST_F(UnreadableTexts, TheWatchNamesEachKindAndItsControl) {
     c.spoil(*this);
     DoEvents();
     const std::vector<CutText> found = TakeCutTexts();
-    ASSERT_EQ(found.size(), 1u) << (found.empty() ? "" : Describe(found[0])) << (found.size() > 1 ? "; " + Describe(found[1]) : "");
+    ASSERT_EQ(found.size(), 1u) << (found.empty() ? "" : Describe(found[0]))
+                                << (found.size() > 1 ? "; " + Describe(found[1]) : "");
     EXPECT_EQ(found[0].kind, c.kind) << Describe(found[0]);
     EXPECT_EQ(found[0].control, c.control);
     EXPECT_NE(found[0].how.find(c.how), std::string::npos) << found[0].how;

@@ -1,12 +1,14 @@
 // The contrast of screen colours, and the shade a text takes to read against its background.
 
-#include "platform/draw/colour.h"
+#include "platform/draw/contrast.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/draw/colour.h"
+
 namespace {
 
-TEST(Colour, ContrastRunsFromOneToTwentyOne) {
+TEST(Contrast, ContrastRunsFromOneToTwentyOne) {
   EXPECT_DOUBLE_EQ(ContrastRatio(RGB(0, 0, 0), RGB(255, 255, 255)), 21.0);
   EXPECT_DOUBLE_EQ(ContrastRatio(RGB(90, 40, 200), RGB(90, 40, 200)), 1.0);
   EXPECT_NEAR(ContrastRatio(RGB(128, 128, 0), RGB(128, 0, 0)), 2.6, 0.05);
@@ -14,7 +16,7 @@ TEST(Colour, ContrastRunsFromOneToTwentyOne) {
 
 // A text that reads keeps its colour; one that does not moves toward black or white, whichever reads
 // sooner, just far enough, keeping its hue.
-TEST(Colour, TheNearestReadableShadeMovesTheTextJustFarEnough) {
+TEST(Contrast, TheNearestReadableShadeMovesTheTextJustFarEnough) {
   const struct Case {
     int32_t text, background;
     bool darker;  // the shade is darker than the text (else lighter)
@@ -26,7 +28,7 @@ TEST(Colour, TheNearestReadableShadeMovesTheTextJustFarEnough) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << c.text << " on " << c.background);
-    const int32_t shade = NearestReadableShade(c.text, c.background, 3.0);
+    const int32_t shade = ReadableShade(c.text, c.background);
     EXPECT_GE(ContrastRatio(shade, c.background), 3.0);
     EXPECT_EQ(RelativeLuminance(shade) < RelativeLuminance(c.text), c.darker);
     // One step less toward black or white would not read.
@@ -36,7 +38,7 @@ TEST(Colour, TheNearestReadableShadeMovesTheTextJustFarEnough) {
     if (RedOf(c.text) == GreenOf(c.text)) {
       EXPECT_EQ(RedOf(shade), GreenOf(shade)) << "the same hue";
     }
-    EXPECT_EQ(NearestReadableShade(shade, c.background, 3.0), shade) << "a shade that reads stays";
+    EXPECT_EQ(ReadableShade(shade, c.background), shade) << "a shade that reads stays";
   }
 }
 
