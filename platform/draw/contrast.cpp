@@ -28,14 +28,14 @@ double ContrastRatio(int32_t a, int32_t b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-int32_t ReadableShade(int32_t colour, int32_t background) {
+int32_t ReadableShade(int32_t colour, int32_t background, double least) {
   colour &= 0xFFFFFF;
-  if (ContrastRatio(colour, background) >= kLeastTextContrast) return colour;
+  if (ContrastRatio(colour, background) >= least) return colour;
   // Step by step towards black and towards white: the first shade that reads is the nearest.
   for (int step = 1; step <= 255; ++step) {
     const int32_t darker = Towards(colour, 0, step), lighter = Towards(colour, 255, step);
     const double dark = ContrastRatio(darker, background), light = ContrastRatio(lighter, background);
-    if (dark >= kLeastTextContrast || light >= kLeastTextContrast) return dark >= light ? darker : lighter;
+    if (dark >= least || light >= least) return dark >= light ? darker : lighter;
   }
   return colour;  // not reached: black or white reads on any background
 }

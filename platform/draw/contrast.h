@@ -11,6 +11,6 @@ inline constexpr double kLeastTextContrast = 3.0;
 double RelativeLuminance(int32_t colour);
 // The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
 double ContrastRatio(int32_t a, int32_t b);
-// The nearest shade of `colour`, darker or lighter, that contrasts at least kLeastTextContrast with
-// `background`; `colour` itself where it does already.
-int32_t ReadableShade(int32_t colour, int32_t background);
+// The nearest shade of `colour`, darker or lighter, that contrasts at least `least` with `background`;
+// `colour` itself where it does already.
+int32_t ReadableShade(int32_t colour, int32_t background, double least = kLeastTextContrast);

@@ -232,6 +232,8 @@ QWidget* ContainerWidget(Form& form, Control* container) {
 }
 
 void ReadableGreyedText(QWidget* widget) {
+  // Well over the least that reads: a thin glyph's edges blend with the background.
+  constexpr double kGreyedTextContrast = 4.5;
   QPalette palette = widget->palette();
   const QPalette defaults = QApplication::palette(widget);
   static constexpr std::pair<QPalette::ColorRole, QPalette::ColorRole> kTextOn[] = {
@@ -239,7 +241,8 @@ void ReadableGreyedText(QWidget* widget) {
       {QPalette::ButtonText, QPalette::Button}};
   for (const auto& [text, background] : kTextOn) {
     const QColor grey = defaults.color(QPalette::Disabled, text);
-    palette.setColor(QPalette::Disabled, text, ReadableShade(grey, palette.color(QPalette::Disabled, background)));
+    palette.setColor(QPalette::Disabled, text,
+                     ReadableShade(grey, palette.color(QPalette::Disabled, background), kGreyedTextContrast));
   }
   widget->setPalette(palette);
 }

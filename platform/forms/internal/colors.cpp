@@ -31,6 +31,6 @@ int32_t FromQColor(const QColor& colour) {
 
 double ContrastRatio(const QColor& a, const QColor& b) { return ContrastRatio(FromQColor(a), FromQColor(b)); }
 
-QColor ReadableShade(const QColor& colour, const QColor& background) {
-  return ToQColor(ReadableShade(FromQColor(colour), FromQColor(background)));
+QColor ReadableShade(const QColor& colour, const QColor& background, double least) {
+  return ToQColor(ReadableShade(FromQColor(colour), FromQColor(background), least));
 }

@@ -11,5 +11,5 @@ QColor ToQColor(int32_t colour);
 int32_t FromQColor(const QColor& colour);
 // The contrast ratio of two toolkit colours (platform/draw/contrast.h).
 double ContrastRatio(const QColor& a, const QColor& b);
-// The nearest shade of `colour` that reads on `background` (platform/draw/contrast.h).
-QColor ReadableShade(const QColor& colour, const QColor& background);
+// The nearest shade of `colour` that contrasts at least `least` with `background` (platform/draw/contrast.h).
+QColor ReadableShade(const QColor& colour, const QColor& background, double least);

@@ -138,7 +138,7 @@ QWidget* ContainerWidget(Form& form, Control* container);
 // Sets a game colour as the text or background roles of a widget's palette (-1: the toolkit's
 // default), so that the widget no longer takes those colours from its container.
 void ApplyColour(QWidget* widget, int32_t colour, bool foreground);
-// Makes the widget's greyed text the nearest shade of the toolkit's grey that reads on the widget's own
-// background: the toolkit's light grey all but vanishes on a light face, and a greyed choice still tells
-// the person what there is.
+// Makes the widget's greyed text the nearest shade of the toolkit's grey that reads well (4.5:1) on the
+// widget's own background: the toolkit's light grey all but vanishes on a light face, and a greyed
+// choice still tells the person what there is.
 void ReadableGreyedText(QWidget* widget);

@@ -1,6 +1,7 @@
 #include "platform/forms/internal/readability.h"
 
 #include <QImage>
+#include <QListWidget>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -315,20 +316,22 @@ std::vector<TextFault> ReadabilityFaultsOf(const Control& control) {
   std::vector<ShownText> texts = TextsOf(control);
   if (const auto* box = dynamic_cast<const TextBox*>(&control)) texts.push_back({"", box->Text()});
   bool contrast_read = false;
+  const auto* list = qobject_cast<const QListWidget*>(widget);
   for (const ShownText& shown : texts) {
     if (Blank(shown.text)) continue;
-    const bool row = !shown.where.empty();
+    const int row = shown.where.empty() ? -1 : std::stoi(shown.where.substr(5));
     // Rows scrolled into the list's last row are read where they stand when scrolled there, once.
-    const bool in_place = !row || std::stoi(shown.where.substr(5)) == shown.slot;
+    const bool in_place = row < 0 || row == shown.slot;
     if (in_place && !dynamic_cast<const TextBox*>(&control)) {
       const std::string covered = HowTextIsCovered(control, shown);
       if (!covered.empty()) faults.push_back({shown.where, shown.text, ShownFault::kCovered, covered});
     }
     const std::string ampersand = HowAmpersandShows(control, shown.text);
     if (!ampersand.empty()) faults.push_back({shown.where, shown.text, ShownFault::kAmpersand, ampersand});
-    // A list's rows share its colours: the first row tells for all. A greyed text is read too: it tells
-    // the person what is there to choose once it can be.
-    if (!contrast_read) {
+    // A list's rows share its colours: the first row not chosen tells for all (a chosen one shows in the
+    // toolkit's own). A greyed text is read too: it tells the person what is there to choose once it can be.
+    const bool chosen = list && row >= 0 && list->item(row)->isSelected();
+    if (!contrast_read && !chosen) {
       contrast_read = true;
       const std::string contrast = HowContrastFails(control, shown);
       if (!contrast.empty()) faults.push_back({shown.where, shown.text, ShownFault::kLowContrast, contrast});

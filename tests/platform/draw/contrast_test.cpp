@@ -1,45 +1,50 @@
-// The contrast of screen colours, and the shade a text takes to read against its background.
-
-#include "platform/draw/contrast.h"
-
+// How well two colours read against each other, and the nearest shade of a colour that reads on a
+// background: what the windows' colours are measured and mended by.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/draw/colour.h"
+#include "platform/draw/contrast.h"
 
 namespace {
 
-TEST(Contrast, ContrastRunsFromOneToTwentyOne) {
+TEST(Contrast, RatiosRunFromOneForTheSameColourToTwentyOneForBlackOnWhite) {
   EXPECT_DOUBLE_EQ(ContrastRatio(RGB(0, 0, 0), RGB(255, 255, 255)), 21.0);
-  EXPECT_DOUBLE_EQ(ContrastRatio(RGB(90, 40, 200), RGB(90, 40, 200)), 1.0);
+  EXPECT_DOUBLE_EQ(ContrastRatio(RGB(255, 255, 255), RGB(0, 0, 0)), 21.0) << "either way round";
+  EXPECT_DOUBLE_EQ(ContrastRatio(RGB(128, 0, 0), RGB(128, 0, 0)), 1.0);
+  // Green weighs most, blue least: pure green on black reads far better than pure blue.
+  EXPECT_GT(ContrastRatio(RGB(0, 255, 0), 0), 15.0);
+  EXPECT_LT(ContrastRatio(RGB(0, 0, 255), 0), 3.0);
+  // Olive on dark red, as a list of countries once was: under 3:1.
   EXPECT_NEAR(ContrastRatio(RGB(128, 128, 0), RGB(128, 0, 0)), 2.6, 0.05);
 }
 
-// A text that reads keeps its colour; one that does not moves toward black or white, whichever reads
-// sooner, just far enough, keeping its hue.
-TEST(Contrast, TheNearestReadableShadeMovesTheTextJustFarEnough) {
-  const struct Case {
-    int32_t text, background;
-    bool darker;  // the shade is darker than the text (else lighter)
-  } cases[] = {
-      {RGB(190, 190, 190), RGB(239, 239, 239), true},  // the toolkit's grey text on its grey face
-      {RGB(64, 64, 64), RGB(0, 64, 0), false},         // dark grey on dark green
-      {RGB(128, 128, 0), RGB(128, 0, 0), false},       // olive on dark red
-      {RGB(255, 150, 150), RGB(255, 255, 255), true},  // pink on white
+// A colour that reads keeps; one that does not moves to the nearest shade that reads, lighter on a dark
+// background and darker on a light one, keeping its hue (its parts move together towards white or black).
+TEST(Contrast, TheNearestReadableShadeKeepsTheHueAndGoesNoFurtherThanItMust) {
+  struct Case {
+    const char* name;
+    int32_t colour, background;
+    bool lighter;  // the shade is lighter (else darker, or the colour itself where it reads)
+  };
+  const std::vector<Case> cases = {
+      {"olive on dark red", RGB(128, 128, 0), RGB(128, 0, 0), true},
+      {"dark yellow on light grey", RGB(192, 192, 0), RGB(224, 224, 224), false},
+      {"dark grey on dark green", RGB(64, 64, 64), RGB(13, 40, 13), true},
+      {"light grey on the window face", RGB(190, 190, 190), RGB(239, 239, 239), false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.text << " on " << c.background);
-    const int32_t shade = ReadableShade(c.text, c.background);
-    EXPECT_GE(ContrastRatio(shade, c.background), 3.0);
-    EXPECT_EQ(RelativeLuminance(shade) < RelativeLuminance(c.text), c.darker);
-    // One step less toward black or white would not read.
-    const int32_t step_back = RGB(RedOf(shade) + (c.darker ? 1 : -1), GreenOf(shade) + (c.darker ? 1 : -1),
-                                  BlueOf(shade) + (c.darker ? 1 : -1));
-    EXPECT_LT(ContrastRatio(step_back, c.background), 3.2) << "no further than it must";
-    if (RedOf(c.text) == GreenOf(c.text)) {
-      EXPECT_EQ(RedOf(shade), GreenOf(shade)) << "the same hue";
-    }
-    EXPECT_EQ(ReadableShade(shade, c.background), shade) << "a shade that reads stays";
+    SCOPED_TRACE(c.name);
+    const int32_t shade = ReadableShade(c.colour, c.background);
+    EXPECT_GE(ContrastRatio(shade, c.background), kLeastTextContrast);
+    EXPECT_EQ(RedOf(shade) > RedOf(c.colour), c.lighter);
+    // No further than it must: just over the line.
+    EXPECT_LT(ContrastRatio(shade, c.background), kLeastTextContrast + 0.25);
+    // The same hue: parts that were equal stay equal.
+    EXPECT_EQ(RedOf(shade), GreenOf(shade));
   }
+  EXPECT_EQ(ReadableShade(RGB(255, 255, 0), 0), RGB(255, 255, 0)) << "yellow on black reads as it is";
 }
 
 }  // namespace
