@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "equipeditor/companion_places.h"
 #include "equipeditor/editor_reference_files.h"
 #include "equipeditor/editor_state.h"
 #include "equipeditor/equipment_store.h"
@@ -22,8 +23,8 @@ std::string DefaultIconSheetPath() { return GamePath("\\default\\equipment\\icon
 
 IconPickerWindow::IconPickerWindow() {
   SetCaption("Form3");
-  // Below the record editor window, ten cells wide.
-  Move(0, 15 * 700, 15 * 640, 15 * 440);
+  // Beside the record editor, or in front of it on a screen too small for both.
+  MoveTo(*this, CompanionPlacesOnScreen().picker);
   Picture1 = Add<PictureBox>("Picture1", 0, 0, 600, 400);
   Picture1->SetBorderStyle(0);
   Picture1->SetBackColor(vbBlack);

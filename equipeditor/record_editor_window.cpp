@@ -1,5 +1,6 @@
 #include "equipeditor/record_editor_window.h"
 
+#include "equipeditor/companion_places.h"
 #include "equipeditor/copy_buffer.h"
 #include "equipeditor/editor_reference_files.h"
 #include "equipeditor/editor_state.h"
@@ -60,7 +61,7 @@ constexpr EngineerBox kEngineerBoxes[kEngineerBoxCount] = {
 }  // namespace
 
 RecordEditorWindow::RecordEditorWindow() {
-  Move(0, 0, 15 * 1224, 15 * 668);
+  MoveTo(*this, kRecordEditorPlace);
 
   // The name, the record number with its buttons, and the class filter.
   Add(BoxLabel, "BoxLabel", 0, 8, 10, 40, 18)->SetCaption("Name");

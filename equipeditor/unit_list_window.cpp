@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "equipeditor/companion_places.h"
 #include "equipeditor/editor_state.h"
 #include "equipeditor/equipment_store.h"
 #include "equipeditor/record_editor_window.h"
@@ -35,8 +36,8 @@ int FindUnitListRow(const std::vector<std::string>& rows, int selected, const st
 
 UnitListWindow::UnitListWindow() {
   SetCaption("Unit List");
-  // Beside the record editor, under the weapons list, on the screen however narrow.
-  Move(OnScreenLeft(15 * 1232, 15 * 270), 15 * 430, 15 * 270, 15 * 340);
+  // Beside the record editor, or in front of it on a screen too small for both.
+  MoveTo(*this, CompanionPlacesOnScreen().units);
   Label1 = Add<Label>("Label1", 4, 6, 120, 18);
   Label1->SetCaption("Find...(enter key)");
   Text1 = Add<TextBox>("Text1", 126, 4, 130, 22);

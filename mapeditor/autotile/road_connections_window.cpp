@@ -25,6 +25,8 @@ RoadConnectionsWindow::RoadConnectionsWindow()
   const char* const commands[] = {"&Back", "&Next", "&Save"};
   for (int i = 0; i < 3; ++i) {
     Label* label = Add(Label3, "Label3", i, 12 + 76 * i, 232, 64, 22);
+    // Labels acting as buttons: the "&" marks the key that runs each, as a button's caption shows it.
+    label->SetUseMnemonic(true);
     label->SetCaption(commands[i]);
     label->SetAlignment(vbCenter);
     label->MouseDown = [this, i](int, int, float, float) { Label3_MouseDown(i); };

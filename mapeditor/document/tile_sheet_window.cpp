@@ -27,6 +27,9 @@ namespace {
 
 constexpr int kScrollBarThickness = 17;
 constexpr int kRowsShown = 5;  // rows of tiles the window opens with
+// How far in from the corner of the map view the window stands, so that its frame, whatever the
+// window manager draws round it, stays over the map.
+constexpr int kViewInset = 8;
 
 // A key that links a tile window links it and shows it, or unlinks it when it was linked (the window
 // stays open, no longer following the sheet).
@@ -90,10 +93,29 @@ void TileSheetWindow::Form_Load() {
            vbOKOnly + vbExclamation);
   }
 
-  const int width = std::min(ScreenWidthPixels(), columns * ed_hex_width + kScrollBarThickness);
-  const int height = std::min(sheet_rows_, kRowsShown) * ed_hex_height + kScrollBarThickness + 24;
-  Move((ScreenWidthPixels() - width) * kTwipsPerPixel, 80 * kTwipsPerPixel, width * kTwipsPerPixel,
-       height * kTwipsPerPixel);
+  placed_over_map_view_ = false;
+  PlaceOverMapView();
+}
+
+void TileSheetWindow::PlaceOverMapView() {
+  // The map view on the screen; without a main window shown, the screen itself.
+  int view_left = 0, view_top = 0, view_width = ScreenWidthPixels(), view_height = ScreenHeightPixels();
+  placed_over_map_view_ = Form1.Loaded() && Form1->Visible();
+  if (placed_over_map_view_) {
+    const PictureBox& view = *Form1->Picture1;
+    view_left = view.ScreenLeft();
+    view_top = view.ScreenTop();
+    view_width = view.Width();
+    view_height = view.Height();
+  }
+  const int menu_bar = Height() / kTwipsPerPixel - ScaleHeight();
+  const int columns = std::min(sheet_columns_, kSheetTilesPerRow);
+  const int width = std::max(1, std::min(view_width - 2 * kViewInset, columns * ed_hex_width + kScrollBarThickness));
+  const int rows_in_half = (view_height / 2 - 2 * kViewInset - kScrollBarThickness - menu_bar) / std::max<int>(1, ed_hex_height);
+  const int rows = std::clamp(rows_in_half, 1, std::max(1, std::min(sheet_rows_, kRowsShown)));
+  const int height = rows * ed_hex_height + kScrollBarThickness + menu_bar;
+  Move((view_left + view_width - kViewInset - width) * kTwipsPerPixel, (view_top + kViewInset) * kTwipsPerPixel,
+       width * kTwipsPerPixel, height * kTwipsPerPixel);
 }
 
 void TileSheetWindow::Form_Resize() {

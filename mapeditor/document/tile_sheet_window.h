@@ -53,12 +53,21 @@ class TileSheetWindow : public Form {
   void mRoads_Click();
   void mPatterns_Click();
 
+  // Puts the window over the top right corner of the main window's map view, under its buttons and
+  // clear of the tools beside the view: as wide as the sheet where the view allows, and in whole rows
+  // of tiles no more than half the view's height. Before the main window shows, it stands at the
+  // screen's top right until the main window, shown and laid out, places it.
+  void PlaceOverMapView();
+  // True once the window stands over the laid-out map view since it was loaded.
+  bool PlacedOverMapView() const { return placed_over_map_view_; }
+
   // The tile at a point of the sheet, or -1 where the sheet has no tile.
   static int TileAt(float x, float y);
   // True when the tile's cell lies on the loaded sheet.
   static bool TileOnSheet(int tile);
 
  private:
+  bool placed_over_map_view_ = false;
   static int sheet_columns_;  // whole cells across the loaded sheet
   static int sheet_rows_;     // whole cells down the loaded sheet
 };

@@ -10,6 +10,7 @@
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_document.h"
 #include "mapeditor/document/map_drawing.h"
+#include "mapeditor/document/tile_sheet_window.h"
 #include "mapeditor/document/view_layout.h"
 #include "platform/draw/blit.h"
 #include "platform/forms/constants.h"
@@ -32,6 +33,8 @@ void MapEditorWindow::Form_Resize() {
   VScroll1->SetValue(ed_view_top);
   scroll_redraw_off = redraw_before;
   RedrawBuffers();
+  // The tile sheet shown at start-up stands over the view once the view has its place on the screen.
+  if (Form2.Loaded() && !Form2->PlacedOverMapView()) Form2->PlaceOverMapView();
 }
 
 namespace {

@@ -52,6 +52,9 @@ void Control::Move(int left, int top, int width, int height) {
   SetHeight(height);
 }
 
+int Control::ScreenLeft() const { return peer_->widget->mapToGlobal(QPoint(0, 0)).x(); }
+int Control::ScreenTop() const { return peer_->widget->mapToGlobal(QPoint(0, 0)).y(); }
+
 bool Control::Visible() const { return peer_->visible; }
 void Control::SetVisible(bool visible) {
   peer_->visible = visible;

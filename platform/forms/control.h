@@ -58,6 +58,8 @@ class Control {
   virtual void SetWidth(int width);    // resizes the width
   virtual void SetHeight(int height);  // resizes the height
   void Move(int left, int top, int width, int height);  // moves and resizes at once
+  int ScreenLeft() const;           // left edge on the screen in pixels, wherever its window stands
+  int ScreenTop() const;            // top edge on the screen in pixels
 
   bool Visible() const;             // shown (as set, whatever its container shows)
   void SetVisible(bool visible);    // shows or hides it

@@ -58,11 +58,22 @@ void Label::SetBorderStyle(int style) {
   NoteTextMayShow(*this);
 }
 
+bool Label::UseMnemonic() const { return use_mnemonic_; }
+void Label::SetUseMnemonic(bool on) {
+  use_mnemonic_ = on;
+  // The toolkit's label draws "&" as the mark of a letter only while it has a partner to take the
+  // focus; the label itself takes none, so it stands as its own.
+  auto* label = static_cast<QLabel*>(Peer().widget);
+  label->setBuddy(on ? label : nullptr);
+  Fit();
+  NoteTextMayShow(*this);
+}
+
 TextLayout Label::LayoutOfText() const {
   const auto* label = static_cast<const QLabel*>(Peer().widget);
   const QRect inner = label->contentsRect();
   TextLayout layout{.left = inner.left(), .top = inner.top(), .width = inner.width(), .height = inner.height(),
-                    .alignment = alignment_, .wraps = true};
+                    .alignment = alignment_, .wraps = true, .accelerators = use_mnemonic_};
   // Inside a frame the toolkit keeps half an "x" clear on the sides the text is aligned to: the top,
   // and the left or the right unless it is centred.
   if (label->indent() < 0 && label->frameWidth() > 0) {

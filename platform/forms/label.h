@@ -20,6 +20,8 @@ class Label : public Control {
   void SetAlignment(int alignment);            // aligns the text
   int BorderStyle() const;                     // 0 none, 1 a thin frame
   void SetBorderStyle(int style);              // draws a thin frame round it or not
+  bool UseMnemonic() const;                    // "&" marks the next letter, shown underlined ("&&" shows "&")
+  void SetUseMnemonic(bool on);                // lets "&" mark a letter, or shows every "&" as it stands
   // Its inner area, less the clear margin a frame keeps; the caption wrapped, aligned as set, from the top.
   TextLayout LayoutOfText() const override;
   // Greys it out or lets it take input; greyed and transparent, its text takes a grey that reads on what
@@ -38,4 +40,5 @@ class Label : public Control {
   int back_style_ = 1;
   int alignment_ = 0;
   int border_style_ = 0;
+  bool use_mnemonic_ = false;
 };

@@ -35,6 +35,8 @@ void ApplyState(MenuPeer& peer) {
   peer.action->setChecked(peer.checked);
   peer.action->setEnabled(peer.enabled);
   peer.action->setVisible(peer.visible);
+  // The bar is as high as its entries' captions: the inner area starts under it as it now stands.
+  if (!peer.parent) peer.form->Peer().LayOut();
 }
 
 void Connect(Menu& menu) {

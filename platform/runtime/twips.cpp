@@ -1,7 +1,5 @@
 #include "platform/runtime/twips.h"
 
-#include <algorithm>
-
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -34,4 +32,9 @@ int ScreenWidthTwips() { return PixelsToTwips(ScreenWidthPixels()); }
 
 int ScreenHeightTwips() { return PixelsToTwips(ScreenHeightPixels()); }
 
-int OnScreenLeft(int left, int width) { return std::max(0, std::min(left, ScreenWidthTwips() - width)); }
+ScreenRect FreeScreenAreaPixels() {
+  const QScreen* screen = PrimaryScreen();
+  if (!screen) return {0, 0, ScreenWidthPixels(), ScreenHeightPixels()};
+  const QRect area = screen->availableGeometry();
+  return {area.left(), area.top(), area.width(), area.height()};
+}

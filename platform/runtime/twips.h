@@ -14,6 +14,11 @@ int ScreenHeightPixels();
 // The screen's width and height in twips.
 int ScreenWidthTwips();
 int ScreenHeightTwips();
-// The left edge, in twips, of a window `width` twips wide that is wanted at `left`: moved back from the
-// screen's right edge as far as it must to stand on the screen whole, never past its left edge.
-int OnScreenLeft(int left, int width);
+// Where windows may stand on the screen, in pixels: the screen less its task bars.
+struct ScreenRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+ScreenRect FreeScreenAreaPixels();

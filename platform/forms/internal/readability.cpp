@@ -233,7 +233,8 @@ std::string HowMarkIsUnseen(const Control& control) {
 // Where an "&" in a label's caption marks the next letter as an accelerator but shows as a character:
 // "" when none does. An "&" inside a word ("R&D") or before a blank is the character itself.
 std::string HowAmpersandShows(const Control& control, const std::string& text) {
-  if (!dynamic_cast<const Label*>(&control)) return "";
+  // A label that takes "&" as the mark of a letter draws it as a button does.
+  if (!dynamic_cast<const Label*>(&control) || control.LayoutOfText().accelerators) return "";
   for (std::size_t k = 0; k + 1 < text.size(); ++k) {
     if (text[k] != '&') continue;
     if (text[k + 1] == '&') {

@@ -16,6 +16,8 @@
 #include "mapeditor/document/tile_sheet_window.h"
 #include "platform/draw/colour.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/label.h"
+#include "platform/forms/menu.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/support/map_editor_folder.h"
 
@@ -166,6 +168,57 @@ TEST_F(TileWindowsTest, TheTileCommandsHelpTakesTheLinesTheHelpFileHas) {
   EXPECT_EQ(Form12->Label1[1]->Caption(), "F3 - Roads");
   EXPECT_EQ(Form12->Label1[2]->Caption(), "F4 - Set Tile Terrain Patterns (AutoTile Info)");
   EXPECT_EQ(Form12->Label1[8]->Caption(), "F2 - Set Tile Terrain Type");
+}
+
+// The dark ink of each row of a picture on a light background: its leftmost and rightmost columns, or
+// an empty span for a row without ink.
+struct InkSpan {
+  int left = 0, right = -1;
+  int Width() const { return right - left + 1; }
+};
+std::vector<InkSpan> DarkInkByRow(const Screenshot& shot) {
+  std::vector<InkSpan> rows(static_cast<size_t>(shot.height));
+  for (int y = 0; y < shot.height; ++y) {
+    InkSpan& span = rows[static_cast<size_t>(y)];
+    for (int x = 0; x < shot.width; ++x) {
+      if ((shot.Pixel(x, y) & 0xFF) >= 0xC0) continue;
+      if (span.right < span.left) span.left = x;
+      span.right = x;
+    }
+  }
+  return rows;
+}
+
+// The Road Connections labels act as buttons: the "&" of "&Back", "&Next" and "&Save" marks the key
+// that runs each, drawn as its letter underlined (as the Tile Pattern window's buttons show it), never
+// as a character of the caption.
+TEST_F(TileWindowsTest, RoadConnectionsCommandLabelsUnderlineTheirKeys) {
+  Form2->Show();
+  OnPopupMenu([](Menu& menu) { return menu.Name() == "mOptions" ? Form2->mRoads : nullptr; });
+  ClickOn(*Form2->Picture2, vbRightButton, 70, 10);
+  ASSERT_TRUE(Form11.Loaded() && Form11->Visible());
+  for (int i = 0; i < 3; ++i) {
+    const Label& label = *Form11->Label3[i];
+    const std::string shown = label.Caption().substr(1);
+    SCOPED_TRACE(shown);
+    ASSERT_EQ(label.Caption(), "&" + shown);
+    // The letters, then an empty row, then the underline under the first letter alone.
+    const std::vector<InkSpan> rows = DarkInkByRow(GrabScreen(label));
+    int last = static_cast<int>(rows.size()) - 1;
+    while (last >= 0 && rows[static_cast<size_t>(last)].Width() <= 0) --last;
+    ASSERT_GT(last, 1);
+    const InkSpan underline = rows[static_cast<size_t>(last)];
+    ASSERT_LE(rows[static_cast<size_t>(last - 1)].Width(), 0) << "a line of its own under the letters";
+    InkSpan letters{label.Width(), -1};
+    for (int y = 0; y < last; ++y) {
+      if (rows[static_cast<size_t>(y)].Width() <= 0) continue;
+      letters.left = std::min(letters.left, rows[static_cast<size_t>(y)].left);
+      letters.right = std::max(letters.right, rows[static_cast<size_t>(y)].right);
+    }
+    EXPECT_NEAR(letters.Width(), label.MeasureText(shown).width, 2) << "no \"&\" drawn";
+    EXPECT_NEAR(underline.left, letters.left, 2);
+    EXPECT_NEAR(underline.Width(), label.MeasureText(shown.substr(0, 1)).width, 2);
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/support/map_editor_folder.h"
+#include "tests/support/screen_boxes.h"
 
 namespace {
 
@@ -203,6 +204,36 @@ TEST_F(MapEditorStartTest, MapTilesShowsTheTileSheetAgain) {
   ASSERT_TRUE(Form2.Loaded());
   EXPECT_TRUE(Form2->Visible());
   EXPECT_EQ(max_tile, 31);
+}
+
+// Run on every screen size a person may have (tests/CMakeLists.txt).
+class TileSheetWindowsOnScreen : public MapEditorStartTest {};
+
+// The tile sheet opens over the top right corner of the map view, where it covers no button, box or
+// label of the main window and leaves at least half the map in sight, in whole rows of tiles; closed
+// and opened again with "Map Tiles" it stands there again.
+TEST_F(TileSheetWindowsOnScreen, StandsOverTheMapClearOfTheMainWindowsControls) {
+  folder_.WriteSheet(16, 20);
+  MapEditorWindow& window = Start();
+  const auto expect_over_the_view = [&] {
+    ASSERT_TRUE(Form2.Loaded() && Form2->Visible());
+    const ScreenBox sheet = OnScreen(*Form2, *Form2->Picture1);
+    const ScreenBox view = OnScreen(*window.Picture1);
+    EXPECT_TRUE(view.Holds(sheet));
+    EXPECT_LE(view.right - sheet.right, 10) << "at the view's right";
+    EXPECT_LE(sheet.top - view.top, 10) << "at the view's top";
+    EXPECT_LE(2 * (sheet.bottom - sheet.top), view.bottom - view.top) << "half the map stays in sight";
+    EXPECT_EQ(Form2->Picture1->Height() % 50, 0) << "whole rows of tiles";
+    EXPECT_GE(Form2->Picture1->Height(), 50);
+    for (const Control* control : window.Controls()) {
+      if (control == window.Picture1 || control->Container() || !control->Visible()) continue;
+      EXPECT_FALSE(sheet.Overlaps(OnScreen(*control))) << control->Name();
+    }
+  };
+  expect_over_the_view();
+  Form2->Unload();
+  ClickControl(*window.Command3);
+  expect_over_the_view();
 }
 
 TEST_F(MapEditorStartTest, FileNewAsksForTheSizeAndMakesARandomMap) {

@@ -14,6 +14,7 @@
 #include "mapeditor/document/tile_sheet_window.h"
 #include "mapeditor/tools/control_window.h"
 #include "mapeditor/tools/objective_counts_window.h"
+#include "platform/draw/contrast.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/support/editor_map_rows.h"
@@ -92,6 +93,29 @@ TEST_F(ControlWindowTest, ChoicesSetWhatControlClicksGive) {
   ClickControl(*window.Command3);
   EXPECT_TRUE(window.Label2[0]->FontBold());
   EXPECT_FALSE(window.Label2[1]->FontBold());
+}
+
+// The darkest colour of a picture's pixels, the ink of a dark text on a light background.
+int32_t DarkestInk(const Screenshot& shot) {
+  int32_t darkest = shot.Pixel(0, 0);
+  for (int32_t pixel : shot.pixels) {
+    if (RelativeLuminance(pixel) < RelativeLuminance(darkest)) darkest = pixel;
+  }
+  return darkest;
+}
+
+// "Area Mode" cannot be chosen and looks it, greyer than "Hex Mode", yet reads against its background.
+TEST_F(ControlWindowTest, AreaModeReadsWhileItCannotBeChosen) {
+  SendKey(*Form1, vbKeyF3);
+  ASSERT_TRUE(Form3.Loaded() && Form3->Visible());
+  const Screenshot area = GrabScreen(*Form3->Label2[1]);
+  const int32_t background = area.Pixel(0, 0);
+  const int32_t ink = DarkestInk(area);
+  EXPECT_GE(ContrastRatio(ink, background), 3.0);
+  EXPECT_GT(RelativeLuminance(ink), RelativeLuminance(DarkestInk(GrabScreen(*Form3->Label2[0])))) << "greyed";
+  ClickControl(*Form3->Label2[1]);
+  EXPECT_EQ(control_area_mode, 0);
+  EXPECT_TRUE(Form3->Label2[0]->FontBold());
 }
 
 // F1, F2 and F3 work in the control window as in the main window.

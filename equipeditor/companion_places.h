@@ -1,0 +1,34 @@
+#pragma once
+// Where the record editor's companion windows open: the icon picker, "Weapons/Ordnance" and the "Unit
+// List". Where the screen has room under the record editor they stand there side by side, covering none
+// of its boxes; on a smaller screen they stand in front of it along the screen's right and bottom
+// edges, each whole on the screen and clear of the others.
+
+#include "platform/runtime/twips.h"
+
+class Form;
+
+// A window's place on the screen, in pixels: where its frame begins, and the size of what it holds.
+struct WindowPlace {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// The record editor's own place.
+inline constexpr WindowPlace kRecordEditorPlace{0, 0, 1224, 668};
+
+// The places of the three companions.
+struct CompanionPlaces {
+  WindowPlace picker;   // the icon picker
+  WindowPlace weapons;  // "Weapons/Ordnance"
+  WindowPlace units;    // "Unit List"
+};
+
+// Where the companions stand on a screen whose free area is `area`.
+CompanionPlaces PlaceCompanions(const ScreenRect& area);
+// Where they stand on this screen.
+CompanionPlaces CompanionPlacesOnScreen();
+// Moves and sizes a window to a place.
+void MoveTo(Form& window, const WindowPlace& place);
