@@ -56,6 +56,15 @@ void RemoveUnitsAfter(int16_t units) {
   unit_equipment.RedimPreserve(kEquipmentWordMax, unit_count);
 }
 
+// The computer's ground phases of one turn of war, in the order its turn plays them.
+void PlayTheGroundPhases() {
+  AiAttackPhase();
+  AiAdvancePhase();
+  AiMovingPhase();
+  GrabObjectivesPhase();
+  AiAttackPhaseTwo();
+}
+
 void GroundPhasesOfOneWarTurn(benchmark::State& state) {
   if (!PrepareGroundSideTwo()) return state.SkipWithError("the large scenario did not start");
   for (auto _ : state) {
@@ -63,11 +72,7 @@ void GroundPhasesOfOneWarTurn(benchmark::State& state) {
     for (int u = 1; u <= unit_count; ++u) unit_table(u, UnitField::moved) = unit_table(u, UnitField::fired) = 0;
     ai_strategy_switch = 1;
     state.ResumeTiming();
-    AiAttackPhase();
-    AiAdvancePhase();
-    AiMovingPhase();
-    GrabObjectivesPhase();
-    AiAttackPhaseTwo();
+    PlayTheGroundPhases();
   }
 }
 BENCHMARK(GroundPhasesOfOneWarTurn)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -103,11 +108,7 @@ void GroundPhasesWithAWideReach(benchmark::State& state) {
     unit_table(wide[1], UnitField::moves_used) = static_cast<int16_t>(-reach);
     ai_strategy_switch = 1;
     state.ResumeTiming();
-    AiAttackPhase();
-    AiAdvancePhase();
-    AiMovingPhase();
-    GrabObjectivesPhase();
-    AiAttackPhaseTwo();
+    PlayTheGroundPhases();
   }
   start.Restore();
 }

@@ -14,6 +14,7 @@
 #include "game/computer/city_lists.h"
 #include "game/computer/computer_nation_values.h"
 #include "game/computer/ground_phases.h"
+#include "tests/support/kept_map_size.h"
 #include "tests/support/turn_world.h"
 
 namespace {
@@ -161,13 +162,7 @@ TEST_F(GroundPhases, SeizingRingsPastTheWidestMeetNothingNew) {
     });
     return order;
   };
-  struct KeptMapSize {
-    int16_t x = map_max_x, y = map_max_y;
-    ~KeptMapSize() {
-      map_max_x = x;
-      map_max_y = y;
-    }
-  } kept;
+  const KeptMapSize kept;
   for (int columns = 1; columns <= 7; ++columns)
     for (int rows = 1; rows <= 6; ++rows) {
       map_max_x = static_cast<int16_t>(columns - 1);

@@ -204,10 +204,10 @@ inline void CloseTheDeploymentAndStartTurnOne() {
   MouseMoveOn(*Form1->Picture1, 300, 200);
 }
 
-// Answers the player control window as a player who hands every side to a person (a hot-seat game) or,
-// with `computer`, to the computer: each coalition chosen in turn, "Human" or "AI", then "Done". Any
-// other window is closed.
-inline void HandEverySide(Form& window, bool computer) {
+// Answers the player control window as a player does: each coalition chosen in turn, the first handed to
+// the computer ("AI") or to a person ("Human") by `first_to_the_computer`, the others by
+// `others_to_the_computer`, then "Done". Any other window is closed.
+inline void HandTheSides(Form& window, bool first_to_the_computer, bool others_to_the_computer) {
   auto* control = dynamic_cast<PlayerControlWindow*>(&window);
   if (!control) {
     window.Unload();
@@ -215,10 +215,14 @@ inline void HandEverySide(Form& window, bool computer) {
   }
   for (int row = 0; row < control->List1->ListCount(); ++row) {
     SelectListItem(*control->List1, row);
+    const bool computer = row == 0 ? first_to_the_computer : others_to_the_computer;
     ClickControl(*control->Label2[computer ? 1 : 0]);
   }
   ClickControl(*control->Label4);
 }
+
+// Hands every side to a person (a hot-seat game) or, with `computer`, to the computer.
+inline void HandEverySide(Form& window, bool computer) { HandTheSides(window, computer, computer); }
 
 // Opens the demo battle `scenario` (a file name of the Battles list, or with `campaign` of the Campaigns
 // list) from the start window as a player does, on the demo's battle files and pictures copied into

@@ -28,6 +28,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/game/data/demo_files.h"
+#include "tests/support/map_clicks.h"
 #include "tests/support/temp_game_folder.h"
 
 // What a played game leaves to compare: every field of every unit, what the player was shown and the
@@ -104,12 +105,7 @@ class DemoGame : public testing::Test {
   // The same for a person against the computer: the player control window is closed as it comes.
   void OpenAgainstTheComputer(const std::string& scenario) { OpenAsPeoplePlay(scenario, nullptr); }
   // Presses the left button over the middle of hex (x, y) of the map picture.
-  static void ClickHex(int x, int y) {
-    int32_t px = 0, py = 0;
-    HexPicturePosition(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
-    MouseDownOn(*Form1->Picture1, vbLeftButton, static_cast<float>(px + hex_width / 2),
-                static_cast<float>(py + hex_height / 2));
-  }
+  static void ClickHex(int x, int y) { PressOnHex(x, y); }
   // Presses the left button over unit u's slot of the stack panel, which shows u's hex.
   static void ClickUnitInPanel(int u) {
     int slot = 0;

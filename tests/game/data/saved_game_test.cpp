@@ -40,6 +40,7 @@
 #include "platform/runtime/paths.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/demo_file_damages.h"
+#include "tests/support/map_clicks.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -319,16 +320,11 @@ TEST(EmailTurn, TheSendersMovesShowAtOnceWhenTheTurnIsOpened) {
   MouseMoveOn(*Form1->Picture1, 300, 200);
   ASSERT_EQ(turn, 1);
   const int tanks = UnitNamed("Alvoran Lancer Tanks");
-  auto click_hex = [](int x, int y) {
-    int32_t px = 0, py = 0;
-    HexPicturePosition(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
-    MouseDownOn(*Form1->Picture1, vbLeftButton, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
-  };
   Form1->Center_Hex(7, 14);
   Form1->RedrawBuffers();
-  click_hex(7, 14);
+  PressOnHex(7, 14);
   ASSERT_EQ(cur_unit, tanks);
-  click_hex(8, 13);
+  PressOnHex(8, 13);
   ASSERT_EQ(unit_table(tanks, UnitField::mapx), 8);
   ASSERT_EQ(unit_table(tanks, UnitField::mapy), 13);
   MouseDownOn(*Form1->Label5[25], vbLeftButton, 4, 4);  // "endT", answered OK
@@ -365,6 +361,24 @@ TEST_F(SavedGameTest, AFailedSaveLosesNothing) {
 
 // The names the save window proposes, and the names it refuses.
 // The Salt Coast opened with the demo folder's own options, as a person starts it.
+// Presses AI-O and, in the player control window it opens, hands the expedition (the first coalition)
+// to the computer; the other sides stay as they were. The expedition's turn plays out under the press.
+void HandTheExpeditionToTheComputer() {
+  OnModalShown([](Form& window) {
+    auto* control = dynamic_cast<PlayerControlWindow*>(&window);
+    if (!control) {
+      window.Unload();
+      return;
+    }
+    SelectListItem(*control->List1, 0);
+    ClickControl(*control->Label2[1]);
+    ClickControl(*control->Label4);
+  });
+  MouseDownOn(*Form1->Label5[28], vbLeftButton, 4, 4);  // "ai-o"
+  MouseUpOn(*Form1->Label5[28], vbLeftButton, 4, 4);
+  OnModalShown(nullptr);
+}
+
 class DemoBattleSaveTest : public SavedGameTest {
  protected:
   void SetUp() override {
@@ -468,18 +482,7 @@ TEST_F(DemoBattleSaveTest, TheDemoSavesPlayOnWithTheExpeditionHandedToTheCompute
     ASSERT_TRUE(Form1.Loaded());
     ASSERT_EQ(current_side, 1);
     const int16_t turn_saved = turn;
-    OnModalShown([](Form& window) {
-      auto* control = dynamic_cast<PlayerControlWindow*>(&window);
-      if (!control) {
-        window.Unload();
-        return;
-      }
-      SelectListItem(*control->List1, 0);
-      ClickControl(*control->Label2[1]);
-      ClickControl(*control->Label4);
-    });
-    MouseDownOn(*Form1->Label5[28], vbLeftButton, 4, 4);  // "ai-o"
-    MouseUpOn(*Form1->Label5[28], vbLeftButton, 4, 4);
+    HandTheExpeditionToTheComputer();
     EXPECT_TRUE(current_side != 1 || turn > turn_saved) << "the expedition's turn is over";
     for (const ShownBox& box : ShownBoxes())
       EXPECT_TRUE(box.prompt.find("wrong hex") == std::string::npos && box.prompt != "Error" && box.prompt != "error")
@@ -490,7 +493,6 @@ TEST_F(DemoBattleSaveTest, TheDemoSavesPlayOnWithTheExpeditionHandedToTheCompute
       EXPECT_TRUE(IsUnitInHexStack(u, unit_table(u, surface_or_air), unit_table(u, mapx), unit_table(u, mapy)))
           << "unit " << u << " " << ReadUnitName(static_cast<int16_t>(u));
     }
-    OnModalShown(nullptr);
   }
 }
 
@@ -508,19 +510,7 @@ TEST_F(DemoBattleSaveTest, MoveRatesAndMovesUsedOfAnySizePlaySaveAndOpenAgain) {
   unit_table(tanks, fuel) = unit_table(tanks, max_fuel) = unit_equipment(18, tanks) = 32767;
   unit_table(marines, moves_used) = -30000;
   const int16_t turn_saved = turn;
-  OnModalShown([](Form& window) {
-    auto* control = dynamic_cast<PlayerControlWindow*>(&window);
-    if (!control) {
-      window.Unload();
-      return;
-    }
-    SelectListItem(*control->List1, 0);
-    ClickControl(*control->Label2[1]);
-    ClickControl(*control->Label4);
-  });
-  MouseDownOn(*Form1->Label5[28], vbLeftButton, 4, 4);  // "ai-o"
-  MouseUpOn(*Form1->Label5[28], vbLeftButton, 4, 4);
-  OnModalShown(nullptr);
+  HandTheExpeditionToTheComputer();
   EXPECT_TRUE(current_side != 1 || turn > turn_saved) << "the expedition's turn is over";
   const std::string saved = Save("any_rates.sav");
   OpenFromStartWindow(&StartWindow::Label7, "any_rates.sav");

@@ -846,22 +846,6 @@ INSTANTIATE_TEST_SUITE_P(DemoBattles, ComputerGameSaved,
 
 // ---- The saves a game writes by itself ----------------------------------------------------------------
 
-// Answers the player control window: the expedition (side 1) and the coast command (side 2) each to a
-// person ("Human") or to the computer ("AI"), then "Done". Any other window is closed.
-void HandTheSides(Form& window, bool expedition_to_the_computer, bool coast_to_the_computer) {
-  auto* control = dynamic_cast<PlayerControlWindow*>(&window);
-  if (!control) {
-    window.Unload();
-    return;
-  }
-  for (int row = 0; row < control->List1->ListCount(); ++row) {
-    SelectListItem(*control->List1, row);
-    const bool computer = row == 0 ? expedition_to_the_computer : coast_to_the_computer;
-    ClickControl(*control->Label2[computer ? 1 : 0]);
-  }
-  ClickControl(*control->Label4);
-}
-
 // Who plays the Salt Coast's two sides.
 struct Players {
   const char* name;

@@ -29,6 +29,7 @@
 #include "platform/runtime/random.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/fire_world.h"
+#include "tests/support/map_clicks.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -58,14 +59,7 @@ class DemoFire : public testing::Test {
   }
 
   // Presses the left button over the middle of hex (x, y) on the map picture, scrolled into view.
-  static void ClickHex(int x, int y) {
-    Form1->Center_Hex(static_cast<int16_t>(x), static_cast<int16_t>(y));
-    Form1->RedrawBuffers();
-    int32_t px = 0, py = 0;
-    HexPicturePosition(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
-    MouseDownOn(*Form1->Picture1, vbLeftButton, static_cast<float>(px + hex_width / 2),
-                static_cast<float>(py + hex_height / 2));
-  }
+  static void ClickHex(int x, int y) { PressOnHexInView(x, y); }
   static std::vector<std::string> Lines() {
     std::vector<std::string> lines;
     for (int i = 0; Form21.Loaded() && i < Form21->List1->ListCount(); ++i) lines.push_back(Form21->List1->List(i));

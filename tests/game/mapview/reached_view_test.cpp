@@ -22,6 +22,7 @@
 #include "platform/forms/test_hooks.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/full_redraw.h"
+#include "tests/support/map_clicks.h"
 #include "tests/support/temp_game_folder.h"
 #include "tests/support/world_folder.h"
 
@@ -112,12 +113,7 @@ class ReachedView : public testing::TestWithParam<DemoGame> {
           unit_table(u, UnitField::strength) < 1 || x < 1 || y < 1 || x > map_max_x || y > map_max_y ||
           ground_stack(x, y) != u)
         continue;
-      Form1->Center_Hex(static_cast<int16_t>(x), static_cast<int16_t>(y));
-      Form1->RedrawBuffers();
-      int32_t px = 0, py = 0;
-      HexPicturePosition(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
-      MouseDownOn(*Form1->Picture1, vbLeftButton, static_cast<float>(px + hex_width / 2),
-                  static_cast<float>(py + hex_height / 2));
+      PressOnHexInView(x, y);
       if (show_range_buffer == -1) return;
     }
     FAIL() << "no unit of side " << current_side << " to pick up";

@@ -27,6 +27,7 @@
 #include "platform/forms/test_hooks.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/game_world.h"
+#include "tests/support/map_clicks.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -69,13 +70,7 @@ class DemoTransport : public testing::Test {
     Form1->ButtonStatus();
     MouseUpOn(*Form1->Label5[button], vbLeftButton, 5, 5);
   }
-  static void ClickHex(int x, int y, int button = vbLeftButton) {
-    Form1->Center_Hex(static_cast<int16_t>(x), static_cast<int16_t>(y));
-    Form1->RedrawBuffers();
-    int32_t px = 0, py = 0;
-    HexPicturePosition(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
-    MouseDownOn(*Form1->Picture1, button, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
-  }
+  static void ClickHex(int x, int y, int button = vbLeftButton) { PressOnHexInView(x, y, button); }
   static void MoveUnitTo(int u, int x, int y) {
     UnlinkUnitFromHex(static_cast<int16_t>(u));
     PlaceUnitInHex(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(u));

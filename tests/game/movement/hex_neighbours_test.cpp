@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/movement/map_facts.h"
+#include "tests/support/kept_map_size.h"
 
 namespace {
 
@@ -163,13 +164,7 @@ TEST(HexNeighbours, RingHoldsEveryHexAtItsDistance) {
 // Every hex of a map lies within FarthestMapRing of any hex, on the map or off it, and the rings
 // beyond it hold none: a walk of rings over the map may stop there, whatever reach asks for more.
 TEST(HexNeighbours, NoHexOfTheMapLiesPastTheFarthestRing) {
-  struct KeptMapSize {
-    int16_t x = map_max_x, y = map_max_y;
-    ~KeptMapSize() {
-      map_max_x = x;
-      map_max_y = y;
-    }
-  } kept;
+  const KeptMapSize kept;
   for (int columns = 1; columns <= 8; ++columns)
     for (int rows = 1; rows <= 7; ++rows) {
       map_max_x = static_cast<int16_t>(columns - 1);

@@ -24,6 +24,7 @@
 #include "platform/forms/test_hooks.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/game_world.h"
+#include "tests/support/map_clicks.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -72,11 +73,7 @@ class HumanMove : public testing::Test {
   // Marks hex (x, y) seen by the side to move.
   static void SeeHex(int x, int y) { recon_map(1, x, y) = 1; }
   // Presses the left button over the middle of hex (x, y) on the map picture.
-  static void ClickHex(int x, int y, int button = vbLeftButton) {
-    int32_t px = 0, py = 0;
-    HexPicturePosition(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
-    MouseDownOn(*Form1->Picture1, button, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
-  }
+  static void ClickHex(int x, int y, int button = vbLeftButton) { PressOnHex(x, y, button); }
   // Moves unit u to hex (x, y) off the side's sight: not spotted, its hex unseen.
   static void HideUnitAt(int u, int x, int y) {
     UnlinkUnitFromHex(static_cast<int16_t>(u));

@@ -31,6 +31,7 @@
 #include "platform/forms/test_hooks.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/game_world.h"
+#include "tests/support/map_clicks.h"
 #include "tests/support/purchase_world.h"
 #include "tests/support/temp_game_folder.h"
 
@@ -81,11 +82,7 @@ class DemoPurchase : public testing::Test {
     Form1->RedrawBuffers();
     return {hex_pixel(x, y, 0) - view_left * column_step, hex_pixel(x, y, 1) - view_top * row_step};
   }
-  static void ClickHex(int x, int y) {
-    int32_t px = 0, py = 0;
-    HexPicturePosition(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
-    MouseDownOn(*Form1->Picture1, vbLeftButton, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
-  }
+  static void ClickHex(int x, int y) { PressOnHex(x, y); }
 
   TempGameFolder folder_;
   int16_t estrava_ = 0;
@@ -269,9 +266,7 @@ TEST_F(DemoPurchase, ARightClickTakesTheWaitingTankBackUncharged) {
   const int32_t points = NationRecord.production_points(estrava_);
   const int count = unit_count;
   ShowHex(lit_x, lit_y);
-  int32_t px = 0, py = 0;
-  HexPicturePosition(static_cast<int16_t>(lit_x), static_cast<int16_t>(lit_y), px, py);
-  MouseDownOn(*Form1->Picture1, vbRightButton, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
+  PressOnHex(lit_x, lit_y, vbRightButton);
   EXPECT_EQ(new_unit_pending, 0);
   EXPECT_EQ(show_range_buffer, 0);
   EXPECT_EQ(NationRecord.production_points(estrava_), points);

@@ -45,6 +45,7 @@
 #include "platform/runtime/numbers.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/game_world.h"
+#include "tests/support/map_clicks.h"
 #include "tests/support/purchase_world.h"
 #include "tests/support/temp_game_folder.h"
 
@@ -197,12 +198,23 @@ class PurchaseWindowTest : public testing::Test {
     return objective;
   }
   // Clicks the hex (x, y) of the map, as a person puts the unit bought down there.
-  static void ClickHex(int x, int y) {
-    Form1->Center_Hex(static_cast<int16_t>(x), static_cast<int16_t>(y));
-    Form1->RedrawBuffers();
-    int32_t px = 0, py = 0;
-    HexPicturePosition(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
-    MouseDownOn(*Form1->Picture1, vbLeftButton, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
+  static void ClickHex(int x, int y) { PressOnHexInView(x, y); }
+  // The unit just bought, of `equipment` and without a transport, placed by a click on the first hex lit
+  // for it: it stands there alone, of the strength bought.
+  static void PlaceTheBoughtUnitAlone(int equipment, int strength) {
+    ASSERT_EQ(new_unit_pending, -1);
+    EXPECT_EQ(new_unit(UnitField::uRec), equipment);
+    EXPECT_EQ(new_transport_equipment, 0);
+    const std::vector<std::pair<int, int>> lit = HexesMarkedInMaze();
+    ASSERT_FALSE(lit.empty());
+    const int count = unit_count;
+    const auto [x, y] = lit.front();
+    ClickHex(x, y);
+    EXPECT_EQ(new_unit_pending, 0);
+    ASSERT_EQ(unit_count, count + 1) << "the unit alone, no transport";
+    EXPECT_EQ(ChainFrom(ground_stack(x, y)), std::vector<int>{unit_count});
+    EXPECT_EQ(unit_table(unit_count, UnitField::uRec), equipment);
+    EXPECT_EQ(unit_table(unit_count, UnitField::strength), strength);
   }
 
   TempGameFolder folder_;
@@ -601,19 +613,7 @@ TEST_F(PurchaseWindowTest, AChoiceTheWindowNoLongerShowsIsNotBought) {
     EXPECT_EQ(w.Label21->Caption(), "765") << "3 x 255, no truck";
     ClickControl(*w.Label10);
   });
-  ASSERT_EQ(new_unit_pending, -1);
-  EXPECT_EQ(new_unit(UnitField::uRec), kWardenTank);
-  EXPECT_EQ(new_transport_equipment, 0);
-  const std::vector<std::pair<int, int>> lit = HexesMarkedInMaze();
-  ASSERT_FALSE(lit.empty());
-  const int count = unit_count;
-  const auto [x, y] = lit.front();
-  ClickHex(x, y);
-  EXPECT_EQ(new_unit_pending, 0);
-  ASSERT_EQ(unit_count, count + 1) << "the tank alone";
-  EXPECT_EQ(ChainFrom(ground_stack(x, y)), std::vector<int>{unit_count});
-  EXPECT_EQ(unit_table(unit_count, UnitField::uRec), kWardenTank);
-  EXPECT_EQ(unit_table(unit_count, UnitField::strength), 3);
+  ASSERT_NO_FATAL_FAILURE(PlaceTheBoughtUnitAlone(kWardenTank, 3));
   EXPECT_EQ(Points(), 5000 - 150 * 3) << "the tank's own price";
   EXPECT_TRUE(ShownBoxes().empty());
 }
@@ -640,17 +640,7 @@ TEST_F(PurchaseWindowTest, ATruckChosenForOneUnitIsNotBoughtWithTheNextUnitChose
     EXPECT_EQ(w.Label21->Caption(), std::to_string(4 * chosen_equipment(22))) << "the band alone";
     ClickControl(*w.Label10);
   });
-  ASSERT_EQ(new_unit_pending, -1);
-  EXPECT_EQ(new_unit(UnitField::uRec), kPartisanBand);
-  EXPECT_EQ(new_transport_equipment, 0);
-  const std::vector<std::pair<int, int>> lit = HexesMarkedInMaze();
-  ASSERT_FALSE(lit.empty());
-  const int count = unit_count;
-  const auto [x, y] = lit.front();
-  ClickHex(x, y);
-  ASSERT_EQ(unit_count, count + 1) << "the band alone";
-  EXPECT_EQ(ChainFrom(ground_stack(x, y)), std::vector<int>{unit_count});
-  EXPECT_EQ(unit_table(unit_count, UnitField::uRec), kPartisanBand);
+  ASSERT_NO_FATAL_FAILURE(PlaceTheBoughtUnitAlone(kPartisanBand, 4));
   EXPECT_EQ(Points(), 5000 - 15 * 4) << "the band's own price";
   EXPECT_TRUE(ShownBoxes().empty());
 }

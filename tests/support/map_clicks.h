@@ -1,0 +1,25 @@
+#pragma once
+
+// A person's clicks on the main map window's picture, by hex.
+
+#include <cstdint>
+
+#include "game/commands/main_map_window.h"
+#include "game/data/hex_info_file.h"
+#include "game/mapview/map_view.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/test_hooks.h"
+
+// Presses a mouse button over the middle of hex (x, y) where the map picture shows it now.
+inline void PressOnHex(int x, int y, int button = vbLeftButton) {
+  int32_t px = 0, py = 0;
+  HexPicturePosition(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
+  MouseDownOn(*Form1->Picture1, button, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
+}
+
+// Brings hex (x, y) into the middle of the view, draws the map anew and presses a button over the hex.
+inline void PressOnHexInView(int x, int y, int button = vbLeftButton) {
+  Form1->Center_Hex(static_cast<int16_t>(x), static_cast<int16_t>(y));
+  Form1->RedrawBuffers();
+  PressOnHex(x, y, button);
+}
