@@ -191,8 +191,9 @@ DemoPicture DrawNameUnitBackground() {
   panel.Frame(1, 1, kWidth - 2, kHeight - 2, Shade(kPanel, -0.5), 1);
   panel.Frame(4, 4, kWidth - 8, kHeight - 8, Shade(kPanel, 0.25), 1);
   DrawPixelText(panel, 20, 10, "NAME UNIT", kYellow, 2);
-  DrawPixelText(panel, 20, 30, "NAME", Rgb(220, 220, 220), 1);
-  DrawPixelText(panel, 20, 82, "HQ UNIT NUMBER", Rgb(220, 220, 220), 1);
+  // The captions at twice the font's size, ten pixels high: at its own five they could hardly be read.
+  DrawPixelText(panel, 20, 27, "NAME", Rgb(220, 220, 220), 2);
+  DrawPixelText(panel, 20, 81, "HQ UNIT NUMBER", Rgb(220, 220, 220), 2);
   panel.FillRect(12, 108, kWidth - 24, 34, Shade(kPanel, -0.35));
   return panel;
 }
