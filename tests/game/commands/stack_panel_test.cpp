@@ -63,7 +63,8 @@ class PanelWindow : public Form {
 };
 
 // Pictures whose every cell has a colour of its own, so that a pixel tells which cell was drawn.
-int32_t IconColour(int cell) { return RGB(40 + 10 * cell, 200, 40); }
+// Dark enough for the passenger panel's white caption, which stands over the riders' icons, to read.
+int32_t IconColour(int cell) { return RGB(40 + 10 * cell, 100, 40); }
 int32_t CounterColour(int column, int row) { return RGB(5 + 10 * column, 20 + 40 * row, 222); }
 int32_t MarkColour(int column) { return RGB(250, 30 * column, 250); }
 int32_t MedalColour(int row) { return row == 0 ? RGB(100, 100, 100) : RGB(200, 30 * row, 0); }
