@@ -10,6 +10,7 @@
 #include "game/data/tables.h"
 #include "platform/draw/blit.h"
 #include "platform/draw/colour.h"
+#include "platform/draw/contrast.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/pump.h"
@@ -102,7 +103,8 @@ void MessageWindow::LayOut() {
   const bool picture = IsPictureKind(kind_);
   int width = picture ? kPictureWidth : kMessageWidth;
   int height = picture ? kPictureHeight : kMessageHeight;
-  if (!picture && kind_ != kNumberEntryKind) FitText(width, height);
+  // The number entry's text stands above its box: that is all the room it has.
+  if (!picture) FitText(width, height, kind_ == kNumberEntryKind ? Text1->Top() - kTextTop : kTextHeight);
   laid_out_text_ = Label2->Caption();
   // Centred at its message size; the pictures' larger window keeps the design's top-left corner.
   SetLeft(ScreenWidthTwips() / 2 - PixelsToTwips(picture ? kMessageWidth : width) / 2);
@@ -112,27 +114,30 @@ void MessageWindow::LayOut() {
   const char* background = kind_ == kVictoryKind  ? "\\graphics\\victory.bmp"
                            : kind_ == kDefeatKind ? "\\graphics\\defeat.bmp"
                                                   : "\\graphics\\122x113.gif";
-  // A missing or unreadable background leaves the plain grey window; the text and OK still work.
-  if (LoadPicture(GamePath(background)) && !picture) GrowPicture();
+  // A missing or unreadable background leaves the plain grey window; the text and OK still work, the
+  // text in the nearest shade of its yellow that reads on the grey.
+  const bool background_shown = LoadPicture(GamePath(background));
+  Label2->SetForeColor(background_shown ? kDarkYellow : ReadableShade(kDarkYellow, kLightGrey));
+  if (background_shown && !picture) GrowPicture();
   Label1->Move(width / 2 - kOkWidth / 2, height - 36, kOkWidth, kOkHeight);
   DrawOkButton(0);
 }
 
-void MessageWindow::FitText(int& width, int& height) {
-  // A text that fits the design's text area, wrapped at its width, keeps the design size. A longer one
-  // keeps each of its lines whole where none is longer than twice the design's width (a banner's side
-  // name stays on its line), and wraps in a text area grown in the design's proportions, step by step,
-  // until it holds every line; the window and its picture grow with it. The area is never narrower than
-  // the text's longest word.
+void MessageWindow::FitText(int& width, int& height, int room) {
+  // A text that fits the design's text area (`room` high), wrapped at its width, keeps the design size. A
+  // longer one keeps each of its lines whole where none is longer than twice the design's width (a
+  // banner's side name stays on its line), and wraps in a text area grown in the design's proportions,
+  // step by step, until it holds every line; the window and its picture grow with it. The area is never
+  // narrower than the text's longest word.
   const std::string& text = Label2->Caption();
   const int longest_word = Label2->MeasureText(text, 1).width;
   const int longest_line = Label2->MeasureText(text).width;
   const int widest = std::max(kTextWidth, ScreenWidthTwips() / kTwipsPerPixel - (kMessageWidth - kTextWidth));
   int text_width = std::max(kTextWidth, longest_word);
-  if (Label2->MeasureText(text, kTextWidth).height > kTextHeight && longest_line <= 2 * kTextWidth)
+  if (Label2->MeasureText(text, kTextWidth).height > room && longest_line <= 2 * kTextWidth)
     text_width = std::max(text_width, longest_line);
   text_width = std::min(text_width, widest);
-  auto room_below = [](int across) { return kTextHeight * across / kTextWidth; };
+  auto room_below = [room](int across) { return room * across / kTextWidth; };
   while (Label2->MeasureText(text, text_width).height > room_below(text_width) && text_width < widest)
     text_width = std::min(text_width + kTextWidthStep, widest);
   const int text_height = std::max(kTextHeight, Label2->MeasureText(text, text_width).height);

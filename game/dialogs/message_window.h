@@ -57,9 +57,10 @@ class MessageWindow : public Form {
   void DrawOkButton(int row);
   // Sizes and centres the window for its kind and text, with its background picture and OK button.
   void LayOut();
-  // Gives a message text that wrapped would not fit the design's text area the room it needs, wrapped
-  // in an area grown in the design's proportions; the window's width and height grow by as much.
-  void FitText(int& width, int& height);
+  // Gives a message text that wrapped would not fit the design's text area, `room` pixels high, the room
+  // it needs, wrapped in an area grown in the design's proportions; the window's width and height grow by
+  // as much.
+  void FitText(int& width, int& height, int room);
   // Grows the background picture to a window grown for its text: the frame moves to the new edges, the
   // middle stretches, and the OK slot keeps its size in the middle of the bottom, under the OK button.
   void GrowPicture();

@@ -25,6 +25,7 @@ bool main_loop_running = false;
 bool ending = false;
 int exit_code = 0;
 QtMessageHandler previous_handler = nullptr;
+
 }  // namespace
 
 void StartApplication(int& argc, char** argv, const std::string& title) {
@@ -62,7 +63,8 @@ void StartHeadlessApplication(int& argc, char** argv, int screen_width, int scre
   const std::filesystem::path file = std::filesystem::temp_directory_path(error) /
                                      ("dravex-screen-" + std::to_string(getpid()) + ".json");
   std::ofstream(file) << "{\"screens\": [{\"name\": \"Screen\", \"x\": 0, \"y\": 0, \"width\": " << screen_width
-                      << ", \"height\": " << screen_height << ", \"logicalDpi\": 96, \"logicalBpi\": 96, \"dpr\": 1}]}\n";
+                      << ", \"height\": " << screen_height
+                      << ", \"logicalDpi\": 96, \"logicalBpi\": 96, \"dpr\": 1}]}\n";
   qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(file.string()));
   StartApplication(argc, argv, program_title);
   std::filesystem::remove(file, error);

@@ -156,5 +156,6 @@ void Control::Restyle() {
   // Controls paint their own background, whatever the colour of the window or frame they sit on.
   ApplyColour(peer_->widget, peer_->fore_colour, true);
   ApplyColour(peer_->widget, peer_->back_colour, false);
+  ReadableGreyedText(peer_->widget);
   peer_->widget->setAutoFillBackground(true);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/forms/constants.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "platform/forms/internal/peer.h"
@@ -75,10 +76,8 @@ void CheckControl(const Control& control, std::vector<CutText>& into) {
     into.push_back({window, ControlName(control) + fault.where, fault.text, fault.how, fault.kind});
 }
 
-// The faults of where a shown window stands: past the screen's free area, or behind its opener.
-void CheckWindow(const Form& form, std::vector<CutText>& into) {
-  const QWidget* window = form.Peer().window;
-  if (!window->isVisible() || window->isMinimized()) return;
+// How far the shown window stands past the screen's free area: "" when it stands on it.
+std::string HowFarPastTheScreen(const QWidget* window) {
   const QRect area = FreeScreenArea(window);
   const QRect outer = window->frameGeometry();
   const std::tuple<int, const char*> past[] = {{outer.right() - area.right(), "right"},
@@ -87,13 +86,31 @@ void CheckWindow(const Form& form, std::vector<CutText>& into) {
                                                {area.top() - outer.top(), "top"}};
   std::string how;
   for (const auto& [pixels, edge] : past) {
-    if (pixels > 0) how += (how.empty() ? "" : ", ") + std::to_string(pixels) + " pixels past the screen's " + edge + " edge";
+    if (pixels > 0)
+      how += (how.empty() ? "" : ", ") + std::to_string(pixels) + " pixels past the screen's " + edge + " edge";
   }
-  if (!how.empty()) {
-    how += " (a " + std::to_string(outer.width()) + " x " + std::to_string(outer.height()) + " window at " +
-           std::to_string(outer.left()) + "," + std::to_string(outer.top()) + " on a " + std::to_string(area.width()) +
-           " x " + std::to_string(area.height()) + " screen)";
-    into.push_back({WindowName(form), "", "", how, ShownFault::kOffScreen});
+  if (how.empty()) return "";
+  return how + " (a " + std::to_string(outer.width()) + " x " + std::to_string(outer.height()) + " window at " +
+         std::to_string(outer.left()) + "," + std::to_string(outer.top()) + " on a " + std::to_string(area.width()) +
+         " x " + std::to_string(area.height()) + " screen)";
+}
+
+// The faults of where a shown window stands: past the screen's free area, or behind its opener.
+void CheckWindow(const Form& form, std::vector<CutText>& into) {
+  const QWidget* window = form.Peer().window;
+  if (!window->isVisible() || window->isMinimized()) return;
+  // A maximised window fills the free area, whatever size it had before the system resized it.
+  const std::string past = form.WindowState() == vbNormal ? HowFarPastTheScreen(window) : "";
+  if (!past.empty()) into.push_back({WindowName(form), "", "", past, ShownFault::kOffScreen});
+  if (form.Peer().scrolled) {
+    const QRect area = FreeScreenArea(window);
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const QSize outer = form.Peer().designed + frame;
+    into.push_back({WindowName(form), "", "",
+                    "larger than the screen: " + std::to_string(outer.width()) + " x " + std::to_string(outer.height()) +
+                        " with its frame on a " + std::to_string(area.width()) + " x " + std::to_string(area.height()) +
+                        " screen, shown scrolling",
+                    ShownFault::kScrolls});
   }
   const Form* opener = OpenerOf(form);
   if (opener && opener->Peer().window->isVisible() && StandsBehind(form, *opener))

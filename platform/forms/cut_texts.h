@@ -8,8 +8,8 @@
 // frame or picture box, or its window's inner area. Besides cuts: a text another control of its window
 // is drawn over, a label showing an accelerator's "&" as a character, a text contrasting less than 3:1
 // with what lies behind it, a check box or option button whose box cannot be seen against its
-// background, and a window standing partly past the screen's free area or behind the window that
-// opened it. While the watch is on, every text of a shown window is checked whenever a person could see
+// background, a window standing partly past the screen's free area or behind the window that opened
+// it, and a window larger than that area, which the layer shows scrolling. While the watch is on, every text of a shown window is checked whenever a person could see
 // it: as the window shows, when it is repainted or window events are served, before each input the
 // tests send, and before the windows are reset.
 
@@ -27,6 +27,7 @@ enum class ShownFault {
   kLowContrast,   // the text contrasts less than 3:1 with what lies behind it
   kUnseenMark,    // a check box's or option button's box cannot be seen against its background
   kOffScreen,     // the window stands partly past the screen's free area
+  kScrolls,       // the window is larger than the screen's free area and shows its inside scrolling
   kBehindOpener,  // the window stands behind the window that opened it
 };
 

@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -49,11 +48,13 @@ void BringToFront(Form& form) {
   NoteWindowsMoved();
 }
 
-// The window that opens `form` now: the one whose Form_Load shows it, else the one the person is in.
+// The window that opens `form` now: the one whose Form_Load shows it, else the one the person is in. A
+// window shown while its own Form_Load runs (from a window that load opened) is opened by whatever began
+// loading it.
 Form* OpenerNow(Form& form) {
-  for (auto loading = loading_forms.rbegin(); loading != loading_forms.rend(); ++loading) {
-    if (*loading != &form) return *loading;
-  }
+  const auto own = std::find(loading_forms.begin(), loading_forms.end(), &form);
+  if (own != loading_forms.end()) return own != loading_forms.begin() ? *(own - 1) : active_form != &form ? active_form : nullptr;
+  if (!loading_forms.empty()) return loading_forms.back();
   return active_form != &form ? active_form : nullptr;
 }
 
@@ -65,15 +66,13 @@ bool OwnedBy(const Form& form, const Form& other) {
   return false;
 }
 
-// Makes the window that opened `form` its owner, unless that stays in front of `form` itself; the
-// toolkit is told too where both windows exist already.
-void TakeOwner(Form& form) {
+// Makes `opener`, the window that opens `form`, its owner, unless that stays in front of `form` itself.
+// The layer keeps owned windows in front by raising them after their owner (BringToFront), whatever
+// kind of window the system makes of them.
+void TakeOwner(Form& form, Form* opener) {
   FormPeer& peer = form.Peer();
-  peer.opener = OpenerNow(form);
+  peer.opener = opener;
   peer.owner = peer.opener && !OwnedBy(*peer.opener, form) ? peer.opener : nullptr;
-  QWindow* owner_handle = peer.owner ? peer.owner->Peer().window->windowHandle() : nullptr;
-  peer.window->winId();  // the window's own handle, made now rather than as it shows
-  if (QWindow* handle = peer.window->windowHandle()) handle->setTransientParent(owner_handle);
 }
 
 // Forgets a window that goes away as the opener and owner of the others.
@@ -245,7 +244,13 @@ void FormPeer::FitOnScreen() {
   const QSize room = area.size() - frame;
   const QSize wanted = scrolled ? designed : window->size();
   const bool fixed = window->minimumSize() == window->maximumSize();
-  if (wanted.width() > room.width() || wanted.height() > room.height()) {
+  const bool sizable = !fixed && (border_style == vbSizable || border_style == vbSizableToolWindow);
+  if (!scrolled && sizable && wanted.width() <= area.width() && wanted.height() <= area.height() &&
+      (wanted.width() > room.width() || wanted.height() > room.height())) {
+    // A window sized to fill the screen, whose frame alone would stand past it: its outer size is what
+    // the program meant, and it lays itself out for the smaller inner area as for a person's resize.
+    window->resize(wanted.boundedTo(room));
+  } else if (wanted.width() > room.width() || wanted.height() > room.height()) {
     if (!scrolled) {
       designed = wanted;
       if (!scroller) {
@@ -349,6 +354,7 @@ void Form::SetOwnerRelease(std::function<void()> release) { peer_->owner_release
 void Form::Load() {
   if (peer_->loaded || peer_->dying) return;
   peer_->loaded = true;
+  peer_->shown_since_load = false;
   loaded_forms.push_back(this);
   // The windows its Form_Load shows are opened by it.
   loading_forms.push_back(this);
@@ -360,6 +366,10 @@ bool Form::Loaded() const { return peer_->loaded; }
 bool Form::IsModal() const { return peer_->modal; }
 
 void Form::Show(int style) {
+  // Asked before Form_Load runs: the windows it opens are the person's until then. A window its first
+  // showing finds in front of it was opened by its own loading (the handle loads it before Show).
+  Form* opener = OpenerNow(*this);
+  if (opener && !peer_->shown_since_load && OwnedBy(*opener, *this)) opener = nullptr;
   Load();
   if (!peer_->loaded) return;  // Form_Load unloaded it
   QWidget* window = peer_->window;
@@ -367,7 +377,7 @@ void Form::Show(int style) {
   Form* const owner = modal && active_form != this ? active_form : nullptr;  // the window the person was in
   if (modal && window->isVisible()) window->hide();
   // A window opening stands in front of the window that opened it, and on the screen.
-  if (!window->isVisible()) TakeOwner(*this);
+  if (!window->isVisible()) TakeOwner(*this, opener && opener->Loaded() ? opener : nullptr);
   window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   peer_->modal = modal;
   peer_->FitOnScreen();
@@ -377,6 +387,7 @@ void Form::Show(int style) {
     default: window->show(); break;
   }
   peer_->FitOnScreen();  // again, now that the frame round it is known
+  peer_->shown_since_load = true;
   BringToFront(*this);
   window->activateWindow();
   QWidget* focus = window->focusWidget();
@@ -481,7 +492,9 @@ void Form::SetWindowState(int state) {
 int Form::Left() const { return peer_->window->x() * kTwipsPerPixel; }
 int Form::Top() const { return peer_->window->y() * kTwipsPerPixel; }
 // While the window scrolls, it keeps the size the program set for the program's code.
-int Form::Width() const { return (peer_->scrolled ? peer_->designed.width() : peer_->window->width()) * kTwipsPerPixel; }
+int Form::Width() const {
+  return (peer_->scrolled ? peer_->designed.width() : peer_->window->width()) * kTwipsPerPixel;
+}
 int Form::Height() const {
   return (peer_->scrolled ? peer_->designed.height() : peer_->window->height()) * kTwipsPerPixel;
 }

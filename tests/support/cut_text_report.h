@@ -2,9 +2,19 @@
 // Every suite watches the texts and windows it shows (platform/forms/cut_texts.h): each test starts with
 // the watch on and fails on each text a person could not read whole while it ran (cut, covered, showing
 // an accelerator's "&", too faint) and each window standing past the screen or behind its opener, naming
-// the window, the control and the text. A test that shows such faults on purpose turns the watch off
-// (WatchForCutTexts(false)) or takes what it found (TakeCutTexts) before it ends.
+// the window, the control and the text. A window larger than the screen, which scrolls, is left to the
+// tests that open every window of a program (ReportShownFaults). A test that shows such faults on
+// purpose turns the watch off (WatchForCutTexts(false)) or takes what it found (TakeCutTexts) before
+// it ends.
 
 // Turns the watch on at the start of each test of this run and reports at its end (the test main
 // calls it).
 void ReportCutTextsAtEachTestEnd();
+
+#include <string>
+
+// Fails the running test on each fault the watch found so far, naming the screen's size and `step` (what
+// a person just opened): the tests that open every window of a program on each screen size report so.
+// With `may_scroll`, a window larger than the screen, which scrolls, is no fault (the editors' windows,
+// made for larger screens).
+void ReportShownFaults(const std::string& step, bool may_scroll = false);

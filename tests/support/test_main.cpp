@@ -10,11 +10,12 @@
 // Every suite runs without a display (the toolkit starts on its offscreen platform) and without
 // sound: plays are only logged, and synchronous ones return at once. A test fails on each text its windows
 // showed cut by its control, and on each window shown partly off the screen or behind its opener.
-// The screen is 1280 x 1024 pixels unless `--screen=WIDTHxHEIGHT` names another size: the suites' windows
-// are also opened on the smaller screens a person may have (tests/CMakeLists.txt).
+// The screen is the offscreen platform's own (800 x 800 pixels) unless `--screen=WIDTHxHEIGHT` names
+// another: every window of each program is also opened on the screens a person may have
+// (tests/CMakeLists.txt).
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  int width = 1280, height = 1024;
+  int width = 0, height = 0;
   for (int k = 1; k < argc; ++k) {
     if (std::strncmp(argv[k], "--screen=", 9) != 0) continue;
     if (std::sscanf(argv[k] + 9, "%dx%d", &width, &height) != 2 || width < 320 || height < 200) {

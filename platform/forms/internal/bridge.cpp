@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QStyleOptionButton>
 
+#include <utility>
+
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "platform/forms/internal/colors.h"
@@ -227,6 +229,22 @@ QWidget* ContainerWidget(Form& form, Control* container) {
   if (!container) return form.Peer().client;
   ControlPeer& peer = container->Peer();
   return peer.content ? peer.content : peer.widget;
+}
+
+void ReadableGreyedText(QWidget* widget) {
+  // Well over the least that reads: a thin glyph's edges blend with the background.
+  constexpr double kGreyedTextContrast = 4.5;
+  QPalette palette = widget->palette();
+  const QPalette defaults = QApplication::palette(widget);
+  static constexpr std::pair<QPalette::ColorRole, QPalette::ColorRole> kTextOn[] = {
+      {QPalette::WindowText, QPalette::Window}, {QPalette::Text, QPalette::Base},
+      {QPalette::ButtonText, QPalette::Button}};
+  for (const auto& [text, background] : kTextOn) {
+    const QColor grey = defaults.color(QPalette::Disabled, text);
+    palette.setColor(QPalette::Disabled, text,
+                     ReadableShade(grey, palette.color(QPalette::Disabled, background), kGreyedTextContrast));
+  }
+  widget->setPalette(palette);
 }
 
 void ApplyColour(QWidget* widget, int32_t colour, bool foreground) {

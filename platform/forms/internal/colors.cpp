@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "platform/draw/contrast.h"
+
 QColor ToQColor(int32_t colour) {
   const auto value = static_cast<uint32_t>(colour);
   if (value & 0x80000000u) {
@@ -25,4 +27,10 @@ int32_t FromQColor(const QColor& colour) {
   return static_cast<int32_t>(static_cast<uint32_t>(colour.red()) |
                               (static_cast<uint32_t>(colour.green()) << 8) |
                               (static_cast<uint32_t>(colour.blue()) << 16));
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) { return ContrastRatio(FromQColor(a), FromQColor(b)); }
+
+QColor ReadableShade(const QColor& colour, const QColor& background, double least) {
+  return ToQColor(ReadableShade(FromQColor(colour), FromQColor(background), least));
 }

@@ -96,6 +96,7 @@ struct FormPeer {
   QEventLoop* modal_loop = nullptr;
   QSize last_reported_size;   // size of the last Form_Resize
   std::function<void()> owner_release;
+  bool shown_since_load = false;  // shown at least once since it loaded
   Form* opener = nullptr;      // the window that opened it when it last opened
   Form* owner = nullptr;       // the window it stays in front of (its opener, unless that stays in front of it)
   QScrollArea* scroller = nullptr;  // shows the inner area while the window is larger than the screen
@@ -137,3 +138,7 @@ QWidget* ContainerWidget(Form& form, Control* container);
 // Sets a game colour as the text or background roles of a widget's palette (-1: the toolkit's
 // default), so that the widget no longer takes those colours from its container.
 void ApplyColour(QWidget* widget, int32_t colour, bool foreground);
+// Makes the widget's greyed text the nearest shade of the toolkit's grey that reads well (4.5:1) on the
+// widget's own background: the toolkit's light grey all but vanishes on a light face, and a greyed
+// choice still tells the person what there is.
+void ReadableGreyedText(QWidget* widget);

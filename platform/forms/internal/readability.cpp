@@ -1,6 +1,7 @@
 #include "platform/forms/internal/readability.h"
 
 #include <QImage>
+#include <QListWidget>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/draw/contrast.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/command_button.h"
@@ -78,8 +80,10 @@ std::string Ratio(double ratio) {
   return text;
 }
 
+// A colour of the control's palette as it draws now: greyed while it takes no input.
 QColor Role(const Control& control, QPalette::ColorRole role) {
-  return control.Peer().widget->palette().color(QPalette::Active, role);
+  const QWidget* widget = control.Peer().widget;
+  return widget->palette().color(widget->isEnabled() ? QPalette::Active : QPalette::Disabled, role);
 }
 
 // The colour the control draws its texts in.
@@ -110,20 +114,36 @@ QColor CanvasColourAt(const Canvas& canvas, const QWidget* area, const Form& for
   return canvas.State().back ? canvas.State().back() : QColor(Qt::black);
 }
 
-// What the window shows at a point of its inner area under the control `above`: the topmost visible
-// control below it that draws there, else the window's image.
-QColor ColourBelow(const Control& above, const QPoint& point) {
-  const Form& form = above.Parent();
+// A control drawn under another, with where it stands.
+struct Below {
+  const Control* control;
+  QRect box;               // its drawing in the window's inner area
+  std::vector<int> place;  // its stacking place
+};
+
+// The opaque visible controls drawn under `above` that reach `area`: what may show through it.
+std::vector<Below> ControlsBelow(const Control& above, const QRect& area) {
   const std::vector<int> above_place = StackingPlace(above);
-  const Control* top = nullptr;
-  std::vector<int> top_place;
-  for (const Control* other : ControlsReaching(form, QRect(point, QSize(1, 1)))) {
+  std::vector<Below> below;
+  for (const Control* other : ControlsReaching(above.Parent(), area)) {
     if (other == &above || IsTransparentLabel(*other)) continue;
     std::vector<int> place = StackingPlace(*other);
-    if (!DrawnOver(above_place, place) && !Holds(*other, above)) continue;
-    if (!top || DrawnOver(place, top_place)) {
-      top = other;
-      top_place = std::move(place);
+    if (DrawnOver(above_place, place) || Holds(*other, above)) below.push_back({other, DrawnBox(*other), std::move(place)});
+  }
+  return below;
+}
+
+// What the window shows at a point of its inner area under the control `above`: the topmost of the
+// controls `below` it that draws there, else the window's image.
+QColor ColourBelow(const Control& above, const std::vector<Below>& below, const QPoint& point) {
+  const Form& form = above.Parent();
+  const Control* top = nullptr;
+  const std::vector<int>* top_place = nullptr;
+  for (const Below& other : below) {
+    if (!other.box.contains(point)) continue;
+    if (!top || DrawnOver(other.place, *top_place)) {
+      top = other.control;
+      top_place = &other.place;
     }
   }
   if (!top) return CanvasColourAt(form, form.Peer().client, form, point);
@@ -152,8 +172,9 @@ std::vector<QColor> ColoursBehind(const Control& control, const TextInk& ink) {
     }
   }
   std::vector<QColor> colours;
+  const std::vector<Below> below = ControlsBelow(control, ink.rect);
   const std::size_t step = std::max<std::size_t>(1, inked.size() / kBackgroundSamples);
-  for (std::size_t k = 0; k < inked.size(); k += step) colours.push_back(ColourBelow(control, inked[k]));
+  for (std::size_t k = 0; k < inked.size(); k += step) colours.push_back(ColourBelow(control, below, inked[k]));
   return colours;
 }
 
@@ -187,14 +208,17 @@ std::string HowMarkIsUnseen(const Control& control) {
   look.initFrom(widget);
   look.state &= ~QStyle::State_On;
   look.state |= QStyle::State_Off;
-  const int width = style->pixelMetric(option ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, &look, widget);
-  const int height = style->pixelMetric(option ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, &look, widget);
+  const int width =
+      style->pixelMetric(option ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, &look, widget);
+  const int height =
+      style->pixelMetric(option ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, &look, widget);
   look.rect = QRect(0, 0, width, height);
   const QColor background = FillColour(control);
   QImage drawn(width, height, QImage::Format_RGB32);
   drawn.fill(background);
   QPainter painter(&drawn);
-  style->drawPrimitive(option ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &look, &painter, widget);
+  style->drawPrimitive(option ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &look, &painter,
+                       widget);
   painter.end();
   double best = 1;
   for (int y = 0; y < height; ++y) {
@@ -217,20 +241,25 @@ std::string HowAmpersandShows(const Control& control, const std::string& text) {
     }
     const bool word_start = k == 0 || !std::isalnum(static_cast<unsigned char>(text[k - 1]));
     if (word_start && std::isalnum(static_cast<unsigned char>(text[k + 1])))
-      return "shows the \"&\" before \"" + std::string(1, text[k + 1]) + "\" as a character: a label draws its caption as it stands";
+      return "shows the \"&\" before \"" + std::string(1, text[k + 1]) +
+             "\" as a character: a label draws its caption as it stands";
   }
   return "";
 }
 
 // The controls drawn over the text where its glyphs are, named and joined: "" when none is.
 std::string HowTextIsCovered(const Control& control, const ShownText& shown) {
-  const TextInk ink = InkOf(control, shown.text, shown.slot);
   // What the control cuts off its text is not drawn to be covered.
-  const QRect visible = DrawnBox(control) & ink.rect;
+  const QRect visible = DrawnBox(control) & InkRect(control, shown.text, shown.slot);
   const std::vector<int> place = StackingPlace(control);
-  std::string covers;
+  std::vector<const Control*> above;
   for (const Control* other : ControlsReaching(control.Parent(), visible)) {
-    if (other == &control || Holds(*other, control) || !DrawnOver(StackingPlace(*other), place)) continue;
+    if (other != &control && !Holds(*other, control) && DrawnOver(StackingPlace(*other), place)) above.push_back(other);
+  }
+  if (above.empty()) return "";
+  const TextInk ink = InkOf(control, shown.text, shown.slot);
+  std::string covers;
+  for (const Control* other : above) {
     bool covered = false;
     if (IsTransparentLabel(*other)) {
       // A transparent label draws only its glyphs; the same words over them are a shadow, drawn so.
@@ -246,19 +275,6 @@ std::string HowTextIsCovered(const Control& control, const ShownText& shown) {
 }
 
 }  // namespace
-
-double RelativeLuminance(const QColor& colour) {
-  const auto linear = [](int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
-}
-
-double ContrastRatio(const QColor& a, const QColor& b) {
-  const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QRect DrawnBox(const Control& control) {
   const QWidget* widget = control.Peer().widget;
@@ -296,29 +312,31 @@ std::vector<TextFault> ReadabilityFaultsOf(const Control& control) {
   std::vector<TextFault> faults;
   const QWidget* widget = control.Peer().widget;
   if (!widget->isVisible()) return faults;
-  const bool enabled = widget->isEnabled();  // a greyed control's text is not meant to be read
   std::vector<ShownText> texts = TextsOf(control);
   if (const auto* box = dynamic_cast<const TextBox*>(&control)) texts.push_back({"", box->Text()});
   bool contrast_read = false;
+  const auto* list = qobject_cast<const QListWidget*>(widget);
   for (const ShownText& shown : texts) {
     if (Blank(shown.text)) continue;
-    const bool row = !shown.where.empty();
+    const int row = shown.where.empty() ? -1 : std::stoi(shown.where.substr(5));
     // Rows scrolled into the list's last row are read where they stand when scrolled there, once.
-    const bool in_place = !row || std::stoi(shown.where.substr(5)) == shown.slot;
+    const bool in_place = row < 0 || row == shown.slot;
     if (in_place && !dynamic_cast<const TextBox*>(&control)) {
       const std::string covered = HowTextIsCovered(control, shown);
       if (!covered.empty()) faults.push_back({shown.where, shown.text, ShownFault::kCovered, covered});
     }
     const std::string ampersand = HowAmpersandShows(control, shown.text);
     if (!ampersand.empty()) faults.push_back({shown.where, shown.text, ShownFault::kAmpersand, ampersand});
-    // A list's rows share its colours: the first row tells for all.
-    if (enabled && !contrast_read) {
+    // A list's rows share its colours: the first row not chosen tells for all (a chosen one shows in the
+    // toolkit's own). A greyed text is read too: it tells the person what is there to choose once it can be.
+    const bool chosen = list && row >= 0 && list->item(row)->isSelected();
+    if (!contrast_read && !chosen) {
       contrast_read = true;
       const std::string contrast = HowContrastFails(control, shown);
       if (!contrast.empty()) faults.push_back({shown.where, shown.text, ShownFault::kLowContrast, contrast});
     }
   }
-  if (enabled) {
+  if (widget->isEnabled()) {
     const std::string unseen = HowMarkIsUnseen(control);
     if (!unseen.empty()) faults.push_back({"", texts.empty() ? "" : texts[0].text, ShownFault::kUnseenMark, unseen});
   }

@@ -22,15 +22,8 @@ struct TextFault {
   std::string how;    // how, in the words of the report
 };
 
-// Text needs this much contrast with its background to be read.
-inline constexpr double kLeastTextContrast = 3.0;
 // A check box's or option button's box needs this much contrast with its background to be seen.
 inline constexpr double kLeastMarkContrast = 1.5;
-
-// The relative luminance of a colour (0 black to 1 white), as the contrast of screen colours counts it.
-double RelativeLuminance(const QColor& colour);
-// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
-double ContrastRatio(const QColor& a, const QColor& b);
 
 // The faults of the visible control's texts besides cuts.
 std::vector<TextFault> ReadabilityFaultsOf(const Control& control);

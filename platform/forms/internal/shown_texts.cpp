@@ -117,7 +117,8 @@ std::string ShownPart(const std::string& text) {
 QRect TextRectInControl(const Control& control, const std::string& text, int slot) {
   const TextLayout layout = control.LayoutOfText();
   // Only a label wraps its text; the others keep it on one line.
-  const TextExtent size = control.MeasureText(MeasuredPart(control, text), layout.wraps ? std::max(1, layout.width) : 0);
+  const TextExtent size =
+      control.MeasureText(MeasuredPart(control, text), layout.wraps ? std::max(1, layout.width) : 0);
   int left = layout.left;
   if (layout.alignment == vbRightJustify) left += layout.width - size.width;
   if (layout.alignment == vbCenter) left += (layout.width - size.width) / 2;
@@ -126,14 +127,19 @@ QRect TextRectInControl(const Control& control, const std::string& text, int slo
   return {left, top, size.width, size.height};
 }
 
-TextInk InkOf(const Control& control, const std::string& text, int slot) {
+QRect InkRect(const Control& control, const std::string& text, int slot) {
   const TextLayout layout = control.LayoutOfText();
   const QRect block = TextRectInControl(control, text, slot);
   // A label's lines are each aligned within its room; a one-line text fills its own rectangle.
   const QRect drawn = layout.wraps ? QRect(layout.left, block.top(), std::max(1, layout.width), block.height()) : block;
+  return InClient(control.Parent(), control.Peer().widget, drawn);
+}
+
+TextInk InkOf(const Control& control, const std::string& text, int slot) {
+  const TextLayout layout = control.LayoutOfText();
   TextInk ink;
-  ink.rect = InClient(control.Parent(), control.Peer().widget, drawn);
-  ink.alpha = QImage(std::max(1, drawn.width()), std::max(1, drawn.height()), QImage::Format_ARGB32_Premultiplied);
+  ink.rect = InkRect(control, text, slot);
+  ink.alpha = QImage(std::max(1, ink.rect.width()), std::max(1, ink.rect.height()), QImage::Format_ARGB32_Premultiplied);
   ink.alpha.fill(Qt::transparent);
   QPainter painter(&ink.alpha);
   painter.setFont(control.Peer().widget->font());
@@ -141,7 +147,9 @@ TextInk InkOf(const Control& control, const std::string& text, int slot) {
   int flags = Qt::AlignTop;
   if (layout.wraps) {
     flags |= Qt::TextWordWrap;
-    flags |= layout.alignment == vbRightJustify ? Qt::AlignRight : layout.alignment == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    flags |= layout.alignment == vbRightJustify ? Qt::AlignRight
+             : layout.alignment == vbCenter     ? Qt::AlignHCenter
+                                                : Qt::AlignLeft;
   } else {
     flags |= Qt::AlignLeft;
   }

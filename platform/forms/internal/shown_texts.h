@@ -42,6 +42,9 @@ std::string WithoutAccelerators(const std::string& text);
 std::string ShownPart(const std::string& text);
 // Where `text` stands in the control's own pixels, `slot` rows down, laid out as the control lays it out.
 QRect TextRectInControl(const Control& control, const std::string& text, int slot);
+// Where the ink of `text` as the control draws it `slot` rows down stands, in the window's inner area
+// (a label's whole room across, each line aligned in it).
+QRect InkRect(const Control& control, const std::string& text, int slot);
 // The ink of `text` as the control draws it `slot` rows down.
 TextInk InkOf(const Control& control, const std::string& text, int slot);
 // Where a widget of the window stands in the window's inner area.

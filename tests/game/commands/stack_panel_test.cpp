@@ -39,6 +39,7 @@ class PanelWindow : public Form {
     HScroll2 = Add<HScrollBar>("HScroll2", 100, 300, 180, 17);
     Label6 = Add<Label>("Label6", 290, 200, 120, 50);
     Label6->SetBackStyle(0);
+    Label6->SetForeColor(RGB(255, 255, 255));  // white over the black the panel fills behind it, as there
     HScroll3 = Add<HScrollBar>("HScroll3", 290, 250, 120, 17);
     HScroll3->SetMin(1);
     Label8 = Add<Label>("Label8", 410, 200, 100, 20);

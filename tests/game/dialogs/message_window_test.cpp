@@ -8,11 +8,13 @@
 #include "game/data/pictures.h"
 #include "game/data/tables.h"
 #include "platform/draw/colour.h"
+#include "platform/draw/contrast.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/cut_texts.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
 #include "platform/sound/sound.h"
 #include "tests/support/demo_files.h"
@@ -135,6 +137,27 @@ TEST_F(MessageWindowTest, TheMessageWindowShowsItsBackgroundPicture) {
   Form12.Unload();
 }
 
+// Without its background picture the window keeps its light grey, and its yellow text takes the nearest
+// shade that reads there; with the picture the design's dark yellow reads on its dark middle.
+TEST_F(MessageWindowTest, WithoutItsBackgroundTheTextTakesAShadeThatReadsOnTheGrey) {
+  constexpr int32_t kDesignYellow = RGB(192, 192, 0), kGrey = RGB(224, 224, 224);
+  Form12->Label2->SetCaption("Hello");
+  Form12->Show();
+  EXPECT_EQ(Form12->Label2->ForeColor(), kDesignYellow) << "on the picture";
+  Form12.Unload();
+
+  ASSERT_TRUE(DeleteFile(GamePath("\\graphics\\122x113.gif")));
+  Form12->Label2->SetCaption("Hello");
+  Form12->Show();
+  const int32_t shade = Form12->Label2->ForeColor();
+  EXPECT_EQ(Form12->BackColor(), kGrey);
+  EXPECT_GE(ContrastRatio(shade, kGrey), kLeastTextContrast);
+  EXPECT_EQ(RedOf(shade), GreenOf(shade)) << "a yellow still";
+  EXPECT_EQ(BlueOf(shade), 0);
+  EXPECT_LT(RedOf(shade), 192) << "a darker one";
+  Form12.Unload();
+}
+
 // A message too long for the design's text area stays wrapped inside the picture, which grows as a
 // whole around it: its frame runs along the new edges (no strip of the bare window beside it), and the
 // OK button sits on its dark slot in the middle of the bottom, where the design has them.
@@ -216,7 +239,10 @@ TEST_F(NumberEntryTest, TheWindowOffersTheMostThatMayBeSplitOff) {
   EXPECT_EQ(shown_caption_, "Number to Detach ?\r Max Allowed = 7") << "only the first unit carried counts";
   EXPECT_EQ(box_text_, "2") << "the box starts at 2";
   EXPECT_TRUE(box_visible_);
-  EXPECT_EQ(shown_size_, std::make_pair(122, 113));
+  // The question's lines stand whole above the box (the watch finds no text under it): the window as
+  // wide as its longest line needs, as high as the design.
+  EXPECT_GE(shown_size_.first, 122);
+  EXPECT_EQ(shown_size_.second, 113);
 
   OnMessageShown([](MessageWindow& window) { SendKey(*window.Text1, vbKeyReturn); });
   dialog_kind = kNumberEntryKind;

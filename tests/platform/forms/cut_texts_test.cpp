@@ -300,7 +300,8 @@ TEST_F(CutTexts, TheWatchFindsButtonsFramesFileRowsAndTextsPastAnEdge) {
     c.cut(window);
     DoEvents();
     const std::vector<CutText> cuts = TakeCutTexts();
-    ASSERT_EQ(cuts.size(), 1u) << (cuts.empty() ? "" : Describe(cuts[0])) << (cuts.size() > 1 ? "; " + Describe(cuts[1]) : "");
+    ASSERT_EQ(cuts.size(), 1u) << (cuts.empty() ? "" : Describe(cuts[0]))
+                               << (cuts.size() > 1 ? "; " + Describe(cuts[1]) : "");
     EXPECT_EQ(cuts[0].control, c.control);
     EXPECT_NE(cuts[0].how.find(c.how), std::string::npos) << cuts[0].how;
     c.mend(window);

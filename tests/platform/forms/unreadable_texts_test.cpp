@@ -4,10 +4,13 @@
 // alike (a shadow, glyphs missing each other, an "&" that is the character) it leaves alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "platform/draw/contrast.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/constants.h"
@@ -125,6 +128,15 @@ TEST_F(UnreadableTexts, TheWatchNamesEachKindAndItsControl) {
        },
        ShownFault::kLowContrast, "Label4", "#404040 on #004000",
        [](UnreadableTexts& t) { t.window.Label4->SetForeColor(kSilver); }},
+      {"a greyed transparent label over a dark grey picture, greyed for its own light face",
+       [](UnreadableTexts& t) {
+         t.window.Picture1->SetBackColor(kDarkGrey);
+         t.window.Label4->SetBackStyle(0);
+         t.window.Label4->SetCaption("UPGRADE");
+         t.window.Label4->SetEnabled(false);
+       },
+       ShownFault::kLowContrast, "Label4", "on #404040",
+       [](UnreadableTexts& t) { t.window.Label4->SetEnabled(true); }},
       {"an unticked box black on black",
        [](UnreadableTexts& t) {
          t.window.Check1->SetBackColor(kBlack);
@@ -136,7 +148,9 @@ TEST_F(UnreadableTexts, TheWatchNamesEachKindAndItsControl) {
          t.window.Check1->SetForeColor(kBlack);
        }},
       {"a window dragged partly past the screen's right edge",
-       [](UnreadableTexts& t) { DragWindow(t.window, ScreenWidthPixels() - t.window.Left() / kTwipsPerPixel - 100, 0); },
+       [](UnreadableTexts& t) {
+         DragWindow(t.window, ScreenWidthPixels() - t.window.Left() / kTwipsPerPixel - 100, 0);
+       },
        ShownFault::kOffScreen, "", "pixels past the screen's right edge",
        [](UnreadableTexts& t) { DragWindow(t.window, -(ScreenWidthPixels() - 200), 0); }},
       {"a window opened from a window it stays behind",
@@ -159,7 +173,8 @@ TEST_F(UnreadableTexts, TheWatchNamesEachKindAndItsControl) {
     c.spoil(*this);
     DoEvents();
     const std::vector<CutText> found = TakeCutTexts();
-    ASSERT_EQ(found.size(), 1u) << (found.empty() ? "" : Describe(found[0])) << (found.size() > 1 ? "; " + Describe(found[1]) : "");
+    ASSERT_EQ(found.size(), 1u) << (found.empty() ? "" : Describe(found[0]))
+                                << (found.size() > 1 ? "; " + Describe(found[1]) : "");
     EXPECT_EQ(found[0].kind, c.kind) << Describe(found[0]);
     EXPECT_EQ(found[0].control, c.control);
     EXPECT_NE(found[0].how.find(c.how), std::string::npos) << found[0].how;
@@ -237,6 +252,36 @@ TEST_F(UnreadableTexts, WhatOnlyLooksLikeAFaultIsLeftAlone) {
     EXPECT_TRUE(CutTextsOf(options).empty());
     more.Unload();
     options.Unload();
+  }
+}
+
+// A greyed caption reads on its control's own background, light or dark: the platform takes the nearest
+// shade of the toolkit's grey that does (measured on the screen, at the glyphs' darkest or lightest
+// pixel against the colour most of the control shows).
+TEST_F(UnreadableTexts, AGreyedCaptionReadsOnItsOwnBackground) {
+  const std::vector<std::pair<const char*, int32_t>> backgrounds = {
+      {"the window face", -1}, {"white", kWhite}, {"dark green", kDarkGreen}, {"dark red", kDarkRed},
+      {"silver", kSilver}, {"black", kBlack}};
+  WatchForCutTexts(true);
+  window.Show();
+  window.Label1->SetEnabled(false);
+  window.Command1->SetEnabled(false);
+  for (const auto& [name, colour] : backgrounds) {
+    SCOPED_TRACE(name);
+    for (Control* control : std::vector<Control*>{window.Label1, window.Command1}) {
+      if (colour >= 0) control->SetBackColor(colour);
+      const Screenshot shot = GrabScreen(*control);
+      // The background: the colour most of the control shows.
+      std::map<int32_t, int> counts;
+      for (const int32_t pixel : shot.pixels) ++counts[pixel];
+      const int32_t background =
+          std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+              ->first;
+      double best = 1;
+      for (const int32_t pixel : shot.pixels) best = std::max(best, ContrastRatio(pixel, background));
+      EXPECT_GE(best, kLeastTextContrast) << control->Name();
+    }
+    EXPECT_TRUE(CutTextsOf(window).empty()) << Describe(CutTextsOf(window).front());
   }
 }
 
