@@ -1,10 +1,13 @@
 #include "platform/forms/label.h"
 
+#include <QImage>
 #include <QLabel>
 
 #include <algorithm>
 
+#include "platform/forms/canvas.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/form.h"
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/text_codec.h"
 #include "platform/forms/internal/text_watch.h"
@@ -74,10 +77,44 @@ TextLayout Label::LayoutOfText() const {
   return layout;
 }
 
+void Label::SetEnabled(bool enabled) {
+  Control::SetEnabled(enabled);
+  if (!enabled) GreyForWhatLiesBehind();
+}
+
 void Label::Restyle() {
   Control::Restyle();
   Peer().widget->setAutoFillBackground(back_style_ != 0);
+  GreyForWhatLiesBehind();
   Fit();
+}
+
+void Label::GreyForWhatLiesBehind() {
+  if (back_style_ != 0) return;
+  // The mean colour of the image of the window or picture box it stands on, where it stands; a frame's
+  // own colour inside a frame.
+  const Canvas* canvas = Container() ? dynamic_cast<const Canvas*>(Container()) : &Parent();
+  QColor behind;
+  if (canvas) {
+    const QImage& image = canvas->State().Ensure();
+    const QWidget* area = canvas->State().widget;
+    const QRect under = QRect(Peer().widget->mapTo(area, QPoint(0, 0)), Peer().widget->size()) & image.rect();
+    long long red = 0, green = 0, blue = 0, count = 0;
+    for (int y = under.top(); y <= under.bottom(); y += 2) {
+      for (int x = under.left(); x <= under.right(); x += 2) {
+        const QRgb pixel = image.pixel(x, y);
+        red += qRed(pixel);
+        green += qGreen(pixel);
+        blue += qBlue(pixel);
+        ++count;
+      }
+    }
+    if (count == 0) return;
+    behind = QColor(static_cast<int>(red / count), static_cast<int>(green / count), static_cast<int>(blue / count));
+  } else {
+    behind = Container()->Peer().widget->palette().color(QPalette::Window);
+  }
+  ReadableGreyedText(Peer().widget, &behind);
 }
 
 void Label::Fit() {

@@ -22,12 +22,16 @@ class Label : public Control {
   void SetBorderStyle(int style);              // draws a thin frame round it or not
   // Its inner area, less the clear margin a frame keeps; the caption wrapped, aligned as set, from the top.
   TextLayout LayoutOfText() const override;
+  // Greys it out or lets it take input; greyed and transparent, its text takes a grey that reads on what
+  // lies behind it then.
+  void SetEnabled(bool enabled) override;
 
  protected:
   void Restyle() override;
 
  private:
   void Fit();
+  void GreyForWhatLiesBehind();
   std::string caption_;
   bool auto_size_ = false;
   bool word_wrap_ = false;

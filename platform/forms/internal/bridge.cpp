@@ -231,7 +231,7 @@ QWidget* ContainerWidget(Form& form, Control* container) {
   return peer.content ? peer.content : peer.widget;
 }
 
-void ReadableGreyedText(QWidget* widget) {
+void ReadableGreyedText(QWidget* widget, const QColor* behind) {
   // Well over the least that reads: a thin glyph's edges blend with the background.
   constexpr double kGreyedTextContrast = 4.5;
   QPalette palette = widget->palette();
@@ -241,8 +241,8 @@ void ReadableGreyedText(QWidget* widget) {
       {QPalette::ButtonText, QPalette::Button}};
   for (const auto& [text, background] : kTextOn) {
     const QColor grey = defaults.color(QPalette::Disabled, text);
-    palette.setColor(QPalette::Disabled, text,
-                     ReadableShade(grey, palette.color(QPalette::Disabled, background), kGreyedTextContrast));
+    const QColor under = behind && text == QPalette::WindowText ? *behind : palette.color(QPalette::Disabled, background);
+    palette.setColor(QPalette::Disabled, text, ReadableShade(grey, under, kGreyedTextContrast));
   }
   widget->setPalette(palette);
 }

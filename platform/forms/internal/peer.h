@@ -139,6 +139,7 @@ QWidget* ContainerWidget(Form& form, Control* container);
 // default), so that the widget no longer takes those colours from its container.
 void ApplyColour(QWidget* widget, int32_t colour, bool foreground);
 // Makes the widget's greyed text the nearest shade of the toolkit's grey that reads well (4.5:1) on the
-// widget's own background: the toolkit's light grey all but vanishes on a light face, and a greyed
-// choice still tells the person what there is.
-void ReadableGreyedText(QWidget* widget);
+// widget's own background, or on `behind` where the widget shows what lies behind it (a transparent
+// label): the toolkit's light grey all but vanishes on a light face, and a greyed choice still tells
+// the person what there is.
+void ReadableGreyedText(QWidget* widget, const QColor* behind = nullptr);

@@ -128,15 +128,6 @@ TEST_F(UnreadableTexts, TheWatchNamesEachKindAndItsControl) {
        },
        ShownFault::kLowContrast, "Label4", "#404040 on #004000",
        [](UnreadableTexts& t) { t.window.Label4->SetForeColor(kSilver); }},
-      {"a greyed transparent label over a dark grey picture, greyed for its own light face",
-       [](UnreadableTexts& t) {
-         t.window.Picture1->SetBackColor(kDarkGrey);
-         t.window.Label4->SetBackStyle(0);
-         t.window.Label4->SetCaption("UPGRADE");
-         t.window.Label4->SetEnabled(false);
-       },
-       ShownFault::kLowContrast, "Label4", "on #404040",
-       [](UnreadableTexts& t) { t.window.Label4->SetEnabled(true); }},
       {"an unticked box black on black",
        [](UnreadableTexts& t) {
          t.window.Check1->SetBackColor(kBlack);
@@ -255,21 +246,31 @@ TEST_F(UnreadableTexts, WhatOnlyLooksLikeAFaultIsLeftAlone) {
   }
 }
 
-// A greyed caption reads on its control's own background, light or dark: the platform takes the nearest
-// shade of the toolkit's grey that does (measured on the screen, at the glyphs' darkest or lightest
-// pixel against the colour most of the control shows).
+// A greyed caption reads on its control's own background, light or dark, and a transparent label's on
+// the picture it stands on: the platform takes the nearest shade of the toolkit's grey that does
+// (measured on the screen, at the glyphs' darkest or lightest pixel against the colour most of the
+// control shows).
 TEST_F(UnreadableTexts, AGreyedCaptionReadsOnItsOwnBackground) {
   const std::vector<std::pair<const char*, int32_t>> backgrounds = {
       {"the window face", -1}, {"white", kWhite}, {"dark green", kDarkGreen}, {"dark red", kDarkRed},
       {"silver", kSilver}, {"black", kBlack}};
   WatchForCutTexts(true);
+  window.Label4->SetBackStyle(0);
+  window.Label4->SetCaption("UPGRADE");
   window.Show();
   window.Label1->SetEnabled(false);
   window.Command1->SetEnabled(false);
   for (const auto& [name, colour] : backgrounds) {
     SCOPED_TRACE(name);
-    for (Control* control : std::vector<Control*>{window.Label1, window.Command1}) {
-      if (colour >= 0) control->SetBackColor(colour);
+    if (colour >= 0) {
+      window.Label1->SetBackColor(colour);
+      window.Command1->SetBackColor(colour);
+      window.Label4->SetEnabled(true);
+      window.Picture1->SetBackColor(colour);  // the picture under the transparent label
+    }
+    window.Label4->SetEnabled(false);
+    DoEvents();  // the screen shows it
+    for (Control* control : std::vector<Control*>{window.Label1, window.Command1, window.Label4}) {
       const Screenshot shot = GrabScreen(*control);
       // The background: the colour most of the control shows.
       std::map<int32_t, int> counts;
