@@ -103,8 +103,15 @@ void StrategicViewWindow::Form_Load() {
   if (world_sectors > 1) {
     // No larger than the screen leaves room for, with the window's frame and title: 660 pixels ran past
     // an 800 x 600 screen. The view scrolls over what it does not show.
-    SetWidth(PixelsToTwips(std::min(kWorldWidth, ScreenWidthTwips() / kTwipsPerPixel - kFrameRoom)));
-    SetHeight(PixelsToTwips(std::min(kWorldHeight, ScreenHeightTwips() / kTwipsPerPixel - kFrameRoom)));
+    // Where its opening place leaves too little room below it, it opens in the middle of the screen's
+    // height.
+    const int screen_width = ScreenWidthTwips() / kTwipsPerPixel;
+    const int screen_height = ScreenHeightTwips() / kTwipsPerPixel;
+    const int width = std::min(kWorldWidth, screen_width - kFrameRoom);
+    const int height = std::min(kWorldHeight, screen_height - kFrameRoom);
+    SetTop(PixelsToTwips(std::clamp((screen_height - height) / 2, 0, kOpeningTop / kTwipsPerPixel)));
+    SetWidth(PixelsToTwips(width));
+    SetHeight(PixelsToTwips(height));
   }
   if (strategic_view_width != 0) {
     if (Width() != strategic_view_width) SetWidth(strategic_view_width);

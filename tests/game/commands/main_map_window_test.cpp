@@ -84,10 +84,12 @@ TEST_F(DemoMapWindow, TheWindowLaysItselfOutForTheScreen) {
   EXPECT_EQ(window.Label5[37]->Left(), window.Label5[14]->Left());
 }
 
-// Every unit of the battle, shown as the active and as the hovered unit, reads on the labels' three
-// lines, none wrapped (the first, its number, name and strength, wrapped at the quarters of an 800-pixel
-// screen), and the map starts below them.
-TEST_F(DemoMapWindow, TheUnitLabelsHoldEachUnitsLinesWindowsOnScreen) {
+// On every screen size: every unit of the battle, shown as the active and as the hovered unit, reads on
+// the labels' three lines, none wrapped (the first, its number, name and strength, wrapped at the
+// quarters of an 800-pixel screen), and the map starts below them.
+class UnitLabelsWindowsOnScreen : public DemoMapWindow {};
+
+TEST_F(UnitLabelsWindowsOnScreen, EachUnitsLinesReadUnwrapped) {
   MainMapWindow& window = *Form1;
   ASSERT_GT(unit_count, 10);
   for (int16_t u = 1; u <= unit_count; ++u) {

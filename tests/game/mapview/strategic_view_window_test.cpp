@@ -559,10 +559,12 @@ class WorldView : public DemoWorldGame {
   }
 };
 
-// In a world of several sectors the view opens 612 x 660 pixels where the screen has room for it, and
-// no larger than the screen leaves room for with its frame and title on a smaller one (660 ran past an
-// 800 x 600 screen).
-TEST_F(WorldView, TheViewOpensNoLargerThanTheScreenWindowsOnScreen) {
+// On every screen size: in a world of several sectors the view opens 612 x 660 pixels where the screen
+// has room for it, and no larger than the screen leaves room for with its frame and title on a smaller
+// one (660 ran past an 800 x 600 screen).
+class WorldViewWindowsOnScreen : public WorldView {};
+
+TEST_F(WorldViewWindowsOnScreen, TheViewOpensNoLargerThanTheScreen) {
   OpenWorldFromTheList();
   ASSERT_GT(world_sectors, 1);
   SendKey(*Form1, 'Z');
