@@ -387,7 +387,10 @@ std::string WriteDemoBattles(const std::string& sources, const std::string& targ
         if (KeyAndRest(line.text).first == "file") file = KeyAndRest(line.text).second;
       if (file.empty()) return path + ": no map file named";
       DemoMap& map = maps[file] = ReadMapSource(path);
-      if (std::string failure = WriteDemoMapSet(map, target + "/scenario/" + file, colours); !failure.empty())
+      // The strategic picture is drawn large enough to fill the strategic view: at a pixel a hex the
+      // battle maps took up a corner of it, too small to read or click.
+      if (std::string failure = WriteDemoMapSet(map, target + "/scenario/" + file, colours, StrategicPictureScale(map));
+          !failure.empty())
         return failure;
     }
     for (const auto& entry : fs::directory_iterator(sources + "/scenarios")) {

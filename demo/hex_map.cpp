@@ -208,7 +208,15 @@ std::string MapFileBytes(const DemoMap& map) {
   return MapBytes(copy);
 }
 
-std::string WriteDemoMapSet(const DemoMap& given, const std::string& map_path, const std::vector<uint32_t>& colours) {
+int StrategicPictureScale(const DemoMap& map) {
+  // The strategic view opens 312 x 206 pixels; its frame and menu bar leave about 312 x 186 inside.
+  constexpr int kViewWidth = 312, kViewHeight = 186;
+  const int columns = std::max(1, map.max_x), rows = std::max(1, map.max_y);
+  return std::max({1, (kViewWidth + columns - 1) / columns, (kViewHeight + rows - 1) / rows});
+}
+
+std::string WriteDemoMapSet(const DemoMap& given, const std::string& map_path, const std::vector<uint32_t>& colours,
+                            int picture_scale) {
   DemoMap map = given;
   const std::string base = map_path.substr(0, map_path.size() - 3);
   try {
@@ -231,16 +239,24 @@ std::string WriteDemoMapSet(const DemoMap& given, const std::string& map_path, c
   } catch (const std::exception& error) {
     return error.what();
   }
-  // The picture the map editor's save writes: a pixel a hex in its terrain's colour, road hexes black,
+  // The picture as the map editor's save writes it, a block of pixels a hex in its terrain's colour,
   // without the last column and row (the game divides its width by the highest column to find its
-  // pixels a hex); one pixel at least.
-  const int width = std::max(1, map.max_x), height = std::max(1, map.max_y);
-  DemoPicture picture(width, height);
-  for (int y = 0; y < height && y <= map.max_y; ++y)
-    for (int x = 0; x < width && x <= map.max_x; ++x) {
+  // pixels a hex); one block at least. A road hex is black at a pixel a hex, and carries a black
+  // square in its middle on a larger block.
+  const int scale = std::max(1, picture_scale);
+  DemoPicture picture(std::max(1, map.max_x) * scale, std::max(1, map.max_y) * scale);
+  for (int x = 0; x <= map.max_x; ++x)
+    for (int y = 0; y <= map.max_y; ++y) {
       const size_t kind = map.Kind(x, y), tile = static_cast<size_t>(map.tiles[static_cast<size_t>(map.Hex(x, y))]);
       const bool road = tile < DemoTiles().size() && DemoTiles()[tile].roads != 0;
-      picture.SetPixel(x, y, road || kind >= colours.size() ? kBlack : colours[kind]);
+      // Even columns stand half a hex lower; the first hex of such a column also fills the strip above.
+      const int shift = x % 2 == 0 ? scale / 2 : 0;
+      const int top = y * scale + shift, above = y == 0 ? shift : 0;
+      const int left = x * scale;
+      picture.FillRect(left, top - above, scale, scale + above, kind >= colours.size() ? kBlack : colours[kind]);
+      if (!road) continue;
+      const int mark = scale == 1 ? 1 : std::max(2, scale / 3);
+      picture.FillRect(left + (scale - mark) / 2, top + (scale - mark) / 2, mark, mark, kBlack);
     }
   if (!picture.SaveBmp(base + "bmp")) return base + "bmp: could not be written";
   return {};

@@ -1,7 +1,8 @@
 #pragma once
 // A map of the demo world built in memory and written as the map editor saves a map set: the map file
 // (.map, version 570), the elevation (.lev) and control (.ctl) files, the hex-name index and names (.ndx,
-// .str) and the strategic picture (.bmp, one pixel per hex but the last column and row, road hexes black). The benchmarks build their large map with it.
+// .str) and the strategic picture (.bmp: a block of pixels per hex but the last column and row, road hexes
+// marked black). The benchmarks build their large map with it.
 
 #include <array>
 #include <cstdint>
@@ -60,9 +61,15 @@ void NumberWaterBodies(DemoMap& map);
 // The terrain colours of the terrain table (red, green, blue of each kind), for the strategic picture;
 // throws std::runtime_error naming the file when it cannot be read.
 std::vector<uint32_t> ReadTerrainColours(const std::string& terrain_table);
+// The pixels a hex of the strategic picture at which the picture of `map` covers the game's strategic
+// view as it opens; 1 for a map that covers it at a pixel a hex.
+int StrategicPictureScale(const DemoMap& map);
 // Writes the map set base + "map", "lev", "ctl", "ndx", "str", "bmp" (base being the path less "map");
-// the objective list is built from the control grid as the map editor builds it before a save.
-// Returns "" or a message naming what could not be written.
-std::string WriteDemoMapSet(const DemoMap& map, const std::string& map_path, const std::vector<uint32_t>& colours);
+// the objective list is built from the control grid as the map editor builds it before a save. The
+// strategic picture gives each hex `picture_scale` x `picture_scale` pixels, even columns half a hex
+// lower, as the game places hexes on it (the map editor's own saves give a pixel a hex). Returns "" or a
+// message naming what could not be written.
+std::string WriteDemoMapSet(const DemoMap& map, const std::string& map_path, const std::vector<uint32_t>& colours,
+                            int picture_scale = 1);
 // The bytes of the map file alone (the map editor's current layout).
 std::string MapFileBytes(const DemoMap& map);

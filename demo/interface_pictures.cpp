@@ -191,30 +191,33 @@ DemoPicture DrawNameUnitBackground() {
   panel.Frame(1, 1, kWidth - 2, kHeight - 2, Shade(kPanel, -0.5), 1);
   panel.Frame(4, 4, kWidth - 8, kHeight - 8, Shade(kPanel, 0.25), 1);
   DrawPixelText(panel, 20, 10, "NAME UNIT", kYellow, 2);
-  DrawPixelText(panel, 20, 30, "NAME", Rgb(220, 220, 220), 1);
-  DrawPixelText(panel, 20, 82, "HQ UNIT NUMBER", Rgb(220, 220, 220), 1);
+  // The captions at twice the font's size, ten pixels high: at its own five they could hardly be read.
+  DrawPixelText(panel, 20, 27, "NAME", Rgb(220, 220, 220), 2);
+  DrawPixelText(panel, 20, 81, "HQ UNIT NUMBER", Rgb(220, 220, 220), 2);
   panel.FillRect(12, 108, kWidth - 24, 34, Shade(kPanel, -0.35));
   return panel;
 }
 
-// The purchase window's background, 800 x 580: three sunken panels (the nation and classes on the
+// The purchase window's background, 780 x 566: three sunken panels (the nation and classes on the
 // left, the unit and transport pictures in the middle, the statistics and the buying on the right),
 // with a darker well behind each picture cell.
 DemoPicture DrawPurchaseBackground() {
-  constexpr int kWidth = 800, kHeight = 580;
+  constexpr int kWidth = 780, kHeight = 566;
   DemoPicture panel(kWidth, kHeight);
   for (int y = 0; y < kHeight; ++y) panel.FillRect(0, y, kWidth, 1, Shade(kPanel, 0.1 - 0.25 * y / kHeight));
   panel.Frame(0, 0, kWidth, kHeight, Shade(kPanel, 0.5), 1);
-  const int panels[][4] = {{4, 4, 170, 572}, {176, 4, 216, 572}, {396, 4, 400, 572}};
+  const int panels[][4] = {{4, 4, 170, kHeight - 8}, {176, 4, 216, kHeight - 8}, {396, 4, kWidth - 400, kHeight - 8}};
   for (const auto& p : panels) {
     panel.FillRect(p[0], p[1], p[2], p[3], Shade(kPanel, -0.25));
     panel.Frame(p[0], p[1], p[2], p[3], Shade(kPanel, 0.3), 1);
   }
   for (int k = 0; k < 6; ++k) panel.FillRect(178 + (k % 2) * 105, 24 + (k / 2) * 86, 100, 84, Shade(kPanel, -0.5));
-  for (int k = 0; k < 4; ++k) panel.FillRect(178 + (k % 2) * 105, 322 + (k / 2) * 80, 100, 78, Shade(kPanel, -0.5));
-  panel.FillRect(596, 306, 198, 268, Shade(kPanel, -0.4));
+  // A transport's name may take two rows under its picture: its well holds both.
+  for (int k = 0; k < 4; ++k) panel.FillRect(178 + (k % 2) * 105, 322 + (k / 2) * 84, 100, 83, Shade(kPanel, -0.5));
+  // The buying controls' well, right of the transport's statistics.
+  panel.FillRect(580, 306, kWidth - 586, kHeight - 312, Shade(kPanel, -0.4));
   // The divider runs between the unit's last special line (down to 302) and the transport's rows (from 306).
-  panel.Line(398, 304, 794, 304, Shade(kPanel, 0.4), 1);
+  panel.Line(398, 304, kWidth - 6, 304, Shade(kPanel, 0.4), 1);
   return panel;
 }
 

@@ -51,9 +51,10 @@ int Grain(int x, int y) {
   return static_cast<int>((h >> 24) % 9) - 4;
 }
 
-// The start window's picture: a night-dark map table with a faint hex grid, a coast line and the name.
+// The start window's picture, its inner size: a night-dark map table with a faint hex grid, a coast line
+// and the name.
 Surface StartPicture() {
-  const int width = 800, height = 600;
+  const int width = 780, height = 556;
   Surface picture(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {

@@ -238,6 +238,23 @@ int16_t HoverFireReach(int16_t firer, int16_t target, int16_t x, int16_t y) {
   return static_cast<int16_t>(F(firer, UnitField::moved) > 0 ? 1 : r);
 }
 
+void MainMapWindow::PrintHexName(const std::string& name, float x, float y) {
+  // The name keeps the picture's ink, with a pale edge round every letter, so that it reads over the
+  // dark tiles (mountain, forest, sea) as over the light ones.
+  const int32_t ink = Picture1->ForeColor();
+  Picture1->SetForeColor(vbWhite);
+  constexpr float kEdge[][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, 1}, {-1, 1}, {1, -1}};
+  for (const auto& [dx, dy] : kEdge) {
+    Picture1->SetCurrentX(x + dx);
+    Picture1->SetCurrentY(y + dy);
+    Picture1->Print(name);
+  }
+  Picture1->SetForeColor(ink);
+  Picture1->SetCurrentX(x);
+  Picture1->SetCurrentY(y);
+  Picture1->Print(name);
+}
+
 void MainMapWindow::picture1_MouseMove(int, int, float x, float y) {
   if (computer_busy == -1 || ai_phase == kFireInProgressPhase) return;
   if (cur_unit > unit_count) cur_unit = 0;
@@ -255,11 +272,9 @@ void MainMapWindow::picture1_MouseMove(int, int, float x, float y) {
   PixelToHex(static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(y)), col, row);
   if (!OnMap(col, row)) return;
   const std::string name = LookUpHexName(col, row);
-  if (show_hex_names == -1 && !name.empty()) {
-    Picture1->SetCurrentX(static_cast<float>(hex_pixel(col, row, 0) - view_left * column_step));
-    Picture1->SetCurrentY(static_cast<float>(hex_pixel(col, row, 1) - view_top * row_step));
-    Picture1->Print(name);
-  }
+  if (show_hex_names == -1 && !name.empty())
+    PrintHexName(name, static_cast<float>(hex_pixel(col, row, 0) - view_left * column_step),
+                 static_cast<float>(hex_pixel(col, row, 1) - view_top * row_step));
   if (Weather_Rules == 1 && In2(weather_map, col, row) && In1(weather_state_names, weather_map(col, row)))
     Label1->SetCaption(weather_state_names(weather_map(col, row)));
 

@@ -243,21 +243,28 @@ void MainMapWindow::Form_Load() {
 }
 
 void MainMapWindow::LayOut(int w, int h) {
-  // Information labels along the top, a quarter of the screen apart. On a screen too narrow for four
-  // of them side by side, each ends short of the next and the row takes a fourth line, which a unit's
-  // first line (its number, name and strength) wrapped in the narrower label needs; the last ends at
-  // the window's edge.
+  // Information labels along the top, a quarter of the screen apart.
   const int step = ClampToInt16(IntegerDivide(w - 25, 4));
-  const bool narrow = step - kInfoGap < kInfoWidth;
-  const int info_width = narrow ? step - kInfoGap : kInfoWidth;
-  const int info_height =
-      narrow ? std::max(kThreeLineHeight, Label1->MeasureText("X\rX\rX\rX").height) : kThreeLineHeight;
-  Label1->Move(48, 10, info_width, info_height);
+  Label* const info[] = {Label1, Label2, Label3, Label4};
+  if (step - kInfoGap >= kInfoWidth) {
+    for (int k = 0; k < 4; ++k) info[k]->Move(48 + k * step, 10, kInfoWidth, kThreeLineHeight);
+  } else {
+    // A screen too narrow for four labels of the design's width: in its quarters a unit's first line
+    // (its number, name and strength) wrapped, its end on a fourth line against the map's top edge. The
+    // row from the first label to the window's edge is shared by what each label holds instead (the two
+    // unit labels the most, the hex read-out less, the expected losses least), and a line that still
+    // wraps (a hex's place in a world) has a fourth line, clear of the map.
+    constexpr int kShares[] = {27, 17, 26, 30};
+    const int row = std::max(0, w - 48 - 3 * kInfoGap);
+    const int height = Label1->MeasureText("X\rX\rX\rX").height + kInfoGap;
+    int left = 48;
+    for (int k = 0; k < 4; ++k) {
+      const int width = k < 3 ? row * kShares[k] / 100 : w - left;
+      info[k]->Move(left, 10, std::max(1, width), std::max(kThreeLineHeight, height));
+      left += width + kInfoGap;
+    }
+  }
   Label1->SetCaption(std::string("Active Unit Name (xx)\rAmmo:xxx Fuel:xxx Ent:x\rUnit type"));
-  Label2->Move(Label1->Left() + step, Label1->Top(), info_width, info_height);
-  Label3->Move(Label2->Left() + step, Label1->Top(), info_width, info_height);
-  const int last_left = Label3->Left() + step;
-  Label4->Move(last_left, Label1->Top(), std::max(1, std::min(info_width, w - last_left)), info_height);
   Label2->SetCaption("Expected Losses:\rAttk: xx Dfnd: xx");
   Label3->SetCaption("XXX,YYY Terrain Maze:xxx");
   Label4->SetCaption("InActive Unit Name (xx)\rAmmo:xxx Fuel:xxx Ent:x\rUnit type");

@@ -171,6 +171,8 @@ class MainMapWindow : public Form {
   // the active unit's reach, the fire estimate and the cross-hair; the first move over the map of a new
   // game starts turn 1.
   void picture1_MouseMove(int button, int shift, float x, float y);
+  // Prints a hex's name on the map picture with its top-left corner at (x, y).
+  void PrintHexName(const std::string& name, float x, float y);
   // The unit last shown in the hovered-unit label (by the map or the stack panel).
   int16_t hover_unit = 0;
 

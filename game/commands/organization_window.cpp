@@ -28,6 +28,8 @@ namespace {
 // Layout in pixels; the panels' heights follow the icon cell.
 constexpr int kRows = 8;
 constexpr int kGridColumnsShown = 10;
+// What a window's frame and title take of the screen, in pixels.
+constexpr int kFrameRoom = 40;
 constexpr int kColumnWidth = 170;
 constexpr int kBarWidth = 17;
 constexpr int kPanelTop = 24;
@@ -128,7 +130,12 @@ void OrganizationWindow::Form_Load() {
   SetAutoRedraw(true);
   // The panels hold eight rows of icons and the grid ten columns of them.
   const int panel_height = kRows * IconHeight();
-  const int grid_width = kGridColumnsShown * IconWidth();
+  // Ten columns of the grid, or as many as the screen leaves room for beside the unattached column: ten
+  // took the window past an 800-pixel screen.
+  const int beside = 4 + kBarWidth + kColumnWidth + kGap + kBarWidth + 4;
+  const int room = (ScreenWidthTwips() / kTwipsPerPixel - kFrameRoom - beside) / std::max(1, IconWidth());
+  columns_shown_ = std::clamp(room, 1, kGridColumnsShown);
+  const int grid_width = columns_shown_ * IconWidth();
   VScroll1->Move(4, kPanelTop, kBarWidth, panel_height);
   Label1->Move(VScroll1->Left() + VScroll1->Width(), kPanelTop, kColumnWidth, panel_height);
   Label2->Move(Label1->Left() + Label1->Width() + kGap, kPanelTop, grid_width, panel_height);
@@ -145,6 +152,12 @@ void OrganizationWindow::Form_Load() {
   Command5->SetTop(y0 + 30);
   for (CommandButton* button : {Command2, Command3, Command4}) button->SetTop(y0 + 64);
   const int inner_width = VScroll2->Left() + kBarWidth + 4, inner_height = y0 + 100;
+  // In a window narrowed for the screen the boxes and commands on the right move in by what it lost, and
+  // the lines on the left end before them.
+  const int shift = std::max(0, Command1->Left() + Command1->Width() + 4 - inner_width);
+  for (Control* control : std::initializer_list<Control*>{Label3, Text1, Text2, Command1, Command5})
+    control->SetLeft(control->Left() - shift);
+  for (Label* line : {Label4, Label5, Label6}) line->SetWidth(std::min(line->Width(), Text1->Left() - 4 - line->Left()));
   Move(855, 5430, PixelsToTwips(inner_width), PixelsToTwips(inner_height));
   SetWidth(Width() + PixelsToTwips(inner_width - ScaleWidth()));
   SetHeight(Height() + PixelsToTwips(inner_height - ScaleHeight()));
@@ -160,7 +173,9 @@ void OrganizationWindow::Form_Load() {
   VScroll2->SetMin(1);
   VScroll2->SetLargeChange(7);
   HScroll1->SetMin(0);
-  HScroll1->SetMax(10);
+  // Ten columns past the first, or as many more as the columns the window has no room for, so that the
+  // last column of members can always be scrolled into view.
+  HScroll1->SetMax(kLastMemberColumn + 1 - columns_shown_);
   HScroll1->SetLargeChange(1);
   blit_moves_scroll_ = false;
   Blit2();

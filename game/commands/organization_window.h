@@ -94,6 +94,8 @@ class OrganizationWindow : public Form {
   int16_t selected_group_ = 0;
   int first_entry_ = 1;
   bool blit_moves_scroll_ = false;
+  // The grid's columns the window has room for on the screen.
+  int columns_shown_ = 10;
 };
 
 // The organization window's one instance.

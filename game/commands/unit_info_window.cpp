@@ -15,8 +15,7 @@ namespace {
 // The design size, in twips, before a text is printed.
 constexpr int kDesignWidth = 1995;
 constexpr int kDesignHeight = 60;
-// Room round the printed text, in pixels.
-constexpr int kMargin = 4;
+constexpr int kMargin = UnitInfoWindow::kTextMargin;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -60,6 +59,19 @@ void UnitInfoWindow::Form_Load() {
 void UnitInfoWindow::Form_Unload(int&) {
   unit_info_top = ClampToInt16(Top());
   unit_info_left = ClampToInt16(Left());
+}
+
+int UnitInfoWindow::TextLeftOnScreen() const {
+  // The window's frame is as wide on the left as on the right.
+  const int border = std::max(0, Width() / TwipsPerPixelX() - ScaleWidth()) / 2;
+  return Left() / TwipsPerPixelX() + border + kMargin;
+}
+
+int UnitInfoWindow::TextTopOnScreen() const {
+  // Below the frame's top lies its title bar; its bottom edge is as thick as its sides.
+  const int border = std::max(0, Width() / TwipsPerPixelX() - ScaleWidth()) / 2;
+  const int above = std::max(0, Height() / TwipsPerPixelY() - ScaleHeight() - border);
+  return Top() / TwipsPerPixelY() + above + kMargin;
 }
 
 void UnitInfoWindow::Form_KeyDown(int& keycode, int shift) { Form1->Form_KeyDown(keycode, shift); }

@@ -29,6 +29,11 @@ class UnitInfoWindow : public Form {
   void ShowText(const std::string& text);
   // The text printed last.
   const std::string& Text() const { return text_; }
+  // The room between the window's inner edges and the printed text, in pixels.
+  static constexpr int kTextMargin = 4;
+  // Where the printed text begins on the screen, in pixels: the window's inner corner and the margin.
+  int TextLeftOnScreen() const;
+  int TextTopOnScreen() const;
 
  private:
   std::string text_;

@@ -306,13 +306,21 @@ void MainMapWindow::ShowUnitInfoWindow(int16_t& u) {
   if (Form12.Loaded()) Form12->Unload();
   UnitInfoWindow& info = *Form7;
   info.ShowText(UnitInfoText(u));
-  // The map's marker lies where the window lies, inside the map picture.
-  const int picture_top = Top() + Picture1->Top() * TwipsPerPixelY();
-  const int picture_left = Left() + Picture1->Left() * TwipsPerPixelX();
-  const int top = info.Top() < picture_top ? 0 : static_cast<int>(IntegerDivide(info.Top(), TwipsPerPixelY()));
-  const int left = info.Left() < picture_left ? 0 : static_cast<int>(IntegerDivide(info.Left(), TwipsPerPixelX()));
+  // The map's copy stands exactly under the window's text: its place is counted from the map picture's
+  // corner on the screen, not from the screen's own, which set it as far right and down as the picture
+  // stands from the screen's corner; a window above or left of the picture puts it at the picture's edge.
+  const int picture_top = Top() / TwipsPerPixelY() + Picture1->Top();
+  const int picture_left = Left() / TwipsPerPixelX() + Picture1->Left();
+  const int top = std::max(0, info.TextTopOnScreen() - picture_top);
+  const int left = std::max(0, info.TextLeftOnScreen() - picture_left);
   Label9->Move(left, top, Label9->Width(), Label9->Height());
   Label9->SetCaption(UnitInfoText(u));
+  // Where the window's text reaches outside the map picture the copy cannot stand whole under it: it is
+  // not shown, rather than cut at the picture's edge or set beside the window, where its lines showed
+  // twice over the map.
+  const bool under = info.TextTopOnScreen() >= picture_top && info.TextLeftOnScreen() >= picture_left &&
+                     top + Label9->Height() <= Picture1->ScaleHeight() && left + Label9->Width() <= Picture1->ScaleWidth();
+  Label9->SetVisible(unit_info_shown != 0 && under);
   Label9->Refresh();
 }
 

@@ -45,9 +45,10 @@ std::string start_list_file;
 
 namespace {
 
-// The window's inner size in pixels, the size of its background picture.
-constexpr int kWindowWidth = 800;
-constexpr int kWindowHeight = 600;
+// The window's inner size in pixels, the size of its background picture: no larger than its commands,
+// list and description need, so that with its frame and title it opens whole on an 800 x 600 screen.
+constexpr int kWindowWidth = 780;
+constexpr int kWindowHeight = 556;
 constexpr int kCommandLeft = 40;
 constexpr int kListLeft = 250;
 

@@ -15,9 +15,12 @@ namespace {
 constexpr int32_t kWhite = 0x00FFFFFF;
 constexpr int32_t kBlack = 0x00000000;
 constexpr int32_t kRule = 0x00B0B0B0;
-// The grid: rows 18 pixels apart under a heading, the caption column and three number columns.
+// The grid: rows 18 pixels apart under a heading, the caption column and three number columns. The
+// heading's names (a side's may take two lines) all start at its top, with "Factors  (Units)" under them.
 constexpr int kRowHeight = 18;
-constexpr int kFirstRowTop = 44;
+constexpr int kHeadingTop = 6;
+constexpr int kNameHeight = 28;
+constexpr int kFirstRowTop = kHeadingTop + kNameHeight + 16;
 constexpr int kCaptionLeft = 8;
 constexpr int kSideLeft[] = {140, 248};
 constexpr int kNationLeft = 356;
@@ -55,16 +58,16 @@ CasualtiesWindow::CasualtiesWindow() {
     const int left = kSideLeft[column == &Label2 ? 0 : 1];
     const std::string name = column == &Label2 ? "Label2" : "Label3";
     // Side names may take two lines.
-    text(Add(*column, name, 0, left, 0, kColumnWidth, 28), "")->SetFontBold(true);
+    text(Add(*column, name, 0, left, kHeadingTop, kColumnWidth, kNameHeight), "")->SetFontBold(true);
     for (int element = 1; element <= 19; ++element)
       text(Add(*column, name, element, left, RowTop(element - 1), kColumnWidth, 16), "");
   }
-  Label5 = text(Add<Label>("Label5", kSideLeft[0], 27, 2 * kColumnWidth, 14), "Factors  (Units)");
-  Label4 = Add<Label>("Label4", 420, 6, kFlagWidth + 6, kFlagHeight + 6);
+  Label5 = text(Add<Label>("Label5", kSideLeft[0], kHeadingTop + kNameHeight, 2 * kColumnWidth, 14), "Factors  (Units)");
+  Label4 = Add<Label>("Label4", 420, kHeadingTop, kFlagWidth + 6, kFlagHeight + 6);
   Label4->SetBorderStyle(1);
   Label4->SetBackStyle(0);
   Label4->SetCaption("");
-  Label7 = text(Add<Label>("Label7", kNationLeft, 24, 62, 16), "");
+  Label7 = text(Add<Label>("Label7", kNationLeft, kHeadingTop, 62, 16), "");
   Label7->SetFontBold(true);
   List2 = Add<ListBox>("List2", 448, 6, 252, 150);
   List1 = Add<ListBox>("List1", 420, 166, 280, 258);
@@ -110,7 +113,8 @@ void CasualtiesWindow::ShowSideColumn(ControlArray<Label>& column, int side) {
     units_total += units;
     column[c + 1]->SetCaption(Str(factors) + " (" + Str(units) + " )");
   }
-  column[19]->SetCaption(Str(factors_total) + " (" + Str(units_total) + ")");
+  // The total is written as the rows above it are, so that the column's figures line up.
+  column[19]->SetCaption(Str(factors_total) + " (" + Str(units_total) + " )");
 }
 
 void CasualtiesWindow::List2_Click() {
@@ -135,7 +139,8 @@ void CasualtiesWindow::ShowNationLosses(int16_t n) {
     total += factors;
     Label8[c]->SetCaption(PlainNumber(factors));
   }
-  Label8[18]->SetCaption(Str(total));
+  // Plain, as the rows above it, so that the column's figures line up.
+  Label8[18]->SetCaption(PlainNumber(total));
 }
 
 void CasualtiesWindow::ShowNationFlag() {

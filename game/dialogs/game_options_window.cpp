@@ -1,5 +1,6 @@
 #include "game/dialogs/game_options_window.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "game/data/carrier_lists.h"
@@ -7,6 +8,7 @@
 #include "game/data/game_state.h"
 #include "game/data/options_file.h"
 #include "game/data/tables.h"
+#include "game/dialogs/dialog_colours.h"
 #include "game/dialogs/naval_transport_rule.h"
 #include "game/turns/weather_phase.h"
 #include "platform/draw/colour.h"
@@ -17,7 +19,6 @@
 
 namespace {
 
-constexpr int32_t kOlive = RGB(128, 128, 0);
 // The form's font: the standard sans-serif at 8.25 points.
 constexpr double kFontSize = 8.25;
 
@@ -29,7 +30,7 @@ Label* Title(Label* label, const std::string& caption) {
   label->SetBackStyle(0);
   label->SetFontSize(kFontSize);
   label->SetFontBold(false);
-  label->SetForeColor(caption == "Unused" || caption == "unused" ? kOlive : vbGreen);
+  label->SetForeColor(caption == "Unused" || caption == "unused" ? kReadableOlive : vbGreen);
   label->SetCaption(caption);
   return label;
 }
@@ -179,6 +180,35 @@ GameOptionsWindow::GameOptionsWindow() {
     line->SetEnds(0, y, 1, y);
   }
 
+  // The lines of the window, each left to right as the form places them. The places suit a narrow
+  // font: in a wider one a title or choice ran under the control beside it, so each line keeps its
+  // controls clear of one another.
+  const std::vector<std::vector<Control*>> lines = {
+      {Label1[0], Label1[1], Label1[2], Label11[0], Label11[1]},
+      {Label4, Label5[0], Label5[1]},
+      {Label8[0], Label8[1], Label8[2], Label8[3]},
+      {Label12, Label13, Label14},
+      {Label7[0], Label7[1], Label7[2]},
+      {Label15, Label16[0], Label16[1], Label31[0], Label31[1], Label31[2], Label32[0], Label32[1], Label32[2]},
+      {Label17[0], Label18[0], Label18[1], Label34[0], Label34[1], Label34[2], Label35[0], Label35[1], Label35[2]},
+      {Label19[0], Label19[1], Label19[2]},
+      {Label21[0], Label21[1], Label21[2]},
+      {Label22[0], Label22[1], Label22[2], Label6, Text2},
+      {Label24[0], Label24[1], Label24[2]},
+      {Label20, Text1},
+      {Label23[0], Label23[1], Text3, Label23[2], Text4},
+      {Label26, Label25[0], Label25[1], Label25[2], Label3, Label33[0], Label33[1]},
+      {Label9[0], Label9[1], Label9[2]},
+      {Label10[0], Label10[1], Label10[2], Label10[3]},
+      {Label28[0], Label28[1], Label28[2]},
+      {Label29[0], Label29[1], Label29[2]},
+      {Label27, Label2, Label30}};
+  for (const std::vector<Control*>& line : lines) {
+    std::vector<LinePlace> places;
+    for (Control* control : line) places.push_back({control, control->Left()});
+    lines_.push_back(std::move(places));
+  }
+
   // The rows, each with the value its choices store, in the order the form lists them.
   AddRow({{Label1[1], Label1[2]}, {0, 1}, Get(Show_unspotted), Set(Show_unspotted)});
   AddRow({{Label11[0], Label11[1]}, {0, 1}, Get(AutoSave), Set(AutoSave)});
@@ -290,6 +320,8 @@ void GameOptionsWindow::ShowOptionChoices() {
   Highlight(Label23[1], true);
   Highlight(Label23[2], false);
   // Bold text is wider: each choice is placed again just right of the one before it.
+  for (const std::vector<LinePlace>& line : lines_)
+    for (const LinePlace& place : line) place.control->SetLeft(place.left);
   for (const ChoiceRow& row : rows_) {
     if (!row.placed_in_line) continue;
     for (size_t k = 1; k < row.choices.size(); ++k) {
@@ -297,6 +329,16 @@ void GameOptionsWindow::ShowOptionChoices() {
       row.choices[k]->SetLeft(before->Left() + before->Width() + 1);
     }
   }
+  KeepLinesClear();
+}
+
+void GameOptionsWindow::KeepLinesClear() {
+  for (const std::vector<LinePlace>& line : lines_)
+    for (size_t k = 1; k < line.size(); ++k) {
+      const Control& before = *line[k - 1].control;
+      Control& control = *line[k].control;
+      control.SetLeft(std::max(control.Left(), before.Left() + before.Width() + 1));
+    }
 }
 
 bool GameOptionsWindow::WholeNumberOf(TextBox* box, std::string& accepted, int16_t& value) {

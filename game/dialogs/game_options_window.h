@@ -103,11 +103,20 @@ class GameOptionsWindow : public Form {
   };
   // Adds a row and wires its choices' clicks; `after` runs after the option was set.
   void AddRow(ChoiceRow row, std::function<void(int)> after = nullptr);
+  // Starts each control of a line of the window clear of the one before it (one pixel right of its
+  // right edge) wherever its place would put it over that control.
+  void KeepLinesClear();
   // A box's typed number as a 16-bit whole number, or nothing when it is out of range (the box gets
   // its last accepted text back and the player is told).
   bool WholeNumberOf(TextBox* box, std::string& accepted, int16_t& value);
 
   std::vector<ChoiceRow> rows_;
+  // One line of the window, left to right: its controls and the left each is placed at.
+  struct LinePlace {
+    Control* control;
+    int left;
+  };
+  std::vector<std::vector<LinePlace>> lines_;
   std::string text1_accepted_, text3_accepted_, text4_accepted_;  // each box's last accepted text
   bool filling_ = false;  // the window itself is filling the boxes
 };

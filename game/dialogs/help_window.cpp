@@ -1,10 +1,13 @@
 #include "game/dialogs/help_window.h"
 
+#include <algorithm>
+
 #include "game/data/game_state.h"
 #include "game/data/pictures.h"
 #include "platform/draw/colour.h"
 #include "platform/forms/constants.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/twips.h"
 
 namespace {
 
@@ -52,6 +55,9 @@ constexpr int32_t kDarkGreen = RGB(0, 64, 0);
 
 int Pixels(int twips) { return twips / kTwipsPerPixel; }
 
+// The room round the frame's lines and round the frame, in pixels.
+constexpr int kFrameMargin = 16;
+
 }  // namespace
 
 HelpWindow::HelpWindow() {
@@ -73,9 +79,20 @@ HelpWindow::HelpWindow() {
 
 void HelpWindow::Form_Load() {
   LoadBackgroundPicture(*this, GamePath("\\graphics\\720x520.gif"));
-  Frame1->SetLeft(16);
-  Frame1->SetTop(16);
   Frame1->SetCaption("Help - Keyboard controls");
   Frame1->SetVisible(true);
+  // The frame holds its lines with a margin and the window the frame with the same: at the design's
+  // 857 x 677 pixels the window ran past an 800 x 600 screen, with room to spare round its lines.
+  int right = Frame1->MeasureText(Frame1->Caption()).width, bottom = 0;
+  for (const auto& [index, label] : Label1) {
+    (void)index;
+    right = std::max(right, label->Left() + label->Width());
+    bottom = std::max(bottom, label->Top() + label->Height());
+  }
+  Frame1->Move(kFrameMargin, kFrameMargin, right + kFrameMargin, bottom + kFrameMargin);
+  const int inner_width = Frame1->Left() + Frame1->Width() + kFrameMargin;
+  const int inner_height = Frame1->Top() + Frame1->Height() + kFrameMargin;
+  SetWidth(Width() + PixelsToTwips(inner_width - ScaleWidth()));
+  SetHeight(Height() + PixelsToTwips(inner_height - ScaleHeight()));
   dialog_kind = 0;
 }

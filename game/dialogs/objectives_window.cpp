@@ -28,6 +28,8 @@ constexpr int kReportWidth = 720;
 constexpr int kReportHeight = 520;
 // The detail list stops this far short of the window's right edge.
 constexpr int kDetailRightMargin = 12;
+// The size of the lines' fixed-pitch font, in points.
+constexpr double kDetailFontSize = 7;
 constexpr int32_t kYellow = 0x0000FFFF;
 constexpr int32_t kGreen = 0x0000FF00;
 constexpr int32_t kDarkYellow = 0x0000C0C0;
@@ -101,6 +103,10 @@ ObjectivesWindow::ObjectivesWindow() {
   // The detail lines name the owner, its side and the home nation: the list reaches almost to the
   // window's right edge so that they read whole.
   List1 = Add<ListBox>("List1", Px(3360), Px(2040), kReportWidth - Px(3360) - kDetailRightMargin, Px(5130));
+  // The detail lines pad their numbers with blanks into columns: they line up only where every
+  // character takes the same width. Such a font is wider: a point smaller, the lines still read whole.
+  List1->SetFixedPitchFont();
+  List1->SetFontSize(kDetailFontSize);
   Label* heading = Add(Label5, "Label5", 0, 16, Px(1800), 180, 16);
   heading->SetCaption(kPanelCaptions[0]);
   heading->SetForeColor(kGreen);

@@ -4,6 +4,7 @@
 #include "game/data/game_state.h"
 #include "game/data/save_window.h"
 #include "game/data/tables.h"
+#include "game/dialogs/dialog_colours.h"
 #include "game/dialogs/player_control.h"
 #include "platform/draw/colour.h"
 #include "platform/forms/constants.h"
@@ -12,8 +13,9 @@
 namespace {
 
 constexpr int32_t kDarkRed = RGB(128, 0, 0);
-constexpr int32_t kOlive = RGB(128, 128, 0);
-constexpr int32_t kDarkGrey = RGB(64, 64, 64);
+// The settings frame's dark grey, in the nearest shade on which its option buttons' circles can be
+// seen (on the darker grey of the design they could not).
+constexpr int32_t kDarkGrey = RGB(88, 88, 88);
 
 int Pixels(int twips) { return twips / kTwipsPerPixel; }
 
@@ -57,7 +59,7 @@ PlayerControlWindow::PlayerControlWindow() {
   List1->SetForeColor(vbGreen);
   List1->SetBackColor(kDarkRed);
   List2 = Add<ListBox>("List2", Pixels(3360 + kCountryShift), Pixels(600), Pixels(2895), Pixels(4350));
-  List2->SetForeColor(kOlive);
+  List2->SetForeColor(kReadableOlive);
   List2->SetBackColor(kDarkRed);
 
   StyleChoice(Add(Label2, "Label2", 0, Pixels(720), Pixels(5040), 60, 20), "Human", "Click to watch units move.");

@@ -44,8 +44,14 @@ constexpr int kMedalHeight = 12;
 // The row height when no icon sheet is loaded: the design's icon cell.
 constexpr int kDesignIconHeight = 50;
 constexpr int kPanelRows = 18;
-constexpr int kPanelRowStep = 16;
+constexpr int kPanelRowStep = 15;
 constexpr int kClassRowStep = 20;
+// The window's inner height: at the design's 660 pixels its last rows lay past an 800 x 600 screen. The
+// rows below the unit pictures stand closer: the nation under the pointer, then the two sort orders
+// side by side and EXIT.
+constexpr int kInnerHeight = 556;
+constexpr int kNationNameTop = 510;
+constexpr int kSortTop = 532;
 
 int Px(int twips) { return TwipsToPixels(twips); }
 
@@ -104,8 +110,8 @@ ReviewWindow::ReviewWindow() {
     count->SetForeColor(kGreen);
     count->SetBackStyle(0);
   }
-  CommandLabel(Add(Label1, "Label1", 21, Px(4560), Px(8400), 100, 16), "Sort by Name", kYellow);
-  CommandLabel(Add(Label1, "Label1", 22, Px(4560), Px(8880), 100, 16), "Sort by Class", kYellow);
+  CommandLabel(Add(Label1, "Label1", 21, Px(3960), kSortTop, 100, 16), "Sort by Name", kYellow);
+  CommandLabel(Add(Label1, "Label1", 22, Px(3960) + 96, kSortTop, 80, 16), "Sort by Class", kYellow);
 
   Label5 = Add<Label>("Label5", Px(3960), Px(840), Px(2445), Px(6735));
   Label5->SetCaption("");
@@ -118,7 +124,7 @@ ReviewWindow::ReviewWindow() {
   Label9->SetForeColor(kGrey);
   Label9->SetBackStyle(0);
   for (int k = 0; k < kPanelRows; ++k) {
-    Label* panel = Add(Label3, "Label3", k, 0, Px(720) + k * kPanelRowStep, 225, 16);
+    Label* panel = Add(Label3, "Label3", k, 0, Px(720) + k * kPanelRowStep, 225, kPanelRowStep);
     panel->SetCaption(kPanelCaptions[k]);
     panel->SetForeColor(kWhite);
     panel->SetBackStyle(0);
@@ -128,12 +134,12 @@ ReviewWindow::ReviewWindow() {
     column->SetBackStyle(0);
     column->SetFontSize(7);
   }
-  Label17 = CommandLabel(Add<Label>("Label17", Px(4680), Px(7800), 150, 16), "nation name", kWhite);
+  Label17 = CommandLabel(Add<Label>("Label17", Px(4680), kNationNameTop, 130, 16), "nation name", kWhite);
   Label4 = CommandLabel(Add<Label>("Label4", Px(10200), Px(1920), 90, 16), "Jump to Unit", kGreen);
   Label6 = CommandLabel(Add<Label>("Label6", Px(10200), Px(2280), 90, 16), "CORE", kGreen);
   Label7 = CommandLabel(Add<Label>("Label7", Px(10200), Px(2640), 90, 16), "AUXILIARY", kGreen);
   Label8 = CommandLabel(Add<Label>("Label8", Px(9960), Px(3240), 100, 16), "Objective Info", kYellow);
-  Label11 = CommandLabel(Add<Label>("Label11", Px(9480), Px(8160), 60, 16), "EXIT", kYellow);
+  Label11 = CommandLabel(Add<Label>("Label11", Px(9480), kSortTop, 60, 16), "EXIT", kYellow);
 
   List1->Click = [this] { List1_Click(); };
   Label10->Click = [this] { Label10_Click(); };
@@ -151,6 +157,9 @@ ReviewWindow::ReviewWindow() {
 }
 
 void ReviewWindow::Form_Load() {
+  // The inner area takes the height its rows need; the frame adds what it adds.
+  SetHeight(PixelsToTwips(kInnerHeight));
+  SetHeight(Height() + PixelsToTwips(kInnerHeight - ScaleHeight()));
   first_row = 1;
   picked_unit = 0;
   ListSideUnits();

@@ -124,8 +124,8 @@ void DrawSmallFlag(Surface& target, int x, int y, int nation, int w, int h) {
 // Nation n's side, 0 for a number outside the nation table.
 int SideOfNation(int n) { return n >= 0 && n <= NationRecord.side.Upper() ? NationRecord.side(n) : 0; }
 
-// The coarse point of a hex: column and row cut down to tens, taken as pixels.
-int Coarse(int value) { return 10 * (value / 10); }
+// The coarse point of a hex: the corner of the hex whose column and row are cut down to tens.
+void CoarsePoint(int x, int y, int32_t& px, int32_t& py) { ZoomHexCorner(10 * (x / 10), 10 * (y / 10), px, py); }
 
 // Draws unit u's icon, scaled to w x h, through its mask at (x, y); a unit facing east is mirrored.
 void DrawUnitIcon(Surface& target, int x, int y, int w, int h, int u) {
@@ -159,8 +159,9 @@ void DrawDefaultUnitMarks(Surface& image) {
       if (w > 0 && h > 0) DrawUnitIcon(image, px, py, w, h, u);
     }
     if (own) continue;
-    if (seen == 2) DrawContactMark(image, Coarse(x), Coarse(y));
-    if (seen == 1) DrawTinyFlag(image, Coarse(x), Coarse(y), nation);
+    CoarsePoint(x, y, px, py);
+    if (seen == 2) DrawContactMark(image, px, py);
+    if (seen == 1) DrawTinyFlag(image, px, py, nation);
   }
 }
 
@@ -169,6 +170,13 @@ void DrawDefaultUnitMarks(Surface& image) {
 int ZoomColumnPixels() { return std::max(1, static_cast<int>(RoundHalfEven(zoom_column_step))); }
 
 int ZoomRowPixels() { return std::max(1, static_cast<int>(RoundHalfEven(zoom_row_step))); }
+
+void ZoomHexCorner(int x, int y, int32_t& px, int32_t& py) {
+  // Hex numbers stood for pixels on the pictures of a pixel a hex; on a larger picture they would put
+  // every mark into its top-left corner.
+  px = x * ZoomColumnPixels();
+  py = y * ZoomRowPixels();
+}
 
 void ZoomMarkerPoint(int16_t x, int16_t y, int32_t& px, int32_t& py) {
   HexToPixelZoomed(x, y, px, py);
@@ -280,8 +288,10 @@ void MainMapWindow::ZoomFlags(int16_t test) {
         const int kind = HexValue(control_map, x, y, 1);
         if (kind < pass) continue;
         const int controller = HexValue(control_map, x, y, 0);
-        if (kind == 2) DrawLargeFlag(image, x, y, controller, 18, 12);
-        if (kind == 1) DrawSmallFlag(image, x, y, controller, 18, 11);
+        int32_t px = 0, py = 0;
+        ZoomHexCorner(x, y, px, py);
+        if (kind == 2) DrawLargeFlag(image, px, py, controller, 18, 12);
+        if (kind == 1) DrawSmallFlag(image, px, py, controller, 18, 11);
       }
     for (int u = 1; u <= unit_count; ++u) {
       if (Field(u, UnitField::strength) <= 0 || Field(u, UnitField::status) < 0 || Field(u, UnitField::nation) != test)
@@ -309,7 +319,11 @@ void MainMapWindow::ZoomMap() {
   if (mode == FlagOverlay::placement_hexes) {
     for (int x = 0; x <= map_max_x; ++x)
       for (int y = 0; y <= map_max_y; ++y)
-        if (MazeValue(x, y) == 1) DrawTinyFlag(image, Coarse(x), Coarse(y), current_nation);
+        if (MazeValue(x, y) == 1) {
+          int32_t px = 0, py = 0;
+          CoarsePoint(x, y, px, py);
+          DrawTinyFlag(image, px, py, current_nation);
+        }
     Picture2->FixImage();
   } else if (mode == DisplayFilter::normal || mode == DisplayFilter::core_units) {
     BlitObjs();

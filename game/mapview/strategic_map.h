@@ -45,6 +45,10 @@ enum : int16_t {
 int ZoomColumnPixels();
 // Whole pixels per row of the strategic picture (zoom_row_step rounded), at least 1.
 int ZoomRowPixels();
+// The corner of hex (x, y) on the strategic picture where the marks placed by hex number stand: the
+// column and the row times the whole pixels a hex, so the column and the row themselves on a picture of
+// a pixel a hex.
+void ZoomHexCorner(int x, int y, int32_t& px, int32_t& py);
 // The middle of hex (x, y)'s cell on the strategic picture: its cell point plus half a whole cell.
 void ZoomMarkerPoint(int16_t x, int16_t y, int32_t& px, int32_t& py);
 // Draws nation n's tiny flag (9 x 9), scaled to w x h, with its top-left at (x, y) of `target`.

@@ -31,13 +31,19 @@ int SightOfUnit(int u) {
 // The strategic picture's drawing surface.
 Surface& Picture() { return Form1->Picture2->Image(); }
 
-// Unit u's nation's tiny flag at the pixel (column, row) of its hex.
+// Unit u's nation's tiny flag at the corner of its hex.
 void MarkUnit(int u) {
-  DrawTinyFlag(Picture(), Field(u, UnitField::mapx), Field(u, UnitField::mapy), Field(u, UnitField::nation));
+  int32_t px = 0, py = 0;
+  ZoomHexCorner(Field(u, UnitField::mapx), Field(u, UnitField::mapy), px, py);
+  DrawTinyFlag(Picture(), px, py, Field(u, UnitField::nation));
 }
 
-// The black contact square at the pixel (column, row) of unit u's hex.
-void MarkContact(int u) { DrawContactMark(Picture(), Field(u, UnitField::mapx), Field(u, UnitField::mapy)); }
+// The black contact square at the corner of unit u's hex.
+void MarkContact(int u) {
+  int32_t px = 0, py = 0;
+  ZoomHexCorner(Field(u, UnitField::mapx), Field(u, UnitField::mapy), px, py);
+  DrawContactMark(Picture(), px, py);
+}
 
 // True when own unit u is in the state that `display_filter` (500 to 508) names.
 bool InChosenState(int u) {

@@ -29,6 +29,8 @@ constexpr int kOpeningLeft = 855, kOpeningTop = 870;
 constexpr int kOpeningWidth = 4680, kOpeningHeight = 3090;
 // The size of the window in a world of several sectors, in pixels.
 constexpr int kWorldWidth = 612, kWorldHeight = 660;
+// What a window's frame and title take of the screen, in pixels.
+constexpr int kFrameRoom = 40;
 constexpr int kBarThickness = 17;
 constexpr int kKeyB = 66, kKeyN = 78, kKeyZ = 90;
 // Pure blue (0x00BBGGRR): rain and snow on the weather overlay.
@@ -99,8 +101,17 @@ void StrategicViewWindow::Form_Load() {
   SetTop(kOpeningTop);
   SetLeft(kOpeningLeft);
   if (world_sectors > 1) {
-    SetWidth(PixelsToTwips(kWorldWidth));
-    SetHeight(PixelsToTwips(kWorldHeight));
+    // No larger than the screen leaves room for, with the window's frame and title: 660 pixels ran past
+    // an 800 x 600 screen. The view scrolls over what it does not show.
+    // Where its opening place leaves too little room below it, it opens in the middle of the screen's
+    // height.
+    const int screen_width = ScreenWidthTwips() / kTwipsPerPixel;
+    const int screen_height = ScreenHeightTwips() / kTwipsPerPixel;
+    const int width = std::min(kWorldWidth, screen_width - kFrameRoom);
+    const int height = std::min(kWorldHeight, screen_height - kFrameRoom);
+    SetTop(PixelsToTwips(std::clamp((screen_height - height) / 2, 0, kOpeningTop / kTwipsPerPixel)));
+    SetWidth(PixelsToTwips(width));
+    SetHeight(PixelsToTwips(height));
   }
   if (strategic_view_width != 0) {
     if (Width() != strategic_view_width) SetWidth(strategic_view_width);
@@ -300,7 +311,12 @@ void StrategicViewWindow::DrawWeatherOverlay() {
   for (int x = 0; x <= map_max_x && grid && x <= weather_map.Upper(1); ++x)
     for (int y = 0; y <= map_max_y && y <= weather_map.Upper(2); ++y) {
       const int code = weather_map(x, y) & 7;
-      if (code >= 4) picture.SetPixel(x, y, kWeatherBlue);
+      if (code < 4) continue;
+      // The hex's block of the picture: its one pixel on a picture of a pixel a hex.
+      int32_t px = 0, py = 0;
+      ZoomHexCorner(x, y, px, py);
+      for (int dy = 0; dy < ZoomRowPixels(); ++dy)
+        for (int dx = 0; dx < ZoomColumnPixels(); ++dx) picture.SetPixel(px + dx, py + dy, kWeatherBlue);
     }
   Form1->Picture2->Refresh();
   Blit18();

@@ -18,8 +18,8 @@ constexpr int kCellWidth = 96, kNameWidth = 100;
 // Every name is shown whole and may take two rows under its cell: a cell is as high as an icon, so that
 // both rows fit above the next cell (and above NEXT under the last row).
 constexpr int kUnitCellsTop = 26, kUnitRowStep = 86, kUnitCellHeight = 50;
-constexpr int kTransportHeadingTop = 306, kTransportCellsTop = 324, kTransportRowStep = 80, kTransportCellHeight = 50;
-constexpr int kUnitNextTop = 282, kTransportNextTop = 486, kNextWidth = 60;
+constexpr int kTransportHeadingTop = 306, kTransportCellsTop = 324, kTransportRowStep = 84, kTransportCellHeight = 50;
+constexpr int kUnitNextTop = 282, kTransportNextTop = 490, kNextWidth = 60;
 constexpr int kHeadingWidth = 200;
 
 }  // namespace
@@ -93,9 +93,14 @@ void EquipmentPageWindow::DrawEquipmentIcon(const Label& cell, int icon) {
          (icon / per_row) * icon_height, SRCCOPY);
 }
 
+void EquipmentPageWindow::ClearCellIcon(const Label& cell) {
+  Box(static_cast<float>(cell.Left()), static_cast<float>(cell.Top()), static_cast<float>(cell.Left() + icon_width - 1),
+      static_cast<float>(cell.Top() + icon_height - 1), vbBlack, true);
+}
+
 int EquipmentPageWindow::ShowEquipmentPage(ControlArray<Label>& cells, ControlArray<Label>& names, int cell_count,
                                            const VbTable<int16_t>& rows, const VbTable<std::string>& row_names, int page,
-                                           bool blank_first_icon) {
+                                           bool clear_empty_cells) {
   const int c = RowCount(row_names);
   for (int k = 0; k < cell_count; ++k) {
     const int p = page + k;
@@ -104,7 +109,9 @@ int EquipmentPageWindow::ShowEquipmentPage(ControlArray<Label>& cells, ControlAr
       names[k]->SetCaption(row_names(p));
       names[k]->SetVisible(true);
     } else {
-      if (blank_first_icon) DrawEquipmentIcon(*cells[k], 0);
+      // A cell past the list is left empty: the sheet's first icon there looked like one more
+      // transport to choose, with no name and nothing behind a click.
+      if (clear_empty_cells) ClearCellIcon(*cells[k]);
       names[k]->SetVisible(false);
     }
   }

@@ -69,11 +69,14 @@ class EquipmentPageWindow : public Form {
   static void ShowStatRows(ControlArray<Label>& rows, const StatTexts& texts);
   // Draws equipment icon `icon` of the sheet at the top left corner of `cell`.
   void DrawEquipmentIcon(const Label& cell, int icon);
+  // Blackens the icon of `cell`: no picture.
+  void ClearCellIcon(const Label& cell);
   // Shows the rows from list position `page` on in the cells: each cell's icon and, below it, the row's
   // whole name, wrapped in two rows where it needs them. A cell past the last row has its name hidden and,
-  // with `blank_first_icon`, the sheet's first icon drawn. Returns the number of rows.
+  // with `clear_empty_cells` (for a page drawn over the one before), its icon cleared. Returns the number
+  // of rows.
   int ShowEquipmentPage(ControlArray<Label>& cells, ControlArray<Label>& names, int cell_count, const VbTable<int16_t>& rows,
-                        const VbTable<std::string>& row_names, int page, bool blank_first_icon);
+                        const VbTable<std::string>& row_names, int page, bool clear_empty_cells);
 
   // Word `word` of a one-row table, 0 outside it.
   static int Word(const VbTable<int16_t>& table, int word);

@@ -23,6 +23,7 @@
 #include "game/purchase/spending_rules.h"
 #include "game/turns/game_date.h"
 #include "platform/draw/blit.h"
+#include "platform/draw/colour.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/data_file_error.h"
@@ -41,8 +42,11 @@ int16_t purchase_window_flag = 0;
 namespace {
 
 // The window, in pixels: the size of its background picture, with the page's cells in the middle column
-// and its statistics on the right.
-constexpr EquipmentPageLayout kPageLayout{800, 580, 180, "Primary", 400, 390, 196};
+// and its statistics on the right. At the design's 800 x 580 it did not fit an 800 x 600 screen with its
+// frame and title: the right column is narrower and the window ends under CANCEL.
+constexpr EquipmentPageLayout kPageLayout{780, 566, 180, "Primary", 400, 372, 180};
+// The left edge of the buying controls, right of the transport's statistics.
+constexpr int kBuyLeft = 584;
 constexpr int kTransportClass = 15;
 constexpr int kRailClass = 15;
 constexpr int kFirstNavalClass = 16;
@@ -58,6 +62,7 @@ constexpr int kFlagCellHeight = 16;
 constexpr int kFlagWidth = 20;
 constexpr int kFlagHeight = 13;
 constexpr int32_t kTextColour = kPageTextColour;
+constexpr int32_t kCheckBoxGrey = RGB(136, 136, 136);
 // The unit's three special lines stand directly under its last statistic row, all above the divider the
 // background picture draws over the transport's rows (rows 303 and 304).
 constexpr int kSpecialLinesTop = 8 + EquipmentPageWindow::kStatRows * EquipmentPageWindow::kRowHeight;
@@ -66,6 +71,14 @@ constexpr const char* kClassNamesFile = "\\data\\classnames.txt";
 void SetNationPoints(int32_t points) {
   const int n = current_nation;
   if (n >= 0 && n <= NationRecord.production_points.Upper()) NationRecord.production_points(n) = points;
+}
+
+// Gives a list the game's list colours. Without a colours file both stay 0, black on black: the list
+// keeps its own colours then, so that its rows can be read.
+void UseListColours(ListBox& list) {
+  if (listbox_back_color == listbox_fore_color) return;
+  list.SetBackColor(listbox_back_color);
+  list.SetForeColor(listbox_fore_color);
 }
 
 std::string Improvement(const char* blanks, int value, int base) { return std::string(blanks) + "(" + Str(value - base) + ")"; }
@@ -131,19 +144,20 @@ PurchaseWindow::PurchaseWindow() : EquipmentPageWindow("Unit Purchase", kPageLay
 
   // Right column, beside the page's statistics: the unit's special lines, and the buying.
   for (int i = 0; i < 3; ++i)
-    caption(Add<Label>(Label16, "Label16", i, 400, kSpecialLinesTop + i * kRowHeight, 390, kRowHeight), kSpecialLineHeadings[i],
-            kTextColour);
+    caption(Add<Label>(Label16, "Label16", i, 400, kSpecialLinesTop + i * kRowHeight, kPageLayout.unit_stats_width,
+                       kRowHeight),
+            kSpecialLineHeadings[i], kTextColour);
   const char* sizes[] = {"Squad (1-3)", "Platoon (6-9)", "Company (10-20)"};
   for (int s = 0; s < 3; ++s) {
-    Label* size = button(Add<Label>(Label28, "Label28", s, 600, 306 + s * 16, 190, kRowHeight + 2), sizes[s]);
+    Label* size = button(Add<Label>(Label28, "Label28", s, kBuyLeft, 306 + s * 16, 190, kRowHeight + 2), sizes[s]);
     size->Click = [this, s] { Label28_Click(s); };
   }
   Label28[2]->SetToolTipText("Unit starts at One factor. (1/10th Cost)");
-  Label30 = caption(Add<Label>("Label30", 600, 358, 100, kRowHeight), "Strength");
-  Text1 = Add<TextBox>("Text1", 600, 374, 50, 20);
+  Label30 = caption(Add<Label>("Label30", kBuyLeft, 358, 100, kRowHeight), "Strength");
+  Text1 = Add<TextBox>("Text1", kBuyLeft, 374, 50, 20);
   const char* steps[] = {"LESS(-)", "MORE(+)"};
   for (int i = 0; i < 2; ++i) {
-    Label* step = button(Add<Label>(Label31, "Label31", i, 656 + i * 66, 376, 62, kRowHeight + 2), steps[i]);
+    Label* step = button(Add<Label>(Label31, "Label31", i, kBuyLeft + 56 + i * 66, 376, 62, kRowHeight + 2), steps[i]);
     step->Click = [this, i] { Label31_Click(i); };
     step->MouseMove = [this, i](int, int, float, float) {
       Label31[0]->SetFontBold(false);
@@ -153,17 +167,19 @@ PurchaseWindow::PurchaseWindow() : EquipmentPageWindow("Unit Purchase", kPageLay
   }
   const char* boxes[] = {"Command Version", "Construction Engineer", "Combat Engineer", "Bridge/Assault Boats"};
   for (int i = 0; i < 4; ++i) {
-    CheckBox* box = Add<CheckBox>(Check1, "Check1", i, 600, 400 + i * 18, 190, 17);
+    CheckBox* box = Add<CheckBox>(Check1, "Check1", i, kBuyLeft, 400 + i * 18, 190, 17);
     box->SetCaption(boxes[i]);
-    box->SetBackColor(vbBlack);
-    box->SetForeColor(kTextColour);
+    // A check box's box takes its back colour: on black an unticked box could not be seen. On the
+    // darkest grey that shows it, under black captions, every box shows, ticked or not.
+    box->SetBackColor(kCheckBoxGrey);
+    box->SetForeColor(vbBlack);
   }
-  Label9 = caption(Add<Label>("Label9", 600, 478, 90, kRowHeight), "TOTAL COST");
-  Label21 = caption(Add<Label>("Label21", 700, 478, 90, kRowHeight), "", kTextColour);
-  Label4 = caption(Add<Label>("Label4", 600, 496, 190, kRowHeight), "APPROVE/DENIED");
+  Label9 = caption(Add<Label>("Label9", kBuyLeft, 478, 90, kRowHeight), "TOTAL COST");
+  Label21 = caption(Add<Label>("Label21", kBuyLeft + 100, 478, 90, kRowHeight), "", kTextColour);
+  Label4 = caption(Add<Label>("Label4", kBuyLeft, 496, 190, kRowHeight), "APPROVE/DENIED");
   // PURCHASE has the row to itself: it may read "No Unit slots available".
-  Label10 = button(Add<Label>("Label10", 600, 518, 190, kRowHeight + 4), " PURCHASE ");
-  Label11 = button(Add<Label>("Label11", 600, 542, 90, kRowHeight + 4), " CANCEL ");
+  Label10 = button(Add<Label>("Label10", kBuyLeft, 518, 190, kRowHeight + 4), " PURCHASE ");
+  Label11 = button(Add<Label>("Label11", kBuyLeft, 542, 90, kRowHeight + 4), " CANCEL ");
 
   List1->Click = [this] { List1_Click(); };
   List2->Click = [this] { List2_Click(); };
@@ -225,8 +241,7 @@ void PurchaseWindow::Form_Load() {
     }
   }
   // 7. The nations of the side, in the order of their names.
-  List2->SetBackColor(listbox_back_color);
-  List2->SetForeColor(listbox_fore_color);
+  UseListColours(*List2);
   List2->Clear();
   nation_rows.clear();
   for (int j = 1; j <= nation_count; ++j) {
@@ -237,8 +252,7 @@ void PurchaseWindow::Form_Load() {
   }
   // 8. The classes.
   LoadList1();
-  List1->SetBackColor(listbox_back_color);
-  List1->SetForeColor(listbox_fore_color);
+  UseListColours(*List1);
   // 9. The research date: how far the nation's research lets it buy ahead of the calendar.
   const int level = current_nation >= 0 && current_nation <= NationRecord.rd_level.Upper() ? NationRecord.rd_level(current_nation) : 0;
   if (level > 0) {
@@ -333,8 +347,7 @@ void PurchaseWindow::ClearTransportSlots() {
   transport_page_shown = 0;
   for (int k = 0; k < kTransportCells; ++k) Label15[k]->SetCaption("");
   HideTransportRows(false);
-  for (int k = 0; k < kTransportCells; ++k)
-    Box(Label19[k]->Left(), Label19[k]->Top(), Label19[k]->Left() + icon_width - 1, Label19[k]->Top() + icon_height - 1, vbBlack, true);
+  for (int k = 0; k < kTransportCells; ++k) ClearCellIcon(*Label19[k]);
   if (Visible()) Refresh();
 }
 

@@ -37,7 +37,9 @@ inline constexpr const char* kSpecialLineHeadings[3] = {"Special Attributes", "P
 
 // Colours of the window's label buttons.
 inline constexpr int32_t kUsableButtonColour = kPageCaptionColour;
-inline constexpr int32_t kUnusableButtonColour = 0x00404040;
+// Grey: a button that cannot be used, in the nearest shade that reads on the windows' dark backgrounds
+// (3:1; the dark grey of the design gave about 1.5:1).
+inline constexpr int32_t kUnusableButtonColour = 0x00808080;
 
 // The page's Label2 (1) reads "Primary"; Label3 are the chosen unit's statistics, Label20 the chosen
 // transport's.

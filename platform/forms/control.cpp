@@ -1,6 +1,7 @@
 #include "platform/forms/control.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <algorithm>
 #include <QWidget>
@@ -96,6 +97,15 @@ std::string Control::FontName() const { return FromQt(peer_->widget->font().fami
 void Control::SetFontName(const std::string& name) {
   QFont font = peer_->widget->font();
   font.setFamily(ToQt(name));
+  peer_->widget->setFont(font);
+  Restyle();
+}
+
+void Control::SetFixedPitchFont() {
+  QFont font = peer_->widget->font();
+  font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+  font.setFixedPitch(true);
+  font.setStyleHint(QFont::TypeWriter);
   peer_->widget->setFont(font);
   Restyle();
 }

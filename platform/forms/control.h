@@ -76,6 +76,7 @@ class Control {
   void SetFontSize(double points);  // sets the text size in points
   std::string FontName() const;     // the font family name
   void SetFontName(const std::string& name);  // sets the font family
+  void SetFixedPitchFont();         // takes the system's fixed-pitch family, so that columns line up
   // The size `text` takes in the control's font: its lines broken at CR and, with `wrap_width` above 0,
   // wrapped at word ends within that width as a label wraps its caption (a word too long for the width
   // makes the text wider than it).

@@ -40,7 +40,7 @@ TEST(GameFolder, HoldsTheStartWindowsFiles) {
     const char* file;
     int width, height;
   };
-  for (const Picture& p : {Picture{"graphics/dravex.jpg", 800, 600}, {"graphics/720x520.gif", 720, 520}}) {
+  for (const Picture& p : {Picture{"graphics/dravex.jpg", 780, 556}, {"graphics/720x520.gif", 720, 520}}) {
     Surface picture;
     ASSERT_TRUE(picture.Load(target / p.file)) << p.file;
     EXPECT_EQ(picture.Width(), p.width) << p.file;

@@ -10,8 +10,11 @@
 #include "game/commands/main_map_window.h"
 #include "game/commands/map_commands.h"
 #include "game/commands/orders_menu.h"
+#include "game/commands/name_unit_window.h"
 #include "game/commands/organization_window.h"
+#include "game/commands/unit_info_window.h"
 #include "game/data/start_window.h"
+#include "game/data/tables.h"
 #include "game/dialogs/combat_results_window.h"
 #include "game/dialogs/debug_window.h"
 #include "game/dialogs/game_options_window.h"
@@ -21,6 +24,7 @@
 #include "game/dialogs/review_window.h"
 #include "game/dialogs/unit_editor_window.h"
 #include "game/mapview/display_options_window.h"
+#include "game/mapview/map_view.h"
 #include "game/mapview/strategic_view_window.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
@@ -33,7 +37,7 @@ namespace {
 
 // The main map window's buttons a player clicks.
 enum Button : int { kHelp = 0, kUpgrade = 4, kName = 8, kSave = 12, kStrategicMap = 16, kReview = 17, kLosses = 18,
-                    kPurchase = 20, kExit = 26, kAiOptions = 28, kAttack = 29 };
+                    kInfo = 15, kPurchase = 20, kExit = 26, kAiOptions = 28, kAttack = 29 };
 
 // Opens a modal window with `open` and reports what shows while it stands open; it is then closed (the
 // test hooks hide a modal window the hook leaves open).
@@ -64,6 +68,13 @@ class GameWindowsOnScreen : public DemoMapWindow {
   }
   // A key pressed over the map.
   static void Key(int keycode) { SendKey(*Form1->Picture1, keycode); }
+  // Where the middle of hex (x, y) lies on the map picture, the hex brought into view.
+  static std::pair<float, float> HexMiddle(int16_t x, int16_t y) {
+    Form1->Center_Hex(x, y);
+    int32_t px = 0, py = 0;
+    HexPicturePosition(x, y, px, py);
+    return {static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2)};
+  }
 };
 
 // The start window as the program shows it, with what its commands open.
@@ -125,6 +136,27 @@ TEST_F(GameWindowsOnScreen, TheMapWindowAndTheWindowsItOpens) {
   ClickControl(*Form11->Label9);
   ReportShownFaults("the unit editor (from the debug window)");
   Form16.Unload();
+}
+
+// The windows of one unit: its name and its description following the pointer, with the copy on the
+// map; and the objectives report's detail lines.
+TEST_F(GameWindowsOnScreen, TheWindowsOfAUnit) {
+  const auto tanks = static_cast<int16_t>(UnitNamed("Alvoran Lancer Tanks"));
+  const auto [x, y] = HexMiddle(unit_table(tanks, UnitField::mapx), unit_table(tanks, UnitField::mapy));
+  MouseDownOn(*Form1->Picture1, vbLeftButton, x, y);
+  MouseUpOn(*Form1->Picture1, vbLeftButton, x, y);
+  ASSERT_EQ(cur_unit, tanks);
+  ReportShownFaults("the tanks chosen on the map: the unit labels");
+  Modal("the name window (Name Unit)", [] { Press(kName); });
+  Press(kInfo);
+  MouseMoveOn(*Form1->Picture1, x, y);
+  ASSERT_TRUE(Form7.Loaded());
+  ReportShownFaults("the unit info window (Info) over the tanks, its copy on the map");
+  Press(kInfo);
+  Key(vbKeyF1 + 3);
+  ClickControl(*Form17->Label9[0]);
+  ReportShownFaults("the objectives report's detail (F4, Detail)");
+  Form17.Unload();
 }
 
 }  // namespace

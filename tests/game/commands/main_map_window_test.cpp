@@ -37,8 +37,8 @@
 
 namespace {
 
-// The window fills the screen: the labels a quarter of the screen apart, the map between the two
-// button columns, its bars at its edges with the maxima of the map, and the stack panel under it.
+// The window fills the screen: the labels a quarter of the screen apart where it is wide enough for
+// them, the map between the two button columns, its bars at its edges with the maxima of the map, and the stack panel under it.
 TEST_F(DemoMapWindow, TheWindowLaysItselfOutForTheScreen) {
   MainMapWindow& window = *Form1;
   const int w = ScreenWidth(), h = ScreenHeight();
@@ -48,8 +48,11 @@ TEST_F(DemoMapWindow, TheWindowLaysItselfOutForTheScreen) {
   EXPECT_EQ(window.Picture1->Left(), 48);
   EXPECT_EQ(window.Picture1->Top(), window.Label1->Top() + window.Label1->Height());
   EXPECT_EQ(window.Picture1->Width(), w - (2 * 48 + window.VScroll1->Width()));
-  EXPECT_EQ(window.Label2->Left() - window.Label1->Left(), (w - 25) / 4);
-  EXPECT_EQ(window.Label4->Left() - window.Label3->Left(), (w - 25) / 4);
+  if ((w - 25) / 4 >= 244) {  // room for four labels of the design's width
+    EXPECT_EQ(window.Label2->Left() - window.Label1->Left(), (w - 25) / 4);
+    EXPECT_EQ(window.Label4->Left() - window.Label3->Left(), (w - 25) / 4);
+  }
+  EXPECT_LE(window.Label4->Left() + window.Label4->Width(), w);
   EXPECT_EQ(view_width_px, window.Picture1->ScaleWidth());
   EXPECT_EQ(view_columns, view_width_px / column_step - 1);
   EXPECT_EQ(view_rows, view_height_px / row_step - 1);
@@ -80,6 +83,29 @@ TEST_F(DemoMapWindow, TheWindowLaysItselfOutForTheScreen) {
   EXPECT_EQ(window.Label5[25]->Top(), window.Label5[14]->Top() + 11 * kButtonHeight);
   EXPECT_EQ(window.Label5[33]->Top(), window.Label5[25]->Top() + 2 * kButtonHeight);
   EXPECT_EQ(window.Label5[37]->Left(), window.Label5[14]->Left());
+}
+
+// On every screen size: every unit of the battle, shown as the active and as the hovered unit, reads on
+// the labels' three lines, none wrapped (the first, its number, name and strength, wrapped at the
+// quarters of an 800-pixel screen), and the map starts below them.
+class UnitLabelsWindowsOnScreen : public DemoMapWindow {};
+
+TEST_F(UnitLabelsWindowsOnScreen, EachUnitsLinesReadUnwrapped) {
+  MainMapWindow& window = *Form1;
+  ASSERT_GT(unit_count, 10);
+  for (int16_t u = 1; u <= unit_count; ++u) {
+    int16_t shown = u;
+    window.uLabel4(shown);
+    cur_unit = u;
+    window.ShowActiveUnitLabel(shown);
+    for (Label* label : {window.Label1, window.Label4}) {
+      const int lines = label->MeasureText(label->Caption()).height;
+      EXPECT_EQ(label->MeasureText(label->Caption(), label->TextRoom().width).height, lines)
+          << label->Name() << " wraps: " << label->Caption();
+      EXPECT_LE(lines, label->TextRoom().height) << label->Name();
+    }
+  }
+  EXPECT_GE(window.Picture1->Top(), window.Label4->Top() + window.Label4->Height());
 }
 
 // The weapon-load choices stand at the window's right edge under the map's scroll bar (under the right

@@ -302,7 +302,8 @@ TEST_F(MapMouse, TheReadOutDuringATargetChoiceAndWithTheDebugWindow) {
 }
 
 // With the hex names shown, the pointer over a named hex prints its name on the map picture at the
-// hex's own place: the picture changes there and nowhere far from it.
+// hex's own place (with the pale edge round its letters): the picture changes there and nowhere far
+// from it.
 TEST_F(MapMouse, ThePointerOverANamedHexPrintsItsName) {
   int nx = -1, ny = -1;
   for (int x = 2; x <= map_max_x - 2 && nx < 0; ++x)
@@ -321,11 +322,38 @@ TEST_F(MapMouse, ThePointerOverANamedHexPrintsItsName) {
   for (int x = 0; x < after.width; ++x)
     for (int y = 0; y < after.height; ++y) {
       if (before.Pixel(x, y) == after.Pixel(x, y)) continue;
-      const bool by_the_hex = x >= left && x < left + 4 * hex_width && y >= top && y < top + hex_height;
+      const bool by_the_hex = x >= left - 1 && x < left + 4 * hex_width && y >= top - 1 && y < top + hex_height;
       ++(by_the_hex ? near : far);
     }
   EXPECT_GT(near, 0) << "the name is printed at the hex";
   EXPECT_EQ(far, 0);
+}
+
+// The name of a hex reads on dark ground as on light: "Harrow", on the dark mountain of the ridge,
+// stands in black letters edged in white, where black alone vanished into the tile.
+TEST_F(MapMouse, AHexNameReadsOverADarkTile) {
+  ASSERT_EQ(LookUpHexName(18, 3).substr(0, 6), "Harrow");
+  const auto [px, py] = HexPoint(18, 3);
+  const Screenshot before = GrabScreen(*Form1->Picture1);
+  show_hex_names = -1;
+  MouseMoveOn(*Form1->Picture1, px, py);
+  show_hex_names = 0;
+  const Screenshot after = GrabScreen(*Form1->Picture1);
+  int black = 0, pale = 0, dark_ground = 0, ground = 0;
+  for (int x = 0; x < after.width; ++x)
+    for (int y = 0; y < after.height; ++y) {
+      const int32_t was = before.Pixel(x, y), is = after.Pixel(x, y);
+      if (was == is) continue;
+      auto light = [](int32_t c) { return ((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF)) / 3; };
+      ++ground;
+      dark_ground += light(was) < 110 ? 1 : 0;
+      black += light(is) < 40 ? 1 : 0;
+      pale += light(is) > 200 ? 1 : 0;
+    }
+  ASSERT_GT(ground, 0) << "the name is printed";
+  EXPECT_GT(dark_ground, ground / 2) << "the mountain under the name is dark";
+  EXPECT_GT(black, 20) << "the letters are black";
+  EXPECT_GT(pale, black) << "a pale edge round every letter";
 }
 
 // ---- The double click ----------------------------------------------------------------------------------

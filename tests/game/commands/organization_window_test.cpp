@@ -24,6 +24,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/game/data/demo_files.h"
+#include "tests/support/cut_text_report.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -281,6 +282,44 @@ TEST_F(OrganizationOfGroups, CountersAreHeldToTheCounterSheet) {
     for (int y = 0; y < 12; ++y)
       ASSERT_EQ(image.GetPixel(w.Label1->Left() + 22 + x, w.Label1->Top() + row * icon_height + 37 + y),
                 counters_dc.GetPixel(last_column * 16 + x, last_row * 12 + y));
+}
+
+}  // namespace
+
+namespace {
+
+// On every screen size: the window opens whole on the screen, unscrolled, holds every control whole, none
+// over another, and its grid shows whole columns of icons of which the scroll bar reaches the last column
+// of members (the window ran past an 800-pixel screen; with a column less, the commands at its right
+// stood past its edge).
+class OrganizationWindowsOnScreen : public OrganizationOfGroups {};
+
+TEST_F(OrganizationWindowsOnScreen, EveryControlStandsWholeInTheWindow) {
+  OrganizationWindow& w = Open();
+  ReportShownFaults("the organization window");
+  const std::vector<Control*> controls{w.VScroll1, w.Label1, w.Label2, w.VScroll2, w.HScroll1, w.Label4,
+                                       w.Label5, w.Label6, w.Label3, w.Text1, w.Text2, w.Command1,
+                                       w.Command5, w.Command2, w.Command3, w.Command4};
+  for (const Control* c : controls) {
+    SCOPED_TRACE(c->Name());
+    EXPECT_GE(c->Left(), 0);
+    EXPECT_LE(c->Left() + c->Width(), w.ScaleWidth());
+    EXPECT_LE(c->Top() + c->Height(), w.ScaleHeight());
+  }
+  // The boxes and commands of the lower rows stand clear of each other and of the lines at their left.
+  const std::vector<Control*> lower{w.Label4, w.Label3, w.Text1, w.Text2, w.Command1, w.Command5};
+  for (size_t a = 0; a < lower.size(); ++a)
+    for (size_t b = a + 1; b < lower.size(); ++b) {
+      const Control &p = *lower[a], &q = *lower[b];
+      const bool apart = p.Left() + p.Width() <= q.Left() || q.Left() + q.Width() <= p.Left() ||
+                         p.Top() + p.Height() <= q.Top() || q.Top() + q.Height() <= p.Top();
+      EXPECT_TRUE(apart) << p.Name() << " and " << q.Name() << " overlap";
+    }
+  ASSERT_EQ(w.Label2->Width() % icon_width, 0);
+  const int shown = w.Label2->Width() / icon_width;
+  EXPECT_GE(shown, 1);
+  EXPECT_EQ(w.HScroll1->Width(), w.Label2->Width());
+  EXPECT_EQ(w.HScroll1->Max() + shown - 1, 19) << "the last column of members comes into view, and no further";
 }
 
 }  // namespace

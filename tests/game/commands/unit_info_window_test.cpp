@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "game/commands/button_states.h"
 #include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
+#include "game/commands/name_unit_window.h"
 #include "game/commands/orders_menu.h"
 #include "game/commands/unit_labels.h"
 #include "game/data/tables.h"
@@ -62,10 +66,11 @@ TEST_F(UnitInfo, TheInfoWindowFollowsTheUnitAndKeepsItsPlace) {
   EXPECT_EQ(info.Text(), UnitInfoText(tanks));
   EXPECT_EQ(Form1->Label9->Caption(), UnitInfoText(tanks));
   EXPECT_NE(UnitInfoText(tanks).find("Hull Front:"), std::string::npos) << "a tank's armour";
-  // The window opens at the map picture's corner; its marker lies there inside the picture.
+  // The window opens at the map picture's corner; its copy on the map stands under its text.
   MainMapWindow& map = *Form1;
   EXPECT_EQ(info.Top(), map.Top() + map.Picture1->Top() * TwipsPerPixelY());
-  EXPECT_EQ(Form1->Label9->Top(), info.Top() / TwipsPerPixelY());
+  EXPECT_EQ(map.Left() / TwipsPerPixelX() + map.Picture1->Left() + map.Label9->Left(), info.TextLeftOnScreen());
+  EXPECT_EQ(map.Top() / TwipsPerPixelY() + map.Picture1->Top() + map.Label9->Top(), info.TextTopOnScreen());
   // The text is printed: dark pixels on the white window, and every line fits.
   const Screenshot shot = GrabScreen(info);
   int dark = 0;
@@ -86,6 +91,56 @@ TEST_F(UnitInfo, TheInfoWindowFollowsTheUnitAndKeepsItsPlace) {
   Form1->ShowUnitInfoWindow(shown);
   EXPECT_EQ(Form7->Top(), 2400);
   EXPECT_EQ(Form7->Left(), 3000);
+}
+
+// With the info button on, the window follows the pointer over a unit and the copy of its text on the
+// map stands exactly under it, wherever the player has put the window over the map: each letter the
+// window prints has the copy's white letter under it. Moved where its text reaches below the map
+// picture, the copy is not shown at all.
+TEST_F(UnitInfo, TheCopyOnTheMapStandsUnderTheWindowsText) {
+  const int16_t tanks = static_cast<int16_t>(UnitNamed("Alvoran Lancer Tanks"));
+  const int16_t x = unit_table(tanks, mapx), y = unit_table(tanks, mapy);
+  recon_map(1, x, y) = 1;
+  Form1->Center_Hex(x, y);
+  Form1->RedrawBuffers();
+  int32_t px = 0, py = 0;
+  HexPicturePosition(x, y, px, py);
+  MouseUpOn(*Form1->Label5[15], vbLeftButton, 5, 5);
+  ASSERT_EQ(unit_info_shown, -1);
+  MainMapWindow& map = *Form1;
+  const int picture_left = map.Left() / TwipsPerPixelX() + map.Picture1->Left();
+  const int picture_top = map.Top() / TwipsPerPixelY() + map.Picture1->Top();
+  // First where it opens, at the picture's corner; then moved by the player into the picture.
+  for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{0, 0}, {150, 10}}) {
+    if (Form7.Loaded()) Form7->Move(Form7->Left() + dx * TwipsPerPixelX(), Form7->Top() + dy * TwipsPerPixelY(), Form7->Width(), Form7->Height());
+    MouseMoveOn(*map.Picture1, static_cast<float>(px + 30), static_cast<float>(py + 25));
+    ASSERT_TRUE(Form7.Loaded());
+    UnitInfoWindow& info = *Form7;
+    ASSERT_EQ(map.Label9->Caption(), info.Text());
+    DoEvents();
+    const Screenshot window = GrabScreen(info);
+    const Screenshot screen = GrabScreen(map);
+    const int inner_left = info.TextLeftOnScreen() - UnitInfoWindow::kTextMargin;
+    const int inner_top = info.TextTopOnScreen() - UnitInfoWindow::kTextMargin;
+    int letters = 0, covered = 0;
+    for (int wy = 0; wy < window.height; ++wy)
+      for (int wx = 0; wx < window.width; ++wx) {
+        if ((window.Pixel(wx, wy) & 0xFF) >= 0x40) continue;  // the core of a black letter
+        ++letters;
+        const int32_t under = screen.Pixel(inner_left + wx - map.Left() / TwipsPerPixelX(), inner_top + wy - map.Top() / TwipsPerPixelY());
+        const bool white = (under & 0xFF) > 0xC0 && ((under >> 8) & 0xFF) > 0xC0 && ((under >> 16) & 0xFF) > 0xC0;
+        covered += white ? 1 : 0;
+      }
+    ASSERT_GT(letters, 200) << "the window's text";
+    EXPECT_GT(covered, letters * 9 / 10) << "moved by " << dx << "," << dy << ": the copy's letters under the window's";
+    EXPECT_TRUE(map.Label9->Visible());
+    EXPECT_EQ(picture_left + map.Label9->Left(), info.TextLeftOnScreen());
+    EXPECT_EQ(picture_top + map.Label9->Top(), info.TextTopOnScreen());
+  }
+  const int low = (picture_top + map.Picture1->ScaleHeight() - 100) * TwipsPerPixelY();
+  Form7->Move(Form7->Left(), low, Form7->Width(), Form7->Height());
+  MouseMoveOn(*map.Picture1, static_cast<float>(px + 30), static_cast<float>(py + 25));
+  EXPECT_FALSE(map.Label9->Visible()) << "a copy cut at the picture's bottom edge";
 }
 
 TEST_F(UnitInfo, TheLabelsOfTheActiveAndTheHoveredUnit) {
@@ -168,6 +223,41 @@ TEST_F(UnitInfo, TheInfoAndNameButtons) {
   });
   MouseUpOn(*Form1->Label5[8], vbLeftButton, 5, 5);
   EXPECT_TRUE(named);
+}
+
+// The Name Unit window's captions over its boxes, "NAME" and "HQ UNIT NUMBER", are letters ten pixels
+// high that a person reads (they were five).
+TEST_F(UnitInfo, TheNameUnitCaptionsAreLargeEnoughToRead) {
+  cur_unit = static_cast<int16_t>(UnitNamed("Alvoran Lancer Tanks"));
+  Form1->ButtonStatus();
+  ASSERT_EQ(button_enabled(8), -1);
+  // The rows of the window's picture, above the name box and left of the headquarters box, that hold
+  // the captions' light grey letters.
+  std::vector<int> name_rows, hq_rows;
+  OnModalShown([&](Form& window) {
+    auto& naming = dynamic_cast<NameUnitWindow&>(window);
+    DoEvents();
+    const Screenshot shot = GrabScreen(naming);
+    auto rows_of_caption = [&shot](int left, int right, int top, int bottom) {
+      std::vector<int> rows;
+      for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+          if ((shot.Pixel(x, y) & 0xFF) > 180 && ((shot.Pixel(x, y) >> 8) & 0xFF) > 180 && ((shot.Pixel(x, y) >> 16) & 0xFF) > 180) {
+            rows.push_back(y);
+            break;
+          }
+      return rows;
+    };
+    name_rows = rows_of_caption(naming.Text1->Left(), naming.Text1->Left() + 60, 20, naming.Text1->Top());
+    hq_rows = rows_of_caption(naming.Text1->Left(), naming.Text2->Left(), naming.Text2->Top(),
+                              naming.Text2->Top() + naming.Text2->Height());
+    window.Unload();
+  });
+  MouseUpOn(*Form1->Label5[8], vbLeftButton, 5, 5);
+  ASSERT_FALSE(name_rows.empty());
+  ASSERT_FALSE(hq_rows.empty());
+  EXPECT_GE(name_rows.back() - name_rows.front() + 1, 9) << "\"NAME\"";
+  EXPECT_GE(hq_rows.back() - hq_rows.front() + 1, 9) << "\"HQ UNIT NUMBER\"";
 }
 
 }  // namespace

@@ -234,7 +234,7 @@ TEST_F(StartWindowTest, CommandsTurnBoldUnderThePointer) {
   EXPECT_TRUE(start.Label5->FontBold());
   EXPECT_TRUE(start.Label9->FontBold());
   EXPECT_FALSE(start.Label12->FontBold()) << "the help command is never highlighted";
-  MouseMoveOnForm(start, 700, 560);
+  MouseMoveOnForm(start, 700, 545);
   EXPECT_FALSE(start.Label5->FontBold());
   EXPECT_FALSE(start.Label9->FontBold());
 }
@@ -253,7 +253,7 @@ TEST_F(StartWindowTest, TheBackgroundPictureFillsTheWindow) {
     }
     StartWindow& start = Start();
     const Screenshot shot = GrabScreen(start);
-    const int32_t seen = shot.Pixel(700, 560);
+    const int32_t seen = shot.Pixel(700, 545);
     EXPECT_NEAR(RedOf(seen), RedOf(c.colour), 8);
     EXPECT_NEAR(GreenOf(seen), GreenOf(c.colour), 8);
     EXPECT_NEAR(BlueOf(seen), BlueOf(c.colour), 8);
@@ -273,7 +273,7 @@ TEST_F(StartWindowTest, ADamagedBackgroundPictureIsNamedAndLeavesTheWindowBlack)
   StartWindow& start = Start();
   ASSERT_FALSE(ShownBoxes().empty());
   EXPECT_EQ(ShownBoxes()[0].prompt, path + ": not a readable picture: it is cut short.");
-  EXPECT_EQ(GrabScreen(start).Pixel(700, 560), vbBlack);
+  EXPECT_EQ(GrabScreen(start).Pixel(700, 545), vbBlack);
 }
 
 TEST_F(StartWindowTest, CreditsCloseOnAnyKeyOrClick) {

@@ -89,19 +89,38 @@ TEST_F(CasualtiesTest, TheSideColumnsSumTheirNationsAndThePanelShowsOneNation) {
     EXPECT_EQ(w.Label1[18]->Caption(), "Totals");
     EXPECT_EQ((Lines{w.Label2[0]->Caption(), w.Label2[1]->Caption(), w.Label2[2]->Caption(), w.Label2[3]->Caption(),
                      w.Label2[19]->Caption()}),
-              (Lines{"North", " 10 ( 2 )", " 6 ( 1 )", " 0 ( 0 )", " 16 ( 3)"}))
+              (Lines{"North", " 10 ( 2 )", " 6 ( 1 )", " 0 ( 0 )", " 16 ( 3 )"}))
         << "Drusia's losses on the third side count in no column";
     EXPECT_EQ(w.Label3[5]->Caption(), " 5 ( 1 )");
-    EXPECT_EQ(w.Label3[19]->Caption(), " 5 ( 1)");
+    EXPECT_EQ(w.Label3[19]->Caption(), " 5 ( 1 )") << "the total reads as the rows above it";
     // No current unit: the first nation of the side to move.
     EXPECT_EQ(w.Label7->Caption(), "Belmark");
     EXPECT_EQ(w.Label8[4]->Caption(), "5");
-    EXPECT_EQ(w.Label8[18]->Caption(), " 5");
+    EXPECT_EQ(w.Label8[18]->Caption(), "5") << "plain, as the rows above it";
     for (int row = 0; row < w.List2->ListCount(); ++row)
       if (w.List2->List(row).rfind("Drusia", 0) == 0) SelectListItem(*w.List2, row);
     EXPECT_EQ(w.Label7->Caption(), "Drusia");
     EXPECT_EQ(w.Label8[0]->Caption(), "9") << "the panel shows a third side's nation";
-    EXPECT_EQ(w.Label8[18]->Caption(), " 9") << "factors only; the units are not counted";
+    EXPECT_EQ(w.Label8[18]->Caption(), "9") << "factors only; the units are not counted";
+  });
+}
+
+// The heading: the two side names and the nation's name start at one height clear of the window's
+// top, a side's name of two lines among them, and "Factors  (Units)" stands under the tallest, above
+// the first row.
+TEST_F(CasualtiesTest, TheHeadingsStandInOneRowUnderTheTopEdge) {
+  SideRecord.name(2) = "Southern / Mountain Army";
+  Open([](CasualtiesWindow& w) {
+    EXPECT_EQ(w.Label3[0]->Caption(), "Southern / Mountain Army");
+    EXPECT_GT(w.Label3[0]->MeasureText(w.Label3[0]->Caption(), w.Label3[0]->Width()).height,
+              w.Label3[0]->MeasureText("X").height)
+        << "the fixture's side name takes two lines";
+    for (Label* heading : {w.Label2[0], w.Label3[0], w.Label7}) {
+      EXPECT_GE(heading->Top(), 4) << heading->Name() << " stands clear of the top edge";
+      EXPECT_EQ(heading->Top(), w.Label2[0]->Top()) << heading->Name();
+    }
+    EXPECT_GE(w.Label5->Top(), w.Label3[0]->Top() + w.Label3[0]->MeasureText(w.Label3[0]->Caption(), w.Label3[0]->Width()).height);
+    EXPECT_LE(w.Label5->Top() + w.Label5->Height(), w.Label2[1]->Top());
   });
 }
 

@@ -2,17 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/options_file.h"
 #include "game/data/tables.h"
 #include "platform/forms/constants.h"
+#include "platform/draw/surface.h"
+#include "platform/forms/line_control.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
+#include "tests/support/demo_files.h"
 #include "tests/support/game_world.h"
 #include "tests/support/temp_game_folder.h"
 
@@ -185,6 +192,76 @@ TEST_F(GameOptionsWindowTest, TheHighlightFollowsTheClickAndTheChoicesStayInLine
   }
   EXPECT_EQ(w.Label11[1]->Left(), w.Label11[0]->Left() + w.Label11[0]->Width() + 1);
   EXPECT_EQ(w.Label14->Left(), w.Label13->Left() + w.Label13->Width() + 1);
+}
+
+// The visible controls of the window, lines aside, that stand over one another, as "Label1(0)/Label1(1)".
+std::vector<std::string> OverlappingControls(const Form& window) {
+  std::vector<const Control*> shown;
+  for (const Control* control : window.Controls())
+    if (control->Visible() && dynamic_cast<const LineControl*>(control) == nullptr) shown.push_back(control);
+  auto name = [](const Control& c) { return c.Name() + (c.Index() >= 0 ? "(" + std::to_string(c.Index()) + ")" : ""); };
+  std::vector<std::string> found;
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const Control &a = *shown[i], &b = *shown[j];
+      if (a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() && a.Top() < b.Top() + b.Height() &&
+          b.Top() < a.Top() + a.Height())
+        found.push_back(name(a) + "/" + name(b));
+    }
+  return found;
+}
+
+// Every title, choice and box stands clear of the others, whichever choices are chosen (bold text is
+// wider), the naval speed box shown: a title ran under its first choice, a box over the label before it.
+TEST_F(GameOptionsWindowTest, NoControlStandsOverAnother) {
+  GameOptionsWindow& w = Open();
+  EXPECT_EQ(OverlappingControls(w), std::vector<std::string>{});
+  ClickControl(*w.Label22[2]);
+  ASSERT_TRUE(w.Text2->Visible());
+  const std::vector<Label*> choices = {w.Label1[2],  w.Label11[1], w.Label5[1],  w.Label8[3],  w.Label14,   w.Label7[2],
+                                       w.Label16[1], w.Label31[2], w.Label32[2], w.Label18[1], w.Label34[2], w.Label35[2],
+                                       w.Label19[2], w.Label21[2], w.Label24[2], w.Label25[2], w.Label33[1], w.Label9[2],
+                                       w.Label10[3], w.Label28[2], w.Label29[2]};
+  for (Label* choice : choices) ClickControl(*choice);
+  EXPECT_EQ(OverlappingControls(w), std::vector<std::string>{});
+  // The titles keep their places where nothing stands in their way.
+  EXPECT_EQ(w.Label1[0]->Left(), 40);
+  EXPECT_EQ(w.Label23[1]->Left(), 120);
+}
+
+// Relative luminance of a colour (0x00BBGGRR), as the contrast of text and background is measured.
+double Luminance(int32_t colour) {
+  auto channel = [colour](int shift) {
+    const double c = ((colour >> shift) & 0xFF) / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(0) + 0.7152 * channel(8) + 0.0722 * channel(16);
+}
+double Contrast(int32_t a, int32_t b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The titles of the unnamed rules, olive on the window's dark green picture, read at 3:1 wherever they
+// stand on it, over its grid lines too.
+TEST_F(GameOptionsWindowTest, TheUnusedTitlesReadOnThePicture) {
+  CopyDemoFiles(folder_.Path(), {"graphics/720x520.gif"});
+  Surface picture;
+  ASSERT_TRUE(picture.Load(folder_.Path() + "/graphics/720x520.gif"));
+  GameOptionsWindow& w = Open();
+  int titles = 0;
+  for (const Control* control : w.Controls()) {
+    const auto* title = dynamic_cast<const Label*>(control);
+    if (title == nullptr || !title->Visible() || !title->Enabled() || (title->Caption() != "Unused" && title->Caption() != "unused"))
+      continue;
+    ++titles;
+    double least = 21;
+    for (int y = title->Top(); y < title->Top() + title->Height(); ++y)
+      for (int x = title->Left(); x < title->Left() + title->Width(); ++x)
+        least = std::min(least, Contrast(title->ForeColor(), picture.GetPixel(x, y)));
+    EXPECT_GE(least, 3.0) << title->Name() << "(" << title->Index() << ")";
+  }
+  EXPECT_GT(titles, 10);
 }
 
 TEST_F(GameOptionsWindowTest, TheOptionalNavalRulesShowTheSpeedMultiplier) {

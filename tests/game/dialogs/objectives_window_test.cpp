@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -310,6 +311,29 @@ TEST_F(ObjectiveReportOnTheMap, F4OpensTheReportAndADetailLineShowsItsHex) {
   EXPECT_EQ(dialog_kind, kObjectiveReportMode);
   Unload(Form17);
   EXPECT_EQ(dialog_kind, 0);
+}
+
+// The Detail lines pad their numbers with blanks into columns; as shown, the columns line up: the kind
+// of every objective ("P:", "S:" ...) stands at one place, whatever the digits before it.
+TEST_F(ObjectiveReportOnTheMap, TheDetailColumnsLineUp) {
+  SendKey(*Form1, vbKeyF1 + 3);
+  ObjectivesWindow& w = *Form17;
+  ClickControl(*w.Label9[0]);
+  std::set<std::string> prefixes;
+  std::set<int> widths;
+  for (int row = 0; row < w.List2->ListCount(); ++row) {
+    SelectListItem(*w.List2, row);
+    for (const std::string& line : ListLines(*w.List1)) {
+      const std::string prefix = line.substr(0, line.find(':') + 1);
+      prefixes.insert(prefix);
+      widths.insert(w.List1->MeasureText(prefix).width);
+    }
+  }
+  std::set<size_t> digits;
+  for (const std::string& prefix : prefixes)
+    digits.insert(static_cast<size_t>(std::count_if(prefix.begin(), prefix.end(), [](char c) { return c >= '0' && c <= '9'; })));
+  ASSERT_GT(digits.size(), 1u) << "the demo's objectives give numbers of one and of two digits";
+  EXPECT_EQ(widths.size(), 1u) << "the kinds stand at " << widths.size() << " places";
 }
 
 // A nation picked in the report's list shows its own flag on the screen at once, beside its name.

@@ -305,6 +305,38 @@ TEST_F(ReviewOnTheMap, RviewListsTheSideAndAClickShowsAndJumpsToAUnit) {
   EXPECT_FALSE(review.Loaded());
 }
 
+// Opened by its button, the window fits an 800 x 600 screen (it was 780 x 660, "Sort by Class" below the
+// screen's edge there): every control stands inside it and clear of the others, and both sorts work.
+TEST_F(ReviewOnTheMap, TheWindowFitsAnEightHundredBySixHundredScreen) {
+  current_side = 1;
+  PressReviewButton();
+  ASSERT_TRUE(review.Loaded());
+  ReviewWindow& w = *review;
+  EXPECT_LE(w.Width() / TwipsPerPixelX(), 800);
+  EXPECT_LE(w.Height() / TwipsPerPixelY(), 600 - 30) << "room for a title bar on the screen";
+  std::vector<const Control*> shown;
+  for (const Control* control : w.Controls())
+    if (control->Visible()) shown.push_back(control);
+  for (const Control* control : shown) {
+    EXPECT_LE(control->Left() + control->Width(), w.ScaleWidth()) << control->Name() << "(" << control->Index() << ")";
+    EXPECT_LE(control->Top() + control->Height(), w.ScaleHeight()) << control->Name() << "(" << control->Index() << ")";
+  }
+  for (const Control* sort : {static_cast<const Control*>(w.Label1[21]), static_cast<const Control*>(w.Label1[22])})
+    for (const Control* other : shown) {
+      if (other == sort) continue;
+      const bool apart = sort->Left() + sort->Width() <= other->Left() || other->Left() + other->Width() <= sort->Left() ||
+                         sort->Top() + sort->Height() <= other->Top() || other->Top() + other->Height() <= sort->Top();
+      EXPECT_TRUE(apart) << sort->Name() << "(" << sort->Index() << ") over " << other->Name() << "(" << other->Index() << ")";
+    }
+  ClickControl(*w.Label1[22]);
+  // Listed position p is element p - 1.
+  for (size_t k = 1; k < static_cast<size_t>(w.row_count); ++k)
+    EXPECT_LE(unit_table(w.unit_rows[k - 1], UnitField::clss), unit_table(w.unit_rows[k], UnitField::clss)) << "sorted by class";
+  ClickControl(*w.Label1[21]);
+  for (size_t k = 1; k < static_cast<size_t>(w.row_count); ++k)
+    EXPECT_LE(ReadUnitName(w.unit_rows[k - 1]), ReadUnitName(w.unit_rows[k])) << "sorted by name";
+}
+
 // A picked leader's command chain is marked on the map that the pick centred on him.
 TEST_F(ReviewOnTheMap, PickingALeaderMarksTheHexesOfHisChain) {
   current_side = 1;

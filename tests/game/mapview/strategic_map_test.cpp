@@ -248,6 +248,48 @@ TEST_F(StrategicMapPicture, DefaultMarksShowSeenUnitsAndOtherSidesAtCoarsePoints
   }
 }
 
+// On a picture of several pixels a hex (here 4: 244 x 164), the marks that stood at the column and row
+// taken as pixels stand at their hex's corner on it: the coarse points of other sides' units, a nation's
+// home objectives, the display options' unit marks and the placement hexes.
+TEST_F(StrategicMapPicture, OnALargerPictureTheMarksByHexNumberStandAtTheirHexes) {
+  constexpr int kScale = 4;
+  Surface large(61 * kScale, 41 * kScale);
+  large.Clear(kGround);
+  ASSERT_TRUE(large.SaveBmp(folder_ / "scenario/strat.bmp"));
+  ForgetStrategicPicture();
+  Form1->LoadStrategicMap();
+  ASSERT_EQ(ZoomColumnPixels(), kScale);
+  ASSERT_EQ(ZoomRowPixels(), kScale);
+  AddUnit(27, 34, 2);  // coarse point (20, 30)
+  See(27, 34);
+  AddUnit(47, 14, 2);  // coarse point (40, 10), through hindering terrain
+  See(47, 14, 2);
+  Redraw(0);
+  EXPECT_TRUE(MarkedAt(20 * kScale, 30 * kScale, 2));
+  EXPECT_EQ(Pixel(40 * kScale + 3, 10 * kScale + 3), kBlack);
+  EXPECT_TRUE(PlainAt(20, 30)) << "nothing at the hex numbers taken as pixels";
+  EXPECT_NE(Pixel(40 + 3, 10 + 3), kBlack);
+
+  Redraw(402);  // the ground units, each at its hex
+  EXPECT_TRUE(MarkedAt(27 * kScale, 34 * kScale, 2));
+
+  objective_count = 1;
+  objectives.Redim(1, 5);
+  objectives(1, ObjectiveField::x) = 30;
+  objectives(1, ObjectiveField::y) = 20;
+  objectives(1, ObjectiveField::home_nation) = 2;
+  control_map(30, 20, 1) = 2;
+  control_map(30, 20, 0) = 2;
+  Form1->ZoomFlags(2);
+  EXPECT_EQ(Pixel(30 * kScale + 5, 20 * kScale + 5), Flag(2));
+  EXPECT_EQ(Pixel(30 + 5, 20 + 5), kGround);
+
+  maze(23, 17) = 1;
+  new_unit_pending = -1;
+  Redraw(0);
+  EXPECT_TRUE(MarkedAt(20 * kScale, 10 * kScale, 1));
+}
+
 // While a bought unit waits to be placed, the placement hexes show whatever the filter, unless free
 // purchase is on.
 TEST_F(StrategicMapPicture, PlacementHexesComeBeforeTheFilter) {

@@ -272,17 +272,21 @@ TEST_F(StrategicView, TheMenusChangeTheFlagsAndMarks) {
   PickMenu(*view.DisplayUnits);
   EXPECT_EQ(display_filter, 0);
 
-  const int32_t before = Form1->Picture2->Image().GetPixel(3, 4);
+  // Hex (3, 4) is the block of 20 x 20 pixels at (60, 80) of the picture.
+  auto pixel = [](int x, int y) { return Form1->Picture2->Image().GetPixel(x, y); };
+  const int32_t before = pixel(3 * Ax() + 10, 4 * Ay() + 10);
   weather_map(3, 4) = 13;  // muddy ground, snow
   weather_map(5, 4) = 9;   // muddy ground, overcast
   Weather_Rules = 2;
   PickMenu(*view.dWeather);
-  EXPECT_EQ(Form1->Picture2->Image().GetPixel(3, 4), before);
+  EXPECT_EQ(pixel(3 * Ax() + 10, 4 * Ay() + 10), before);
   EXPECT_EQ(view.BackColor(), vbBlack);
   Weather_Rules = 1;
   PickMenu(*view.dWeather);
-  EXPECT_EQ(Form1->Picture2->Image().GetPixel(3, 4), RGB(0, 0, 255));
-  EXPECT_NE(Form1->Picture2->Image().GetPixel(5, 4), RGB(0, 0, 255));
+  for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{0, 0}, {10, 10}, {19, 19}})
+    EXPECT_EQ(pixel(3 * Ax() + dx, 4 * Ay() + dy), RGB(0, 0, 255)) << "the hex's whole block";
+  EXPECT_NE(pixel(3, 4), RGB(0, 0, 255)) << "not the pixel at the hex's numbers";
+  EXPECT_NE(pixel(5 * Ax() + 10, 4 * Ay() + 10), RGB(0, 0, 255));
   EXPECT_EQ(view.BackColor(), vbWhite);
 
   SendKey(view, kKeyZ);
@@ -351,10 +355,17 @@ TEST_F(StrategicView, ACountryPickedAfterThePurchaseWindowIsTheOneNamedOnItsRow)
 
 // The unit mark of a display option at the pixel (column, row) of a unit's hex: the tiny flag of the last
 // unit of `marked` whose mark covers the pixel (marks are drawn in unit order).
+// The corner of unit u's hex on the strategic picture, where the display options mark it.
+std::pair<int, int> MarkCorner(int u) {
+  int32_t x = 0, y = 0;
+  ZoomHexCorner(unit_table(u, mapx), unit_table(u, mapy), x, y);
+  return {x, y};
+}
+
 int32_t ExpectedMarkPixel(int px, int py, const std::vector<int>& marked, int32_t plain) {
   int32_t colour = plain;
   for (int u : marked) {
-    const int dx = px - unit_table(u, mapx), dy = py - unit_table(u, mapy);
+    const int dx = px - MarkCorner(u).first, dy = py - MarkCorner(u).second;
     if (dx >= 0 && dx < 9 && dy >= 0 && dy < 9) colour = flag_strip03_dc.GetPixel(9 * unit_table(u, nation) + dx, dy);
   }
   return colour;
@@ -472,24 +483,28 @@ TEST_F(DisplayOptions, ViewAllMarksEveryUnitAndResetGivesTheDefaultBack) {
   ASSERT_FALSE(on_map.empty());
   const Surface& picture = Form1->Picture2->Image();
   for (int u : on_map) {
-    const int px = unit_table(u, mapx) + 4, py = unit_table(u, mapy) + 4;
+    const int px = MarkCorner(u).first + 4, py = MarkCorner(u).second + 4;
     if (px >= picture.Width() || py >= picture.Height()) continue;  // the mark is cut at the edge
     EXPECT_EQ(picture.GetPixel(px, py), ExpectedMarkPixel(px, py, on_map, picture.GetPixel(px, py))) << u;
   }
   // The open view shows the marks at once.
   const StrategicViewWindow& view = *Form18;
   int u = 0;
-  for (int k : on_map)
-    if (u == 0 && unit_table(k, mapx) + 4 < picture.Width() && unit_table(k, mapy) + 4 < picture.Height()) u = k;
-  ASSERT_GT(u, 0);
-  const int vx = unit_table(u, mapx) + 4 - view.HScroll1->Value(), vy = unit_table(u, mapy) + 4 - view.VScroll1->Value();
-  EXPECT_EQ(Form18->Image().GetPixel(vx, vy), picture.GetPixel(unit_table(u, mapx) + 4, unit_table(u, mapy) + 4));
+  for (int k : on_map) {
+    const auto [kx, ky] = MarkCorner(k);
+    const int vx = kx + 4 - ZoomColumnPixels() * view.HScroll1->Value(), vy = ky + 4 - ZoomRowPixels() * view.VScroll1->Value();
+    if (u == 0 && vx >= 0 && vy >= 0 && vx < view.ScaleWidth() && vy < view.ScaleHeight()) u = k;
+  }
+  ASSERT_GT(u, 0) << "a mark in the view";
+  const auto [ux, uy] = MarkCorner(u);
+  const int vx = ux + 4 - ZoomColumnPixels() * view.HScroll1->Value(), vy = uy + 4 - ZoomRowPixels() * view.VScroll1->Value();
+  EXPECT_EQ(Form18->Image().GetPixel(vx, vy), picture.GetPixel(ux + 4, uy + 4));
   EXPECT_TRUE(std::equal(recon_map.data(), recon_map.data() + recon_map.size(), sight.data()));
   for (int k : on_map) EXPECT_EQ(unit_table(k, spotted), 0);
 
   auto marks = [&] {
     std::vector<int32_t> pixels;
-    for (int k : on_map) pixels.push_back(picture.GetPixel(unit_table(k, mapx) + 4, unit_table(k, mapy) + 4));
+    for (int k : on_map) pixels.push_back(picture.GetPixel(MarkCorner(k).first + 4, MarkCorner(k).second + 4));
     return pixels;
   };
   const std::vector<int32_t> all_marked = marks();
@@ -504,6 +519,36 @@ TEST_F(DisplayOptions, ViewAllMarksEveryUnitAndResetGivesTheDefaultBack) {
 }
 
 // The demo folder's world, "The Two Continents", with its strategic view.
+// The demo battle with the strategic picture it comes with.
+class DemoStrategicPicture : public DemoMapWindow {
+ protected:
+  void TearDown() override {
+    Form18.Unload();
+    strategic_view_open = 0;
+    strategic_view_width = strategic_view_height = 0;
+    DemoMapWindow::TearDown();
+  }
+};
+
+// Opened by its key, the view is filled by the demo's picture, whose hexes are blocks large enough to
+// read and to point at: at a pixel a hex it stood in a corner of a black window.
+TEST_F(DemoStrategicPicture, ThePictureFillsTheView) {
+  SendKey(*Form1, kKeyZ);
+  ASSERT_TRUE(Form18.Loaded());
+  StrategicViewWindow& view = *Form18;
+  EXPECT_GE(ZoomColumnPixels(), 10);
+  EXPECT_GE(ZoomRowPixels(), 10);
+  DoEvents();
+  const Screenshot shot = GrabScreen(view);
+  const int menu = shot.height - view.ScaleHeight();
+  const int right = view.VScroll1->Visible() ? view.VScroll1->Left() : view.ScaleWidth();
+  const int bottom = view.HScroll1->Visible() ? view.HScroll1->Top() : view.ScaleHeight();
+  int black = 0, pixels = 0;
+  for (int y = 0; y < bottom; ++y)
+    for (int x = 0; x < right; ++x, ++pixels) black += (shot.Pixel(x, y + menu) & 0xFFFFFF) == 0 ? 1 : 0;
+  EXPECT_LT(black, pixels / 4) << black << " of " << pixels << " pixels black";
+}
+
 class WorldView : public DemoWorldGame {
  protected:
   void TearDown() override {
@@ -513,6 +558,20 @@ class WorldView : public DemoWorldGame {
     DemoWorldGame::TearDown();
   }
 };
+
+// On every screen size: in a world of several sectors the view opens 612 x 660 pixels where the screen
+// has room for it, and no larger than the screen leaves room for with its frame and title on a smaller
+// one (660 ran past an 800 x 600 screen).
+class WorldViewWindowsOnScreen : public WorldView {};
+
+TEST_F(WorldViewWindowsOnScreen, TheViewOpensNoLargerThanTheScreen) {
+  OpenWorldFromTheList();
+  ASSERT_GT(world_sectors, 1);
+  SendKey(*Form1, 'Z');
+  ASSERT_TRUE(Form18.Loaded());
+  EXPECT_EQ(Form18->Width() / TwipsPerPixelX(), std::min(612, ScreenWidth() - 40));
+  EXPECT_EQ(Form18->Height() / TwipsPerPixelY(), std::min(660, ScreenHeight() - 40));
+}
 
 // A right click in the world game's strategic view moves the world window round the place clicked; the
 // main view stays within its scroll range, the map shows its land and sea, and the view's frame lies on

@@ -262,8 +262,47 @@ TEST_F(PurchaseWindowTest, OpensOnPWithFlagNationsClassesAndIcons) {
 }
 
 // The pictures as the screen shows them: every unit cell of the page after the class changes (Infantry,
-// Tank, Infantry again), and the ground transports offered to foot soldiers, with the sheet's first
-// cell where the list has no more transports.
+// Tank, Infantry again), and the ground transports offered to foot soldiers, with empty cells where the
+// list has no more transports.
+// Opened by its key, the window fits an 800 x 600 screen with room for its frame and title (at 800 x 580
+// it did not), every control inside it and the buying controls right of the transport's statistics.
+TEST_F(PurchaseWindowTest, TheWindowFitsAnEightHundredBySixHundredScreen) {
+  OpenCampaign();
+  Purchase([&](PurchaseWindow& w) {
+    EXPECT_LE(w.Width() / TwipsPerPixelX(), 800 - 8);
+    EXPECT_LE(w.Height() / TwipsPerPixelY(), 600 - 30);
+    for (const Control* control : w.Controls()) {
+      if (!control->Visible()) continue;
+      EXPECT_LE(control->Left() + control->Width(), w.ScaleWidth()) << control->Name() << "(" << control->Index() << ")";
+      EXPECT_LE(control->Top() + control->Height(), w.ScaleHeight()) << control->Name() << "(" << control->Index() << ")";
+    }
+    for (int i = 0; i < 18; ++i) EXPECT_LE(w.Label20[i]->Left() + w.Label20[i]->Width(), w.Label28[0]->Left()) << i;
+  });
+}
+
+// The lists take the colours file's colours; a game folder without the file leaves both colours 0, and
+// the lists keep their own then: black rows on black could not be read.
+TEST_F(PurchaseWindowTest, TheListsReadWithOrWithoutAColoursFile) {
+  OpenCampaign();
+  ASSERT_NE(listbox_back_color, listbox_fore_color) << "the demo folder's colours";
+  const int32_t back = listbox_back_color, fore = listbox_fore_color;
+  Purchase([&](PurchaseWindow& w) {
+    for (ListBox* list : {w.List1, w.List2}) {
+      EXPECT_EQ(list->BackColor(), back) << list->Name();
+      EXPECT_EQ(list->ForeColor(), fore) << list->Name();
+    }
+  });
+  listbox_back_color = listbox_fore_color = 0;
+  Purchase([&](PurchaseWindow& w) {
+    for (ListBox* list : {w.List1, w.List2}) {
+      ASSERT_GT(list->ListCount(), 0);
+      EXPECT_NE(list->ForeColor(), list->BackColor()) << list->Name();
+    }
+  });
+  listbox_back_color = back;
+  listbox_fore_color = fore;
+}
+
 TEST_F(PurchaseWindowTest, EveryCellShowsItsPictureAfterAClassChangeAndOnTheTransportPage) {
   OpenCampaign();
   Points() = 5000;
@@ -281,8 +320,19 @@ TEST_F(PurchaseWindowTest, EveryCellShowsItsPictureAfterAClassChangeAndOnTheTran
     const Screenshot shot = Shot(w);
     const int transports = w.transport_names.Upper();
     ASSERT_GE(transports, 1);
-    for (int k = 0; k < 4; ++k)
-      EXPECT_TRUE(ShowsIcon(shot, *w.Label19[k], k < transports ? w.transport_rows(23, k + 1) : 0)) << "transport cell " << k;
+    ASSERT_LT(transports, 4) << "the demo list leaves a transport cell past its end";
+    for (int k = 0; k < 4; ++k) {
+      if (k < transports) {
+        EXPECT_TRUE(ShowsIcon(shot, *w.Label19[k], w.transport_rows(23, k + 1))) << "transport cell " << k;
+        continue;
+      }
+      // Past the list the cell is empty: no picture of a transport that cannot be chosen.
+      int lit = 0;
+      for (int dy = 0; dy < icon_height; ++dy)
+        for (int dx = 0; dx < icon_width; ++dx) lit += (shot.Pixel(w.Label19[k]->Left() + dx, w.Label19[k]->Top() + dy) & 0xFFFFFF) != 0;
+      EXPECT_EQ(lit, 0) << "transport cell " << k;
+      EXPECT_FALSE(w.Label15[k]->Visible()) << "transport cell " << k;
+    }
   });
 }
 
@@ -405,6 +455,39 @@ TEST_F(PurchaseWindowTest, PagesOfUnitsAndTransports) {
     EXPECT_TRUE(w.Label15[1]->Visible());
     EXPECT_FALSE(w.Label15[2]->Visible()) << "the page at 4 holds transports 4 and 5";
     EXPECT_FALSE(w.Label15[3]->Visible());
+  });
+}
+
+// A transport's whole name stands in the well of its cell under its picture, on two rows where it needs
+// them ("Alvoran Troop Train" ran across the well's bottom edge), on the cells of both rows.
+TEST_F(PurchaseWindowTest, TransportNamesStandInTheirCells) {
+  constexpr int kTroopTrain = 38;
+  WriteEstravaList(ListText({{"Infantry", {kFieldEngineers}}, {"Transport", {kTroopTrain, kFieldTruck, kTroopTrain, kTroopTrain}}},
+                            "Estrava"));
+  OpenCampaign();
+  Purchase([&](PurchaseWindow& w) {
+    Surface background;
+    ASSERT_TRUE(background.Load(folder_.Path() + "/graphics/purchase.gif"));
+    PickClass(w, 0);
+    PickUnit(w, kFieldEngineers);
+    ASSERT_EQ(w.transport_page_shown, 1);
+    bool two_rows = false;
+    for (int k = 0; k < 4; ++k) {
+      const Label& name = *w.Label15[k];
+      ASSERT_TRUE(name.Visible()) << k;
+      SCOPED_TRACE(name.Caption());
+      // The well: the darker patch of the picture the cell's icon stands in.
+      const int x = w.Label19[k]->Left() + icon_width + 5;
+      const int32_t well = background.GetPixel(x, w.Label19[k]->Top());
+      int bottom = w.Label19[k]->Top();
+      while (background.GetPixel(x, bottom) == well) ++bottom;
+      const TextExtent text = name.MeasureText(name.Caption(), name.TextRoom().width);
+      two_rows = two_rows || text.height > name.MeasureText("X").height;
+      EXPECT_LE(text.height, name.TextRoom().height);
+      EXPECT_LE(w.Label19[k]->Top() + icon_height, name.Top()) << "under its picture";
+      EXPECT_LE(name.Top() + text.height, bottom) << "inside its well";
+    }
+    EXPECT_TRUE(two_rows) << "the train's name takes two rows";
   });
 }
 

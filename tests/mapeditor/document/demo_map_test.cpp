@@ -57,10 +57,25 @@ TEST_F(DemoMapTest, TheDemoMapOpensWhole) {
   // Saved again, the set is the generator's byte for byte.
   map_path = folder_ / "scenario/copy.map";
   ASSERT_TRUE(Form1->SaveMap());
-  for (const char* extension : {".map", ".lev", ".ctl", ".bmp"})
+  for (const char* extension : {".map", ".lev", ".ctl"})
     EXPECT_EQ(folder_.Read(std::string("scenario/copy") + extension),
               folder_.Read(std::string("scenario/velmarch") + extension))
         << extension;
+  // The editor's strategic picture gives each hex a pixel; the generator's gives it a block of pixels
+  // (even columns half a block lower), and each hex's pixel is the colour of its block's middle.
+  Surface copy, drawn;
+  ASSERT_TRUE(copy.Load(folder_ / "scenario/copy.bmp"));
+  ASSERT_TRUE(drawn.Load(folder_ / "scenario/velmarch.bmp"));
+  ASSERT_EQ(copy.Width(), ed_map_max_x);
+  ASSERT_EQ(copy.Height(), ed_map_max_y);
+  const int scale = drawn.Width() / ed_map_max_x;
+  ASSERT_GT(scale, 1);
+  ASSERT_EQ(drawn.Height(), ed_map_max_y * scale);
+  for (int x = 0; x < ed_map_max_x; ++x)
+    for (int y = 0; y < ed_map_max_y; ++y) {
+      const int middle_y = y * scale + (x % 2 == 0 ? scale / 2 : 0) + (scale - 1) / 2;
+      ASSERT_EQ(copy.GetPixel(x, y), drawn.GetPixel(x * scale + (scale - 1) / 2, middle_y)) << x << "," << y;
+    }
 }
 
 // The screen shows each hex's own tile at its place, and the flag of its controller on objectives.
