@@ -96,24 +96,24 @@ TEST_F(WorldScrolling, EachWindowAScrollLoadsIsDrawnWhole) {
   EXPECT_EQ(window.VScroll1->Value(), view_top);
   ASSERT_EQ(loaded_sector_col, 0);
 
-  // The bar spans less than two of the demo's sectors: the window moves one sector at a time.
+  // The bar spans more than two of the demo's sectors: the window moves two sectors at a time.
   LeaveTheBarAtItsEnd();
   ClickScrollBar(bar, ScrollBarPart::kArrowAfter);
-  EXPECT_EQ(loaded_sector_col, 1) << "a sector east";
-  EXPECT_EQ(window.Label10->Caption(), "01 00");
+  EXPECT_EQ(loaded_sector_col, 2) << "two sectors east";
+  EXPECT_EQ(window.Label10->Caption(), "02 00");
   EXPECT_EQ(view_left, bar.Value());
   EXPECT_TRUE(ShowsTheLoadedWindow());
 
   // Within the window a step shifts the picture, and it still shows the window.
   ClickScrollBar(bar, ScrollBarPart::kArrowBefore);
-  EXPECT_EQ(loaded_sector_col, 1);
+  EXPECT_EQ(loaded_sector_col, 2);
   EXPECT_TRUE(ShowsTheLoadedWindow());
   while (bar.Value() > bar.Min() + 1) ClickScrollBar(bar, ScrollBarPart::kArrowBefore);
-  EXPECT_EQ(loaded_sector_col, 1);
+  EXPECT_EQ(loaded_sector_col, 2);
   std::pair<int16_t, int16_t> hex_before;
   const std::string read_out_before = ReadOutAtMiddle(hex_before);
 
-  // The left arrow to the bar's start: the window a sector west, the world's first.
+  // The left arrow to the bar's start: the window two sectors west, the world's first.
   ClickScrollBar(bar, ScrollBarPart::kArrowBefore);
   EXPECT_EQ(loaded_sector_col, 0);
   EXPECT_EQ(window.Label10->Caption(), "00 00");
@@ -129,14 +129,14 @@ TEST_F(WorldScrolling, EachWindowAScrollLoadsIsDrawnWhole) {
 }
 
 // The arrow keys do what the bar's arrows do: pressed on, the right arrow goes east round the world and
-// the left arrow west, past the seam, a sector at a time, each window drawn whole; north-south the world
+// the left arrow west, past the seam, two sectors at a time, each window drawn whole; north-south the world
 // has one band of windows, so the up and down arrows stop at its edges and only move the view.
 TEST_F(WorldScrolling, TheArrowKeysScrollRoundTheWorldToo) {
   MainMapWindow& window = *Form1;
   ScrollBar& across = *window.HScroll1;
   ScrollBar& down = *window.VScroll1;
-  const std::vector<std::pair<int, int>> presses{{vbKeyRight, 1}, {vbKeyRight, 2}, {vbKeyRight, 3},
-                                                 {vbKeyRight, 0}, {vbKeyLeft, 3},  {vbKeyLeft, 2}};
+  const std::vector<std::pair<int, int>> presses{
+      {vbKeyRight, 2}, {vbKeyRight, 0}, {vbKeyRight, 2}, {vbKeyLeft, 0}, {vbKeyLeft, 2}, {vbKeyLeft, 0}};
   for (const auto& [key, next] : presses) {
     SCOPED_TRACE(std::string(key == vbKeyRight ? "right" : "left") + " to " + std::to_string(next));
     PressUntilTheWindowChanges(key);
@@ -147,7 +147,7 @@ TEST_F(WorldScrolling, TheArrowKeysScrollRoundTheWorldToo) {
   }
   LeaveTheBarAtItsEnd();
   SendKey(window, vbKeyRight);
-  EXPECT_EQ(loaded_sector_col, 3) << "from the end the bar was left at";
+  EXPECT_EQ(loaded_sector_col, 2) << "from the end the bar was left at";
   EXPECT_TRUE(ShowsTheLoadedWindow());
 
   const int16_t column = loaded_sector_col;
