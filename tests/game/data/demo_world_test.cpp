@@ -149,10 +149,10 @@ TEST_F(DemoWorld, LeadersJoinTheirInfantryOutsideTheWindow) {
   OpenWorldFromTheList();
   ASSERT_TRUE(Form1.Loaded());
   Form6.Unload();
-  sector_col = 1;  // world columns 22 to 84: Belmark's grenadiers at (18, 38) lie outside it
+  sector_col = 1;  // world columns 22 to 84: Belmark's grenadiers at (20, 32) lie outside it
   LoadWorldSector();
   const int grenadiers = UnitNamed("Belmarch Grenadiers");
-  ASSERT_EQ(UnitAt(18, 38, -2), grenadiers);
+  ASSERT_EQ(UnitAt(20, 32, -2), grenadiers);
   const int units = unit_count;
   turn = 1;
   current_side = 2;
@@ -165,8 +165,8 @@ TEST_F(DemoWorld, LeadersJoinTheirInfantryOutsideTheWindow) {
     if (unit_table(u, UnitField::nation) == 2) {
       ++belmark;
       EXPECT_EQ(unit_table(u, UnitField::status), -2);
-      EXPECT_EQ(unit_table(u, UnitField::mapx), 18);
-      EXPECT_EQ(unit_table(u, UnitField::mapy), 38);
+      EXPECT_EQ(unit_table(u, UnitField::mapx), 20);
+      EXPECT_EQ(unit_table(u, UnitField::mapy), 32);
     }
     if (unit_table(u, UnitField::nation) == 4) {
       ++drusia;
@@ -183,7 +183,7 @@ TEST_F(DemoWorld, LeadersJoinTheirInfantryOutsideTheWindow) {
   int with_them = 0;
   for (int u = units + 1; u <= unit_count; ++u)
     with_them += unit_table(u, UnitField::nation) == 2 && unit_table(u, UnitField::status) == 0 &&
-                 unit_table(u, UnitField::mapx) == 18 && unit_table(u, UnitField::mapy) == 38;
+                 unit_table(u, UnitField::mapx) == 20 && unit_table(u, UnitField::mapy) == 32;
   EXPECT_EQ(with_them, 1);
 }
 
