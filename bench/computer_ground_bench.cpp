@@ -1,11 +1,17 @@
 // The computer's ground phases and purchases on the large scenario (300 x 300 hexes, 3000 units), side 2
 // handed to the computer and instant mode on. Timed: the ground phases of one war turn (the attack
 // phase, the advance, the moving phase, grabbing objectives and the second attack phase) for side 2's
-// first nation, and 100 purchases in a row through AiBuyAndPlaceUnit (reported per purchase).
+// first nation; the same phases with one of its ground units given a move rate of the argument and
+// another as many moves used below 0, from the same units each time (a reach past the map's size costs
+// what one across it costs: 600 crosses this map); and 100 purchases in a row through AiBuyAndPlaceUnit
+// (reported per purchase).
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "bench/large_scenario.h"
+#include "bench/unit_tables_snapshot.h"
 #include "game/computer/buy_and_place.h"
 #include "game/computer/city_lists.h"
 #include "game/computer/computer_nation_values.h"
@@ -14,6 +20,7 @@
 #include "game/data/hex_stacks.h"
 #include "game/data/instant_mode.h"
 #include "game/data/tables.h"
+#include "game/movement/map_facts.h"
 #include "game/purchase/purchase_lists.h"
 
 namespace {
@@ -64,6 +71,47 @@ void GroundPhasesOfOneWarTurn(benchmark::State& state) {
   }
 }
 BENCHMARK(GroundPhasesOfOneWarTurn)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void GroundPhasesWithAWideReach(benchmark::State& state) {
+  if (!PrepareGroundSideTwo()) return state.SkipWithError("the large scenario did not start");
+  // The units and the hexes' owners as the scenario left them, put back before each pass.
+  struct Start : UnitTablesSnapshot {
+    VbTable<uint8_t> control;
+    void Take() {
+      UnitTablesSnapshot::Take();
+      control = control_map;
+    }
+    void Restore() const {
+      UnitTablesSnapshot::Restore();
+      control_map = control;
+    }
+  } start;
+  start.Take();
+  // The first two ground units of the nation on the map that the phases move.
+  std::vector<int16_t> wide;
+  for (int16_t u = 1; u <= unit_count && wide.size() < 2; ++u)
+    if (unit_table(u, UnitField::nation) == current_nation && UnitOnMap(u) && unit_table(u, UnitField::strength) > 0 &&
+        unit_equipment(9, u) < 2 && unit_table(u, UnitField::clss) != 4 && unit_table(u, UnitField::move_rate) > 1)
+      wide.push_back(u);
+  if (wide.size() < 2) return state.SkipWithError("the nation has no two ground units to move");
+  const auto reach = static_cast<int16_t>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    start.Restore();
+    for (int u = 1; u <= unit_count; ++u) unit_table(u, UnitField::moved) = unit_table(u, UnitField::fired) = 0;
+    unit_table(wide[0], UnitField::move_rate) = unit_equipment(17, wide[0]) = reach;
+    unit_table(wide[1], UnitField::moves_used) = static_cast<int16_t>(-reach);
+    ai_strategy_switch = 1;
+    state.ResumeTiming();
+    AiAttackPhase();
+    AiAdvancePhase();
+    AiMovingPhase();
+    GrabObjectivesPhase();
+    AiAttackPhaseTwo();
+  }
+  start.Restore();
+}
+BENCHMARK(GroundPhasesWithAWideReach)->Arg(600)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void HundredComputerPurchases(benchmark::State& state) {
   if (!PrepareGroundSideTwo()) return state.SkipWithError("the large scenario did not start");

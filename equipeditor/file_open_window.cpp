@@ -3,6 +3,7 @@
 #include "equipeditor/csv_exchange.h"
 #include "equipeditor/editor_state.h"
 #include "equipeditor/efile_open.h"
+#include "equipeditor/equipment_store.h"
 #include "equipeditor/foreign_layouts.h"
 #include "equipeditor/icon_picker.h"
 #include "equipeditor/nations_file.h"
@@ -69,8 +70,11 @@ void FileOpenWindow::Command1_Click() {
   const std::string path = folder + "/" + Text1->Text();
   if (wanted_file_kind == ".eqp") {
     OpenEquipmentFileWithNations(path);
-    std::string sheet = IconSheetForFolder(folder);
-    LoadIconSheet(sheet, folder);
+    // A file refused as of another layout brings no icon sheet of its folder.
+    if (EquipmentPairOpen()) {
+      std::string sheet = IconSheetForFolder(folder);
+      LoadIconSheet(sheet, folder);
+    }
   } else if (wanted_file_kind == ".csv") {
     if (csv_import_mode == 1) {
       ImportColumnMappedCsv(path);

@@ -14,6 +14,7 @@
 #include "game/mapview/hex_drawing.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/hex_neighbours.h"
+#include "game/movement/map_facts.h"
 #include "game/movement/mounting.h"
 #include "game/movement/route_field.h"
 
@@ -40,7 +41,6 @@ constexpr int16_t kSkipOrder = 13;
 constexpr int16_t kOverlayLimit = 1000;
 
 int16_t& F(int u, int field) { return unit_table(u, field); }
-bool OnMap(int x, int y) { return x >= 0 && y >= 0 && x <= map_max_x && y <= map_max_y; }
 bool InMaze(int x, int y) { return x >= 0 && y >= 0 && x <= maze.Upper(1) && y <= maze.Upper(2); }
 
 // Draws the blue hex marker at each hex straight onto the map picture, and shows the picture once.
@@ -130,12 +130,13 @@ void BuildFireRangeOverlay() {
   StartRouteField(MazeKind::none);
   const int16_t u = cur_unit;
   const int reach = IsUnit(u) ? F(u, UnitField::weapon_range) : 0;
-  if (IsUnit(u))
-    for (int ring = 1; ring <= reach; ++ring)
-      WalkHexRing(F(u, UnitField::mapx), F(u, UnitField::mapy), ring, RingOrder::kStepThenVisit, [](int16_t x, int16_t y) {
-        if (OnMap(x, y) && InMaze(x, y)) maze(x, y) = 1;
-        return false;
-      });
+  // Rings past the map's farthest hex hold none to mark.
+  const int rings = IsUnit(u) ? std::min(reach, FarthestMapRing(F(u, UnitField::mapx), F(u, UnitField::mapy))) : 0;
+  for (int ring = 1; ring <= rings; ++ring)
+    WalkHexRing(F(u, UnitField::mapx), F(u, UnitField::mapy), ring, RingOrder::kStepThenVisit, [](int16_t x, int16_t y) {
+      if (OnMap(x, y) && InMaze(x, y)) maze(x, y) = 1;
+      return false;
+    });
   range_limit = static_cast<int16_t>(reach < 1 ? 1 : reach + 1);
   if (Form1.Loaded()) Form1->RedrawBuffers();
 }

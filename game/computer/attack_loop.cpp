@@ -82,7 +82,9 @@ void ScoutReach(int16_t unit, const KeepUnitPosition& home) {
   ComputeMovementRange(0);
   const int limit = range_limit;
   const int first_ring = std::max(1, UnitEquipmentWord(unit, kSpottingWord));
-  for (int ring = first_ring; ring <= limit; ++ring)
+  // Rings past the map's farthest hex hold none to scout.
+  const int last_ring = std::min(limit, FarthestMapRing(home.x(), home.y()));
+  for (int ring = first_ring; ring <= last_ring; ++ring)
     WalkHexRing(home.x(), home.y(), ring, RingOrder::kStepThenVisit, [&](int16_t hx, int16_t hy) {
       if (hx <= 0 || hy <= 0 || hx >= map_max_x || hy >= map_max_y) return false;
       const int head = ground_stack(hx, hy);

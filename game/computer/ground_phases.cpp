@@ -1,5 +1,8 @@
 #include "game/computer/ground_phases.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "game/commands/main_map_window.h"
 #include "game/commands/show_hex.h"
 #include "game/computer/ai_phase.h"
@@ -64,6 +67,13 @@ void MoveTo(int16_t u, int x, int y) {
 
 }  // namespace
 
+// A ring wider than the centre's row plus one puts its first position on the map's top edge, one step
+// south-east of the centre's column, whatever its width; and a run of steps in one direction, each put
+// back on the map, comes to rest within the map's columns plus rows steps and then meets only that hex
+// again. So from this ring out each ring meets the hexes of this one, in the same order, with the
+// resting hexes met more often.
+int WidestSeizingRing(int row) { return std::max(row, 0) + map_max_x + map_max_y + 4; }
+
 void SeizeBestEnemyHexInReach() {
   NoteAiStep("SeizeBestEnemyHexInReach");
   const int16_t u = cur_unit;
@@ -80,26 +90,18 @@ void SeizeBestEnemyHexInReach() {
   const int16_t* const field = straight ? maze.data() : nullptr;
   const size_t columns = static_cast<size_t>(map_max_x) + 1;
   int best = -1, bx = -1, by = -1;
-  for (int k = range_limit; k >= 1; --k) {
-    // A walk position off the map is put back on the nearest edge and the walk goes on from there.
-    int16_t x = static_cast<int16_t>(cx), y = static_cast<int16_t>(cy - k);
-    for (int16_t direction = 1; direction <= 6; ++direction)
-      for (int step = 0; step < k; ++step) {
-        StepToNeighbourHex(x, y, direction);
-        if (x < 0) x = 0;
-        if (x > map_max_x) x = map_max_x;
-        if (y < 0) y = 0;
-        if (y > map_max_y) y = map_max_y;
-        const int m = straight ? field[static_cast<size_t>(x) + columns * static_cast<size_t>(y)] : MazeAt(x, y);
-        if (m < 1 || m > range_limit || !EmptyEnemyHex(x, y)) continue;
-        const int value = ObjectiveKind(x, y);
-        if (value > best) {
-          best = value;
-          bx = x;
-          by = y;
-        }
+  // The rings past the widest that meets anything new only meet its hexes again.
+  for (int k = std::min<int>(range_limit, WidestSeizingRing(cy)); k >= 1; --k)
+    WalkSeizingRing(cx, cy, k, [&](int16_t x, int16_t y) {
+      const int m = straight ? field[static_cast<size_t>(x) + columns * static_cast<size_t>(y)] : MazeAt(x, y);
+      if (m < 1 || m > range_limit || !EmptyEnemyHex(x, y)) return;
+      const int value = ObjectiveKind(x, y);
+      if (value > best) {
+        best = value;
+        bx = x;
+        by = y;
       }
-  }
+    });
   if (best >= 0) MoveTo(u, bx, by);
 }
 
@@ -160,6 +162,8 @@ void AiMovingPhase() {
     if (IsGameUnit(target)) {
       for (int16_t direction = 1; direction <= 6; ++direction) {
         int16_t x = F(target, UnitField::mapx), y = F(target, UnitField::mapy);
+        // A straight walk longer than the map's farthest hex from its start ends off the map.
+        if (F(target, UnitField::weapon_range) + 1 > FarthestMapRing(x, y)) continue;
         for (int s = 0; s <= F(target, UnitField::weapon_range); ++s) StepToNeighbourHex(x, y, direction);
         bool blocked = false;
         if (OnMap(x, y)) {
@@ -290,6 +294,9 @@ void GrabObjectivesPhase() {
   VbTable<int16_t> enemy_by_class, own_by_class;
   for (;;) {
     bool moved_someone = false, searched = false;
+    // Of the units searched and not held, the fewest rings by which a search still reaches past the
+    // map's farthest hex from the unit (see below).
+    int fewest_rings_past_map = INT_MAX;
     const int count = unit_count;
     for (cur_unit = 1; cur_unit <= count; ++cur_unit) {
       const int16_t u = cur_unit;
@@ -310,6 +317,8 @@ void GrabObjectivesPhase() {
         F(u, UnitField::moved) = kHeldForPhase;
         continue;
       }
+      const int past_map = radius - FarthestMapRing(F(u, UnitField::mapx), F(u, UnitField::mapy));
+      fewest_rings_past_map = std::min(fewest_rings_past_map, past_map);
       if (ring != radius) continue;
       const int m = MazeAt(hx, hy);
       if (m < 1 || m > range_limit) continue;
@@ -320,7 +329,10 @@ void GrabObjectivesPhase() {
     }
     if (moved_someone) continue;
     if (!searched) break;
-    ++reduction;
+    // A search whose radius passes the map's farthest hex finds what one to that hex finds, never in its
+    // outermost ring: while every unit left searches so far, a sweep changes nothing. The reduction
+    // goes at once to the first sweep in which one of them searches within the map.
+    reduction += std::max(1, fewest_rings_past_map);
   }
   for (int u = 1; u <= unit_count; ++u)
     if (F(u, UnitField::moved) == kHeldForPhase) F(u, UnitField::moved) = 0;

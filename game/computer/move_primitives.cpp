@@ -91,7 +91,9 @@ StepOff StepOffHex(int16_t u, int16_t x, int16_t y, int16_t avoid_x, int16_t avo
   }
   bool have = false;
   int best_x = 0, best_y = 0;
-  for (int ring = 1; ring <= limit; ++ring)
+  // Rings past the map's farthest hex hold none to step to.
+  const int rings = std::min(limit, FarthestMapRing(x, y));
+  for (int ring = 1; ring <= rings; ++ring)
     WalkHexRing(x, y, ring, RingOrder::kStepThenVisit, [&](int16_t hx, int16_t hy) {
       if ((hx == avoid_x && hy == avoid_y) || !OnMap(hx, hy)) return false;
       if (maze(hx, hy) < 1 || maze(hx, hy) > limit || StackStrength(hx, hy) + strength > stack_limit) return false;

@@ -58,7 +58,9 @@ void NearestUnit(int x, int y, int limit, int16_t& distance, int16_t& unit, Qual
 // with (x, y) := that hex and its ring returned; -1 (x, y unchanged) when none passes.
 template <class Passes>
 int FirstRingHex(int16_t& x, int16_t& y, int radius, Passes&& passes) {
-  for (int r = 1; r <= radius; ++r) {
+  // Rings past the map's farthest hex hold none to pass.
+  const int last = std::min(radius, FarthestMapRing(x, y));
+  for (int r = 1; r <= last; ++r) {
     int16_t fx = 0, fy = 0;
     const bool found = WalkHexRing(x, y, r, RingOrder::kStepThenVisit, [&](int16_t hx, int16_t hy) {
       if (!OnMap(hx, hy) || !passes(hx, hy)) return false;

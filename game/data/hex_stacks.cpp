@@ -131,29 +131,67 @@ void ForgetLoadNotAboard(int16_t u) {
   if (!IsUnit(load) || unit_table(load, UnitField::status) != -1) unit_table(u, UnitField::trans2) = 0;
 }
 
-int16_t GroundVehicleOf(int16_t u) {
-  constexpr int kTank = 1, kRecon = 2;
+namespace {
+constexpr int kTank = 1, kRecon = 2;
+// True when unit v is a tank or recon whose rider is u.
+bool TankWithRider(int16_t v, int16_t u) {
+  const int clss = unit_table(v, UnitField::clss);
+  return v != u && unit_table(v, UnitField::trans1) == u && (clss == kTank || clss == kRecon);
+}
+}  // namespace
+
+CarryingNames::CarryingNames() {
+  const int count = std::max<int>(unit_count, 0);
+  // Each group's size counted first, then its units put in place, in unit order.
+  auto group = [count](Groups& groups, auto&& named) {
+    groups.first.assign(static_cast<size_t>(count) + 2, 0);
+    for (int16_t r = 1; r <= count; ++r)
+      if (const int t = named(r); t >= 1 && t <= count) ++groups.first[static_cast<size_t>(t) + 1];
+    for (size_t t = 1; t < groups.first.size(); ++t) groups.first[t] += groups.first[t - 1];
+    groups.units.resize(static_cast<size_t>(groups.first.back()));
+    std::vector<int> next(groups.first.begin(), groups.first.end() - 1);
+    for (int16_t r = 1; r <= count; ++r)
+      if (const int t = named(r); t >= 1 && t <= count)
+        groups.units[static_cast<size_t>(next[static_cast<size_t>(t)]++)] = r;
+  };
+  group(by_carrier_, [](int16_t r) { return static_cast<int>(unit_table(r, UnitField::carrier)); });
+  group(by_rider_, [](int16_t v) {
+    const int rider = unit_table(v, UnitField::trans1);
+    return TankWithRider(v, static_cast<int16_t>(rider)) ? rider : 0;
+  });
+}
+
+std::vector<int16_t> CarryingNames::Range(const Groups& groups, int16_t t) {
+  if (t < 1 || static_cast<size_t>(t) + 1 >= groups.first.size()) return {};
+  const auto first = groups.units.begin();
+  return {first + groups.first[static_cast<size_t>(t)], first + groups.first[static_cast<size_t>(t) + 1]};
+}
+
+int16_t GroundVehicleOf(int16_t u, const CarryingNames* names) {
   if (!IsUnit(u) || unit_table(u, UnitField::status) != -1) return 0;
   const int16_t vehicle = unit_table(u, UnitField::mounted_on);
   if (IsUnit(vehicle) && vehicle != u &&
       AnyUnitInChain(unit_table(vehicle, UnitField::trans2), [u](int rider) { return rider == u; }))
     return vehicle;
   // A tank rider is named by its tank alone.
-  for (int16_t v = 1; v <= unit_count; ++v) {
-    const int clss = unit_table(v, UnitField::clss);
-    if (v != u && unit_table(v, UnitField::trans1) == u && (clss == kTank || clss == kRecon)) return v;
+  if (names != nullptr) {
+    for (int16_t v : names->TanksNamingAsRider(u))
+      if (TankWithRider(v, u)) return v;
+    return 0;
   }
+  for (int16_t v = 1; v <= unit_count; ++v)
+    if (TankWithRider(v, u)) return v;
   return 0;
 }
 
-int16_t CarrierOfUnit(int16_t u) {
-  if (const int16_t vehicle = GroundVehicleOf(u); vehicle != 0) return vehicle;
+int16_t CarrierOfUnit(int16_t u, const CarryingNames* names) {
+  if (const int16_t vehicle = GroundVehicleOf(u, names); vehicle != 0) return vehicle;
   if (!IsUnit(u)) return 0;
   const int16_t status = unit_table(u, UnitField::status), carrier = unit_table(u, UnitField::carrier);
   return (status == -1 || status == -2) && IsUnit(carrier) && carrier != u ? carrier : 0;
 }
 
-std::vector<int16_t> UnitsCarriedBy(int16_t t) {
+std::vector<int16_t> UnitsCarriedBy(int16_t t, const CarryingNames* names) {
   std::vector<int16_t> carried;
   if (!IsUnit(t)) return carried;
   // A member of the load chain that stands on the map or waits to come on is a link left over, no load.
@@ -162,14 +200,23 @@ std::vector<int16_t> UnitsCarriedBy(int16_t t) {
     return false;
   });
   const int16_t rider = unit_table(t, UnitField::trans1);
-  for (int16_t r = 1; r <= unit_count; ++r) {
-    if (r == t || unit_table(r, UnitField::status) >= 0) continue;
+  auto consider = [&](int16_t r) {
+    if (r == t || unit_table(r, UnitField::status) >= 0) return;
     // The cheap links first: the carrier a unit names, then the rider a tank names; a unit already in
     // the load is not counted twice.
-    const bool names_t = unit_table(r, UnitField::carrier) == t || (r == rider && GroundVehicleOf(r) == t);
-    if (names_t && CarrierOfUnit(r) == t && std::find(carried.begin(), carried.end(), r) == carried.end())
+    const bool names_t = unit_table(r, UnitField::carrier) == t || (r == rider && GroundVehicleOf(r, names) == t);
+    if (names_t && CarrierOfUnit(r, names) == t && std::find(carried.begin(), carried.end(), r) == carried.end())
       carried.push_back(r);
+  };
+  if (names == nullptr) {
+    for (int16_t r = 1; r <= unit_count; ++r) consider(r);
+    return carried;
   }
+  // Only the units that named t, and its rider, can name it now; looked at in unit order all the same.
+  std::vector<int16_t> candidates = names->NamingAsCarrier(t);
+  if (IsUnit(rider)) candidates.insert(std::upper_bound(candidates.begin(), candidates.end(), rider), rider);
+  for (size_t k = 0; k < candidates.size(); ++k)
+    if (k == 0 || candidates[k] != candidates[k - 1]) consider(candidates[k]);
   return carried;
 }
 

@@ -42,17 +42,40 @@ void SumPassengerStrength(int16_t v, int& sum, int16_t& leader);
 // Clears unit u's load link (`trans2`) unless the load's first unit is carried (status -1): a link to a
 // unit that stands on the map or still waits is no load, and moving u must not move that unit.
 void ForgetLoadNotAboard(int16_t u);
+// Who names each unit as what carries it: the units whose `carrier` names it, and the tanks and recons
+// whose rider (`trans1`) it is, as the unit table stands when it is made. It answers the three questions
+// below as they would be answered by going through the whole table, for as long as no link naming a
+// carrier or a rider is made (links may be cleared): the loss of a long chain of loads asks them of
+// every unit it takes.
+class CarryingNames {
+ public:
+  CarryingNames();
+  // The units whose `carrier` named t, in unit order.
+  std::vector<int16_t> NamingAsCarrier(int16_t t) const { return Range(by_carrier_, t); }
+  // The tanks and recons whose rider named u, in unit order.
+  std::vector<int16_t> TanksNamingAsRider(int16_t u) const { return Range(by_rider_, u); }
+
+ private:
+  // Units grouped by the unit they name: the group of unit t runs from first[t] to first[t + 1].
+  struct Groups {
+    std::vector<int> first;
+    std::vector<int16_t> units;
+  };
+  static std::vector<int16_t> Range(const Groups& groups, int16_t t);
+  Groups by_carrier_, by_rider_;
+};
+
 // The vehicle that carried unit u (status -1) rides on the ground: the ground transport, mount, tank or
 // recon whose load holds u as u's `mounted_on` says, or the tank or recon whose rider (`trans1`) u is;
-// 0 when u is not carried or no vehicle names it.
-int16_t GroundVehicleOf(int16_t u);
+// 0 when u is not carried or no vehicle names it. `names`, when given, stands for the whole table.
+int16_t GroundVehicleOf(int16_t u, const CarryingNames* names = nullptr);
 // The unit that carries unit u: its ground vehicle, else, for a unit carried or stowed (status -1 or
 // -2), the transport or carrier its `carrier` names; 0 when nothing carries u.
-int16_t CarrierOfUnit(int16_t u);
+int16_t CarrierOfUnit(int16_t u, const CarryingNames* names = nullptr);
 // The units that unit t carries, each once: the carried or stowed members (status below 0) of the load
 // its `trans2` heads, then every other unit that names t as what carries it (a tank's rider, the cargo
 // of a ship, an aircraft or a train, the aircraft on a carrier's deck).
-std::vector<int16_t> UnitsCarriedBy(int16_t t);
+std::vector<int16_t> UnitsCarriedBy(int16_t t, const CarryingNames* names = nullptr);
 
 // Before another world window is loaded: the units on the map of the loaded window go back to world
 // coordinates (columns wrapping round the world) and off the map. The hex chains are left to the loader.

@@ -4,7 +4,9 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
@@ -17,8 +19,6 @@
 #include "game/data/world_map.h"
 #include "game/data/options_file.h"
 #include "game/mapview/markers.h"
-#include "game/movement/line_of_sight.h"
-#include "game/movement/movement_range.h"
 #include "game/turns/game_date.h"
 #include "platform/runtime/binary_file.h"
 #include "platform/runtime/byte_stream.h"
@@ -230,11 +230,6 @@ void Count(Io& io, T value, long long low, long long high, const char* what) {
 
 // ---- Checks of what the tables will be indexed with, and of the numbers that size loops -----------
 
-// Words of a unit's equipment copy that size the sight and range rules: the radius of its spotting box,
-// and its move rate, which the leader phase and the repair of an immobilized vehicle copy into the
-// unit's own move rate.
-constexpr int kSpottingWord = 14, kMoveRateWord = 17;
-
 // The first unit of each hex's two chains must be a unit of the game (0 none). `ground_at` and `air_at`
 // are where the two tables begin.
 void CheckStacks(const ByteReader& in, const SavedGame& g, std::size_t ground_at, std::size_t air_at) {
@@ -252,45 +247,127 @@ void CheckStacks(const ByteReader& in, const SavedGame& g, std::size_t ground_at
     }
 }
 
-// The links and numbers the game looks tables up with must name entries of those tables, and the
-// values that size the sight and range rules' loops must lie within what those rules can use.
-// `units_at` and `equipment_at` are where the unit table and the equipment copies begin.
-void CheckUnits(const ByteReader& in, const SavedGame& g, std::size_t units_at, std::size_t equipment_at) {
+// Where field `field` of unit u lies in the file, the unit table beginning at `units_at`.
+std::size_t UnitFieldAt(const SavedGame& g, std::size_t units_at, int u, int field) {
+  return units_at + 2 * (static_cast<std::size_t>(u) + (static_cast<std::size_t>(g.unit_count) + 1) * field);
+}
+
+// The links and numbers the game looks tables up with must name entries of those tables. A move rate,
+// moves used and the equipment's words are whatever the equipment file and the rules make them: every
+// loop they size stops at the map's edge. `units_at` is where the unit table begins.
+void CheckUnitLinks(const ByteReader& in, const SavedGame& g, std::size_t units_at) {
   const int uc = g.unit_count, nc = g.nation_count, sc = g.side_count;
   struct Bound {
     int field;
     const char* name;
     int low, high;
   };
-  // A vehicle immobilized by a hit keeps its equipment's move rate negative, and the leader phase gives
-  // the vehicle that rate: a move rate runs from minus the longest to the longest. Negative, it walks no
-  // ring of the range rules.
   const Bound fields[] = {
       {UnitField::next_unit, "next unit", 0, uc},   {UnitField::mounted_on, "vehicle", 0, uc},
       {UnitField::trans1, "transport", 0, uc},      {UnitField::trans2, "load", 0, uc},
       {UnitField::carrier, "carrier", 0, uc},       {UnitField::cmdr, "commander", 0, uc},
       {UnitField::nation, "nation", 0, nc},         {UnitField::side, "side", 0, sc},
       {UnitField::clss, "class", 0, g.last_class_index}, {UnitField::uRec, "equipment record", 0, 32767},
-      {UnitField::move_rate, "move rate", -kLongestMoveRate, kLongestMoveRate},
   };
-  const Bound words[] = {
-      {kSpottingWord, "spotting (word 14 of its equipment)", 0, kWidestSpottingRadius},
-      {kMoveRateWord, "equipment move rate (word 17 of its equipment)", -kLongestMoveRate, kLongestMoveRate},
-  };
-  for (int u = 1; u <= uc; ++u) {
-    const std::string unit = "unit " + std::to_string(u) + "'s ";
+  for (int u = 1; u <= uc; ++u)
     for (const Bound& b : fields) {
       const int value = g.unit_table(u, b.field);
       if (value >= b.low && value <= b.high) continue;
       // The message is only made for a value that is wrong: this runs for every field of every unit.
-      RefuseOutside(in, units_at + 2 * (static_cast<std::size_t>(u) + (static_cast<std::size_t>(uc) + 1) * b.field),
-                    value, b.low, b.high, unit + b.name);
+      RefuseOutside(in, UnitFieldAt(g, units_at, u, b.field), value, b.low, b.high,
+                    "unit " + std::to_string(u) + "'s " + b.name);
     }
-    for (const Bound& b : words) {
-      const int value = g.unit_equipment(b.field, u);
-      if (value >= b.low && value <= b.high) continue;
-      RefuseOutside(in, equipment_at + 2 * (b.field + (kEquipmentWordMax + 1) * static_cast<std::size_t>(u)), value,
-                    b.low, b.high, unit + b.name);
+}
+
+// The deepest any rule carries a unit: a rider on a vehicle aboard a transport, two links from a unit
+// that nothing carries.
+constexpr int kDeepestCarrying = 2;
+constexpr int kTankClass = 1, kReconClass = 2;
+
+// How one unit carries another, as the loss of a unit takes its load with it: a live unit carried or
+// stowed (status below 0) is carried by the unit its carrier names, by the unit whose load chain (its
+// load, then each member's next unit) holds it, and by the tank or recon whose rider it is. A unit that
+// carries itself carries nothing.
+struct CarryingLink {
+  int carrier;       // the unit that carries
+  const char* kind;  // how, in the words of the message
+  std::size_t at;    // the byte of the field that makes the link
+};
+
+// Refuses a save in which a unit is carried deeper than any rule carries one, or by a unit it carries
+// itself, naming the unit, the link and its byte: the loss of the first unit of such a chain would go
+// on down it, and round such a circle, unit after unit. `units_at` is where the unit table begins.
+void CheckCarriedUnits(const ByteReader& in, const SavedGame& g, std::size_t units_at) {
+  const int uc = g.unit_count;
+  auto field = [&](int u, int f) { return static_cast<int>(g.unit_table(u, f)); };
+  auto carried = [&](int u) { return field(u, UnitField::status) < 0 && field(u, UnitField::strength) > 0; };
+  std::vector<std::vector<CarryingLink>> carriers(static_cast<std::size_t>(uc) + 1);
+  auto link = [&](int u, CarryingLink l) {
+    if (u != l.carrier && carried(u)) carriers[static_cast<std::size_t>(u)].push_back(l);
+  };
+  // Each unit is walked in one load chain at most: a chain another chain runs into adds nothing to it.
+  std::vector<bool> walked(static_cast<std::size_t>(uc) + 1, false);
+  for (int t = 1; t <= uc; ++t) {
+    const int c = field(t, UnitField::carrier), status = field(t, UnitField::status);
+    if (c >= 1 && (status == -1 || status == -2))
+      link(t, {c, "carrier", UnitFieldAt(g, units_at, t, UnitField::carrier)});
+    const int rider = field(t, UnitField::trans1), clss = field(t, UnitField::clss);
+    if (rider >= 1 && (clss == kTankClass || clss == kReconClass) && field(rider, UnitField::status) == -1)
+      link(rider, {t, "rider", UnitFieldAt(g, units_at, t, UnitField::trans1)});
+    std::size_t at = UnitFieldAt(g, units_at, t, UnitField::trans2);
+    for (int r = field(t, UnitField::trans2); r >= 1 && !walked[static_cast<std::size_t>(r)];
+         r = field(r, UnitField::next_unit)) {
+      walked[static_cast<std::size_t>(r)] = true;
+      link(r, {t, "load", at});
+      at = UnitFieldAt(g, units_at, r, UnitField::next_unit);
+    }
+  }
+  auto refuse = [&](int u, const CarryingLink& l, const std::string& fault) {
+    const std::string unit = "unit " + std::to_string(u), by = "unit " + std::to_string(l.carrier);
+    const std::string kind = l.kind;
+    const std::string link = kind == "carrier" ? unit + "'s carrier, " + by + ","
+                             : kind == "rider" ? unit + ", the rider of " + by + ","
+                                               : unit + ", in the load of " + by + ",";
+    throw FaultAt(in, l.at, link + " " + fault);
+  };
+  // How many links lie between each unit and a unit nothing carries, found by a walk up the links that
+  // keeps its own path (a chain may be as long as the unit table). A unit is 0 before the walk meets
+  // it, 1 while the walk is above it, 2 once its depth is known.
+  std::vector<uint8_t> state(static_cast<std::size_t>(uc) + 1, 0);
+  std::vector<int> depth(static_cast<std::size_t>(uc) + 1, 0);
+  struct Step {
+    int unit;
+    std::size_t next;  // the unit's next link to follow
+  };
+  std::vector<Step> path;
+  for (int start = 1; start <= uc; ++start) {
+    if (state[static_cast<std::size_t>(start)] != 0) continue;
+    state[static_cast<std::size_t>(start)] = 1;
+    path.push_back({start, 0});
+    while (!path.empty()) {
+      const int u = path.back().unit;
+      const std::vector<CarryingLink>& links = carriers[static_cast<std::size_t>(u)];
+      if (path.back().next == links.size()) {
+        state[static_cast<std::size_t>(u)] = 2;
+        path.pop_back();
+        continue;
+      }
+      const CarryingLink& l = links[path.back().next];
+      const auto c = static_cast<std::size_t>(l.carrier);
+      if (state[c] == 1) {
+        const bool direct = path.size() >= 2 && path[path.size() - 2].unit == l.carrier;
+        refuse(u, l, "is itself carried by unit " + std::to_string(u) + (direct ? "" : ", through other units"));
+      }
+      if (state[c] == 0) {
+        state[c] = 1;
+        path.push_back({l.carrier, 0});
+        continue;
+      }
+      ++path.back().next;
+      int& d = depth[static_cast<std::size_t>(u)];
+      d = std::max(d, depth[c] + 1);
+      if (d > kDeepestCarrying)
+        refuse(u, l, "is carried " + std::to_string(d) + " deep, deeper than a rider on a vehicle aboard a transport");
     }
   }
 }
@@ -355,11 +432,11 @@ void WalkSavedGame(Io& io, SavedGame& g) {
   const int nc = g.nation_count;
   const std::size_t units_at = io.Here();
   io.Table(g.unit_table, "the unit table", uc, kUnitFieldMax);
-  const std::size_t equipment_at = io.Here();
   io.Table(g.unit_equipment, "the units' equipment", kEquipmentWordMax, uc);
   if constexpr (Io::kReading) {
     CheckStacks(io.In(), g, ground_at, air_at);
-    CheckUnits(io.In(), g, units_at, equipment_at);
+    CheckUnitLinks(io.In(), g, units_at);
+    CheckCarriedUnits(io.In(), g, units_at);
   }
   io.Value(g.objective_count, "the number of objectives");
   Count(io, g.objective_count, 0, 32767, "the number of objectives");

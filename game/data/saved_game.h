@@ -126,8 +126,9 @@ SavedGame CaptureSavedGame();
 std::string EncodeSavedGame(const SavedGame& game);
 // Decodes and checks the bytes of the file at `path` (named in messages). A file that ends early, holds
 // a count or a value the tables cannot take, a number out of its meaning (a date, a turn beyond the one
-// after the last, a supply rule, a spotting range or move rate wider than the rules can use), a name
-// that would lead out of its folder, a map set that cannot be read, or a check word other than 13 throws
+// after the last, a supply rule), a unit carried deeper than any rule carries one or by a unit it carries
+// itself, a name that would lead out of its folder, a map set that cannot be read, or a check word other
+// than 13 throws
 // DataFileError naming the file, the item and its byte; the game is not touched and no file is written.
 // `map` gets the map set read for it.
 SavedGame DecodeSavedGame(const std::string& path, const std::string& bytes, const SavedGameSources& sources,

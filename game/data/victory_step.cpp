@@ -1,5 +1,6 @@
 // The end of a scenario: each side's result from the battle and the objectives held.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,11 +50,14 @@ int CoalitionOfOwnSide(int s) {
 }
 
 // Every side's result. The battle decides first: a side that fought and has no combat strength left
-// (destroyed, or broken and run away) has lost, and the one side left with combat strength has not,
-// whatever the objectives say. Every other side is judged by the objectives: a Loss when another side
-// holds a Primary objective or an Oil Resource, else a Major victory when it holds every owned
-// objective, else a Minor Victory. A nation's own side that stands empty, its nation fighting inside a
-// coalition, shares its coalition's result.
+// (destroyed, broken and run away, or with nothing but units due after the last turn) has lost, and the
+// one side left with combat strength has not, whatever the objectives say. Every other side is judged
+// by the objectives: a Loss when another side holds a Primary objective or an Oil Resource, else a Major
+// victory when it holds every owned objective, else a Minor Victory. The side told it has won the
+// battle is judged below no other side: one that the objectives alone would judge better (a side that
+// never had a combat unit, holding what the winner did not take) does as well as the winner, no better.
+// A nation's own side that stands empty, its nation fighting inside a coalition, shares its coalition's
+// result.
 std::vector<int> VictoryLevels() {
   const std::vector<SideForces> forces = ForcesOfSides();
   const int winner = SoleSideWithStrength();
@@ -64,6 +68,9 @@ std::vector<int> VictoryLevels() {
     if (standing.lost && s != winner) continue;
     levels[static_cast<size_t>(s)] = standing.holds_all ? kMajorVictory : kMinorVictory;
   }
+  if (winner != 0)
+    for (int s = 1; s <= side_count; ++s)
+      levels[static_cast<size_t>(s)] = std::max(levels[static_cast<size_t>(s)], levels[static_cast<size_t>(winner)]);
   for (int s = 1; s <= side_count; ++s)
     if (const int coalition = CoalitionOfOwnSide(s); coalition != 0)
       levels[static_cast<size_t>(s)] = levels[static_cast<size_t>(coalition)];

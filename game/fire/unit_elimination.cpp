@@ -1,6 +1,8 @@
 #include "game/fire/unit_elimination.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "game/commands/game_messages.h"
@@ -119,12 +121,13 @@ void EliminateLeader(int16_t& u) {
 // unit is, its factors counted, its side's slot freed and the loss logged. The riders of a vehicle
 // that stood on the map bail out into its hex and fight on, as they do when fire strikes their hex:
 // the vehicle's loss has already struck its first rider, and a rider is only ever lost by its own
-// strength. The aircraft on a carrier's deck are the deck's (RemoveCarrierFromList).
-void SettleTheLoad(int16_t t, bool stood_on_map) {
+// strength. The aircraft on a carrier's deck are the deck's (RemoveCarrierFromList). `names`, when
+// given, stands for the unit table in the search for what t carries.
+void SettleOneLoad(int16_t t, bool stood_on_map, const CarryingNames* names) {
   const int clss = Field(t, UnitField::clss);
   if (clss == kCarrierClass) return;
   const bool lost_with_it = clss == kAirTransportClass || clss == kNavalTransportClass || !stood_on_map;
-  const std::vector<int16_t> carried = UnitsCarriedBy(t);
+  const std::vector<int16_t> carried = UnitsCarriedBy(t, names);
   // No unit names a lost unit as what carries it any more.
   Field(t, UnitField::trans2) = 0;
   for (int16_t r : carried) {
@@ -141,6 +144,44 @@ void SettleTheLoad(int16_t t, bool stood_on_map) {
       PlaceUnitInHex(Field(t, UnitField::mapx), Field(t, UnitField::mapy), r);
       Field(r, UnitField::spotted) = Field(t, UnitField::spotted);
     }
+  }
+}
+
+// The loads still to settle while the loss of a unit goes on: the loss of a unit in a load, which would
+// settle that unit's own load, adds it here instead, and the first loss settles them one after another.
+// So a chain of loads of any length is settled in a loop, never a call within a call for each link,
+// and each unit's load once.
+struct LoadsToSettle {
+  std::vector<std::pair<int16_t, bool>> pending;  // a unit lost, and whether it stood on the map
+};
+LoadsToSettle* loads_to_settle = nullptr;
+
+void SettleTheLoad(int16_t t, bool stood_on_map) {
+  if (loads_to_settle != nullptr) {
+    loads_to_settle->pending.emplace_back(t, stood_on_map);
+    return;
+  }
+  LoadsToSettle loads;
+  loads_to_settle = &loads;
+  struct Finished {
+    ~Finished() { loads_to_settle = nullptr; }
+  } finished;
+  SettleOneLoad(t, stood_on_map, nullptr);
+  if (loads.pending.empty()) return;
+  // The loss goes on into the load: who names whom as carrier is read once for all of it (settling a
+  // load only clears such names). The loads are settled in the order their units were lost.
+  const CarryingNames names;
+  std::vector<bool> settled(static_cast<size_t>(unit_count) + 1, false);
+  if (IsUnit(t)) settled[static_cast<size_t>(t)] = true;
+  std::reverse(loads.pending.begin(), loads.pending.end());
+  while (!loads.pending.empty()) {
+    const auto [u, stood] = loads.pending.back();
+    loads.pending.pop_back();
+    if (!IsUnit(u) || settled[static_cast<size_t>(u)]) continue;
+    settled[static_cast<size_t>(u)] = true;
+    const size_t before = loads.pending.size();
+    SettleOneLoad(u, stood, &names);
+    std::reverse(loads.pending.begin() + static_cast<std::ptrdiff_t>(before), loads.pending.end());
   }
 }
 

@@ -585,7 +585,9 @@ std::vector<Reach> HostileArtilleryReaches() {
 template <class Close>
 void CloseArtilleryReach(const Reach& gun, Close&& close) {
   if (OnMap(gun.x, gun.y)) close(gun.x, gun.y);
-  for (int r = 1; r <= gun.range; ++r)
+  // Rings past the map's farthest hex hold none to close.
+  const int rings = std::min<int>(gun.range, FarthestMapRing(gun.x, gun.y));
+  for (int r = 1; r <= rings; ++r)
     Ring(gun.x, gun.y, r, RingOrder::kVisitThenStep, [&](int16_t hx, int16_t hy) {
       if (OnMap(hx, hy)) close(hx, hy);
     });
@@ -1319,7 +1321,8 @@ void FindFreeHexNearUnit() {
     unit_table(unit, UnitField::moved) = 3;
     return;
   }
-  for (int r = move_rate; r >= 2; --r) {
+  // Rings past the map's farthest hex hold no sea to look at.
+  for (int r = std::min(move_rate, FarthestMapRing(ux, uy)); r >= 2; --r) {
     int16_t to_x = -1, to_y = -1;
     WalkHexRing(ux, uy, r, RingOrder::kStepThenVisit, [&](int16_t hx, int16_t hy) {
       if (!OnMap(hx, hy) || Terrain(hx, hy) != kSea || land_within(hx, hy, 3) != 0 || ground_stack(hx, hy) != 0)
@@ -1338,8 +1341,10 @@ void FindFreeHexNearUnit() {
   int hi_x = ux + move_rate - 1, hi_y = uy + move_rate - 1;
   if (hi_x > map_max_x) hi_x = map_max_x - 1;
   if (hi_y > map_max_y) hi_y = map_max_y - 1;
-  for (int16_t hx = static_cast<int16_t>(lo_x); hx <= hi_x; ++hx)
-    for (int16_t hy = static_cast<int16_t>(lo_y); hy <= hi_y; ++hy) {
+  // Counted wide: the rate of an immobilized unit, far below 0, puts the box's first column past 16 bits.
+  for (int column = lo_x; column <= hi_x; ++column)
+    for (int row = lo_y; row <= hi_y; ++row) {
+      const auto hx = static_cast<int16_t>(column), hy = static_cast<int16_t>(row);
       if (Terrain(hx, hy) != kSea || land_within(hx, hy, 1) != 0) continue;
       const int16_t g = ground_stack(hx, hy);
       if (IsGameUnit(g) && unit_table(g, UnitField::moved) == 7 && unit_table(unit, UnitField::moved) == 0)

@@ -350,7 +350,7 @@ struct SolverScratch {
   int rows = 0;
   size_t stride = 0;                 // cells a row (columns + 2, made even)
   HexBox box = {0, 0, -1, -1};       // the last solve's box (none before the first), its target's cell,
-  size_t target = 0;                 // its mover's rate and the points of its price bytes
+  size_t target = 0;                 // its mover's zone leaving charge and the points of its price bytes
   int rate = 0;
   std::array<int32_t, 256> points{};
   Buckets open;                      // the open hexes by value
@@ -381,8 +381,12 @@ void BeginSolve() {
   ++scratch.solve;
 }
 
-// The leaving charge of a hex described by `described`.
-int Charge(uint8_t described, int rate) { return (described & kZoneBit) != 0 ? rate : 0; }
+// What leaving a hex in an enemy zone of control costs a unit of move rate `rate`: its whole rate. A
+// negative rate is an immobilized vehicle's, which has no points at all: it pays nothing, so that no
+// hex is valued below the hex it was reached from (a field value only ever grows away from the target).
+int ZoneLeavingCharge(int rate) { return std::max(rate, 0); }
+// The leaving charge of a hex described by `described`, for a unit whose zone leaving charge is `charge`.
+int Charge(uint8_t described, int charge) { return (described & kZoneBit) != 0 ? charge : 0; }
 
 // The value the last solve gave the hex of cell c, or -1 when it gave none: the target's 0, or a hex of
 // its box that the sweep valued (each one it valued, it settled), as its field holds it: at most the
@@ -722,11 +726,11 @@ template <uint32_t kind>
 // A hex reached by an offer of `offer` (the lowest it gets, as offers reach hexes in the order of their
 // values): its value (with its leaving charge) is its field's, and its own offers fall due at its value
 // plus the price of a step into it, off a road and along one.
-void SettleReached(const SweepCell* cells, int16_t* field, const int32_t* points, int rate, Buckets& open,
+void SettleReached(const SweepCell* cells, int16_t* field, const int32_t* points, int charge, Buckets& open,
                    uint32_t listed, int32_t offer) {
   const size_t j = listed;
   const SweepCell& cell = cells[j];
-  const int32_t value = offer + Charge(cell.described, rate);
+  const int32_t value = offer + Charge(cell.described, charge);
   field[j] = static_cast<int16_t>(std::min(value, kFieldCap));
   const int32_t off_price = points[cell.off_road], road_price = points[cell.by_road];
   if ((cell.described & kLinkBits) == 0 || road_price == off_price) {
@@ -742,14 +746,14 @@ void SettleReached(const SweepCell* cells, int16_t* field, const int32_t* points
 // its neighbours. The offers falling due at one value are made first, then the hexes they reached
 // are settled (they keep their value, so no later offer takes them). The target's own offers are
 // queued first, to its neighbours in the box alone (a target outside it is not closed in).
-void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step) {
+void Sweep(const HexBox& box, int to_x, int to_y, int charge, int32_t dearest_step) {
   const SweepCell* const cells = scratch.cells.data();
   uint8_t* const closed = scratch.closed.data();
   int16_t* const field = scratch.field.data();
   const int32_t* const points = scratch.points.data();
   Buckets& open = scratch.open;
   // An offer falls due at most a leaving charge and the dearest step after the value that made it.
-  open.Reset(dearest_step + std::max(rate, 0));
+  open.Reset(dearest_step + charge);
   open.Reserve(6);
 
   const SweepCell& goal = cells[scratch.target];
@@ -794,7 +798,7 @@ void Sweep(const HexBox& box, int to_x, int to_y, int rate, int32_t dearest_step
     }
     // A hex settled pushes two entries at most.
     open.Reserve(2 * end);
-    for (size_t r = 0; r < end; ++r) SettleReached(cells, field, points, rate, open, list[r], value);
+    for (size_t r = 0; r < end; ++r) SettleReached(cells, field, points, charge, open, list[r], value);
   }
 }
 
@@ -869,7 +873,7 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
   BeginSolve();
   scratch.box = box;
   scratch.target = scratch.Cell(to_x, to_y);
-  scratch.rate = rate;
+  scratch.rate = ZoneLeavingCharge(rate);
   for (int code = 0; code < 256; ++code) scratch.points[static_cast<size_t>(code)] = costs.Points(static_cast<PriceCode>(code));
   s.points = scratch.points.data();
   int16_t* field = maze.data();
@@ -925,7 +929,7 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
   int32_t dearest_step = 1;
   if (kind == ModeKind::kSurface) dearest_step = costs.DearestStep(ground_condition, ground_condition);
   if (kind == ModeKind::kSurfaceByWeather) dearest_step = costs.DearestStep(0, 255);
-  Sweep(box, to_x, to_y, rate, dearest_step);
+  Sweep(box, to_x, to_y, scratch.rate, dearest_step);
   WriteBoxField(box, s.grids, field);
   field[s.grids.Index(to_x, to_y)] = 0;
   if (OnMap(ux, uy) && maze(ux, uy) < 0) maze(ux, uy) = -1;
@@ -942,6 +946,7 @@ void RelaxNeighbourCosts(int16_t& x, int16_t& y, int16_t& cost) {
   const int rate = Field(cur_unit, UnitField::move_rate), move_mode = Field(cur_unit, UnitField::move_mode);
   const int layer = Field(cur_unit, UnitField::surface_or_air);
   const bool in_zone = ZoneMarked(layer, x, y);
+  const int charge = ZoneLeavingCharge(rate);
   if (scratch.columns != map_max_x + 1 || scratch.rows != map_max_y + 1) BeginSolve();
   StepCosts& record = SolveSteps(x, y);
   const int present = maze(x, y);
@@ -953,9 +958,9 @@ void RelaxNeighbourCosts(int16_t& x, int16_t& y, int16_t& cost) {
     const int step = FieldStepCost(x, y, nx, ny, d, move_mode, rate);
     if (step < 0) continue;
     const int value = maze(nx, ny);
-    const int candidate = std::min(step + (in_zone ? rate : 0) + value, kFieldCap);
+    const int candidate = std::min(step + (in_zone ? charge : 0) + value, kFieldCap);
     record[static_cast<size_t>(d - 1)] =
-        static_cast<int16_t>(std::min(step + value + (in_zone && ZoneMarked(layer, nx, ny) ? rate : 0), kFieldCap));
+        static_cast<int16_t>(std::min(step + value + (in_zone && ZoneMarked(layer, nx, ny) ? charge : 0), kFieldCap));
     if ((result == -1 || candidate < result) && (present == -1 || candidate < present)) result = candidate;
   }
   cost = static_cast<int16_t>(result);

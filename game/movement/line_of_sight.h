@@ -7,11 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-// The widest spotting box the sight rules can use, in hexes either way from the unit: a box this wide
-// reaches across the largest map the map editor makes (2000 hexes a side) from any of its hexes, so a
-// wider one would see nothing more. The readers of saved games refuse a unit whose spotting lies beyond it.
-inline constexpr int kWidestSpottingRadius = 1999;
-
 // Result of the last ComputeRangeAndLos: 255 the line is blocked, else the number of hexes along it whose
 // view is hindered by a strong unit (0 a clear line).
 extern int16_t los_hindrance;

@@ -2,6 +2,7 @@
 // Small facts about hexes, nations and units that the sight, zone and reach rules all read. Each is
 // safe on any argument: a value that names no hex, nation or unit gives the answer of "nothing there".
 
+#include <algorithm>
 #include <cstdint>
 
 #include "game/data/game_state.h"
@@ -17,6 +18,10 @@ inline constexpr int kAllRemainingCost = 254;
 
 // True when (x, y) lies on the loaded map.
 inline bool OnMap(int x, int y) { return x >= 0 && y >= 0 && x <= map_max_x && y <= map_max_y; }
+// The widest ring around hex (x, y) that can still hold a hex of the map: no hex of the map lies more
+// steps away than the columns plus the rows between them, so a walk of rings that looks only at the
+// map's hexes may stop here, however wide a move rate or a reach asks it to go.
+inline int FarthestMapRing(int x, int y) { return std::max(x, map_max_x - x) + std::max(y, map_max_y - y); }
 // True when dimensions first_dimension and first_dimension + 1 of `table` run over the loaded map's
 // columns and rows, so that the table can be read straight by hex.
 template <class T>

@@ -205,10 +205,7 @@ class UnitMove {
     }
     if (NavalDepot() && dist_ > kFarDepotDistance) {
       MsgBox(kDepotMovingFar);
-      // Four times as far, up to the longest rate the range rules use: a rate beyond it crosses no more
-      // of any map, and a depot sent far again and again never leaves a rate a saved game cannot hold.
-      const int rate = F(u_, UnitField::move_rate);
-      F(u_, UnitField::move_rate) = ClampToInt16(std::max(rate, std::min(4 * rate, kLongestMoveRate)));
+      F(u_, UnitField::move_rate) = ClampToInt16(4 * F(u_, UnitField::move_rate));
       F(u_, UnitField::fired) = 1;
     }
     if (strategic_view_open == -1 && !InstantMode()) ShowHexOnMaps(X(), Y());

@@ -551,7 +551,9 @@ void InitMovementRangeField() {
   range_limit = unit_table(u, UnitField::move_rate);
   const int16_t ux = unit_table(u, UnitField::mapx), uy = unit_table(u, UnitField::mapy);
   if (OnMap(ux, uy)) maze(ux, uy) = 1;
-  for (int i = 1; i <= range_limit; ++i)
+  // Rings past the map's farthest hex hold none to mark.
+  const int rings = std::min<int>(range_limit, FarthestMapRing(ux, uy));
+  for (int i = 1; i <= rings; ++i)
     WalkHexRing(ux, uy, i, RingOrder::kStepThenVisit, [&](int16_t x, int16_t y) {
       if (OnMap(x, y) && std::abs(x - ux) <= range_limit && std::abs(y - uy) <= range_limit)
         maze(x, y) = static_cast<int16_t>(i);
@@ -594,6 +596,8 @@ void ShowTerrainReach() {
       default: return 5;
     }
   };
+  // The rings past the map's farthest hex hold none to reach: the walk ends there at the latest.
+  const int last_ring = std::min(r, FarthestMapRing(ux, uy));
   int idle_rings = 0;
   for (int k = 1;;) {
     bool changed = false, holds_zero = false;
@@ -614,7 +618,7 @@ void ShowTerrainReach() {
       return false;
     });
     idle_rings = changed ? 0 : idle_rings + 1;
-    if (k > r || idle_rings > 1000) break;
+    if (k > last_ring || idle_rings > 1000) break;
     if (!(changed && holds_zero)) ++k;
   }
 }

@@ -8,12 +8,6 @@
 
 #include <cstdint>
 
-// The longest move rate the range rules can use: the rings walked around a unit number its move rate,
-// and this many cross the largest map the map editor makes (2000 hexes a side) from any of its hexes.
-// The readers of saved games refuse a unit whose move rate lies beyond it either way (an immobilized
-// vehicle's is negative, down to minus its equipment's rate), and no rule raises a rate beyond it.
-inline constexpr int kLongestMoveRate = 1999;
-
 // Fills `maze` with the range of cur_unit and sets cur_layer_air (-1 for an air unit, else 0) and
 // range_limit (its points left, halved for a reversing or loaded vehicle, cut to its fuel). The stacking
 // test: flag 0 full, 1 only against stacks that have moved, any other value none. The unit's move rate,

@@ -177,7 +177,8 @@ void FloodSupplyMap(int16_t& x, int16_t& y, int16_t radius) { Flood<true>(x, y, 
 void FloodSupplyMapByThePlainRules(int16_t x, int16_t y, int16_t radius) { Flood<false>(x, y, radius); }
 
 void ForgetSupplyFloodMarks() {
-  settled = {};
+  // A fresh vector, not an empty list assigned: that keeps the room the last map's flood took.
+  settled = std::vector<uint32_t>();
   flood_number = 0;
 }
 

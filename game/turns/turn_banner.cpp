@@ -42,6 +42,10 @@ std::string NationBannerText(int nation) {
   return text + name + "\r" + " Turn # " + Str(turn);
 }
 
+std::string EndOfBattleBannerText() {
+  return TitleAndDate() + "The battle is over after" + "\r" + " Turn # " + Str(last_turn);
+}
+
 void ShowDateBanner(const std::string& text) {
   MainMapWindow& window = *Form1;
   Label& label = *window.Label7;

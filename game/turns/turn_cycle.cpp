@@ -102,6 +102,11 @@ bool AtWar(int a, int b) {
   return a >= 0 && b >= 0 && a <= war_matrix.Upper(1) && b <= war_matrix.Upper(2) && war_matrix(a, b) == 1;
 }
 
+// True for a unit still waiting off the map whose entry turn lies after the scenario's last turn.
+bool NeverArrives(int u) {
+  return Field(u, UnitField::status) == -2 && Field(u, UnitField::EnterTurn) > last_turn;
+}
+
 std::string SideName(int side) { return side >= 0 && side <= SideRecord.name.Upper() ? SideRecord.name(side) : ""; }
 
 // The victory (200) or defeat (201) picture with its sounds, then the casualties, each waiting for
@@ -188,7 +193,8 @@ std::vector<SideForces> ForcesOfSides() {
   for (int u = 1; u <= unit_count; ++u) {
     if (Field(u, UnitField::clss) >= kFirstSupportClass) continue;
     if (SideForces* side = of_side(SideOfNation(Field(u, UnitField::nation)))) {
-      side->strength += Field(u, UnitField::strength);
+      // A unit due after the last turn never comes: it is on record, but no strength in the battle.
+      if (!NeverArrives(u)) side->strength += Field(u, UnitField::strength);
       side->fielded = true;
     }
   }
@@ -480,7 +486,10 @@ void MainMapWindow::RunTurnLoop() {
       // ---- Start of the next side ----
       if (turn > 1) {
         const SideMorale morale = MoraleOfSide(current_side);
-        if (SideBreaks(morale)) {
+        // A side at war with nobody has nobody to run from: losses it took while it fought (before a
+        // peace, or on the side it stood with then) do not break it now.
+        const bool breaks = SideBreaks(morale) && WarCountOfSide(current_side) > 0;
+        if (breaks) {
           dialog_kind = 0;
           next_message_modal = 1;
           message_text = "The " + SideName(current_side) + " side has broken, and is running away !";
@@ -494,7 +503,7 @@ void MainMapWindow::RunTurnLoop() {
         }
         // A broken side keeps its losses with nothing left to lose: its turn passes without a word.
         // When every side is gone so, the game still ends after its last turn.
-        if (SideBreaks(morale) || SideAlreadyGone(morale)) {
+        if (breaks || SideAlreadyGone(morale)) {
           current_nation = FirstNationOfSide(current_side);
           if (turn > last_turn) break;
           continue;
@@ -566,6 +575,8 @@ void MainMapWindow::RunTurnLoop() {
     if (left()) return;
     current_side = 1;
     if (SideRecord.computer.Upper() >= 1) SideRecord.computer(1) = 0;
+    // The date label no longer names the side that moved last, as if its turn still ran.
+    ShowDateBanner(EndOfBattleBannerText());
   }
   if (Leader_Command_Control == 1) display_filter = kLeaderFilter;
 }

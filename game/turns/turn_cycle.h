@@ -20,8 +20,9 @@ int16_t ActingNationOfSide(int side);
 int WarCountOfSide(int side);
 
 // What a side has brought to the battle, its units counted for the side of their nation: the strength
-// its combat units (class below 15) have left, and whether it ever had any in the battle (a combat unit
-// on record, or combat factors its nations have lost).
+// its combat units (class below 15) have left, a unit waiting to arrive after the last turn not counted,
+// and whether it ever had any in the battle (a combat unit on record, or combat factors its nations have
+// lost).
 struct SideForces {
   int64_t strength = 0;
   bool fielded = false;
@@ -31,7 +32,7 @@ struct SideForces {
 // The forces of sides 1 .. side_count (index 0 unused).
 std::vector<SideForces> ForcesOfSides();
 // The side whose combat units (class below 15) alone have strength left, counted by their nation's
-// side; 0 when none or more than one has any.
+// side as ForcesOfSides counts them; 0 when none or more than one has any.
 int16_t SoleSideWithStrength();
 
 // What a side's morale rests on: the strength of its combat units still in play and the factors its

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "demo/demo_battles.h"
 #include "demo/demo_nations.h"
@@ -234,6 +237,45 @@ TEST(DemoBattles, AMapMadeFromAnotherLaysSingleHexesAnew) {
     SCOPED_TRACE(line);
     EXPECT_THROW(ReadMapSource(sources.Write("bad.txt", std::string("base velmarch.txt\n") + line + "\n")), std::runtime_error);
   }
+}
+
+// The start window's description of each scenario dates it as its map does: the item after the title
+// is the month and the year the scenario starts in.
+TEST(DemoBattles, EachDescriptionDatesItsScenarioAsItsMapDoes) {
+  const std::string sources = DRAVEX_DEMO_SOURCES;
+  // The descriptions' blocks: the scenario file, the title, then the date item.
+  auto lines_of = [](const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) lines.push_back(line.substr(0, line.find('\r')));
+    return lines;
+  };
+  std::map<std::string, std::string> dates;
+  std::vector<std::string> block;
+  std::vector<std::string> lines = lines_of(sources + "/start/descriptions.txt");
+  lines.emplace_back();
+  for (const std::string& line : lines) {
+    if (!line.empty() && line[0] == '#') continue;
+    if (!line.empty()) {
+      block.push_back(line);
+      continue;
+    }
+    if (block.size() >= 3) dates[block[0]] = block[2];
+    block.clear();
+  }
+  const std::vector<std::string> months = lines_of(sources + "/reference/data/months.txt");
+  ASSERT_EQ(months.size(), 12u);
+
+  int checked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(sources + "/scenarios")) {
+    const DemoScenario scenario = ReadScenarioSource(entry.path().string(), kEquipment, "/game");
+    const std::string file = scenario.scenario_path.substr(std::string("/game/").size());
+    SCOPED_TRACE(file);
+    ASSERT_TRUE(dates.contains(file)) << "no description";
+    EXPECT_EQ(dates[file], months[static_cast<size_t>(scenario.month - 1)] + " " + std::to_string(scenario.year));
+    ++checked;
+  }
+  EXPECT_GE(checked, 5);
 }
 
 }  // namespace

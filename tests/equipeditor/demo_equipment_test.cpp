@@ -169,6 +169,29 @@ TEST(DemoEquipment, ANewUserBrowsesEditsAndFindsTheChange) {
   EXPECT_TRUE(Messages().empty()) << Messages()[0];
 }
 
+// The demo folder's foreign equipment file, chosen by name in File Open as a person would try it, is
+// refused with its name and what it is; the file stays as it was, nothing is made beside it, and the
+// window opens nothing (nor takes an icon sheet from that folder).
+TEST(DemoEquipment, TheForeignSetsEquipmentFileIsRefusedByName) {
+  DemoSet folder;
+  CopyDemoFiles(folder.Path(), {"data/mordelix.eqp"});
+  const std::string before = folder.Read("data/mordelix.eqp");
+  Form1->Show();
+  PickMenu(*Form1->OpenFile);
+  Form5->Dir1->SetPath(folder / "data");
+  Form5->Text1->SetText("mordelix.eqp");
+  ClickControl(*Form5->Command1);
+  const std::vector<std::string> messages = MessageBoxTexts();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind(folder / "data/mordelix.eqp" + ": ", 0), 0u) << messages[0];
+  EXPECT_NE(messages[0].find("foreign equipment file"), std::string::npos) << messages[0];
+  EXPECT_EQ(folder.Read("data/mordelix.eqp"), before);
+  EXPECT_FALSE(folder.Exists("data/mordelix.txt"));
+  EXPECT_FALSE(EquipmentPairOpen());
+  EXPECT_FALSE(Form1->Command1->Enabled());
+  EXPECT_EQ(Form4->List1->ListCount(), 0);
+}
+
 // On the demo set the icon picker names the cells of the demo sheet: a new user finds the Drusian tank
 // symbol by pointing at the cells, and gives the Kestrel that icon with "Change Icon".
 TEST(DemoEquipment, ANewUserPicksAnIconByItsName) {

@@ -47,6 +47,50 @@ TEST(EquipmentStore, OpensFilesOfEveryLength) {
   }
 }
 
+// A file whole in a layout of another kind, which cannot be an e-file, is refused by name before
+// anything is read, written or made beside it: a foreign equipment file (a 2-byte head, then 50 bytes a
+// unit) and the file a foreign text import writes (its head 0xBF 0x01, then 80 bytes a unit). A file
+// that may be an e-file opens: the same bytes without that head (a record and a part), or a foreign
+// file of three units, 152 bytes long, which is one whole record.
+TEST(EquipmentStore, AFileOfAnotherLayoutIsRefusedByName) {
+  auto units = [](int count, int size) {
+    std::string bytes;
+    for (int k = 0; k < count; ++k) bytes += Slot("Unit " + std::to_string(k)) + std::string(size - 20, '\x03');
+    return bytes;
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* refusal;  // what the message says of the file; nullptr when it opens
+    int last;
+  } cases[] = {
+      {"a foreign file of two units", "\x02\x00"s + units(2, 50),
+       "102 bytes: a 2-byte head and 2 records of 50 bytes", -1},
+      {"a converted text file of two units", "\xBF\x01"s + units(2, 80),
+       "162 bytes: a 2-byte head and 2 records of 80 bytes", -1},
+      {"the converted units without their head", "\x00\x00"s + units(2, 80), nullptr, 0},
+      {"a foreign file of three units", "\x03\x00"s + units(3, 50), nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditorFolder folder;
+    efile_path = folder.Write("equipment/other.eqp", c.bytes);
+    Form1->open_eqp();
+    EXPECT_EQ(last_record, c.last);
+    EXPECT_EQ(EquipmentPairOpen(), c.refusal == nullptr);
+    EXPECT_EQ(folder.Read("equipment/other.eqp"), c.bytes) << "nothing written into it";
+    EXPECT_EQ(folder.Exists("equipment/other.txt"), c.refusal == nullptr) << "no names file made for a refused file";
+    EXPECT_EQ(Form1->Command1->Enabled(), c.refusal == nullptr);
+    if (c.refusal == nullptr) {
+      EXPECT_TRUE(Messages().empty());
+      continue;
+    }
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind(efile_path + ": " + c.refusal, 0), 0u) << Messages()[0];
+    EXPECT_EQ(Form4->List1->ListCount(), 0);
+  }
+}
+
 TEST(EquipmentStore, OpeningAMissingPairCreatesItEmpty) {
   EditorFolder folder;
   std::filesystem::create_directories(folder / "equipment");

@@ -1,10 +1,9 @@
 #pragma once
 // Damages of the demo folder's saved game, e-mail turn and order of battle that once passed the readers:
-// numbers out of their meaning, a spotting value that sized the sight table, a map name that is not the
-// map's, names a save could not read back; and the smallest hostile files of other readers (an equipment
-// list longer than a purchase list, a sector map of another size than its world). The readers'
-// damaged-file tests take them as rows, and the fuzz targets of those readers take the damaged files
-// among their seeds.
+// numbers out of their meaning, a map name that is not the map's, names a save could not read back; and
+// the smallest hostile files of other readers (an equipment list longer than a purchase list, a sector
+// map of another size than its world). The readers' damaged-file tests take them as rows, and the fuzz
+// targets of those readers take the damaged files among their seeds.
 
 #include <cstddef>
 #include <cstdint>
@@ -51,17 +50,6 @@ inline const char* const kDemoEmail = "sav/Estravan Expedition001.eml";
 // Numbers of the demo save and e-mail turn out of their meaning, each at its byte.
 inline const std::vector<ByteDamage>& DemoSaveDamages() {
   static const std::vector<ByteDamage> damages = {
-      {"spotting 32767 of a side-1 unit", kDemoSave, 25, 2 * (14 + 76 * 1), 9452, 2, Int16Bytes(32767),
-       {"unit 1's spotting (word 14 of its equipment) is 32767, outside 0 to 1999 (byte 9452)"}},
-      {"spotting 32767 of a unit of the side that plays next", kDemoEmail, 25, 2 * (14 + 76 * 18), 12036, 2, Int16Bytes(32767),
-       {"unit 18's spotting (word 14 of its equipment) is 32767, outside 0 to 1999 (byte 12036)"}},
-      {"move rate 32767", kDemoSave, 24, 2 * (1 + 43 * 47), 7640, 2, Int16Bytes(32767),
-       {"unit 1's move rate is 32767, outside -1999 to 1999 (byte 7640)"}},
-      {"move rate -32767", kDemoSave, 24, 2 * (1 + 43 * 47), 7640, 2, Int16Bytes(-32767),
-       {"unit 1's move rate is -32767, outside -1999 to 1999 (byte 7640)"}},
-      // The repair of an immobilized vehicle gives it its equipment's rate again.
-      {"an equipment move rate of 32767", kDemoSave, 25, 2 * (17 + 76 * 1), 9458, 2, Int16Bytes(32767),
-       {"unit 1's equipment move rate (word 17 of its equipment) is 32767, outside -1999 to 1999 (byte 9458)"}},
       {"day 0", kDemoSave, 42, 0, 17308, 1, std::string(1, 0), {"the day is 0, outside 1 to 31 (byte 17308)"}},
       {"day 45", kDemoSave, 42, 0, 17308, 1, std::string(1, 45), {"the day is 45, outside 1 to 31 (byte 17308)"}},
       {"month 13", kDemoSave, 43, 0, 17309, 1, std::string(1, 13), {"the month is 13, outside 1 to 12 (byte 17309)"}},
@@ -98,14 +86,24 @@ inline const std::vector<ByteDamage>& DemoSaveDamages() {
 
 // Values of the demo save the rules give a meaning, which the reader keeps: a unit of strength -300
 // (destroyed), a turn length of 0 (which stands for 1), a unit immobilized by a hit (its equipment's
-// move rate and, from its side's next leader phase, its own -6), and a date in the year 12000 (the
-// game's clock runs on, and the debug window sets any year a 16-bit year holds).
+// move rate and, from its side's next leader phase, its own -6), the move rates and spotting the
+// equipment editor takes (any 16-bit number: an equipment rate of -32768 immobilizes a unit at -32768),
+// moves used below 0, and a date in the year 12000 (the game's clock runs on, and the debug window sets
+// any year a 16-bit year holds). Unit u's field f lies at byte 3596 + 2 * (u + 43 * f), word w of its
+// equipment at byte 9272 + 2 * (w + 76 * u).
 inline const std::vector<ByteDamage>& DemoSaveKeptValues() {
   static const std::vector<ByteDamage> values = {
       {"unit 1 of strength -300", kDemoSave, 24, 2 * (1 + 43 * 3), 3856, 2, Int16Bytes(-300), {}},
       {"a turn length of 0", kDemoSave, 50, 2, 17324, 8, DoubleBytes(0), {}},
       {"unit 1's move rate -6", kDemoSave, 24, 2 * (1 + 43 * 47), 7640, 2, Int16Bytes(-6), {}},
       {"unit 1's equipment move rate -6", kDemoSave, 25, 2 * (17 + 76 * 1), 9458, 2, Int16Bytes(-6), {}},
+      {"unit 2's move rate 32767", kDemoSave, 24, 2 * (2 + 43 * 47), 7642, 2, Int16Bytes(32767), {}},
+      {"unit 2's equipment move rate 32767", kDemoSave, 25, 2 * (17 + 76 * 2), 9610, 2, Int16Bytes(32767), {}},
+      {"unit 2's moves used -30000", kDemoSave, 24, 2 * (2 + 43 * 14), 4804, 2, Int16Bytes(-30000), {}},
+      {"unit 3's move rate -32768", kDemoSave, 24, 2 * (3 + 43 * 47), 7644, 2, Int16Bytes(-32768), {}},
+      {"unit 3's equipment move rate -32768", kDemoSave, 25, 2 * (17 + 76 * 3), 9762, 2, Int16Bytes(-32768), {}},
+      {"unit 18's spotting 32767", kDemoSave, 25, 2 * (14 + 76 * 18), 12036, 2, Int16Bytes(32767), {}},
+      {"unit 19's spotting -32768", kDemoSave, 25, 2 * (14 + 76 * 19), 12188, 2, Int16Bytes(-32768), {}},
       {"the year 12000", kDemoSave, 44, 0, 17310, 2, Int16Bytes(12000), {}},
   };
   return values;

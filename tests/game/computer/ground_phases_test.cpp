@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/computer/ai_phase.h"
@@ -109,6 +111,76 @@ TEST_F(GroundPhases, SeizingTakesTheBestEmptyEnemyHexInReach) {
     EXPECT_EQ(unit_table(1, UnitField::mapx), c.x);
     EXPECT_EQ(unit_table(1, UnitField::mapy), c.y);
   }
+}
+
+// A move rate or moves used of any size the equipment and the rules can give seizes and grabs as a rate
+// just across the map does: the same hex, the walks stopping at the map's edge. Ordinary enemy hexes lie
+// along the map's edges, where a walk wider than the map comes to rest, and a better one in the middle.
+TEST_F(GroundPhases, AReachOfAnySizeSeizesAndGrabsAsOneAcrossTheMap) {
+  struct Reach {
+    int rate, moves_used;
+  };
+  const Reach across{40, 0};
+  const Reach reaches[] = {across, {30000, 0}, {6, -30000}, {32767, -32768}};
+  auto seized = [&](const Reach& r, bool grab) {
+    Make({{{0, 5, 3, 2, 0}, 2, 3}, {{0, 5, 1, 1, 0}, 7, 5}});
+    Belmark();
+    Mobile(1, r.rate, true);  // a hard target: its seizing looks as far as it reaches
+    Field(1, UnitField::moves_used, r.moves_used);
+    Field(1, UnitField::fuel, 32767);  // the fuel of such a unit: three times its rate, at most 32767
+    Mobile(2, 0);
+    for (int x = 0; x <= map_max_x; ++x) control_map(x, 0, 0) = control_map(x, map_max_y, 0) = 1;
+    for (int y = 0; y <= map_max_y; ++y) control_map(0, y, 0) = control_map(map_max_x, y, 0) = 1;
+    control_map(4, 2, 0) = 1;
+    control_map(4, 2, 1) = grab ? 0 : 2;
+    terrain_map(4, 2, 2) = 1;  // a road end: a linked hex for the grab
+    cur_unit = 1;
+    if (grab) GrabObjectivesPhase();
+    else SeizeBestEnemyHexInReach();
+    return std::make_pair(unit_table(1, UnitField::mapx), unit_table(1, UnitField::mapy));
+  };
+  for (bool grab : {false, true}) {
+    SCOPED_TRACE(grab ? "grabbing" : "seizing");
+    const auto expected = seized(across, grab);
+    EXPECT_NE(expected, std::make_pair(int16_t{2}, int16_t{3})) << "the unit moves";
+    for (const Reach& r : reaches)
+      EXPECT_EQ(seized(r, grab), expected) << "move rate " << r.rate << ", moves used " << r.moves_used;
+  }
+}
+
+// Every ring of the seizing walk from the widest that meets anything new out meets first the hexes that
+// ring meets, in the same order, on maps of every small size and from every hex; the seizing may start
+// its walk there whatever the unit's reach (a hex met again never changes its choice).
+TEST_F(GroundPhases, SeizingRingsPastTheWidestMeetNothingNew) {
+  using Hex = std::pair<int, int>;
+  auto first_met = [](int cx, int cy, int k) {
+    std::vector<Hex> order;
+    std::set<Hex> met;
+    WalkSeizingRing(cx, cy, k, [&](int16_t x, int16_t y) {
+      if (met.insert({x, y}).second) order.push_back({x, y});
+    });
+    return order;
+  };
+  struct KeptMapSize {
+    int16_t x = map_max_x, y = map_max_y;
+    ~KeptMapSize() {
+      map_max_x = x;
+      map_max_y = y;
+    }
+  } kept;
+  for (int columns = 1; columns <= 7; ++columns)
+    for (int rows = 1; rows <= 6; ++rows) {
+      map_max_x = static_cast<int16_t>(columns - 1);
+      map_max_y = static_cast<int16_t>(rows - 1);
+      for (int cx = 0; cx < columns; ++cx)
+        for (int cy = 0; cy < rows; ++cy) {
+          const int widest = WidestSeizingRing(cy);
+          const std::vector<Hex> met = first_met(cx, cy, widest);
+          for (int k = widest + 1; k <= widest + 30; ++k)
+            ASSERT_EQ(first_met(cx, cy, k), met)
+                << columns << " x " << rows << " from " << cx << "," << cy << " ring " << k;
+        }
+    }
 }
 
 // The moving phase does nothing for a nation without objectives; with one, a target's guns beside the

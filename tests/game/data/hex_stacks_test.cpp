@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "game/data/game_state.h"
@@ -102,6 +103,39 @@ TEST_F(HexStacks, ADamagedChainThatLoopsDoesNotHoldTheGame) {
   unit_table(1, UnitField::next_unit) = 40; // a link naming no unit ends the chain
   UnlinkUnitFromHex(3);
   EXPECT_EQ(ground_stack(0, 0), 2);
+}
+
+// What carries what, asked with the names of carriers read once, answers as the whole unit table does,
+// on random links (loads, carriers, riders, of every status and class), also after links were cleared
+// as the loss of a load clears them.
+TEST_F(HexStacks, TheNamesOfCarriersAnswerAsTheWholeTable) {
+  std::mt19937 random(85);
+  auto roll = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  for (int world = 0; world < 40; ++world) {
+    SCOPED_TRACE(world);
+    const int count = 2 + roll(30);
+    MakeSmallWorld(3, 3, std::vector<WorldUnit>(static_cast<size_t>(count), WorldUnit{0}));
+    auto any_unit = [&] { return static_cast<int16_t>(roll(4) == 0 ? 0 : 1 + roll(count)); };
+    for (int u = 1; u <= count; ++u) {
+      using namespace UnitField;
+      SetUnitFields(u, {{status, -roll(4)}, {clss, roll(4) == 0 ? 1 + roll(2) : roll(18)}, {carrier, any_unit()},
+                        {trans1, any_unit()}, {trans2, any_unit()}, {next_unit, any_unit()}, {mounted_on, any_unit()}});
+    }
+    const CarryingNames names;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int16_t u = 0; u <= count + 1; ++u) {
+        EXPECT_EQ(UnitsCarriedBy(u, &names), UnitsCarriedBy(u)) << "unit " << u;
+        EXPECT_EQ(GroundVehicleOf(u, &names), GroundVehicleOf(u)) << "unit " << u;
+        EXPECT_EQ(CarrierOfUnit(u, &names), CarrierOfUnit(u)) << "unit " << u;
+      }
+      // Some carriers and riders forgotten.
+      for (int u = 1; u <= count; ++u) {
+        if (roll(3) == 0) unit_table(u, UnitField::carrier) = 0;
+        if (roll(3) == 0) unit_table(u, UnitField::trans1) = 0;
+      }
+    }
+    EraseAllGameTables();
+  }
 }
 
 TEST_F(HexStacks, JoiningAGroundStackNeedsAlliesAndRoomUnderTheLimit) {

@@ -494,6 +494,41 @@ TEST_F(DemoBattleSaveTest, TheDemoSavesPlayOnWithTheExpeditionHandedToTheCompute
   }
 }
 
+// A unit of the highest move rate the equipment editor takes, and one that has used -30000 points (a
+// reach as wide), play the expedition's turn under the computer; the game then saves and opens again as
+// it was, the rate kept.
+TEST_F(DemoBattleSaveTest, MoveRatesAndMovesUsedOfAnySizePlaySaveAndOpenAgain) {
+  using namespace UnitField;
+  CopyDemoFiles(folder_.Path(), {"sav/salt_coast_turn1.sav"});
+  OpenFromStartWindow(&StartWindow::Label7, "salt_coast_turn1.sav");
+  ASSERT_TRUE(Form1.Loaded());
+  const int tanks = UnitNamed("Alvoran Lancer Tanks"), marines = UnitNamed("3rd Marine Rifles");
+  // The equipment editor gives such a vehicle three times its rate in fuel, up to 32767.
+  unit_table(tanks, move_rate) = unit_equipment(17, tanks) = 30000;
+  unit_table(tanks, fuel) = unit_table(tanks, max_fuel) = unit_equipment(18, tanks) = 32767;
+  unit_table(marines, moves_used) = -30000;
+  const int16_t turn_saved = turn;
+  OnModalShown([](Form& window) {
+    auto* control = dynamic_cast<PlayerControlWindow*>(&window);
+    if (!control) {
+      window.Unload();
+      return;
+    }
+    SelectListItem(*control->List1, 0);
+    ClickControl(*control->Label2[1]);
+    ClickControl(*control->Label4);
+  });
+  MouseDownOn(*Form1->Label5[28], vbLeftButton, 4, 4);  // "ai-o"
+  MouseUpOn(*Form1->Label5[28], vbLeftButton, 4, 4);
+  OnModalShown(nullptr);
+  EXPECT_TRUE(current_side != 1 || turn > turn_saved) << "the expedition's turn is over";
+  const std::string saved = Save("any_rates.sav");
+  OpenFromStartWindow(&StartWindow::Label7, "any_rates.sav");
+  ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
+  EXPECT_EQ(unit_table(tanks, move_rate), 30000);
+  EXPECT_EQ(FirstDifference(Fingerprint(), saved), "");
+}
+
 // The demo folder's save is some way into the landing: the tanks at half fuel, the carrier's fighters
 // low on fuel, two bombed hexes of the coast road with their roads cut. At the end of the expedition's
 // turn its tanks are refilled from the stocks and the fighters land on the carrier; the next repairs
@@ -989,7 +1024,8 @@ TEST_F(DemoSave, NumbersOutOfTheirMeaningAreRefusedAndWriteNothing) {
 }
 
 // Values the rules give a meaning are kept: a unit of strength -300 is a destroyed one, a turn length
-// of 0 stands for 1, a negative move rate is an immobilized vehicle's, and the clock runs on past 9999.
+// of 0 stands for 1, a negative move rate is an immobilized vehicle's, the move rates and spotting the
+// equipment editor takes open as they are, and the clock runs on past 9999.
 TEST_F(DemoSave, ValuesTheRulesGiveAMeaningAreKept) {
   std::string bytes = folder_.Read(kDemoSave);
   for (const ByteDamage& value : DemoSaveKeptValues()) bytes = WithDamage(bytes, value);
@@ -999,6 +1035,13 @@ TEST_F(DemoSave, ValuesTheRulesGiveAMeaningAreKept) {
   EXPECT_EQ(unit_table(1, UnitField::strength), -300);
   EXPECT_EQ(unit_table(1, UnitField::move_rate), -6);
   EXPECT_EQ(unit_equipment(17, 1), -6);
+  EXPECT_EQ(unit_table(2, UnitField::move_rate), 32767);
+  EXPECT_EQ(unit_equipment(17, 2), 32767);
+  EXPECT_EQ(unit_table(2, UnitField::moves_used), -30000);
+  EXPECT_EQ(unit_table(3, UnitField::move_rate), -32768);
+  EXPECT_EQ(unit_equipment(17, 3), -32768);
+  EXPECT_EQ(unit_equipment(14, 18), 32767);
+  EXPECT_EQ(unit_equipment(14, 19), -32768);
   EXPECT_EQ(year, 12000);
   EXPECT_EQ(turn_length, 1);
   EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().back().prompt;
@@ -1025,6 +1068,76 @@ TEST_F(DemoSave, EveryScenarioTypeTheItemHoldsOpens) {
     Form1->Unload();
     CloseAllFiles();
     ShowStartWindowAtFirstStart();
+  }
+}
+
+// Hostile saves whose carried units form a chain as long as the unit table or a circle are refused at
+// once, naming the unit, its carrier and the carrier's byte; nothing of them comes in. In the chain the
+// demo save's 41 units are followed by a naval transport on the map (42) that names as its cargo a
+// naval transport it does not hold (43), and each further unit is carried by the one before it: the
+// check of the units at opening would lose 43 and, with it, the chain one unit after another.
+TEST_F(DemoSave, ChainsAndCirclesOfCarriedUnitsAreRefusedNamingTheUnit) {
+  using namespace UnitField;
+  constexpr int kDemoUnits = 41;
+  struct Case {
+    const char* what;
+    int units;                               // the units of the hostile save
+    std::function<void(SavedGame&)> links;   // what the units beyond the demo's carry
+    int named, carrier;                      // the unit named, and its carrier
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"a chain of 30000 carried units", 30000,
+       [](SavedGame& g) {
+         g.unit_table(42, clss) = g.unit_table(43, clss) = 17;
+         g.unit_table(42, status) = 0;
+         g.unit_table(42, trans1) = 43;
+         for (int u = 43; u <= g.unit_count; ++u) g.unit_table(u, carrier) = static_cast<int16_t>(u - 1);
+       },
+       45, 44, "is carried 3 deep, deeper than a rider on a vehicle aboard a transport"},
+      {"a circle of three carried units", 44,
+       [](SavedGame& g) {
+         g.unit_table(42, carrier) = 44;
+         g.unit_table(43, carrier) = 42;
+         g.unit_table(44, carrier) = 43;
+       },
+       43, 42, "is itself carried by unit 43"},
+  };
+  MapSet map;
+  const SavedGame demo =
+      DecodeSavedGame(GamePath("\\sav\\salt_coast_turn1.sav"), folder_.Read(kDemoSave), GameFolderSources(), map);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SavedGame g = demo;
+    g.unit_count = static_cast<int16_t>(c.units);
+    g.unit_table.RedimPreserve(c.units, kUnitFieldCount - 1);
+    g.unit_equipment.RedimPreserve(kEquipmentWordMax, c.units);
+    // Every new unit a copy of the demo's second unit made a carried infantry unit without support
+    // weapons (whose loss would ask about them).
+    for (int u = kDemoUnits + 1; u <= c.units; ++u) {
+      for (int f = 0; f < kUnitFieldCount; ++f) g.unit_table(u, f) = g.unit_table(2, f);
+      for (int w = 0; w <= kEquipmentWordMax; ++w) g.unit_equipment(w, u) = g.unit_equipment(w, 2);
+      for (int f : {next_unit, trans1, trans2, mounted_on, cmdr, clss}) g.unit_table(u, f) = 0;
+      g.unit_equipment(36, u) = 0;
+      g.unit_table(u, status) = -1;
+      g.unit_table(u, strength) = 1;
+    }
+    c.links(g);
+    const std::string bytes = EncodeSavedGame(g);
+    folder_.Write("sav/hostile.sav", bytes);
+    const size_t shown = ShownBoxes().size();
+    Open("hostile.sav");
+    ASSERT_EQ(ShownBoxes().size(), shown + 1);
+    const std::string& message = ShownBoxes().back().prompt;
+    const size_t byte = SavedGameLayout(bytes, kDemoMapMaxX, kDemoMapMaxY, last_class_index).Start(24) +
+                        2 * (static_cast<size_t>(c.named) + static_cast<size_t>(c.units + 1) * carrier);
+    for (const std::string& text :
+         {GamePath("\\sav\\hostile.sav"),
+          "unit " + std::to_string(c.named) + "'s carrier, unit " + std::to_string(c.carrier) + ", " + c.fault,
+          "(byte " + std::to_string(byte) + ")"})
+      EXPECT_NE(message.find(text), std::string::npos) << message;
+    EXPECT_FALSE(Form1.Loaded());
+    EXPECT_EQ(unit_count, 0);
   }
 }
 

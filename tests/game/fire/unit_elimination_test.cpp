@@ -356,6 +356,57 @@ TEST_F(Elimination, SlotCountsOfABattle) {
   EXPECT_EQ(SideRecord.aux_used(1), 0);
 }
 
+// A naval transport lost with a chain of loads as long as the unit table: each unit of the chain is
+// carried by the one before it, the first by the transport, and each is lost in turn, once, with its
+// factor counted, however long the chain (the loss goes down it in a loop). A chain whose last unit
+// carries its first again ends at the unit already lost.
+TEST_F(Elimination, AChainOfLoadsOfAnyLengthIsLostUnitByUnit) {
+  using namespace UnitField;
+  constexpr int kUnits = 30000;
+  // Unit u carried by unit `by`: named as its carrier, or first in its load.
+  auto named_carrier = [](int u, int by) { unit_table(u, carrier) = static_cast<int16_t>(by); };
+  auto in_load = [](int u, int by) {
+    unit_table(u, mounted_on) = static_cast<int16_t>(by);
+    unit_table(u, next_unit) = unit_table(by, trans2);
+    unit_table(by, trans2) = static_cast<int16_t>(u);
+  };
+  const struct {
+    const char* what;
+    std::function<void(int, int)> carry;
+    bool round;
+  } cases[] = {
+      {"each unit the carrier of the next", named_carrier, false},
+      {"each unit in the load of the one before", in_load, false},
+      {"the last unit carrying the first again", named_carrier, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // All of the side moving, whose losses go to no log.
+    Make({{.strength = 0, .clss = 17, .side = 2, .nation = 2, .target_type = 3, .move_mode = MoveMode::naval}});
+    unit_count = kUnits;
+    unit_table.RedimPreserve(kUnits, unit_field_max);
+    unit_equipment.RedimPreserve(kEquipmentWordMax, kUnits);
+    for (int u = 2; u <= kUnits; ++u) {
+      SetUnitFields(u, {{strength, 1}, {full_strength, 1}, {side, 2}, {nation, 2}, {status, -1}, {uRec, 1},
+                        {move_mode, 3}, {mapx, 2}, {mapy, 2}});
+      c.carry(u, u - 1);
+    }
+    if (c.round) unit_table(kUnits, trans2) = 2;  // the first in the last one's load as well
+    int16_t u = 1;
+    EliminateUnit(u);
+    int lost = 0;
+    const CarryingNames names;
+    for (int v = 2; v <= kUnits; ++v) {
+      lost += Strength(v) == 0 ? 1 : 0;
+      if (CarrierOfUnit(static_cast<int16_t>(v), &names) != 0) ADD_FAILURE() << "unit " << v << " still carried";
+    }
+    EXPECT_EQ(lost, kUnits - 1);
+    EXPECT_EQ(NationRecord.units_lost(2, 0), kUnits - 1) << "each counted once";
+    EXPECT_EQ(NationRecord.factors_lost(2, 0), kUnits - 1);
+    EXPECT_EQ(unit_table(1, trans2), 0);
+  }
+}
+
 // An infantry unit with support weapons asks whether they were dropped.
 TEST_F(Elimination, SupportWeaponsAreAskedAbout) {
   Make({{.strength = 0}});

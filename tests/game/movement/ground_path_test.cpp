@@ -149,6 +149,25 @@ TEST_F(GroundPath, RoutesAreTheCheapestAndTheWalkFollowsThem) {
   }
 }
 
+// A negative move rate is an immobilized vehicle's: it has no points to pay for leaving an enemy zone of
+// control, so its field is that of a unit with none left, and no hex is valued below the hex it is
+// reached from. (Both have no points left, so that they solve the same box.)
+TEST_F(GroundPath, AnImmobilizedUnitPaysNothingToLeaveAZone) {
+  auto field = [](int rate) {
+    MakeMoveWorld(12, 7, {{}});
+    PlaceMover(1, 2, 3, rate);
+    unit_table(1, UnitField::moves_used) = static_cast<int16_t>(rate);
+    for (int x = 4; x <= 7; ++x)
+      for (int y = 1; y <= 5; ++y) zoc_map(0, x, y) = 1;
+    int16_t first = 0;
+    Solve({10, 3}, first);
+    std::vector<int16_t> values(maze.data(), maze.data() + maze.size());
+    FreeGameArrays();
+    return values;
+  };
+  EXPECT_EQ(field(-6), field(0));
+}
+
 // A sea with one gap: the field leads through the gap by the fewest land hexes, never over water.
 TEST_F(GroundPath, TheRouteGoesAroundWater) {
   MakeMoveWorld(12, 10, {{}});

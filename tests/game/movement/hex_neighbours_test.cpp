@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <queue>
 #include <set>
 #include <utility>
 #include <vector>
+
+#include "game/movement/map_facts.h"
 
 namespace {
 
@@ -155,6 +158,37 @@ TEST(HexNeighbours, RingHoldsEveryHexAtItsDistance) {
         EXPECT_EQ(std::set<Hex>(ring.begin(), ring.end()).size(), ring.size());
         for (const Hex& hex : ring) EXPECT_EQ(HexDistance(centre.first, centre.second, hex.first, hex.second), radius);
       }
+}
+
+// Every hex of a map lies within FarthestMapRing of any hex, on the map or off it, and the rings
+// beyond it hold none: a walk of rings over the map may stop there, whatever reach asks for more.
+TEST(HexNeighbours, NoHexOfTheMapLiesPastTheFarthestRing) {
+  struct KeptMapSize {
+    int16_t x = map_max_x, y = map_max_y;
+    ~KeptMapSize() {
+      map_max_x = x;
+      map_max_y = y;
+    }
+  } kept;
+  for (int columns = 1; columns <= 8; ++columns)
+    for (int rows = 1; rows <= 7; ++rows) {
+      map_max_x = static_cast<int16_t>(columns - 1);
+      map_max_y = static_cast<int16_t>(rows - 1);
+      for (int cx = -2; cx <= columns + 1; ++cx)
+        for (int cy = -2; cy <= rows + 1; ++cy) {
+          const int farthest = FarthestMapRing(cx, cy);
+          int reached = 0;
+          for (int x = 0; x < columns; ++x)
+            for (int y = 0; y < rows; ++y) reached = std::max(reached, HexDistance(cx, cy, x, y));
+          ASSERT_LE(reached, farthest) << columns << " x " << rows << " from " << cx << "," << cy;
+          for (int r = farthest + 1; r <= farthest + 3; ++r)
+            WalkHexRing(static_cast<int16_t>(cx), static_cast<int16_t>(cy), r, RingOrder::kStepThenVisit,
+                        [&](int16_t x, int16_t y) {
+                          EXPECT_FALSE(OnMap(x, y)) << "ring " << r << " around " << cx << "," << cy;
+                          return false;
+                        });
+        }
+    }
 }
 
 }  // namespace

@@ -320,12 +320,12 @@ TEST_F(MoveExecutor, ShipsAndAircraft) {
   }
 }
 
-// A naval depot sent far moves four times as far, up to the longest rate the range rules use (which a
-// saved game holds); a rate already beyond it is not lowered.
-TEST_F(MoveExecutor, ADepotSentFarMovesFourTimesAsFarUpToTheLongestRate) {
+// A naval depot sent far moves four times as far; a rate four times too high for its field is the
+// highest the field holds.
+TEST_F(MoveExecutor, ADepotSentFarMovesFourTimesAsFar) {
   const struct {
     int rate, after;
-  } cases[] = {{30, 120}, {600, kLongestMoveRate}, {20000, 20000}};
+  } cases[] = {{30, 120}, {600, 2400}, {20000, 32767}};
   for (const auto& c : cases) {
     SCOPED_TRACE("rate " + std::to_string(c.rate));
     TearDown();

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "game/data/tables.h"
 #include "tests/support/search_world.h"
 
 namespace {
@@ -30,6 +31,15 @@ TEST_F(SupplyFlood, ValuesGrowWithTheDistanceUpToOneRingBeyondTheRadius) {
                                          {8, 1, 0, "beyond it nothing is reached"},
                                          {4, 5, 0, "four rings west"}})
     EXPECT_EQ(supply_map(c.x, c.y), c.value) << c.why;
+}
+
+// Where a game ends (and where the next one opens) the marks the flood keeps for its speed are let go,
+// room and all: the next game holds nothing of this map's size.
+TEST_F(SupplyFlood, AGamesEndLetsGoOfTheMarksItKept) {
+  Flood(8, 5, 2);
+  ASSERT_GT(SupplyFloodRoom(), 0u);
+  FreeGameArrays();
+  EXPECT_EQ(SupplyFloodRoom(), 0u);
 }
 
 TEST_F(SupplyFlood, RoughGroundNobodyControlsCostsFourMore) {

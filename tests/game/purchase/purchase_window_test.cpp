@@ -618,6 +618,43 @@ TEST_F(PurchaseWindowTest, AChoiceTheWindowNoLongerShowsIsNotBought) {
   EXPECT_TRUE(ShownBoxes().empty());
 }
 
+// A truck chosen for one foot unit goes with it when another unit of the same page is chosen: the
+// truck's statistics go, the total counts the new unit alone, and PURCHASE buys it without a truck:
+// placed alone, charged its own price.
+TEST_F(PurchaseWindowTest, ATruckChosenForOneUnitIsNotBoughtWithTheNextUnitChosen) {
+  WriteEstravaList(ListText({{"Infantry", {kFieldEngineers, kPartisanBand}}, {"Transport", {kFieldTruck}}}, "Estrava"));
+  OpenCampaign();
+  ASSERT_NE(HoldAnEmptyCityForEstrava(), 0);
+  Points() = 5000;
+  Purchase([&](PurchaseWindow& w) {
+    PickClass(w, 0);
+    PickUnit(w, kFieldEngineers);
+    ASSERT_EQ(w.Label15[0]->Caption(), "Field Truck         ");
+    ClickControl(*w.Label19[0]);
+    ASSERT_EQ(new_transport_equipment, kFieldTruck);
+    PickUnit(w, kPartisanBand);
+    EXPECT_EQ(new_transport_equipment, 0);
+    EXPECT_FALSE(w.Label20[0]->Visible()) << "the truck's statistics go";
+    EXPECT_EQ(w.Label15[0]->Caption(), "Field Truck         ") << "offered again, not chosen";
+    TypeStrength(w, "4");
+    EXPECT_EQ(w.Label21->Caption(), std::to_string(4 * chosen_equipment(22))) << "the band alone";
+    ClickControl(*w.Label10);
+  });
+  ASSERT_EQ(new_unit_pending, -1);
+  EXPECT_EQ(new_unit(UnitField::uRec), kPartisanBand);
+  EXPECT_EQ(new_transport_equipment, 0);
+  const std::vector<std::pair<int, int>> lit = HexesMarkedInMaze();
+  ASSERT_FALSE(lit.empty());
+  const int count = unit_count;
+  const auto [x, y] = lit.front();
+  ClickHex(x, y);
+  ASSERT_EQ(unit_count, count + 1) << "the band alone";
+  EXPECT_EQ(ChainFrom(ground_stack(x, y)), std::vector<int>{unit_count});
+  EXPECT_EQ(unit_table(unit_count, UnitField::uRec), kPartisanBand);
+  EXPECT_EQ(Points(), 5000 - 15 * 4) << "the band's own price";
+  EXPECT_TRUE(ShownBoxes().empty());
+}
+
 // PURCHASE buys nothing without a unit chosen or with a strength of 0; a "Command Version" tick made
 // for a tank does not make a foot unit bought later a command unit.
 TEST_F(PurchaseWindowTest, NothingIsBoughtWithoutAUnitOrStrengthAndTheCommandTickKeepsToItsClasses) {

@@ -205,17 +205,20 @@ TEST(VictoryPointDrift, ATenthTowardZeroAtLeastOneWithinAHundred) {
   for (const auto& [before, after] : cases) EXPECT_EQ(DriftedVictoryPoints(before), after) << before;
 }
 
-// After the last side of the last turn the scenario is judged, side 1 is given to a person, and a
-// further end of turn only asks to go back to the start window (judging again).
+// After the last side of the last turn the scenario is judged, side 1 is given to a person, the date
+// label says the battle is over where it named the side that moved last, and a further end of turn only
+// asks to go back to the start window (judging again).
 TEST_F(TurnWorld, TheLastTurnEndsInTheVictoryStep) {
   Make({{North(), 1, 1}, {South(), 6, 4}}, true, false);
   turn = 14;
   current_side = 2;
+  Form1->Label7->SetCaption(TurnBannerText());
   Form1->EndTurn();
   EXPECT_EQ(turn, 15);
   EXPECT_EQ(current_side, 1);
   EXPECT_EQ(SideRecord.computer(1), 0);
   EXPECT_EQ(Texts("message"), (std::vector<std::string>{"North: Major victory", "South: Major victory"}));
+  EXPECT_EQ(Form1->Label7->Caption(), "Test Shore\rMarch  12,  1948\rThe battle is over after\r Turn #  14");
   EXPECT_EQ(return_to_start, 0);
   shown.clear();
   Form1->EndTurn();
@@ -225,9 +228,10 @@ TEST_F(TurnWorld, TheLastTurnEndsInTheVictoryStep) {
 }
 
 // The last side of the last turn ends, and each side's result agrees with the battle: a side that fought
-// and has no combat strength left (destroyed, or broken and taken out of play) has lost; the one side
-// left with combat strength, told it has won the battle, has not lost, whatever the objectives say;
-// every other case is judged by the objectives as before.
+// and has no combat strength left (destroyed, broken and taken out of play, or with nothing but a
+// reinforcement due after the last turn) has lost; the one side left with combat strength, told it has
+// won the battle, has not lost, whatever the objectives say, and no side is judged above it; every other
+// case is judged by the objectives as before.
 TEST_F(TurnWorld, TheResultsAgreeWithTheBattle) {
   constexpr int kClear = 1, kSecondary = 1, kPrimary = 2;
   struct Case {
@@ -238,6 +242,7 @@ TEST_F(TurnWorld, TheResultsAgreeWithTheBattle) {
     std::vector<std::pair<int, int>> held;  // (nation holding, objective kind) at columns 2, 3, ...
     const char* battle_won;          // the side told it has won the battle at the last side's end
     std::vector<std::string> results;
+    int16_t south_late = 0;          // strength of a South combat unit due the turn after the last
   } cases[] = {
       {"the South broke, still holding the primary", 5, 0, 0, 8, 0, {{3, kPrimary}}, "North",
        {"North: Minor Victory", "South: Loss"}},
@@ -254,13 +259,21 @@ TEST_F(TurnWorld, TheResultsAgreeWithTheBattle) {
       {"both fight on, the North holds all", 5, 5, 0, 0, 0, {{1, kPrimary}, {2, kSecondary}}, nullptr,
        {"North: Major victory", "South: Loss"}},
       {"the South never had a combat unit (a depot only), holds the primary", 5, 1, 0, 0, 18, {{3, kPrimary}},
-       "North", {"North: Minor Victory", "South: Major victory"}},
+       "North", {"North: Minor Victory", "South: Minor Victory"}},
+      {"the South was destroyed, its reinforcement comes too late, it holds the primary", 5, 0, 0, 5, 0,
+       {{3, kPrimary}}, "North", {"North: Minor Victory", "South: Loss"}, 6},
+      {"the South has only a reinforcement that comes too late", 5, 0, 0, 0, 0, {{1, kSecondary}}, "North",
+       {"North: Major victory", "South: Loss"}, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WorldUnit south = South(c.south);
     south.clss = c.south_class;
-    Make({{North(c.north), c.north > 0 ? 1 : -1, 1}, {south, c.south > 0 ? 6 : -1, 4}});
+    std::vector<Placed> units = {{North(c.north), c.north > 0 ? 1 : -1, 1}, {south, c.south > 0 ? 6 : -1, 4}};
+    if (c.south_late > 0) units.push_back({South(c.south_late), -1, -1});
+    Make(units);
+    // Waiting off the map for a turn the scenario never reaches.
+    if (c.south_late > 0) unit_table(3, UnitField::EnterTurn) = static_cast<int16_t>(last_turn + 1);
     NationRecord.factors_lost(1, 0) = c.north_lost;
     NationRecord.factors_lost(3, 0) = c.south_lost;
     for (size_t k = 0; k < c.held.size(); ++k)
@@ -341,10 +354,15 @@ TEST_F(TurnWorld, ALoneSideWithCombatUnitsWins) {
 }
 
 // A side breaks when it has lost more than seven tenths of the strength it has left: all its units
-// leave the map and every chain, its turn ends at once, and in later turns it passes without a word.
+// leave the map and every chain, its turn ends at once, and in later turns it passes without a word. A
+// side at war with nobody does not break, whatever it lost when it fought.
 TEST_F(TurnWorld, ASideBreaksJustAboveSevenTenthsOfItsStrength) {
-  for (int lost : {7, kBroken}) {
-    SCOPED_TRACE(lost);
+  const struct {
+    int lost;
+    bool at_war;
+  } cases[] = {{7, true}, {kBroken, true}, {kBroken, false}};
+  for (const auto& [lost, at_war] : cases) {
+    SCOPED_TRACE(testing::Message() << lost << (at_war ? " at war" : " at war with nobody"));
     WorldUnit truck = South(2);
     truck.clss = 15;
     // Strength left: 7 and the rider's 3 (the truck is no combat unit).
@@ -352,10 +370,12 @@ TEST_F(TurnWorld, ASideBreaksJustAboveSevenTenthsOfItsStrength) {
     SetUnitFields(4, {{UnitField::status, -1}, {UnitField::mounted_on, 3}});
     unit_table(3, UnitField::trans2) = 4;
     NationRecord.factors_lost(3, 0) = lost;
+    if (!at_war)
+      for (int n = 1; n <= nation_count; ++n) war_matrix(3, n) = war_matrix(n, 3) = 0;
     turn = 3;
     current_side = 1;
     Form1->EndTurn();
-    const bool broke = lost == kBroken;
+    const bool broke = lost == kBroken && at_war;
     EXPECT_EQ(unit_table(2, UnitField::strength), broke ? 0 : 7);
     if (broke) {
       ASSERT_GE(shown.size(), 3u);
