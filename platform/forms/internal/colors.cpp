@@ -26,8 +26,4 @@ int32_t FromQRgb(QRgb pixel) {
                               (static_cast<uint32_t>(qBlue(pixel)) << 16));
 }
 
-int32_t FromQColor(const QColor& colour) {
-  return static_cast<int32_t>(static_cast<uint32_t>(colour.red()) |
-                              (static_cast<uint32_t>(colour.green()) << 8) |
-                              (static_cast<uint32_t>(colour.blue()) << 16));
-}
+int32_t FromQColor(const QColor& colour) { return FromQRgb(colour.rgb()); }
