@@ -395,8 +395,10 @@ std::string WriteDemoBattles(const std::string& sources, const std::string& targ
     }
     for (const auto& entry : fs::directory_iterator(sources + "/scenarios")) {
       const DemoScenario scenario = ReadScenarioSource(entry.path().string(), sources + "/equipment.txt", target);
-      // A world scenario's map is its first window, written from the world's source, not a battle map.
-      if (const auto map = maps.find(scenario.map_file); map != maps.end())
+      // A world scenario places its units in world hexes: its map is the world's source, not a battle map.
+      if (scenario.type == 2)
+        CheckLandUnitsStandOnLand(scenario, ReadMapSource(sources + "/world/world.txt"), sources + "/equipment.txt");
+      else if (const auto map = maps.find(scenario.map_file); map != maps.end())
         CheckLandUnitsStandOnLand(scenario, map->second, sources + "/equipment.txt");
       CheckPartnersStandTogether(scenario);
       if (std::string failure = WriteDemoScenario(scenario); !failure.empty()) return failure;

@@ -83,6 +83,8 @@ class MainMapWindow : public Form {
   void Form_Load() override;
   // Places the lower button groups, the nation list and the passenger bar; redraws buttons and map.
   void Form_Resize() override;
+  // Places and sizes the controls for a screen of w x h pixels (set-up steps 3 to 16).
+  void LayOut(int w, int h);
   // The close box while the computer plays, the turn loop runs or a route solver works: the game is
   // left once that has returned (the tables stay until then), as a quit chosen with Escape is.
   void Form_QueryUnload(int& cancel, int unload_mode) override;
@@ -424,8 +426,6 @@ class MainMapWindow : public Form {
   // The right click's deselect: the pending modes cleared, the weather and turn shown, the undo words
   // set, no active unit, and a bought unit that waits taken back.
   void DeselectOnRightClick();
-  // Places and sizes the controls for a screen of w x h pixels (set-up steps 3 to 16).
-  void LayOut(int w, int h);
   // Sets a map scroll bar's range and value without drawing.
   void SetScrollRange(ScrollBar& bar, const ScrollRange& range, int value);
   // Reads the tool tips of the buttons 1 .. 37 from dvtlabel.txt.
@@ -437,13 +437,17 @@ class MainMapWindow : public Form {
   // Moves a scroll bar one step toward its minimum (-1) or maximum (+1), within its range; a step
   // against the end the bar stands at goes on as StepPastBarEnd.
   void StepScrollBar(ScrollBar& bar, int step);
+  // The sectors the loaded window of a sectored world map moves along (a sign for the way, 0 for none)
+  // with a map scroll bar where it now stands: at an end it moves on under the view.
+  int WorldWindowShift(bool horizontal) const;
   // Wraps the loaded window of a sectored world map when a map scroll bar reaches an end.
   void WrapWorldWindow(bool horizontal);
   // A person's step past the end a map scroll bar already stands at (a centring may leave it there):
   // on a sectored world map the window moves on as when the bar reaches that end; elsewhere nothing.
   void StepPastBarEnd(bool horizontal);
   // Loads the world window a scroll asked for, gives the horizontal or vertical bar `value` (kept within
-  // its range) and draws the whole map from the new window; nothing moves when the window cannot load.
+  // its range) and draws the whole map from the new window; when the window cannot load, the old one stays
+  // and the view is drawn where the bar stands.
   void ShowScrolledWorldWindow(bool horizontal, int value);
   // The four edge zones: the arrow key the pointer at screen position (x, y) sends, or 0.
   int EdgeScrollKey(int x, int y) const;

@@ -40,7 +40,9 @@ void MainMapWindow::FollowScrollBar(bool horizontal) {
   int16_t& first = horizontal ? view_left : view_top;
   const ScrollBar& bar = horizontal ? static_cast<ScrollBar&>(*HScroll1) : *VScroll1;
   const int16_t value = static_cast<int16_t>(bar.Value());
-  if (scroll_hold == -1) {
+  // A step onto a bar's end that moves the world's window along is drawn once, from the new window: the
+  // old window's column or row 0, which holds no hexes, never shows inside the world.
+  if (scroll_hold == -1 || (world_wraps == -1 && WorldWindowShift(horizontal) != 0)) {
     first = value;
   } else {
     // One step shifts the buffer; more redraw it whole.
@@ -55,25 +57,31 @@ void MainMapWindow::FollowScrollBar(bool horizontal) {
   PaceScroll(start);
 }
 
-void MainMapWindow::WrapWorldWindow(bool horizontal) {
-  if (!WindowMovesAlong(horizontal)) return;
-  ScrollBar& bar = horizontal ? static_cast<ScrollBar&>(*HScroll1) : *VScroll1;
+int MainMapWindow::WorldWindowShift(bool horizontal) const {
+  if (!WindowMovesAlong(horizontal)) return 0;
+  const ScrollBar& bar = horizontal ? static_cast<ScrollBar&>(*HScroll1) : *VScroll1;
   const int value = bar.Value();
   const int onward = value == bar.Max() ? 1 : value == bar.Min() ? -1 : 0;
-  if (onward == 0) return;
-  // The step onto the bar's end moved the view one column or row; the window now moves a sector or two
-  // along under it and the view stays over the same world hexes, inside the bar with room to go on:
-  // two sectors where the bar spans more than two, one where it spans less (sectors narrower than the
-  // view). East-west the world is round; north-south it stops at the world's edge.
+  if (onward == 0) return 0;
+  // The window moves a sector or two along under the view, which stays over the same world hexes, inside
+  // the bar with room to go on: two sectors where the bar spans more than two, one where it spans less
+  // (sectors narrower than the view). East-west the world is round; north-south it stops at its edge.
   const int size = horizontal ? sector_width : sector_height;
   int sectors = bar.Max() - bar.Min() > 2 * size ? 2 : 1;
   if (!horizontal) sectors = std::min(sectors, onward > 0 ? world_sector_max_row - 2 - sector_row : int{sector_row});
-  if (sectors <= 0) return;
+  return sectors > 0 ? onward * sectors : 0;
+}
+
+void MainMapWindow::WrapWorldWindow(bool horizontal) {
+  const int shift = WorldWindowShift(horizontal);
+  if (shift == 0) return;
+  const ScrollBar& bar = horizontal ? static_cast<ScrollBar&>(*HScroll1) : *VScroll1;
+  const int value = bar.Value();
   // The bar's own changes below must not wrap again.
   world_wraps = 0;
-  if (horizontal) sector_col = WrapSectorColumn(sector_col + onward * sectors);
-  else sector_row = static_cast<int16_t>(sector_row + onward * sectors);
-  ShowScrolledWorldWindow(horizontal, value - onward * sectors * size);
+  if (horizontal) sector_col = WrapSectorColumn(sector_col + shift);
+  else sector_row = static_cast<int16_t>(sector_row + shift);
+  ShowScrolledWorldWindow(horizontal, value - shift * (horizontal ? sector_width : sector_height));
   world_wraps = -1;
 }
 
@@ -88,7 +96,11 @@ void MainMapWindow::StepPastBarEnd(bool horizontal) {
 }
 
 void MainMapWindow::ShowScrolledWorldWindow(bool horizontal, int value) {
-  if (!LoadWorldSector()) return;  // the window loaded before stays, and so does the view
+  // The window loaded before stays, and the view is drawn where the bar now stands.
+  if (!LoadWorldSector()) {
+    RedrawBuffers();
+    return;
+  }
   // The bar takes its new place without drawing: a one-step shift of the buffer would keep the old
   // window's hexes on the screen beside the new window's edge. The map is drawn whole from the window.
   ScrollBar& bar = horizontal ? static_cast<ScrollBar&>(*HScroll1) : *VScroll1;

@@ -54,8 +54,10 @@ Screenshot FromImage(const QImage& grabbed) {
   shot.width = image.width();
   shot.height = image.height();
   shot.pixels.reserve(static_cast<size_t>(shot.width) * static_cast<size_t>(shot.height));
+  // A line at a time: a colour object a pixel made a screenshot of a large map cost more than drawing it.
   for (int y = 0; y < shot.height; ++y) {
-    for (int x = 0; x < shot.width; ++x) shot.pixels.push_back(FromQColor(QColor(image.pixel(x, y))));
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < shot.width; ++x) shot.pixels.push_back(FromQRgb(line[x]));
   }
   return shot;
 }

@@ -22,8 +22,8 @@ WorldDescription DemoWorld() {
   WorldDescription world;
   world.max_col = 3;
   world.max_row = 2;
-  world.width = 10;
-  world.height = 10;
+  world.width = 21;
+  world.height = 20;
   return world;
 }
 
@@ -39,7 +39,7 @@ void WriteKnownCases(const std::string& corpus) {
   file.count = 2;
   file.objectives.Redim(2, 6);
   file.xy.Redim(2, 1);
-  file.xy(1, 0) = 5, file.xy(1, 1) = 5, file.xy(2, 0) = 40, file.xy(2, 1) = 30;
+  file.xy(1, 0) = 5, file.xy(1, 1) = 5, file.xy(2, 0) = 84, file.xy(2, 1) = 60;
   file.objectives(2, 0) = 3, file.objectives(2, 1) = 2;
   file.home_values = {std::nullopt, 3, 400, 70000, std::nullopt, 1};
   file.objectives_held.Redim(2);
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else if (target == "world_sector") {
       path = WriteInputFile("worldsectors/0000.map", data, size);
       const MapSet map = ReadSectorMap(DemoWorld(), 0, 0, kDemoNations, kDemoTerrainKinds);
-      Check(path, map.max_x == 10 && map.max_y == 10 && map.has_objectives, "a sector of another size");
+      Check(path, map.max_x == 21 && map.max_y == 20 && map.has_objectives, "a sector of another size");
     } else if (target == "world_objectives") {
       path = WriteInputFile("world/mobj.dat", data, size);
       const std::string bytes = ReadWholeFile(path);

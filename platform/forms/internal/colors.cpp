@@ -23,11 +23,12 @@ QColor ToQColor(int32_t colour) {
                 static_cast<int>((value >> 16) & 0xFF));
 }
 
-int32_t FromQColor(const QColor& colour) {
-  return static_cast<int32_t>(static_cast<uint32_t>(colour.red()) |
-                              (static_cast<uint32_t>(colour.green()) << 8) |
-                              (static_cast<uint32_t>(colour.blue()) << 16));
+int32_t FromQRgb(QRgb pixel) {
+  return static_cast<int32_t>(static_cast<uint32_t>(qRed(pixel)) | (static_cast<uint32_t>(qGreen(pixel)) << 8) |
+                              (static_cast<uint32_t>(qBlue(pixel)) << 16));
 }
+
+int32_t FromQColor(const QColor& colour) { return FromQRgb(colour.rgb()); }
 
 double ContrastRatio(const QColor& a, const QColor& b) { return ContrastRatio(FromQColor(a), FromQColor(b)); }
 

@@ -48,16 +48,16 @@ TEST_F(DemoWorld, TheTwoContinentsBuildTheirWindowsAndPlayRoundTheWorld) {
   ASSERT_TRUE(Form4->Start_Scenario("world.scn"));
   EXPECT_TRUE(ShownBoxes().empty());
   for (int c = 0; c < 4; ++c) EXPECT_TRUE(folder_.Exists("world/s" + SectorDigits(c, 0) + ".map")) << c;
-  EXPECT_EQ(map_max_x, 30);
-  EXPECT_EQ(map_max_y, 30);
-  EXPECT_EQ(world_max_x, 40);
-  EXPECT_EQ(LookUpHexName(9, 5).substr(0, 5), "Alvar");
+  EXPECT_EQ(map_max_x, 63);
+  EXPECT_EQ(map_max_y, 60);
+  EXPECT_EQ(world_max_x, 84);
+  EXPECT_EQ(LookUpHexName(18, 10).substr(0, 5), "Alvar");
   // The strategic picture of the window, a pixel a hex: the sea off the west coast and the land of Alvora.
-  EXPECT_EQ(world_picture_dc.Width(), 30);
-  EXPECT_EQ(world_picture_dc.Height(), 30);
-  EXPECT_NE(world_picture_dc.GetPixel(1, 10), world_picture_dc.GetPixel(8, 10));
+  EXPECT_EQ(world_picture_dc.Width(), 63);
+  EXPECT_EQ(world_picture_dc.Height(), 60);
+  EXPECT_NE(world_picture_dc.GetPixel(1, 10), world_picture_dc.GetPixel(16, 10));
   const int patrol = UnitNamed("Narrow Sea Patrol"), raider = UnitNamed("Seam Raider"), rifles = UnitNamed("Alvar Rifles");
-  EXPECT_EQ(UnitAt(40, 15, -2), patrol) << "world coordinates until a window takes it";
+  EXPECT_EQ(UnitAt(83, 30, -2), patrol) << "world coordinates until a window takes it";
 
   CollectWorldProduction();  // the first production phase builds the world's objective tables
   EXPECT_EQ(world_objective_count, 17);
@@ -70,22 +70,22 @@ TEST_F(DemoWorld, TheTwoContinentsBuildTheirWindowsAndPlayRoundTheWorld) {
   current_nation = 1;
   sector_col = 0;
   LoadWorldSector();
-  EXPECT_EQ(UnitAt(10, 7, 0), rifles);
-  sector_col = 2;  // east to the seam: world columns 21 .. 40
+  EXPECT_EQ(UnitAt(20, 14, 0), rifles);
+  sector_col = 2;  // east to the seam and over it: world columns 43 .. 84 and 1 .. 21
   LoadWorldSector();
-  EXPECT_EQ(UnitAt(20, 15, 0), patrol);
+  EXPECT_EQ(UnitAt(41, 30, 0), patrol);
   sector_col = 4;  // past the last sector column: round to column 0
   LoadWorldSector();
   EXPECT_EQ(loaded_sector_col, 0);
-  EXPECT_EQ(UnitAt(1, 18, 0), raider);
-  sector_col = 3;  // the window over the seam: world columns 31 .. 40 and 1 .. 20
+  EXPECT_EQ(UnitAt(2, 36, 0), raider);
+  sector_col = 3;  // the window over the seam: world columns 64 .. 84 and 1 .. 42
   LoadWorldSector();
-  EXPECT_EQ(UnitAt(10, 15, 0), patrol);
-  EXPECT_EQ(UnitAt(11, 18, 0), raider);
-  EXPECT_EQ(LookUpHexName(6, 20).substr(0, 11), "Narrow Port");
-  RecentreWorldWindow(9, 5);  // Alvar, in sector (0, 0): the window starts a sector before, round the seam
+  EXPECT_EQ(UnitAt(20, 30, 0), patrol);
+  EXPECT_EQ(UnitAt(23, 36, 0), raider);
+  EXPECT_EQ(LookUpHexName(12, 40).substr(0, 11), "Narrow Port");
+  RecentreWorldWindow(18, 10);  // Alvar, in sector (0, 0): the window starts a sector before, round the seam
   EXPECT_EQ(loaded_sector_col, 3);
-  EXPECT_EQ(UnitAt(20, 7, 0), rifles);
+  EXPECT_EQ(UnitAt(41, 14, 0), rifles);
 }
 
 // A person opens the world from the start window's list, and after the first production phase picks
@@ -104,17 +104,17 @@ TEST_F(DemoWorld, ADetailLineOfTheObjectivesReportRecentresTheWindowRoundTheSeam
   int alvar = -1;
   for (int row = 0; row < report.List1->ListCount(); ++row) {
     const int k = report.List1->ItemData(row);
-    if (k >= 1 && k <= world_objective_count && world_objective_xy(k, 0) == 9 && world_objective_xy(k, 1) == 5) alvar = row;
+    if (k >= 1 && k <= world_objective_count && world_objective_xy(k, 0) == 18 && world_objective_xy(k, 1) == 10) alvar = row;
   }
   ASSERT_GE(alvar, 0);
   auto in_view = [](int x, int y) { return view_left <= x && x < view_left + view_columns && view_top <= y && y < view_top + view_rows; };
   Form1->Center_Hex(1, map_max_y);
   Form1->RedrawBuffers();
-  ASSERT_FALSE(in_view(19, 5)) << view_left << "," << view_top << " " << view_columns << "x" << view_rows;
+  ASSERT_FALSE(in_view(39, 10)) << view_left << "," << view_top << " " << view_columns << "x" << view_rows;
   SelectListItem(*report.List1, alvar);
   EXPECT_EQ(loaded_sector_col, 3);
   EXPECT_EQ(loaded_sector_row, 0);
-  EXPECT_TRUE(in_view(19, 5)) << "window hex (19, 5) in view: " << view_left << "," << view_top;
+  EXPECT_TRUE(in_view(39, 10)) << "window hex (39, 10) in view: " << view_left << "," << view_top;
 }
 
 // A new player's world game: opened from the start window's list, the deployment finished, the pointer
@@ -125,21 +125,21 @@ TEST_F(DemoWorld, SideOneFindsItsUnitsLeadersAndTheHeightsInItsFirstTurn) {
   ASSERT_TRUE(Form1.Loaded());
   ASSERT_TRUE(Form6.Loaded());
   const int rifles = UnitNamed("Alvar Rifles"), patrol = UnitNamed("Narrow Sea Patrol");
-  EXPECT_EQ(UnitAt(10, 7, 0), rifles) << "on the map of the first window from the opening";
-  EXPECT_EQ(UnitAt(40, 15, -2), patrol) << "beyond the window, in world coordinates";
+  EXPECT_EQ(UnitAt(20, 14, 0), rifles) << "on the map of the first window from the opening";
+  EXPECT_EQ(UnitAt(83, 30, -2), patrol) << "beyond the window, in world coordinates";
   const int units = unit_count;
   ClickControl(*Form6->Label4);
   MouseMoveOn(*Form1->Picture1, 300, 200);
   ASSERT_EQ(turn, 1);
   ASSERT_EQ(current_side, 1);
   EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes()[0].prompt;
-  EXPECT_EQ(UnitAt(10, 7, 0), rifles);
+  EXPECT_EQ(UnitAt(20, 14, 0), rifles);
   int leaders = 0;
   for (int u = units + 1; u <= unit_count; ++u)
     leaders += unit_table(u, UnitField::clss) == 20 && unit_table(u, UnitField::side) == 1 && unit_table(u, UnitField::status) == 0;
   EXPECT_EQ(leaders, 2) << "Alvora's and Corvenia's, with their infantry";
   // The mountains of Alvora's west stand at level 5 in the world source; the sea at level 0.
-  EXPECT_NE(HexDescriptionText(11, 4, 0).find("Elev: 5"), std::string::npos) << HexDescriptionText(11, 4, 0);
+  EXPECT_NE(HexDescriptionText(22, 5, 0).find("Elev: 5"), std::string::npos) << HexDescriptionText(22, 5, 0);
   EXPECT_NE(HexDescriptionText(1, 1, 0).find("Elev: 0"), std::string::npos) << HexDescriptionText(1, 1, 0);
 }
 
@@ -149,10 +149,10 @@ TEST_F(DemoWorld, LeadersJoinTheirInfantryOutsideTheWindow) {
   OpenWorldFromTheList();
   ASSERT_TRUE(Form1.Loaded());
   Form6.Unload();
-  sector_col = 1;  // world columns 11 to 40: Belmark's grenadiers at (9, 19) lie outside it
+  sector_col = 1;  // world columns 22 to 84: Belmark's grenadiers at (20, 32) lie outside it
   LoadWorldSector();
   const int grenadiers = UnitNamed("Belmarch Grenadiers");
-  ASSERT_EQ(UnitAt(9, 19, -2), grenadiers);
+  ASSERT_EQ(UnitAt(20, 32, -2), grenadiers);
   const int units = unit_count;
   turn = 1;
   current_side = 2;
@@ -165,8 +165,8 @@ TEST_F(DemoWorld, LeadersJoinTheirInfantryOutsideTheWindow) {
     if (unit_table(u, UnitField::nation) == 2) {
       ++belmark;
       EXPECT_EQ(unit_table(u, UnitField::status), -2);
-      EXPECT_EQ(unit_table(u, UnitField::mapx), 9);
-      EXPECT_EQ(unit_table(u, UnitField::mapy), 19);
+      EXPECT_EQ(unit_table(u, UnitField::mapx), 20);
+      EXPECT_EQ(unit_table(u, UnitField::mapy), 32);
     }
     if (unit_table(u, UnitField::nation) == 4) {
       ++drusia;
@@ -183,7 +183,7 @@ TEST_F(DemoWorld, LeadersJoinTheirInfantryOutsideTheWindow) {
   int with_them = 0;
   for (int u = units + 1; u <= unit_count; ++u)
     with_them += unit_table(u, UnitField::nation) == 2 && unit_table(u, UnitField::status) == 0 &&
-                 unit_table(u, UnitField::mapx) == 9 && unit_table(u, UnitField::mapy) == 19;
+                 unit_table(u, UnitField::mapx) == 20 && unit_table(u, UnitField::mapy) == 32;
   EXPECT_EQ(with_them, 1);
 }
 
@@ -195,15 +195,15 @@ TEST_F(DemoWorld, ADamagedWorldOrAUnitBeyondItStopsTheStartNamingTheFile) {
     const char* file;
   } cases[] = {
       {"a unit beyond the world's last column",
-       [&] { WriteWholeFile(GamePath("\\scenario\\world.oob"), std::string(oob).replace(oob.find("Patrol\",40"), 10, "Patrol\",41")); },
+       [&] { WriteWholeFile(GamePath("\\scenario\\world.oob"), std::string(oob).replace(oob.find("Patrol\",83"), 10, "Patrol\",85")); },
        "world.oob"},
-      {"a world of two sector rows", [] { WriteWorldDescription(3, 1, 10, 10); }, "world.dat"},
+      {"a world of two sector rows", [] { WriteWorldDescription(3, 1, 21, 20); }, "world.dat"},
       {"a missing sector map", [] { DeleteFile(GamePath("\\worldsectors\\0201.map")); }, "0201.map"},
   };
   for (const Case& c : cases) {
     ResetTestHooks();
     WriteWholeFile(GamePath("\\scenario\\world.oob"), oob);
-    WriteWorldDescription(3, 2, 10, 10);
+    WriteWorldDescription(3, 2, 21, 20);
     CopyDemoFiles(folder_.Path(), {"worldsectors/0201.map"});
     c.damage();
     EXPECT_FALSE(Form4->Start_Scenario("world.scn")) << c.name;
@@ -237,16 +237,16 @@ TEST_F(DemoWorld, ASavedWorldGameOpensAgainWithItsWindowUnitsAndWorldTables) {
   EXPECT_EQ(scenario_type, 2);
   EXPECT_EQ(map_file, "s0100.map");
   EXPECT_EQ(loaded_sector_col, 1);
-  EXPECT_EQ(world_max_x, 40);
+  EXPECT_EQ(world_max_x, 84);
   EXPECT_EQ(world_objective_count, 17);
   EXPECT_EQ(world_objectives(3, WorldObjectiveField::owner), 4);
   EXPECT_EQ(world_control_map(20, 20), 3);
-  EXPECT_EQ(unit_table(tanks, UnitField::mapx), 2);
-  EXPECT_EQ(unit_table(tanks, UnitField::mapy), 11);
-  EXPECT_EQ(LookUpHexName(2, 10).substr(0, 6), "Tessin");
+  EXPECT_EQ(unit_table(tanks, UnitField::mapx), 4);
+  EXPECT_EQ(unit_table(tanks, UnitField::mapy), 21);
+  EXPECT_EQ(LookUpHexName(4, 20).substr(0, 6), "Tessin");
   sector_col = 0;
   LoadWorldSector();  // the window changes as in the game that was saved
-  EXPECT_EQ(unit_table(tanks, UnitField::mapx), 12);
+  EXPECT_EQ(unit_table(tanks, UnitField::mapx), 25);
   EXPECT_EQ(unit_table(tanks, UnitField::status), 0);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "game/movement/hex_queries.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
+#include "platform/runtime/twips.h"
 #include "tests/game/commands/demo_map_window.h"
 #include "tests/game/data/demo_world_game.h"
 #include "tests/support/full_redraw.h"
@@ -94,24 +96,24 @@ TEST_F(WorldScrolling, EachWindowAScrollLoadsIsDrawnWhole) {
   EXPECT_EQ(window.VScroll1->Value(), view_top);
   ASSERT_EQ(loaded_sector_col, 0);
 
-  // The bar spans less than two of the demo's sectors: the window moves one sector at a time.
+  // The bar spans more than two of the demo's sectors: the window moves two sectors at a time.
   LeaveTheBarAtItsEnd();
   ClickScrollBar(bar, ScrollBarPart::kArrowAfter);
-  EXPECT_EQ(loaded_sector_col, 1) << "a sector east";
-  EXPECT_EQ(window.Label10->Caption(), "01 00");
+  EXPECT_EQ(loaded_sector_col, 2) << "two sectors east";
+  EXPECT_EQ(window.Label10->Caption(), "02 00");
   EXPECT_EQ(view_left, bar.Value());
   EXPECT_TRUE(ShowsTheLoadedWindow());
 
   // Within the window a step shifts the picture, and it still shows the window.
   ClickScrollBar(bar, ScrollBarPart::kArrowBefore);
-  EXPECT_EQ(loaded_sector_col, 1);
+  EXPECT_EQ(loaded_sector_col, 2);
   EXPECT_TRUE(ShowsTheLoadedWindow());
   while (bar.Value() > bar.Min() + 1) ClickScrollBar(bar, ScrollBarPart::kArrowBefore);
-  EXPECT_EQ(loaded_sector_col, 1);
+  EXPECT_EQ(loaded_sector_col, 2);
   std::pair<int16_t, int16_t> hex_before;
   const std::string read_out_before = ReadOutAtMiddle(hex_before);
 
-  // The left arrow to the bar's start: the window a sector west, the world's first.
+  // The left arrow to the bar's start: the window two sectors west, the world's first.
   ClickScrollBar(bar, ScrollBarPart::kArrowBefore);
   EXPECT_EQ(loaded_sector_col, 0);
   EXPECT_EQ(window.Label10->Caption(), "00 00");
@@ -127,14 +129,14 @@ TEST_F(WorldScrolling, EachWindowAScrollLoadsIsDrawnWhole) {
 }
 
 // The arrow keys do what the bar's arrows do: pressed on, the right arrow goes east round the world and
-// the left arrow west, past the seam, a sector at a time, each window drawn whole; north-south the world
+// the left arrow west, past the seam, two sectors at a time, each window drawn whole; north-south the world
 // has one band of windows, so the up and down arrows stop at its edges and only move the view.
 TEST_F(WorldScrolling, TheArrowKeysScrollRoundTheWorldToo) {
   MainMapWindow& window = *Form1;
   ScrollBar& across = *window.HScroll1;
   ScrollBar& down = *window.VScroll1;
-  const std::vector<std::pair<int, int>> presses{{vbKeyRight, 1}, {vbKeyRight, 2}, {vbKeyRight, 3},
-                                                 {vbKeyRight, 0}, {vbKeyLeft, 3},  {vbKeyLeft, 2}};
+  const std::vector<std::pair<int, int>> presses{
+      {vbKeyRight, 2}, {vbKeyRight, 0}, {vbKeyRight, 2}, {vbKeyLeft, 0}, {vbKeyLeft, 2}, {vbKeyLeft, 0}};
   for (const auto& [key, next] : presses) {
     SCOPED_TRACE(std::string(key == vbKeyRight ? "right" : "left") + " to " + std::to_string(next));
     PressUntilTheWindowChanges(key);
@@ -145,7 +147,7 @@ TEST_F(WorldScrolling, TheArrowKeysScrollRoundTheWorldToo) {
   }
   LeaveTheBarAtItsEnd();
   SendKey(window, vbKeyRight);
-  EXPECT_EQ(loaded_sector_col, 3) << "from the end the bar was left at";
+  EXPECT_EQ(loaded_sector_col, 2) << "from the end the bar was left at";
   EXPECT_TRUE(ShowsTheLoadedWindow());
 
   const int16_t column = loaded_sector_col;
@@ -159,6 +161,101 @@ TEST_F(WorldScrolling, TheArrowKeysScrollRoundTheWorldToo) {
   EXPECT_EQ(loaded_sector_col, column);
   EXPECT_EQ(loaded_sector_row, 0);
   EXPECT_TRUE(ShowsTheLoadedWindow());
+  EXPECT_TRUE(ShownBoxes().empty());
+}
+
+// The screens a person may have, in pixels.
+struct ScreenSize {
+  int width, height;
+};
+constexpr ScreenSize kScreens[] = {{800, 600}, {1280, 1024}, {1366, 768}, {1920, 1080}};
+
+// The main map window as it first comes up on a screen of `screen`, showing the window loaded: laid out
+// for that screen, the view sized to its map picture and drawn.
+void ShowTheMapWindowOn(ScreenSize screen) {
+  Form1->LayOut(screen.width, screen.height);
+  Form1->Move(0, 0, PixelsToTwips(screen.width), PixelsToTwips(screen.height));
+  SetViewSize(Form1->Picture1->ScaleWidth(), Form1->Picture1->ScaleHeight());
+  Form1->LoadMapGraphics();
+}
+
+// Watches every picture the map shows while it is on: a pure black pixel between the middles of the
+// loaded window's first and last rows is ground of the world left undrawn (east-west every column is
+// the world's, which goes round). Drawn hexes, units and marks use no pure black.
+class UndrawnWorldWatch {
+ public:
+  UndrawnWorldWatch() {
+    OnPictureRefreshed([this](PictureBox& picture) {
+      if (on && &picture == Form1->Picture1) Look(GrabScreen(picture));
+    });
+  }
+  ~UndrawnWorldWatch() { OnPictureRefreshed(nullptr); }
+  bool on = false;         // watching
+  int faulty = 0;          // pictures with ground left black
+  std::string first;       // the first of them, told
+
+ private:
+  void Look(const Screenshot& shot) {
+    const int top = row_step + row_step / 2 + hex_height / 2 - view_top * row_step;
+    const int bottom = map_max_y * row_step + hex_height / 2 - view_top * row_step;
+    int black = 0, left = shot.width, right = -1;
+    for (int y = std::max(top, 0); y <= std::min(bottom, shot.height - 1); ++y)
+      for (int x = 0; x < shot.width; ++x)
+        if ((shot.Pixel(x, y) & 0xFFFFFF) == 0) ++black, left = std::min(left, x), right = std::max(right, x);
+    if (black == 0) return;
+    if (faulty++ == 0)
+      first = std::to_string(black) + " black pixels in picture columns " + std::to_string(left) + " to " +
+              std::to_string(right) + ", the view at " + std::to_string(view_left) + "," + std::to_string(view_top) +
+              " of window " + SectorDigits(loaded_sector_col, loaded_sector_row);
+  }
+};
+
+// The world column and row of the view's first column and row.
+std::pair<int, int> WorldPlaceOfTheView() {
+  const int across = (view_left - 1 + loaded_sector_col * sector_width + world_max_x) % world_max_x + 1;
+  return {across, view_top + loaded_sector_row * sector_height};
+}
+
+// On each screen a person may have, the arrow keys take the view round the whole world east and west,
+// and from the world's north edge to its south edge and back: each press moves it one column or row,
+// across every sector edge and the seam, and each picture is the full redraw of its view. No picture
+// the map shows on the way, that of a step onto a bar's end included, leaves ground of the world black:
+// the window of three sectors always holds the view.
+TEST_F(WorldScrolling, OnEveryScreenTheViewGoesRoundTheWorldShowingItWhole) {
+  MainMapWindow& window = *Form1;
+  for (const ScreenSize screen : kScreens) {
+    ShowTheMapWindowOn(screen);
+    SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height) + " screen, a view of " +
+                 std::to_string(view_columns) + " columns and " + std::to_string(view_rows) + " rows");
+    ASSERT_TRUE(ShowsTheLoadedWindow());
+    UndrawnWorldWatch watch;
+    const struct {
+      int key, across, down;
+      int presses;  // round the world and on into the next sector; from edge to edge and one more
+    } walks[] = {
+        {vbKeyRight, 1, 0, world_max_x + sector_width},
+        {vbKeyLeft, -1, 0, world_max_x + sector_width},
+        {vbKeyDown, 0, 1, window.VScroll1->Max() - window.VScroll1->Min() + 1},
+        {vbKeyUp, 0, -1, window.VScroll1->Max() - window.VScroll1->Min() + 1},
+    };
+    for (const auto& walk : walks) {
+      for (int press = 1; press <= walk.presses; ++press) {
+        SCOPED_TRACE("key " + std::to_string(walk.key) + ", press " + std::to_string(press));
+        const auto [across, down] = WorldPlaceOfTheView();
+        // North-south the world ends where the bar does.
+        const ScrollBar& rows = *window.VScroll1;
+        const bool edge = rows.Value() == (walk.down > 0 ? rows.Max() : rows.Min());
+        watch.on = true;
+        SendKey(window, walk.key);
+        watch.on = false;
+        const std::pair<int, int> expected{(across - 1 + walk.across + world_max_x) % world_max_x + 1,
+                                           edge ? down : down + walk.down};
+        ASSERT_EQ(WorldPlaceOfTheView(), expected);
+        ASSERT_TRUE(ShowsTheLoadedWindow());
+      }
+    }
+    EXPECT_EQ(watch.faulty, 0) << watch.first;
+  }
   EXPECT_TRUE(ShownBoxes().empty());
 }
 
