@@ -46,6 +46,22 @@ class UnitInfo : public testing::Test {
     unit_info_shown = 0;
     Supply_Rules = 0;
   }
+  // The Alvoran Lancer Tanks, their hex seen by the expedition and drawn in the middle of the view, and
+  // a place on the map picture where the pointer stands over them.
+  struct ShownTanks {
+    int16_t unit, x, y;
+    float pointer_x, pointer_y;
+  };
+  static ShownTanks ShowTheTanks() {
+    const auto tanks = static_cast<int16_t>(UnitNamed("Alvoran Lancer Tanks"));
+    const int16_t x = unit_table(tanks, mapx), y = unit_table(tanks, mapy);
+    recon_map(1, x, y) = 1;
+    Form1->Center_Hex(x, y);
+    Form1->RedrawBuffers();
+    int32_t px = 0, py = 0;
+    HexPicturePosition(x, y, px, py);
+    return {tanks, x, y, static_cast<float>(px + 30), static_cast<float>(py + 25)};
+  }
   TempGameFolder folder_;
 };
 
@@ -98,13 +114,7 @@ TEST_F(UnitInfo, TheInfoWindowFollowsTheUnitAndKeepsItsPlace) {
 // window prints has the copy's white letter under it. Moved where its text reaches below the map
 // picture, the copy is not shown at all.
 TEST_F(UnitInfo, TheCopyOnTheMapStandsUnderTheWindowsText) {
-  const int16_t tanks = static_cast<int16_t>(UnitNamed("Alvoran Lancer Tanks"));
-  const int16_t x = unit_table(tanks, mapx), y = unit_table(tanks, mapy);
-  recon_map(1, x, y) = 1;
-  Form1->Center_Hex(x, y);
-  Form1->RedrawBuffers();
-  int32_t px = 0, py = 0;
-  HexPicturePosition(x, y, px, py);
+  const ShownTanks tanks = ShowTheTanks();
   MouseUpOn(*Form1->Label5[15], vbLeftButton, 5, 5);
   ASSERT_EQ(unit_info_shown, -1);
   MainMapWindow& map = *Form1;
@@ -113,7 +123,7 @@ TEST_F(UnitInfo, TheCopyOnTheMapStandsUnderTheWindowsText) {
   // First where it opens, at the picture's corner; then moved by the player into the picture.
   for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{0, 0}, {150, 10}}) {
     if (Form7.Loaded()) Form7->Move(Form7->Left() + dx * TwipsPerPixelX(), Form7->Top() + dy * TwipsPerPixelY(), Form7->Width(), Form7->Height());
-    MouseMoveOn(*map.Picture1, static_cast<float>(px + 30), static_cast<float>(py + 25));
+    MouseMoveOn(*map.Picture1, tanks.pointer_x, tanks.pointer_y);
     ASSERT_TRUE(Form7.Loaded());
     UnitInfoWindow& info = *Form7;
     ASSERT_EQ(map.Label9->Caption(), info.Text());
@@ -139,7 +149,7 @@ TEST_F(UnitInfo, TheCopyOnTheMapStandsUnderTheWindowsText) {
   }
   const int low = (picture_top + map.Picture1->ScaleHeight() - 100) * TwipsPerPixelY();
   Form7->Move(Form7->Left(), low, Form7->Width(), Form7->Height());
-  MouseMoveOn(*map.Picture1, static_cast<float>(px + 30), static_cast<float>(py + 25));
+  MouseMoveOn(*map.Picture1, tanks.pointer_x, tanks.pointer_y);
   EXPECT_FALSE(map.Label9->Visible()) << "a copy cut at the picture's bottom edge";
 }
 
@@ -191,14 +201,9 @@ TEST_F(UnitInfo, BombsOrTorpedoes) {
 // hexes, and the hovered-unit label with it; switched off, the window closes. The name button opens the
 // Name Unit window for the active unit.
 TEST_F(UnitInfo, TheInfoAndNameButtons) {
-  const int16_t tanks = static_cast<int16_t>(UnitNamed("Alvoran Lancer Tanks"));
-  const int16_t x = unit_table(tanks, mapx), y = unit_table(tanks, mapy);
-  recon_map(1, x, y) = 1;
-  Form1->Center_Hex(x, y);
-  Form1->RedrawBuffers();
-  int32_t px = 0, py = 0;
-  HexPicturePosition(x, y, px, py);
-  auto hover = [&] { MouseMoveOn(*Form1->Picture1, static_cast<float>(px + 30), static_cast<float>(py + 25)); };
+  const ShownTanks shown = ShowTheTanks();
+  const int16_t tanks = shown.unit, x = shown.x, y = shown.y;
+  auto hover = [shown] { MouseMoveOn(*Form1->Picture1, shown.pointer_x, shown.pointer_y); };
   hover();
   EXPECT_FALSE(Form7.Loaded()) << "the info button is off";
   EXPECT_EQ(Form1->Label4->Caption(), HoveredUnitText(ground_stack(x, y)));

@@ -518,17 +518,20 @@ TEST_F(DisplayOptions, ViewAllMarksEveryUnitAndResetGivesTheDefaultBack) {
   EXPECT_EQ(marks(), after_reset);
 }
 
-// The demo folder's world, "The Two Continents", with its strategic view.
-// The demo battle with the strategic picture it comes with.
-class DemoStrategicPicture : public DemoMapWindow {
+// A demo game whose strategic view is closed, and its size forgotten, when the test ends.
+template <class DemoGame>
+class ClosingTheStrategicView : public DemoGame {
  protected:
   void TearDown() override {
     Form18.Unload();
     strategic_view_open = 0;
     strategic_view_width = strategic_view_height = 0;
-    DemoMapWindow::TearDown();
+    DemoGame::TearDown();
   }
 };
+
+// The demo battle with the strategic picture it comes with.
+using DemoStrategicPicture = ClosingTheStrategicView<DemoMapWindow>;
 
 // Opened by its key, the view is filled by the demo's picture, whose hexes are blocks large enough to
 // read and to point at: at a pixel a hex it stood in a corner of a black window.
@@ -549,15 +552,8 @@ TEST_F(DemoStrategicPicture, ThePictureFillsTheView) {
   EXPECT_LT(black, pixels / 4) << black << " of " << pixels << " pixels black";
 }
 
-class WorldView : public DemoWorldGame {
- protected:
-  void TearDown() override {
-    Form18.Unload();
-    strategic_view_open = 0;
-    strategic_view_width = strategic_view_height = 0;
-    DemoWorldGame::TearDown();
-  }
-};
+// The demo folder's world, "The Two Continents", with its strategic view.
+using WorldView = ClosingTheStrategicView<DemoWorldGame>;
 
 // On every screen size: in a world of several sectors the view opens 612 x 660 pixels where the screen
 // has room for it, and no larger than the screen leaves room for with its frame and title on a smaller
