@@ -86,12 +86,17 @@ QColor Role(const Control& control, QPalette::ColorRole role) {
   return widget->palette().color(widget->isEnabled() ? QPalette::Active : QPalette::Disabled, role);
 }
 
+// A list or a text box: it draws its entries in the text colour on the base colour.
+bool ShowsEntries(const Control& control) {
+  return dynamic_cast<const ListBox*>(&control) || dynamic_cast<const DirListBox*>(&control) ||
+         dynamic_cast<const FileListBox*>(&control) || dynamic_cast<const TextBox*>(&control) ||
+         dynamic_cast<const ComboBox*>(&control) || dynamic_cast<const DriveListBox*>(&control);
+}
+
 // The colour the control draws its texts in.
 QColor TextColour(const Control& control) {
   if (dynamic_cast<const CommandButton*>(&control)) return Role(control, QPalette::ButtonText);
-  if (dynamic_cast<const ListBox*>(&control) || dynamic_cast<const DirListBox*>(&control) ||
-      dynamic_cast<const FileListBox*>(&control) || dynamic_cast<const TextBox*>(&control) ||
-      dynamic_cast<const ComboBox*>(&control) || dynamic_cast<const DriveListBox*>(&control))
+  if (ShowsEntries(control))
     return Role(control, QPalette::Text);
   return Role(control, QPalette::WindowText);
 }
@@ -99,9 +104,7 @@ QColor TextColour(const Control& control) {
 // The colour an opaque control fills itself with.
 QColor FillColour(const Control& control) {
   if (dynamic_cast<const CommandButton*>(&control)) return Role(control, QPalette::Button);
-  if (dynamic_cast<const ListBox*>(&control) || dynamic_cast<const DirListBox*>(&control) ||
-      dynamic_cast<const FileListBox*>(&control) || dynamic_cast<const TextBox*>(&control) ||
-      dynamic_cast<const ComboBox*>(&control) || dynamic_cast<const DriveListBox*>(&control))
+  if (ShowsEntries(control))
     return Role(control, QPalette::Base);
   return Role(control, QPalette::Window);
 }
