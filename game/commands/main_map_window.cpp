@@ -59,6 +59,9 @@ constexpr int kScrollBarThickness = 17;
 constexpr int kDateWidth = 150;
 // The date label holds the turn banner: the title, the date, the side and the turn, a line each.
 constexpr int kDateHeight = 4 * kLineHeight;
+// The nation list beside the date, and the room it keeps from the stack panel.
+constexpr int kNationListWidth = 140;
+constexpr int kNationListGap = 4;
 constexpr int kOrdersWidth = 260;
 
 // The files the game closes when its map window closes.
@@ -142,7 +145,7 @@ MainMapWindow::MainMapWindow() {
   HScroll3 = Add<HScrollBar>("HScroll3", 0, 0, 100, kScrollBarThickness);
   Picture10 = Add<PictureBox>("Picture10", 0, 0, 60, 50);
   Picture10->SetVisible(false);
-  List1 = Add<ListBox>("List1", 0, 0, 140, 80);
+  List1 = Add<ListBox>("List1", 0, 0, kNationListWidth, 80);
   List1->SetBackColor(vbBlack);
   List1->SetForeColor(vbGreen);
 
@@ -373,7 +376,11 @@ void MainMapWindow::Form_Resize() {
     Label5[33]->Move(Label5[25]->Left(), Label5[25]->Top() + 2 * Label5[33]->Height(), kButtonWidth, button_height);
     for (int k = 34; k <= 37; ++k)
       Label5[k]->Move(Label5[14]->Left(), Label5[k - 1]->Top() + button_height, kButtonWidth, button_height);
-    List1->Move(Label7->Left() + Label7->Width(), Label7->Top(), List1->Width(), List1->Height());
+    // The nation list stands between the date and the stack panel, narrower where the panel, centred
+    // under a narrow map, starts before the list's full width ends.
+    const int list_left = Label7->Left() + Label7->Width();
+    const int room = Picture3->Left() - kNationListGap - list_left;
+    List1->Move(list_left, Label7->Top(), std::clamp(room, 1, kNationListWidth), List1->Height());
     HScroll3->Move(Label6->Left(), Label6->Top() + Label6->Height(), Label6->Width(), HScroll3->Height());
     HScroll3->SetMin(1);
   }

@@ -108,6 +108,26 @@ TEST_F(UnitLabelsWindowsOnScreen, EachUnitsLinesReadUnwrapped) {
   EXPECT_GE(window.Picture1->Top(), window.Label4->Top() + window.Label4->Height());
 }
 
+// On every screen size: under the map the date, the nation list, the stack panel with its scroll bar, the
+// passengers and the orders stand side by side, none over another (on an 800-pixel screen the nation
+// list hid the stack panel's first unit).
+class BottomRowWindowsOnScreen : public DemoMapWindow {};
+
+TEST_F(BottomRowWindowsOnScreen, TheDateNationsStackAndOrdersStandApart) {
+  MainMapWindow& window = *Form1;
+  const Control* const row[] = {window.Label7, window.List1, window.Picture3, window.HScroll2, window.Label6,
+                                window.Label8};
+  for (const Control* a : row)
+    for (const Control* b : row) {
+      if (a >= b || !a->Visible() || !b->Visible()) continue;
+      const bool apart = a->Left() + a->Width() <= b->Left() || b->Left() + b->Width() <= a->Left() ||
+                         a->Top() + a->Height() <= b->Top() || b->Top() + b->Height() <= a->Top();
+      EXPECT_TRUE(apart) << a->Name() << " " << a->Left() << "," << a->Top() << " " << a->Width() << "x" << a->Height()
+                         << " and " << b->Name() << " " << b->Left() << "," << b->Top() << " " << b->Width() << "x"
+                         << b->Height();
+    }
+}
+
 // The weapon-load choices stand at the window's right edge under the map's scroll bar (under the right
 // button column where it reaches lower), right-justified, and read whole, the chosen one in bold; the
 // orders and the combat information end before them and the buttons, so nothing there overlaps or runs
