@@ -68,6 +68,8 @@ TEST(EquipmentStore, AFileOfAnotherLayoutIsRefusedByName) {
        "102 bytes: a 2-byte head and 2 records of 50 bytes", -1},
       {"a converted text file of two units", "\xBF\x01"s + units(2, 80),
        "162 bytes: a 2-byte head and 2 records of 80 bytes", -1},
+      {"a foreign file of one unit", "\x01\x00"s + units(1, 50), "52 bytes: a 2-byte head and 1 record", -1},
+      {"a head alone", "\x00\x00"s, nullptr, -1},
       {"the converted units without their head", "\x00\x00"s + units(2, 80), nullptr, 0},
       {"a foreign file of three units", "\x03\x00"s + units(3, 50), nullptr, 0},
   };

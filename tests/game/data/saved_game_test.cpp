@@ -1076,15 +1076,22 @@ TEST_F(DemoSave, ChainsAndCirclesOfCarriedUnitsAreRefusedNamingTheUnit) {
     int named, carrier;                      // the unit named, and its carrier
     const char* fault;
   };
+  auto chain = [](SavedGame& g) {
+    g.unit_table(42, clss) = g.unit_table(43, clss) = 17;
+    g.unit_table(42, status) = 0;
+    g.unit_table(42, trans1) = 43;
+    for (int u = 43; u <= g.unit_count; ++u) g.unit_table(u, carrier) = static_cast<int16_t>(u - 1);
+  };
   const Case cases[] = {
-      {"a chain of 30000 carried units", 30000,
-       [](SavedGame& g) {
-         g.unit_table(42, clss) = g.unit_table(43, clss) = 17;
-         g.unit_table(42, status) = 0;
-         g.unit_table(42, trans1) = 43;
-         for (int u = 43; u <= g.unit_count; ++u) g.unit_table(u, carrier) = static_cast<int16_t>(u - 1);
+      {"a chain of 30000 carried units", 30000, chain, 45, 44,
+       "is carried 3 deep, deeper than a rider on a vehicle aboard a transport"},
+      // A destroyed unit is carried by nothing: the chain begins again below it.
+      {"a chain of carried units, its second destroyed", 60,
+       [&](SavedGame& g) {
+         chain(g);
+         g.unit_table(44, strength) = 0;
        },
-       45, 44, "is carried 3 deep, deeper than a rider on a vehicle aboard a transport"},
+       47, 46, "is carried 3 deep, deeper than a rider on a vehicle aboard a transport"},
       {"a circle of three carried units", 44,
        [](SavedGame& g) {
          g.unit_table(42, carrier) = 44;

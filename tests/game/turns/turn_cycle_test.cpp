@@ -242,7 +242,8 @@ TEST_F(TurnWorld, TheResultsAgreeWithTheBattle) {
     std::vector<std::pair<int, int>> held;  // (nation holding, objective kind) at columns 2, 3, ...
     const char* battle_won;          // the side told it has won the battle at the last side's end
     std::vector<std::string> results;
-    int16_t south_late = 0;          // strength of a South combat unit due the turn after the last
+    int16_t south_late = 0;          // strength of a South combat unit waiting to come on
+    int16_t late_by = 1;             // the turns after the last that it is due (0: on the last)
   } cases[] = {
       {"the South broke, still holding the primary", 5, 0, 0, 8, 0, {{3, kPrimary}}, "North",
        {"North: Minor Victory", "South: Loss"}},
@@ -264,6 +265,8 @@ TEST_F(TurnWorld, TheResultsAgreeWithTheBattle) {
        {{3, kPrimary}}, "North", {"North: Minor Victory", "South: Loss"}, 6},
       {"the South has only a reinforcement that comes too late", 5, 0, 0, 0, 0, {{1, kSecondary}}, "North",
        {"North: Major victory", "South: Loss"}, 6},
+      {"the South was destroyed, its reinforcement is due on the last turn, it holds the primary", 5, 0, 0, 5, 0,
+       {{3, kPrimary}}, nullptr, {"North: Loss", "South: Major victory"}, 6, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -272,8 +275,8 @@ TEST_F(TurnWorld, TheResultsAgreeWithTheBattle) {
     std::vector<Placed> units = {{North(c.north), c.north > 0 ? 1 : -1, 1}, {south, c.south > 0 ? 6 : -1, 4}};
     if (c.south_late > 0) units.push_back({South(c.south_late), -1, -1});
     Make(units);
-    // Waiting off the map for a turn the scenario never reaches.
-    if (c.south_late > 0) unit_table(3, UnitField::EnterTurn) = static_cast<int16_t>(last_turn + 1);
+    // Waiting off the map for its turn: one the scenario never reaches, or the last.
+    if (c.south_late > 0) unit_table(3, UnitField::EnterTurn) = static_cast<int16_t>(last_turn + c.late_by);
     NationRecord.factors_lost(1, 0) = c.north_lost;
     NationRecord.factors_lost(3, 0) = c.south_lost;
     for (size_t k = 0; k < c.held.size(); ++k)
