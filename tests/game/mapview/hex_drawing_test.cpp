@@ -295,6 +295,14 @@ TEST_F(HexDrawing, RangeViewLightsTheReachAndReddensNoReturn) {
   EXPECT_EQ(At(2, 1, 30, 25, range_buffer_dc), DarkTile(1));    // out of reach
   EXPECT_EQ(At(4, 1, 30, 25, range_buffer_dc), LightTile(1));   // next to the airfield
   EXPECT_EQ(At(5, 1, 30, 25, range_buffer_dc), LightTile(1));
+  // With 6 fuel the flight out of half the rate leaves enough to fly back; once the aircraft has fired
+  // it costs the whole rate, which does not.
+  unit_table(plane, UnitField::fuel) = 6;
+  Draw(1, 1, HexTarget::range);
+  EXPECT_EQ(At(1, 1, 30, 25, range_buffer_dc), LightTile(1));
+  unit_table(plane, UnitField::fired) = 1;
+  Draw(1, 1, HexTarget::range);
+  EXPECT_EQ(At(1, 1, 30, 25, range_buffer_dc), kRedTile);
   unit_table(plane, UnitField::move_mode) = 1;
   Draw(1, 1, HexTarget::range);
   EXPECT_EQ(At(1, 1, 30, 25, range_buffer_dc), LightTile(1));

@@ -248,30 +248,31 @@ TEST_F(StrategicMapPicture, DefaultMarksShowSeenUnitsAndOtherSidesAtCoarsePoints
   }
 }
 
-// On a picture of several pixels a hex (here 4: 244 x 164), the marks that stood at the column and row
-// taken as pixels stand at their hex's corner on it: the coarse points of other sides' units, a nation's
-// home objectives, the display options' unit marks and the placement hexes.
+// On a picture of several pixels a hex (here 5 across and 4 down: 305 x 164), the marks that stood at
+// the column and row taken as pixels stand at their hex's corner on it, the column times the pixels
+// across and the row times the pixels down: the coarse points of other sides' units, a nation's home
+// objectives, the display options' unit marks and the placement hexes.
 TEST_F(StrategicMapPicture, OnALargerPictureTheMarksByHexNumberStandAtTheirHexes) {
-  constexpr int kScale = 4;
-  Surface large(61 * kScale, 41 * kScale);
+  constexpr int kAcross = 5, kDown = 4;
+  Surface large(61 * kAcross, 41 * kDown);
   large.Clear(kGround);
   ASSERT_TRUE(large.SaveBmp(folder_ / "scenario/strat.bmp"));
   ForgetStrategicPicture();
   Form1->LoadStrategicMap();
-  ASSERT_EQ(ZoomColumnPixels(), kScale);
-  ASSERT_EQ(ZoomRowPixels(), kScale);
+  ASSERT_EQ(ZoomColumnPixels(), kAcross);
+  ASSERT_EQ(ZoomRowPixels(), kDown);
   AddUnit(27, 34, 2);  // coarse point (20, 30)
   See(27, 34);
   AddUnit(47, 14, 2);  // coarse point (40, 10), through hindering terrain
   See(47, 14, 2);
   Redraw(0);
-  EXPECT_TRUE(MarkedAt(20 * kScale, 30 * kScale, 2));
-  EXPECT_EQ(Pixel(40 * kScale + 3, 10 * kScale + 3), kBlack);
+  EXPECT_TRUE(MarkedAt(20 * kAcross, 30 * kDown, 2));
+  EXPECT_EQ(Pixel(40 * kAcross + 3, 10 * kDown + 3), kBlack);
   EXPECT_TRUE(PlainAt(20, 30)) << "nothing at the hex numbers taken as pixels";
   EXPECT_NE(Pixel(40 + 3, 10 + 3), kBlack);
 
   Redraw(402);  // the ground units, each at its hex
-  EXPECT_TRUE(MarkedAt(27 * kScale, 34 * kScale, 2));
+  EXPECT_TRUE(MarkedAt(27 * kAcross, 34 * kDown, 2));
 
   objective_count = 1;
   objectives.Redim(1, 5);
@@ -281,13 +282,13 @@ TEST_F(StrategicMapPicture, OnALargerPictureTheMarksByHexNumberStandAtTheirHexes
   control_map(30, 20, 1) = 2;
   control_map(30, 20, 0) = 2;
   Form1->ZoomFlags(2);
-  EXPECT_EQ(Pixel(30 * kScale + 5, 20 * kScale + 5), Flag(2));
+  EXPECT_EQ(Pixel(30 * kAcross + 5, 20 * kDown + 5), Flag(2));
   EXPECT_EQ(Pixel(30 + 5, 20 + 5), kGround);
 
   maze(23, 17) = 1;
   new_unit_pending = -1;
   Redraw(0);
-  EXPECT_TRUE(MarkedAt(20 * kScale, 10 * kScale, 1));
+  EXPECT_TRUE(MarkedAt(20 * kAcross, 10 * kDown, 1));
 }
 
 // While a bought unit waits to be placed, the placement hexes show whatever the filter, unless free
