@@ -9,12 +9,7 @@
 class Form;
 
 // A window's place on the screen, in pixels: where its frame begins, and the size of what it holds.
-struct WindowPlace {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-};
+using WindowPlace = ScreenRect;
 
 // The record editor's own place.
 inline constexpr WindowPlace kRecordEditorPlace{0, 0, 1224, 668};

@@ -320,8 +320,13 @@ void MainMapWindow::picture1_MouseMove(int, int, float x, float y) {
   int16_t u = 0, t = 0;
   HoveredUnitAndTarget(g, a, u, t);
   if (IsUnit(u)) {
-    Label9->SetVisible(unit_info_shown != 0);
-    if (unit_info_shown == -1) ShowUnitInfoWindow(u);
+    // The window's copy on the map shows only where it stands whole under the window's text, which
+    // ShowUnitInfoWindow finds; shown first, it flashed at its last place, cut at the picture's edge.
+    if (unit_info_shown == -1) {
+      ShowUnitInfoWindow(u);
+    } else {
+      Label9->SetVisible(unit_info_shown != 0);
+    }
     uLabel4(u);
     if (u != hover_unit) {
       Label4->Refresh();

@@ -61,16 +61,16 @@ void UnitInfoWindow::Form_Unload(int&) {
   unit_info_left = ClampToInt16(Left());
 }
 
-int UnitInfoWindow::TextLeftOnScreen() const {
+int UnitInfoWindow::SideBorder() const {
   // The window's frame is as wide on the left as on the right.
-  const int border = std::max(0, Width() / TwipsPerPixelX() - ScaleWidth()) / 2;
-  return Left() / TwipsPerPixelX() + border + kMargin;
+  return std::max(0, Width() / TwipsPerPixelX() - ScaleWidth()) / 2;
 }
+
+int UnitInfoWindow::TextLeftOnScreen() const { return Left() / TwipsPerPixelX() + SideBorder() + kMargin; }
 
 int UnitInfoWindow::TextTopOnScreen() const {
   // Below the frame's top lies its title bar; its bottom edge is as thick as its sides.
-  const int border = std::max(0, Width() / TwipsPerPixelX() - ScaleWidth()) / 2;
-  const int above = std::max(0, Height() / TwipsPerPixelY() - ScaleHeight() - border);
+  const int above = std::max(0, Height() / TwipsPerPixelY() - ScaleHeight() - SideBorder());
   return Top() / TwipsPerPixelY() + above + kMargin;
 }
 

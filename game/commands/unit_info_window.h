@@ -36,6 +36,8 @@ class UnitInfoWindow : public Form {
   int TextTopOnScreen() const;
 
  private:
+  // How thick the window's frame is at each side, in pixels.
+  int SideBorder() const;
   std::string text_;
 };
 

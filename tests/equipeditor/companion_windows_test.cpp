@@ -24,8 +24,10 @@ TEST(CompanionPlaces, StandOnTheScreenClearOfEachOther) {
     int width, height;
     bool under_the_editor;  // the screen has room for the three under the record editor
   };
+  // 1186 x 858 has just the room under the record editor; a pixel less across or down has not.
   for (const Case& screen : {Case{800, 600, false}, Case{1366, 768, false}, Case{1280, 1024, true},
-                             Case{1920, 1080, true}}) {
+                             Case{1920, 1080, true}, Case{1186, 858, true}, Case{1185, 858, false},
+                             Case{1186, 857, false}}) {
     SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height));
     const CompanionPlaces places = PlaceCompanions({0, 0, screen.width, screen.height});
     const ScreenBox boxes[] = {BoxOf(places.picker), BoxOf(places.weapons), BoxOf(places.units)};

@@ -112,7 +112,7 @@ TEST_F(UnitInfo, TheInfoWindowFollowsTheUnitAndKeepsItsPlace) {
 // With the info button on, the window follows the pointer over a unit and the copy of its text on the
 // map stands exactly under it, wherever the player has put the window over the map: each letter the
 // window prints has the copy's white letter under it. Moved where its text reaches below the map
-// picture, the copy is not shown at all.
+// picture or past its right edge, the copy is not shown at all.
 TEST_F(UnitInfo, TheCopyOnTheMapStandsUnderTheWindowsText) {
   const ShownTanks tanks = ShowTheTanks();
   MouseUpOn(*Form1->Label5[15], vbLeftButton, 5, 5);
@@ -147,10 +147,18 @@ TEST_F(UnitInfo, TheCopyOnTheMapStandsUnderTheWindowsText) {
     EXPECT_EQ(picture_left + map.Label9->Left(), info.TextLeftOnScreen());
     EXPECT_EQ(picture_top + map.Label9->Top(), info.TextTopOnScreen());
   }
-  const int low = (picture_top + map.Picture1->ScaleHeight() - 100) * TwipsPerPixelY();
-  Form7->Move(Form7->Left(), low, Form7->Width(), Form7->Height());
-  MouseMoveOn(*map.Picture1, tanks.pointer_x, tanks.pointer_y);
-  EXPECT_FALSE(map.Label9->Visible()) << "a copy cut at the picture's bottom edge";
+  struct Away {
+    const char* edge;
+    int left, top;  // in twips
+  };
+  const Away away[] = {
+      {"bottom", Form7->Left(), (picture_top + map.Picture1->ScaleHeight() - 100) * TwipsPerPixelY()},
+      {"right", (picture_left + map.Picture1->ScaleWidth() - 60) * TwipsPerPixelX(), Form7->Top()}};
+  for (const Away& moved : away) {
+    Form7->Move(moved.left, moved.top, Form7->Width(), Form7->Height());
+    MouseMoveOn(*map.Picture1, tanks.pointer_x, tanks.pointer_y);
+    EXPECT_FALSE(map.Label9->Visible()) << "a copy cut at the picture's " << moved.edge << " edge";
+  }
 }
 
 TEST_F(UnitInfo, TheLabelsOfTheActiveAndTheHoveredUnit) {

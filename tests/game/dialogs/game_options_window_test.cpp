@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -14,8 +13,9 @@
 #include "game/data/hex_stacks.h"
 #include "game/data/options_file.h"
 #include "game/data/tables.h"
-#include "platform/forms/constants.h"
+#include "platform/draw/contrast.h"
 #include "platform/draw/surface.h"
+#include "platform/forms/constants.h"
 #include "platform/forms/line_control.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
@@ -229,19 +229,6 @@ TEST_F(GameOptionsWindowTest, NoControlStandsOverAnother) {
   EXPECT_EQ(w.Label23[1]->Left(), 120);
 }
 
-// Relative luminance of a colour (0x00BBGGRR), as the contrast of text and background is measured.
-double Luminance(int32_t colour) {
-  auto channel = [colour](int shift) {
-    const double c = ((colour >> shift) & 0xFF) / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(0) + 0.7152 * channel(8) + 0.0722 * channel(16);
-}
-double Contrast(int32_t a, int32_t b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The titles of the unnamed rules, olive on the window's dark green picture, read at 3:1 wherever they
 // stand on it, over its grid lines too.
 TEST_F(GameOptionsWindowTest, TheUnusedTitlesReadOnThePicture) {
@@ -258,7 +245,7 @@ TEST_F(GameOptionsWindowTest, TheUnusedTitlesReadOnThePicture) {
     double least = 21;
     for (int y = title->Top(); y < title->Top() + title->Height(); ++y)
       for (int x = title->Left(); x < title->Left() + title->Width(); ++x)
-        least = std::min(least, Contrast(title->ForeColor(), picture.GetPixel(x, y)));
+        least = std::min(least, ContrastRatio(title->ForeColor(), picture.GetPixel(x, y)));
     EXPECT_GE(least, 3.0) << title->Name() << "(" << title->Index() << ")";
   }
   EXPECT_GT(titles, 10);

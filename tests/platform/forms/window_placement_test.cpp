@@ -131,16 +131,31 @@ TEST_F(WindowPlacement, AWindowLargerThanTheScreenScrolls) {
 }
 
 // A resizable window sized to the whole screen, whose frame alone would stand past it, is made as large
-// as the free area frame and all, and lays itself out for what it got.
+// as the free area frame and all, and lays itself out for what it got. One of fixed size keeps the inner
+// size the program set and scrolls.
 TEST_F(WindowPlacement, AResizableWindowSizedToTheScreenKeepsItsFrameOnIt) {
-  SmallWindow window("Whole screen");
-  window.Move(0, 0, ScreenWidthTwips(), ScreenHeightTwips());
-  window.Show();
-  EXPECT_LE(window.Width(), ScreenWidthTwips());
-  EXPECT_LT(window.ScaleWidth(), screen_width) << "the frame takes its share";
-  EXPECT_EQ(window.resized.back(), window.ScaleWidth());
-  EXPECT_TRUE(TakeCutTexts().empty());
-  window.Unload();
+  struct Case {
+    const char* name;
+    int border;
+    bool resized;  // made smaller inside (else scrolled)
+  };
+  for (const Case& c : {Case{"sizable", vbSizable, true}, Case{"fixed", vbFixedSingle, false}}) {
+    SCOPED_TRACE(c.name);
+    SmallWindow window("Whole screen");
+    window.SetBorderStyle(c.border);
+    window.Move(0, 0, ScreenWidthTwips(), ScreenHeightTwips());
+    window.Show();
+    EXPECT_LE(window.Width(), ScreenWidthTwips());
+    if (c.resized) {
+      EXPECT_LT(window.ScaleWidth(), screen_width) << "the frame takes its share";
+      EXPECT_EQ(window.resized.back(), window.ScaleWidth());
+      EXPECT_TRUE(TakeCutTexts().empty());
+    } else {
+      EXPECT_EQ(window.ScaleWidth(), screen_width);
+      EXPECT_EQ(Found(ShownFault::kScrolls).size(), 1u);
+    }
+    window.Unload();
+  }
 }
 
 // A window opened from another stands in front of it: opened while the other loads (it shows after),
