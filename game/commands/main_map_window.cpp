@@ -200,6 +200,8 @@ void MainMapWindow::Form_Load() {
   return_to_start = 0;
   quit_requested = 0;
   strategic_view_open = 0;
+  // The strategic view keeps the size it was given within a game; a new game's picture has its own.
+  strategic_view_width = strategic_view_height = 0;
   edge_scroll_margin = 10;
   if (hex_scale == 0) hex_scale = 1;
   unit_checked.Redim(std::max<int>(unit_count, 0));

@@ -569,6 +569,18 @@ TEST_F(WorldViewWindowsOnScreen, TheViewOpensNoLargerThanTheScreen) {
   EXPECT_EQ(Form18->Height() / TwipsPerPixelY(), std::min(660, ScreenHeight() - 40));
 }
 
+// The size the view was given in the game played before, a battle's small picture, is not the world's:
+// the world's view opens at its own size.
+TEST_F(WorldView, TheViewOpensAtItsOwnSizeWhateverTheGameBeforeLeft) {
+  strategic_view_width = 312 * TwipsPerPixelX();
+  strategic_view_height = 206 * TwipsPerPixelY();
+  OpenWorldFromTheList();
+  SendKey(*Form1, 'Z');
+  ASSERT_TRUE(Form18.Loaded());
+  EXPECT_EQ(Form18->Width() / TwipsPerPixelX(), std::min(612, ScreenWidth() - 40));
+  EXPECT_EQ(Form18->Height() / TwipsPerPixelY(), std::min(660, ScreenHeight() - 40));
+}
+
 // A right click in the world game's strategic view moves the world window round the place clicked; the
 // main view stays within its scroll range, the map shows its land and sea, and the view's frame lies on
 // the picture, whichever sector was clicked.
