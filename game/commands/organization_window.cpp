@@ -159,8 +159,7 @@ void OrganizationWindow::Form_Load() {
     control->SetLeft(control->Left() - shift);
   for (Label* line : {Label4, Label5, Label6}) line->SetWidth(std::min(line->Width(), Text1->Left() - 4 - line->Left()));
   Move(855, 5430, PixelsToTwips(inner_width), PixelsToTwips(inner_height));
-  SetWidth(Width() + PixelsToTwips(inner_width - ScaleWidth()));
-  SetHeight(Height() + PixelsToTwips(inner_height - ScaleHeight()));
+  SetInnerSize(inner_width, inner_height);
 
   first_entry_ = 1;
   selected_group_ = 0;

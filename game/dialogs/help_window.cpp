@@ -92,7 +92,6 @@ void HelpWindow::Form_Load() {
   Frame1->Move(kFrameMargin, kFrameMargin, right + kFrameMargin, bottom + kFrameMargin);
   const int inner_width = Frame1->Left() + Frame1->Width() + kFrameMargin;
   const int inner_height = Frame1->Top() + Frame1->Height() + kFrameMargin;
-  SetWidth(Width() + PixelsToTwips(inner_width - ScaleWidth()));
-  SetHeight(Height() + PixelsToTwips(inner_height - ScaleHeight()));
+  SetInnerSize(inner_width, inner_height);
   dialog_kind = 0;
 }

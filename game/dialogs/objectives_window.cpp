@@ -154,11 +154,8 @@ void ObjectivesWindow::Form_Load() {
   if (mode_ != kObjectiveReportMode) return;
   Label1->SetVisible(false);
   SetCaption("Objective Screen");
-  // The outer size first, then the frame's share added, so that the inner area is exactly the picture's.
-  SetWidth(PixelsToTwips(kReportWidth));
-  SetHeight(PixelsToTwips(kReportHeight));
-  SetWidth(Width() + PixelsToTwips(kReportWidth - ScaleWidth()));
-  SetHeight(Height() + PixelsToTwips(kReportHeight - ScaleHeight()));
+  // The inner area exactly the picture's.
+  SetInnerSize(kReportWidth, kReportHeight);
   LoadBackgroundPicture(*this, GamePath("\\graphics\\720x520.gif"));
   if (Form1.Loaded()) Form1->SetCaption("Objective Reports");
   report_nation = current_nation;

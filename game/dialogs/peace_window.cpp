@@ -100,8 +100,7 @@ PeaceWindow::PeaceWindow() {
 
 void PeaceWindow::Form_Load() {
   // The window is sized so that its inner area holds the picture.
-  SetWidth(Width() + PixelsToTwips(kWidth - ScaleWidth()));
-  SetHeight(Height() + PixelsToTwips(kHeight - ScaleHeight()));
+  SetInnerSize(kWidth, kHeight);
   LoadBackgroundPicture(*this, GamePath("\\graphics\\720x520.gif"));
   const std::string suer = NationName(peace_suer);
   if (VictorStandsAlone(peace_victor))

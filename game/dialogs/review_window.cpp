@@ -158,8 +158,7 @@ ReviewWindow::ReviewWindow() {
 
 void ReviewWindow::Form_Load() {
   // The inner area takes the height its rows need; the frame adds what it adds.
-  SetHeight(PixelsToTwips(kInnerHeight));
-  SetHeight(Height() + PixelsToTwips(kInnerHeight - ScaleHeight()));
+  SetInnerSize(ScaleWidth(), kInnerHeight);
   first_row = 1;
   picked_unit = 0;
   ListSideUnits();

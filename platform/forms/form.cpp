@@ -510,6 +510,9 @@ void Form::SetTop(int twips) {
 }
 void Form::SetWidth(int twips) { Move(Left(), Top(), twips, Height()); }
 void Form::SetHeight(int twips) { Move(Left(), Top(), Width(), twips); }
+void Form::SetInnerSize(int width, int height) {
+  Move(Left(), Top(), Width() + PixelsToTwips(width - ScaleWidth()), Height() + PixelsToTwips(height - ScaleHeight()));
+}
 void Form::Move(int left, int top, int width, int height) {
   QWidget* window = peer_->window;
   peer_->EndScrolling();  // fitted again below at its new size

@@ -55,6 +55,7 @@ class Form : public Canvas {
   void SetWidth(int twips);                  // resizes the width
   void SetHeight(int twips);                 // resizes the height
   void Move(int left, int top, int width, int height);  // moves and resizes in twips
+  void SetInnerSize(int width, int height);  // resizes so that the inner area is width x height pixels
   int ScaleWidth() const;                    // inner width in pixels
   int ScaleHeight() const;                   // inner height in pixels
   int32_t BackColor() const;                 // background colour (0x00BBGGRR)
