@@ -280,7 +280,9 @@ void LeaveOpenGame() {
     FreeGameArrays();
 }
 
-bool OpenScenarioAfresh(const std::string& file_name) {
+namespace {
+// LeaveOpenGame, then the start window shown, with the clock's waits made instant and sounds silent.
+void StartWindowAfresh() {
   LargeScenarioFolder();
   LeaveOpenGame();
   ++games_opened;
@@ -289,7 +291,21 @@ bool OpenScenarioAfresh(const std::string& file_name) {
     SetSoundSilentForTests(true);
     Form4->Show();
   }
+}
+}  // namespace
+
+bool OpenScenarioAfresh(const std::string& file_name) {
+  StartWindowAfresh();
   return Form4->Start_Scenario(file_name);
+}
+
+bool OpenSavedGameAfresh(const std::string& name) {
+  StartWindowAfresh();
+  scenario_folder = "\\scenario\\";
+  start_list_kind = name.ends_with(".eml") ? "eml" : "sav";
+  start_list_file = name;
+  Form4->Label8_Click();
+  return Form1.Loaded() && !Form4.Loaded();
 }
 
 int GamesOpened() { return games_opened; }

@@ -38,6 +38,10 @@ void LeaveOpenGame();
 // start window is loaded first, with the clock's waits made instant and sounds silent); false when it
 // could not start.
 bool OpenScenarioAfresh(const std::string& file_name);
+// Opens `name` of the game folder's "\sav\" folder from the start window's list of saved games (of
+// e-mail turns for a name ending in ".eml") as its Open does, after LeaveOpenGame; true when the main map
+// window shows.
+bool OpenSavedGameAfresh(const std::string& name);
 // How many games the benchmarks have opened in this run.
 int GamesOpened();
 // Opens the large scenario with OpenScenarioAfresh.

@@ -331,8 +331,10 @@ void GrabObjectivesPhase() {
     if (!searched) break;
     // A search whose radius passes the map's farthest hex finds what one to that hex finds, never in its
     // outermost ring: while every unit left searches so far, a sweep changes nothing. The reduction
-    // goes at once to the first sweep in which one of them searches within the map.
-    reduction += std::max(1, fewest_rings_past_map);
+    // goes at once to the first sweep in which one of them searches within the map. When every unit
+    // searched was held there is nothing to measure, and the reduction grows by one as the rule has it.
+    const bool measured = fewest_rings_past_map != INT_MAX;
+    reduction += measured ? std::max(1, fewest_rings_past_map) : 1;
   }
   for (int u = 1; u <= unit_count; ++u)
     if (F(u, UnitField::moved) == kHeldForPhase) F(u, UnitField::moved) = 0;

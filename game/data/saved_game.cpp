@@ -288,86 +288,129 @@ constexpr int kTankClass = 1, kReconClass = 2;
 // stowed (status below 0) is carried by the unit its carrier names, by the unit whose load chain (its
 // load, then each member's next unit) holds it, and by the tank or recon whose rider it is. A unit that
 // carries itself carries nothing.
+//
+// The check walks up these links from each unit. A load chain is walked as a place in it: unit u's
+// place is carried by every unit whose load chain runs through u, so the links of a place lead to the
+// units whose load is u and to the places of the units whose next unit is u (link weight 0), and a
+// carried unit's link to its own place counts one level. So a chain joined by another chain partway
+// along, or headed by two units, counts for each, and every unit and place is walked once.
 struct CarryingLink {
-  int carrier;       // the unit that carries
+  int to;            // the unit (1 to uc) or place (uc + 1 to 2 uc) linked to
+  int levels;        // 1 from a unit to what carries it, 0 from a place to its chain's head or earlier place
   const char* kind;  // how, in the words of the message
   std::size_t at;    // the byte of the field that makes the link
 };
 
 // Refuses a save in which a unit is carried deeper than any rule carries one, or by a unit it carries
-// itself, naming the unit, the link and its byte: the loss of the first unit of such a chain would go
-// on down it, and round such a circle, unit after unit. `units_at` is where the unit table begins.
+// itself, or whose load chain comes round to an earlier member, naming the unit, the link and its byte:
+// the loss of the first unit of such a chain would go on down it, and round such a circle, unit after
+// unit, and setting down such a load would put a unit into a hex twice. `units_at` is where the unit
+// table begins.
 void CheckCarriedUnits(const ByteReader& in, const SavedGame& g, std::size_t units_at) {
   const int uc = g.unit_count;
+  const auto nodes = 2 * static_cast<std::size_t>(uc) + 1;
   auto field = [&](int u, int f) { return static_cast<int>(g.unit_table(u, f)); };
   auto carried = [&](int u) { return field(u, UnitField::status) < 0 && field(u, UnitField::strength) > 0; };
-  std::vector<std::vector<CarryingLink>> carriers(static_cast<std::size_t>(uc) + 1);
-  auto link = [&](int u, CarryingLink l) {
-    if (u != l.carrier && carried(u)) carriers[static_cast<std::size_t>(u)].push_back(l);
+  auto place = [uc](int u) { return uc + u; };
+  std::vector<std::vector<CarryingLink>> links(nodes);
+  auto link = [&](int u, int carrier, const char* kind, std::size_t at) {
+    if (u != carrier && carried(u)) links[static_cast<std::size_t>(u)].push_back({carrier, 1, kind, at});
   };
-  // Each unit is walked in one load chain at most: a chain another chain runs into adds nothing to it.
-  std::vector<bool> walked(static_cast<std::size_t>(uc) + 1, false);
+  // The places that lie in a load chain: the first unit of each load, then each member's next unit.
+  std::vector<bool> in_load(static_cast<std::size_t>(uc) + 1, false);
+  std::vector<int> to_walk;
   for (int t = 1; t <= uc; ++t) {
     const int c = field(t, UnitField::carrier), status = field(t, UnitField::status);
-    if (c >= 1 && (status == -1 || status == -2))
-      link(t, {c, "carrier", UnitFieldAt(g, units_at, t, UnitField::carrier)});
+    if (c >= 1 && (status == -1 || status == -2)) link(t, c, "carrier", UnitFieldAt(g, units_at, t, UnitField::carrier));
     const int rider = field(t, UnitField::trans1), clss = field(t, UnitField::clss);
     if (rider >= 1 && (clss == kTankClass || clss == kReconClass) && field(rider, UnitField::status) == -1)
-      link(rider, {t, "rider", UnitFieldAt(g, units_at, t, UnitField::trans1)});
-    std::size_t at = UnitFieldAt(g, units_at, t, UnitField::trans2);
-    for (int r = field(t, UnitField::trans2); r >= 1 && !walked[static_cast<std::size_t>(r)];
-         r = field(r, UnitField::next_unit)) {
-      walked[static_cast<std::size_t>(r)] = true;
-      link(r, {t, "load", at});
-      at = UnitFieldAt(g, units_at, r, UnitField::next_unit);
+      link(rider, t, "rider", UnitFieldAt(g, units_at, t, UnitField::trans1));
+    // A unit whose load is itself carries nothing by it.
+    if (const int first = field(t, UnitField::trans2); first >= 1 && first != t) {
+      links[static_cast<std::size_t>(place(first))].push_back({t, 0, "load", UnitFieldAt(g, units_at, t, UnitField::trans2)});
+      to_walk.push_back(first);
     }
   }
+  while (!to_walk.empty()) {
+    const int r = to_walk.back();
+    to_walk.pop_back();
+    if (in_load[static_cast<std::size_t>(r)]) continue;
+    in_load[static_cast<std::size_t>(r)] = true;
+    if (const int next = field(r, UnitField::next_unit); next >= 1) {
+      links[static_cast<std::size_t>(place(next))].push_back(
+          {place(r), 0, "load", UnitFieldAt(g, units_at, r, UnitField::next_unit)});
+      to_walk.push_back(next);
+    }
+  }
+  for (int u = 1; u <= uc; ++u)
+    if (in_load[static_cast<std::size_t>(u)] && carried(u))
+      links[static_cast<std::size_t>(u)].push_back({place(u), 1, "load", 0});
+  // The unit whose load chain gives each place its depth, and the byte that puts the place in it.
+  std::vector<int> head(nodes, 0);
+  std::vector<std::size_t> head_at(nodes, 0);
   auto refuse = [&](int u, const CarryingLink& l, const std::string& fault) {
-    const std::string unit = "unit " + std::to_string(u), by = "unit " + std::to_string(l.carrier);
     const std::string kind = l.kind;
-    const std::string link = kind == "carrier" ? unit + "'s carrier, " + by + ","
-                             : kind == "rider" ? unit + ", the rider of " + by + ","
-                                               : unit + ", in the load of " + by + ",";
-    throw FaultAt(in, l.at, link + " " + fault);
+    const bool load = kind == "load";
+    const int carrier = load ? head[static_cast<std::size_t>(l.to)] : l.to;
+    const std::string unit = "unit " + std::to_string(u), by = "unit " + std::to_string(carrier);
+    const std::string named = kind == "carrier" ? unit + "'s carrier, " + by + ","
+                              : kind == "rider" ? unit + ", the rider of " + by + ","
+                                                : unit + ", in the load of " + by + ",";
+    throw FaultAt(in, load ? head_at[static_cast<std::size_t>(l.to)] : l.at, named + " " + fault);
   };
   // How many links lie between each unit and a unit nothing carries, found by a walk up the links that
-  // keeps its own path (a chain may be as long as the unit table). A unit is 0 before the walk meets
+  // keeps its own path (a chain may be as long as the unit table). A node is 0 before the walk meets
   // it, 1 while the walk is above it, 2 once its depth is known.
-  std::vector<uint8_t> state(static_cast<std::size_t>(uc) + 1, 0);
-  std::vector<int> depth(static_cast<std::size_t>(uc) + 1, 0);
+  std::vector<uint8_t> state(nodes, 0);
+  std::vector<int> depth(nodes, 0);
   struct Step {
-    int unit;
-    std::size_t next;  // the unit's next link to follow
+    int node;
+    std::size_t next;  // the node's next link to follow
   };
   std::vector<Step> path;
-  for (int start = 1; start <= uc; ++start) {
+  for (int start = 1; start < static_cast<int>(nodes); ++start) {
     if (state[static_cast<std::size_t>(start)] != 0) continue;
     state[static_cast<std::size_t>(start)] = 1;
     path.push_back({start, 0});
     while (!path.empty()) {
-      const int u = path.back().unit;
-      const std::vector<CarryingLink>& links = carriers[static_cast<std::size_t>(u)];
-      if (path.back().next == links.size()) {
-        state[static_cast<std::size_t>(u)] = 2;
+      const int n = path.back().node;
+      const std::vector<CarryingLink>& out = links[static_cast<std::size_t>(n)];
+      if (path.back().next == out.size()) {
+        state[static_cast<std::size_t>(n)] = 2;
         path.pop_back();
         continue;
       }
-      const CarryingLink& l = links[path.back().next];
-      const auto c = static_cast<std::size_t>(l.carrier);
+      const CarryingLink& l = out[path.back().next];
+      const auto c = static_cast<std::size_t>(l.to);
       if (state[c] == 1) {
-        const bool direct = path.size() >= 2 && path[path.size() - 2].unit == l.carrier;
-        refuse(u, l, "is itself carried by unit " + std::to_string(u) + (direct ? "" : ", through other units"));
+        if (n > uc && l.to > uc)
+          throw FaultAt(in, l.at, "unit " + std::to_string(l.to - uc) + "'s next unit, unit " + std::to_string(n - uc) +
+                                      ", leads its load chain round to unit " + std::to_string(l.to - uc) + " again");
+        if (n > uc)
+          throw FaultAt(in, l.at, "unit " + std::to_string(n - uc) + ", in the load of unit " + std::to_string(l.to) +
+                                      ", is also among the units that carry unit " + std::to_string(l.to));
+        const bool direct = path.size() >= 2 && path[path.size() - 2].node == l.to;
+        refuse(n, l, "is itself carried by unit " + std::to_string(n) + (direct ? "" : ", through other units"));
       }
       if (state[c] == 0) {
         state[c] = 1;
-        path.push_back({l.carrier, 0});
+        path.push_back({l.to, 0});
         continue;
       }
       ++path.back().next;
-      int& d = depth[static_cast<std::size_t>(u)];
-      d = std::max(d, depth[c] + 1);
+      int& d = depth[static_cast<std::size_t>(n)];
+      if (n > uc) {
+        // A place: as deep as the deepest head of a chain it lies in.
+        if (head[static_cast<std::size_t>(n)] == 0 || depth[c] > d) {
+          d = depth[c];
+          head[static_cast<std::size_t>(n)] = l.to > uc ? head[c] : l.to;
+          head_at[static_cast<std::size_t>(n)] = l.to > uc ? head_at[c] : l.at;
+        }
+        continue;
+      }
+      d = std::max(d, depth[c] + l.levels);
       if (d > kDeepestCarrying)
-        refuse(u, l, "is carried " + std::to_string(d) + " deep, deeper than a rider on a vehicle aboard a transport");
+        refuse(n, l, "is carried " + std::to_string(d) + " deep, deeper than a rider on a vehicle aboard a transport");
     }
   }
 }

@@ -1,6 +1,8 @@
 #include "game/data/unit_validation.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/commands/show_hex.h"
 #include "game/data/game_state.h"
@@ -29,10 +31,22 @@ std::string UnitPrefix(int u) {
          std::to_string(Field(u, UnitField::mapy)) + " )\r";
 }
 
-void Show(const std::string& text) { MsgBox(text, vbOKOnly); }
+// The findings of one check: the first few are shown each in its box, the rest only counted, so that a
+// file with thousands of faulty units (another player's e-mail turn) asks for a handful of clicks.
+constexpr int kFindingsShownWhole = 4;
+int findings_shown = 0, findings_untold = 0;
 
-void ShowHexOf(int u) {
-  ShowHexOnMaps(static_cast<int16_t>(Field(u, UnitField::mapx)), static_cast<int16_t>(Field(u, UnitField::mapy)));
+// Shows one finding, and then the hex of unit `hex_of` when it is a unit; past the first few findings
+// only counts it.
+void Show(const std::string& text, int hex_of = 0) {
+  if (findings_shown >= kFindingsShownWhole) {
+    ++findings_untold;
+    return;
+  }
+  ++findings_shown;
+  MsgBox(text, vbOKOnly);
+  if (hex_of > 0)
+    ShowHexOnMaps(static_cast<int16_t>(Field(hex_of, UnitField::mapx)), static_cast<int16_t>(Field(hex_of, UnitField::mapy)));
 }
 
 void Eliminate(int u) {
@@ -53,8 +67,7 @@ void CheckTransportLinks() {
       if (m == 0) {
         SetField(b, UnitField::carrier, u);
       } else if (m != u) {
-        Show("debug");
-        ShowHexOf(b);
+        Show("debug", b);
         if (IsUnit(m) && Field(m, UnitField::trans1) == b) {
           Eliminate(u);
           Eliminate(m);
@@ -73,8 +86,7 @@ void CheckTransportLinks() {
     if (Field(u, UnitField::status) == -1 && Field(u, UnitField::clss) == kNavalTransportClass) {
       const int g = Field(u, UnitField::carrier);
       if (IsUnit(g) && Field(g, UnitField::clss) == kNavalTransportClass && Field(g, UnitField::trans2) != u) {
-        Show("debug");
-        ShowHexOf(u);
+        Show("debug", u);
         Eliminate(u);
         Eliminate(g);
       } else if (g <= 0) {
@@ -88,8 +100,7 @@ void CheckTransportLinks() {
       SetField(u, UnitField::side, NationRecord.side(nation));
     const int o = Field(u, UnitField::carrier);
     if (IsUnit(o) && Field(o, UnitField::trans1) != u && Field(o, UnitField::clss) == kNavalTransportClass) {
-      Show("debug");
-      ShowHexOf(u);
+      Show("debug", u);
     }
   }
 }
@@ -102,14 +113,30 @@ int CheckHexStacks() {
   const bool map_sized = ground_stack.Upper(1) == map_max_x && ground_stack.Upper(2) == map_max_y &&
                          air_stack.Upper(1) == map_max_x && air_stack.Upper(2) == map_max_y;
   const size_t columns = static_cast<size_t>(map_max_x) + 1;
+  // A unit is a member of one chain once. A chain that meets a unit a second time (its own earlier
+  // member, so that it loops, or one of another hex's chain) is cut before that unit and counted: the
+  // rebuild then puts every unit back into its own hex once. Every walk that would go round such a loop
+  // (a redraw, a sum of the stack's strength) would take as many steps as there are units.
+  std::vector<bool> met_on_ground(static_cast<size_t>(std::max<int>(unit_count, 0)) + 1, false);
+  std::vector<bool> met_in_air(met_on_ground.size(), false);
+  auto cut_before = [&errors](int previous, int16_t& head) {
+    if (previous == 0) head = 0;
+    else SetField(previous, UnitField::next_unit, 0);
+    ++errors;
+  };
   for (int x = 0; x <= map_max_x; ++x)
     for (int y = 0; y <= map_max_y; ++y) {
       if (map_sized) {
         const size_t hex = static_cast<size_t>(x) + columns * static_cast<size_t>(y);
         if (ground_stack.data()[hex] == 0 && air_stack.data()[hex] == 0) continue;
       }
-      int e = ground_stack(x, y);
+      int e = ground_stack(x, y), previous = 0;
       for (int steps = 0; IsUnit(e) && steps <= unit_count; ++steps) {
+        if (met_on_ground[static_cast<size_t>(e)]) {
+          cut_before(previous, ground_stack(x, y));
+          break;
+        }
+        met_on_ground[static_cast<size_t>(e)] = true;
         if (Field(e, UnitField::mapx) != x || Field(e, UnitField::mapy) != y)
           Show("unit # " + std::to_string(e) + " wrong hex ?");
         if (Field(e, UnitField::surface_or_air) != 0) {
@@ -122,10 +149,17 @@ int CheckHexStacks() {
           Eliminate(e);
           break;
         }
+        previous = e;
         e = Field(e, UnitField::next_unit);
       }
       e = air_stack(x, y);
+      previous = 0;
       for (int steps = 0; IsUnit(e) && steps <= unit_count; ++steps) {
+        if (met_in_air[static_cast<size_t>(e)]) {
+          cut_before(previous, air_stack(x, y));
+          break;
+        }
+        met_in_air[static_cast<size_t>(e)] = true;
         if (Field(e, UnitField::mapx) != x || Field(e, UnitField::mapy) != y) {
           Show(UnitPrefix(e) + "Is in the wrong hex !");
           ++errors;
@@ -135,6 +169,7 @@ int CheckHexStacks() {
           ++errors;
         }
         if (Field(e, UnitField::next_unit) == e) break;
+        previous = e;
         e = Field(e, UnitField::next_unit);
       }
     }
@@ -145,6 +180,8 @@ int CheckHexStacks() {
 // hexes. Returns the errors counted.
 int CheckUnits() {
   int errors = 0;
+  // Who names whom as a tank's rider, read once: the check asks it of every carried unit.
+  const CarryingNames names;
   for (int u = 1; u <= unit_count; ++u) {
     const int mode = Field(u, UnitField::move_mode);
     if (mode >= 0 && mode <= move_mode_uses_fuel.Upper() && move_mode_uses_fuel(mode) == 0 &&
@@ -173,7 +210,7 @@ int CheckUnits() {
       SetField(u, UnitField::carrier, t);
     // A rider of a ground vehicle is carried by the vehicle's load or rider link, not by `carrier`:
     // only a unit carried by neither is held to the naval and air transports' links.
-    if (Naval_Transport == 1 && layer == 0 && status == -1 && GroundVehicleOf(static_cast<int16_t>(u)) == 0) {
+    if (Naval_Transport == 1 && layer == 0 && status == -1 && GroundVehicleOf(static_cast<int16_t>(u), &names) == 0) {
       const int carrier = Field(u, UnitField::carrier);
       const int carrier_class = carrier >= 0 && carrier <= unit_count ? Field(carrier, UnitField::clss) : -1;
       if (carrier_class != kAirTransportClass && carrier_class != kNavalTransportClass) {
@@ -224,11 +261,18 @@ bool IsUnitInHexStack(int u, int layer, int x, int y) {
 
 void ValidateUnits() {
   if (scenario_type == 2) return;
+  findings_shown = findings_untold = 0;
+  // The boxes of the losses the check makes count among its findings.
+  SendLossBoxesTo([](const std::string& text) { Show(text); });
+  struct LossBoxesBack {
+    ~LossBoxesBack() { SendLossBoxesTo(nullptr); }
+  } loss_boxes_back;
   CheckTransportLinks();
   int errors = CheckHexStacks();
   errors += CheckUnits();
   CheckSidePlayers();
   if (errors > 0) ReDeploy();
+  if (findings_untold > 0) MsgBox("And " + std::to_string(findings_untold) + " more findings like these.", vbOKOnly);
 }
 
 void ReDeploy() {

@@ -33,6 +33,14 @@ constexpr int kCarrierClass = 14, kAirTransportClass = 16, kNavalTransportClass 
 
 int16_t& Field(int u, int field) { return unit_table(u, field); }
 
+std::function<void(const std::string&)> loss_box_report;
+
+// Shows one box of a loss, or hands it to whoever takes them instead.
+void LossBox(const std::string& text) {
+  if (loss_box_report) loss_box_report(text);
+  else MsgBox(text);
+}
+
 // Takes u out of whatever chain holds it: the load of the vehicle it rides, or its hex's chain.
 void Detach(int16_t u) {
   if (Field(u, UnitField::status) == -1 && IsUnit(Field(u, UnitField::mounted_on))) UnlinkPassenger(u);
@@ -97,7 +105,7 @@ void EliminateLeader(int16_t& u) {
     const int16_t target = EscapeTarget(u);
     Detach(u);
     if (target == 0) {
-      MsgBox("Leader Killed");
+      LossBox("Leader Killed");
       Field(u, UnitField::strength) = 0;
       Field(u, UnitField::status) = -2;
     } else {
@@ -239,9 +247,11 @@ std::string LossRecordOf(int16_t u) {
   return word(Field(u, UnitField::nation)) + name + word(Field(u, UnitField::mapx)) + word(Field(u, UnitField::mapy));
 }
 
+void SendLossBoxesTo(std::function<void(const std::string&)> report) { loss_box_report = std::move(report); }
+
 void EliminateUnit(int16_t& u) {
   if (!IsUnit(u)) return;
-  if (Field(u, UnitField::clss) == 0 && unit_equipment(36, u) >= 1) MsgBox("SW dropped ?");
+  if (Field(u, UnitField::clss) == 0 && unit_equipment(36, u) >= 1) LossBox("SW dropped ?");
   // A rider shown on its vehicle: the vehicle that carries it goes with it.
   const int16_t vehicle = Field(u, UnitField::trans1);
   if (unit_equipment(23, u) == unit_equipment(41, u) && IsUnit(vehicle) && vehicle != u &&

@@ -2,6 +2,7 @@
 // Taking a destroyed unit out of play, and the side loss log of the units a side lost while others moved.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Size of one record of a side loss log: nation, 20-character name, column, row.
@@ -21,3 +22,6 @@ std::string LossRecordOf(int16_t u);
 // bail out into its hex; a lost carrier takes its deck; a unit lost outside its own side's turn is
 // appended to its side's loss log.
 void EliminateUnit(int16_t& u);
+// Where the boxes of a loss ("SW dropped ?", "Leader Killed") go: each to a message box (null, as the
+// game starts), or to `report`, through which the check of the units counts them among its findings.
+void SendLossBoxesTo(std::function<void(const std::string&)> report);

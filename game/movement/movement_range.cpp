@@ -499,8 +499,9 @@ void ComputeMovementRange(int16_t flag) {
   // Stacking: a full allied stack cannot be joined.
   if (flag == 0 || flag == 1) {
     const bool air = Field(u, UnitField::surface_or_air) != 0;
-    for (int16_t y = static_cast<int16_t>(box.y0); y <= box.y1; ++y)
-      for (int16_t x = static_cast<int16_t>(box.x0); x <= box.x1; ++x) {
+    // The box is empty for a negative allowance, and its first column may then lie past 32767.
+    for (int y = box.y0; y <= box.y1; ++y)
+      for (int x = box.x0; x <= box.x1; ++x) {
         if (maze(x, y) < 0 || (x == m.x && y == m.y)) continue;
         const int top = air ? air_stack(x, y) : ground_stack(x, y);
         if (!IsGameUnit(top) || Allied(Field(top, UnitField::nation), m.nation) != 1) continue;
@@ -509,7 +510,7 @@ void ComputeMovementRange(int16_t flag) {
           maze(x, y) = -1;
           continue;
         }
-        int16_t sx = x, sy = y;
+        int16_t sx = static_cast<int16_t>(x), sy = static_cast<int16_t>(y);
         int sum = 0;
         SumStackStrengthInHex(sx, sy, sum);
         if (sum + m.strength > stack_limit) maze(x, y) = -1;

@@ -38,6 +38,7 @@
 #include "game/purchase/purchase_lists.h"
 #include "game/turns/game_date.h"
 #include "game/turns/waiting_units.h"
+#include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/file_numbers.h"
@@ -219,6 +220,25 @@ inline void HandTheSides(Form& window, bool first_to_the_computer, bool others_t
     ClickControl(*control->Label2[computer ? 1 : 0]);
   }
   ClickControl(*control->Label4);
+}
+
+// Presses AI-O in the open game's map window and, in the player control window it opens, hands the
+// first coalition to the computer; the other sides stay as they were. When the first coalition is to
+// move, its turn plays out under the press.
+inline void HandTheExpeditionToTheComputer() {
+  OnModalShown([](Form& window) {
+    auto* control = dynamic_cast<PlayerControlWindow*>(&window);
+    if (!control) {
+      window.Unload();
+      return;
+    }
+    SelectListItem(*control->List1, 0);
+    ClickControl(*control->Label2[1]);
+    ClickControl(*control->Label4);
+  });
+  MouseDownOn(*Form1->Label5[28], vbLeftButton, 4, 4);  // "ai-o"
+  MouseUpOn(*Form1->Label5[28], vbLeftButton, 4, 4);
+  OnModalShown(nullptr);
 }
 
 // Hands every side to a person (a hot-seat game) or, with `computer`, to the computer.

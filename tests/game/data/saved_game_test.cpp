@@ -40,6 +40,7 @@
 #include "platform/runtime/paths.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/demo_file_damages.h"
+#include "tests/support/hostile_saves.h"
 #include "tests/support/map_clicks.h"
 #include "tests/support/temp_game_folder.h"
 
@@ -357,26 +358,6 @@ TEST_F(SavedGameTest, AFailedSaveLosesNothing) {
   EXPECT_NE(ShownBoxes().back().prompt.find("not saved"), std::string::npos);
   EXPECT_EQ(ReadWholeFile(GamePath("\\sav\\kept.sav\\inside.txt")), "kept");
   EXPECT_EQ(ListFiles(GamePath("\\sav")).size(), 0u) << "no temporary file is left";
-}
-
-// The names the save window proposes, and the names it refuses.
-// The Salt Coast opened with the demo folder's own options, as a person starts it.
-// Presses AI-O and, in the player control window it opens, hands the expedition (the first coalition)
-// to the computer; the other sides stay as they were. The expedition's turn plays out under the press.
-void HandTheExpeditionToTheComputer() {
-  OnModalShown([](Form& window) {
-    auto* control = dynamic_cast<PlayerControlWindow*>(&window);
-    if (!control) {
-      window.Unload();
-      return;
-    }
-    SelectListItem(*control->List1, 0);
-    ClickControl(*control->Label2[1]);
-    ClickControl(*control->Label4);
-  });
-  MouseDownOn(*Form1->Label5[28], vbLeftButton, 4, 4);  // "ai-o"
-  MouseUpOn(*Form1->Label5[28], vbLeftButton, 4, 4);
-  OnModalShown(nullptr);
 }
 
 class DemoBattleSaveTest : public SavedGameTest {
@@ -1062,64 +1043,71 @@ TEST_F(DemoSave, EveryScenarioTypeTheItemHoldsOpens) {
 }
 
 // Hostile saves whose carried units form a chain as long as the unit table or a circle are refused at
-// once, naming the unit, its carrier and the carrier's byte; nothing of them comes in. In the chain the
-// demo save's 41 units are followed by a naval transport on the map (42) that names as its cargo a
-// naval transport it does not hold (43), and each further unit is carried by the one before it: the
-// check of the units at opening would lose 43 and, with it, the chain one unit after another.
+// once, naming the unit, the link that carries it and that link's byte; nothing of them comes in. In the
+// chain the demo save's 41 units are followed by a naval transport on the map (42) that names as its
+// cargo a naval transport it does not hold (43), and each further unit is carried by the one before it:
+// the check of the units at opening would lose 43 and, with it, the chain one unit after another. A load
+// chain hidden behind destroyed units (each carried unit's load the next, each also the load of a
+// destroyed unit) is as deep as it is long: setting its loads down would put a unit into a hex twice.
 TEST_F(DemoSave, ChainsAndCirclesOfCarriedUnitsAreRefusedNamingTheUnit) {
   using namespace UnitField;
-  constexpr int kDemoUnits = 41;
   struct Case {
     const char* what;
-    int units;                               // the units of the hostile save
-    std::function<void(SavedGame&)> links;   // what the units beyond the demo's carry
-    int named, carrier;                      // the unit named, and its carrier
-    const char* fault;
+    std::function<SavedGame(const SavedGame&)> hostile;
+    std::string fault;       // what the message says
+    int byte_unit, field;    // the field whose byte it names
   };
-  auto chain = [](SavedGame& g) {
+  auto chain = [](const SavedGame& demo, int units) {
+    SavedGame g = WithCarriedInfantry(demo, units);
     g.unit_table(42, clss) = g.unit_table(43, clss) = 17;
     g.unit_table(42, status) = 0;
     g.unit_table(42, trans1) = 43;
     for (int u = 43; u <= g.unit_count; ++u) g.unit_table(u, carrier) = static_cast<int16_t>(u - 1);
+    return g;
   };
+  const std::string too_deep = ", is carried 3 deep, deeper than a rider on a vehicle aboard a transport";
   const Case cases[] = {
-      {"a chain of 30000 carried units", 30000, chain, 45, 44,
-       "is carried 3 deep, deeper than a rider on a vehicle aboard a transport"},
+      {"a chain of 30000 carried units", [&](const SavedGame& demo) { return chain(demo, 30000); },
+       "unit 45's carrier, unit 44" + too_deep, 45, carrier},
       // A destroyed unit is carried by nothing: the chain begins again below it.
-      {"a chain of carried units, its second destroyed", 60,
-       [&](SavedGame& g) {
-         chain(g);
+      {"a chain of carried units, its second destroyed",
+       [&](const SavedGame& demo) {
+         SavedGame g = chain(demo, 60);
          g.unit_table(44, strength) = 0;
+         return g;
        },
-       47, 46, "is carried 3 deep, deeper than a rider on a vehicle aboard a transport"},
-      {"a circle of three carried units", 44,
-       [](SavedGame& g) {
+       "unit 47's carrier, unit 46" + too_deep, 47, carrier},
+      {"a circle of three carried units",
+       [](const SavedGame& demo) {
+         SavedGame g = WithCarriedInfantry(demo, 44);
          g.unit_table(42, carrier) = 44;
          g.unit_table(43, carrier) = 42;
          g.unit_table(44, carrier) = 43;
+         return g;
        },
-       43, 42, "is itself carried by unit 43"},
+       "unit 43's carrier, unit 42, is itself carried by unit 43", 43, carrier},
+      // 42 destroyed, 43 carried, 44 destroyed, 45 carried ...: unit 47 lies in the loads of 46 and 45.
+      {"a load chain of 4 hidden behind destroyed units", [](const SavedGame& demo) { return HiddenLoadChain(demo, 4); },
+       "unit 47, in the load of unit 45" + too_deep, 45, trans2},
+      {"a load chain of 1000 hidden behind destroyed units",
+       [](const SavedGame& demo) { return HiddenLoadChain(demo, 1000); }, "unit 47, in the load of unit 45" + too_deep,
+       45, trans2},
+      {"a load chain that comes round",
+       [](const SavedGame& demo) {
+         SavedGame g = WithCarriedInfantry(demo, 45);
+         g.unit_table(43, trans2) = 44;
+         g.unit_table(44, next_unit) = 45;
+         g.unit_table(45, next_unit) = 44;
+         return g;
+       },
+       "unit 44's next unit, unit 45, leads its load chain round to unit 44 again", 44, next_unit},
   };
   MapSet map;
   const SavedGame demo =
       DecodeSavedGame(GamePath("\\sav\\salt_coast_turn1.sav"), folder_.Read(kDemoSave), GameFolderSources(), map);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SavedGame g = demo;
-    g.unit_count = static_cast<int16_t>(c.units);
-    g.unit_table.RedimPreserve(c.units, kUnitFieldCount - 1);
-    g.unit_equipment.RedimPreserve(kEquipmentWordMax, c.units);
-    // Every new unit a copy of the demo's second unit made a carried infantry unit without support
-    // weapons (whose loss would ask about them).
-    for (int u = kDemoUnits + 1; u <= c.units; ++u) {
-      for (int f = 0; f < kUnitFieldCount; ++f) g.unit_table(u, f) = g.unit_table(2, f);
-      for (int w = 0; w <= kEquipmentWordMax; ++w) g.unit_equipment(w, u) = g.unit_equipment(w, 2);
-      for (int f : {next_unit, trans1, trans2, mounted_on, cmdr, clss}) g.unit_table(u, f) = 0;
-      g.unit_equipment(36, u) = 0;
-      g.unit_table(u, status) = -1;
-      g.unit_table(u, strength) = 1;
-    }
-    c.links(g);
+    const SavedGame g = c.hostile(demo);
     const std::string bytes = EncodeSavedGame(g);
     folder_.Write("sav/hostile.sav", bytes);
     const size_t shown = ShownBoxes().size();
@@ -1127,11 +1115,8 @@ TEST_F(DemoSave, ChainsAndCirclesOfCarriedUnitsAreRefusedNamingTheUnit) {
     ASSERT_EQ(ShownBoxes().size(), shown + 1);
     const std::string& message = ShownBoxes().back().prompt;
     const size_t byte = SavedGameLayout(bytes, kDemoMapMaxX, kDemoMapMaxY, last_class_index).Start(24) +
-                        2 * (static_cast<size_t>(c.named) + static_cast<size_t>(c.units + 1) * carrier);
-    for (const std::string& text :
-         {GamePath("\\sav\\hostile.sav"),
-          "unit " + std::to_string(c.named) + "'s carrier, unit " + std::to_string(c.carrier) + ", " + c.fault,
-          "(byte " + std::to_string(byte) + ")"})
+                        2 * (static_cast<size_t>(c.byte_unit) + static_cast<size_t>(g.unit_count + 1) * c.field);
+    for (const std::string& text : {GamePath("\\sav\\hostile.sav"), c.fault, "(byte " + std::to_string(byte) + ")"})
       EXPECT_NE(message.find(text), std::string::npos) << message;
     EXPECT_FALSE(Form1.Loaded());
     EXPECT_EQ(unit_count, 0);

@@ -1,0 +1,90 @@
+// Hostile saved games built on the Salt Coast's save (tests/support/hostile_saves.h), opened from the
+// start window's list as a player opens another player's file, and then one computer turn of the side
+// to move: a flood of carried units in no hex (30,000 units), a carrier chain with every other unit
+// destroyed (8,000 and 30,000 units), and a long load chain hidden behind destroyed units (1,000 carried
+// units, refused at opening). Each iteration opens the file afresh; the counters give the opening
+// ("open_ms"), the turn ("turn_ms") and the message boxes the opening showed ("boxes").
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+
+#include "bench/large_scenario.h"
+#include "game/computer/computer_sides.h"
+#include "game/data/game_state.h"
+#include "game/data/instant_mode.h"
+#include "game/data/map_set.h"
+#include "game/data/saved_game.h"
+#include "game/data/tables.h"
+#include "game/dialogs/player_control.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/runtime/file_system.h"
+#include "platform/runtime/paths.h"
+#include "platform/runtime/random.h"
+#include "tests/support/hostile_saves.h"
+
+namespace {
+
+using Shape = std::function<SavedGame(const SavedGame&)>;
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void OpenHostileSaveAndPlay(benchmark::State& state, const Shape& shape) {
+  // The demo save read with the start window's reference tables, the hostile file written beside it.
+  if (!OpenSavedGameAfresh("salt_coast_turn1.sav")) return state.SkipWithError("the demo save did not open");
+  MapSet map;
+  const std::string demo_path = GamePath("\\sav\\salt_coast_turn1.sav");
+  const SavedGame demo = DecodeSavedGame(demo_path, ReadWholeFile(demo_path), GameFolderSources(), map);
+  WriteWholeFile(GamePath("\\sav\\hostile.sav"), EncodeSavedGame(shape(demo)));
+  SetInstantMode(true);
+  double open_ms = 0, turn_ms = 0;
+  size_t boxes = 0;
+  bool opened = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ResetTestHooks();
+    SeedRandom(52);
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    opened = OpenSavedGameAfresh("hostile.sav");
+    open_ms += MillisecondsSince(start);
+    boxes = ShownBoxes().size();
+    if (!opened) continue;
+    start = std::chrono::steady_clock::now();
+    SetSideController(current_side, 1);
+    RunComputerSides();
+    turn_ms += MillisecondsSince(start);
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["open_ms"] = open_ms / runs;
+  state.counters["turn_ms"] = turn_ms / runs;
+  state.counters["boxes"] = static_cast<double>(boxes);
+  state.counters["opened"] = opened ? 1 : 0;
+  state.counters["units"] = unit_count;
+  SetInstantMode(false);
+  ResetTestHooks();
+}
+
+void OpenFloodOfCarriedUnitsInNoHex(benchmark::State& state) {
+  const int units = static_cast<int>(state.range(0));
+  OpenHostileSaveAndPlay(state, [units](const SavedGame& demo) { return CarriedByATransportInNoHex(demo, units); });
+}
+BENCHMARK(OpenFloodOfCarriedUnitsInNoHex)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void OpenCarrierChainEveryOtherDestroyed(benchmark::State& state) {
+  const int units = static_cast<int>(state.range(0));
+  OpenHostileSaveAndPlay(state,
+                         [units](const SavedGame& demo) { return CarrierChainEveryOtherDestroyed(demo, units); });
+}
+BENCHMARK(OpenCarrierChainEveryOtherDestroyed)->Arg(8000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void OpenHiddenLoadChain(benchmark::State& state) {
+  const int length = static_cast<int>(state.range(0));
+  OpenHostileSaveAndPlay(state, [length](const SavedGame& demo) { return HiddenLoadChain(demo, length); });
+}
+BENCHMARK(OpenHiddenLoadChain)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

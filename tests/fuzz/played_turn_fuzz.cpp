@@ -1,0 +1,95 @@
+// A saved game or an e-mail turn under any bytes, opened from the start window's lists on the demo game
+// folder as a player opens it, and then one computer turn: the side to move is handed to the computer,
+// which plays it. The input's first byte chooses the list (even: the saved games, odd: the e-mail
+// turns), the rest is the file. What the reader takes must be safe to play: the turn ends without an
+// uncaught error and in the fuzzer's time, no hex's stack of units comes round to a unit twice, a saved
+// game's opening shows a handful of message boxes at most, and a file refused is refused with a message
+// naming it.
+
+#include <string>
+#include <vector>
+
+#include "game/computer/computer_sides.h"
+#include "game/data/game_state.h"
+#include "game/data/map_set.h"
+#include "game/data/reference_files.h"
+#include "game/data/saved_game.h"
+#include "game/data/tables.h"
+#include "game/dialogs/player_control.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/runtime/paths.h"
+#include "tests/fuzz/fuzz_game_folder.h"
+#include "tests/fuzz/fuzz_input.h"
+#include "tests/support/demo_file_damages.h"
+#include "tests/support/hostile_saves.h"
+
+namespace {
+
+// The most message boxes one opening may show: the check words' findings and a few of the unit check's.
+constexpr size_t kMostBoxesAtOpening = 12;
+
+// Stops the run when a hex's chain of units, of either layer, meets a unit a second time.
+void RequireNoStackComesRound() {
+  std::vector<int> met(static_cast<size_t>(unit_count) + 1, -1);
+  for (const VbTable<int16_t>* stack : {&ground_stack, &air_stack})
+    for (int x = 0; x <= stack->Upper(1); ++x)
+      for (int y = 0; y <= stack->Upper(2); ++y) {
+        const int hex = x * (stack->Upper(2) + 1) + y + (stack == &air_stack ? 1 << 24 : 0);
+        for (int u = (*stack)(x, y); u >= 1 && u <= unit_count; u = unit_table(u, UnitField::next_unit)) {
+          if (met[static_cast<size_t>(u)] == hex)
+            StopFuzzing("The stack of hex (" + std::to_string(x) + ", " + std::to_string(y) + ") comes round to unit " +
+                        std::to_string(u) + " again.");
+          met[static_cast<size_t>(u)] = hex;
+        }
+      }
+}
+
+}  // namespace
+
+// The demo saves and e-mail turn, and the hostile shapes of their unit tables that once flooded,
+// stalled or stopped the game after the opening, each as a saved game and as an e-mail turn.
+void WriteKnownCases(const std::string& corpus) {
+  SetProgramFolder(DRAVEX_FUZZ_DEMO_FOLDER);
+  if (!LoadStartupReferenceTables().empty()) return;
+  std::vector<std::string> files;
+  for (const char* name : {kDemoSave, kDemoEmail, "sav/estrava_turn2.sav"})
+    if (std::string bytes = ReadDemoFolderFile(name); !bytes.empty()) files.push_back(bytes);
+  MapSet map;
+  const SavedGame demo =
+      DecodeSavedGame(GamePath("\\sav\\salt_coast_turn1.sav"), ReadDemoFolderFile(kDemoSave), GameFolderSources(), map);
+  for (const SavedGame& g : {CarriedByATransportInNoHex(demo, 200), HiddenLoadChain(demo, 20),
+                             CarrierChainEveryOtherDestroyed(demo, 200), ExtremeMoveRates(demo), LoopedHexStack(demo)})
+    files.push_back(EncodeSavedGame(g));
+  int n = 0;
+  for (const std::string& bytes : files)
+    for (const char kind : {'\0', '\1'}) WriteSeed(corpus, "known-" + std::to_string(++n), kind + bytes);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  UseDemoGameFolder();
+  ShowStartWindowForFuzzing();
+  const bool email = (data[0] & 1) != 0;
+  const std::string name = email ? "input.eml" : "input.sav";
+  ClearSavesExcept(name);
+  const std::string path = WriteInputFile("sav/" + name, data + 1, size - 1);
+  const bool opened = OpenFromStartList(email ? "eml" : "sav", name, "\\scenario\\");
+  // (An e-mail turn's opening plays the turns that follow the sender's, whose losses may speak.)
+  if (!email && ShownBoxes().size() > kMostBoxesAtOpening)
+    StopFuzzing("The opening showed " + std::to_string(ShownBoxes().size()) + " message boxes.");
+  if (!opened) {
+    RequireShownMessagesNameTheirFiles();
+    if (ShownBoxes().empty()) StopFuzzing("A file was neither opened nor refused with a message.");
+    RequireNamesFile(ShownBoxes().back().prompt, path);
+    EndOpenedGame();
+    return 0;
+  }
+  RequireNoStackComesRound();
+  if (current_side >= 1 && current_side <= side_count) {
+    SetSideController(current_side, 1);
+    RunComputerSides();
+  }
+  RequireNoStackComesRound();
+  EndOpenedGame();
+  return 0;
+}

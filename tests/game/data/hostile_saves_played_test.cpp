@@ -1,0 +1,116 @@
+// Hostile saved games the reader takes, opened from the start window's list as another player's file
+// reaches a player, and then played on: the expedition handed to the computer, whose turn plays out.
+// Each opening shows a handful of message boxes at most, the turn ends without an uncaught error, and
+// afterwards every unit on the map stands in its hex's stack, which ends without coming round.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "game/data/map_set.h"
+#include "game/data/saved_game.h"
+#include "game/data/tables.h"
+#include "game/data/unit_validation.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/runtime/paths.h"
+#include "tests/game/data/demo_files.h"
+#include "tests/support/demo_file_damages.h"
+#include "tests/support/hostile_saves.h"
+#include "tests/support/temp_game_folder.h"
+
+namespace {
+
+class HostileSavePlayed : public testing::Test {
+ protected:
+  void SetUp() override {
+    CopyDemoBattleFiles(folder_.Path());
+    CopyDemoPictures(folder_.Path());
+    CopyDemoFiles(folder_.Path(), {kDemoSave});
+    ShowStartWindowAtFirstStart();
+    MapSet map;
+    demo_ = DecodeSavedGame(GamePath("\\sav\\salt_coast_turn1.sav"), folder_.Read(kDemoSave), GameFolderSources(), map);
+  }
+  void TearDown() override { EndDemoGame(); }
+
+  // Writes `game` as "\sav\hostile.sav" and opens it from the start window's list of saved games.
+  void Open(const SavedGame& game) {
+    folder_.Write("sav/hostile.sav", EncodeSavedGame(game));
+    OpenFromTheStartWindowList("hostile.sav");
+  }
+  // Hands the expedition, the side to move, to the computer, whose turn plays out; its turn is then over.
+  static void PlayTheExpeditionsTurn() {
+    ASSERT_EQ(current_side, 1);
+    const int16_t turn_opened = turn;
+    HandTheExpeditionToTheComputer();
+    EXPECT_TRUE(current_side != 1 || turn > turn_opened) << "the expedition's turn is over";
+  }
+  // Every living unit on the map stands in its hex's stack, and each hex's stacks end without meeting a
+  // unit twice.
+  static void ExpectStacksWhole() {
+    using namespace UnitField;
+    for (const VbTable<int16_t>* stack : {&ground_stack, &air_stack})
+      for (int x = 0; x <= map_max_x; ++x)
+        for (int y = 0; y <= map_max_y; ++y) {
+          std::set<int> met;
+          for (int u = (*stack)(x, y); u >= 1 && u <= unit_count; u = unit_table(u, next_unit))
+            if (!met.insert(u).second) {
+              ADD_FAILURE() << "the stack of hex (" << x << ", " << y << ") comes round to unit " << u;
+              break;
+            }
+        }
+    for (int u = 1; u <= unit_count; ++u) {
+      if (unit_table(u, strength) <= 0 || unit_table(u, status) != 0 || unit_table(u, EnterTurn) > turn) continue;
+      EXPECT_TRUE(IsUnitInHexStack(u, unit_table(u, surface_or_air), unit_table(u, mapx), unit_table(u, mapy)))
+          << "unit " << u;
+    }
+  }
+
+  TempGameFolder folder_;
+  SavedGame demo_;
+};
+
+// Units 43 to 60 carried one deep by a naval transport that stands in no hex: the check of the units at
+// opening finds each, shows the first four findings and then one box that counts the rest, and the game
+// goes on.
+TEST_F(HostileSavePlayed, AFloodOfCarriedUnitsShowsTheFirstFindingsAndCountsTheRest) {
+  Open(CarriedByATransportInNoHex(demo_, 60));
+  ASSERT_TRUE(Form1.Loaded());
+  ASSERT_EQ(ShownBoxes().size(), 5u);
+  for (size_t k = 0; k < 4; ++k) EXPECT_EQ(ShownBoxes()[k].prompt, "error");
+  EXPECT_EQ(ShownBoxes()[4].prompt, "And 14 more findings like these.");
+  PlayTheExpeditionsTurn();
+  ExpectStacksWhole();
+}
+
+// Shapes the reader takes whole: the opening shows no more than a handful of boxes and the computer plays
+// the expedition's turn on them.
+TEST_F(HostileSavePlayed, ShapesTheReaderTakesPlayOn) {
+  struct Case {
+    const char* what;
+    SavedGame game;
+  };
+  const Case cases[] = {
+      // The range of a unit of move rate -32768, or of 32767 moves used, is empty: it lies past column
+      // 32767 on both sides.
+      {"weakened units at the ends of their move rates", ExtremeMoveRates(demo_)},
+      // A destroyed unit is carried by nothing: each live unit is carried one deep.
+      {"a carrier chain with every other unit destroyed", CarrierChainEveryOtherDestroyed(demo_, 60)},
+      // The check of the units at opening cuts the stack where it comes round, and puts its units back.
+      {"a hex stack that comes round", LoopedHexStack(demo_)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(c.game);
+    ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
+    EXPECT_LE(ShownBoxes().size(), 5u);
+    ExpectStacksWhole();
+    PlayTheExpeditionsTurn();
+    ExpectStacksWhole();
+    EndDemoGame();
+    CopyDemoFiles(folder_.Path(), {kDemoSave});
+    ShowStartWindowAtFirstStart();
+  }
+}
+
+}  // namespace
