@@ -46,23 +46,25 @@ void RequireNoStackComesRound() {
 
 }  // namespace
 
-// The demo saves and e-mail turn, and the hostile shapes of their unit tables that once flooded,
-// stalled or stopped the game after the opening, each as a saved game and as an e-mail turn.
+// The demo saves and e-mail turn, and the hostile shapes of the demo save's unit table that once
+// flooded, stalled or stopped the game after the opening; each opened as what it is (a turn takes some
+// seconds under the sanitizers: the seeds are few).
 void WriteKnownCases(const std::string& corpus) {
   SetProgramFolder(DRAVEX_FUZZ_DEMO_FOLDER);
   if (!LoadStartupReferenceTables().empty()) return;
-  std::vector<std::string> files;
-  for (const char* name : {kDemoSave, kDemoEmail, "sav/estrava_turn2.sav"})
-    if (std::string bytes = ReadDemoFolderFile(name); !bytes.empty()) files.push_back(bytes);
+  const char kSaved = '\0', kEmail = '\1';
+  std::vector<std::string> seeds;
+  for (const char* name : {kDemoSave, "sav/estrava_turn2.sav"})
+    if (std::string bytes = ReadDemoFolderFile(name); !bytes.empty()) seeds.push_back(kSaved + bytes);
+  if (std::string bytes = ReadDemoFolderFile(kDemoEmail); !bytes.empty()) seeds.push_back(kEmail + bytes);
   MapSet map;
   const SavedGame demo =
       DecodeSavedGame(GamePath("\\sav\\salt_coast_turn1.sav"), ReadDemoFolderFile(kDemoSave), GameFolderSources(), map);
-  for (const SavedGame& g : {CarriedByATransportInNoHex(demo, 200), HiddenLoadChain(demo, 20),
-                             CarrierChainEveryOtherDestroyed(demo, 200), ExtremeMoveRates(demo), LoopedHexStack(demo)})
-    files.push_back(EncodeSavedGame(g));
+  for (const SavedGame& g : {CarriedByATransportInNoHex(demo, 100), HiddenLoadChain(demo, 20),
+                             CarrierChainEveryOtherDestroyed(demo, 100), ExtremeMoveRates(demo), LoopedHexStack(demo)})
+    seeds.push_back(kSaved + EncodeSavedGame(g));
   int n = 0;
-  for (const std::string& bytes : files)
-    for (const char kind : {'\0', '\1'}) WriteSeed(corpus, "known-" + std::to_string(++n), kind + bytes);
+  for (const std::string& bytes : seeds) WriteSeed(corpus, "known-" + std::to_string(++n), bytes);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,5 +1,6 @@
 # Runs one fuzz target for SECONDS on its corpus, seeding the corpus first from the game folder's files.
-# Called by ctest with -DFUZZER -DNAME -DWORK -DSEED_FOLDER -DSEEDS (comma-separated patterns) -DSECONDS.
+# Called by ctest with -DFUZZER -DNAME -DWORK -DSEED_FOLDER -DSEEDS (comma-separated patterns) -DSECONDS
+# -DSLOWEST (the seconds one input may take).
 
 set(corpus ${WORK}/${NAME}/corpus)
 set(findings ${WORK}/${NAME}/findings)
@@ -22,7 +23,7 @@ endif()
 # Inputs as long as the largest seed, within reason; a slow input or one that takes too much memory
 # counts as a fault, as a crash does.
 execute_process(
-  COMMAND ${FUZZER} -max_total_time=${SECONDS} -timeout=10 -rss_limit_mb=2048 -max_len=262144
+  COMMAND ${FUZZER} -max_total_time=${SECONDS} -timeout=${SLOWEST} -rss_limit_mb=2048 -max_len=262144
     -print_final_stats=1 -artifact_prefix=${findings}/ ${corpus}
   RESULT_VARIABLE result
   OUTPUT_VARIABLE output
