@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <filesystem>
@@ -1065,6 +1066,14 @@ TEST_F(DemoSave, ChainsAndCirclesOfCarriedUnitsAreRefusedNamingTheUnit) {
     for (int u = 43; u <= g.unit_count; ++u) g.unit_table(u, carrier) = static_cast<int16_t>(u - 1);
     return g;
   };
+  // Carried infantry up to unit `units`, with the links given as (unit, field, value).
+  auto linked = [](int units, std::vector<std::array<int, 3>> links) {
+    return [units, links](const SavedGame& demo) {
+      SavedGame g = WithCarriedInfantry(demo, units);
+      for (const auto& [u, field, value] : links) g.unit_table(u, field) = static_cast<int16_t>(value);
+      return g;
+    };
+  };
   const std::string too_deep = ", is carried 3 deep, deeper than a rider on a vehicle aboard a transport";
   const Case cases[] = {
       {"a chain of 30000 carried units", [&](const SavedGame& demo) { return chain(demo, 30000); },
@@ -1077,14 +1086,7 @@ TEST_F(DemoSave, ChainsAndCirclesOfCarriedUnitsAreRefusedNamingTheUnit) {
          return g;
        },
        "unit 47's carrier, unit 46" + too_deep, 47, carrier},
-      {"a circle of three carried units",
-       [](const SavedGame& demo) {
-         SavedGame g = WithCarriedInfantry(demo, 44);
-         g.unit_table(42, carrier) = 44;
-         g.unit_table(43, carrier) = 42;
-         g.unit_table(44, carrier) = 43;
-         return g;
-       },
+      {"a circle of three carried units", linked(44, {{42, carrier, 44}, {43, carrier, 42}, {44, carrier, 43}}),
        "unit 43's carrier, unit 42, is itself carried by unit 43", 43, carrier},
       // 42 destroyed, 43 carried, 44 destroyed, 45 carried ...: unit 47 lies in the loads of 46 and 45.
       {"a load chain of 4 hidden behind destroyed units", [](const SavedGame& demo) { return HiddenLoadChain(demo, 4); },
@@ -1092,14 +1094,7 @@ TEST_F(DemoSave, ChainsAndCirclesOfCarriedUnitsAreRefusedNamingTheUnit) {
       {"a load chain of 1000 hidden behind destroyed units",
        [](const SavedGame& demo) { return HiddenLoadChain(demo, 1000); }, "unit 47, in the load of unit 45" + too_deep,
        45, trans2},
-      {"a load chain that comes round",
-       [](const SavedGame& demo) {
-         SavedGame g = WithCarriedInfantry(demo, 45);
-         g.unit_table(43, trans2) = 44;
-         g.unit_table(44, next_unit) = 45;
-         g.unit_table(45, next_unit) = 44;
-         return g;
-       },
+      {"a load chain that comes round", linked(45, {{43, trans2, 44}, {44, next_unit, 45}, {45, next_unit, 44}}),
        "unit 44's next unit, unit 45, leads its load chain round to unit 44 again", 44, next_unit},
   };
   MapSet map;
