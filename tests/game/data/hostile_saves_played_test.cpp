@@ -70,15 +70,15 @@ class HostileSavePlayed : public testing::Test {
   SavedGame demo_;
 };
 
-// Units 43 to 60 carried one deep by a naval transport that stands in no hex: the check of the units at
-// opening finds each, shows the first four findings and then one box that counts the rest, and the game
-// goes on.
+// Units 43 to 60 carried one deep by a naval transport that stands in no hex and names none of them: the
+// check of the units at opening finds each twice (the transport's link, then the unit that is in no
+// hex), shows the first four findings and then one box that counts the other 32, and the game goes on.
 TEST_F(HostileSavePlayed, AFloodOfCarriedUnitsShowsTheFirstFindingsAndCountsTheRest) {
   Open(CarriedByATransportInNoHex(demo_, 60));
   ASSERT_TRUE(Form1.Loaded());
   ASSERT_EQ(ShownBoxes().size(), 5u);
-  for (size_t k = 0; k < 4; ++k) EXPECT_EQ(ShownBoxes()[k].prompt, "error");
-  EXPECT_EQ(ShownBoxes()[4].prompt, "And 14 more findings like these.");
+  for (size_t k = 0; k < 4; ++k) EXPECT_EQ(ShownBoxes()[k].prompt, "debug");
+  EXPECT_EQ(ShownBoxes()[4].prompt, "And 32 more findings like these.");
   PlayTheExpeditionsTurn();
   ExpectStacksWhole();
 }
