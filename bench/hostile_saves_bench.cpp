@@ -1,6 +1,6 @@
-// Hostile saved games built on the Salt Coast's save (tests/support/hostile_saves.h), opened from the
-// start window's list as a player opens another player's file, and then one computer turn of the side
-// to move: a flood of carried units in no hex (30,000 units), a carrier chain with every other unit
+// Hostile saved games built on the demo game folder's save of the Salt Coast (tests/support/
+// hostile_saves.h), opened from the start window's list as a player opens another player's file, and
+// then one computer turn of the side to move: a flood of carried units in no hex (30,000 units), a carrier chain with every other unit
 // destroyed (8,000 and 30,000 units), and a long load chain hidden behind destroyed units (1,000 carried
 // units, refused at opening). Each iteration opens the file afresh; the counters give the opening
 // ("open_ms"), the turn ("turn_ms") and the message boxes the opening showed ("boxes").
@@ -33,8 +33,13 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 void OpenHostileSaveAndPlay(benchmark::State& state, const Shape& shape) {
-  // The demo save read with the start window's reference tables, the hostile file written beside it.
-  if (!OpenSavedGameAfresh("salt_coast_turn1.sav")) return state.SkipWithError("the demo save did not open");
+  // The demo game folder's save, opened and read with the start window's reference tables, and the
+  // hostile file written beside it.
+  LargeScenarioFolder();
+  CreateFolder(GamePath("\\sav"));
+  CopyFile(std::string(DRAVEX_GAME_FOLDER) + "/sav/salt_coast_turn1.sav", GamePath("\\sav\\salt_coast_turn1.sav"));
+  if (!OpenSavedGameAfresh("salt_coast_turn1.sav"))
+    return state.SkipWithError(("the demo save did not open: " + (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt)).c_str());
   MapSet map;
   const std::string demo_path = GamePath("\\sav\\salt_coast_turn1.sav");
   const SavedGame demo = DecodeSavedGame(demo_path, ReadWholeFile(demo_path), GameFolderSources(), map);
