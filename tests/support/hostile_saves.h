@@ -43,20 +43,20 @@ inline SavedGame CarriedByATransportInNoHex(const SavedGame& demo, int units) {
   return g;
 }
 
-// A load chain of `length` carried units from unit 43 on, each the load (`trans2`) of the one before
-// it, and each also the load of a destroyed unit with a lower number (from unit 42 on, interleaved:
-// 42 destroyed, 43 carried, 44 destroyed, 45 carried...), so that a walk of each load once counts every
-// carried unit one deep. Unit 43's load is the chain; the chain's first unit is carried by nothing.
+// A load chain of `length` carried units, each the load (`trans2`) of the one before it, and each also
+// the load of a destroyed unit numbered before the whole chain (destroyed units 42 to 41 + length, then
+// the carried ones), so that a walk of each load in unit order, taking each unit once, finds every
+// carried unit in a destroyed unit's load first and counts it one deep.
 inline SavedGame HiddenLoadChain(const SavedGame& demo, int length) {
   using namespace UnitField;
-  const int units = kDemoSaveOwnUnits + 2 * length;
-  SavedGame g = WithCarriedInfantry(demo, units);
+  const int first_carried = kDemoSaveOwnUnits + 1 + length;
+  SavedGame g = WithCarriedInfantry(demo, kDemoSaveOwnUnits + 2 * length);
   for (int k = 0; k < length; ++k) {
-    const int destroyed = 42 + 2 * k, carried = destroyed + 1;
+    const int destroyed = kDemoSaveOwnUnits + 1 + k, carried = first_carried + k;
     g.unit_table(destroyed, strength) = 0;
     g.unit_table(destroyed, status) = 0;
     g.unit_table(destroyed, trans2) = static_cast<int16_t>(carried);
-    if (k + 1 < length) g.unit_table(carried, trans2) = static_cast<int16_t>(carried + 2);
+    if (k + 1 < length) g.unit_table(carried, trans2) = static_cast<int16_t>(carried + 1);
   }
   return g;
 }

@@ -1088,12 +1088,12 @@ TEST_F(DemoSave, ChainsAndCirclesOfCarriedUnitsAreRefusedNamingTheUnit) {
        "unit 47's carrier, unit 46" + too_deep, 47, carrier},
       {"a circle of three carried units", linked(44, {{42, carrier, 44}, {43, carrier, 42}, {44, carrier, 43}}),
        "unit 43's carrier, unit 42, is itself carried by unit 43", 43, carrier},
-      // 42 destroyed, 43 carried, 44 destroyed, 45 carried ...: unit 47 lies in the loads of 46 and 45.
+      // 42 to 45 destroyed, carrying 46 to 49 in turn; 46 carries 47, 47 carries 48 ...
       {"a load chain of 4 hidden behind destroyed units", [](const SavedGame& demo) { return HiddenLoadChain(demo, 4); },
-       "unit 47, in the load of unit 45" + too_deep, 45, trans2},
+       "unit 48, in the load of unit 47" + too_deep, 47, trans2},
       {"a load chain of 1000 hidden behind destroyed units",
-       [](const SavedGame& demo) { return HiddenLoadChain(demo, 1000); }, "unit 47, in the load of unit 45" + too_deep,
-       45, trans2},
+       [](const SavedGame& demo) { return HiddenLoadChain(demo, 1000); },
+       "unit 1044, in the load of unit 1043" + too_deep, 1043, trans2},
       {"a load chain that comes round", linked(45, {{43, trans2, 44}, {44, next_unit, 45}, {45, next_unit, 44}}),
        "unit 44's next unit, unit 45, leads its load chain round to unit 44 again", 44, next_unit},
   };
