@@ -341,14 +341,14 @@ DemoScenario ReadScenarioSource(const std::string& path, const std::string& equi
 }
 
 void CheckLandUnitsStandOnLand(const DemoScenario& scenario, const DemoMap& map, const std::string& equipment) {
-  constexpr int kAirMode = 5, kNavalMode = 6, kAmphibiousMode = 7, kMoveModeWord = 16;
+  constexpr int kAirMode = 5, kNavalMode = 6, kMoveModeWord = 16;
   const std::vector<DemoEquipment> types = ReadEquipmentSource(equipment);
   auto kind_of = [](char letter) { return static_cast<int>(std::strchr(kTerrainLetters, letter) - kTerrainLetters); };
   const int sea = kind_of('~'), shallows = kind_of(',');
   for (const DemoScenarioUnit& u : scenario.units) {
     if (u.mapx == "?" || u.mapy == "?" || u.equipment < 0 || u.equipment >= static_cast<int>(types.size())) continue;
     const int mode = types[static_cast<size_t>(u.equipment)].record.Field(kMoveModeWord);
-    if (mode == kAirMode || mode == kNavalMode || mode == kAmphibiousMode) continue;
+    if (mode == kAirMode || mode == kNavalMode) continue;
     const int x = std::atoi(u.mapx.c_str()), y = std::atoi(u.mapy.c_str());
     if (x < 0 || y < 0 || x > map.max_x || y > map.max_y) continue;
     const int kind = map.Kind(x, y);

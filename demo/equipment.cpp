@@ -5,14 +5,29 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "demo/move_modes.h"
 #include "demo/source_lines.h"
 
 namespace {
+
+// The field of a type's move mode.
+constexpr int kMoveModeField = 16;
 
 int FieldNumber(const std::string& name) {
   for (int k = 0; k < EquipmentRecord::kFieldCount; ++k)
     if (name == kEquipmentFieldNames[k]) return k;
   return -1;
+}
+
+// A type's move mode is written by its name in the move mode file, never by number: the file alone
+// says which number a mode has, so the equipment follows it wherever it stands.
+int16_t MoveModeNumber(const std::string& where, const std::string& pair, const std::string& name,
+                       const std::vector<std::string>& modes) {
+  for (size_t m = 0; m < modes.size(); ++m)
+    if (modes[m] == name) return static_cast<int16_t>(m);
+  std::string known;
+  for (const std::string& mode : modes) known += (known.empty() ? "" : ", ") + mode;
+  throw std::runtime_error(where + "\"" + pair + "\" names no move mode of the move mode file (" + known + ")");
 }
 
 }  // namespace
@@ -21,6 +36,7 @@ std::vector<DemoEquipment> ReadEquipmentSource(const std::string& path) {
   std::ifstream in(path);
   if (!in) throw std::runtime_error(path + " not found.");
   std::vector<DemoEquipment> table;
+  std::vector<std::string> modes;  // read at the first move mode named
   std::string line;
   for (int line_number = 1; std::getline(in, line); ++line_number) {
     const std::string where = path + ", line " + std::to_string(line_number) + ": ";
@@ -39,6 +55,11 @@ std::vector<DemoEquipment> ReadEquipmentSource(const std::string& path) {
       const auto equals = pair.find('=');
       const int field = equals == std::string::npos ? -1 : FieldNumber(pair.substr(0, equals));
       if (field < 0) throw std::runtime_error(where + "\"" + pair + "\" names no field");
+      if (field == kMoveModeField) {
+        if (modes.empty()) modes = ReadMoveModeNames(MoveModeFileOf(path));
+        entry.record.Field(field) = MoveModeNumber(where, pair, pair.substr(equals + 1), modes);
+        continue;
+      }
       char* end = nullptr;
       const char* digits = pair.c_str() + equals + 1;
       const long value = std::strtol(digits, &end, 10);

@@ -11,6 +11,7 @@
 #include "demo/game_sounds.h"
 #include "demo/interface_pictures.h"
 #include "demo/map_editor_tables.h"
+#include "demo/move_modes.h"
 #include "demo/reference_tables.h"
 #include "demo/start_folder.h"
 #include "demo/terrain_pictures.h"
@@ -55,6 +56,7 @@ std::string AssembleGameFolder(const std::string& sources, const std::string& ta
     if (error) return target + "/" + folder + ": " + error.message();
   }
   if (std::string failure = WriteStartFiles(sources, target); !failure.empty()) return failure;
+  if (std::string failure = CheckMoveModeNumbering(sources); !failure.empty()) return failure;
   if (std::string failure = CopyReferenceTables(sources, target); !failure.empty()) return failure;
   if (std::string failure = WriteDemoNationsFiles(target); !failure.empty()) return failure;
   if (std::string failure = WriteDemoEquipment(sources, target); !failure.empty()) return failure;

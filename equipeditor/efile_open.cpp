@@ -1,5 +1,6 @@
 #include "equipeditor/efile_open.h"
 
+#include "equipeditor/efile_kind.h"
 #include "equipeditor/equipment_store.h"
 #include "equipeditor/nations_file.h"
 #include "equipeditor/record_editor_window.h"
@@ -35,10 +36,13 @@ std::string NationsFileForFolder(const std::string& folder) {
 }
 
 void OpenEquipmentFileWithNations(const std::string& path) {
-  const std::string folder = FolderOf(path);
-  game_root = EquipmentGameRoot(folder);
-  std::string nations = NationsFileForFolder(folder);
-  LoadEditorNationsFile(nations);
+  // A file the open will refuse leaves the nations as they were: only an e-file brings its set's.
+  if (NotAnEquipmentFile(path).empty()) {
+    const std::string folder = FolderOf(path);
+    game_root = EquipmentGameRoot(folder);
+    std::string nations = NationsFileForFolder(folder);
+    LoadEditorNationsFile(nations);
+  }
   efile_path = path;
   Form1->open_eqp();
 }

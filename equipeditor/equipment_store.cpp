@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "editorcommon/name_helpers.h"
-#include "equipeditor/foreign_text_import.h"
-#include "equipeditor/old_layout.h"
+#include "equipeditor/efile_kind.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/binary_file.h"
 #include "platform/runtime/data_file_error.h"
@@ -64,23 +63,6 @@ int64_t RecordCountOfLength(int64_t length) { return length / EquipmentRecord::k
 
 bool EquipmentPairOpen() { return IsFileNumberOpen(kEfileNumber) && IsFileNumberOpen(kNamesFileNumber); }
 
-std::string OtherEquipmentLayout(int64_t length, const std::string& head) {
-  constexpr int kHeadBytes = 2;
-  constexpr int kForeignRecordBytes = kNameLength + 30;  // a name and 30 one-byte values
-  if (length % EquipmentRecord::kByteSize == 0 || length % kLegacyRecordSize == 0) return "";
-  auto records = [length](int size) { return length >= kHeadBytes + size && (length - kHeadBytes) % size == 0; };
-  auto what = [length](int size, const std::string& layout) {
-    return PlainNumber(length) + " bytes: a 2-byte head and " + PlainNumber((length - kHeadBytes) / size) +
-           " records of " + PlainNumber(size) + " bytes, " + layout + ", not the equipment records of " +
-           PlainNumber(EquipmentRecord::kByteSize) + " bytes this editor opens";
-  };
-  if (head == std::string(kForeignEquipmentHeader, kHeadBytes) && records(kForeignEquipmentUnitSize))
-    return what(kForeignEquipmentUnitSize, "a converted foreign text file (a name and 30 values of 16 bits a unit)");
-  if (records(kForeignRecordBytes))
-    return what(kForeignRecordBytes, "a foreign equipment file (a name and 30 one-byte values a unit)");
-  return "";
-}
-
 bool OpenEquipmentPair() {
   CloseFile(kEfileNumber);
   CloseFile(kNamesFileNumber);
@@ -88,23 +70,14 @@ bool OpenEquipmentPair() {
   record_length = EquipmentRecord::kByteSize;
   eqp_record = EquipmentRecord{};
   last_record = -1;
-  // An e-file named "...txt" would be its own names file, and every name written would land in its
-  // records.
-  if (LCase(efile_names_path) == LCase(efile_path)) {
-    MsgBox(efile_path + ": an equipment file whose name ends in \"txt\" would be its own names file; "
-                        "choose its .eqp file.");
-    return false;
-  }
   try {
-    OpenFileForBinary(kEfileNumber, efile_path);
-    // A file of another layout read as records would show its bytes as names and values, and the
-    // list's repairs would write into it: it is refused before its names file is made.
-    BinaryFile& efile = BinaryFileNumber(kEfileNumber);
-    if (const std::string other = OtherEquipmentLayout(efile.Length(), efile.GetBytes(1, 2)); !other.empty()) {
-      CloseFile(kEfileNumber);
-      MsgBox(efile_path + ": " + other + ". It was not opened.");
+    // A file that is not an e-file, read as records, would show its bytes as names and values, and the
+    // list's repairs would write into it and make a names file beside it: it is refused untouched.
+    if (const std::string what = NotAnEquipmentFile(efile_path); !what.empty()) {
+      MsgBox(efile_path + ": " + what + ". It was not opened.");
       return false;
     }
+    OpenFileForBinary(kEfileNumber, efile_path);
     OpenFileForBinary(kNamesFileNumber, efile_names_path);
   } catch (const DataFileError& error) {
     CloseFile(kEfileNumber);

@@ -47,16 +47,11 @@ std::string NamesFilePathOf(const std::string& efile);
 int64_t RecordCountOfLength(int64_t length);
 // True while an e-file and its names file are open.
 bool EquipmentPairOpen();
-// What a file of `length` bytes that begins with `head` is, when it is whole in another layout the
-// editor knows (the foreign equipment file, or the file a foreign text import writes) and not whole in
-// its own (152-byte records) nor in the older one it still reads (92-byte records). Empty when the file
-// may be an e-file: whole records of either, or records and a part of one that fit no other layout.
-std::string OtherEquipmentLayout(int64_t length, const std::string& head);
 // Opens `efile_path` and its names file, each created empty when missing, and sets `efile_names_path`,
-// `record_length` and `last_record`; the buffer becomes 76 zero fields. A pair that cannot be opened, an
-// e-file whose name ends in "txt" (it would be its own names file), or a file of another layout
-// (OtherEquipmentLayout) is reported by name and leaves no pair open (`last_record` -1), nothing written
-// or created beside it; returns whether it opened.
+// `record_length` and `last_record`; the buffer becomes 76 zero fields. A pair that cannot be opened, or
+// a file that is not an e-file (NotAnEquipmentFile: a name of another kind, a picture, a text, a foreign
+// layout), is reported by name and leaves no pair open (`last_record` -1), nothing read from it and
+// nothing written or created beside it; returns whether it opened.
 bool OpenEquipmentPair();
 // Record n and its name slot as the pair holds them; the buffer is not touched. Without an open pair,
 // 20 blanks and zeros.

@@ -70,7 +70,7 @@ void FileOpenWindow::Command1_Click() {
   const std::string path = folder + "/" + Text1->Text();
   if (wanted_file_kind == ".eqp") {
     OpenEquipmentFileWithNations(path);
-    // A file refused as of another layout brings no icon sheet of its folder.
+    // A file refused as no e-file brings no icon sheet of its folder.
     if (EquipmentPairOpen()) {
       std::string sheet = IconSheetForFolder(folder);
       LoadIconSheet(sheet, folder);

@@ -94,8 +94,9 @@ class StartWindow : public Form {
   void load_ob();
   // Reads a saved game or e-mail turn into the game tables.
   void LoadSavedGame(const std::string& path);
-  // Ends the scenario: judges each side by the objectives held and shows its result (": Major victory",
-  // ": Minor Victory" or ": Loss") in the message window, one side after the other. It needs nothing
+  // Ends the scenario: judges each side by the objectives held (in a world game the whole world's, not the
+  // loaded window's) and shows its result (": Major victory", ": Minor Victory" or ": Loss") in the
+  // message window, one side after the other. It needs nothing
   // of the window, so the turn loop calls it without loading the start window again.
   static void VictoryStep();
 

@@ -7,6 +7,7 @@
 #include "game/data/game_state.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
+#include "game/data/world_map.h"
 #include "game/dialogs/message_window.h"
 #include "game/turns/turn_cycle.h"
 #include "platform/forms/constants.h"
@@ -14,8 +15,37 @@
 namespace {
 // Objective kinds whose loss decides a scenario: primary objectives and oil resources.
 constexpr int kPrimaryObjective = 2;
+// The scenario type of a game on the world map.
+constexpr int kWorldGame = 2;
 
 enum VictoryLevel { kMajorVictory = 1, kMinorVictory = 2, kLoss = 3 };
+
+// One owned objective as the victory step weighs it: the side holding it and its objective kind.
+struct HeldObjective {
+  int owner_side = 0;
+  int kind = 0;
+};
+
+// The objectives the game is judged by. A world game's map tables hold only the loaded window of 3 by 3
+// sectors, so its objectives come from the world table (the holding nation's side and the kind of its
+// hex), which the captures keep current wherever the view stood; a single map's from its own table.
+std::vector<HeldObjective> ObjectivesToJudge() {
+  std::vector<HeldObjective> held;
+  if (scenario_type == kWorldGame && world_objective_count > 0) {
+    for (int k = 1; k <= world_objective_count && k <= world_objectives.Upper(1); ++k) {
+      const int owner = world_objectives(k, WorldObjectiveField::owner);
+      const int side = owner >= 1 && owner <= NationRecord.side.Upper() ? NationRecord.side(owner) : 0;
+      held.push_back({side, world_objectives(k, WorldObjectiveField::objective_kind)});
+    }
+    return held;
+  }
+  for (int k = 1; k <= objective_count && k <= objectives.Upper(1); ++k) {
+    const int x = objectives(k, ObjectiveField::x), y = objectives(k, ObjectiveField::y);
+    const bool on_map = x >= 0 && y >= 0 && x <= control_map.Upper(1) && y <= control_map.Upper(2);
+    held.push_back({objectives(k, ObjectiveField::owner_side), on_map ? control_map(x, y, 1) : 0});
+  }
+  return held;
+}
 
 // What the objectives say of side s: whether another side holds a Primary objective or an Oil Resource
 // (the side has lost), and whether the side holds every owned objective. Objectives without an owner
@@ -24,16 +54,12 @@ struct ObjectiveStanding {
   bool lost = false;
   bool holds_all = true;
 };
-ObjectiveStanding StandingByObjectives(int s) {
+ObjectiveStanding StandingByObjectives(const std::vector<HeldObjective>& held, int s) {
   ObjectiveStanding standing;
-  for (int k = 1; k <= objective_count && k <= objectives.Upper(1); ++k) {
-    const int owner_side = objectives(k, ObjectiveField::owner_side);
-    if (owner_side < 1 || owner_side == s) continue;
+  for (const HeldObjective& o : held) {
+    if (o.owner_side < 1 || o.owner_side == s) continue;
     standing.holds_all = false;
-    const int x = objectives(k, ObjectiveField::x), y = objectives(k, ObjectiveField::y);
-    if (x >= 0 && y >= 0 && x <= control_map.Upper(1) && y <= control_map.Upper(2) &&
-        control_map(x, y, 1) >= kPrimaryObjective)
-      standing.lost = true;
+    if (o.kind >= kPrimaryObjective) standing.lost = true;
   }
   return standing;
 }
@@ -61,10 +87,11 @@ int CoalitionOfOwnSide(int s) {
 std::vector<int> VictoryLevels() {
   const std::vector<SideForces> forces = ForcesOfSides();
   const int winner = SoleSideWithStrength();
+  const std::vector<HeldObjective> held = ObjectivesToJudge();
   std::vector<int> levels(forces.size(), kLoss);
   for (int s = 1; s <= side_count; ++s) {
     if (forces[static_cast<size_t>(s)].OutOfTheBattle()) continue;
-    const ObjectiveStanding standing = StandingByObjectives(s);
+    const ObjectiveStanding standing = StandingByObjectives(held, s);
     if (standing.lost && s != winner) continue;
     levels[static_cast<size_t>(s)] = standing.holds_all ? kMajorVictory : kMinorVictory;
   }

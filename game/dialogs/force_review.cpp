@@ -5,6 +5,7 @@
 
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
+#include "game/data/move_modes.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
@@ -214,7 +215,6 @@ ReviewIcons ReviewIconsOf(int16_t u) {
 
 std::array<std::string, 18> UnitStatisticsTexts(int16_t u) {
   static const char* const kTargetTypes[] = {"Soft", "Hard", "Air", "Naval"};
-  static const char* const kMoveModes[] = {"Tracked", "Half-Track", "Wheeled", "Leg", "Towed", "Air", "Naval", "All-Terrain"};
   std::array<std::string, 18> t;
   t[0] = Signed(u) + " " + ReadUnitName(u);
   t[1] = "SA :" + Signed(unit_equipment(kSoftAttackWord, u));
@@ -232,7 +232,7 @@ std::array<std::string, 18> UnitStatisticsTexts(int16_t u) {
   // Rail (9) and any other mode beyond the eight named ones take the move mode table's name.
   const int mode = F(u, UnitField::move_mode);
   std::string mode_name;
-  if (mode >= 0 && mode <= 7) mode_name = kMoveModes[mode];
+  if (mode >= 0 && mode < kNamedMoveModeCount) mode_name = kMoveModeNames[mode];
   else if (mode >= 0 && mode <= move_mode_names.Upper()) mode_name = move_mode_names(mode);
   else mode_name = Signed(mode);
   t[13] = "Move Mode: " + mode_name;

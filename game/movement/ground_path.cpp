@@ -87,8 +87,6 @@ int MoveCost(int terrain, int mode, int condition) {
   return move_costs(terrain, mode, condition);
 }
 
-bool Link(int x, int y, int direction) { return terrain_map(x, y, direction) != 0; }
-
 // Walking the ground stack of (x, y) from the top through units allied with current_nation: true when
 // one of them has assault boats before a unit that is not allied ends the walk.
 bool AlliedBoatsInStack(int x, int y) {
@@ -111,21 +109,6 @@ int TopUnitForMode(int x, int y, int mode) {
     return 0;
   }
   return ground_stack(x, y);
-}
-
-// The cost of a step of cur_unit from (x, y) into its neighbour (nx, ny) in `direction`, as the field
-// counts it; -1 when the step cannot be taken.
-int FieldStepCost(int x, int y, int nx, int ny, int direction, int mode, int rate) {
-  if (mode == kAirMode || mode == kNavalMode) return 1;
-  const int back = OppositeDirection(static_cast<int16_t>(direction));
-  const bool road = Link(x, y, direction) && Link(nx, ny, back);
-  if (mode == kRailMode) return road ? 1 : -1;
-  int terrain = road ? kRoadClass : terrain_map(nx, ny, 0);
-  if (IsRiver(terrain) && AlliedBoatsInStack(nx, ny)) terrain = 1;
-  int cost = MoveCost(terrain, mode, GroundConditionAt(nx, ny));
-  if (cost == kImpassable) return -1;
-  if (cost == kCostsAll) cost = rate + 1;
-  return cost;
 }
 
 // A rectangle of hexes, cut to the map.
@@ -304,9 +287,6 @@ class Buckets {
   int32_t current_ = 0;
 };
 
-// The step costs a solve recorded for one hex toward each direction (0 none).
-using StepCosts = std::array<int16_t, 6>;
-
 // A step offers a neighbour the settled hex's value plus the step's cost, and the first offer a hex
 // takes is its lowest, so that taking one needs no look at the neighbour's zone; the hex's value is
 // that offer plus the charge for leaving it (the unit's move rate in an enemy zone, else 0).
@@ -343,9 +323,6 @@ struct SolverScratch {
   std::vector<SweepCell> cells;
   std::vector<uint8_t> closed;       // by cell, the closed byte (HexState and kClosed)
   std::vector<int16_t> field;        // the box's field as the solve writes it, laid out as the cells
-  std::vector<uint32_t> recorded;    // by hex index: the solve whose step costs a hex holds in `steps`
-  std::vector<StepCosts> steps;      // those step costs (set by a relaxation)
-  uint32_t solve = 0;                // the number of the last solve
   int columns = 0;                   // the map's size the buffers are laid out for
   int rows = 0;
   size_t stride = 0;                 // cells a row (columns + 2, made even)
@@ -365,20 +342,16 @@ SolverScratch scratch;
 void BeginSolve() {
   const int columns = map_max_x + 1, rows = map_max_y + 1;
   if (columns != scratch.columns || rows != scratch.rows) {
-    const size_t count = static_cast<size_t>(columns) * static_cast<size_t>(rows);
     const size_t stride = static_cast<size_t>(columns + 2 + (columns % 2));
     const size_t cells = stride * static_cast<size_t>(rows + 2);
     scratch.cells.assign(cells, SweepCell{kBlockedHex, 0, kImpassable, kImpassable});
     scratch.closed.assign(cells, kClosed);
     scratch.field.assign(cells, 0);
-    scratch.recorded.assign(count, 0);
-    scratch.steps.assign(count, StepCosts{});
     scratch.columns = columns;
     scratch.rows = rows;
     scratch.stride = stride;
   }
   scratch.box = {0, 0, -1, -1};
-  ++scratch.solve;
 }
 
 // What leaving a hex in an enemy zone of control costs a unit of move rate `rate`: its whole rate. A
@@ -415,17 +388,6 @@ int SweptStepCost(int x, int y, int direction) {
   if (step == kNoStep) return 0;
   const bool both_in_zone = (here.described & kZoneBit) != 0 && (there.described & kZoneBit) != 0;
   return std::min(step + value + (both_in_zone ? scratch.rate : 0), kFieldCap);
-}
-
-// The step costs of the hex at (x, y) in the current solve, for a relaxation to change; the first time
-// a solve is asked for them they are the ones its sweep recorded.
-StepCosts& SolveSteps(int x, int y) {
-  const size_t i = static_cast<size_t>(x) + static_cast<size_t>(scratch.columns) * static_cast<size_t>(y);
-  if (scratch.recorded[i] != scratch.solve) {
-    scratch.recorded[i] = scratch.solve;
-    for (int d = 1; d <= 6; ++d) scratch.steps[i][static_cast<size_t>(d - 1)] = static_cast<int16_t>(SweptStepCost(x, y, d));
-  }
-  return scratch.steps[i];
 }
 
 // Sets the field to 0 outside `kept`, as a fresh field is, without making it anew when it already has
@@ -814,9 +776,7 @@ void WriteBoxField(const HexBox& box, const MapGrids& grids, int16_t* field) {
 
 int PathStepCost(int x, int y, int direction) {
   if (x < 0 || y < 0 || x >= scratch.columns || y >= scratch.rows || direction < 1 || direction > 6) return 0;
-  const size_t i = static_cast<size_t>(x) + static_cast<size_t>(scratch.columns) * static_cast<size_t>(y);
-  return scratch.recorded[i] == scratch.solve ? scratch.steps[i][static_cast<size_t>(direction - 1)]
-                                              : SweptStepCost(x, y, direction);
+  return SweptStepCost(x, y, direction);
 }
 
 void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& to_y, int16_t& unit, int16_t& mode,
@@ -940,32 +900,6 @@ void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& t
   mode = OnMap(from_x, from_y) ? maze(from_x, from_y) : 0;
 }
 
-void RelaxNeighbourCosts(int16_t& x, int16_t& y, int16_t& cost) {
-  cost = -1;
-  if (!IsUnit(cur_unit) || !OnMap(x, y)) return;
-  const int rate = Field(cur_unit, UnitField::move_rate), move_mode = Field(cur_unit, UnitField::move_mode);
-  const int layer = Field(cur_unit, UnitField::surface_or_air);
-  const bool in_zone = ZoneMarked(layer, x, y);
-  const int charge = ZoneLeavingCharge(rate);
-  if (scratch.columns != map_max_x + 1 || scratch.rows != map_max_y + 1) BeginSolve();
-  StepCosts& record = SolveSteps(x, y);
-  const int present = maze(x, y);
-  int result = -1;
-  for (int16_t d : kSweep) {
-    int16_t nx = x, ny = y;
-    StepToNeighbourHex(nx, ny, d);
-    if (!OnMap(nx, ny) || maze(nx, ny) < 0) continue;
-    const int step = FieldStepCost(x, y, nx, ny, d, move_mode, rate);
-    if (step < 0) continue;
-    const int value = maze(nx, ny);
-    const int candidate = std::min(step + (in_zone ? charge : 0) + value, kFieldCap);
-    record[static_cast<size_t>(d - 1)] =
-        static_cast<int16_t>(std::min(step + value + (in_zone && ZoneMarked(layer, nx, ny) ? charge : 0), kFieldCap));
-    if ((result == -1 || candidate < result) && (present == -1 || candidate < present)) result = candidate;
-  }
-  cost = static_cast<int16_t>(result);
-}
-
 void PickNextPathStep(int16_t& x, int16_t& y, int16_t& cost, int16_t& direction, int16_t& unit) {
   (void)unit;
   cost = -1;
@@ -1067,6 +1001,5 @@ void ForgetGroundPathScratch() { scratch = SolverScratch{}; }
 
 size_t GroundPathScratchRoom() {
   auto room = [](const auto& list) { return list.capacity() * sizeof(list[0]); };
-  return room(scratch.cells) + room(scratch.closed) + room(scratch.field) + room(scratch.recorded) +
-         room(scratch.steps) + room(scratch.taken) + room(scratch.reached) + room(scratch.links) + scratch.open.Room();
+  return room(scratch.cells) + room(scratch.closed) + room(scratch.field) + room(scratch.taken) + room(scratch.reached) + room(scratch.links) + scratch.open.Room();
 }

@@ -17,9 +17,6 @@ extern int16_t field_target_y;
 // the start hex, 0 when there is none. Sets cur_layer_air for the unit's layer.
 void SolveGroundPath(int16_t& from_x, int16_t& from_y, int16_t& to_x, int16_t& to_y, int16_t& unit, int16_t& mode,
                      int16_t& direction);
-// cost := the best field value hex (x, y) can have through its neighbours for cur_unit, or -1 when none
-// beats its present value.
-void RelaxNeighbourCosts(int16_t& x, int16_t& y, int16_t& cost);
 // direction := the neighbour of (x, y) with the lowest step cost plus field value for cur_unit (the
 // earlier neighbour on ties), cost := that sum; cost -1 and direction unchanged when none qualifies.
 // The unit argument is not read.

@@ -435,7 +435,8 @@ void MainMapWindow::Putting_Unit_Down() {
     // The undo takes back this move: from where it started, with the unit's own values of before it.
     undo_x = start_x;
     undo_y = start_y;
-    last_move = {static_cast<int16_t>(u), undo_fired, undo_entrenchment, undo_moves_used, undo_fuel, undo_rail_moves};
+    last_move = {static_cast<int16_t>(u), undo_fired, undo_entrenchment, undo_moves_used, undo_fuel, undo_rail_moves,
+                 F(u, UnitField::trans2)};
     if (IsUnit(previous_unit) && F(previous_unit, UnitField::moves_used) > 0 && previous_unit != u)
       F(previous_unit, UnitField::moved) = 1;
     if (F(u, UnitField::moves_used) > 0) previous_unit = static_cast<int16_t>(u);
@@ -493,6 +494,12 @@ void MainMapWindow::UndoMove() {
   // Only the unit of the last move has its values of before the move kept.
   if (!IsUnit(u) || u != last_move.unit || F(u, UnitField::strength) < 1 || !OnMap(undo_x, undo_y)) {
     MsgBox(kUndoOtherUnit);
+    return;
+  }
+  // A vehicle goes back only with the load it moved with: riders let down since would stay ahead of it,
+  // moved for nothing, and riders got on since would be carried back.
+  if (F(u, UnitField::trans2) != last_move.load) {
+    MsgBox(kUndoLoadChanged);
     return;
   }
   cur_unit = static_cast<int16_t>(u);

@@ -37,6 +37,7 @@ struct MoveUndoRecord {
   int16_t moves_used = 0;    // its points spent before the move
   int16_t fuel = 0;          // its fuel before the move
   int16_t rail_moves = 0;    // its nation's rail moves before the move
+  int16_t load = 0;          // the first unit it carried when the move ended (0: none)
 };
 extern MoveUndoRecord last_move;
 
@@ -52,3 +53,5 @@ inline constexpr const char* kCannotGetThere = "Unit can not get to that hex";
 inline constexpr const char* kCannotReachThisTurn = "Unit can not reach that hex this turn";
 inline constexpr const char* kInvalidLocation = "Invalid Location";
 inline constexpr const char* kUndoOtherUnit = "Only the last unit moved can be taken back.";
+inline constexpr const char* kUndoLoadChanged =
+    "Units have got down from it or on to it since it moved: the move can no longer be taken back.";

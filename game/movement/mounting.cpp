@@ -8,7 +8,9 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/tables.h"
+#include "game/movement/human_move.h"
 #include "game/movement/map_facts.h"
+#include "game/movement/move_state.h"
 #include "game/purchase/new_unit_placement.h"
 #include "game/turns/game_date.h"
 
@@ -63,10 +65,23 @@ int16_t FirstInHex(int u, Accept&& chosen) {
   return found;
 }
 
+// Whether unit t stands on the map in unit u's hex: linked into that hex's ground stack.
+bool StandsInHexOf(int t, int u) {
+  const int x = F(u, UnitField::mapx), y = F(u, UnitField::mapy);
+  return OnMap(x, y) && AnyUnitInChain(ground_stack(x, y), [t](int v) { return v == t; });
+}
+
+// A vehicle whose last move could be undone, its load let down or joined by a rider, can no longer be
+// taken back: the undo would move it without the riders it set down, or carry back one that never rode.
+void ForgetUndoOfLoadChange(int v) {
+  if (v == undo_unit && v == last_move.unit) no_undo = 1;
+}
+
 // Takes every unit vehicle v carries off it onto hex (x, y), first to last, each seen as v is; a
 // damaged load link ends the walk instead of looping.
 template <class EachRider>
 void SetLoadDown(int v, int16_t x, int16_t y, EachRider&& each) {
+  ForgetUndoOfLoadChange(v);
   for (int steps = 0; IsUnit(F(v, UnitField::trans2)) && steps <= unit_count; ++steps) {
     const int16_t r = F(v, UnitField::trans2);
     F(v, UnitField::trans2) = F(r, UnitField::next_unit);
@@ -89,10 +104,12 @@ void FindTransportToMount(int16_t u, int16_t& transport) {
   const bool late_war_rider = LateWar() && (infantry || leg_leader);
   auto ground_transport = [](int t) { return F(t, UnitField::clss) == kGroundTransport; };
 
-  // 1: the unit's own vehicle, wherever it stands in the unit table.
+  // 1: the unit's own vehicle, wherever it stands in the unit table, when it stands in the unit's hex.
+  // A vehicle still waiting to arrive, or carried aboard a ship there, keeps the hex's coordinates
+  // without being on the map: a rider mounting it would leave the map with it.
   for (int t = 1; t <= unit_count; ++t)
     if (t != u && ground_transport(t) && F(t, UnitField::cmdr) == u && F(t, UnitField::mapx) == F(u, UnitField::mapx) &&
-        F(t, UnitField::mapy) == F(u, UnitField::mapy) && Room(t, u)) {
+        F(t, UnitField::mapy) == F(u, UnitField::mapy) && Room(t, u) && StandsInHexOf(t, u)) {
       transport = static_cast<int16_t>(t);
       return;
     }
@@ -140,6 +157,7 @@ void MountDismount(int16_t unit) {
   int16_t t = 0;
   FindTransportToMount(unit, t);
   if (t == 0) return;
+  ForgetUndoOfLoadChange(t);
   F(u, UnitField::mounted_on) = t;
   if (F(t, UnitField::clss) == kGroundTransport && Word(t, kMoveModeWord) == kLegMode && Word(t, kTowingWord) == 0 &&
       Word(t, kAnimationWord) == kMountMark && Word(u, kRiderIconWord) > 0) {

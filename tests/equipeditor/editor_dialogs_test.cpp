@@ -6,6 +6,7 @@
 #include "equipeditor/unit_list_window.h"
 #include "platform/forms/message_box.h"
 #include "tests/equipeditor/editor_folder.h"
+#include "tests/support/bitmap_file_bytes.h"
 
 namespace {
 
@@ -74,11 +75,10 @@ TEST(FileOpenDialog, LoadOpensASetWithItsNations) {
 }
 
 // A name typed that the folder does not hold is passed on: for ".eqp" an empty pair of that name is
-// made. An empty name box loads nothing. A name whose names file would be the e-file itself is refused.
+// made. An empty name box loads nothing.
 TEST(FileOpenDialog, TypedNamesArePassedOn) {
   EditorFolder folder;
   folder.Write("default/nations/nations.txt", "1\r\nOnly,1\r\n");
-  folder.Write("equipment/keep.txt", "precious");
   folder.PutIconSheet("equipment");
   Form1->Show();
   PickMenu(*Form1->OpenFile);
@@ -90,14 +90,51 @@ TEST(FileOpenDialog, TypedNamesArePassedOn) {
   EXPECT_TRUE(folder.Exists("equipment/fresh.eqp"));
   EXPECT_TRUE(folder.Exists("equipment/fresh.txt"));
   EXPECT_EQ(last_record, -1);
+}
 
-  PickMenu(*Form1->OpenFile);
-  Form5->Text1->SetText("keep.txt");
-  ClickControl(*Form5->Command1);
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_NE(Messages()[0].find("would be its own names file"), std::string::npos) << Messages()[0];
-  EXPECT_EQ(folder.Read("equipment/keep.txt"), "precious");
-  EXPECT_FALSE(Form1->Command1->Enabled()) << "no file is open, so the record buttons wait again";
+// A name typed for ".eqp" that is not an e-file is refused by name before anything is read or written:
+// a picture, a text (a names file among them, which would be its own names file), records under a
+// name of another kind, a name of another kind that does not exist yet. The message names the file
+// and what it is; the folder holds the same files with the same bytes, no names file made beside it,
+// and the nations loaded stay.
+TEST(FileOpenDialog, RefusesWhatIsNotAnEquipmentFile) {
+  const std::vector<uint8_t> bmp = BmpBytes(8, {0x000000, 0xFFFFFF}, {{0, 1, 1}, {1, 0, 1}});
+  const struct {
+    const char* folder;
+    const char* name;
+    std::string bytes;  // empty: no such file
+    const char* what;
+  } cases[] = {
+      {"bmp", "c0.bmp", std::string(bmp.begin(), bmp.end()), "a picture (BMP), not an equipment file"},
+      {"data", "rd.csv", "Class,1,2,3\r\nInfantry,5,10,15\r\n", "a text, not an equipment file"},
+      {"equipment", "keep.txt", Slot("Precious"), "a text, not an equipment file"},
+      {"equipment", "units.dat", EfileBytes({{"Alpha", {{1, 2}}}}), "the name of a .dat file, not of an equipment file"},
+      {"equipment", "notes.dvf", "", "the name of a .dvf file, not of an equipment file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorFolder folder;
+    folder.Write("default/nations/nations.txt", "1\r\nOnly,1\r\n");
+    folder.Write("nations/nations.txt", "2\r\nFirst,1\r\nSecond,2\r\n");
+    std::string nations = folder / "default/nations/nations.txt";
+    LoadEditorNationsFile(nations);
+    const std::string path = std::string(c.folder) + "/" + c.name;
+    if (!c.bytes.empty()) folder.Write(path, c.bytes);
+    std::filesystem::create_directories(folder / c.folder);
+    const auto before = folder.Snapshot();
+    Form1->Show();
+    PickMenu(*Form1->OpenFile);
+    Form5->Dir1->SetPath(folder / c.folder);
+    Form5->Text1->SetText(c.name);
+    ClickControl(*Form5->Command1);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind(folder / path + ": " + c.what, 0), 0u) << Messages()[0];
+    EXPECT_EQ(folder.Snapshot(), before) << "nothing read into the records, written or made beside it";
+    EXPECT_FALSE(EquipmentPairOpen());
+    EXPECT_EQ(Form4->List1->ListCount(), 0);
+    EXPECT_FALSE(Form1->Command1->Enabled()) << "no file is open, so the record buttons wait";
+    EXPECT_EQ(eqp_nation_count, 1) << "the nations stay as they were";
+  }
 }
 
 // Kind ".txt" (which no menu asks for yet) loads the chosen file as the nations file.

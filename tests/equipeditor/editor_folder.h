@@ -4,6 +4,8 @@
 // move modes, tool tips, icon size) and the default icon sheet in place so that the main window and
 // its icon picker start without a message.
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,18 @@ class EditorFolder : public TempGameFolder {
   // Puts the default icon sheet into a folder (relative), as a set's own sheet beside its e-file.
   void PutIconSheet(const std::string& relative) const {
     Write(relative + "/icons.bmp", Read("default/equipment/icons.bmp"));
+  }
+
+  // Every file below the folder (its path relative to the folder) with its bytes: what a command that
+  // must write nothing is checked against, before and after.
+  std::map<std::string, std::string> Snapshot() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Path())) {
+      if (!entry.is_regular_file()) continue;
+      const std::string relative = std::filesystem::relative(entry.path(), Path()).string();
+      files[relative] = Read(relative);
+    }
+    return files;
   }
 
   // Loads `count` nations named "Nation 1", "Nation 2" ... without a file.

@@ -7,6 +7,7 @@
 #include "equipeditor/unit_list_window.h"
 #include "platform/forms/message_box.h"
 #include "tests/equipeditor/editor_folder.h"
+#include "tests/support/bitmap_file_bytes.h"
 
 namespace {
 
@@ -47,46 +48,53 @@ TEST(EquipmentStore, OpensFilesOfEveryLength) {
   }
 }
 
-// A file whole in a layout of another kind, which cannot be an e-file, is refused by name before
-// anything is read, written or made beside it: a foreign equipment file (a 2-byte head, then 50 bytes a
-// unit) and the file a foreign text import writes (its head 0xBF 0x01, then 80 bytes a unit). A file
-// that may be an e-file opens: the same bytes without that head (a record and a part), or a foreign
-// file of three units, 152 bytes long, which is one whole record.
-TEST(EquipmentStore, AFileOfAnotherLayoutIsRefusedByName) {
+// A file that is not an e-file, whatever its name, is refused by its content before anything is read
+// from it, written into it or made beside it, and the message names the file and what it is: a picture,
+// a text, a foreign equipment file of any unit count (its head counts its units of 50 bytes; three
+// units are 152 bytes, the length of one e-file record), a converted foreign text (head 0xBF 0x01, then
+// 80 bytes a unit). What may be an e-file opens: nothing, whole records, records and a part of one.
+TEST(EquipmentStore, AFileThatIsNotAnEfileIsRefusedByName) {
   auto units = [](int count, int size) {
     std::string bytes;
     for (int k = 0; k < count; ++k) bytes += Slot("Unit " + std::to_string(k)) + std::string(size - 20, '\x03');
     return bytes;
   };
+  auto foreign = [&units](int count) { return std::string{static_cast<char>(count), '\0'} + units(count, 50); };
+  const std::vector<uint8_t> bmp = BmpBytes(24, {}, {{0x0000FF, 0x00FF00}, {0xFF0000, 0x000000}});
+  const std::string picture(bmp.begin(), bmp.end());
   const struct {
     const char* what;
     std::string bytes;
     const char* refusal;  // what the message says of the file; nullptr when it opens
     int last;
   } cases[] = {
-      {"a foreign file of two units", "\x02\x00"s + units(2, 50),
-       "102 bytes: a 2-byte head and 2 records of 50 bytes", -1},
-      {"a converted text file of two units", "\xBF\x01"s + units(2, 80),
-       "162 bytes: a 2-byte head and 2 records of 80 bytes", -1},
-      {"a foreign file of one unit", "\x01\x00"s + units(1, 50), "52 bytes: a 2-byte head and 1 record", -1},
-      {"a head alone", "\x00\x00"s, nullptr, -1},
+      {"a picture", picture, "a picture (BMP), not an equipment file", -1},
+      {"a text", "Move modes\r\n8\r\n0,Tracked,1\r\n", "a text, not an equipment file", -1},
+      {"a foreign file of one unit", foreign(1), "a foreign equipment file of 1 unit (", -1},
+      {"a foreign file of two units", foreign(2), "a foreign equipment file of 2 units (", -1},
+      {"a foreign file of three units", foreign(3), "a foreign equipment file of 3 units (", -1},
+      {"a foreign file of eleven units", foreign(11), "a foreign equipment file of 11 units (", -1},
+      {"a foreign file of no unit", std::string(2, '\0'), "a foreign equipment file of 0 units (", -1},
+      {"a converted text of two units", "\xBF\x01"s + units(2, 80), "a converted foreign text of 2 units (", -1},
+      {"empty", "", nullptr, -1},
+      {"two records", EfileBytes(kStoreRecords).substr(0, 304), nullptr, 1},
       {"the converted units without their head", "\x00\x00"s + units(2, 80), nullptr, 0},
-      {"a foreign file of three units", "\x03\x00"s + units(3, 50), nullptr, 0},
+      {"three foreign units under another head", "\x04\x00"s + units(3, 50), nullptr, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EditorFolder folder;
     efile_path = folder.Write("equipment/other.eqp", c.bytes);
+    const auto before = folder.Snapshot();
     Form1->open_eqp();
     EXPECT_EQ(last_record, c.last);
     EXPECT_EQ(EquipmentPairOpen(), c.refusal == nullptr);
-    EXPECT_EQ(folder.Read("equipment/other.eqp"), c.bytes) << "nothing written into it";
-    EXPECT_EQ(folder.Exists("equipment/other.txt"), c.refusal == nullptr) << "no names file made for a refused file";
     EXPECT_EQ(Form1->Command1->Enabled(), c.refusal == nullptr);
     if (c.refusal == nullptr) {
       EXPECT_TRUE(Messages().empty());
       continue;
     }
+    EXPECT_EQ(folder.Snapshot(), before) << "nothing written into it or beside it";
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].rfind(efile_path + ": " + c.refusal, 0), 0u) << Messages()[0];
     EXPECT_EQ(Form4->List1->ListCount(), 0);

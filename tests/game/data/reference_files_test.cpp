@@ -56,9 +56,11 @@ TEST_F(ReferenceFiles, DemoTablesFillTheirTables) {
   EXPECT_EQ(terrain_values(9, 1), 6);
   EXPECT_EQ(terrain_los(3), 255);
   EXPECT_EQ(move_costs.Upper(2), 9);
-  EXPECT_EQ(move_costs(0, 0, 0), 255) << "wheels cannot enter the sea";
+  EXPECT_EQ(move_costs(0, 2, 0), 255) << "wheels cannot enter the sea";
   EXPECT_EQ(move_costs(1, 3, 0), 1);
-  EXPECT_EQ(move_costs(1, 0, 1), 4) << "mud slows wheels on clear ground";
+  EXPECT_EQ(move_costs(1, 2, 1), 4) << "mud slows wheels on clear ground";
+  EXPECT_EQ(move_mode_names(0), "Tracked") << "the modes numbered as the rules number them";
+  EXPECT_EQ(move_mode_names(2), "Wheeled");
   EXPECT_EQ(move_mode_names(5), "Air");
   EXPECT_EQ(move_mode_uses_fuel(3), 0);
   EXPECT_EQ(move_mode_uses_fuel(2), 1);
@@ -114,7 +116,7 @@ TEST_F(ReferenceFiles, DamagedFilesNameTheFileAndThePlace) {
       {"data/AP_TK.csv", [](const std::string& t) { return Replace(t, "2,2,1", "2,two,1"); },
        "AP_TK.csv: item 2 is \"two\""},
       {"data/rd.csv", [](const std::string&) { return std::string(); }, "rd.csv: ends before item 1"},
-      {"data/movemode.txt", [](const std::string& t) { return Replace(t, "1,Half-track,1", "1,Half-track,256"); },
+      {"data/movemode.txt", [](const std::string& t) { return Replace(t, "1,Half-Track,1", "1,Half-Track,256"); },
        "movemode.txt: item 8: the uses-fuel flag is 256"},
       {"data/cmbtmod.txt", [](const std::string& t) { return CutAfter(t, 5); }, "cmbtmod.txt: ends before item"},
       {"data/bigicons.txt", [](const std::string& t) { return CutAfter(t, 2); }, "bigicons.txt: ends before item 3"},
@@ -143,14 +145,14 @@ TEST_F(ReferenceFiles, MoveCostBlockWithoutItsHeaderIsReportedAndReadOn) {
   EXPECT_EQ(LoadStartupReferenceTables(), "");
   ASSERT_EQ(ShownBoxes().size(), 1u);
   EXPECT_NE(ShownBoxes()[0].prompt.find("Error with Movecost.txt file."), std::string::npos);
-  EXPECT_NE(ShownBoxes()[0].prompt.find("move mode 2"), std::string::npos) << ShownBoxes()[0].prompt;
+  EXPECT_NE(ShownBoxes()[0].prompt.find("move mode 0"), std::string::npos) << ShownBoxes()[0].prompt;
   // A header missing altogether: the rows slip by one item and the read stops where a label meets a
   // cost; the header's own message comes first, saying where the fault began.
   WriteFileText(path, Replace(FileText(path), "Tracked\r\n", ""));
   ResetTestHooks();
   const std::string message = LoadStartupReferenceTables();
   EXPECT_EQ(message.rfind("Error with Movecost.txt file.", 0), 0u) << message;
-  EXPECT_NE(message.find("move mode 2"), std::string::npos) << message;
+  EXPECT_NE(message.find("move mode 0"), std::string::npos) << message;
   EXPECT_NE(message.find("is \"Clear\" where a number belongs"), std::string::npos) << message;
 }
 

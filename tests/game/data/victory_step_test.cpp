@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/game_state.h"
 #include "game/data/start_window.h"
+#include "game/data/world_map.h"
 #include "game/dialogs/message_window.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
@@ -30,6 +32,9 @@ class VictoryStep : public testing::Test {
     ClearGameState();
     current_side = 0;
     objective_count = 0;
+    scenario_type = 0;
+    world_objective_count = 0;
+    world_objectives.Erase();
   }
 
   // Three sides ("Red", "Blue", "Green"), each a nation standing alone, and one objective per (owner
@@ -85,6 +90,25 @@ TEST_F(VictoryStep, EachSideIsJudgedByWhatTheSidesHold) {
     EXPECT_EQ(sides_judged, (std::vector<int>{1, 2, 3})) << c.name;
     EXPECT_EQ(current_side, 2) << c.name << ": the side to move comes back";
   }
+}
+
+// A world game's map tables hold only the loaded window; the rest of the world is in the world table.
+// Blue holding Red's primary objective in a sector outside the window is Red's Loss, whatever the window
+// shows (there Red holds all it sees).
+TEST_F(VictoryStep, AWorldGameIsJudgedByTheWholeWorld) {
+  scenario_type = 2;
+  world_objective_count = 3;
+  world_objectives.Redim(world_objective_count, WorldObjectiveField::terrain);
+  const int rows[3][3] = {{0, 1, kSecondary},   // (sector column, owner nation, kind): in the window
+                          {3, 2, kPrimary},     // outside the window of sector columns 0 to 2
+                          {3, 0, kPrimary}};    // outside, held by nobody
+  for (int k = 1; k <= 3; ++k) {
+    world_objectives(k, WorldObjectiveField::sector_col) = static_cast<int16_t>(rows[k - 1][0]);
+    world_objectives(k, WorldObjectiveField::owner) = static_cast<int16_t>(rows[k - 1][1]);
+    world_objectives(k, WorldObjectiveField::objective_kind) = static_cast<int16_t>(rows[k - 1][2]);
+  }
+  Judge({{1, kSecondary}});
+  EXPECT_EQ(shown, (std::vector<std::string>{"Red: Loss", "Blue: Minor Victory", "Green: Loss"}));
 }
 
 }  // namespace

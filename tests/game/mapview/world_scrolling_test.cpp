@@ -95,18 +95,24 @@ TEST_F(WorldScrolling, EachWindowAScrollLoadsIsDrawnWhole) {
   EXPECT_EQ(bar.Value(), view_left) << "the bar starts where the view stands";
   EXPECT_EQ(window.VScroll1->Value(), view_top);
   ASSERT_EQ(loaded_sector_col, 0);
+  // The view's left edge as a world column, whichever window is loaded: what a scroll must move.
+  auto world_left = [] { return view_left + loaded_sector_col * sector_width; };
 
   // The bar spans more than two of the demo's sectors: the window moves two sectors at a time.
   LeaveTheBarAtItsEnd();
+  int before = world_left();
   ClickScrollBar(bar, ScrollBarPart::kArrowAfter);
   EXPECT_EQ(loaded_sector_col, 2) << "two sectors east";
   EXPECT_EQ(window.Label10->Caption(), "02 00");
+  EXPECT_GT(world_left(), before) << "the view moved east";
   EXPECT_EQ(view_left, bar.Value());
   EXPECT_TRUE(ShowsTheLoadedWindow());
 
   // Within the window a step shifts the picture, and it still shows the window.
+  before = view_left;
   ClickScrollBar(bar, ScrollBarPart::kArrowBefore);
   EXPECT_EQ(loaded_sector_col, 2);
+  EXPECT_EQ(view_left, before - 1) << "a step moves the view a column west";
   EXPECT_TRUE(ShowsTheLoadedWindow());
   while (bar.Value() > bar.Min() + 1) ClickScrollBar(bar, ScrollBarPart::kArrowBefore);
   EXPECT_EQ(loaded_sector_col, 2);
@@ -114,9 +120,11 @@ TEST_F(WorldScrolling, EachWindowAScrollLoadsIsDrawnWhole) {
   const std::string read_out_before = ReadOutAtMiddle(hex_before);
 
   // The left arrow to the bar's start: the window two sectors west, the world's first.
+  before = world_left();
   ClickScrollBar(bar, ScrollBarPart::kArrowBefore);
   EXPECT_EQ(loaded_sector_col, 0);
   EXPECT_EQ(window.Label10->Caption(), "00 00");
+  EXPECT_LT(world_left(), before) << "the view moved west";
   EXPECT_EQ(view_left, bar.Value());
   EXPECT_TRUE(ShowsTheLoadedWindow());
   std::pair<int16_t, int16_t> hex;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/commands/button_states.h"
 #include "game/commands/deployment.h"
 #include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
@@ -18,12 +19,14 @@
 #include "game/mapview/map_view.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/line_of_sight.h"
+#include "game/movement/map_facts.h"
 #include "game/movement/move_state.h"
 #include "game/movement/human_move.h"
 #include "game/movement/route_field.h"
 #include "game/movement/zones_of_control.h"
 #include "game/turns/waiting_units.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/game_world.h"
@@ -102,6 +105,48 @@ TEST_F(DemoTransport, TheRiflesGetDownFromTheirTrucksAndMountAgain) {
   EXPECT_EQ(F(rifles, UnitField::mounted_on), trucks);
   EXPECT_EQ(ChainFrom(ground_stack(x, y)), std::vector<int>{trucks});
   for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message: " << box.prompt;
+}
+
+// The Salt Coast: the trucks move with the rifles aboard and the rifles are let down with "mount".
+// The move can no longer be taken back: the undo button is unusable, and the undo refuses with a
+// message, so the trucks do not go back and leave the rifles ahead of them, moved for nothing.
+TEST_F(DemoTransport, AMoveWhoseRidersGotDownIsNotTakenBack) {
+  Open("salt_coast.scn", 1);
+  const int rifles = UnitNamed("2nd Estravan Rifles"), trucks = UnitNamed("Expedition Trucks");
+  const int16_t x = F(trucks, UnitField::mapx), y = F(trucks, UnitField::mapy);
+  cur_unit = 0;
+  cur_layer_air = 0;
+  ClickHex(x, y);
+  ASSERT_EQ(cur_unit, trucks);
+  int16_t to_x = -1, to_y = -1;
+  for (int16_t d = 1; d <= 6 && to_x < 0; ++d) {
+    int16_t nx = x, ny = y;
+    StepToNeighbourHex(nx, ny, d);
+    if (OnMap(nx, ny) && maze(nx, ny) >= 1 && maze(nx, ny) <= range_limit && ground_stack(nx, ny) == 0) {
+      to_x = nx;
+      to_y = ny;
+    }
+  }
+  ASSERT_GE(to_x, 0) << "a free hex next to the trucks in their reach";
+  ClickHex(to_x, to_y);
+  ASSERT_EQ(F(trucks, UnitField::mapx), to_x);
+  ASSERT_EQ(F(trucks, UnitField::trans2), rifles);
+  Press(trucks, kMountButton);
+  ASSERT_EQ(F(rifles, UnitField::status), 0);
+
+  Form1->ButtonStatus();
+  EXPECT_EQ(button_enabled(1), 0) << "the undo button is unusable once the riders got down";
+  ScriptMsgBoxAnswers({vbOK});
+  Form1->UndoMove();
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_EQ(ShownBoxes()[0].prompt, kUndoLoadChanged);
+  for (int u : {trucks, rifles}) {
+    SCOPED_TRACE(u);
+    EXPECT_EQ(F(u, UnitField::mapx), to_x);
+    EXPECT_EQ(F(u, UnitField::mapy), to_y);
+    EXPECT_TRUE(InChain(ground_stack(to_x, to_y), u));
+  }
+  EXPECT_EQ(ground_stack(x, y), 0);
 }
 
 // Harrow Ridge, Corvenia played by a person: the Lancers ride their Draft Horses, drawn with the

@@ -78,6 +78,22 @@ TEST_F(Mounting, TheVehicleChosen) {
        {{0, 5, kRifles}, {15, 10, kTruck}, {0, 6, kRifles}, {15, 10, kTruck}}, [] { MountDismount(3); }, 4},
       {"the unit's own truck comes first", {{0, 2, kRifles}, {15, 10, kTruck}, {15, 10, kTruck}},
        [] { F(3, UnitField::cmdr) = 1; }, 3},
+      {"the unit's own truck waiting to arrive is not taken", {{0, 2, kRifles}, {15, 10, kTruck}},
+       [] {
+         F(2, UnitField::cmdr) = 1;
+         UnlinkUnitFromHex(2);
+         F(2, UnitField::status) = -2;
+       },
+       0},
+      {"nor its own truck carried aboard a ship in the hex", {{0, 2, kRifles}, {15, 10, kTruck}, {17, 12, kTruck}},
+       [] {
+         F(2, UnitField::cmdr) = 1;
+         UnlinkUnitFromHex(2);
+         F(2, UnitField::status) = -2;
+         F(2, UnitField::carrier) = 3;
+         F(3, UnitField::trans2) = 2;
+       },
+       0},
       {"a lone truck never mounts itself", {{15, 10, kTruck}}, [] {}, 0},
       {"a truck does not take itself when another has room", {{15, 4, kTruck}, {15, 10, kTruck}}, [] {}, 2},
       {"infantry takes no tank before 1943", {{0, 6, kRifles}, {1, 3, kTank}}, [] {}, 0},

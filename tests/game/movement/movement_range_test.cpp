@@ -489,4 +489,22 @@ TEST(TerrainReach, DepotReachByTerrainAlone) {
   EXPECT_EQ(maze(3, 4), -2) << "an enemy zone without a unit of the side";
 }
 
+// The flood walks one ring past the unit's move rate and stops there: on open clear ground every hex
+// up to the ring of radius rate + 1 is reached, one point a ring, and nothing farther. At small rates
+// the outer ring is most of what is shown, so a walk that stopped a ring early would leave it dark.
+TEST(TerrainReach, TheOuterRingIsWalkedAndTheOneBeyondIsNot) {
+  for (const int rate : {2, 3}) {
+    SCOPED_TRACE(rate);
+    MakeSightAndReachWorld(13, 13, {{0, 5, 1, 1, 18}});
+    PlaceTestUnit(1, 6, 6, {{UnitField::move_rate, static_cast<int16_t>(rate)}});
+    cur_unit = 1;
+    ShowTerrainReach();
+    for (int y = 0; y <= map_max_y; ++y)
+      for (int x = 0; x <= map_max_x; ++x) {
+        const int ring = HexDistance(x, y, 6, 6);
+        EXPECT_EQ(maze(x, y), ring <= rate + 1 ? ring + 1 : 0) << x << "," << y << " on ring " << ring;
+      }
+  }
+}
+
 }  // namespace

@@ -502,7 +502,7 @@ TEST_F(PurchaseWindowTest, StatisticsOfAUnitAndItsTruck) {
     const std::vector<std::string> rows = {
         "Warden Tank         ( 34)", "Small Arms:  4", "Range:  2", "Morale: 8", "Main Armament: " + ArmamentText(8),
         "Armor Hull F/S/R 8/ 5/ 3", "MG's: BMG: 2 CMG: 2", "Radio Equipped", "", "Disperal #:  8    ( 0)", "Initiative:  5",
-        "Weapon Range:  2", "Recon Value:  2", "Move Mode: " + move_mode_names(2), "Movement:  6", "Max Fuel:  45",
+        "Weapon Range:  2", "Recon Value:  2", "Move Mode: Tracked", "Movement:  6", "Max Fuel:  45",
         "Max Ammo:  9", "Cost:  150"};
     for (int i = 0; i < 18; ++i) EXPECT_EQ(w.Label3[i]->Caption(), rows[static_cast<size_t>(i)]) << i;
     EXPECT_EQ(w.Label16[2]->Caption(), month_names(1) + " 1948 -  1955 RF 1.7");
@@ -523,7 +523,7 @@ TEST_F(PurchaseWindowTest, StatisticsOfAUnitAndItsTruck) {
     const std::vector<std::string> truck = {
         "Field Truck         ", "Combat-Line:  0", "Combat-Col:  0", "Cav Dismount:  0", "Main Armament:  0", "Armor:  0",
         "MG's ?  0", "Radio ? 0", "PP/Towing:  8/ 6", "Dispersal #:  5", "Fire Modifier:  2", "Weapon Range:  0",
-        "Recon Value:  1", "Move Mode: " + move_mode_names(0), "Movement:  8", "Max Fuel:  60", "Max Ammo:  0", "Cost:  22"};
+        "Recon Value:  1", "Move Mode: Wheeled", "Movement:  8", "Max Fuel:  60", "Max Ammo:  0", "Cost:  22"};
     for (int i = 0; i < 18; ++i) {
       EXPECT_TRUE(w.Label20[i]->Visible()) << i;
       EXPECT_EQ(w.Label20[i]->Caption(), truck[static_cast<size_t>(i)]) << i;
