@@ -247,6 +247,25 @@ void MainMapWindow::Form_Load() {
   if (world_sectors > 1) world_wraps = -1;
 }
 
+void MainMapWindow::PlaceMapPicture(int left, int top, int width, int height) {
+  if (world_sectors > 1 && column_step > 0 && row_step > 0) {
+    // A world's view shows no more columns and rows than its window of three sectors holds at every
+    // step: the bar must span more than a sector, so that the window can move a sector along under the
+    // view at either end. A wider view (a wide screen, narrow sectors) ran past the window's edges into
+    // columns where no hex is loaded; it is narrowed instead, the picture ending where the view does.
+    const int border_x = Picture1->Width() - Picture1->ScaleWidth(), border_y = Picture1->Height() - Picture1->ScaleHeight();
+    const int most_columns = std::max(1, 2 * sector_width - 2 - scroll_min);
+    width = std::min(width, (most_columns + 1) * column_step + border_x);
+    if (WindowMovesAlong(false)) {
+      const int most_rows = std::max(1, 2 * sector_height - 1 - scroll_min);
+      height = std::min(height, (most_rows + 1) * row_step + border_y);
+    }
+  }
+  Picture1->Move(left, top, width, height);
+  HScroll1->Move(Picture1->Left(), Picture1->Top() + Picture1->Height(), Picture1->Width(), HScroll1->Height());
+  VScroll1->Move(Picture1->Left() + Picture1->Width(), Picture1->Top(), VScroll1->Width(), Picture1->Height());
+}
+
 void MainMapWindow::LayOut(int w, int h) {
   // Information labels along the top, a quarter of the screen apart.
   const int step = ClampToInt16(IntegerDivide(w - 25, 4));
@@ -281,10 +300,7 @@ void MainMapWindow::LayOut(int w, int h) {
   const int width = w - (2 * left + VScroll1->Width());
   const int height = h - (HScroll1->Height() + hex_height + stack_slot_height + HScroll2->Height() + Label1->Top() +
                           Label1->Height() + Label10->Height()) - 20;
-  Picture1->Move(left, top, std::max(width, 1), std::max(height, 1));
-
-  HScroll1->Move(Picture1->Left(), Picture1->Top() + Picture1->Height(), Picture1->Width(), HScroll1->Height());
-  VScroll1->Move(Picture1->Left() + Picture1->Width(), Picture1->Top(), VScroll1->Width(), Picture1->Height());
+  PlaceMapPicture(left, top, std::max(width, 1), std::max(height, 1));
 
   // The stack panel: as many whole slots as fill about a fifth of the map's width, centred under it.
   const int slot_width = std::max<int>(stack_slot_width, 1);

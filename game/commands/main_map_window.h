@@ -85,6 +85,9 @@ class MainMapWindow : public Form {
   void Form_Resize() override;
   // Places and sizes the controls for a screen of w x h pixels (set-up steps 3 to 16).
   void LayOut(int w, int h);
+  // Places the map picture at (left, top), at most width x height, with its two scroll bars along it; a
+  // world's picture is narrowed to the view its window of sectors holds at every step.
+  void PlaceMapPicture(int left, int top, int width, int height);
   // The close box while the computer plays, the turn loop runs or a route solver works: the game is
   // left once that has returned (the tables stay until then), as a quit chosen with Escape is.
   void Form_QueryUnload(int& cancel, int unload_mode) override;

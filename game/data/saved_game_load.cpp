@@ -18,6 +18,7 @@
 #include "game/data/tables.h"
 #include "game/data/tile_types.h"
 #include "game/data/unit_validation.h"
+#include "game/data/world_map.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/markers.h"
 #include "game/movement/line_of_sight.h"
@@ -80,6 +81,7 @@ void RefreshEquipmentWords() {
 void StartWindow::LoadSavedGame(const std::string& path) {
   const int16_t version = ReadSavedGameFile(path);
   LoadScenarioHcdFile();
+  TakeWindowColumnParity();
   BuildHexPixelTable();
   BuildAirfieldTable();
   ListFriendlyCarriers();

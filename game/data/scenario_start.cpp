@@ -157,6 +157,7 @@ bool StartWindow::Start_Scenario(const std::string& file_name) {
   }
   ShowMessageLine("Loading Unit Data");
   ShowMessageLine("Building Map Tables");
+  TakeWindowColumnParity();
   BuildHexPixelTable();
   supply_map.Redim(map_max_x, map_max_y);
   obj_status.Redim(objective_count);

@@ -15,6 +15,7 @@
 #include "game/data/world_files.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
+#include "game/movement/hex_neighbours.h"
 #include "game/movement/line_of_sight.h"
 #include "game/movement/sea_routes.h"
 #include "game/movement/zones_of_control.h"
@@ -364,6 +365,7 @@ void LoadWorldWindow() {
 
   map_max_x = window.max_x;
   map_max_y = window.max_y;
+  TakeWindowColumnParity();
   if (ground_stack.Upper(1) != map_max_x || ground_stack.Upper(2) != map_max_y || elevation_map.Upper(1) != map_max_x)
     SizeWindowTables();
   terrain_map = std::move(window.terrain);
@@ -478,7 +480,15 @@ MapSet ReadWorldWindowAsMapSet(const std::string& window_file, int nations) {
   return map;
 }
 
+void TakeWindowColumnParity() {
+  const int16_t parity = scenario_type == 2 && sector_width > 0 ? static_cast<int16_t>((sector_col * sector_width) & 1) : 0;
+  if (parity == column_parity) return;
+  column_parity = parity;
+  if (hex_pixel.Dimensions() == 3) BuildHexPixelTable();
+}
+
 void RestoreSavedWorldWindow() {
+  TakeWindowColumnParity();
   loaded_sector_col = sector_col;
   loaded_sector_row = sector_row;
   if (!world_picture_dc.Load(GamePath(WindowFile(sector_col, sector_row, "bmp"))))

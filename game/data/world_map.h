@@ -69,6 +69,10 @@ void LoadWorldWindow();
 MapSet ReadWorldWindowAsMapSet(const std::string& window_file, int nations);
 // Puts the window a saved world game was saved in back as the loaded one: its offsets and its picture.
 void RestoreSavedWorldWindow();
+// Gives the map's columns the heights of their world columns: column_parity follows the loaded window's
+// first world column in a world game (0 in any other game), and the hex pixels are made again when it
+// changes.
+void TakeWindowColumnParity();
 // Checks the world files a world game opens with (world.dat, and the sector maps when the windows are
 // still to be built, else the first window file); throws DataFileError naming the file at fault.
 void CheckWorldFiles(int nations, int terrain_kinds);

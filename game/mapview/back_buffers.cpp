@@ -17,6 +17,9 @@
 #include "platform/draw/blit.h"
 
 void MainMapWindow::LoadMapGraphics() {
+  // A world's view holds what its window of sectors can.
+  PlaceMapPicture(Picture1->Left(), Picture1->Top(), Picture1->Width(), Picture1->Height());
+  SetViewSize(Picture1->ScaleWidth(), Picture1->ScaleHeight());
   SizeBackBuffers();
   Picture1->Cls();
   view_top = 1;

@@ -201,20 +201,36 @@ std::string StrategicPicturePath() {
 void ForgetStrategicPicture() { Base() = BasePicture(); }
 
 void MainMapWindow::LoadStrategicMap() {
-  if (scenario_type == 2) {
-    // The box keeps the size the graphics set-up gave it; the loaded window's picture fills it.
-    BitBlt(Picture2->Image(), 0, 0, map_max_x, map_max_y, world_picture_dc, 0, 0, SRCCOPY);
+  const int columns = std::max<int>(map_max_x, 1), rows = std::max<int>(map_max_y, 1);
+  // The picture given: the loaded world window's, a pixel a hex, or the scenario's from its file.
+  const Surface& given = scenario_type == 2 ? world_picture_dc : BaseStrategicPicture();
+  const int given_width = scenario_type == 2 ? columns : given.Width();
+  const int given_height = scenario_type == 2 ? rows : given.Height();
+  if (Form18.Loaded()) {
+    // The open strategic view shows the picture at as many pixels a hex as fill it, whatever the
+    // picture's own scale (the map editor saves a pixel a hex): every mark, the view's frame and its
+    // clicks follow the picture at the scale it is drawn.
+    const int cell = StrategicViewPixelsPerHex();
+    const int source_x = std::max(1, static_cast<int>(RoundHalfEven(static_cast<double>(given_width) / columns)));
+    const int source_y = std::max(1, static_cast<int>(RoundHalfEven(static_cast<double>(given_height) / rows)));
+    Picture2->Move(0, 0, cell * columns, cell * rows);
+    Surface& image = Picture2->Image();
+    BitBlt(image, 0, 0, image.Width(), image.Height(), image, 0, 0, BLACKNESS);
+    StretchBlt(image, 0, 0, cell * columns, cell * rows, given, 0, 0, source_x * columns, source_y * rows, SRCCOPY);
     Picture2->FixImage();
-    Picture2->Move(0, 0, Picture2->Width(), Picture2->Height());
+  } else if (scenario_type == 2) {
+    // The box takes the size the graphics set-up gave it; the loaded window's picture fills it.
+    Picture2->Move(0, 0, columns, rows);
+    BitBlt(Picture2->Image(), 0, 0, columns, rows, world_picture_dc, 0, 0, SRCCOPY);
+    Picture2->FixImage();
   } else {
-    const Surface& base = BaseStrategicPicture();
-    Picture2->PictureSurface() = base;
-    Picture2->Move(0, 0, base.Width(), base.Height());
+    Picture2->PictureSurface() = given;
+    Picture2->Move(0, 0, given.Width(), given.Height());
     Picture2->Cls();
   }
   // A map of one column or one row has nothing to divide by: its one pixel span is the whole picture.
-  zoom_column_step = static_cast<float>(Picture2->ScaleWidth()) / static_cast<float>(std::max<int>(map_max_x, 1));
-  zoom_row_step = static_cast<float>(Picture2->ScaleHeight()) / static_cast<float>(std::max<int>(map_max_y, 1));
+  zoom_column_step = static_cast<float>(Picture2->ScaleWidth()) / static_cast<float>(columns);
+  zoom_row_step = static_cast<float>(Picture2->ScaleHeight()) / static_cast<float>(rows);
 }
 
 void MainMapWindow::BlitObjs() {

@@ -161,7 +161,10 @@ void DrawViewBox() {
   PictureBox& box = *Form1->Picture2;
   box.FixImage();
   box.Cls();
-  box.Box(static_cast<float>(std::max<int>(view_left, 0)), static_cast<float>(std::max<int>(view_top, 0)),
-          static_cast<float>(view_left + view_columns), static_cast<float>(view_top + view_rows));
+  // The corners of the main view's first and past-last hexes, at the picture's pixels a hex.
+  int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  ZoomHexCorner(std::max<int>(view_left, 0), std::max<int>(view_top, 0), x1, y1);
+  ZoomHexCorner(view_left + view_columns, view_top + view_rows, x2, y2);
+  box.Box(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
   box.Refresh();
 }

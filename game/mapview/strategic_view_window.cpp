@@ -15,6 +15,7 @@
 #include "game/mapview/map_view.h"
 #include "game/mapview/strategic_map.h"
 #include "platform/draw/blit.h"
+#include "platform/draw/fill_scale.h"
 #include "platform/forms/constants.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/twips.h"
@@ -133,10 +134,18 @@ void StrategicViewWindow::Form_Load() {
 void StrategicViewWindow::Form_Resize() {
   if (WindowState() == vbMinimized) return;
   const int inner_width = ScaleWidth(), inner_height = ScaleHeight();
+  // The picture is drawn again at the pixels a hex that fill the view's new size.
+  if (Form1.Loaded()) {
+    const int cell = StrategicViewPixelsPerHex();
+    const PictureBox& picture = *Form1->Picture2;
+    if (picture.ScaleWidth() != cell * std::max<int>(map_max_x, 1) || picture.ScaleHeight() != cell * std::max<int>(map_max_y, 1))
+      Form1->ZoomMap();
+  }
   const double column_step = Step(zoom_column_step), row_step = Step(zoom_row_step);
 
+  // A map whose columns all fit across has no bar to scroll with: one would only cover the picture.
   const int columns = Rounded(inner_width / column_step);
-  if (columns > map_max_x) {
+  if (columns >= map_max_x) {
     HScroll1->SetVisible(false);
     HScroll1->SetMax(0);
   } else if (inner_width > VScroll1->Width()) {
@@ -145,7 +154,7 @@ void StrategicViewWindow::Form_Resize() {
     HScroll1->SetVisible(true);
   }
 
-  if (Form1->Picture2->ScaleHeight() >= inner_height) {
+  if (Form1->Picture2->ScaleHeight() > inner_height) {
     if (inner_height > HScroll1->Height()) {
       const int rows = Rounded(Rounded(inner_height - 2 * HScroll1->Height()) / row_step);
       VScroll1->SetMax(std::max(map_max_y - rows, 0));
@@ -204,7 +213,8 @@ void StrategicViewWindow::Form_KeyDown(int& keycode, int shift) {
 }
 
 void StrategicViewWindow::Form_MouseDown(int button, int, float x, float y) {
-  double hx = x / ColumnPixels(), hy = y / RowPixels();
+  // The hex under the pointer: on a picture of several pixels a hex, the block it was drawn in.
+  double hx = Int(x / ColumnPixels()), hy = Int(y / RowPixels());
   if (List1->Visible()) List1->SetVisible(false);
   MainMapWindow& main = *Form1;
   hx = hx - view_columns / 2 + HScroll1->Value();
@@ -240,8 +250,8 @@ void StrategicViewWindow::Form_MouseDown(int button, int, float x, float y) {
 
 void StrategicViewWindow::Form_MouseMove(int, int, float x, float y) {
   // Window pixels become map columns and rows before the view's scroll, counted in them, is added.
-  const int hx = std::clamp(Rounded(x / ColumnPixels()) + HScroll1->Value(), 0, std::max<int>(map_max_x, 0));
-  const int hy = std::clamp(Rounded(y / RowPixels()) + VScroll1->Value(), 0, std::max<int>(map_max_y, 0));
+  const int hx = std::clamp(static_cast<int>(Int(x / ColumnPixels())) + HScroll1->Value(), 0, std::max<int>(map_max_x, 0));
+  const int hy = std::clamp(static_cast<int>(Int(y / RowPixels())) + VScroll1->Value(), 0, std::max<int>(map_max_y, 0));
   std::string name = LookUpHexName(static_cast<int16_t>(hx), static_cast<int16_t>(hy));
   if (name.find_first_not_of(' ') == std::string::npos) {
     const bool on_map = terrain_map.Dimensions() == 3 && hx <= terrain_map.Upper(1) && hy <= terrain_map.Upper(2);
@@ -280,6 +290,10 @@ void StrategicViewWindow::DrawViewFrame() {
   const int x2 = Rounded(x1 + view_columns * static_cast<double>(zoom_column_step));
   const int y2 = Rounded(y1 + view_rows * static_cast<double>(zoom_row_step));
   Box(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2), view_frame_colour);
+}
+
+int StrategicViewPixelsPerHex() {
+  return CellPixelsToFill(Form18->ScaleWidth(), Form18->ScaleHeight(), map_max_x, map_max_y, kBarThickness);
 }
 
 void ToggleStrategicView() {

@@ -91,6 +91,10 @@ class StrategicViewWindow : public Form {
 // The strategic view window's one instance.
 inline FormHandle<StrategicViewWindow> Form18;
 
+// The pixels a hex at which the strategic view shows the strategic picture: as many as fill its inner
+// area (the whole map where that leaves little of the view empty). Loads the view when it is not loaded.
+int StrategicViewPixelsPerHex();
+
 // The main window's Z key and its "sMap" button: closes the strategic view when it is open, else opens
 // it with the picture redrawn and copied to it.
 void ToggleStrategicView();

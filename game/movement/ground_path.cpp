@@ -162,7 +162,7 @@ MapGrids ReadMapGrids() {
 
 // Steps (x, y) to its neighbour in `direction` (the grid's parity rule, with no table read).
 inline void StepOnGrid(int& x, int& y, int direction) {
-  const bool even = x % 2 == 0;
+  const bool even = IsEvenColumn(x);
   switch (direction) {
     case 1: ++x; if (even) ++y; break;
     case 2: ++y; break;
@@ -316,8 +316,8 @@ static_assert(sizeof(SweepCell) == 4);
 
 // The solver's cells: the map with a border of one cell on every side (cell (x + 1) + (y + 1) * stride),
 // so that every neighbour of a hex of the map has a cell and the sweep needs no edge test. The stride is
-// even, so that a cell's own number tells its column's parity (odd for an even column); the cells
-// around the box are closed instead. They are kept from one solve to the next, so that a solve touches
+// even, so that a cell's own number tells its column's parity (odd for an even column, even for one while
+// column_parity is 1); the cells around the box are closed instead. They are kept from one solve to the next, so that a solve touches
 // only its box and the hexes around it; the step pickers read the last solve's.
 struct SolverScratch {
   std::vector<SweepCell> cells;
@@ -667,7 +667,7 @@ template <uint32_t kind>
 // beside the hex in its own row, and the one in the other row. Returns the new end of the list.
 [[gnu::always_inline]] inline size_t OfferToAll(uint8_t* closed, size_t n, ptrdiff_t stride, uint32_t* reached,
                                                 size_t end) {
-  const ptrdiff_t toward_row = (n & 1) != 0 ? stride : -stride;
+  const ptrdiff_t toward_row = ((n ^ static_cast<size_t>(column_parity & 1)) & 1) != 0 ? stride : -stride;
   const size_t run = n + static_cast<size_t>(toward_row - 1);
   const size_t other = n - static_cast<size_t>(toward_row);
   const auto offer = [&](size_t j) {
@@ -735,6 +735,7 @@ void Sweep(const HexBox& box, int to_x, int to_y, int charge, int32_t dearest_st
   // before and its own; by the parity of the cell's number, an odd column's first.
   const ptrdiff_t offsets[2][6] = {{1 - stride, 1, stride, -1, -stride - 1, -stride},
                                    {1, stride + 1, stride, stride - 1, -1, -stride}};
+  const size_t flip = static_cast<size_t>(column_parity & 1);
   int32_t value = 0;
   std::vector<uint32_t>& taken = scratch.taken;
   std::vector<uint32_t>& reached = scratch.reached;
@@ -750,9 +751,9 @@ void Sweep(const HexBox& box, int to_x, int to_y, int charge, int32_t dearest_st
       if (kind == Entry::kOffersToAll) {
         end = OfferToAll(closed, n, stride, list, end);
       } else if (kind == Entry::kOffersOffRoad) {
-        end = OfferAlongRoads<Entry::kOffersOffRoad>(cells, closed, n, offsets[n & 1], list, end);
+        end = OfferAlongRoads<Entry::kOffersOffRoad>(cells, closed, n, offsets[(n ^ flip) & 1], list, end);
       } else if (kind == Entry::kOffersByRoad) {
-        end = OfferAlongRoads<Entry::kOffersByRoad>(cells, closed, n, offsets[n & 1], list, end);
+        end = OfferAlongRoads<Entry::kOffersByRoad>(cells, closed, n, offsets[(n ^ flip) & 1], list, end);
       } else if (closed[n] == kOpen) {
         closed[n] = kClosed;
         list[end++] = static_cast<uint32_t>(n);

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+int16_t column_parity = 0;
+
 int16_t OppositeDirection(int16_t direction) {
   if (direction < 1 || direction > 6) return direction;
   return static_cast<int16_t>(direction + 3 > 6 ? direction - 3 : direction + 3);

@@ -2,7 +2,8 @@
 // Adjacency of the game map: the six neighbours of a hex, the direction from one hex toward another,
 // the distance in hexes, and the ring walk in which the hex searches visit the hexes around a centre.
 // Columns stand upright and every even column lies half a row lower than the odd columns beside it.
-// These are pure functions of their arguments: they read no table and never clip to the map.
+// These are pure functions of their arguments and the column parity: they read no table and never clip
+// to the map.
 
 #include <cstdint>
 
@@ -11,8 +12,13 @@ namespace HexDirection {
 enum : int16_t { same = 0, south_east = 1, south = 2, south_west = 3, north_west = 4, north = 5, north_east = 6 };
 }
 
-// True for an even column (0, 2, -2 ...), which lies half a row lower than its odd neighbours.
-inline bool IsEvenColumn(int x) { return x % 2 == 0; }
+// 1 while the loaded map's columns are numbered from an odd world column (a world's window of sectors
+// that begins at an odd column when its sectors are an odd number of columns wide), 0 otherwise: the
+// columns that lie lower are then the odd ones of the map, the even ones of the world, so every column
+// keeps its world column's height whichever window holds it.
+extern int16_t column_parity;
+// True for an even column (0, 2, -2 ... of the world), which lies half a row lower than its neighbours.
+inline bool IsEvenColumn(int x) { return (x + column_parity) % 2 == 0; }
 // The direction facing the other way: d + 3, less 6 above 6 (0 and codes outside 1..6 stay as they are).
 int16_t OppositeDirection(int16_t direction);
 

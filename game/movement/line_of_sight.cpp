@@ -182,7 +182,7 @@ class CrossedHexTable {
   // `radius` columns and rows.
   static CrossedHexTable& For(int radius, int stride) {
     static CrossedHexTable table;
-    const std::array<int32_t, 4> geometry = {column_step, row_step, hex_width, hex_height};
+    const std::array<int32_t, 5> geometry = {column_step, row_step, hex_width, hex_height, column_parity};
     if (table.geometry_ != geometry || table.radius_ < radius) {
       table.geometry_ = geometry;
       table.radius_ = radius;
@@ -237,7 +237,7 @@ class CrossedHexTable {
     line.made = true;
   }
 
-  std::array<int32_t, 4> geometry_ = {0, 0, 0, 0};
+  std::array<int32_t, 5> geometry_ = {0, 0, 0, 0, 0};
   int radius_ = -1;
   int stride_ = 0;
   std::vector<Line> lines_;

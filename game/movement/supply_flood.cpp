@@ -84,7 +84,7 @@ void Flood(int16_t x, int16_t y, int16_t radius) {
     const size_t at = static_cast<size_t>(cx) + static_cast<size_t>(columns) * cy;
     int16_t& c = supply[at];
     if (c <= -2) return;
-    const bool even = cx % 2 == 0;
+    const bool even = IsEvenColumn(cx);
     const bool inside = cx >= 2 && cy >= 2 && cx <= map_max_x - 1 && cy <= map_max_y - 1;
     const int rough = rough_at(at);
     if constexpr (!fast) {

@@ -366,7 +366,7 @@ void MarkAroundHomeObjectives(int mode) {
     Mark(x - 1, y, 1);
     Mark(x + 1, y, 1);
     // Even columns lie half a row lower: their other neighbours are on the row below.
-    const int side_row = x % 2 == 0 ? y + 1 : y - 1;
+    const int side_row = IsEvenColumn(x) ? y + 1 : y - 1;
     if (side_row != 0 && side_row != map_max_y) {
       Mark(x - 1, side_row, 1);
       Mark(x + 1, side_row, 1);

@@ -183,14 +183,11 @@ void MapEditorWindow::RedrawBuffers() {
 void MapEditorWindow::RedrawHex() {
   if (!HexOnMap(sel_x, sel_y)) return;  // a hex picked on a larger map that is no longer open
   // The jump map's picture keeps the hex's terrain colour.
-  PictureBox& jump_map = *Form5->Picture2;
-  jump_map.Cls();
   const int kind = ed_terrain_map(sel_x, sel_y, 0);
   const int32_t colour = kind <= ed_terrain_max ? RGB(ed_terrain_colours(2, kind), ed_terrain_colours(1, kind),
                                                       ed_terrain_colours(0, kind))
                                                 : vbBlack;
-  jump_map.PSet(sel_x, sel_y, colour);
-  jump_map.FixImage();
+  Form5->SetHexColour(sel_x, sel_y, colour);
   Print_hex(sel_x, sel_y, 0);
   BlitPic1();
   Picture1->Refresh();

@@ -87,7 +87,7 @@ bool MapEditorWindow::SaveMap() {
     elevation.Write(ElevationFileBytes());
     control.Write(ControlFileBytes());
     // The picture as drawn, without the view box that redraws put on it.
-    const Surface& jump_map = Form5->Picture2->PictureSurface();
+    const Surface& jump_map = Form5->map_picture;
     if (!jump_map.SaveBmp(picture.TemporaryPath())) throw DataFileError(base + ".bmp", "cannot be written");
     map.Write(MapFileBytes());
     for (AtomicSave* file : {&elevation, &control, &picture, &map}) file->Commit();

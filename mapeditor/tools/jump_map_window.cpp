@@ -14,6 +14,7 @@
 #include "mapeditor/tools/bitmap_utility_window.h"
 #include "mapeditor/tools/nations_set.h"
 #include "platform/draw/blit.h"
+#include "platform/draw/fill_scale.h"
 #include "platform/forms/constants.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/numbers.h"
@@ -32,6 +33,8 @@ constexpr int kExtraWidth = 13, kExtraHeight = 59;
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kSeaBase = 0xFFFFC0;  // light cyan: the sea of the overlays' land and water picture
 constexpr int kCityKind = 5;
+// The overlay mark of the plain map's picture (the overlays are -2, -1, 0 and nation numbers).
+constexpr int16_t kNoOverlay = -100;
 
 // Flag cells of the strips, and the sizes the overlays draw them at.
 struct FlagCell {
@@ -172,7 +175,17 @@ void JumpMapWindow::Form_Resize() {
 // A picture smaller than the viewport does not scroll: its ranges stay at 0.
 void JumpMapWindow::LayOut(bool loading) {
   Picture1->Move(0, 0, std::max(1, ScaleWidth() - VScroll1->Width()), std::max(1, ScaleHeight() - HScroll1->Height()));
-  if (loading) Picture2->Move(0, 0, MapPictureWidth(), MapPictureHeight());
+  // The map is drawn at as many pixels a hex as fill the viewport; a new size draws it again.
+  const int cell = CellPixelsToFill(Picture1->ScaleWidth(), Picture1->ScaleHeight(), MapPictureWidth(), MapPictureHeight(), 0);
+  if (loading) {
+    cell_ = cell;
+    Picture2->Move(0, 0, cell_ * MapPictureWidth(), cell_ * MapPictureHeight());
+  } else if (cell != cell_ && map_picture.Width() > 0) {
+    cell_ = cell;
+    if (shown_overlay_ == kNoOverlay) ShowScaled(map_picture);
+    else ZoomFlags(shown_overlay_);
+    DrawJumpMapViewRect();
+  }
   VScroll1->Move(Picture1->Width(), 0, VScroll1->Width(), Picture1->Height());
   HScroll1->Move(0, Picture1->Height(), Picture1->Width(), HScroll1->Height());
   VScroll1->SetMin(0);
@@ -190,8 +203,9 @@ void JumpMapWindow::ScrollToMainView() {
     if (value < bar.Min()) value = bar.Min();
     bar.SetValue(static_cast<int>(value));
   };
-  if (HScroll1->Visible()) follow(*HScroll1, static_cast<long long>(ed_view_columns) + ed_view_left, ScaleWidth());
-  if (VScroll1->Visible()) follow(*VScroll1, static_cast<long long>(ed_view_rows) + ed_view_top, ScaleHeight());
+  // The view's corner in the picture's pixels.
+  if (HScroll1->Visible()) follow(*HScroll1, (static_cast<long long>(ed_view_columns) + ed_view_left) * cell_, ScaleWidth());
+  if (VScroll1->Visible()) follow(*VScroll1, (static_cast<long long>(ed_view_rows) + ed_view_top) * cell_, ScaleHeight());
 }
 
 void JumpMapWindow::Form_Activate() {
@@ -222,7 +236,6 @@ void JumpMapWindow::Form_KeyDown(int& keycode, int) {
 
 void JumpMapWindow::DrawStrategicMap() {
   const int width = MapPictureWidth(), height = MapPictureHeight();
-  if (Picture2->Width() != width || Picture2->Height() != height) Picture2->Move(Picture2->Left(), Picture2->Top(), width, height);
   Picture2->SetDrawWidth(1);
   // Every pixel at once, in one write of the picture's bits. Hexes of the last column and row lie
   // outside the picture.
@@ -243,9 +256,33 @@ void JumpMapWindow::DrawStrategicMap() {
       pixel[1] = static_cast<uint8_t>(colour >> 8);
       pixel[2] = static_cast<uint8_t>(colour);
     }
-  Picture2->Image().SetBitmapBits(bits, 4);
-  Picture2->FixImage();
+  map_picture.Create(width, height);
+  map_picture.SetBitmapBits(bits, 4);
+  shown_overlay_ = kNoOverlay;
+  ShowScaled(map_picture);
   Picture2->Refresh();
+}
+
+void JumpMapWindow::ShowScaled(const Surface& picture) {
+  const int width = MapPictureWidth(), height = MapPictureHeight();
+  if (Picture2->Width() != cell_ * width || Picture2->Height() != cell_ * height)
+    Picture2->Move(Picture2->Left(), Picture2->Top(), cell_ * width, cell_ * height);
+  Picture2->Cls();
+  StretchBlt(Picture2->Image(), 0, 0, cell_ * width, cell_ * height, picture, 0, 0, width, height, SRCCOPY);
+  Picture2->FixImage();
+}
+
+void JumpMapWindow::FillHex(int x, int y, int32_t colour) {
+  Surface& image = Picture2->Image();
+  for (int dy = 0; dy < cell_; ++dy)
+    for (int dx = 0; dx < cell_; ++dx) image.SetPixel(cell_ * x + dx, cell_ * y + dy, colour);
+}
+
+void JumpMapWindow::SetHexColour(int x, int y, int32_t colour) {
+  map_picture.SetPixel(x, y, colour);
+  Picture2->Cls();
+  FillHex(x, y, colour);
+  Picture2->FixImage();
 }
 
 void JumpMapWindow::LoadList2() {}
@@ -257,35 +294,37 @@ void JumpMapWindow::LoadOverlayBase() {
   if (map_path.size() > 3) {
     Surface saved;
     if (saved.Load(WithoutLastCharacters(map_path, 3) + "bmp") && saved.Width() == width && saved.Height() == height) {
-      Picture2->PictureSurface() = saved;
-      Picture2->Cls();
+      ShowScaled(saved);
       return;
     }
   }
   // No picture of the open map: the land and water picture, drawn here and written nowhere.
-  Surface& image = Picture2->Image();
+  Surface land_and_water(width, height);
   for (int x = 0; x < width && x <= ed_map_max_x; ++x)
     for (int y = 0; y < height && y <= ed_map_max_y; ++y)
-      image.SetPixel(x, y, ed_terrain_map(x, y, 0) == 0 ? kSeaBase : kWhite);
-  Picture2->FixImage();
+      land_and_water.SetPixel(x, y, ed_terrain_map(x, y, 0) == 0 ? kSeaBase : kWhite);
+  ShowScaled(land_and_water);
 }
 
 void JumpMapWindow::ZoomFlags(int16_t test) {
   LoadOverlayBase();
+  shown_overlay_ = test;
   Surface& image = Picture2->Image();
+  // Marks stand at the corners of their hexes' blocks; the flags keep their sizes in pixels.
+  const int c = cell_;
   switch (test) {
     case -2:
       for (int x = 0; x <= ed_map_max_x; ++x)
         for (int y = 0; y <= ed_map_max_y; ++y)
           if (ed_objective_path(x, y) == 1)
-            StretchFlag(image, x, y, Scaled(kMediumFlag.width, 8), Scaled(kMediumFlag.height, 8), kMediumFlag,
+            StretchFlag(image, c * x, c * y, Scaled(kMediumFlag.width, 8), Scaled(kMediumFlag.height, 8), kMediumFlag,
                         chosen_controller);
       break;
     case -1:
       for (int x = 0; x <= ed_map_max_x; ++x)
         for (int y = 0; y <= ed_map_max_y; ++y) {
           const int kind = ed_control_map(x, y, 1);
-          if (kind != 0) image.SetPixel(x, y, kind == 1 ? 0xFF0000 : kind == 2 ? 0 : 0x0000FF);
+          if (kind != 0) FillHex(x, y, kind == 1 ? 0xFF0000 : kind == 2 ? 0 : 0x0000FF);
         }
       break;
     default:
@@ -298,10 +337,10 @@ void JumpMapWindow::ZoomFlags(int16_t test) {
           if (test != 0 && ed_original_owner(x, y) != test) continue;
           const int tenths = test == 0 ? 8 : 9;
           if (kind == 2)
-            StretchFlag(image, x, y, Scaled(kLargeFlag.width, tenths), Scaled(kLargeFlag.height, tenths), kLargeFlag,
-                        controller);
+            StretchFlag(image, c * x, c * y, Scaled(kLargeFlag.width, tenths), Scaled(kLargeFlag.height, tenths),
+                        kLargeFlag, controller);
           if (kind == 1)
-            StretchFlag(image, x, y, Scaled(kMediumFlag.width, tenths), Scaled(kMediumFlag.height, tenths),
+            StretchFlag(image, c * x, c * y, Scaled(kMediumFlag.width, tenths), Scaled(kMediumFlag.height, tenths),
                         kMediumFlag, controller);
         }
       break;
@@ -320,7 +359,8 @@ void JumpMapWindow::FillCountryList() {
 void JumpMapWindow::Picture2_MouseDown(int, int, float x, float y) {
   MapEditorWindow& main = *Form1;
   scroll_redraw_off = -1;
-  double column = x - ed_view_columns / 2, row = y - ed_view_rows / 2;
+  // The hex under the pointer: the block of the picture it was drawn in.
+  double column = static_cast<int>(x) / cell_ - ed_view_columns / 2, row = static_cast<int>(y) / cell_ - ed_view_rows / 2;
   column = std::max(column, 1.0);
   row = std::max(row, 1.0);
   column = std::min(column, static_cast<double>(main.HScroll1->Max()));
@@ -371,8 +411,9 @@ void JumpMapWindow::mCities_Click() {
 }
 
 void JumpMapWindow::OutlineMainView() {
-  Picture2->Box(static_cast<float>(ed_view_left), static_cast<float>(ed_view_top),
-                static_cast<float>(ed_view_left + ed_view_columns), static_cast<float>(ed_view_top + ed_view_rows),
+  const int c = cell_;
+  Picture2->Box(static_cast<float>(c * ed_view_left), static_cast<float>(c * ed_view_top),
+                static_cast<float>(c * (ed_view_left + ed_view_columns)), static_cast<float>(c * (ed_view_top + ed_view_rows)),
                 view_box_colour);
   Picture2->Refresh();
 }

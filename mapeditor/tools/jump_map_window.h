@@ -1,8 +1,8 @@
 #pragma once
-// The jump map window "Jump Map (F1)" (Form5): the whole map at one pixel a hex in the colours of its
-// terrain, with the main view outlined on it. A click moves the main view there; its menus show the
+// The jump map window "Jump Map (F1)" (Form5): the whole map in the colours of its terrain, drawn at as
+// many pixels a hex as fill the window, with the main view outlined on it. A click moves the main view there; its menus show the
 // objectives with their controllers' flags, or the objectives of one nation, and choose whether road or
-// city hexes are drawn black. The picture it draws is the one the map save writes beside the map.
+// city hexes are drawn black. The picture it keeps at one pixel a hex is the one the map save writes beside the map.
 
 #include <cstdint>
 
@@ -12,6 +12,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/scroll_bar.h"
+#include "platform/draw/surface.h"
 
 class JumpMapWindow : public Form {
  public:
@@ -19,7 +20,7 @@ class JumpMapWindow : public Form {
 
   // Controls.
   PictureBox* Picture1;  // the viewport, black, filling the window but for the scroll bars
-  PictureBox* Picture2;  // the map picture inside the viewport: pixel (x, y) is hex (x, y)
+  PictureBox* Picture2;  // the map picture inside the viewport, PixelsPerHex() pixels a hex each way
   HScrollBar* HScroll1;  // moves the picture across the viewport
   VScrollBar* VScroll1;  // moves the picture up and down the viewport
   ListBox* List1;        // the country list: every nation of the set, sorted; shown by "Country"
@@ -38,9 +39,17 @@ class JumpMapWindow : public Form {
   // The nation last chosen in the country list (0 none). Kept while the window is closed.
   static int16_t chosen_nation;
 
+  // The map's picture at one pixel a hex (pixel (x, y) is hex (x, y)), without the last column and row
+  // of hexes: what the window shows scaled, and what the map save writes beside the map.
+  Surface map_picture;
+
   // Operations other parts call.
-  // Draws the whole picture from the grids, one pixel a hex, and fixes it as the picture's background.
+  // Draws the whole picture from the grids, one pixel a hex, and shows it as the picture's background.
   void DrawStrategicMap();
+  // Gives hex (x, y) its colour in the map's picture and on the window's picture, over what is drawn.
+  void SetHexColour(int x, int y, int32_t colour);
+  // The pixels a hex the window draws the map at: as many as fill its viewport.
+  int PixelsPerHex() const { return cell_; }
   // Does nothing (the second list is never filled).
   void LoadList2();
   // Draws an overlay over the base picture and fixes it: 0 every objective with its controller's flag,
@@ -82,13 +91,20 @@ class JumpMapWindow : public Form {
   // The picture the overlays are drawn over: the open map's saved picture beside it when it fits the
   // map, else the land and water picture drawn in memory.
   void LoadOverlayBase();
+  // Shows a picture of one pixel a hex on the window's picture at PixelsPerHex(), as its background.
+  void ShowScaled(const Surface& picture);
+  // Fills hex (x, y)'s block of the window's picture with `colour`.
+  void FillHex(int x, int y, int32_t colour);
+
+  int cell_ = 1;               // pixels a hex on the window's picture
+  int16_t shown_overlay_ = -100;  // the overlay last drawn (-100 none: the map's picture)
 };
 
 // The jump map window's one instance.
 inline FormHandle<JumpMapWindow> Form5;
 
 // Clears the drawings on the jump map's picture and outlines on it the part of the map the main view
-// shows (one pixel a hex) in view_box_colour. Loads the jump map, hidden, when it is not loaded.
+// shows in view_box_colour. Loads the jump map, hidden, when it is not loaded.
 void DrawJumpMapViewRect();
 
 // The colour the jump map gives hex (x, y) under a terrain filter: black for a road tile (filter 0) or

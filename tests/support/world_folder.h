@@ -15,6 +15,7 @@
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
 #include "game/data/options_file.h"
+#include "game/movement/hex_neighbours.h"
 #include "game/turns/airfield_lists.h"
 #include "platform/runtime/file_numbers.h"
 #include "platform/runtime/file_system.h"
@@ -116,6 +117,7 @@ inline void ForgetWorld() {
   side_airfields.Erase();
   world_picture_dc = Surface();
   scenario_type = 0;
+  column_parity = 0;
   turn = 0;
   current_side = 0;
   current_nation = 0;

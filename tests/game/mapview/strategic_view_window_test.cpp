@@ -24,6 +24,7 @@
 #include "game/mapview/strategic_map.h"
 #include "game/purchase/purchase_window.h"
 #include "game/turns/waiting_units.h"
+#include "platform/draw/fill_scale.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/twips.h"
 #include "tests/game/commands/demo_map_window.h"
@@ -35,7 +36,7 @@ using namespace UnitField;
 
 constexpr int kKeyN = 78, kKeyZ = 90;
 constexpr int32_t kWhite = RGB(255, 255, 255);
-// The demo map (24 x 18 hexes) drawn at 20 pixels a hex.
+// The demo map (24 x 18 hexes) drawn at about 20 pixels a hex.
 constexpr int kPictureWidth = 480, kPictureHeight = 360;
 
 // Every pixel of the test's strategic picture has a colour of its own.
@@ -114,8 +115,10 @@ TEST_F(StrategicView, ZAndTheStrategicMapButtonOpenAndCloseIt) {
   EXPECT_TRUE(view.Visible());
   EXPECT_EQ(view.Caption(), "Strategic View");
   EXPECT_EQ(strategic_view_open, -1);
+  // The picture drawn at the view's scale, from the view's scroll position.
   const int sx = Ax() * view.HScroll1->Value(), sy = Ay() * view.VScroll1->Value();
-  EXPECT_EQ(view.Image().GetPixel(3, view.ScaleHeight() - 30), PicturePixel(sx + 3, sy + view.ScaleHeight() - 30));
+  EXPECT_EQ(view.Image().GetPixel(3, view.ScaleHeight() - 30),
+            Form1->Picture2->Image().GetPixel(sx + 3, sy + view.ScaleHeight() - 30));
 
   SendKey(view, kKeyZ);
   EXPECT_FALSE(Form18.Loaded());
@@ -145,17 +148,26 @@ TEST_F(StrategicView, TheFrameFollowsTheMainView) {
   EXPECT_TRUE(FrameShown(view));
 }
 
-// A small window has scroll bars over the map's columns and rows; a window wide or tall enough for the
-// whole map loses them; the size it closes with is the size it opens with next time.
+// A low window shows the map across its width and scrolls down, a narrow one shows it down its height and
+// scrolls across, no hex under the bar; a window large enough for the whole map at its scale has no bar;
+// the size it closes with is the size it opens with next time.
 TEST_F(StrategicView, ResizingShowsTheBarsItNeedsAndTheSizeIsRemembered) {
   StrategicViewWindow& view = OpenWithZ();
-  const int columns = static_cast<int>(RoundHalfEven(view.ScaleWidth() / zoom_column_step));
-  ASSERT_LE(columns, map_max_x);
-  EXPECT_TRUE(view.HScroll1->Visible());
-  EXPECT_EQ(view.HScroll1->Max(), map_max_x - columns);
-  EXPECT_TRUE(view.VScroll1->Visible());
-  EXPECT_EQ(view.HScroll1->Top() + view.HScroll1->Height(), view.ScaleHeight());
+  view.SetHeight(PixelsToTwips(140));
+  EXPECT_FALSE(view.HScroll1->Visible());
+  ASSERT_TRUE(view.VScroll1->Visible());
+  EXPECT_GT(view.VScroll1->Max(), 0);
   EXPECT_EQ(view.VScroll1->Left() + view.VScroll1->Width(), view.ScaleWidth());
+  EXPECT_LE(Form1->Picture2->ScaleWidth(), view.VScroll1->Left());
+
+  view.SetWidth(PixelsToTwips(140));
+  view.SetHeight(PixelsToTwips(420));
+  ASSERT_TRUE(view.HScroll1->Visible());
+  EXPECT_FALSE(view.VScroll1->Visible());
+  const int columns = static_cast<int>(RoundHalfEven(view.ScaleWidth() / zoom_column_step));
+  EXPECT_EQ(view.HScroll1->Max(), map_max_x - columns);
+  EXPECT_EQ(view.HScroll1->Top() + view.HScroll1->Height(), view.ScaleHeight());
+  EXPECT_LE(Form1->Picture2->ScaleHeight(), view.HScroll1->Top());
 
   view.SetWidth(PixelsToTwips(kPictureWidth + 60));
   view.SetHeight(PixelsToTwips(kPictureHeight + 120));
@@ -177,8 +189,9 @@ TEST_F(StrategicView, AClickMovesTheMainViewAndThePointerNamesTheHex) {
   NarrowMainView();
   StrategicViewWindow& view = OpenWithZ();
   const float x = 150, y = 90;
-  const double wanted_left = x / Ax() - view_columns / 2 + view.HScroll1->Value();
-  const double wanted_top = y / Ay() - view_rows / 2 + view.VScroll1->Value();
+  // The hex drawn under the pointer.
+  const double wanted_left = Int(x / Ax()) - view_columns / 2 + view.HScroll1->Value();
+  const double wanted_top = Int(y / Ay()) - view_rows / 2 + view.VScroll1->Value();
   ClickOnForm(view, vbLeftButton, x, y);
   auto clamp = [](double value, const ScrollBar& bar) {
     return static_cast<int>(RoundHalfEven(std::min<double>(std::max<double>(value, bar.Min()), bar.Max())));
@@ -235,6 +248,8 @@ TEST_F(StrategicView, KeysStepThroughTheUnitsAndReachTheMainWindow) {
   SendKey(view, vbKeyLeft);
   EXPECT_EQ(view_left, 1);
 
+  // A window too low for the whole map scrolls down it.
+  view.SetHeight(PixelsToTwips(140));
   ASSERT_TRUE(view.VScroll1->Visible());
   view.VScroll1->SetValue(0);
   ClickScrollBar(*view.VScroll1, ScrollBarPart::kArrowAfter);
@@ -272,21 +287,22 @@ TEST_F(StrategicView, TheMenusChangeTheFlagsAndMarks) {
   PickMenu(*view.DisplayUnits);
   EXPECT_EQ(display_filter, 0);
 
-  // Hex (3, 4) is the block of 20 x 20 pixels at (60, 80) of the picture.
+  // Hex (3, 4) is the block of Ax() x Ay() pixels at (3 Ax(), 4 Ay()) of the picture.
   auto pixel = [](int x, int y) { return Form1->Picture2->Image().GetPixel(x, y); };
-  const int32_t before = pixel(3 * Ax() + 10, 4 * Ay() + 10);
+  const int half_x = Ax() / 2, half_y = Ay() / 2;
+  const int32_t before = pixel(3 * Ax() + half_x, 4 * Ay() + half_y);
   weather_map(3, 4) = 13;  // muddy ground, snow
   weather_map(5, 4) = 9;   // muddy ground, overcast
   Weather_Rules = 2;
   PickMenu(*view.dWeather);
-  EXPECT_EQ(pixel(3 * Ax() + 10, 4 * Ay() + 10), before);
+  EXPECT_EQ(pixel(3 * Ax() + half_x, 4 * Ay() + half_y), before);
   EXPECT_EQ(view.BackColor(), vbBlack);
   Weather_Rules = 1;
   PickMenu(*view.dWeather);
-  for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{0, 0}, {10, 10}, {19, 19}})
+  for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{0, 0}, {half_x, half_y}, {Ax() - 1, Ay() - 1}})
     EXPECT_EQ(pixel(3 * Ax() + dx, 4 * Ay() + dy), RGB(0, 0, 255)) << "the hex's whole block";
   EXPECT_NE(pixel(3, 4), RGB(0, 0, 255)) << "not the pixel at the hex's numbers";
-  EXPECT_NE(pixel(5 * Ax() + 10, 4 * Ay() + 10), RGB(0, 0, 255));
+  EXPECT_NE(pixel(5 * Ax() + half_x, 4 * Ay() + half_y), RGB(0, 0, 255));
   EXPECT_EQ(view.BackColor(), vbWhite);
 
   SendKey(view, kKeyZ);
@@ -530,6 +546,47 @@ class ClosingTheStrategicView : public DemoGame {
   }
 };
 
+// Success when under a quarter of the strategic view's picture area (the window's inner area less its
+// scroll bars), as the screen shows it, is black; the blocks of hexes that `given` (a picture of a pixel
+// a hex) draws black, such as the map editor's roads, are not counted.
+testing::AssertionResult MostlyFilled(const StrategicViewWindow& view, const Surface* given = nullptr) {
+  DoEvents();
+  const Screenshot shot = GrabScreen(view);
+  const int menu = shot.height - view.ScaleHeight();
+  const int right = view.VScroll1->Visible() ? view.VScroll1->Left() : view.ScaleWidth();
+  const int bottom = view.HScroll1->Visible() ? view.HScroll1->Top() : view.ScaleHeight();
+  int black = 0, pixels = 0;
+  for (int y = 0; y < bottom; ++y)
+    for (int x = 0; x < right; ++x, ++pixels) {
+      const int hx = x / ZoomColumnPixels() + view.HScroll1->Value(), hy = y / ZoomRowPixels() + view.VScroll1->Value();
+      const bool drawn_black = given && hx < given->Width() && hy < given->Height() && (given->GetPixel(hx, hy) & 0xFFFFFF) == 0;
+      black += !drawn_black && (shot.Pixel(x, y + menu) & 0xFFFFFF) == 0 ? 1 : 0;
+    }
+  if (black < pixels / 4) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << black << " of " << pixels << " pixels black";
+}
+
+// The picture is drawn at as many whole pixels a hex as fill the view, the same across and down.
+void ExpectDrawnAtTheViewsScale(const StrategicViewWindow& view) {
+  const int cell = CellPixelsToFill(view.ScaleWidth(), view.ScaleHeight(), map_max_x, map_max_y, view.VScroll1->Width());
+  EXPECT_EQ(ZoomColumnPixels(), cell);
+  EXPECT_EQ(ZoomRowPixels(), cell);
+  EXPECT_EQ(Form1->Picture2->ScaleWidth(), cell * map_max_x);
+  EXPECT_EQ(Form1->Picture2->ScaleHeight(), cell * map_max_y);
+}
+
+// Clicks the strategic view in the last pixel of hex (x, y)'s block as it is drawn there: the main view
+// is centred on that hex, within its scroll range.
+void ExpectAClickFindsTheHex(StrategicViewWindow& view, int x, int y) {
+  const int cell = ZoomColumnPixels();
+  const int px = cell * (x - view.HScroll1->Value()) + cell - 1, py = cell * (y - view.VScroll1->Value()) + cell - 1;
+  ASSERT_LT(px, view.ScaleWidth());
+  ASSERT_LT(py, view.ScaleHeight());
+  ClickOnForm(view, vbLeftButton, static_cast<float>(px), static_cast<float>(py));
+  EXPECT_EQ(view_left, std::clamp(x - view_columns / 2, Form1->HScroll1->Min(), Form1->HScroll1->Max()));
+  EXPECT_EQ(view_top, std::clamp(y - view_rows / 2, Form1->VScroll1->Min(), Form1->VScroll1->Max()));
+}
+
 // The demo battle with the strategic picture it comes with.
 using DemoStrategicPicture = ClosingTheStrategicView<DemoMapWindow>;
 
@@ -539,17 +596,40 @@ TEST_F(DemoStrategicPicture, ThePictureFillsTheView) {
   SendKey(*Form1, kKeyZ);
   ASSERT_TRUE(Form18.Loaded());
   StrategicViewWindow& view = *Form18;
-  EXPECT_GE(ZoomColumnPixels(), 10);
-  EXPECT_GE(ZoomRowPixels(), 10);
-  DoEvents();
-  const Screenshot shot = GrabScreen(view);
-  const int menu = shot.height - view.ScaleHeight();
-  const int right = view.VScroll1->Visible() ? view.VScroll1->Left() : view.ScaleWidth();
-  const int bottom = view.HScroll1->Visible() ? view.HScroll1->Top() : view.ScaleHeight();
-  int black = 0, pixels = 0;
-  for (int y = 0; y < bottom; ++y)
-    for (int x = 0; x < right; ++x, ++pixels) black += (shot.Pixel(x, y + menu) & 0xFFFFFF) == 0 ? 1 : 0;
-  EXPECT_LT(black, pixels / 4) << black << " of " << pixels << " pixels black";
+  ExpectDrawnAtTheViewsScale(view);
+  EXPECT_GE(ZoomColumnPixels(), 8);
+  EXPECT_TRUE(MostlyFilled(view));
+}
+
+// The picture the map editor saves beside a map, a pixel a hex (23 x 17 pixels for this map of
+// 24 x 18 hexes), written by the editor's own save: the view draws it at its scale, each hex a block
+// in the hex's colour, fills the view and finds the hex clicked where it is drawn.
+TEST_F(DemoStrategicPicture, TheMapEditorsPictureOfAPixelAHexFillsTheView) {
+  const std::string written = std::string(DRAVEX_EXCHANGE_FOLDER) + "/mapeditor/map24x18.bmp";
+  Surface editor_picture;
+  ASSERT_TRUE(editor_picture.Load(written)) << written;
+  ASSERT_EQ(editor_picture.Width(), map_max_x);
+  ASSERT_EQ(editor_picture.Height(), map_max_y);
+  ASSERT_TRUE(editor_picture.SaveBmp(folder_ / ("scenario/" + strategic_map_file)));
+  ForgetStrategicPicture();
+  SendKey(*Form1, kKeyZ);
+  StrategicViewWindow& view = *Form18;
+  ExpectDrawnAtTheViewsScale(view);
+  EXPECT_GT(ZoomColumnPixels(), 4);
+  EXPECT_TRUE(MostlyFilled(view, &editor_picture));
+  ExpectAClickFindsTheHex(view, map_max_x / 2, map_max_y / 2);
+  // Without marks (a filter that marks nothing), every hex shows its colour in its block.
+  display_filter = 999;
+  Form1->ZoomMap();
+  display_filter = 0;
+  const Surface& picture = Form1->Picture2->Image();
+  const int cell = ZoomColumnPixels();
+  int wrong = 0;
+  for (int x = 0; x < map_max_x; ++x)
+    for (int y = 0; y < map_max_y; ++y)
+      for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{cell - 1, cell - 1}})
+        wrong += picture.GetPixel(cell * x + dx, cell * y + dy) != editor_picture.GetPixel(x, y) ? 1 : 0;
+  EXPECT_EQ(wrong, 0);
 }
 
 // The demo folder's world, "The Two Continents", with its strategic view.
@@ -559,6 +639,23 @@ using WorldView = ClosingTheStrategicView<DemoWorldGame>;
 // has room for it, and no larger than the screen leaves room for with its frame and title on a smaller
 // one (660 ran past an 800 x 600 screen).
 class WorldViewWindowsOnScreen : public WorldView {};
+
+// On every screen the world's view shows its window of sectors at as many pixels a hex as fill it, under
+// a quarter of its picture black (at a pixel a hex it was a 63 x 60 picture in a black window), with the
+// units marked; a click finds the hex where it is drawn.
+TEST_F(WorldViewWindowsOnScreen, TheWorldFillsTheViewAndAClickFindsTheHexDrawn) {
+  OpenWorldFromTheList();
+  SendKey(*Form1, 'Z');
+  ASSERT_TRUE(Form18.Loaded());
+  StrategicViewWindow& view = *Form18;
+  ExpectDrawnAtTheViewsScale(view);
+  EXPECT_GE(ZoomColumnPixels(), 6);
+  EXPECT_TRUE(MostlyFilled(view));
+  PickMenu(*view.DisplayUnits);
+  EXPECT_TRUE(MostlyFilled(view));
+  ExpectAClickFindsTheHex(view, map_max_x / 2, map_max_y / 2);
+  ExpectAClickFindsTheHex(view, map_max_x / 3 + 1, 2 * map_max_y / 3);
+}
 
 TEST_F(WorldViewWindowsOnScreen, TheViewOpensNoLargerThanTheScreen) {
   OpenWorldFromTheList();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,30 @@ testing::AssertionResult ShowsTheLoadedWindow() {
   if (same) return same;
   return testing::AssertionFailure() << same.message() << " of window " << loaded_sector_col << ","
                                      << loaded_sector_row;
+}
+
+// Success when the map picture `now` shows the picture `before` moved one step: `across` columns (and
+// `down` rows) over the world. Every column keeps its place and its height; only the strip the step
+// uncovers (a column and the overhang of its hexes) is left out. A few columns may differ (at most two,
+// or under a third of those compared): a window's sight comes from the units it holds, so the hexes along
+// its edge can be lit in one window and dark in the next. Columns half a hex out of place are every other
+// column of the picture.
+testing::AssertionResult ShowsTheStepOf(const Screenshot& before, const Screenshot& now, int across, int down) {
+  const int dx = across * column_step, dy = down * row_step;
+  // The sliver of the margin column at the left edge is the window's column 0 (outside the world) just
+  // after the window has moved along, so it is left out too.
+  const int x_from = across < 0 ? -dx + hex_width : hex_width - column_step, x_to = now.width - (across > 0 ? dx + hex_width : 0);
+  const int y_from = down < 0 ? -dy + hex_height : 0, y_to = now.height - (down > 0 ? dy + hex_height : 0);
+  std::set<int> columns;
+  for (int y = std::max(y_from, 0); y < y_to; ++y)
+    for (int x = std::max(x_from, 0); x < x_to; ++x)
+      if ((now.Pixel(x, y) & 0xFFFFFF) != (before.Pixel(x + dx, y + dy) & 0xFFFFFF)) columns.insert(x / column_step);
+  const int compared = (x_to - std::max(x_from, 0)) / column_step + 1;
+  if (columns.size() <= 2 || 3 * static_cast<int>(columns.size()) < compared) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << columns.size() << " columns moved otherwise than the step, the first "
+                                     << *columns.begin() << " of the picture (window "
+                                     << loaded_sector_col << "," << loaded_sector_row << ", view at " << view_left << ","
+                                     << view_top << ")";
 }
 
 // The range label's words for the loaded window: its sector column and row, two digits each.
@@ -176,7 +201,7 @@ TEST_F(WorldScrolling, TheArrowKeysScrollRoundTheWorldToo) {
 struct ScreenSize {
   int width, height;
 };
-constexpr ScreenSize kScreens[] = {{800, 600}, {1280, 1024}, {1366, 768}, {1920, 1080}};
+constexpr ScreenSize kScreens[] = {{800, 600}, {1280, 1024}, {1366, 768}, {1920, 1080}, {2560, 1440}};
 
 // The main map window as it first comes up on a screen of `screen`, showing the window loaded: laid out
 // for that screen, the view sized to its map picture and drawn.
@@ -226,9 +251,11 @@ std::pair<int, int> WorldPlaceOfTheView() {
 
 // On each screen a person may have, the arrow keys take the view round the whole world east and west,
 // and from the world's north edge to its south edge and back: each press moves it one column or row,
-// across every sector edge and the seam, and each picture is the full redraw of its view. No picture
+// across every sector edge and the seam, each picture is the full redraw of its view, and each shows
+// the one before moved by the step, every column at its own height (the demo's sectors are 21 columns
+// wide: a window that moves one sector along begins at a world column of the other parity). No picture
 // the map shows on the way, that of a step onto a bar's end included, leaves ground of the world black:
-// the window of three sectors always holds the view.
+// the window of three sectors always holds the view, which a wide screen's narrows to what it holds.
 TEST_F(WorldScrolling, OnEveryScreenTheViewGoesRoundTheWorldShowingItWhole) {
   MainMapWindow& window = *Form1;
   for (const ScreenSize screen : kScreens) {
@@ -253,6 +280,7 @@ TEST_F(WorldScrolling, OnEveryScreenTheViewGoesRoundTheWorldShowingItWhole) {
         // North-south the world ends where the bar does.
         const ScrollBar& rows = *window.VScroll1;
         const bool edge = rows.Value() == (walk.down > 0 ? rows.Max() : rows.Min());
+        const Screenshot before = GrabScreen(*window.Picture1);
         watch.on = true;
         SendKey(window, walk.key);
         watch.on = false;
@@ -260,6 +288,9 @@ TEST_F(WorldScrolling, OnEveryScreenTheViewGoesRoundTheWorldShowingItWhole) {
                                            edge ? down : down + walk.down};
         ASSERT_EQ(WorldPlaceOfTheView(), expected);
         ASSERT_TRUE(ShowsTheLoadedWindow());
+        if (walk.across != 0) {
+          ASSERT_TRUE(ShowsTheStepOf(before, GrabScreen(*window.Picture1), walk.across, 0));
+        }
       }
     }
     EXPECT_EQ(watch.faulty, 0) << watch.first;
@@ -267,19 +298,21 @@ TEST_F(WorldScrolling, OnEveryScreenTheViewGoesRoundTheWorldShowingItWhole) {
   EXPECT_TRUE(ShownBoxes().empty());
 }
 
-// A world whose window of 3 x 3 sectors is narrower and lower than the view, as on a wide screen: its
-// land and sea differ from window to window, and every hex is named after its world hex.
-class NarrowWorldWindow : public DemoMapWindow {
+// A world of narrow sectors, whose window of 3 x 3 sectors is narrower and lower than the screen's view:
+// its land and sea differ from window to window, and every hex is named after its world hex. Sectors of
+// an even and of an odd number of columns.
+class NarrowWorldWindow : public DemoMapWindow, public testing::WithParamInterface<WorldShape> {
  protected:
-  static constexpr WorldShape kShape{4, 5, 4, 3};  // windows of 12 x 9 hexes; sector rows 0 .. 4
+  const WorldShape shape_ = GetParam();
   void SetUp() override {
     DemoMapWindow::SetUp();
-    WriteWorldFolder(kShape, [](DemoMap& map, int c, int r) {
-      for (int x = 1; x <= kShape.width; ++x)
-        for (int y = 1; y <= kShape.height; ++y)
-          if (((x + c * kShape.width) * 7 + (y + r * kShape.height) * 3) % 5 == 0) map.Kind(x, y) = 0;
+    WriteWorldFolder(shape_, [shape = shape_](DemoMap& map, int c, int r) {
+      for (int x = 1; x <= shape.width; ++x)
+        for (int y = 1; y <= shape.height; ++y)
+          if (((x + c * shape.width) * 7 + (y + r * shape.height) * 3) % 5 == 0) map.Kind(x, y) = 0;
       ChooseTiles(map);
     });
+    scenario_type = 2;  // a world game
     LoadWorldMapHeader();
     turn = 1;
     sector_col = sector_row = 0;
@@ -288,8 +321,9 @@ class NarrowWorldWindow : public DemoMapWindow {
     show_range_buffer = 0;
     Form1->LoadMapGraphics();
     world_wraps = -1;
-    ASSERT_GT(view_columns, map_max_x);
-    ASSERT_GT(view_rows, map_max_y);
+    // The view is narrowed to what the window holds at every step.
+    ASSERT_EQ(view_columns, 2 * shape_.width - 2);
+    ASSERT_EQ(view_rows, 2 * shape_.height - 1);
     ASSERT_TRUE(ShowsTheLoadedWindow());
   }
   void TearDown() override {
@@ -298,7 +332,9 @@ class NarrowWorldWindow : public DemoMapWindow {
   }
   // The world hex whose name the read-out gives with the pointer over the middle of the map picture.
   static std::pair<int, int> WorldHexUnderTheMiddle() {
-    MouseMoveOn(*Form1->Picture1, static_cast<float>(view_width_px / 2), static_cast<float>(view_height_px / 2));
+    // Three quarters down a row, where the columns of both heights hold the same row.
+    const int y = view_height_px / 2 / row_step * row_step + 3 * row_step / 4;
+    MouseMoveOn(*Form1->Picture1, static_cast<float>(view_width_px / 2), static_cast<float>(y));
     const std::string read_out = Form1->Label3->Caption();
     const size_t name = read_out.find(" W", read_out.find(']'));
     if (name == std::string::npos) return {0, 0};
@@ -312,11 +348,11 @@ class NarrowWorldWindow : public DemoMapWindow {
 // window moves a sector along at the bar's ends; east-west round the world, north-south on to the
 // world's edge, where the arrow moves nothing more. Each window a step loads is named in the range label
 // with nothing read out of the window left, and every picture is the full redraw of its view.
-TEST_F(NarrowWorldWindow, EveryArrowMovesTheViewOneHexOverTheWorld) {
+TEST_P(NarrowWorldWindow, EveryArrowMovesTheViewOneHexOverTheWorld) {
   MainMapWindow& window = *Form1;
   EXPECT_EQ(view_left, window.HScroll1->Value());
   EXPECT_EQ(view_top, window.VScroll1->Value());
-  const int columns = kShape.columns * kShape.width;
+  const int columns = shape_.columns * shape_.width;
   const struct {
     const char* what;
     std::function<void()> act;
@@ -331,14 +367,20 @@ TEST_F(NarrowWorldWindow, EveryArrowMovesTheViewOneHexOverTheWorld) {
       {"down arrow of the bar", [&] { ClickScrollBar(*window.VScroll1, ScrollBarPart::kArrowAfter); }, 0, 1},
       {"up arrow key", [&] { SendKey(window, vbKeyUp); }, 0, -1},
   };
+  UndrawnWorldWatch watch;
+  Screenshot shown = GrabScreen(*window.Picture1);
   for (const auto& step : steps) {
     std::vector<int> windows{loaded_sector_col * 10 + loaded_sector_row};
-    for (int press = 1; press <= columns + kShape.width; ++press) {
+    for (int press = 1; press <= columns + shape_.width; ++press) {
       SCOPED_TRACE(std::string(step.what) + ", press " + std::to_string(press));
       const auto [x, y] = WorldHexUnderTheMiddle();
       ASSERT_GT(x, 0) << "a world hex under the middle";
       const int left = view_left, top = view_top, window_before = windows.back();
+      const Screenshot before = shown;
+      watch.on = true;
       step.act();
+      watch.on = false;
+      shown = GrabScreen(*window.Picture1);
       const int window_now = loaded_sector_col * 10 + loaded_sector_row;
       if (window_now != window_before) {
         windows.push_back(window_now);
@@ -351,6 +393,9 @@ TEST_F(NarrowWorldWindow, EveryArrowMovesTheViewOneHexOverTheWorld) {
       const bool moved = view_left != left || view_top != top || window_now != window_before;
       if (moved) {
         EXPECT_TRUE(ShowsTheLoadedWindow());
+        if (step.across != 0) {
+          EXPECT_TRUE(ShowsTheStepOf(before, shown, step.across, 0));
+        }
       }
       EXPECT_TRUE(moved || step.down != 0) << "east-west the world goes round";
       const std::pair<int, int> expected{moved ? (x - 1 + step.across + columns) % columns + 1 : x,
@@ -362,12 +407,13 @@ TEST_F(NarrowWorldWindow, EveryArrowMovesTheViewOneHexOverTheWorld) {
   // The last presses up found the world's north edge: the top band of windows, the bar at its start.
   EXPECT_EQ(loaded_sector_row, 0);
   EXPECT_EQ(view_top, window.VScroll1->Min());
+  EXPECT_EQ(watch.faulty, 0) << watch.first;
   EXPECT_TRUE(ShownBoxes().empty());
 }
 
 // A window that cannot be read stops the scroll with a message naming its file: the window loaded
 // stays, shown where the bar now stands.
-TEST_F(NarrowWorldWindow, AWindowThatCannotLoadLeavesTheViewAsItWas) {
+TEST_P(NarrowWorldWindow, AWindowThatCannotLoadLeavesTheViewAsItWas) {
   MainMapWindow& window = *Form1;
   folder_.Write("world/s0300.map", "Version ");
   for (int press = 0; ShownBoxes().empty() && press < map_max_x; ++press)
@@ -380,5 +426,12 @@ TEST_F(NarrowWorldWindow, AWindowThatCannotLoadLeavesTheViewAsItWas) {
   EXPECT_EQ(view_left, window.HScroll1->Value());
   EXPECT_TRUE(ShowsTheLoadedWindow());
 }
+
+// Windows of 12 x 9 and of 9 x 9 hexes; sector rows 0 .. 4.
+INSTANTIATE_TEST_SUITE_P(EvenAndOddSectorWidths, NarrowWorldWindow,
+                         testing::Values(WorldShape{4, 5, 4, 3}, WorldShape{4, 5, 3, 3}),
+                         [](const testing::TestParamInfo<WorldShape>& info) {
+                           return "SectorsOf" + std::to_string(info.param.width) + "Columns";
+                         });
 
 }  // namespace

@@ -546,17 +546,20 @@ void ExpectFastFieldEqualsThePlainRule(int tx, int ty) {
                             << unit_table(1, UnitField::moves_used) << ", fuel " << unit_table(1, UnitField::fuel);
 }
 
-// The fast field must be the plain rule's on worlds of every kind.
+// The fast field must be the plain rule's on worlds of every kind, whichever columns lie lower (every
+// other world's map is numbered from an odd world column, as a world's window of odd sectors may be).
 TEST_F(GroundPath, FastFieldEqualsThePlainRuleOnRandomWorlds) {
   std::mt19937 random(33);
   for (int world = 0; world < 800; ++world) {
     SCOPED_TRACE("world " + std::to_string(world));
     MakeRandomPathWorld(random);
+    column_parity = static_cast<int16_t>(world % 2);
     const int tx = static_cast<int>(random() % static_cast<unsigned>(map_max_x + 1));
     const int ty = static_cast<int>(random() % static_cast<unsigned>(map_max_y + 1));
     ExpectFastFieldEqualsThePlainRule(tx, ty);
     FreeGameArrays();
   }
+  column_parity = 0;
 }
 
 // Routes dearer than the field's cap of 32000: the field holds the cap, and the step costs beside those

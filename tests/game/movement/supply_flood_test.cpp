@@ -5,6 +5,7 @@
 #include <random>
 
 #include "game/data/tables.h"
+#include "game/movement/hex_neighbours.h"
 #include "tests/support/search_world.h"
 
 namespace {
@@ -100,6 +101,8 @@ TEST_F(SupplyFlood, LeavingSettledHexesAloneGivesThePlainValuesOnRandomMaps) {
                            Terrain::hills};
   for (int world = 0; world < 200; ++world) {
     MakeSightAndReachWorld(pick(8, 40), pick(8, 40), {});
+    // Every other map numbered from an odd world column, as a world's window of odd sectors may be.
+    column_parity = static_cast<int16_t>(world % 2);
     supply_map.Redim(map_max_x, map_max_y);
     for (int x = 0; x <= map_max_x; ++x)
       for (int y = 0; y <= map_max_y; ++y) {
@@ -131,6 +134,7 @@ TEST_F(SupplyFlood, LeavingSettledHexesAloneGivesThePlainValuesOnRandomMaps) {
       for (int y = 0; y <= map_max_y; ++y) same = same && supply_map(x, y) == plain(x, y);
     EXPECT_TRUE(same) << "world " << world;
   }
+  column_parity = 0;
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(BitmapToMapTest, ConversionMakesAMapOfAHexAPixel) {
   EXPECT_TRUE(map_edited);
   ASSERT_TRUE(Form5.Loaded());
   EXPECT_TRUE(Form5->Visible()) << "the jump map shows the painted map";
-  EXPECT_EQ(Form5->Picture2->Point(50, 40), KindColour(8));
+  EXPECT_EQ(Form5->map_picture.GetPixel(50, 40), KindColour(8));
   EXPECT_EQ(window.Picture2->Point(99, 79), KindColour(8));
   EXPECT_EQ(Form1->Label3->Caption(), "99,79");
 

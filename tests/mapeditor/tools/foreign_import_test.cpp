@@ -145,8 +145,8 @@ TEST_F(ForeignImportTest, TheDemoSetComesInWhole) {
   EXPECT_EQ(hex_names_ndx_path, folder_ / "newmap.ndx");
   EXPECT_EQ(Bytes("newmap.ndx"), std::string(4 * 21 * 15, '\0'));
   ASSERT_TRUE(Form5.Loaded());
-  EXPECT_EQ(Form5->Picture2->Width(), 20);
-  EXPECT_EQ(Form5->Picture2->Height(), 14);
+  EXPECT_EQ(Form5->map_picture.Width(), 20);
+  EXPECT_EQ(Form5->map_picture.Height(), 14);
 }
 
 // The order of battle of the demo scenario, line by line.

@@ -1,5 +1,5 @@
-// The jump map "Jump Map (F1)" as a person uses it: the map at a pixel a hex with road or city hexes
-// black, the main view outlined, a click that moves the main view, the overlays of its menus, and the
+// The jump map "Jump Map (F1)" as a person uses it: the map drawn at as many pixels a hex as fill the
+// window, with road or city hexes black, the main view outlined, a click that moves the main view, the overlays of its menus, and the
 // picture the map save writes from it.
 
 #include "mapeditor/tools/jump_map_window.h"
@@ -49,6 +49,12 @@ class JumpMapTest : public MapEditorSession {
     SendKey(*Form1->Picture1, vbKeyF1);
     return *Form5;
   }
+  // The window's picture `dx`, `dy` pixels into hex (x, y)'s block (its middle by default).
+  static int32_t InHex(const JumpMapWindow& window, int x, int y, int dx = -1, int dy = -1) {
+    const int cell = window.PixelsPerHex();
+    return window.Picture2->Point(static_cast<float>(cell * x + (dx < 0 ? cell / 2 : dx)),
+                                  static_cast<float>(cell * y + (dy < 0 ? cell / 2 : dy)));
+  }
   // Puts a tile into a hex with the terrain kind it has on the test sheet.
   static void PutTile(int x, int y, int tile) {
     ed_tile_map(x, y) = static_cast<int16_t>(tile);
@@ -58,27 +64,32 @@ class JumpMapTest : public MapEditorSession {
 
 }  // namespace
 
-// A new map of 33 x 31 hexes gives a picture of 32 x 30 pixels: the last column and row of hexes lie
-// outside it, in the window and in the picture the save writes beside the map.
-TEST_F(JumpMapTest, ThePictureIsAPixelAHexWithoutTheLastColumnAndRow) {
+// A new map of 33 x 31 hexes is drawn at as many pixels a hex as fill the window, without the last
+// column and row of hexes; the picture the save writes beside the map is a pixel a hex, 32 x 30 pixels.
+TEST_F(JumpMapTest, ThePictureFillsTheWindowAndTheSaveKeepsAPixelAHex) {
   PutTile(27, 24, kRoadTile);
   PutTile(28, 25, kCityTile);
   JumpMapWindow& window = Open();
   ASSERT_TRUE(window.Visible());
   EXPECT_EQ(window.Caption(), "Jump Map (F1)");
   EXPECT_EQ(jump_map_open, -1);
-  EXPECT_EQ(window.Picture2->Width(), 32);
-  EXPECT_EQ(window.Picture2->Height(), 30);
-  EXPECT_EQ(window.Picture2->Point(1, 1), KindColour(1));
-  EXPECT_EQ(window.Picture2->Point(27, 24), 0) << "a road tile is black whatever its terrain";
-  EXPECT_EQ(window.Picture2->Point(28, 25), KindColour(kCity));
-  // On the screen: the picture at the viewport's corner, the main view outlined on it.
+  const int cell = window.PixelsPerHex();
+  EXPECT_GT(cell, 10);
+  EXPECT_EQ(window.Picture2->Width(), 32 * cell);
+  EXPECT_EQ(window.Picture2->Height(), 30 * cell);
+  EXPECT_EQ(InHex(window, 1, 1), KindColour(1));
+  EXPECT_EQ(InHex(window, 27, 24), 0) << "a road tile is black whatever its terrain";
+  EXPECT_EQ(InHex(window, 28, 25), KindColour(kCity));
+  // On the screen: the picture fills the viewport, the main view outlined on it.
   DoEvents();
   const Screenshot screen = GrabScreen(*window.Picture1);
-  EXPECT_EQ(screen.Pixel(ed_view_left, ed_view_top), view_box_colour);
-  EXPECT_EQ(screen.Pixel(ed_view_left + 1, ed_view_top + 1), KindColour(1));
-  EXPECT_EQ(screen.Pixel(27, 24), 0);
-  EXPECT_EQ(screen.Pixel(40, 40), 0) << "the viewport round the picture is black";
+  EXPECT_EQ(screen.Pixel(cell * ed_view_left, cell * ed_view_top), view_box_colour);
+  EXPECT_EQ(screen.Pixel(cell * ed_view_left + 2, cell * ed_view_top + 2), KindColour(1));
+  EXPECT_EQ(screen.Pixel(cell * 27 + cell / 2, cell * 24 + cell / 2), 0);
+  int black = 0;
+  for (int y = 0; y < screen.height; ++y)
+    for (int x = 0; x < screen.width; ++x) black += (screen.Pixel(x, y) & 0xFFFFFF) == 0 ? 1 : 0;
+  EXPECT_LT(black, screen.width * screen.height / 4) << "the viewport round the picture is black";
 
   map_path = folder_ / "maps/saved.map";
   CreateFolder(folder_ / "maps");
@@ -100,12 +111,12 @@ TEST_F(JumpMapTest, TheTerrainMenuChoosesWhichHexesAreBlack) {
   PutTile(28, 25, kCityTile);
   JumpMapWindow& window = Open();
   PickMenu(*window.mCities);
-  EXPECT_EQ(window.Picture2->Point(27, 24), KindColour(MapEditorFolder::TileKinds()[kRoadTile]));
-  EXPECT_EQ(window.Picture2->Point(28, 25), 0);
+  EXPECT_EQ(InHex(window, 27, 24), KindColour(MapEditorFolder::TileKinds()[kRoadTile]));
+  EXPECT_EQ(InHex(window, 28, 25), 0);
   EXPECT_TRUE(window.mCities->Checked());
   PickMenu(*window.mRoads);
-  EXPECT_EQ(window.Picture2->Point(27, 24), 0);
-  EXPECT_EQ(window.Picture2->Point(28, 25), KindColour(kCity));
+  EXPECT_EQ(InHex(window, 27, 24), 0);
+  EXPECT_EQ(InHex(window, 28, 25), KindColour(kCity));
 
   PickMenu(*window.mCities);
   PickMenu(*Form1->StrategicHide);
@@ -130,25 +141,28 @@ TEST_F(JumpMapTest, TheViewBoxOutlinesTheMainViewAndCTogglesItsColour) {
   const int right = ed_view_left + ed_view_columns, bottom = ed_view_top + ed_view_rows;
   ASSERT_LT(right, 120);
   ASSERT_LT(bottom, 90);
-  EXPECT_EQ(window.Picture2->Point(10, 20), 0);
-  EXPECT_EQ(window.Picture2->Point(right, bottom), 0);
-  EXPECT_EQ(window.Picture2->Point(11, 21), KindColour(1)) << "the box is outlined, not filled";
+  EXPECT_EQ(InHex(window, 10, 20, 0, 0), 0);
+  EXPECT_EQ(InHex(window, right, bottom, 0, 0), 0);
+  EXPECT_EQ(InHex(window, 11, 21), KindColour(1)) << "the box is outlined, not filled";
   SendKey(window, vbKeyA + ('C' - 'A'));
   EXPECT_EQ(view_box_colour, kWhite);
-  EXPECT_EQ(window.Picture2->Point(10, 20), kWhite);
+  EXPECT_EQ(InHex(window, 10, 20, 0, 0), kWhite);
   SendKey(window, vbKeyA + ('C' - 'A'));
   EXPECT_EQ(view_box_colour, 0);
-  // The background keeps no box: the save writes the map alone.
-  EXPECT_EQ(window.Picture2->PictureSurface().GetPixel(10, 20), KindColour(1));
+  // The background keeps no box, and the map's picture the save writes is the map alone.
+  const int cell = window.PixelsPerHex();
+  EXPECT_EQ(window.Picture2->PictureSurface().GetPixel(10 * cell, 20 * cell), KindColour(1));
+  EXPECT_EQ(window.map_picture.GetPixel(10, 20), KindColour(1));
 }
 
-// A click centres the main view on the clicked hex, within the main scroll bars' range: near the top
-// left it stops at column and row 1, near the bottom right at the bars' maxima.
+// A click centres the main view on the hex drawn under it, within the main scroll bars' range: near the
+// top left it stops at column and row 1, near the bottom right at the bars' maxima.
 TEST_F(JumpMapTest, AClickMovesTheMainView) {
   PlainMap(120, 90);
   JumpMapWindow& window = Open();
+  const int cell = window.PixelsPerHex();
   const struct Case {
-    float x, y;
+    int x, y;  // the hex clicked, in the last pixel of its block
     int left, top;
   } cases[] = {
       {3, 2, 1, 1},
@@ -156,18 +170,18 @@ TEST_F(JumpMapTest, AClickMovesTheMainView) {
       {119, 89, Form1->HScroll1->Max(), Form1->VScroll1->Max()},
   };
   for (const Case& c : cases) {
-    ClickOn(*window.Picture2, vbLeftButton, c.x, c.y);
+    ClickOn(*window.Picture2, vbLeftButton, static_cast<float>(cell * c.x + cell - 1), static_cast<float>(cell * c.y + cell - 1));
     EXPECT_EQ(ed_view_left, c.left) << c.x;
     EXPECT_EQ(ed_view_top, c.top) << c.y;
     EXPECT_EQ(Form1->HScroll1->Value(), c.left);
     EXPECT_EQ(Form1->VScroll1->Value(), c.top);
     EXPECT_EQ(scroll_redraw_off, 0);
-    EXPECT_EQ(window.Picture2->Point(c.left, c.top), view_box_colour);
+    EXPECT_EQ(InHex(window, c.left, c.top, 0, 0), view_box_colour);
   }
-  // With 16 visible columns and 13 rows, the click at (3, 2) gives the first hex (1, 1).
+  // With 16 visible columns and 13 rows, the click on hex (3, 2) gives the first hex (1, 1).
   ed_view_columns = 16;
   ed_view_rows = 13;
-  ClickOn(*window.Picture2, vbRightButton, 3, 2);
+  ClickOn(*window.Picture2, vbRightButton, static_cast<float>(3 * cell), static_cast<float>(2 * cell));
   EXPECT_EQ(ed_view_left, 1);
   EXPECT_EQ(ed_view_top, 1);
 }
@@ -202,17 +216,17 @@ TEST_F(JumpMapTest, ObjectivesShowTheControllersFlags) {
   ed_control_map(85, 56, 1) = 2;
   JumpMapWindow& window = Open();
   PickMenu(*window.show_objectives);
-  PictureBox& picture = *window.Picture2;
-  EXPECT_EQ(picture.Point(63, 53), 0xFFFFC0) << "sea";
-  EXPECT_EQ(picture.Point(64, 54), kWhite) << "land";
-  EXPECT_EQ(picture.Point(65 + 8, 56 + 5), MapEditorFolder::FlagColour(1, 0)) << "primary: the large flag, 16 x 11";
-  EXPECT_EQ(picture.Point(65 + 16, 56 + 5), kWhite) << "the flag ends at 16 pixels";
-  EXPECT_EQ(picture.Point(72 + 8, 70 + 5), MapEditorFolder::FlagColour(2, 1)) << "secondary: the medium flag";
-  EXPECT_EQ(picture.Point(72 + 8, 70 + 10), kWhite) << "the medium flag ends at 10 pixels";
-  EXPECT_EQ(picture.Point(85, 56), vbRed) << "the crossed blank flag";
+  // The flags stand at their hexes' corners on the picture at its scale.
+  EXPECT_EQ(InHex(window, 63, 53), 0xFFFFC0) << "sea";
+  EXPECT_EQ(InHex(window, 62, 54), kWhite) << "land";
+  EXPECT_EQ(InHex(window, 65, 56, 8, 5), MapEditorFolder::FlagColour(1, 0)) << "primary: the large flag, 16 x 11";
+  EXPECT_EQ(InHex(window, 65, 56, 16, 5), kWhite) << "the flag ends at 16 pixels";
+  EXPECT_EQ(InHex(window, 72, 70, 8, 5), MapEditorFolder::FlagColour(2, 1)) << "secondary: the medium flag";
+  EXPECT_EQ(InHex(window, 72, 70, 8, 10), kWhite) << "the medium flag ends at 10 pixels";
+  EXPECT_EQ(InHex(window, 85, 56, 0, 0), vbRed) << "the crossed blank flag";
   EXPECT_TRUE(chosen_file_path.empty());
   EXPECT_FALSE(FileExists(folder_ / "newmap.bmp"));
-  EXPECT_EQ(picture.Point(ed_view_left, ed_view_top), view_box_colour) << "the view box over the flags";
+  EXPECT_EQ(InHex(window, ed_view_left, ed_view_top, 0, 0), view_box_colour) << "the view box over the flags";
 
   // A country shows only the objectives it owns at home.
   ed_original_owner(72, 70) = 2;
@@ -222,8 +236,8 @@ TEST_F(JumpMapTest, ObjectivesShowTheControllersFlags) {
   SelectListItem(*window.List1, 0);
   EXPECT_EQ(JumpMapWindow::chosen_nation, 2);
   EXPECT_FALSE(window.List1->Visible());
-  EXPECT_EQ(picture.Point(72 + 17, 70 + 10), MapEditorFolder::FlagColour(2, 1)) << "the medium flag at 18 x 11";
-  EXPECT_EQ(picture.Point(65 + 8, 56 + 5), kWhite) << "Belmark's objective is not Alvora's";
+  EXPECT_EQ(InHex(window, 72, 70, 17, 10), MapEditorFolder::FlagColour(2, 1)) << "the medium flag at 18 x 11";
+  EXPECT_EQ(InHex(window, 65, 56, 8, 5), kWhite) << "Belmark's objective is not Alvora's";
 }
 
 // A map that has been saved shows its own picture under the flags.
@@ -236,7 +250,7 @@ TEST_F(JumpMapTest, ASavedMapsPictureLiesUnderTheFlags) {
   ed_control_map(70, 70, 1) = 2;
   JumpMapWindow& window = Open();
   PickMenu(*window.show_objectives);
-  EXPECT_EQ(window.Picture2->Point(64, 55), 0);
-  EXPECT_EQ(window.Picture2->Point(61, 61), KindColour(1));
-  EXPECT_EQ(window.Picture2->Point(70 + 8, 70 + 5), MapEditorFolder::FlagColour(1, 0));
+  EXPECT_EQ(InHex(window, 64, 55), 0);
+  EXPECT_EQ(InHex(window, 61, 61), KindColour(1));
+  EXPECT_EQ(InHex(window, 70, 70, 8, 5), MapEditorFolder::FlagColour(1, 0));
 }
