@@ -877,12 +877,16 @@ TEST_P(DemoScenarioPlayed, FromTheDeploymentToItsResult) {
       EXPECT_EQ(level(side), level(coalition)) << SideRecord.name(side);
     }
   }
-  // The side that holds the most objectives, when one does and is still in the battle, does not lose.
+  // The side that holds the most objectives, when one does and is still in the battle, does not lose:
+  // in a world game, of the whole world's objectives, not only the loaded window's.
   std::vector<int> held(static_cast<size_t>(side_count) + 1, 0);
-  for (int k = 1; k <= objective_count; ++k) {
-    const int side = objectives(k, ObjectiveField::owner_side);
+  std::vector<int> holders;
+  if (scenario_type == 2)
+    for (int owner : ObjectiveOwners()) holders.push_back(owner >= 1 && owner <= nation_count ? NationRecord.side(owner) : 0);
+  else
+    for (int k = 1; k <= objective_count; ++k) holders.push_back(objectives(k, ObjectiveField::owner_side));
+  for (int side : holders)
     if (side >= 1 && side <= side_count) ++held[static_cast<size_t>(side)];
-  }
   const auto most = std::max_element(held.begin() + 1, held.end());
   const int holder = static_cast<int>(most - held.begin());
   if (std::count(held.begin() + 1, held.end(), *most) == 1 && !forces[static_cast<size_t>(holder)].OutOfTheBattle()) {
