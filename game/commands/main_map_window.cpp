@@ -62,6 +62,8 @@ constexpr int kDateHeight = 4 * kLineHeight;
 // The nation list beside the date, and the room it keeps from the stack panel.
 constexpr int kNationListWidth = 140;
 constexpr int kNationListGap = 4;
+// The least room the date leaves the nation list: a nation's name and the list's frame.
+constexpr int kNationListLeast = 90;
 constexpr int kOrdersWidth = 260;
 
 // The files the game closes when its map window closes.
@@ -279,11 +281,12 @@ void MainMapWindow::LayOut(int w, int h) {
     // unit labels the most, the hex read-out less, the expected losses least), and a line that still
     // wraps (a hex's place in a world) has a fourth line, clear of the map.
     constexpr int kShares[] = {27, 17, 26, 30};
-    const int row = std::max(0, w - 48 - 3 * kInfoGap);
+    const int row = std::max(0, w - 48 - 4 * kInfoGap);
     const int height = Label1->MeasureText("X\rX\rX\rX").height + kInfoGap;
     int left = 48;
     for (int k = 0; k < 4; ++k) {
-      const int width = k < 3 ? row * kShares[k] / 100 : w - left;
+      // The last ends a gap short of the screen's edge: the medal boxes at its right end stand whole.
+      const int width = k < 3 ? row * kShares[k] / 100 : w - kInfoGap - left;
       info[k]->Move(left, 10, std::max(1, width), std::max(kThreeLineHeight, height));
       left += width + kInfoGap;
     }
@@ -330,8 +333,9 @@ void MainMapWindow::LayOut(int w, int h) {
   Label5[33]->Move(Label5[25]->Left(), Label5[25]->Top() + 2 * button_height, kButtonWidth, button_height);
   for (int k = 34; k <= 37; ++k) below(k, k - 1);
 
-  // The labels of the lower panel.
-  Label7->Move(Picture1->Left(), Picture3->Top(), Label7->Width(), Label7->Height());
+  // The labels of the lower panel, a gap right of the map's left edge: there the left button column
+  // ends, and on a short screen its lower group stands beside them.
+  Label7->Move(Picture1->Left() + kInfoGap, Picture3->Top(), Label7->Width(), Label7->Height());
   Label15->Move(Label7->Left(), Label7->Top() + Label7->Height(), Label15->Width(), Label15->Height());
   Label10->Move(HScroll2->Left(), HScroll2->Top() + HScroll2->Height(), Label10->Width(), Label10->Height());
   // The weapon-load choices stand in the right button column under the map's scroll bar, or under the
@@ -394,16 +398,34 @@ void MainMapWindow::Form_Resize() {
     Label5[33]->Move(Label5[25]->Left(), Label5[25]->Top() + 2 * Label5[33]->Height(), kButtonWidth, button_height);
     for (int k = 34; k <= 37; ++k)
       Label5[k]->Move(Label5[14]->Left(), Label5[k - 1]->Top() + button_height, kButtonWidth, button_height);
-    // The nation list stands between the date and the stack panel, narrower where the panel, centred
-    // under a narrow map, starts before the list's full width ends.
-    const int list_left = Label7->Left() + Label7->Width();
-    const int room = Picture3->Left() - kNationListGap - list_left;
-    List1->Move(list_left, Label7->Top(), std::clamp(room, 1, kNationListWidth), List1->Height());
+    PlaceNationList();
     HScroll3->Move(Label6->Left(), Label6->Top() + Label6->Height(), Label6->Width(), HScroll3->Height());
     HScroll3->SetMin(1);
   }
   ButtonStatus();
   BlitPic1();
+}
+
+void MainMapWindow::PlaceNationList() {
+  // The nation list stands between the date and the stack panel, narrower where the panel, centred
+  // under a narrow map, starts before the list's full width ends. The date widens for a long title (a
+  // campaign's, an e-mail game's) and takes the list with it.
+  const int list_left = Label7->Left() + Label7->Width() + kNationListGap;
+  const int room = Picture3->Left() - kNationListGap - list_left;
+  List1->Move(list_left, Label7->Top(), std::clamp(room, 1, kNationListWidth), List1->Height());
+}
+
+void MainMapWindow::FitDateAndNationList() {
+  const TextExtent room = Label7->TextRoom();
+  const int frame_x = Label7->Width() - room.width, frame_y = Label7->Height() - room.height;
+  const int widest = std::max(kDateWidth, Picture3->Left() - 2 * kNationListGap - kNationListLeast - Label7->Left());
+  const int width = std::min(widest, std::max(Label7->Width(), Label7->MeasureText(Label7->Caption()).width + frame_x));
+  const int height = std::max(Label7->Height(), Label7->MeasureText(Label7->Caption(), width - frame_x).height + frame_y);
+  // The medals caption, while it stands under the date, stays under it.
+  const bool medals_under = Label15->Left() == Label7->Left() && Label15->Top() == Label7->Top() + Label7->Height();
+  Label7->Move(Label7->Left(), Label7->Top(), width, height);
+  if (medals_under) Label15->SetTop(Label7->Top() + Label7->Height());
+  PlaceNationList();
 }
 
 void MainMapWindow::Form_QueryUnload(int& cancel, int unload_mode) {

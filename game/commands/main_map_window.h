@@ -88,6 +88,12 @@ class MainMapWindow : public Form {
   // Places the map picture at (left, top), at most width x height, with its two scroll bars along it; a
   // world's picture is narrowed to the view its window of sectors holds at every step.
   void PlaceMapPicture(int left, int top, int width, int height);
+  // Puts the nation list right of the date, as wide as it may be without reaching the stack panel.
+  void PlaceNationList();
+  // Widens the date to its text (a title, side or nation name longer than the design's width), as far
+  // as leaves the nation list room for a nation's name, past which it wraps and grows down; then the
+  // nation list.
+  void FitDateAndNationList();
   // The close box while the computer plays, the turn loop runs or a route solver works: the game is
   // left once that has returned (the tables stay until then), as a quit chosen with Escape is.
   void Form_QueryUnload(int& cancel, int unload_mode) override;

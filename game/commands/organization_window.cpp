@@ -8,6 +8,7 @@
 #include "game/commands/organization.h"
 #include "game/commands/show_hex.h"
 #include "game/data/common_services.h"
+#include "game/dialogs/whole_on_screen.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/hex_info_file.h"
@@ -20,6 +21,7 @@
 #include "platform/draw/shapes.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/window_frame.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/twips.h"
 
@@ -28,8 +30,8 @@ namespace {
 // Layout in pixels; the panels' heights follow the icon cell.
 constexpr int kRows = 8;
 constexpr int kGridColumnsShown = 10;
-// What a window's frame and title take of the screen, in pixels.
-constexpr int kFrameRoom = 40;
+// Where the window opens, in twips: right of the map window's left button column, low on the screen.
+constexpr int kOpeningLeft = 855, kOpeningTop = 5430;
 constexpr int kColumnWidth = 170;
 constexpr int kBarWidth = 17;
 constexpr int kPanelTop = 24;
@@ -130,10 +132,16 @@ void OrganizationWindow::Form_Load() {
   SetAutoRedraw(true);
   // The panels hold eight rows of icons and the grid ten columns of them.
   const int panel_height = kRows * IconHeight();
-  // Ten columns of the grid, or as many as the screen leaves room for beside the unattached column: ten
-  // took the window past an 800-pixel screen.
+  // Ten columns of the grid, or as many as the room between its opening place and the map window's right
+  // button column (or the screen's edge) leaves beside the unattached column, counting the frame the
+  // desktop puts round the window: ten took it past an 800-pixel screen and over the buttons there.
+  const WindowFrame frame = FrameOf(*this);
+  const int screen_width = ScreenWidthTwips() / kTwipsPerPixel, screen_height = ScreenHeightTwips() / kTwipsPerPixel;
+  int right_edge = screen_width;
+  if (Form1.Loaded()) right_edge = std::min(right_edge, Form1->Left() / kTwipsPerPixel + Form1->Label5[14]->Left());
   const int beside = 4 + kBarWidth + kColumnWidth + kGap + kBarWidth + 4;
-  const int room = (ScreenWidthTwips() / kTwipsPerPixel - kFrameRoom - beside) / std::max(1, IconWidth());
+  const int outer_left = kOpeningLeft / kTwipsPerPixel;
+  const int room = (right_edge - outer_left - frame.left - frame.right - beside) / std::max(1, IconWidth());
   columns_shown_ = std::clamp(room, 1, kGridColumnsShown);
   const int grid_width = columns_shown_ * IconWidth();
   VScroll1->Move(4, kPanelTop, kBarWidth, panel_height);
@@ -158,7 +166,10 @@ void OrganizationWindow::Form_Load() {
   for (Control* control : std::initializer_list<Control*>{Label3, Text1, Text2, Command1, Command5})
     control->SetLeft(control->Left() - shift);
   for (Label* line : {Label4, Label5, Label6}) line->SetWidth(std::min(line->Width(), Text1->Left() - 4 - line->Left()));
-  Move(855, 5430, PixelsToTwips(inner_width), PixelsToTwips(inner_height));
+  // Low on the screen, but with its bottom edge (the command buttons' row) and its title bar on it.
+  const int outer_height = inner_height + frame.top + frame.bottom;
+  const int top = std::max(0, std::min(kOpeningTop / kTwipsPerPixel, screen_height - outer_height));
+  Move(kOpeningLeft, PixelsToTwips(top), PixelsToTwips(inner_width), PixelsToTwips(inner_height));
   SetInnerSize(inner_width, inner_height);
 
   first_entry_ = 1;
@@ -179,6 +190,12 @@ void OrganizationWindow::Form_Load() {
   blit_moves_scroll_ = false;
   Blit2();
   Blit1();
+}
+
+void OrganizationWindow::Form_Activate() {
+  if (kept_whole_) return;
+  kept_whole_ = true;
+  KeepWholeOnScreen(*this);
 }
 
 void OrganizationWindow::build_mDiv() {

@@ -5,6 +5,7 @@
 
 #include "game/commands/main_map_window.h"
 #include "platform/forms/pump.h"
+#include "platform/forms/window_frame.h"
 #include "platform/runtime/numbers.h"
 
 int16_t unit_info_top = 0;
@@ -61,17 +62,16 @@ void UnitInfoWindow::Form_Unload(int&) {
   unit_info_left = ClampToInt16(Left());
 }
 
-int UnitInfoWindow::SideBorder() const {
-  // The window's frame is as wide on the left as on the right.
-  return std::max(0, Width() / TwipsPerPixelX() - ScaleWidth()) / 2;
+// The window's place is its frame's corner; the frame, asked of the desktop first, lies between it and
+// the inner area. (The outer size less the inner one said nothing of it: both are the inner area's.)
+int UnitInfoWindow::TextLeftOnScreen() const {
+  const int border = FrameOf(*this).left;
+  return Left() / TwipsPerPixelX() + border + kMargin;
 }
 
-int UnitInfoWindow::TextLeftOnScreen() const { return Left() / TwipsPerPixelX() + SideBorder() + kMargin; }
-
 int UnitInfoWindow::TextTopOnScreen() const {
-  // Below the frame's top lies its title bar; its bottom edge is as thick as its sides.
-  const int above = std::max(0, Height() / TwipsPerPixelY() - ScaleHeight() - SideBorder());
-  return Top() / TwipsPerPixelY() + above + kMargin;
+  const int title = FrameOf(*this).top;
+  return Top() / TwipsPerPixelY() + title + kMargin;
 }
 
 void UnitInfoWindow::Form_KeyDown(int& keycode, int shift) { Form1->Form_KeyDown(keycode, shift); }
@@ -82,12 +82,8 @@ void UnitInfoWindow::ShowText(const std::string& text) {
   int width = 0;
   for (const std::string& line : lines) width = std::max(width, TextWidth(line));
   const int height = TextHeight("X") * static_cast<int>(std::max<size_t>(lines.size(), 1));
-  // The window grows to the text so that every line can be read; the frame is what the outer size
-  // adds to the inner one.
-  const int frame_x = Width() - ScaleWidth() * TwipsPerPixelX();
-  const int frame_y = Height() - ScaleHeight() * TwipsPerPixelY();
-  SetWidth(std::max(kDesignWidth, (width + 2 * kMargin) * TwipsPerPixelX() + std::max(frame_x, 0)));
-  SetHeight((height + 2 * kMargin) * TwipsPerPixelY() + std::max(frame_y, 0));
+  // The window's inner area grows to the text so that every line can be read.
+  SetInnerSize(std::max(kDesignWidth / TwipsPerPixelX(), width + 2 * kMargin), height + 2 * kMargin);
   Cls();
   // Shown once: the text follows the pointer at every move, and showing it again would take the
   // keyboard from the map each time.

@@ -31,13 +31,12 @@ class UnitInfoWindow : public Form {
   const std::string& Text() const { return text_; }
   // The room between the window's inner edges and the printed text, in pixels.
   static constexpr int kTextMargin = 4;
-  // Where the printed text begins on the screen, in pixels: the window's inner corner and the margin.
+  // Where the printed text begins on the screen, in pixels: the window's inner corner (past the frame
+  // and title bar the desktop puts round it) and the margin.
   int TextLeftOnScreen() const;
   int TextTopOnScreen() const;
 
  private:
-  // How thick the window's frame is at each side, in pixels.
-  int SideBorder() const;
   std::string text_;
 };
 

@@ -4,8 +4,10 @@
 
 #include "game/data/hex_info_file.h"
 #include "game/data/pictures.h"
+#include "game/dialogs/whole_on_screen.h"
 #include "platform/draw/blit.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/window_frame.h"
 #include "platform/runtime/twips.h"
 
 namespace {
@@ -31,7 +33,12 @@ EquipmentPageWindow::EquipmentPageWindow(const std::string& caption, const Equip
   SetMaxButton(false);
   SetBackColor(vbBlack);
   SetAutoRedraw(true);
-  Move((ScreenWidthTwips() - PixelsToTwips(layout.width)) / 2, (ScreenHeightTwips() - PixelsToTwips(layout.height)) / 2,
+  // Centred on the screen with the frame and title bar the desktop gives it: centred by its inner area
+  // alone, its bottom edge stood off an 800 x 600 screen.
+  const WindowFrame frame = FrameOf(*this);
+  const int outer_width = PixelsToTwips(layout.width + frame.left + frame.right);
+  const int outer_height = PixelsToTwips(layout.height + frame.top + frame.bottom);
+  Move(std::max(0, (ScreenWidthTwips() - outer_width) / 2), std::max(0, (ScreenHeightTwips() - outer_height) / 2),
        PixelsToTwips(layout.width), PixelsToTwips(layout.height));
 
   const int left = layout.cells_left;
@@ -52,6 +59,12 @@ EquipmentPageWindow::EquipmentPageWindow(const std::string& caption, const Equip
                        layout.transport_stats_width, kRowHeight),
             "", kPageTextColour);
   }
+}
+
+void EquipmentPageWindow::Form_Activate() {
+  if (kept_whole_) return;
+  kept_whole_ = true;
+  KeepWholeOnScreen(*this);
 }
 
 void EquipmentPageWindow::AddCells(ControlArray<Label>& cells, const char* cell_name, ControlArray<Label>& names,

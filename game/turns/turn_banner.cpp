@@ -17,9 +17,6 @@
 
 namespace {
 
-// How far right of the date label the nation list stands, in pixels.
-constexpr int kNationListGap = 20;
-
 std::string SideName(int side) { return side >= 0 && side <= SideRecord.name.Upper() ? SideRecord.name(side) : ""; }
 std::string NationName(int nation) {
   return nation >= 0 && nation <= NationRecord.name.Upper() ? NationRecord.name(nation) : "";
@@ -50,10 +47,7 @@ void ShowDateBanner(const std::string& text) {
   MainMapWindow& window = *Form1;
   Label& label = *window.Label7;
   label.SetCaption(text);
-  // Measured in the label's own font, as the label wraps its lines.
-  const int frame = label.Width() - label.TextRoom().width;
-  label.SetWidth(std::max(label.Width(), label.MeasureText(text).width + frame));
-  window.List1->Move(label.Left() + label.Width() + kNationListGap, label.Top(), window.List1->Width(), window.List1->Height());
+  window.FitDateAndNationList();
   label.Refresh();
 }
 

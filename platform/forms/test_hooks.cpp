@@ -221,6 +221,16 @@ bool Screenshot::SavePng(const std::string& path) const {
 
 Screenshot GrabScreen(const Form& form) { return GrabWidget(form.Peer().window); }
 Screenshot GrabScreen(const Control& control) { return GrabWidget(control.Peer().widget); }
+Screenshot GrabWholeScreen() {
+  CheckNotedTexts();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return FromImage(screen ? screen->grabWindow(0).toImage() : QImage());
+}
+AreaOnScreen InnerAreaOnScreen(const Form& form) {
+  const QWidget* client = form.Peer().client;
+  const QPoint corner = client->mapToGlobal(QPoint(0, 0));
+  return {corner.x(), corner.y(), client->width(), client->height()};
+}
 bool SaveScreenshot(const Form& form, const std::string& path) {
   DoEvents();
   return GrabScreen(form).SavePng(path);

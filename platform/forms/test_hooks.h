@@ -63,6 +63,13 @@ struct Screenshot {
 Screenshot GrabScreen(const Form& form);
 // What the screen shows of a control right now, without serving any event.
 Screenshot GrabScreen(const Control& control);
+// What the whole screen shows right now, every window where it stands, without serving any event.
+Screenshot GrabWholeScreen();
+// A window's inner area (inside its frame and title bar) on the screen, in pixels, as the toolkit has it.
+struct AreaOnScreen {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+AreaOnScreen InnerAreaOnScreen(const Form& form);
 // Lets pending paints happen, then writes a PNG of the window; false when it cannot be written.
 bool SaveScreenshot(const Form& form, const std::string& path);
 // Lets pending paints happen, then writes a PNG of the control; false when it cannot be written.

@@ -3,8 +3,10 @@
 // entries run these tests on 800 x 600, 1280 x 1024 and 1366 x 768 screens (tests/CMakeLists.txt).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
@@ -13,6 +15,7 @@
 #include "game/commands/name_unit_window.h"
 #include "game/commands/organization_window.h"
 #include "game/commands/unit_info_window.h"
+#include "game/data/save_window.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/dialogs/combat_results_window.h"
@@ -28,10 +31,16 @@
 #include "game/mapview/strategic_view_window.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
+#include "platform/forms/window_frame.h"
+#include "platform/runtime/file_numbers.h"
+#include "platform/runtime/file_system.h"
+#include "platform/runtime/paths.h"
+#include "tests/game/commands/info_copy_on_screen.h"
 #include "tests/game/commands/demo_map_window.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/cut_text_report.h"
 #include "tests/support/temp_game_folder.h"
+#include "tests/support/world_folder.h"
 
 namespace {
 
@@ -157,6 +166,185 @@ TEST_F(GameWindowsOnScreen, TheWindowsOfAUnit) {
   ClickControl(*Form17->Label9[0]);
   ReportShownFaults("the objectives report's detail (F4, Detail)");
   Form17.Unload();
+}
+
+// ---- Faults found on a desktop with a window manager ----------------------------------------------
+
+// A box on the screen in pixels, its right and bottom edges just past it.
+struct ScreenBox {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+std::string Text(const ScreenBox& box) {
+  return std::to_string(box.right - box.left) + " x " + std::to_string(box.bottom - box.top) + " at " +
+         std::to_string(box.left) + "," + std::to_string(box.top);
+}
+// A window with the frame and title bar the desktop gives it.
+ScreenBox OuterBox(const Form& form) {
+  const AreaOnScreen inner = InnerAreaOnScreen(form);
+  const WindowFrame frame = FrameOf(form);
+  return {inner.left - frame.left, inner.top - frame.top, inner.left + inner.width + frame.right,
+          inner.top + inner.height + frame.bottom};
+}
+ScreenBox ControlBox(const Control& control) {
+  return {control.ScreenLeft(), control.ScreenTop(), control.ScreenLeft() + control.Width(),
+          control.ScreenTop() + control.Height()};
+}
+// Two boxes share a pixel or, with `gap` 1, touch.
+bool Meet(const ScreenBox& a, const ScreenBox& b, int gap = 0) {
+  return a.left < b.right + gap && b.left < a.right + gap && a.top < b.bottom + gap && b.top < a.bottom + gap;
+}
+
+void ExpectWholeOnTheScreen(const Form& form) {
+  const ScreenBox outer = OuterBox(form);
+  EXPECT_TRUE(outer.left >= 0 && outer.top >= 0 && outer.right <= ScreenWidth() && outer.bottom <= ScreenHeight())
+      << form.Caption() << ", framed " << Text(outer) << ", on a " << ScreenWidth() << " x " << ScreenHeight() << " screen";
+}
+
+// The window, frame and title bar, covers none of the main map window's command buttons.
+void ExpectClearOfTheMapsCommands(const Form& form) {
+  const ScreenBox outer = OuterBox(form);
+  for (int k = 0; k < 38; ++k) {
+    const Control& button = *Form1->Label5[k];
+    if (button.Visible() && Meet(outer, ControlBox(button)))
+      ADD_FAILURE() << form.Caption() << ", framed " << Text(outer) << ", over button " << k << " at " << Text(ControlBox(button));
+  }
+}
+
+// Under the map the date, the medals caption, the nation list, the stack panel with its bar, the
+// passengers and the orders stand apart from one another and from the buttons; the hovered unit's medal
+// boxes at the top right end inside the screen.
+void ExpectTheMapsLabelsApart() {
+  MainMapWindow& map = *Form1;
+  const std::vector<const Control*> row = {map.Label7, map.Label15, map.List1, map.Picture3, map.HScroll2, map.Label6, map.Label8};
+  for (const Control* a : row) {
+    if (!a->Visible()) continue;
+    for (const Control* b : row)
+      if (a < b && b->Visible() && Meet(ControlBox(*a), ControlBox(*b)))
+        ADD_FAILURE() << a->Name() << " " << Text(ControlBox(*a)) << " over " << b->Name() << " " << Text(ControlBox(*b));
+    for (int k = 0; k < 38; ++k)
+      if (map.Label5[k]->Visible() && Meet(ControlBox(*a), ControlBox(*map.Label5[k]), 1))
+        ADD_FAILURE() << a->Name() << " " << Text(ControlBox(*a)) << " touches button " << k << " " << Text(ControlBox(*map.Label5[k]));
+  }
+  EXPECT_LT(ControlBox(*map.Label4).right, ScreenWidth()) << "the medal boxes at the hovered unit label's right end";
+}
+
+// The demo game a fault showed in, opened from the start window as a player opens it, turn 1 begun.
+struct FaultGame {
+  const char* scenario;
+  bool campaign = false;
+};
+
+void OpenFaultGame(const FaultGame& game, const std::string& folder) {
+  namespace fs = std::filesystem;
+  if (std::string(game.scenario) == "world.scn") {
+    CopyDemoBattleFiles(folder);
+    for (const char* tree : {"world", "worldsectors"})
+      fs::copy(fs::path(DemoFolder()) / tree, fs::path(folder) / tree,
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
+  OpenDemoBattle(folder, game.scenario, game.campaign);
+  ASSERT_TRUE(Form1.Loaded()) << game.scenario;
+  CloseTheDeploymentAndStartTurnOne();
+}
+
+// Presses and releases button k of the main map window's bar.
+void PressButton(int k) {
+  MouseDownOn(*Form1->Label5[k], vbLeftButton, 5, 5);
+  MouseUpOn(*Form1->Label5[k], vbLeftButton, 5, 5);
+}
+
+// The game saved with the map window's SAVE as a player saves it, the save sent on as an e-mail turn,
+// and that turn opened from the start window's " Email Moves" list at a fresh start of the program.
+void ReopenAsAnEmailTurn() {
+  CreateFolder(GamePath("\\sav"));
+  OnModalShown([](Form& window) {
+    if (auto* save = dynamic_cast<SaveWindow*>(&window)) {
+      ClickControl(*save->Label3);  // YES: the name box shows
+      save->Text1->SetText("mail");
+      ClickControl(*save->Label4);  // Save
+      return;
+    }
+    window.Unload();
+  });
+  PressButton(kSave);
+  ASSERT_TRUE(FileExists(GamePath("\\sav\\mail.sav")));
+  WriteWholeFile(GamePath("\\sav\\mail.eml"), ReadWholeFile(GamePath("\\sav\\mail.sav")));
+  Form1->Unload();
+  CloseAllFiles();
+  ShowStartWindowAtFirstStart();
+  OnModalShown([](Form& window) { window.Unload(); });
+  OpenFromTheStartWindowList("mail.eml");
+  ASSERT_TRUE(Form1.Loaded()) << "the e-mail turn did not open";
+}
+
+void OpenOrganization() {
+  SendKey(*Form1->Picture1, vbKeyF1 + 5);
+  ASSERT_TRUE(Form25.Loaded());
+  ExpectWholeOnTheScreen(*Form25);
+  ExpectClearOfTheMapsCommands(*Form25);
+}
+
+// The faults a person found with a window manager at 800 x 600, 1366 x 768 and 1280 x 1024, each opened as
+// the person opened it and checked on whatever screen the suite runs on, the frame and title bar
+// counted as the desktop gives them.
+TEST(FoundOnADesktopWindowsOnScreen, EachWindowStandsWholeAndClear) {
+  struct Fault {
+    const char* what;
+    FaultGame game;
+    std::function<void()> check;
+  };
+  const Fault faults[] = {
+      {"Organization (F6) in the world game, cut by the screen's bottom", {"world.scn"}, OpenOrganization},
+      {"Organization (F6) at Harrow Ridge, past the bottom and over the right button column", {"harrow_ridge.scn"},
+       OpenOrganization},
+      {"Unit Purchase, its bottom frame off the screen", {"salt_coast.scn"},
+       [] {
+         bool shown = false;
+         OnModalShown([&shown](Form& window) {
+           shown = window.Caption() == "Unit Purchase";
+           ExpectWholeOnTheScreen(window);
+         });
+         PressButton(kPurchase);
+         OnModalShown(nullptr);
+         EXPECT_TRUE(shown);
+       }},
+      {"the unit info copy on the map under the window's text, not a title bar lower", {"salt_coast.scn"},
+       [] {
+         // Riflemen: their description is short enough to stand within the map picture on every screen.
+         const auto rifles = static_cast<int16_t>(UnitNamed("1st Estravan Rifles"));
+         const int16_t x = unit_table(rifles, UnitField::mapx), y = unit_table(rifles, UnitField::mapy);
+         recon_map(1, x, y) = 1;
+         Form1->Center_Hex(x, y);
+         Form1->RedrawBuffers();
+         int32_t px = 0, py = 0;
+         HexPicturePosition(x, y, px, py);
+         PressButton(kInfo);
+         MouseMoveOn(*Form1->Picture1, static_cast<float>(px + 30), static_cast<float>(py + 25));
+         ASSERT_TRUE(Form7.Loaded());
+         ASSERT_TRUE(Form1->Label9->Visible()) << "the copy on the map";
+         const InfoCopyOnScreen read = ReadInfoCopyOnScreen();
+         ASSERT_GT(read.letters, 200);
+         EXPECT_GT(read.covered, read.letters * 9 / 10) << "the copy's letters under the window's";
+       }},
+      {"the labels under the map in the battle once its turn begins", {"salt_coast.scn"}, ExpectTheMapsLabelsApart},
+      {"the labels under the map in the campaign", {"estrava_campaign1.scn", true}, ExpectTheMapsLabelsApart},
+      {"the labels under the map in a reopened e-mail game", {"salt_coast.scn"},
+       [] {
+         ReopenAsAnEmailTurn();
+         if (!testing::Test::HasFatalFailure()) ExpectTheMapsLabelsApart();
+       }},
+  };
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.what);
+    {
+      TempGameFolder folder;
+      OpenFaultGame(fault.game, folder.Path());
+      if (!HasFatalFailure()) fault.check();
+      EndDemoGame();
+      ForgetWorld();
+    }
+    if (HasFatalFailure()) return;
+  }
 }
 
 }  // namespace

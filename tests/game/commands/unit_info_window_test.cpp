@@ -22,6 +22,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
+#include "tests/game/commands/info_copy_on_screen.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/temp_game_folder.h"
 
@@ -85,8 +86,12 @@ TEST_F(UnitInfo, TheInfoWindowFollowsTheUnitAndKeepsItsPlace) {
   // The window opens at the map picture's corner; its copy on the map stands under its text.
   MainMapWindow& map = *Form1;
   EXPECT_EQ(info.Top(), map.Top() + map.Picture1->Top() * TwipsPerPixelY());
-  EXPECT_EQ(map.Left() / TwipsPerPixelX() + map.Picture1->Left() + map.Label9->Left(), info.TextLeftOnScreen());
-  EXPECT_EQ(map.Top() / TwipsPerPixelY() + map.Picture1->Top() + map.Label9->Top(), info.TextTopOnScreen());
+  // Its text begins a margin inside the inner area, wherever the desktop's frame puts that.
+  const AreaOnScreen inner = InnerAreaOnScreen(info);
+  EXPECT_EQ(inner.left + UnitInfoWindow::kTextMargin, info.TextLeftOnScreen());
+  EXPECT_EQ(inner.top + UnitInfoWindow::kTextMargin, info.TextTopOnScreen());
+  EXPECT_EQ(map.Label9->ScreenLeft(), info.TextLeftOnScreen());
+  EXPECT_EQ(map.Label9->ScreenTop(), info.TextTopOnScreen());
   // The text is printed: dark pixels on the white window, and every line fits.
   const Screenshot shot = GrabScreen(info);
   int dark = 0;
@@ -127,25 +132,15 @@ TEST_F(UnitInfo, TheCopyOnTheMapStandsUnderTheWindowsText) {
     ASSERT_TRUE(Form7.Loaded());
     UnitInfoWindow& info = *Form7;
     ASSERT_EQ(map.Label9->Caption(), info.Text());
-    DoEvents();
-    const Screenshot window = GrabScreen(info);
-    const Screenshot screen = GrabScreen(map);
-    const int inner_left = info.TextLeftOnScreen() - UnitInfoWindow::kTextMargin;
-    const int inner_top = info.TextTopOnScreen() - UnitInfoWindow::kTextMargin;
-    int letters = 0, covered = 0;
-    for (int wy = 0; wy < window.height; ++wy)
-      for (int wx = 0; wx < window.width; ++wx) {
-        if ((window.Pixel(wx, wy) & 0xFF) >= 0x40) continue;  // the core of a black letter
-        ++letters;
-        const int32_t under = screen.Pixel(inner_left + wx - map.Left() / TwipsPerPixelX(), inner_top + wy - map.Top() / TwipsPerPixelY());
-        const bool white = (under & 0xFF) > 0xC0 && ((under >> 8) & 0xFF) > 0xC0 && ((under >> 16) & 0xFF) > 0xC0;
-        covered += white ? 1 : 0;
-      }
-    ASSERT_GT(letters, 200) << "the window's text";
-    EXPECT_GT(covered, letters * 9 / 10) << "moved by " << dx << "," << dy << ": the copy's letters under the window's";
+    // Read off the screen: the window's letters where the desktop shows its inner area, the copy's
+    // under them once the window is put aside.
+    const InfoCopyOnScreen read = ReadInfoCopyOnScreen();
+    ASSERT_GT(read.letters, 200) << "the window's text";
+    EXPECT_GT(read.covered, read.letters * 9 / 10) << "moved by " << dx << "," << dy << ": the copy's letters under the window's";
     EXPECT_TRUE(map.Label9->Visible());
-    EXPECT_EQ(picture_left + map.Label9->Left(), info.TextLeftOnScreen());
-    EXPECT_EQ(picture_top + map.Label9->Top(), info.TextTopOnScreen());
+    const AreaOnScreen inner = InnerAreaOnScreen(info);
+    EXPECT_EQ(map.Label9->ScreenLeft(), inner.left + UnitInfoWindow::kTextMargin);
+    EXPECT_EQ(map.Label9->ScreenTop(), inner.top + UnitInfoWindow::kTextMargin);
   }
   struct Away {
     const char* edge;

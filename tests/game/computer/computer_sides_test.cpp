@@ -249,7 +249,9 @@ TEST_F(ComputerSides, WarOrPeaceDecidesTheTurn) {
 }
 
 // The date caption names the side before the nation only when their names differ. With the demo's
-// longest side name each line stays whole on its own in the label, and the nation list beside it.
+// longest side name every line reads whole in the label: each on its own where the row under the map
+// has room for it, the long one wrapped with the label grown down where it has not (an 800-pixel
+// screen); the nation list stands beside it, before the stack panel.
 TEST_F(ComputerSides, TheDateCaptionNamesSideAndNation) {
   MakeThree();
   Control(2, 1, 1);
@@ -264,8 +266,11 @@ TEST_F(ComputerSides, TheDateCaptionNamesSideAndNation) {
   const Label& date = *Form1->Label7;
   ASSERT_EQ(date.Caption(), "Test Shore\rMarch  12,  1948\rCorvenian Mountain Army: Corvenia\r Turn #  1");
   EXPECT_EQ(HowControlCutsText(date, date.Caption()), "");
-  EXPECT_EQ(date.MeasureText(date.Caption(), date.TextRoom().width).height, 4 * date.MeasureText("X").height) << "a line each";
+  if (date.MeasureText(date.Caption()).width <= date.TextRoom().width) {
+    EXPECT_EQ(date.MeasureText(date.Caption(), date.TextRoom().width).height, 4 * date.MeasureText("X").height) << "a line each";
+  }
   EXPECT_GE(Form1->List1->Left(), date.Left() + date.Width()) << "the nation list beside it";
+  EXPECT_LE(Form1->List1->Left() + Form1->List1->Width(), Form1->Picture3->Left()) << "the nation list before the stack panel";
 }
 
 // Turn 1: posture 10, strategy 1, mix 1; the status line and the last phase caption; the battle points go to the side; every
