@@ -6,6 +6,7 @@
 #include "platform/forms/application.h"
 #include "platform/sound/sound.h"
 #include "tests/support/cut_text_report.h"
+#include "tests/support/seeded_shards.h"
 
 // Every suite runs without a display (the toolkit starts on its offscreen platform) and without
 // sound: plays are only logged, and synchronous ones return at once. A test fails on each text its windows
@@ -15,6 +16,7 @@
 // (tests/CMakeLists.txt).
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  DealShardBySeed();
   int width = 0, height = 0;
   for (int k = 1; k < argc; ++k) {
     if (std::strncmp(argv[k], "--screen=", 9) != 0) continue;
