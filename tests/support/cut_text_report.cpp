@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/cut_texts.h"
+#include "platform/forms/form.h"
+#include "platform/forms/test_hooks.h"
 #include "platform/runtime/twips.h"
 
 namespace {
@@ -23,14 +25,49 @@ class CutTextReport : public testing::EmptyTestEventListener {
   }
 };
 
+// True when the window's title bar shows a design default ("Form3"), which tells a person nothing.
+bool CaptionLeftAtDefault(const Form& form) {
+  const std::string& caption = form.Caption();
+  return form.BorderStyle() != 0 && caption.size() > 4 && caption.starts_with("Form") &&
+         caption.find_first_not_of("0123456789", 4) == std::string::npos;
+}
+
 }  // namespace
 
 void ReportCutTextsAtEachTestEnd() { testing::UnitTest::GetInstance()->listeners().Append(new CutTextReport); }
 
 void ReportShownFaults(const std::string& step, bool may_scroll) {
-  const std::string screen = std::to_string(ScreenWidthPixels()) + " x " + std::to_string(ScreenHeightPixels());
-  for (const CutText& cut : TakeCutTexts()) {
-    if (may_scroll && cut.kind == ShownFault::kScrolls) continue;
-    ADD_FAILURE() << "on a " << screen << " screen, " << step << ": " << Describe(cut);
+  const std::string screen = std::to_string(ScreenWidthPixels()) + " x " + std::to_string(ScreenHeightPixels()) +
+                             (WindowManagerReports() ? " desktop" : "");
+  const auto report = [&](const std::string& when) {
+    for (const CutText& cut : TakeCutTexts()) {
+      if (may_scroll && cut.kind == ShownFault::kScrolls) continue;
+      ADD_FAILURE() << "on a " << screen << " screen, " << when << ": " << Describe(cut);
+    }
+  };
+  WaitForWindowManager();
+  report(step);
+  for (const Form* form : LoadedForms()) {
+    if (form->Visible() && CaptionLeftAtDefault(*form))
+      ADD_FAILURE() << "on a " << screen << " screen, " << step << ": a window captioned \"" << form->Caption() << "\"";
+  }
+  if (!WindowManagerReports()) return;
+  // A person clicks the window that opened the others: the window manager keeps them in front of it.
+  ClickEachOwnersTitleBar();
+  report(step + ", each window's owner clicked");
+}
+
+bool EditorWindowsMayScroll() { return ScreenWidthPixels() < 1280 || ScreenHeightPixels() < 768; }
+
+void ReportWhereTheWindowStands(const Form& window, const std::string& what) {
+  WaitForWindowManager();
+  if (!window.Visible()) {
+    ADD_FAILURE() << what << " did not open";
+    return;
+  }
+  if (CaptionLeftAtDefault(window)) ADD_FAILURE() << what << ": captioned \"" << window.Caption() << "\"";
+  for (const CutText& fault : CutTextsOf(window)) {
+    if (fault.control.empty() && !(fault.kind == ShownFault::kScrolls && EditorWindowsMayScroll()))
+      ADD_FAILURE() << what << ": " << Describe(fault);
   }
 }

@@ -13,8 +13,18 @@ void ReportCutTextsAtEachTestEnd();
 
 #include <string>
 
+class Form;
+
 // Fails the running test on each fault the watch found so far, naming the screen's size and `step` (what
 // a person just opened): the tests that open every window of a program on each screen size report so.
 // With `may_scroll`, a window larger than the screen, which scrolls, is no fault (the editors' windows,
-// made for larger screens).
+// made for larger screens). A shown window captioned with a design default ("Form3") fails too. On a
+// desktop it first waits for the window manager, then also clicks each window that others belong to and
+// fails on each of those that the click leaves behind it.
 void ReportShownFaults(const std::string& step, bool may_scroll = false);
+// True on a screen smaller than the editors are made for (1280 x 768): there their windows may scroll.
+bool EditorWindowsMayScroll();
+// Fails the running test where the shown `window` stands wrong, naming `what` it is: past the screen,
+// behind the window it belongs to or not known to belong to it, over that window's menu bar or buttons,
+// scrolling where the editors may not (EditorWindowsMayScroll), or captioned with a design default.
+void ReportWhereTheWindowStands(const Form& window, const std::string& what);
