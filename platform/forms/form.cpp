@@ -113,6 +113,7 @@ void ShowWindowsThatWaitedForOwner(Form& form) {
     if (peer.owner != &form || !peer.waits_for_owner) continue;
     peer.waits_for_owner = false;
     PlaceBesideOwner(*other);
+    NoteShownBeforeOwnerFramed(*other);
     peer.window->show();
     peer.FitOnScreen();
     NoteWindowShown(*other);
@@ -159,6 +160,7 @@ class FormWindow : public QWidget {
     QWidget::resizeEvent(event);
     form_.Peer().LayOut();
     FitOnceFramed();
+    if (isVisible() && EventsReach(form_)) FollowMovedOwner(form_);
   }
   void showEvent(QShowEvent* event) override {
     QWidget::showEvent(event);  // sent before the system window shows
@@ -167,6 +169,7 @@ class FormWindow : public QWidget {
   void moveEvent(QMoveEvent* event) override {
     QWidget::moveEvent(event);
     FitOnceFramed();
+    if (isVisible() && EventsReach(form_)) FollowMovedOwner(form_);
   }
   void changeEvent(QEvent* event) override {
     QWidget::changeEvent(event);
@@ -190,7 +193,7 @@ class FormWindow : public QWidget {
     if (frame == peer.fitted_frame) return;
     peer.fitted_frame = frame;
     peer.FitOnScreen();
-    PlaceAgainBesideFramedOwner(form_);
+    FollowFramedOwner(form_);
     NoteWindowsMoved();
   }
 
@@ -365,6 +368,11 @@ void FormPeer::FitOnScreen() {
   if (left != outer.left() || top != outer.top()) MoveFrameTo(window, QPoint(left, top));
 }
 
+void FormPeer::NotePlacedByProgram() {
+  placed_by_layer = false;
+  placed_from_owner = owner && owner->Peer().window->isVisible();
+}
+
 void FormPeer::EndScrolling() {
   if (!scrolled) return;
   scrolled = false;
@@ -475,6 +483,7 @@ void Form::Show(int style) {
     peer_->shown_since_load = true;
     return;
   }
+  if (!window->isVisible()) NoteShownBeforeOwnerFramed(*this);
   peer_->FitOnScreen();
   switch (peer_->window_state) {
     case vbMaximized: ShowMaximized(window); break;
@@ -596,11 +605,13 @@ int Form::Height() const {
   return (peer_->scrolled ? peer_->designed.height() : peer_->window->height()) * kTwipsPerPixel;
 }
 void Form::SetLeft(int twips) {
+  peer_->NotePlacedByProgram();
   MoveFrameTo(peer_->window, QPoint(PixelsOf(twips), peer_->window->y()));
   if (peer_->window->isVisible()) peer_->FitOnScreen();
   NoteWindowsMoved();
 }
 void Form::SetTop(int twips) {
+  peer_->NotePlacedByProgram();
   MoveFrameTo(peer_->window, QPoint(peer_->window->x(), PixelsOf(twips)));
   if (peer_->window->isVisible()) peer_->FitOnScreen();
   NoteWindowsMoved();
@@ -613,6 +624,7 @@ void Form::SetInnerSize(int width, int height) {
 void Form::Move(int left, int top, int width, int height) {
   QWidget* window = peer_->window;
   peer_->EndScrolling();  // fitted again below at its new size
+  if (QPoint(PixelsOf(left), PixelsOf(top)) != window->pos()) peer_->NotePlacedByProgram();
   MoveFrameTo(window, QPoint(PixelsOf(left), PixelsOf(top)));
   const QSize size(std::max(1, PixelsOf(width)), std::max(1, PixelsOf(height)));
   if (window->minimumSize() == window->maximumSize()) {

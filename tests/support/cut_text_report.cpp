@@ -9,17 +9,24 @@
 
 namespace {
 
+// True for what a screen smaller than a program is made for forces on its windows: a window larger than
+// the screen scrolls, and one as large as it cannot keep clear of its owner's commands.
+bool SmallScreenFault(const CutText& cut) {
+  return cut.kind == ShownFault::kScrolls || cut.kind == ShownFault::kOverCommands;
+}
+
 class CutTextReport : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
     TakeCutTexts();
     WatchForCutTexts(true);
   }
   // Runs before the test's result is printed, so that the failures count as the test's own. A window
-  // larger than the screen, which scrolls, is judged by the tests that open every window of a program
-  // on each screen size (the editors may scroll where the game may not).
+  // larger than the screen, which scrolls, and one left over its owner's menu bar or buttons are judged
+  // by the tests that open every window of a program on each screen size (the editors may scroll where
+  // the game may not; other tests open windows wherever they need them).
   void OnTestEnd(const testing::TestInfo&) override {
     for (const CutText& cut : TakeCutTexts()) {
-      if (cut.kind != ShownFault::kScrolls) ADD_FAILURE() << "a shown window is not whole: " << Describe(cut);
+      if (!SmallScreenFault(cut)) ADD_FAILURE() << "a shown window is not whole: " << Describe(cut);
     }
     WatchForCutTexts(false);
   }
@@ -41,7 +48,7 @@ void ReportShownFaults(const std::string& step, bool may_scroll) {
                              (WindowManagerReports() ? " desktop" : "");
   const auto report = [&](const std::string& when) {
     for (const CutText& cut : TakeCutTexts()) {
-      if (may_scroll && cut.kind == ShownFault::kScrolls) continue;
+      if (may_scroll && SmallScreenFault(cut)) continue;
       ADD_FAILURE() << "on a " << screen << " screen, " << when << ": " << Describe(cut);
     }
   };
@@ -67,7 +74,7 @@ void ReportWhereTheWindowStands(const Form& window, const std::string& what) {
   }
   if (CaptionLeftAtDefault(window)) ADD_FAILURE() << what << ": captioned \"" << window.Caption() << "\"";
   for (const CutText& fault : CutTextsOf(window)) {
-    if (fault.control.empty() && !(fault.kind == ShownFault::kScrolls && EditorWindowsMayScroll()))
+    if (fault.control.empty() && !(EditorWindowsMayScroll() && SmallScreenFault(fault)))
       ADD_FAILURE() << what << ": " << Describe(fault);
   }
 }

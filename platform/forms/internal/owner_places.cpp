@@ -57,13 +57,11 @@ void PlaceBesideOwner(Form& form) {
   const Form* owner = peer.owner;
   QWidget* window = peer.window;
   if (!owner || !owner->Peer().window->isVisible()) return;
-  if (window->pos() != QPoint(0, 0) && !peer.placed_before_owner_framed) return;
+  if (window->pos() != QPoint(0, 0) && !peer.placed_by_layer) return;
+  peer.placed_by_layer = true;
   const QWidget* owner_window = owner->Peer().window;
   const QRect area = FreeScreenArea(owner_window);
   const QRect owner_frame = owner_window->frameGeometry();
-  // A window manager frames the owner a moment after it shows, its menu bar and buttons then lower: the
-  // window is placed again then.
-  peer.placed_before_owner_framed = WindowSystemStacks() && owner_frame.size() == owner_window->size();
   // Not shown yet, the window has no frame: it will have about its owner's.
   QSize frame = window->frameGeometry().size() - window->size();
   if (frame.isEmpty()) frame = owner_frame.size() - owner_window->size();
@@ -92,9 +90,35 @@ void PlaceBesideOwner(Form& form) {
   MoveFrameTo(window, best);
 }
 
-void PlaceAgainBesideFramedOwner(const Form& owner) {
+void NoteShownBeforeOwnerFramed(Form& form) {
+  FormPeer& peer = form.Peer();
+  const QWidget* owner = peer.owner ? peer.owner->Peer().window : nullptr;
+  peer.shown_before_owner_framed = owner && WindowSystemStacks() && owner->frameGeometry().size() == owner->size();
+}
+
+void FollowFramedOwner(const Form& owner) {
+  const QWidget* owner_window = owner.Peer().window;
+  if (owner_window->frameGeometry().size() == owner_window->size()) return;  // not framed yet
   for (Form* form : LoadedForms()) {
-    if (form->Peer().owner == &owner && form->Peer().placed_before_owner_framed && form->Visible())
-      PlaceBesideOwner(*form);
+    FormPeer& peer = form->Peer();
+    if (peer.owner != &owner || !peer.shown_before_owner_framed) continue;
+    peer.shown_before_owner_framed = false;
+    if (peer.window->isVisible() && peer.placed_by_layer) PlaceBesideOwner(*form);
+  }
+}
+
+void FollowMovedOwner(const Form& owner) {
+  FormPeer& owner_peer = const_cast<FormPeer&>(owner.Peer());
+  const QPoint inside = OnScreen(owner_peer.client).topLeft();
+  const QPoint moved = inside - owner_peer.inside_seen;
+  const bool seen = owner_peer.inside_seen_once;
+  owner_peer.inside_seen = inside;
+  owner_peer.inside_seen_once = true;
+  if (!seen || moved.isNull()) return;
+  for (Form* form : LoadedForms()) {
+    FormPeer& peer = form->Peer();
+    if (peer.owner != &owner || !peer.placed_from_owner || !peer.window->isVisible()) continue;
+    MoveFrameTo(peer.window, peer.window->frameGeometry().topLeft() + moved);
+    peer.FitOnScreen();
   }
 }

@@ -20,8 +20,13 @@ std::vector<CommandArea> CommandAreasOf(const Form& form);
 // Opens the window `form`, which its owner opens with no place of its own (it still stands at the
 // screen's top left corner, where a window is made), beside its owner where the screen has room, else
 // over its owner's work area, clear of the owner's menu bar and command buttons and, where there is room,
-// of the other windows the owner opened. A window placed so before a window manager framed its owner is
-// placed again when it has (PlaceAgainBesideFramedOwner).
+// of the other windows the owner opened.
 void PlaceBesideOwner(Form& form);
-// Places again the shown windows of `owner` placed before a window manager framed it.
-void PlaceAgainBesideFramedOwner(const Form& owner);
+// Notes, as the window `form` shows, whether a window manager has framed its owner yet: framing it moves
+// the owner's inner area, with the menu bar and buttons, down and right by the frame.
+void NoteShownBeforeOwnerFramed(Form& form);
+// The owner `owner` has just been framed: each window the layer placed beside it before is placed again.
+void FollowFramedOwner(const Form& owner);
+// The shown window `owner` may have moved (a window manager framing, maximizing or moving it): the windows
+// its program placed from where the owner's inner area stood move with that area.
+void FollowMovedOwner(const Form& owner);

@@ -105,7 +105,11 @@ struct FormPeer {
   QSize fitted_frame;          // the frame round the window when it was last fitted on the screen
   bool owned_kind = false;     // made a dialog, the kind of window the system lets belong to another
   bool waits_for_owner = false;  // shown while its owner loads: shows as soon as its owner does
-  bool placed_before_owner_framed = false;  // placed beside its owner before a window manager framed it
+  bool placed_by_layer = false;  // placed beside its owner by the layer, its program having given no place
+  bool placed_from_owner = false;  // placed by its program while its owner showed
+  bool shown_before_owner_framed = false;  // shown before a window manager framed its owner
+  QPoint inside_seen;            // where its inner area stood on the screen when last seen shown
+  bool inside_seen_once = false; // its inner area has been seen shown on the screen
 
   // Applies border, boxes and task bar flags to the window.
   void ApplyWindowFlags();
@@ -114,6 +118,8 @@ struct FormPeer {
   // Moves the shown window onto the screen's free area; a window larger than that area is made as large
   // as the area and scrolls its inner area.
   void FitOnScreen();
+  // Notes that the program gives the window its place now.
+  void NotePlacedByProgram();
   // Puts the inner area back in the window at the size the program set.
   void EndScrolling();
 };
