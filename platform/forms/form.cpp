@@ -371,6 +371,10 @@ void FormPeer::FitOnScreen() {
 void FormPeer::NotePlacedByProgram() {
   placed_by_layer = false;
   placed_from_owner = owner && owner->Peer().window->isVisible();
+  if (placed_from_owner) {
+    const QWidget* inside = owner->Peer().client;
+    owner_inside_when_placed = inside->mapToGlobal(QPoint(0, 0));
+  }
 }
 
 void FormPeer::EndScrolling() {

@@ -108,16 +108,13 @@ void FollowFramedOwner(const Form& owner) {
 }
 
 void FollowMovedOwner(const Form& owner) {
-  FormPeer& owner_peer = const_cast<FormPeer&>(owner.Peer());
-  const QPoint inside = OnScreen(owner_peer.client).topLeft();
-  const QPoint moved = inside - owner_peer.inside_seen;
-  const bool seen = owner_peer.inside_seen_once;
-  owner_peer.inside_seen = inside;
-  owner_peer.inside_seen_once = true;
-  if (!seen || moved.isNull()) return;
+  const QPoint inside = OnScreen(owner.Peer().client).topLeft();
   for (Form* form : LoadedForms()) {
     FormPeer& peer = form->Peer();
     if (peer.owner != &owner || !peer.placed_from_owner || !peer.window->isVisible()) continue;
+    const QPoint moved = inside - peer.owner_inside_when_placed;
+    if (moved.isNull()) continue;
+    peer.owner_inside_when_placed = inside;
     MoveFrameTo(peer.window, peer.window->frameGeometry().topLeft() + moved);
     peer.FitOnScreen();
   }

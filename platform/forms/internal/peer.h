@@ -108,8 +108,7 @@ struct FormPeer {
   bool placed_by_layer = false;  // placed beside its owner by the layer, its program having given no place
   bool placed_from_owner = false;  // placed by its program while its owner showed
   bool shown_before_owner_framed = false;  // shown before a window manager framed its owner
-  QPoint inside_seen;            // where its inner area stood on the screen when last seen shown
-  bool inside_seen_once = false; // its inner area has been seen shown on the screen
+  QPoint owner_inside_when_placed;  // where its owner's inner area stood on the screen when it was placed
 
   // Applies border, boxes and task bar flags to the window.
   void ApplyWindowFlags();
