@@ -16,14 +16,18 @@ constexpr int kLeastHeight = 150;
 constexpr int kGap = 8;
 // Room kept under a window's place for the title bar and frame drawn round what it holds.
 constexpr int kFrame = 32;
+// The record editor's title bar and menu bar together, as high as they may be and as low: what its inner
+// area's rows are on the screen depends on the window manager's title bar.
+constexpr int kEditorTopMost = kFrame + 28;
+constexpr int kEditorTopLeast = 18 + 20;
 
 }  // namespace
 
 CompanionPlaces PlaceCompanions(const ScreenRect& area) {
   CompanionPlaces places;
   const int right = area.left + area.width, bottom = area.top + area.height;
-  // The record editor's place leaves room under its boxes for its own title bar.
-  const int row_top = std::max(area.top, kRecordEditorPlace.top + kRecordEditorPlace.height + kGap);
+  // Under the record editor, its frame and title bar (outside its place) included.
+  const int row_top = std::max(area.top, kRecordEditorPlace.top + kRecordEditorPlace.height + kFrame + kGap);
   const int row_height = bottom - row_top - kFrame;
   if (row_height >= kLeastHeight && kPicker.width + kWeapons.width + kUnits.width + 2 * kGap <= right) {
     places.picker = {0, row_top, kPicker.width, std::min(kPicker.height, row_height)};
@@ -32,14 +36,26 @@ CompanionPlaces PlaceCompanions(const ScreenRect& area) {
                     std::min(kUnits.height, row_height)};
     return places;
   }
-  // The two lists one over the other at the right edge, the picker at the bottom left beside them.
-  const int units_height = std::min(kUnits.height, (area.height - 2 * kFrame - kGap) / 2);
-  const int weapons_height = std::min(kWeapons.height, area.height - 2 * kFrame - kGap - units_height);
-  places.weapons = {right - kWeapons.width - kGap, area.top, kWeapons.width, weapons_height};
-  places.units = {right - kUnits.width - kGap, area.top + weapons_height + kFrame + kGap, kUnits.width, units_height};
-  const int picker_width = std::min(kPicker.width, area.width - kUnits.width - 3 * kGap);
-  const int picker_height = std::min(kPicker.height, area.height - kFrame);
-  places.picker = {area.left, bottom - picker_height - kFrame, picker_width, picker_height};
+  // In front of the record editor, in the rows of it that hold no command: the picker at the left, the
+  // two lists side by side at the right where there is room across, else one over the other.
+  const int band_top = std::max(area.top, kRecordEditorPlace.top + kEditorTopMost + kRecordEditorFreeTop);
+  const int band_bottom = std::min(bottom, kRecordEditorPlace.top + kEditorTopLeast + kRecordEditorFreeBottom);
+  const int band_height = band_bottom - band_top - kFrame;
+  const bool lists_side_by_side = kPicker.width + kWeapons.width + kUnits.width + 4 * kGap <= area.width;
+  if (lists_side_by_side) {
+    places.weapons = {right - kUnits.width - kWeapons.width - 2 * kGap, band_top, kWeapons.width,
+                      std::min(kWeapons.height, band_height)};
+    places.units = {right - kUnits.width - kGap, band_top, kUnits.width, std::min(kUnits.height, band_height)};
+  } else {
+    const int units_height = std::min(kUnits.height, (band_height - kFrame - kGap) / 2);
+    const int weapons_height = std::min(kWeapons.height, band_height - kFrame - kGap - units_height);
+    places.weapons = {right - kWeapons.width - kGap, band_top, kWeapons.width, weapons_height};
+    places.units = {right - kUnits.width - kGap, band_top + weapons_height + kFrame + kGap, kUnits.width,
+                    units_height};
+  }
+  const int lists_left = std::min(places.weapons.left, places.units.left);
+  const int picker_width = std::min(kPicker.width, lists_left - area.left - 2 * kGap);
+  places.picker = {area.left, band_top, picker_width, std::min(kPicker.height, band_height)};
   return places;
 }
 

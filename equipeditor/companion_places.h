@@ -1,8 +1,9 @@
 #pragma once
 // Where the record editor's companion windows open: the icon picker, "Weapons/Ordnance" and the "Unit
 // List". Where the screen has room under the record editor they stand there side by side, covering none
-// of its boxes; on a smaller screen they stand in front of it along the screen's right and bottom
-// edges, each whole on the screen and clear of the others.
+// of it, frame and title bar included; on a smaller screen they stand in front of it, between its top
+// row of buttons and its record buttons, so that its menus, buttons and message line stay in reach; each
+// whole on the screen and clear of the others.
 
 #include "platform/runtime/twips.h"
 
@@ -13,6 +14,10 @@ using WindowPlace = ScreenRect;
 
 // The record editor's own place.
 inline constexpr WindowPlace kRecordEditorPlace{0, 0, 1224, 668};
+// The rows of the record editor's inner area that hold no command: under its top row of buttons ("Read"
+// the lowest) and over its record buttons ("Write (F5)" and the others, then the message line).
+inline constexpr int kRecordEditorFreeTop = 62;
+inline constexpr int kRecordEditorFreeBottom = 526;
 
 // The places of the three companions.
 struct CompanionPlaces {

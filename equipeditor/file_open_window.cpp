@@ -26,7 +26,8 @@ std::string IconSheetForFolder(const std::string& folder) {
 FileOpenWindow::FileOpenWindow() {
   SetCaption("File Open");
   SetBorderStyle(vbFixedDialog);
-  Move(15 * 200, 15 * 100, 15 * 500, 15 * 330);
+  // No place of its own: it opens beside the record editor, or over it clear of its menus and buttons.
+  Move(0, 0, 15 * 500, 15 * 330);
   Drive1 = Add<DriveListBox>("Drive1", 8, 8, 230, 24);
   Dir1 = Add<DirListBox>("Dir1", 8, 38, 230, 210);
   NameLabel = Add<Label>("NameLabel", 248, 8, 70, 18);

@@ -22,7 +22,8 @@ constexpr int kScrollBarThickness = 17;
 std::string DefaultIconSheetPath() { return GamePath("\\default\\equipment\\icons.bmp"); }
 
 IconPickerWindow::IconPickerWindow() {
-  SetCaption("Form3");
+  // Named for what it shows until the pointer over the sheet names an icon.
+  SetCaption("Icons");
   // Beside the record editor, or in front of it on a screen too small for both.
   MoveTo(*this, CompanionPlacesOnScreen().picker);
   Picture1 = Add<PictureBox>("Picture1", 0, 0, 600, 400);

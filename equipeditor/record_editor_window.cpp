@@ -129,6 +129,8 @@ RecordEditorWindow::RecordEditorWindow() {
 
   // The record buttons, the icon and export buttons and the message label.
   const int buttons_top = kFieldsBottom + 10;
+  // The companions standing in front of the window on a small screen leave these rows to the buttons.
+  static_assert(34 + 24 <= kRecordEditorFreeTop && kFieldsBottom + 10 >= kRecordEditorFreeBottom);
   Command3 = Add<CommandButton>("Command3", 8, buttons_top, 100, 28);
   Command3->SetCaption("Write (F5)");
   Command3->SetToolTipText("Save changes to this record.");

@@ -10,7 +10,7 @@ JOBS=${DRAVEX_JOBS:-$(nproc)}
 # lld links the programs and suites several times faster than the system's default linker (the build
 # falls back to gold without it).
 REQUIRED_PACKAGES=(g++ cmake ninja-build ccache lld pkg-config qt6-base-dev qt6-multimedia-dev
-  libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth)
+  libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth openbox)
 
 # The fuzz targets' compiler and its fuzzing and sanitizer libraries: wanted by ./test, not needed to build.
 FUZZ_PACKAGES=(clang libclang-rt-dev)

@@ -13,7 +13,7 @@ uint8_t ColourValueOfText(const std::string& text) {
 }
 
 NewColourWindow::NewColourWindow() {
-  SetCaption("Form15");
+  SetCaption("New Colour Values");
   SetBorderStyle(vbFixedSingle);
   SetMinButton(false);
   SetMaxButton(false);

@@ -8,7 +8,7 @@
 #include "platform/runtime/twips.h"
 
 ObjectiveCountsWindow::ObjectiveCountsWindow() {
-  SetCaption("Form7");
+  SetCaption("Objective Counts");
   SetBorderStyle(vbFixedToolWindow);
   Move(0, 0, 220 * kTwipsPerPixel, 150 * kTwipsPerPixel);
   const char* captions[] = {"Objectives", "Primary", "Secondary", "Production"};

@@ -22,6 +22,7 @@ namespace {
 QApplication* application = nullptr;
 std::string program_title = "dravex";
 bool main_loop_running = false;
+bool driven_by_tests = false;  // tests drive the windows shown on a desktop
 bool ending = false;
 int exit_code = 0;
 QtMessageHandler previous_handler = nullptr;
@@ -70,6 +71,18 @@ void StartHeadlessApplication(int& argc, char** argv, int screen_width, int scre
   std::filesystem::remove(file, error);
 }
 
+void StartTestApplication(int& argc, char** argv, int screen_width, int screen_height) {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (!platform.startsWith("xcb")) {
+    StartHeadlessApplication(argc, argv, screen_width, screen_height);
+    return;
+  }
+  driven_by_tests = true;
+  StartApplication(argc, argv, program_title);
+}
+
+bool OnDesktop() { return QGuiApplication::platformName() != QLatin1String("offscreen"); }
+
 bool DisplayMissing() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   if (platform && std::string(platform).starts_with("offscreen")) return false;
@@ -110,7 +123,9 @@ void ForgetProgramEnding() {
   exit_code = 0;
 }
 
-bool Headless() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+bool Headless() { return driven_by_tests || !OnDesktop(); }
+
+bool WindowSystemStacks() { return OnDesktop(); }
 
 void EndWhenNoWindowIsLeft() {
   // Checked once the current event is done, so that code unloading one window and showing

@@ -8,6 +8,12 @@ void StartApplication(int& argc, char** argv, const std::string& program_title);
 // Starts the toolkit without a display (offscreen), for tests and the demo generator, on one screen of
 // `screen_width` by `screen_height` pixels (0 by 0: the offscreen platform's own, 800 by 800).
 void StartHeadlessApplication(int& argc, char** argv, int screen_width = 0, int screen_height = 0);
+// Starts the toolkit for the test suites: offscreen as StartHeadlessApplication, unless the run is given
+// a desktop (QT_QPA_PLATFORM=xcb, with its display): there the windows show on it, and tests still drive
+// them, answering boxes from their scripts. The screen is then the display's own.
+void StartTestApplication(int& argc, char** argv, int screen_width, int screen_height);
+// True when the toolkit shows the windows on a desktop of a display server rather than offscreen.
+bool OnDesktop();
 // True when no real display can be reached (the program cannot show its windows).
 bool DisplayMissing();
 // Serves window events until the program ends; returns the exit code.

@@ -12,10 +12,12 @@
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "platform/forms/internal/peer.h"
+#include "platform/forms/internal/owner_places.h"
 #include "platform/forms/internal/readability.h"
 #include "platform/forms/internal/shown_texts.h"
 #include "platform/forms/internal/stacking.h"
 #include "platform/forms/internal/text_watch.h"
+#include "platform/forms/internal/window_manager.h"
 
 namespace {
 
@@ -115,6 +117,24 @@ void CheckWindow(const Form& form, std::vector<CutText>& into) {
   if (opener && opener->Peer().window->isVisible() && StandsBehind(form, *opener))
     into.push_back({WindowName(form), "", "", "behind " + WindowName(*opener) + ", the window that opened it",
                     ShownFault::kBehindOpener});
+  const Form* owner = form.Peer().owner;
+  if (!owner || !owner->Peer().window->isVisible()) return;
+  if (WindowManagerRuns()) {
+    const uint32_t transient_for = TransientForOnDesktop(window);
+    if (transient_for != owner->Peer().window->winId())
+      into.push_back({WindowName(form), "", "",
+                      std::string(transient_for ? "belongs to another window than " : "belongs to no window, not even ") +
+                          WindowName(*owner) + ", the window that opened it",
+                      ShownFault::kNotOwned});
+  }
+  // A window that waits for its answer keeps the person from its owner's commands anyway.
+  if (form.Peer().modal) return;
+  std::string covered;
+  for (const CommandArea& command : CommandAreasOf(*owner)) {
+    if (window->frameGeometry().intersects(command.rect)) covered += (covered.empty() ? "" : ", ") + command.name;
+  }
+  if (!covered.empty())
+    into.push_back({WindowName(form), "", "", "covers " + WindowName(*owner) + "'s " + covered, ShownFault::kOverCommands});
 }
 
 // Every shown window's place.

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +16,12 @@
 #include "platform/forms/form_handle.h"
 #include "platform/forms/internal/colors.h"
 #include "platform/forms/internal/loops.h"
+#include "platform/forms/internal/owner_places.h"
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/stacking.h"
 #include "platform/forms/internal/text_codec.h"
 #include "platform/forms/internal/text_watch.h"
+#include "platform/forms/internal/window_manager.h"
 #include "platform/forms/menu.h"
 
 namespace {
@@ -40,7 +43,7 @@ void BringToFront(Form& form) {
   if (!form.Peer().window->isVisible()) return;
   std::erase(stacking, &form);
   stacking.push_back(&form);
-  if (!Headless()) form.Peer().window->raise();  // the offscreen platform has no stacking order
+  if (WindowSystemStacks()) form.Peer().window->raise();
   const std::vector<Form*> shown = stacking;
   for (Form* other : shown) {
     if (other != &form && other->Peer().owner == &form) BringToFront(*other);
@@ -73,6 +76,48 @@ void TakeOwner(Form& form, Form* opener) {
   FormPeer& peer = form.Peer();
   peer.opener = opener;
   peer.owner = peer.opener && !OwnedBy(*peer.opener, form) ? peer.opener : nullptr;
+}
+
+// Makes a window that belongs to another a dialog, the kind of window the system lets belong to another,
+// and a window that belongs to none a window of its own again; before it shows.
+void MakeKindForOwner(Form& form) {
+  FormPeer& peer = form.Peer();
+  if (peer.owned_kind == (peer.owner != nullptr)) return;
+  peer.owned_kind = peer.owner != nullptr;
+  peer.ApplyWindowFlags();
+}
+
+// Tells the window system which window `form` belongs to as its system window is about to show, so that
+// a window manager keeps it in front of its owner whichever of the two the person clicks.
+void TellSystemTheOwner(Form& form) {
+  FormPeer& peer = form.Peer();
+  QWindow* mine = peer.window->windowHandle();
+  if (!mine) return;
+  QWidget* owner = peer.owner ? peer.owner->Peer().window : nullptr;
+  mine->setTransientParent(owner ? owner->windowHandle() : nullptr);
+}
+
+// True when the window, shown now, waits for its owner to show first: a window manager takes a window in
+// as belonging to another only when it has taken in that other, so a window that the loading of its
+// owner opens shows just after its owner, beside it.
+bool WaitsForOwner(const Form& form, bool modal) {
+  const Form* owner = form.Peer().owner;
+  return !modal && owner && !owner->Peer().window->isVisible() &&
+         std::find(loading_forms.begin(), loading_forms.end(), owner) != loading_forms.end();
+}
+
+// Shows the windows that waited for `form`, their owner, to show.
+void ShowWindowsThatWaitedForOwner(Form& form) {
+  for (Form* other : loaded_forms) {
+    FormPeer& peer = other->Peer();
+    if (peer.owner != &form || !peer.waits_for_owner) continue;
+    peer.waits_for_owner = false;
+    PlaceBesideOwner(*other);
+    NoteShownBeforeOwnerFramed(*other);
+    peer.window->show();
+    peer.FitOnScreen();
+    NoteWindowShown(*other);
+  }
 }
 
 // Forgets a window that goes away as the opener and owner of the others.
@@ -114,6 +159,17 @@ class FormWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
     form_.Peer().LayOut();
+    FitOnceFramed();
+    if (isVisible() && EventsReach(form_)) FollowMovedOwner(form_);
+  }
+  void showEvent(QShowEvent* event) override {
+    QWidget::showEvent(event);  // sent before the system window shows
+    TellSystemTheOwner(form_);
+  }
+  void moveEvent(QMoveEvent* event) override {
+    QWidget::moveEvent(event);
+    FitOnceFramed();
+    if (isVisible() && EventsReach(form_)) FollowMovedOwner(form_);
   }
   void changeEvent(QEvent* event) override {
     QWidget::changeEvent(event);
@@ -128,6 +184,19 @@ class FormWindow : public QWidget {
   }
 
  private:
+  // A window manager draws its frame round a window only after the window shows, and tells its size
+  // later still: the window is fitted on the screen again once its frame has a new size.
+  void FitOnceFramed() {
+    FormPeer& peer = form_.Peer();
+    if (!isVisible() || !EventsReach(form_)) return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame == peer.fitted_frame) return;
+    peer.fitted_frame = frame;
+    peer.FitOnScreen();
+    FollowFramedOwner(form_);
+    NoteWindowsMoved();
+  }
+
   Form& form_;
 };
 
@@ -177,6 +246,7 @@ void UnloadWith(Form& form, int mode) {
   std::erase(loaded_forms, &form);
   ForgetAsOwner(form);
   if (active_form == &form) active_form = nullptr;
+  peer.waits_for_owner = false;
   peer.window->hide();
   if (peer.modal_loop) peer.modal_loop->quit();
   if (peer.owner_release) {
@@ -212,9 +282,27 @@ std::vector<Form*> LoadedForms() { return loaded_forms; }
 const Form* OpenerOf(const Form& form) { return form.Peer().opener; }
 
 bool StandsBehind(const Form& form, const Form& other) {
+  if (WindowManagerRuns()) {
+    // The window manager's order, which a person's clicks change without the program knowing.
+    const std::vector<uint32_t> order = StackingOnDesktop();
+    const auto at = std::find(order.begin(), order.end(), form.Peer().window->winId());
+    const auto other_at = std::find(order.begin(), order.end(), other.Peer().window->winId());
+    return at != order.end() && other_at != order.end() && at < other_at;
+  }
   const auto at = std::find(stacking.begin(), stacking.end(), &form);
   const auto other_at = std::find(stacking.begin(), stacking.end(), &other);
   return at != stacking.end() && other_at != stacking.end() && at < other_at;
+}
+
+void MoveFrameTo(QWidget* window, const QPoint& place) {
+  QWindow* handle = window->windowHandle();
+  if (!handle || !WindowSystemStacks()) {
+    window->move(place);
+    return;
+  }
+  handle->setFramePosition(place);
+  // The widget learns its new place from the system a moment later; until then it reads it from here.
+  window->move(place);
 }
 
 QRect FreeScreenArea(const QWidget* window) {
@@ -241,6 +329,7 @@ void FormPeer::FitOnScreen() {
   if (window_state != vbNormal || window->isMinimized() || window->isMaximized()) return;
   const QRect area = FreeScreenArea(window);
   const QSize frame = window->frameGeometry().size() - window->size();
+  if (window->isVisible()) fitted_frame = frame;
   const QSize room = area.size() - frame;
   const QSize wanted = scrolled ? designed : window->size();
   const bool fixed = window->minimumSize() == window->maximumSize();
@@ -276,7 +365,16 @@ void FormPeer::FitOnScreen() {
   const QRect outer = window->frameGeometry();
   const int left = std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
   const int top = std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
-  if (left != outer.left() || top != outer.top()) window->move(left, top);
+  if (left != outer.left() || top != outer.top()) MoveFrameTo(window, QPoint(left, top));
+}
+
+void FormPeer::NotePlacedByProgram() {
+  placed_by_layer = false;
+  placed_from_owner = owner && owner->Peer().window->isVisible();
+  if (placed_from_owner) {
+    const QWidget* inside = owner->Peer().client;
+    owner_inside_when_placed = inside->mapToGlobal(QPoint(0, 0));
+  }
 }
 
 void FormPeer::EndScrolling() {
@@ -297,7 +395,7 @@ void FormPeer::EndScrolling() {
 
 void FormPeer::ApplyWindowFlags() {
   const bool was_visible = window->isVisible();
-  Qt::WindowFlags flags = show_in_taskbar && border_style < 4 ? Qt::Window : Qt::Tool;
+  Qt::WindowFlags flags = !show_in_taskbar || border_style >= 4 ? Qt::Tool : owned_kind ? Qt::Dialog : Qt::Window;
   if (border_style == vbBSNone) {
     flags |= Qt::FramelessWindowHint;
   } else {
@@ -377,9 +475,19 @@ void Form::Show(int style) {
   Form* const owner = modal && active_form != this ? active_form : nullptr;  // the window the person was in
   if (modal && window->isVisible()) window->hide();
   // A window opening stands in front of the window that opened it, and on the screen.
-  if (!window->isVisible()) TakeOwner(*this, opener && opener->Loaded() ? opener : nullptr);
+  if (!window->isVisible()) {
+    TakeOwner(*this, opener && opener->Loaded() ? opener : nullptr);
+    MakeKindForOwner(*this);
+    if (!peer_->shown_since_load) PlaceBesideOwner(*this);
+  }
   window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   peer_->modal = modal;
+  if (WaitsForOwner(*this, modal)) {
+    peer_->waits_for_owner = true;
+    peer_->shown_since_load = true;
+    return;
+  }
+  if (!window->isVisible()) NoteShownBeforeOwnerFramed(*this);
   peer_->FitOnScreen();
   switch (peer_->window_state) {
     case vbMaximized: ShowMaximized(window); break;
@@ -387,6 +495,7 @@ void Form::Show(int style) {
     default: window->show(); break;
   }
   peer_->FitOnScreen();  // again, now that the frame round it is known
+  ShowWindowsThatWaitedForOwner(*this);
   peer_->shown_since_load = true;
   BringToFront(*this);
   window->activateWindow();
@@ -435,6 +544,7 @@ void Form::Show(int style) {
 }
 
 void Form::Hide() {
+  peer_->waits_for_owner = false;
   peer_->window->hide();
   std::erase(stacking, this);
   if (active_form == this) active_form = nullptr;
@@ -499,12 +609,14 @@ int Form::Height() const {
   return (peer_->scrolled ? peer_->designed.height() : peer_->window->height()) * kTwipsPerPixel;
 }
 void Form::SetLeft(int twips) {
-  peer_->window->move(PixelsOf(twips), peer_->window->y());
+  peer_->NotePlacedByProgram();
+  MoveFrameTo(peer_->window, QPoint(PixelsOf(twips), peer_->window->y()));
   if (peer_->window->isVisible()) peer_->FitOnScreen();
   NoteWindowsMoved();
 }
 void Form::SetTop(int twips) {
-  peer_->window->move(peer_->window->x(), PixelsOf(twips));
+  peer_->NotePlacedByProgram();
+  MoveFrameTo(peer_->window, QPoint(peer_->window->x(), PixelsOf(twips)));
   if (peer_->window->isVisible()) peer_->FitOnScreen();
   NoteWindowsMoved();
 }
@@ -516,7 +628,8 @@ void Form::SetInnerSize(int width, int height) {
 void Form::Move(int left, int top, int width, int height) {
   QWidget* window = peer_->window;
   peer_->EndScrolling();  // fitted again below at its new size
-  window->move(PixelsOf(left), PixelsOf(top));
+  if (QPoint(PixelsOf(left), PixelsOf(top)) != window->pos()) peer_->NotePlacedByProgram();
+  MoveFrameTo(window, QPoint(PixelsOf(left), PixelsOf(top)));
   const QSize size(std::max(1, PixelsOf(width)), std::max(1, PixelsOf(height)));
   if (window->minimumSize() == window->maximumSize()) {
     window->setFixedSize(size);
@@ -553,7 +666,7 @@ void Form::SetFontSize(double points) {
   font.setPointSizeF(points);
   peer_->client->setFont(font);
 }
-bool Form::Visible() const { return peer_->window->isVisible(); }
+bool Form::Visible() const { return peer_->window->isVisible() || peer_->waits_for_owner; }
 void Form::SetVisible(bool visible) {
   if (visible) {
     Show(vbModeless);

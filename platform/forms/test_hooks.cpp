@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include <algorithm>
 #include <deque>
 
 #include "platform/forms/control.h"
@@ -23,6 +24,7 @@
 #include "platform/forms/internal/test_hook_state.h"
 #include "platform/forms/internal/text_codec.h"
 #include "platform/forms/internal/text_watch.h"
+#include "platform/forms/internal/window_manager.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/pump.h"
@@ -353,3 +355,35 @@ void DragWindow(Form& form, int dx, int dy) {
 }
 
 void PickMenu(Menu& menu) { menu.Pick(); }
+
+void WaitForWindowManager() {
+  WaitForWindowManagerNow();
+  NoteWindowsMoved();  // the window manager may have moved and restacked them
+  CheckNotedTexts();
+}
+
+void ClickTitleBar(Form& form) {
+  if (!WindowManagerRuns()) {
+    form.SetFocus();
+    return;
+  }
+  ActivateOnDesktop(form.Peer().window);
+  WaitForWindowManager();
+}
+
+bool WindowManagerReports() { return WindowManagerRuns(); }
+
+void ClickEachOwnersTitleBar() {
+  std::vector<Form*> owners;
+  for (Form* form : LoadedForms()) {
+    Form* owner = form->Peer().owner;
+    if (owner && form->Visible() && owner->Visible() && std::find(owners.begin(), owners.end(), owner) == owners.end())
+      owners.push_back(owner);
+  }
+  for (Form* owner : owners) {
+    if (!owner->Loaded() || !owner->Visible()) continue;
+    ClickTitleBar(*owner);
+    NoteWindowsMoved();
+    CheckNotedTexts();
+  }
+}

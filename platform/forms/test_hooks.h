@@ -122,5 +122,17 @@ void PostCloseBox(Form& form);
 // Drags a shown window by its title bar `dx` pixels across and `dy` down, as a person moves it, wherever
 // that puts it.
 void DragWindow(Form& form, int dx, int dy);
+// On a desktop with a window manager: serves window events until it has framed and placed every shown
+// window and done what it was asked; elsewhere nothing.
+void WaitForWindowManager();
+// True when the windows show on a desktop whose window manager tells where they stand and which belongs
+// to which.
+bool WindowManagerReports();
+// Clicks the title bar of each shown window that other shown windows belong to, one after the other, and
+// has the watch over cut texts check after each click where the windows stand (each of them in front).
+void ClickEachOwnersTitleBar();
+// Clicks a shown window's title bar: on a desktop the window manager brings it to the front and gives it
+// the focus, elsewhere the layer does.
+void ClickTitleBar(Form& form);
 // Picks a menu entry, as a person does from the menu bar.
 void PickMenu(Menu& menu);

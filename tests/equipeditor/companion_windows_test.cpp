@@ -24,10 +24,11 @@ TEST(CompanionPlaces, StandOnTheScreenClearOfEachOther) {
     int width, height;
     bool under_the_editor;  // the screen has room for the three under the record editor
   };
-  // 1186 x 858 has just the room under the record editor; a pixel less across or down has not.
+  // 1186 x 890 has just the room under the record editor, its frame and title bar included; a pixel less
+  // across or down has not.
   for (const Case& screen : {Case{800, 600, false}, Case{1366, 768, false}, Case{1280, 1024, true},
-                             Case{1920, 1080, true}, Case{1186, 858, true}, Case{1185, 858, false},
-                             Case{1186, 857, false}}) {
+                             Case{1920, 1080, true}, Case{1186, 890, true}, Case{1185, 890, false},
+                             Case{1186, 889, false}}) {
     SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height));
     const CompanionPlaces places = PlaceCompanions({0, 0, screen.width, screen.height});
     const ScreenBox boxes[] = {BoxOf(places.picker), BoxOf(places.weapons), BoxOf(places.units)};
@@ -71,6 +72,8 @@ TEST(CompanionWindowsOnScreen, StandWhereTheirPlacesSay) {
       EXPECT_FALSE(box.Overlaps(OnScreen(*other.window, *other.inside))) << other.window->Caption();
     }
     if (!under_the_editor) continue;
+    // Its title bar under the record editor's bottom edge, where a person can read and drag it.
+    EXPECT_FALSE(box.Overlaps(OnScreen(*Form1, *Form1->Command1))) << "under the record editor's frame";
     for (const Control* control : Form1->Controls()) {
       if (!control->Visible() || control->Container()) continue;
       EXPECT_FALSE(box.Overlaps(OnScreen(*control))) << control->Name();

@@ -1,67 +1,106 @@
 // Every window of the map editor opened as a person opens it, on the screen the suite runs on: each
 // stands whole on the screen in front of the window that opened it, every text readable. The suite's
-// ctest entries run this test on 800 x 600, 1280 x 1024 and 1366 x 768 screens (tests/CMakeLists.txt).
+// ctest entries run this test on 800 x 600, 1280 x 1024 and 1366 x 768 screens, and on desktops with a
+// window manager at 1280 x 1024, 1366 x 768 and 1920 x 1080 (tests/CMakeLists.txt).
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "mapeditor/autotile/tile_terrain_window.h"
+#include "mapeditor/document/file_dialog.h"
+#include "mapeditor/document/help_window.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/tile_sheet_window.h"
 #include "mapeditor/tools/bitmap_utility_window.h"
+#include "mapeditor/tools/control_window.h"
+#include "mapeditor/tools/jump_map_window.h"
 #include "mapeditor/tools/objective_counts_window.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/cut_texts.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/support/cut_text_report.h"
 #include "tests/support/map_editor_session.h"
 
 namespace {
 
-// The editor's windows are made for screens larger than 800 x 600: there they scroll.
-constexpr bool kMayScroll = true;
 
 class MapEditorWindowsOnScreen : public MapEditorSession {
  protected:
   // Opens a modal window with `open`, reporting what it shows as it stands open, then closes it.
   static void OpenModal(const std::string& what, const std::function<void()>& open) {
     OnModalShown([what](Form& window) {
-      ReportShownFaults(what, kMayScroll);
+      ReportShownFaults(what, EditorWindowsMayScroll());
       ClickCloseBox(window);
     });
     open();
     OnModalShown(nullptr);
-    ReportShownFaults("the window below, once " + what + " closed", kMayScroll);
+    ReportShownFaults("the window below, once " + what + " closed", EditorWindowsMayScroll());
+  }
+  // Picks a menu entry of `window` as a person does: a click on the window first brings it forward.
+  static void FromMenu(Form& window, Menu& entry) {
+    ClickTitleBar(window);
+    PickMenu(entry);
   }
 };
 
 TEST_F(MapEditorWindowsOnScreen, EveryWindowOpensWholeInFrontOfItsOpener) {
-  ReportShownFaults("the editor with a map open and its Map Tiles window", kMayScroll);
+  ReportShownFaults("the editor with a map open and its Map Tiles window", EditorWindowsMayScroll());
 
-  PickMenu(*Form1->HexControlON);
-  ReportShownFaults("the Control window (Hex Control ON)", kMayScroll);
-  PickMenu(*Form1->StrategicShow);
-  ReportShownFaults("the jump map (Strategic, Show)", kMayScroll);
-  PickMenu(*Form1->helpscreen);
-  ReportShownFaults("the help window (Help)", kMayScroll);
-  PickMenu(*Form2->mTerrain);
-  ReportShownFaults("the Tile Terrain Type window (Map Tiles, Terrain Type)", kMayScroll);
-  PickMenu(*Form2->mRoads);
-  ReportShownFaults("the Road Connections window (Map Tiles, Road Connections)", kMayScroll);
-  PickMenu(*Form2->mPatterns);
-  ReportShownFaults("the Tile Pattern window (Map Tiles, Tile Patterns)", kMayScroll);
+  FromMenu(*Form1, *Form1->HexControlON);
+  ReportShownFaults("the Control window (Hex Control ON)", EditorWindowsMayScroll());
+  FromMenu(*Form1, *Form1->StrategicShow);
+  ReportShownFaults("the jump map (Strategic, Show)", EditorWindowsMayScroll());
+  FromMenu(*Form1, *Form1->helpscreen);
+  ReportShownFaults("the help window (Help)", EditorWindowsMayScroll());
+  FromMenu(*Form2, *Form2->mTerrain);
+  ReportShownFaults("the Tile Terrain Type window (Map Tiles, Terrain Type)", EditorWindowsMayScroll());
+  FromMenu(*Form2, *Form2->mRoads);
+  ReportShownFaults("the Road Connections window (Map Tiles, Road Connections)", EditorWindowsMayScroll());
+  FromMenu(*Form2, *Form2->mPatterns);
+  ReportShownFaults("the Tile Pattern window (Map Tiles, Tile Patterns)", EditorWindowsMayScroll());
   SendKey(*Form2, vbKeyF1);
-  ReportShownFaults("the tile commands window (F1 on Map Tiles)", kMayScroll);
+  ReportShownFaults("the tile commands window (F1 on Map Tiles)", EditorWindowsMayScroll());
   Form7->CountObjectives();
   Form7->Show();
-  ReportShownFaults("the objective counts window", kMayScroll);
-  PickMenu(*Form1->mBitmapUtilities);
-  ReportShownFaults("the Bitmap Utility window (Bitmap Utilities)", kMayScroll);
-  OpenModal("the New Colour Values window (Replace Colour)", [] { PickMenu(*Form4->Replace_Colour); });
-  PickMenu(*Form1->menu_file_open);
-  ReportShownFaults("the file dialog (Open Map File)", kMayScroll);
-  OpenModal("the Grid Dimensions window (Set Grid Dimensions)", [] { PickMenu(*Form1->mGridSet); });
+  ReportShownFaults("the objective counts window", EditorWindowsMayScroll());
+  FromMenu(*Form1, *Form1->mBitmapUtilities);
+  ReportShownFaults("the Bitmap Utility window (Bitmap Utilities)", EditorWindowsMayScroll());
+  OpenModal("the New Colour Values window (Replace Colour)", [] { FromMenu(*Form4, *Form4->Replace_Colour); });
+  FromMenu(*Form1, *Form1->menu_file_open);
+  ReportShownFaults("the file dialog (Open Map File)", EditorWindowsMayScroll());
+  OpenModal("the Grid Dimensions window (Set Grid Dimensions)", [] { FromMenu(*Form1, *Form1->mGridSet); });
   OpenModal("the map section window (F6)", [] { SendKey(*Form1, vbKeyF1 + 5); });
-  OpenModal("the New Map window (New Map file)", [] { PickMenu(*Form1->menu_file_new); });
+  OpenModal("the New Map window (New Map file)", [] { FromMenu(*Form1, *Form1->menu_file_new); });
+}
+
+// The faults a person met on a desktop, one row each: every tool window of the editor belongs to the
+// main window (the window manager keeps it in front of it), opens on the screen frame and all, over the
+// main window's work area clear of its menu bar and buttons, and names itself in its title bar.
+TEST_F(MapEditorWindowsOnScreen, EachToolWindowOpensInFrontOfTheWorkAreaClearOfTheMenuBar) {
+  struct Row {
+    const char* window;               // the window and how a person opens it
+    std::function<void()> open;       // opens it
+    std::function<const Form&()> it;  // the window
+  };
+  const std::vector<Row> rows = {
+      {"Map Tiles, shown at start-up", [] {}, []() -> const Form& { return *Form2; }},
+      {"Control (Hex Control ON)", [] { FromMenu(*Form1, *Form1->HexControlON); }, []() -> const Form& { return *Form3; }},
+      {"Jump Map (Strategic, Show)", [] { FromMenu(*Form1, *Form1->StrategicShow); }, []() -> const Form& { return *Form5; }},
+      {"Bitmap Utility (Bitmap Utilities)", [] { FromMenu(*Form1, *Form1->mBitmapUtilities); },
+       []() -> const Form& { return *Form4; }},
+      {"Tile Terrain Type (Map Tiles, Terrain Type)", [] { FromMenu(*Form2, *Form2->mTerrain); },
+       []() -> const Form& { return *Form14; }},
+      {"Help (Help)", [] { FromMenu(*Form1, *Form1->helpscreen); }, []() -> const Form& { return *Form8; }},
+      {"File Open (Open Map File)", [] { FromMenu(*Form1, *Form1->menu_file_open); },
+       []() -> const Form& { return *LoadSave; }},
+  };
+  for (const Row& row : rows) {
+    row.open();
+    ReportWhereTheWindowStands(row.it(), row.window);
+  }
+  TakeCutTexts();  // the windows' texts are the other test's
 }
 
 }  // namespace

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "platform/forms/application.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/runtime/twips.h"
 #include "platform/sound/sound.h"
 #include "tests/support/cut_text_report.h"
 #include "tests/support/seeded_shards.h"
 
 // Every suite runs without a display (the toolkit starts on its offscreen platform) and without
-// sound: plays are only logged, and synchronous ones return at once. A test fails on each text its windows
+// sound: plays are only logged, and synchronous ones return at once. Given a desktop (QT_QPA_PLATFORM=xcb
+// and a display with a window manager, as tests/support/desktop_run.sh makes one), the windows show
+// there, still driven by the tests, and what the window manager reports is checked too. A test fails on each text its windows
 // showed cut by its control, and on each window shown partly off the screen or behind its opener.
 // The screen is the offscreen platform's own (800 x 800 pixels) unless `--screen=WIDTHxHEIGHT` names
 // another: every window of each program is also opened on the screens a person may have
@@ -25,7 +31,21 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  StartHeadlessApplication(argc, argv, width, height);
+  StartTestApplication(argc, argv, width, height);
+  if (OnDesktop() && width > 0 && (ScreenWidthPixels() != width || ScreenHeightPixels() != height)) {
+    std::fprintf(stderr, "%s: --screen=%dx%d, but the display's screen is %d x %d\n", argv[0], width, height,
+                 ScreenWidthPixels(), ScreenHeightPixels());
+    return 2;
+  }
+  if (OnDesktop()) {
+    // The window manager starts beside the program: the tests measure what it does.
+    for (int waited = 0; !WindowManagerReports() && waited < 100; ++waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!WindowManagerReports()) {
+      std::fprintf(stderr, "%s: no window manager runs on the display\n", argv[0]);
+      return 2;
+    }
+  }
   SetSoundSilentForTests(true);
   ReportCutTextsAtEachTestEnd();
   return RUN_ALL_TESTS();

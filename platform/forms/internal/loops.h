@@ -11,8 +11,11 @@ class NestedLoopGuard {
   NestedLoopGuard(const NestedLoopGuard&) = delete;
   NestedLoopGuard& operator=(const NestedLoopGuard&) = delete;
 };
-// True when the toolkit runs without a display (tests, the demo generator): boxes never wait.
+// True when tests or tools drive the windows (offscreen, or on a desktop for the tests that measure what
+// a window manager does): boxes never wait, tests answer them and act on modal windows.
 bool Headless();
+// True when a window system keeps the windows' stacking order (not on the offscreen platform).
+bool WindowSystemStacks();
 // Runs the test hook for a modal window that has just appeared.
 void RunModalShownHook(Form& form);
 // True once the program has been told to end.

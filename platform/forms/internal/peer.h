@@ -102,6 +102,13 @@ struct FormPeer {
   QScrollArea* scroller = nullptr;  // shows the inner area while the window is larger than the screen
   bool scrolled = false;       // the inner area is in the scroller
   QSize designed;              // while scrolled: the window's size as the program set it
+  QSize fitted_frame;          // the frame round the window when it was last fitted on the screen
+  bool owned_kind = false;     // made a dialog, the kind of window the system lets belong to another
+  bool waits_for_owner = false;  // shown while its owner loads: shows as soon as its owner does
+  bool placed_by_layer = false;  // placed beside its owner by the layer, its program having given no place
+  bool placed_from_owner = false;  // placed by its program while its owner showed
+  bool shown_before_owner_framed = false;  // shown before a window manager framed its owner
+  QPoint owner_inside_when_placed;  // where its owner's inner area stood on the screen when it was placed
 
   // Applies border, boxes and task bar flags to the window.
   void ApplyWindowFlags();
@@ -110,10 +117,15 @@ struct FormPeer {
   // Moves the shown window onto the screen's free area; a window larger than that area is made as large
   // as the area and scrolls its inner area.
   void FitOnScreen();
+  // Notes that the program gives the window its place now.
+  void NotePlacedByProgram();
   // Puts the inner area back in the window at the size the program set.
   void EndScrolling();
 };
 
+// Moves a top-level window so that its frame's top left corner stands at `place` on the screen: a window
+// manager asked to move a window whose system window exists may else take the place for its inner area.
+void MoveFrameTo(QWidget* window, const QPoint& place);
 // True when events may reach the window's code: loaded and not being destroyed.
 bool EventsReach(const Form& form);
 // Repaints the widget at once (no other event is served).

@@ -24,7 +24,7 @@ TEST(NewColourValues, BoxTextsAreRoundedAndClampedToAByte) {
 
 TEST_F(NewColourWindowTest, TypedValuesMakeTheColourAndItsPreview) {
   NewColourWindow& window = *Form15;
-  EXPECT_EQ(window.Caption(), "Form15");
+  EXPECT_EQ(window.Caption(), "New Colour Values");  // named, not left at its design default
   EXPECT_EQ(window.Text1[0]->Text(), "Text1");
   EXPECT_TRUE(new_colour.empty());  // nothing typed yet: no colour chosen
 

@@ -1,6 +1,7 @@
 // What keeps a person from reading a window besides a text's own room: another control drawn over the
-// text, a label showing an accelerator's "&", too little contrast, a check box's box unseen, and a
-// window past the screen or behind the window that opened it. The watch names each; what only looks
+// text, a label showing an accelerator's "&", too little contrast, a check box's box unseen, a window past
+// any edge of the screen or behind the window that opened it, and a window left open over the menu bar
+// or buttons of the window that opened it. The watch names each; what only looks
 // alike (a shadow, glyphs missing each other, an "&" that is the character) it leaves alone.
 #include <gtest/gtest.h>
 
@@ -138,22 +139,64 @@ TEST_F(UnreadableTexts, TheWatchNamesEachKindAndItsControl) {
          t.window.Check1->SetBackColor(kSilver);
          t.window.Check1->SetForeColor(kBlack);
        }},
+      {"dark grey words over a dark green picture, light under their first letter only",
+       [](UnreadableTexts& t) {
+         // Read where most of the text stands: the light patch under one letter does not make it read.
+         t.window.Picture1->SetBackColor(kDarkGreen);
+         t.window.Picture1->Box(8, 8, 18, 28, kWhite, true);
+         t.window.Label4->SetBackStyle(0);
+         t.window.Label4->SetCaption("PURCHASE");
+         t.window.Label4->SetForeColor(kDarkGrey);
+       },
+       ShownFault::kLowContrast, "Label4", "#404040 on #004000",
+       // Silver reads on the green under most of it, though not on the patch under its first letter.
+       [](UnreadableTexts& t) { t.window.Label4->SetForeColor(kSilver); }},
       {"a window dragged partly past the screen's right edge",
        [](UnreadableTexts& t) {
          DragWindow(t.window, ScreenWidthPixels() - t.window.Left() / kTwipsPerPixel - 100, 0);
        },
        ShownFault::kOffScreen, "", "pixels past the screen's right edge",
        [](UnreadableTexts& t) { DragWindow(t.window, -(ScreenWidthPixels() - 200), 0); }},
+      {"a window dragged partly past the screen's bottom edge",
+       [](UnreadableTexts& t) {
+         DragWindow(t.window, 0, ScreenHeightPixels() - t.window.Top() / kTwipsPerPixel - 100);
+       },
+       ShownFault::kOffScreen, "", "pixels past the screen's bottom edge",
+       [](UnreadableTexts& t) { DragWindow(t.window, 0, -(ScreenHeightPixels() - 200)); }},
+      {"a window dragged partly past the screen's left edge",
+       [](UnreadableTexts& t) { DragWindow(t.window, -(t.window.Left() / kTwipsPerPixel + 100), 0); },
+       ShownFault::kOffScreen, "", "pixels past the screen's left edge",
+       [](UnreadableTexts& t) { DragWindow(t.window, 200, 0); }},
+      {"a window dragged partly past the screen's top edge",
+       [](UnreadableTexts& t) { DragWindow(t.window, 0, -(t.window.Top() / kTwipsPerPixel + 50)); },
+       ShownFault::kOffScreen, "", "pixels past the screen's top edge",
+       [](UnreadableTexts& t) { DragWindow(t.window, 0, 150); }},
       {"a window opened from a window it stays behind",
        [](UnreadableTexts& t) {
          // The notes opened from the options stay in front of them; the options hidden, then opened
-         // again from the notes, can only stand behind them.
+         // again from the notes, can only stand behind them (beside them, clear of their button).
          t.notes.Show();
+         DragWindow(t.notes, ScreenWidthPixels() - 220 - t.notes.Left() / kTwipsPerPixel, 0);
          t.window.Hide();
          ClickControl(*t.notes.Command1);
        },
        ShownFault::kBehindOpener, "", "NotesWindow \"Notes\", the window that opened it",
        [](UnreadableTexts& t) { t.notes.Unload(); }},
+      {"a window left open beside the window that opened it, dragged over its buttons",
+       [](UnreadableTexts& t) {
+         t.window.Command1->Click = [&t] { t.notes.Show(); };
+         ClickControl(*t.window.Command1);
+         DoEvents();
+         TakeCutTexts();  // opened clear of them
+         const int dx = t.window.Command1->ScreenLeft() - t.notes.Left() / kTwipsPerPixel;
+         const int dy = t.window.Command1->ScreenTop() - t.notes.Top() / kTwipsPerPixel;
+         DragWindow(t.notes, dx, dy);
+       },
+       ShownFault::kOverCommands, "", "\"Options\"'s Command1 \"&Show\"",
+       [](UnreadableTexts& t) {
+         t.notes.Unload();
+         t.window.Command1->Click = nullptr;
+       }},
   };
   notes.Command1->Click = [this] { window.Show(); };
   WatchForCutTexts(true);
@@ -230,6 +273,25 @@ TEST_F(UnreadableTexts, WhatOnlyLooksLikeAFaultIsLeftAlone) {
                 6000 - 60, 4500 - 60);
        }},
       {"a window that opens another", [](OptionsWindow&, NotesWindow& notes) { notes.Show(); }},
+      {"a window waiting for its answer over the buttons of the window that opened it",
+       [](OptionsWindow& w, NotesWindow& notes) {
+         OnModalShown([&w](Form& shown) {
+           DragWindow(shown, w.Command1->ScreenLeft() - shown.Left() / kTwipsPerPixel,
+                      w.Command1->ScreenTop() - shown.Top() / kTwipsPerPixel);
+           DoEvents();
+         });
+         w.Command1->Click = [&notes] { notes.Show(vbModal); };
+         ClickControl(*w.Command1);
+         OnModalShown(nullptr);
+       }},
+      {"light words over a dark green picture, light under their first letter only",
+       [](OptionsWindow& w, NotesWindow&) {
+         w.Picture1->SetBackColor(kDarkGreen);
+         w.Picture1->Box(8, 8, 18, 28, kWhite, true);
+         w.Label4->SetBackStyle(0);
+         w.Label4->SetCaption("PURCHASE");
+         w.Label4->SetForeColor(kSilver);
+       }},
   };
   for (const auto& [name, layout] : layouts) {
     SCOPED_TRACE(name);

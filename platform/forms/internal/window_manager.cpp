@@ -1,0 +1,147 @@
+#include "platform/forms/internal/window_manager.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QRect>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#if DRAVEX_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
+#include "platform/forms/application.h"
+
+#if DRAVEX_HAVE_XCB
+namespace {
+
+xcb_connection_t* Connection() {
+  if (!OnDesktop() || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t Root(xcb_connection_t* connection) {
+  return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+  std::free(reply);
+  return atom;
+}
+
+// The 32-bit values of a window's property (windows or cardinals).
+std::vector<uint32_t> Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+  std::vector<uint32_t> values;
+  xcb_get_property_reply_t* reply =
+      xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, 4096), nullptr);
+  if (reply && reply->format == 32) {
+    const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+    values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+  }
+  std::free(reply);
+  return values;
+}
+
+// The system window of a widget's top-level window, 0 before it has one.
+xcb_window_t SystemWindow(const QWidget* window) {
+  return window->windowHandle() && window->windowHandle()->handle() ? static_cast<xcb_window_t>(window->winId()) : 0;
+}
+
+// True when the window manager has framed the shown window (it tells the frame's size).
+bool Framed(xcb_connection_t* connection, const QWidget* window) {
+  const xcb_window_t system = SystemWindow(window);
+  return system && window->windowHandle()->isExposed() &&
+         Property(connection, system, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL).size() == 4;
+}
+
+}  // namespace
+
+bool WindowManagerRuns() {
+  xcb_connection_t* connection = Connection();
+  return connection &&
+         !Property(connection, Root(connection), Atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).empty();
+}
+
+uint32_t TransientForOnDesktop(const QWidget* window) {
+  xcb_connection_t* connection = Connection();
+  const xcb_window_t system = connection ? SystemWindow(window) : 0;
+  if (!system) return 0;
+  const std::vector<uint32_t> owner = Property(connection, system, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
+  return owner.empty() ? 0 : owner[0];
+}
+
+std::vector<uint32_t> StackingOnDesktop() {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return {};
+  return Property(connection, Root(connection), Atom(connection, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+}
+
+void ActivateOnDesktop(const QWidget* window) {
+  xcb_connection_t* connection = Connection();
+  const xcb_window_t system = connection ? SystemWindow(window) : 0;
+  if (!system) return;
+  // Source 2 tells the window manager that a person asked for it, as a click does: it raises the window
+  // without the checks it makes of a program that asks for itself.
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = system;
+  message.type = Atom(connection, "_NET_ACTIVE_WINDOW");
+  message.data.data32[0] = 2;
+  message.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(connection, 0, Root(connection),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection);
+}
+
+void WaitForWindowManagerNow() {
+  xcb_connection_t* connection = Connection();
+  if (!connection || !WindowManagerRuns()) return;
+  QElapsedTimer clock;
+  clock.start();
+  // Settled once every shown window is framed and none has moved or changed places in the stacking for a
+  // few rounds; a round trip each
+  // round makes sure the window manager has seen every request, its answers coming as events.
+  std::vector<QRect> last;
+  std::vector<uint32_t> last_order;
+  for (int settled = 0; settled < 4 && clock.elapsed() < 3000;) {
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(20);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    bool framed = true;
+    std::vector<QRect> now;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+      if (!window->isVisible() || window->isMinimized()) continue;
+      if (!Framed(connection, window)) framed = false;
+      now.push_back(window->frameGeometry());
+    }
+    std::vector<uint32_t> order = StackingOnDesktop();
+    settled = framed && now == last && order == last_order ? settled + 1 : 0;
+    last = std::move(now);
+    last_order = std::move(order);
+  }
+}
+
+#else
+
+bool WindowManagerRuns() { return false; }
+uint32_t TransientForOnDesktop(const QWidget*) { return 0; }
+std::vector<uint32_t> StackingOnDesktop() { return {}; }
+void ActivateOnDesktop(const QWidget*) {}
+void WaitForWindowManagerNow() {}
+
+#endif

@@ -1,0 +1,23 @@
+#pragma once
+// What the window manager of a desktop reports of the shown windows, for the watch over what a person
+// can see and for the tests that run on a desktop (layer-internal). Elsewhere (offscreen, or a display
+// without a window manager) none of it is known.
+
+#include <cstdint>
+#include <vector>
+
+class QWidget;
+
+// True when the toolkit shows its windows on a display whose windows a window manager manages.
+bool WindowManagerRuns();
+// The system window a window belongs to as the window manager reads it (its transient-for window), 0
+// for none.
+uint32_t TransientForOnDesktop(const QWidget* window);
+// The system windows the window manager manages, from the back to the front.
+std::vector<uint32_t> StackingOnDesktop();
+// Asks the window manager to activate the window and bring it to the front as a person's click on it
+// does.
+void ActivateOnDesktop(const QWidget* window);
+// Serves window events until the window manager has framed and placed every shown window and answered
+// every request sent so far (at most about two seconds).
+void WaitForWindowManagerNow();

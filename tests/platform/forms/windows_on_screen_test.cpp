@@ -1,0 +1,134 @@
+// Where the layer opens a window that another opens, measured as a person sees it: on its own ctest
+// entries on 800 x 600, 1280 x 1024 and 1366 x 768 screens, and on desktops with a window manager (there
+// the frames, the stacking after a click and which window belongs to which are what the window manager
+// reports; tests/CMakeLists.txt).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/forms/command_button.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/cut_texts.h"
+#include "platform/forms/form.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/pump.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/runtime/twips.h"
+#include "tests/support/cut_text_report.h"
+#include "tests/support/screen_boxes.h"
+
+namespace {
+
+// A program's main window as large as the screen, with a menu bar and buttons along its top and one at
+// its bottom right, that opens tool windows with no place of their own.
+class EditorWindow : public Form {
+ public:
+  EditorWindow() {
+    SetCaption("Editor");
+    Move(0, 0, ScreenWidthTwips(), ScreenHeightTwips());
+    for (int k = 0; k < 4; ++k) Add(Command1, "Command1", k, 8 + 110 * k, 4, 100, 26)->SetCaption("Tool " + std::to_string(k));
+    Command2 = Add<CommandButton>("Command2", ScreenWidthPixels() - 140, ScreenHeightPixels() - 120, 100, 26);
+    Command2->SetCaption("Apply");
+    AddMenu("mFile", "File");
+    AddMenu("mEdit", "Edit");
+  }
+  ControlArray<CommandButton> Command1;
+  CommandButton* Command2;
+};
+
+// A tool window: a size, no place.
+class ToolWindow : public Form {
+ public:
+  ToolWindow(const std::string& caption, int width, int height) {
+    SetCaption(caption);
+    Move(0, 0, width * kTwipsPerPixel, height * kTwipsPerPixel);
+    Command1 = Add<CommandButton>("Command1", 8, 8, 80, 26);
+    Command1->SetCaption("Close");
+  }
+  CommandButton* Command1;
+};
+
+// A window whose Form_Load opens a tool window before the window itself shows (as an editor opens its
+// companions), one as high as the screen.
+class LoadingEditorWindow : public EditorWindow {
+ public:
+  void Form_Load() override { tool.Show(); }
+  ToolWindow tool{"Companion", 300, 200};
+};
+
+// The faults the watch found of one kind.
+std::vector<CutText> FoundOf(ShownFault kind) {
+  std::vector<CutText> found;
+  for (const CutText& fault : TakeCutTexts()) {
+    if (fault.kind == kind) found.push_back(fault);
+  }
+  return found;
+}
+
+// Tool windows opened from a window as large as the screen open over its work area, each clear of its
+// menu bar and buttons and of each other, on the screen with their frames; a click on the window leaves
+// them in front of it, and the window manager knows they belong to it.
+TEST(PlatformWindowsOnScreen, ToolWindowsOpenOverTheWorkAreaClearOfItsCommands) {
+  EditorWindow editor;
+  ToolWindow control("Control", 500, 330), jump("Jump Map", 300, 300), bitmap("Bitmap Utility", 312, 219);
+  editor.Show();
+  ReportShownFaults("the editor");
+  std::vector<ToolWindow*> tools = {&control, &jump, &bitmap};
+  for (ToolWindow* tool : tools) {
+    editor.Command1[0]->Click = [tool] { tool->Show(); };
+    ClickTitleBar(editor);  // a person goes back to the editor for its next tool
+    ClickControl(*editor.Command1[0]);
+    ReportShownFaults("the " + tool->Caption() + " window opened from the editor");
+    EXPECT_TRUE(tool->Left() != 0 || tool->Top() != 0) << tool->Caption() << " at the screen's top left corner";
+  }
+  // Where the screen has room for them side by side, none covers another.
+  if (ScreenWidthPixels() >= 1280) {
+    for (size_t i = 0; i < tools.size(); ++i) {
+      for (size_t j = i + 1; j < tools.size(); ++j) {
+        EXPECT_FALSE(OnScreen(*tools[i], *tools[i]->Command1).Overlaps(OnScreen(*tools[j], *tools[j]->Command1)))
+            << tools[i]->Caption() << " over " << tools[j]->Caption();
+      }
+    }
+  }
+  for (ToolWindow* tool : tools) tool->Unload();
+  editor.Unload();
+}
+
+// A window opened by a small window opens beside it where the screen has room.
+TEST(PlatformWindowsOnScreen, AToolWindowOpensBesideASmallWindow) {
+  ToolWindow owner("Small", 300, 200), tool("Beside", 200, 150);
+  owner.Show();
+  owner.Command1->Click = [&tool] { tool.Show(); };
+  ClickControl(*owner.Command1);
+  ReportShownFaults("a tool window opened from a small window");
+  EXPECT_FALSE(OnScreen(owner, *owner.Command1).Overlaps(OnScreen(tool, *tool.Command1)));
+  tool.Unload();
+  owner.Unload();
+}
+
+// A window its owner's Form_Load opens, before the owner shows, still belongs to the owner once both show.
+TEST(PlatformWindowsOnScreen, AWindowOpenedBeforeItsOwnerShowsBelongsToIt) {
+  LoadingEditorWindow editor;
+  editor.Show();
+  ReportShownFaults("a window with the companion its loading opened");
+  editor.tool.Unload();
+  editor.Unload();
+}
+
+// A window as high as the screen (the jump map on a small screen) keeps its title bar and its bottom on
+// the screen once the window manager has drawn its frame round it.
+TEST(PlatformWindowsOnScreen, AWindowAsHighAsTheScreenKeepsItsFrameOnIt) {
+  ToolWindow owner("Small", 300, 200);
+  ToolWindow tall("Tall", 300, ScreenHeightPixels());
+  tall.SetBorderStyle(vbSizable);
+  owner.Show();
+  owner.Command1->Click = [&tall] { tall.Show(); };
+  ClickControl(*owner.Command1);
+  WaitForWindowManager();
+  for (const CutText& fault : FoundOf(ShownFault::kOffScreen)) ADD_FAILURE() << Describe(fault);
+  tall.Unload();
+  owner.Unload();
+}
+
+}  // namespace
