@@ -843,8 +843,11 @@ TEST_P(DemoScenarioPlayed, FromTheDeploymentToItsResult) {
     }
   EXPECT_GT(contact_turn, 0) << "the sides never met";
   EXPECT_LT(contact_turn, last_turn);
-  // Every battle ends with a winner or a draw: some side is not a Loss.
-  {
+  // Every battle ends with a winner or a draw: some side is not a Loss. The world game is judged by the
+  // whole world's objectives, where each side keeps primary objectives of its own, and two sides that
+  // each hold one both lose: there the objective rule alone speaks.
+  const bool world_game = scenario_type == 2;
+  if (!world_game) {
     bool someone_not_lost = false;
     for (const std::string& result : results) someone_not_lost = someone_not_lost || result.find(": Loss") == std::string::npos;
     EXPECT_TRUE(someone_not_lost) << results.front();
@@ -877,19 +880,17 @@ TEST_P(DemoScenarioPlayed, FromTheDeploymentToItsResult) {
       EXPECT_EQ(level(side), level(coalition)) << SideRecord.name(side);
     }
   }
-  // The side that holds the most objectives, when one does and is still in the battle, does not lose:
-  // in a world game, of the whole world's objectives, not only the loaded window's.
+  // In a battle, the side that holds the most objectives, when one does and is still in the battle, does
+  // not lose.
   std::vector<int> held(static_cast<size_t>(side_count) + 1, 0);
-  std::vector<int> holders;
-  if (scenario_type == 2)
-    for (int owner : ObjectiveOwners()) holders.push_back(owner >= 1 && owner <= nation_count ? NationRecord.side(owner) : 0);
-  else
-    for (int k = 1; k <= objective_count; ++k) holders.push_back(objectives(k, ObjectiveField::owner_side));
-  for (int side : holders)
+  for (int k = 1; k <= objective_count; ++k) {
+    const int side = objectives(k, ObjectiveField::owner_side);
     if (side >= 1 && side <= side_count) ++held[static_cast<size_t>(side)];
+  }
   const auto most = std::max_element(held.begin() + 1, held.end());
   const int holder = static_cast<int>(most - held.begin());
-  if (std::count(held.begin() + 1, held.end(), *most) == 1 && !forces[static_cast<size_t>(holder)].OutOfTheBattle()) {
+  if (!world_game && std::count(held.begin() + 1, held.end(), *most) == 1 &&
+      !forces[static_cast<size_t>(holder)].OutOfTheBattle()) {
     const std::string lost = SideRecord.name(holder) + ": Loss";
     EXPECT_TRUE(std::find(results.begin(), results.end(), lost) == results.end()) << lost << " holding " << *most;
   }
