@@ -8,7 +8,6 @@
 #include "game/commands/organization.h"
 #include "game/commands/show_hex.h"
 #include "game/data/common_services.h"
-#include "game/dialogs/whole_on_screen.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/hex_info_file.h"
@@ -190,12 +189,6 @@ void OrganizationWindow::Form_Load() {
   blit_moves_scroll_ = false;
   Blit2();
   Blit1();
-}
-
-void OrganizationWindow::Form_Activate() {
-  if (kept_whole_) return;
-  kept_whole_ = true;
-  KeepWholeOnScreen(*this);
 }
 
 void OrganizationWindow::build_mDiv() {

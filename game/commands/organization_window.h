@@ -59,9 +59,6 @@ class OrganizationWindow : public Form {
   // ---- Events ----
   // Places the window, builds the lists, sets the scroll bars and draws both panels.
   void Form_Load() override;
-  // Shown the first time: moved where its frame and title bar, once the desktop has framed it, stand
-  // on the screen too.
-  void Form_Activate() override;
   // A right click on the background drops the selection.
   void Form_MouseDown(int button, int shift, float x, float y) override;
   void Label1_Click() {}
@@ -99,7 +96,6 @@ class OrganizationWindow : public Form {
   bool blit_moves_scroll_ = false;
   // The grid's columns the window has room for on the screen.
   int columns_shown_ = 10;
-  bool kept_whole_ = false;  // moved onto the screen with its frame once shown
 };
 
 // The organization window's one instance.

@@ -4,7 +4,6 @@
 
 #include "game/data/hex_info_file.h"
 #include "game/data/pictures.h"
-#include "game/dialogs/whole_on_screen.h"
 #include "platform/draw/blit.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/window_frame.h"
@@ -59,12 +58,6 @@ EquipmentPageWindow::EquipmentPageWindow(const std::string& caption, const Equip
                        layout.transport_stats_width, kRowHeight),
             "", kPageTextColour);
   }
-}
-
-void EquipmentPageWindow::Form_Activate() {
-  if (kept_whole_) return;
-  kept_whole_ = true;
-  KeepWholeOnScreen(*this);
 }
 
 void EquipmentPageWindow::AddCells(ControlArray<Label>& cells, const char* cell_name, ControlArray<Label>& names,

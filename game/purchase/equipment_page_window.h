@@ -56,11 +56,6 @@ class EquipmentPageWindow : public Form {
   // The texts of a column of statistic rows, row 0 first.
   using StatTexts = std::array<std::string, kStatRows>;
 
- public:
-  // Shown the first time: moved where its frame and title bar, once the desktop has framed it, stand
-  // on the screen too.
-  void Form_Activate() override;
-
  protected:
   // Sets the window up by `layout`: caption, fixed border, centred on the screen, black, and the page's
   // controls with their clicks.
@@ -91,7 +86,6 @@ class EquipmentPageWindow : public Form {
   static int RowCount(const VbTable<std::string>& names);
 
  private:
-  bool kept_whole_ = false;  // moved onto the screen with its frame once shown
   // Adds `count` cells named `cell_name`, two a row from (left, top) with rows `row_step` apart, each
   // `height` high with a name label of `name_rows` rows of text below it; a click on cell k runs `click`(k).
   void AddCells(ControlArray<Label>& cells, const char* cell_name, ControlArray<Label>& names, const char* name_name, int count,

@@ -15,6 +15,7 @@
 
 #include "platform/forms/form_handle.h"
 #include "platform/forms/internal/colors.h"
+#include "platform/forms/internal/framing.h"
 #include "platform/forms/internal/loops.h"
 #include "platform/forms/internal/owner_places.h"
 #include "platform/forms/internal/peer.h"
@@ -114,8 +115,9 @@ void ShowWindowsThatWaitedForOwner(Form& form) {
     peer.waits_for_owner = false;
     PlaceBesideOwner(*other);
     NoteShownBeforeOwnerFramed(*other);
-    peer.window->show();
     peer.FitOnScreen();
+    peer.window->show();
+    SettleFramed(*other);
     NoteWindowShown(*other);
   }
 }
@@ -184,17 +186,11 @@ class FormWindow : public QWidget {
   }
 
  private:
-  // A window manager draws its frame round a window only after the window shows, and tells its size
-  // later still: the window is fitted on the screen again once its frame has a new size.
+  // Fits the window on the screen once a window manager has framed it, where it framed it after the
+  // window's showing had stopped waiting for it.
   void FitOnceFramed() {
-    FormPeer& peer = form_.Peer();
-    if (!isVisible() || !EventsReach(form_)) return;
-    const QSize frame = frameGeometry().size() - size();
-    if (frame == peer.fitted_frame) return;
-    peer.fitted_frame = frame;
-    peer.FitOnScreen();
-    FollowFramedOwner(form_);
-    NoteWindowsMoved();
+    if (form_.Peer().frame_awaited && isVisible() && EventsReach(form_) && frameGeometry().size() != size())
+      FitFramed(form_);
   }
 
   Form& form_;
@@ -220,6 +216,13 @@ class FormClient : public QWidget {
   }
 
  private:
+  // Fits the window on the screen once a window manager has framed it, where it framed it after the
+  // window's showing had stopped waiting for it.
+  void FitOnceFramed() {
+    if (form_.Peer().frame_awaited && isVisible() && EventsReach(form_) && frameGeometry().size() != size())
+      FitFramed(form_);
+  }
+
   Form& form_;
 };
 
@@ -294,17 +297,6 @@ bool StandsBehind(const Form& form, const Form& other) {
   return at != stacking.end() && other_at != stacking.end() && at < other_at;
 }
 
-void MoveFrameTo(QWidget* window, const QPoint& place) {
-  QWindow* handle = window->windowHandle();
-  if (!handle || !WindowSystemStacks()) {
-    window->move(place);
-    return;
-  }
-  handle->setFramePosition(place);
-  // The widget learns its new place from the system a moment later; until then it reads it from here.
-  window->move(place);
-}
-
 QRect FreeScreenArea(const QWidget* window) {
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
@@ -328,8 +320,8 @@ void FormPeer::LayOut() {
 void FormPeer::FitOnScreen() {
   if (window_state != vbNormal || window->isMinimized() || window->isMaximized()) return;
   const QRect area = FreeScreenArea(window);
-  const QSize frame = window->frameGeometry().size() - window->size();
-  if (window->isVisible()) fitted_frame = frame;
+  // The frame counts before the window manager has put it round the window.
+  const QSize frame = FrameSizeOf(*form);
   const QSize room = area.size() - frame;
   const QSize wanted = scrolled ? designed : window->size();
   const bool fixed = window->minimumSize() == window->maximumSize();
@@ -362,7 +354,7 @@ void FormPeer::FitOnScreen() {
     EndScrolling();
   }
   // The whole window on the free area where it fits, else its top left corner (its title) on it.
-  const QRect outer = window->frameGeometry();
+  const QRect outer(window->frameGeometry().topLeft(), window->size() + frame);
   const int left = std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
   const int top = std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
   if (left != outer.left() || top != outer.top()) MoveFrameTo(window, QPoint(left, top));
@@ -420,6 +412,7 @@ Form::Form() : peer_(std::make_unique<FormPeer>()) {
   auto* window = new FormWindow(*this);
   auto* client = new FormClient(*this, window);
   client->setFocusPolicy(Qt::StrongFocus);
+  peer_->form = this;
   peer_->window = window;
   peer_->client = client;
   CanvasState& canvas = State();
@@ -494,7 +487,7 @@ void Form::Show(int style) {
     case vbMinimized: window->showMinimized(); break;
     default: window->show(); break;
   }
-  peer_->FitOnScreen();  // again, now that the frame round it is known
+  SettleFramed(*this);
   ShowWindowsThatWaitedForOwner(*this);
   peer_->shown_since_load = true;
   BringToFront(*this);

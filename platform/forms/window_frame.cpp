@@ -1,20 +1,24 @@
 #include "platform/forms/window_frame.h"
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QThread>
+#include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/forms/constants.h"
 #include "platform/forms/form.h"
+#include "platform/forms/internal/framing.h"
+#include "platform/forms/internal/loops.h"
+#include "platform/forms/internal/owner_places.h"
 #include "platform/forms/internal/peer.h"
+#include "platform/forms/internal/text_watch.h"
+#include "platform/forms/internal/window_manager.h"
 
 namespace {
 
 // How long a window just shown may take to be framed by the window manager.
-constexpr int kFramingWaitMs = 500;
-// Set on a window once it has been waited for: a desktop without a window manager never frames it.
-constexpr const char* kFramingWaitedProperty = "dravexFramingWaited";
+constexpr int kFramingWaitMs = 1000;
+// Where the program or the layer placed a window's frame while the window had no frame yet.
+constexpr const char* kFramePlaceProperty = "dravexFramePlace";
 
 // The frames last measured: tool windows have a title bar of their own on some desktops.
 WindowFrame last_measured[2];
@@ -37,29 +41,6 @@ bool Empty(const WindowFrame& frame) {
   return frame.left == 0 && frame.top == 0 && frame.right == 0 && frame.bottom == 0;
 }
 
-// The frame of a shown window. A window manager frames a window only after it is shown, and tells
-// the program later still; the events are served until it has, once for each window.
-WindowFrame MeasureShown(const Form& form) {
-  QWidget* window = form.Peer().window;
-  WindowFrame frame = FrameNow(window);
-  if (Empty(frame) && !window->property(kFramingWaitedProperty).toBool()) {
-    window->setProperty(kFramingWaitedProperty, true);
-    QElapsedTimer clock;
-    clock.start();
-    while (Empty(frame) && clock.elapsed() < kFramingWaitMs && window->isVisible()) {
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-      QThread::msleep(5);
-      frame = FrameNow(window);
-    }
-  }
-  const int kind = KindOf(form);
-  if (!Empty(frame) || !measured[kind]) {
-    last_measured[kind] = frame;
-    measured[kind] = true;
-  }
-  return frame;
-}
-
 bool Shown(const Form& form) {
   const QWidget* window = form.Peer().window;
   return form.Loaded() && window->isVisible() && !window->isMinimized();
@@ -68,17 +49,89 @@ bool Shown(const Form& form) {
 // A window standing at its own size, framed as a new one will be (a maximised one may lose its border).
 bool ShownAtItsSize(const Form& form) { return Shown(form) && form.WindowState() == vbNormal; }
 
+// The frame of a shown window the window manager has framed, noted as what a window of its kind gets;
+// none before it is framed.
+WindowFrame MeasureShown(const Form& form) {
+  const WindowFrame frame = FrameNow(form.Peer().window);
+  if (!Empty(frame) && ShownAtItsSize(form)) {
+    last_measured[KindOf(form)] = frame;
+    measured[KindOf(form)] = true;
+  }
+  return frame;
+}
+
+// The frame round the window as far as is known now: its own where it is framed, else that of a shown
+// window with the same kind of title bar, else of any kind, else the last one measured.
+WindowFrame KnownFrameOf(const Form& form) {
+  if (Borderless(form)) return {};
+  if (Shown(form)) {
+    const WindowFrame frame = MeasureShown(form);
+    if (!Empty(frame)) return frame;
+  }
+  const int kind = KindOf(form);
+  for (int pass = 0; pass < 2; ++pass)
+    for (const Form* other : LoadedForms())
+      if (other != &form && ShownAtItsSize(*other) && !Borderless(*other) && (pass == 1 || KindOf(*other) == kind)) {
+        const WindowFrame frame = MeasureShown(*other);
+        if (!Empty(frame)) return frame;
+      }
+  if (measured[kind]) return last_measured[kind];
+  return last_measured[1 - kind];
+}
+
+// Serves window events until the window manager has framed the shown window, as a nested event loop:
+// no window unloaded meanwhile is deleted while code that called this may still use it.
+void AwaitFrame(const Form& form) {
+  if (Borderless(form) || !Shown(form)) return;
+  NestedLoopGuard guard;
+  WaitUntilFramedOnDesktop(form.Peer().window, kFramingWaitMs);
+}
+
 }  // namespace
 
 WindowFrame FrameOf(const Form& form) {
-  if (Borderless(form)) return {};
-  if (Shown(form)) return MeasureShown(form);
-  const int kind = KindOf(form);
-  // A shown window with a title bar of the same kind, else of any kind, gives what this one will get.
-  for (int pass = 0; pass < 2; ++pass)
-    for (const Form* other : LoadedForms())
-      if (other != &form && ShownAtItsSize(*other) && !Borderless(*other) && (pass == 1 || KindOf(*other) == kind))
-        return MeasureShown(*other);
-  if (measured[kind]) return last_measured[kind];
-  return last_measured[1 - kind];
+  AwaitFrame(form);
+  return KnownFrameOf(form);
+}
+
+QSize FrameSizeOf(const Form& form) {
+  const WindowFrame frame = KnownFrameOf(form);
+  return {frame.left + frame.right, frame.top + frame.bottom};
+}
+
+void MoveFrameTo(QWidget* window, const QPoint& place) {
+  if (window->frameGeometry().size() == window->size()) window->setProperty(kFramePlaceProperty, place);
+  QWindow* handle = window->windowHandle();
+  if (!handle || !WindowSystemStacks()) {
+    window->move(place);
+    return;
+  }
+  handle->setFramePosition(place);
+  // The widget learns its new place from the system a moment later; until then it reads it from here.
+  window->move(place);
+}
+
+void SettleFramed(Form& form) {
+  if (!form.Peer().window->isVisible()) return;
+  AwaitFrame(form);
+  FitFramed(form);
+}
+
+void FitFramed(Form& form) {
+  FormPeer& peer = form.Peer();
+  QWidget* window = peer.window;
+  // A window manager slower than the wait (one starting up) frames the window later: its move or resize
+  // then fits it (FitOnceFramed).
+  peer.frame_awaited = !Borderless(form) && window->frameGeometry().size() == window->size();
+  if (!peer.frame_awaited) {
+    const QVariant place = window->property(kFramePlaceProperty);
+    window->setProperty(kFramePlaceProperty, QVariant());
+    if (place.isValid() && peer.window_state == vbNormal && window->frameGeometry().topLeft() != place.toPoint())
+      MoveFrameTo(window, place.toPoint());
+  }
+  peer.FitOnScreen();
+  // Framing moved its inner area, though the toolkit may not tell it as a move.
+  FollowFramedOwner(form);
+  FollowMovedOwner(form);
+  NoteWindowsMoved();
 }

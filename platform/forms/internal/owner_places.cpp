@@ -9,6 +9,7 @@
 
 #include "platform/forms/command_button.h"
 #include "platform/forms/form.h"
+#include "platform/forms/internal/framing.h"
 #include "platform/forms/internal/loops.h"
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/shown_texts.h"
@@ -62,10 +63,7 @@ void PlaceBesideOwner(Form& form) {
   const QWidget* owner_window = owner->Peer().window;
   const QRect area = FreeScreenArea(owner_window);
   const QRect owner_frame = owner_window->frameGeometry();
-  // Not shown yet, the window has no frame: it will have about its owner's.
-  QSize frame = window->frameGeometry().size() - window->size();
-  if (frame.isEmpty()) frame = owner_frame.size() - owner_window->size();
-  const QSize outer = window->size() + frame;
+  const QSize outer = window->size() + FrameSizeOf(form);
   const QRect work = OnScreen(owner->Peer().client);
   std::vector<QRect> commands;
   for (const CommandArea& command : CommandAreasOf(*owner)) commands.push_back(command.rect.adjusted(-kGap, -kGap, kGap, kGap));
@@ -111,7 +109,9 @@ void FollowMovedOwner(const Form& owner) {
   const QPoint inside = OnScreen(owner.Peer().client).topLeft();
   for (Form* form : LoadedForms()) {
     FormPeer& peer = form->Peer();
-    if (peer.owner != &owner || !peer.placed_from_owner || !peer.window->isVisible()) continue;
+    // A window waiting for its owner to show follows it too: it shows where its program placed it.
+    const bool shows = peer.window->isVisible() || peer.waits_for_owner;
+    if (peer.owner != &owner || !peer.placed_from_owner || !shows) continue;
     const QPoint moved = inside - peer.owner_inside_when_placed;
     if (moved.isNull()) continue;
     peer.owner_inside_when_placed = inside;

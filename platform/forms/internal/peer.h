@@ -71,6 +71,7 @@ struct CanvasState {
 
 // The toolkit side of a window.
 struct FormPeer {
+  Form* form = nullptr;        // the window this is the toolkit side of
   QWidget* window = nullptr;   // the top-level window
   QWidget* client = nullptr;   // the inner area that holds the controls and shows the image
   QMenuBar* menu_bar = nullptr;
@@ -102,20 +103,21 @@ struct FormPeer {
   QScrollArea* scroller = nullptr;  // shows the inner area while the window is larger than the screen
   bool scrolled = false;       // the inner area is in the scroller
   QSize designed;              // while scrolled: the window's size as the program set it
-  QSize fitted_frame;          // the frame round the window when it was last fitted on the screen
   bool owned_kind = false;     // made a dialog, the kind of window the system lets belong to another
   bool waits_for_owner = false;  // shown while its owner loads: shows as soon as its owner does
   bool placed_by_layer = false;  // placed beside its owner by the layer, its program having given no place
   bool placed_from_owner = false;  // placed by its program while its owner showed
   bool shown_before_owner_framed = false;  // shown before a window manager framed its owner
+  bool frame_awaited = false;  // shown, and not framed yet when it was last fitted on the screen
   QPoint owner_inside_when_placed;  // where its owner's inner area stood on the screen when it was placed
 
   // Applies border, boxes and task bar flags to the window.
   void ApplyWindowFlags();
   // Places the menu bar and the inner area in the window at once, shown or not.
   void LayOut();
-  // Moves the shown window onto the screen's free area; a window larger than that area is made as large
-  // as the area and scrolls its inner area.
+  // Moves the window onto the screen's free area, its frame counted (before the window manager has put
+  // it round the window, as it will be); a window larger than that area is made as large as the area
+  // and scrolls its inner area.
   void FitOnScreen();
   // Notes that the program gives the window its place now.
   void NotePlacedByProgram();
@@ -123,9 +125,6 @@ struct FormPeer {
   void EndScrolling();
 };
 
-// Moves a top-level window so that its frame's top left corner stands at `place` on the screen: a window
-// manager asked to move a window whose system window exists may else take the place for its inner area.
-void MoveFrameTo(QWidget* window, const QPoint& place);
 // True when events may reach the window's code: loaded and not being destroyed.
 bool EventsReach(const Form& form);
 // Repaints the widget at once (no other event is served).

@@ -59,11 +59,27 @@ xcb_window_t SystemWindow(const QWidget* window) {
   return window->windowHandle() && window->windowHandle()->handle() ? static_cast<xcb_window_t>(window->winId()) : 0;
 }
 
-// True when the window manager has framed the shown window (it tells the frame's size).
-bool Framed(xcb_connection_t* connection, const QWidget* window) {
+// The frame the window manager has put round the shown window (left, right, top, bottom), none before it
+// has framed it.
+std::vector<uint32_t> FrameExtents(xcb_connection_t* connection, const QWidget* window) {
   const xcb_window_t system = SystemWindow(window);
-  return system && window->windowHandle()->isExposed() &&
-         Property(connection, system, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL).size() == 4;
+  if (!system || !window->windowHandle()->isExposed()) return {};
+  std::vector<uint32_t> extents =
+      Property(connection, system, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+  if (extents.size() != 4) extents.clear();
+  return extents;
+}
+
+// True when the window manager has framed the shown window (it tells the frame's size).
+bool Framed(xcb_connection_t* connection, const QWidget* window) { return !FrameExtents(connection, window).empty(); }
+
+// True when the toolkit's frame round the window is the one the window manager reports.
+bool ToolkitKnows(const QWidget* window, const std::vector<uint32_t>& extents) {
+  const QRect outer = window->frameGeometry();
+  const QRect inner = window->geometry();
+  const int known[4] = {inner.left() - outer.left(), outer.right() - inner.right(), inner.top() - outer.top(),
+                        outer.bottom() - inner.bottom()};
+  return std::equal(extents.begin(), extents.end(), known, [](uint32_t a, int b) { return static_cast<int>(a) == b; });
 }
 
 }  // namespace
@@ -107,6 +123,21 @@ void ActivateOnDesktop(const QWidget* window) {
   xcb_flush(connection);
 }
 
+void WaitUntilFramedOnDesktop(const QWidget* window, int timeout_ms) {
+  xcb_connection_t* connection = Connection();
+  if (!connection || !WindowManagerRuns()) return;
+  QElapsedTimer clock;
+  clock.start();
+  // The window manager frames a window only after it shows, and the toolkit learns of it from events
+  // later still: both are waited for.
+  while (window->isVisible() && clock.elapsed() < timeout_ms) {
+    const std::vector<uint32_t> extents = FrameExtents(connection, window);
+    if (!extents.empty() && ToolkitKnows(window, extents)) return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(5);
+  }
+}
+
 void WaitForWindowManagerNow() {
   xcb_connection_t* connection = Connection();
   if (!connection || !WindowManagerRuns()) return;
@@ -142,6 +173,7 @@ bool WindowManagerRuns() { return false; }
 uint32_t TransientForOnDesktop(const QWidget*) { return 0; }
 std::vector<uint32_t> StackingOnDesktop() { return {}; }
 void ActivateOnDesktop(const QWidget*) {}
+void WaitUntilFramedOnDesktop(const QWidget*, int) {}
 void WaitForWindowManagerNow() {}
 
 #endif

@@ -18,6 +18,9 @@ std::vector<uint32_t> StackingOnDesktop();
 // Asks the window manager to activate the window and bring it to the front as a person's click on it
 // does.
 void ActivateOnDesktop(const QWidget* window);
+// Serves window events until the window manager has framed the shown window and the toolkit knows that
+// frame, at most `timeout_ms`; at once where no window manager runs.
+void WaitUntilFramedOnDesktop(const QWidget* window, int timeout_ms);
 // Serves window events until the window manager has framed and placed every shown window and answered
 // every request sent so far (at most about two seconds).
 void WaitForWindowManagerNow();
