@@ -116,6 +116,22 @@ void TileSheetWindow::PlaceOverMapView() {
   const int height = rows * ed_hex_height + kScrollBarThickness + menu_bar;
   Move((view_left + view_width - kViewInset - width) * kTwipsPerPixel, (view_top + kViewInset) * kTwipsPerPixel,
        width * kTwipsPerPixel, height * kTwipsPerPixel);
+  if (placed_over_map_view_) placed_by_main_window_ = PlaceByMainWindow();
+}
+
+std::array<int, 4> TileSheetWindow::PlaceByMainWindow() const {
+  // The main window's inner area on the screen, where the map view's own place there says it is.
+  const PictureBox& view = *Form1->Picture1;
+  const int inside_left = view.ScreenLeft() - view.Left(), inside_top = view.ScreenTop() - view.Top();
+  return {Left() / kTwipsPerPixel - inside_left, Top() / kTwipsPerPixel - inside_top, Width() / kTwipsPerPixel,
+          Height() / kTwipsPerPixel};
+}
+
+bool TileSheetWindow::AwaitsPlaceOverMapView() const {
+  // A window manager frames the main window after it shows, and the view is laid out anew for the
+  // smaller inner area: the window placed over the first layout is placed over the new one.
+  return !placed_over_map_view_ ||
+         (Form1.Loaded() && Form1->Visible() && PlaceByMainWindow() == placed_by_main_window_);
 }
 
 void TileSheetWindow::Form_Resize() {

@@ -3,6 +3,7 @@
 // of one hex. A click chooses the tile that map clicks place; loading the sheet fixes max_tile. From
 // it the tile information windows open and, while linked, follow the chosen tile.
 
+#include <array>
 #include <cstdint>
 
 #include "platform/forms/form.h"
@@ -58,8 +59,10 @@ class TileSheetWindow : public Form {
   // of tiles no more than half the view's height. Before the main window shows, it stands at the
   // screen's top right until the main window, shown and laid out, places it.
   void PlaceOverMapView();
-  // True once the window stands over the laid-out map view since it was loaded.
-  bool PlacedOverMapView() const { return placed_over_map_view_; }
+  // True until the window stands over the laid-out map view, and while it stays as it was put there
+  // (at its place by the main window's inner area, at its size): the main window, laid out anew once
+  // the desktop has framed it or it is maximised again, then places it again.
+  bool AwaitsPlaceOverMapView() const;
 
   // The tile at a point of the sheet, or -1 where the sheet has no tile.
   static int TileAt(float x, float y);
@@ -67,7 +70,11 @@ class TileSheetWindow : public Form {
   static bool TileOnSheet(int tile);
 
  private:
+  // Where the window stands from the main window's inner area, and its size, in pixels.
+  std::array<int, 4> PlaceByMainWindow() const;
+
   bool placed_over_map_view_ = false;
+  std::array<int, 4> placed_by_main_window_{};  // PlaceByMainWindow() when last placed over the map view
   static int sheet_columns_;  // whole cells across the loaded sheet
   static int sheet_rows_;     // whole cells down the loaded sheet
 };

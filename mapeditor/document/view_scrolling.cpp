@@ -33,8 +33,9 @@ void MapEditorWindow::Form_Resize() {
   VScroll1->SetValue(ed_view_top);
   scroll_redraw_off = redraw_before;
   RedrawBuffers();
-  // The tile sheet shown at start-up stands over the view once the view has its place on the screen.
-  if (Form2.Loaded() && !Form2->PlacedOverMapView()) Form2->PlaceOverMapView();
+  // The tile sheet shown at start-up stands over the view once the view has its place on the screen, and
+  // follows a new layout until it is moved or resized.
+  if (Form2.Loaded() && Form2->AwaitsPlaceOverMapView()) Form2->PlaceOverMapView();
 }
 
 namespace {

@@ -209,31 +209,53 @@ TEST_F(MapEditorStartTest, MapTilesShowsTheTileSheetAgain) {
 // Run on every screen size a person may have (tests/CMakeLists.txt).
 class TileSheetWindowsOnScreen : public MapEditorStartTest {};
 
-// The tile sheet opens over the top right corner of the map view, where it covers no button, box or
-// label of the main window and leaves at least half the map in sight, in whole rows of tiles; closed
-// and opened again with "Map Tiles" it stands there again.
+// The tile sheet stands over the top right corner of the map view, where it covers no button, box or
+// label of the main window and leaves at least half the map in sight, in whole rows of tiles.
+void ExpectTheSheetOverTheView(const MapEditorWindow& window) {
+  ASSERT_TRUE(Form2.Loaded() && Form2->Visible());
+  const ScreenBox sheet = OnScreen(*Form2, *Form2->Picture1);
+  const ScreenBox view = OnScreen(*window.Picture1);
+  EXPECT_TRUE(view.Holds(sheet));
+  EXPECT_LE(view.right - sheet.right, 10) << "at the view's right";
+  EXPECT_LE(sheet.top - view.top, 10) << "at the view's top";
+  EXPECT_LE(2 * (sheet.bottom - sheet.top), view.bottom - view.top) << "half the map stays in sight";
+  EXPECT_EQ(Form2->Picture1->Height() % 50, 0) << "whole rows of tiles";
+  EXPECT_GE(Form2->Picture1->Height(), 50);
+  for (const Control* control : window.Controls()) {
+    if (control == window.Picture1 || control->Container() || !control->Visible()) continue;
+    EXPECT_FALSE(sheet.Overlaps(OnScreen(*control))) << control->Name();
+  }
+}
+
+// The tile sheet opens over the map view; closed and opened again with "Map Tiles" it stands there
+// again.
 TEST_F(TileSheetWindowsOnScreen, StandsOverTheMapClearOfTheMainWindowsControls) {
   folder_.WriteSheet(16, 20);
   MapEditorWindow& window = Start();
-  const auto expect_over_the_view = [&] {
-    ASSERT_TRUE(Form2.Loaded() && Form2->Visible());
-    const ScreenBox sheet = OnScreen(*Form2, *Form2->Picture1);
-    const ScreenBox view = OnScreen(*window.Picture1);
-    EXPECT_TRUE(view.Holds(sheet));
-    EXPECT_LE(view.right - sheet.right, 10) << "at the view's right";
-    EXPECT_LE(sheet.top - view.top, 10) << "at the view's top";
-    EXPECT_LE(2 * (sheet.bottom - sheet.top), view.bottom - view.top) << "half the map stays in sight";
-    EXPECT_EQ(Form2->Picture1->Height() % 50, 0) << "whole rows of tiles";
-    EXPECT_GE(Form2->Picture1->Height(), 50);
-    for (const Control* control : window.Controls()) {
-      if (control == window.Picture1 || control->Container() || !control->Visible()) continue;
-      EXPECT_FALSE(sheet.Overlaps(OnScreen(*control))) << control->Name();
-    }
-  };
-  expect_over_the_view();
+  ExpectTheSheetOverTheView(window);
   Form2->Unload();
   ClickControl(*window.Command3);
-  expect_over_the_view();
+  ExpectTheSheetOverTheView(window);
+}
+
+// The main window laid out anew for a smaller inner area, as when the desktop frames it after it shows:
+// the tile sheet placed over the first layout stands over the new one, until it is moved.
+TEST_F(MapEditorStartTest, TheTileSheetFollowsANewLayoutOfTheViewUntilMoved) {
+  folder_.WriteSheet(16, 20);
+  MapEditorWindow& window = Start();
+  const auto shrink = [&window](int pixels) {
+    window.Move(window.Left(), window.Top(), window.Width(), window.Height() - pixels * kTwipsPerPixel);
+  };
+  const int view_height = window.Picture1->Height();
+  shrink(200);
+  ASSERT_LT(window.Picture1->Height(), view_height) << "the view laid out anew";
+  ExpectTheSheetOverTheView(window);
+  Form2->SetLeft(Form2->Left() - 40 * kTwipsPerPixel);
+  const int left = Form2->Left(), top = Form2->Top(), height = Form2->Height();
+  shrink(100);
+  EXPECT_EQ(Form2->Left(), left);
+  EXPECT_EQ(Form2->Top(), top);
+  EXPECT_EQ(Form2->Height(), height);
 }
 
 TEST_F(MapEditorStartTest, FileNewAsksForTheSizeAndMakesARandomMap) {
