@@ -57,8 +57,8 @@ class LoadingEditorWindow : public EditorWindow {
   ToolWindow tool{"Companion", 300, 200};
 };
 
-// A window that draws what its new size shows, serving events as it draws: its resize handler runs as
-// it shows, before the system shows it.
+// A window that sets its place and size again and serves events as it draws for its new size. Its resize
+// handler runs as it shows, before the system shows it, and the watch checks the windows right then.
 class DrawingWindow : public ToolWindow {
  public:
   using ToolWindow::ToolWindow;
@@ -121,7 +121,6 @@ TEST(PlatformWindowsOnScreen, AMainWindowBelongsToNoWindowAndItsWindowsBelongToI
   ClickControl(*start.Command1);
   ReportShownFaults("the main window opened from the start window");
   ClickTitleBar(start);
-  WaitForWindowManager();
   EXPECT_TRUE(StandsInFront(start, main_window)) << "the start window clicked";
   ReportShownFaults("the start window clicked in front of the main window");
   start.Unload();
