@@ -119,6 +119,8 @@ MainMapWindow::MainMapWindow() {
   SetMinButton(false);
   SetMaxButton(false);
   SetShowInTaskbar(false);
+  // The game's own window: it takes the start window's place, and the start window goes as it opens.
+  SetStandsAlone(true);
   SetWindowState(vbMaximized);
   SetAutoRedraw(true);
 

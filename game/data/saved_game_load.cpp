@@ -85,7 +85,7 @@ void StartWindow::LoadSavedGame(const std::string& path) {
   BuildHexPixelTable();
   BuildAirfieldTable();
   ListFriendlyCarriers();
-  Form1->Show();
+  ShowMapWindowInPlace();
   Form1->LoadList1();
   if (hex_outlines_on == -1) Form1->ShowHexOutlines();
   if (deployment_pending == -1) {

@@ -343,7 +343,7 @@ bool StartWindow::OpenScenario() {
   }
   dialog_kind = 0;
   Form2->Show(vbModal);
-  Form1->Show();
+  ShowMapWindowInPlace();
   if (!world) PlaceWaitingUnits(1);
   if (scenario_type == 0) AssignTransportsOnOpen();
   cur_unit = 0;
@@ -399,6 +399,11 @@ bool StartWindow::OpenSavedGame() {
   Form1->BlitPic1();
   StartTurnBanner();
   return true;
+}
+
+void StartWindow::ShowMapWindowInPlace() {
+  Hide();
+  Form1->Show();
 }
 
 void StartWindow::FinishOpening() {

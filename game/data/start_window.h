@@ -117,6 +117,9 @@ class StartWindow : public Form {
   void EndTheOpenedTurn();
   // Gives the pointer back and closes the start window, the last step of every opening.
   void FinishOpening();
+  // Shows the main map window in this window's place: this one steps aside first, so that the map is not
+  // opened behind it while the opening goes on (it closes once the opening is done).
+  void ShowMapWindowInPlace();
 };
 
 // The start window's one instance.

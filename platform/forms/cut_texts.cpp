@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <set>
@@ -119,7 +120,10 @@ void CheckWindow(const Form& form, std::vector<CutText>& into) {
                     ShownFault::kBehindOpener});
   const Form* owner = form.Peer().owner;
   if (!owner || !owner->Peer().window->isVisible()) return;
-  if (WindowManagerRuns()) {
+  // Only a system window that shows is the window manager's: Qt holds a window shown already while its
+  // inner area shows (and the program's resize handler runs), before it asks the system to show it.
+  const QWindow* system = window->windowHandle();
+  if (WindowManagerRuns() && system && system->isVisible()) {
     const uint32_t transient_for = TransientForOnDesktop(window);
     if (transient_for != owner->Peer().window->winId())
       into.push_back({WindowName(form), "", "",

@@ -71,11 +71,13 @@ bool OwnedBy(const Form& form, const Form& other) {
 }
 
 // Makes `opener`, the window that opens `form`, its owner, unless that stays in front of `form` itself.
-// The layer keeps owned windows in front by raising them after their owner (BringToFront), whatever
-// kind of window the system makes of them.
+// A program's own main window is opened by none: it takes the place of the start window that opens it,
+// which goes as it shows, and the windows it opens stand in front of it. The layer keeps owned windows
+// in front by raising them after their owner (BringToFront), whatever kind of window the system makes of
+// them.
 void TakeOwner(Form& form, Form* opener) {
   FormPeer& peer = form.Peer();
-  peer.opener = opener;
+  peer.opener = peer.stands_alone ? nullptr : opener;
   peer.owner = peer.opener && !OwnedBy(*peer.opener, form) ? peer.opener : nullptr;
 }
 
@@ -576,6 +578,8 @@ void Form::SetShowInTaskbar(bool shown) {
   peer_->show_in_taskbar = shown;
   peer_->ApplyWindowFlags();
 }
+bool Form::StandsAlone() const { return peer_->stands_alone; }
+void Form::SetStandsAlone(bool alone) { peer_->stands_alone = alone; }
 int Form::WindowState() const { return peer_->window_state; }
 void Form::SetWindowState(int state) {
   peer_->window_state = std::clamp(state, 0, 2);

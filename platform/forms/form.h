@@ -44,6 +44,8 @@ class Form : public Canvas {
   void SetMaxButton(bool shown);             // gives it a maximise box or not
   bool ShowInTaskbar() const;                // listed in the task bar
   void SetShowInTaskbar(bool shown);         // keeps it out of the task bar when false
+  bool StandsAlone() const;                  // a program's own main window: opened by and belonging to none
+  void SetStandsAlone(bool alone);           // lets it belong to no window, whichever opens it
   int WindowState() const;                   // vbNormal, vbMinimized or vbMaximized
   void SetWindowState(int state);            // minimises, maximises or restores it
   int Left() const;                          // left edge on the screen in twips

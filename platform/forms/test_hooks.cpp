@@ -21,6 +21,7 @@
 #include "platform/forms/internal/keys.h"
 #include "platform/forms/internal/loops.h"
 #include "platform/forms/internal/peer.h"
+#include "platform/forms/internal/stacking.h"
 #include "platform/forms/internal/test_hook_state.h"
 #include "platform/forms/internal/text_codec.h"
 #include "platform/forms/internal/text_watch.h"
@@ -372,6 +373,8 @@ void ClickTitleBar(Form& form) {
 }
 
 bool WindowManagerReports() { return WindowManagerRuns(); }
+
+bool StandsInFront(const Form& form, const Form& other) { return StandsBehind(other, form); }
 
 void ClickEachOwnersTitleBar() {
   std::vector<Form*> owners;

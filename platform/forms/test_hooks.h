@@ -134,5 +134,8 @@ void ClickEachOwnersTitleBar();
 // Clicks a shown window's title bar: on a desktop the window manager brings it to the front and gives it
 // the focus, elsewhere the layer does.
 void ClickTitleBar(Form& form);
+// True when the shown `form` stands in front of the shown `other` (on a desktop, as the window manager
+// stacks them).
+bool StandsInFront(const Form& form, const Form& other);
 // Picks a menu entry, as a person does from the menu bar.
 void PickMenu(Menu& menu);

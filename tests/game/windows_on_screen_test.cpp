@@ -326,6 +326,17 @@ TEST(FoundOnADesktopWindowsOnScreen, EachWindowStandsWholeAndClear) {
          ASSERT_GT(read.letters, 200);
          EXPECT_GT(read.covered, read.letters * 9 / 10) << "the copy's letters under the window's";
        }},
+      {"Review Forces over the main map window's right button column", {"salt_coast.scn"},
+       [] {
+         PressButton(kReview);
+         ASSERT_TRUE(review.Loaded());
+         WaitForWindowManager();  // where it stands once framed
+         ExpectWholeOnTheScreen(*review);
+         // Where the map picture is as wide as the window; on a narrower screen it must cover some buttons.
+         const ScreenBox outer = OuterBox(*review);
+         if (outer.right - outer.left <= Form1->Picture1->Width()) ExpectClearOfTheMapsCommands(*review);
+         review.Unload();
+       }},
       {"the labels under the map in the battle once its turn begins", {"salt_coast.scn"}, ExpectTheMapsLabelsApart},
       {"the labels under the map in the campaign", {"estrava_campaign1.scn", true}, ExpectTheMapsLabelsApart},
       {"the labels under the map in a reopened e-mail game", {"salt_coast.scn"},

@@ -98,8 +98,9 @@ struct FormPeer {
   QSize last_reported_size;   // size of the last Form_Resize
   std::function<void()> owner_release;
   bool shown_since_load = false;  // shown at least once since it loaded
-  Form* opener = nullptr;      // the window that opened it when it last opened
+  Form* opener = nullptr;      // the window that opened it when it last opened (none for a main window)
   Form* owner = nullptr;       // the window it stays in front of (its opener, unless that stays in front of it)
+  bool stands_alone = false;   // a program's own main window, which belongs to no window
   QScrollArea* scroller = nullptr;  // shows the inner area while the window is larger than the screen
   bool scrolled = false;       // the inner area is in the scroller
   QSize designed;              // while scrolled: the window's size as the program set it

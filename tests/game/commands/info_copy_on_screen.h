@@ -15,16 +15,21 @@ struct InfoCopyOnScreen {
 
 // Reads the window's letters within its inner area (where the toolkit has it on the screen), hides the
 // window to see the map under it, and shows it again.
+// On a desktop the screen shows a change only once the window manager has done it and the windows it
+// exposed have painted: each grab waits for that.
 inline InfoCopyOnScreen ReadInfoCopyOnScreen() {
   UnitInfoWindow& info = *Form7;
   DoEvents();
+  WaitForWindowManager();
   const AreaOnScreen inner = InnerAreaOnScreen(info);
   const Screenshot with_window = GrabWholeScreen();
   info.Hide();
   for (int k = 0; k < 3; ++k) DoEvents();
+  WaitForWindowManager();
   const Screenshot under = GrabWholeScreen();
   info.Show();
   DoEvents();
+  WaitForWindowManager();
   auto channel = [](int32_t colour, int shift) { return (colour >> shift) & 0xFF; };
   InfoCopyOnScreen read;
   for (int y = inner.top; y < inner.top + inner.height; ++y)

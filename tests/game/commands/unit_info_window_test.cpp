@@ -100,9 +100,14 @@ TEST_F(UnitInfo, TheInfoWindowFollowsTheUnitAndKeepsItsPlace) {
   EXPECT_GT(dark, 20);
   EXPECT_GE(info.ScaleHeight(), 20 * info.TextHeight("X"));
 
-  const int column = Form1->HScroll1->Value();
+  // The map is first put where it has a column to step to on the right: on a wide screen the view is
+  // already at the map's right end once it shows the tanks.
+  ScrollBar& columns = *Form1->HScroll1;
+  ASSERT_LT(columns.Min(), columns.Max()) << "a map wider than the view";
+  columns.SetValue(columns.Min());
+  const int column = columns.Value();
   SendKey(info, vbKeyRight);
-  EXPECT_EQ(Form1->HScroll1->Value(), column + 1) << "the key went to the map";
+  EXPECT_EQ(columns.Value(), column + 1) << "the key went to the map";
 
   info.Move(3000, 2400, info.Width(), info.Height());
   Form7.Unload();

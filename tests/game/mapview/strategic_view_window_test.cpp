@@ -551,6 +551,9 @@ class ClosingTheStrategicView : public DemoGame {
 // a hex) draws black, such as the map editor's roads, are not counted.
 testing::AssertionResult MostlyFilled(const StrategicViewWindow& view, const Surface* given = nullptr) {
   DoEvents();
+  // On a desktop the screen shows the view only once the window manager has framed it and the view has
+  // painted what that exposed, at the size the framing left it.
+  WaitForWindowManager();
   const Screenshot shot = GrabScreen(view);
   const int menu = shot.height - view.ScaleHeight();
   const int right = view.VScroll1->Visible() ? view.VScroll1->Left() : view.ScaleWidth();

@@ -57,6 +57,17 @@ class LoadingEditorWindow : public EditorWindow {
   ToolWindow tool{"Companion", 300, 200};
 };
 
+// A window that sets its place and size again and serves events as it draws for its new size. Its resize
+// handler runs as it shows, before the system shows it, and the watch checks the windows right then.
+class DrawingWindow : public ToolWindow {
+ public:
+  using ToolWindow::ToolWindow;
+  void Form_Resize() override {
+    Move(Left(), Top(), Width(), Height());
+    DoEvents();
+  }
+};
+
 // The faults the watch found of one kind.
 std::vector<CutText> FoundOf(ShownFault kind) {
   std::vector<CutText> found;
@@ -93,6 +104,30 @@ TEST(PlatformWindowsOnScreen, ToolWindowsOpenOverTheWorkAreaClearOfItsCommands) 
   }
   for (ToolWindow* tool : tools) tool->Unload();
   editor.Unload();
+}
+
+// A program's main window, opened from its start window, belongs to no window: a click on the start
+// window leaves it behind, and it is not "behind the window that opened it". The windows it opens belong
+// to it, and the window manager knows so from the moment it shows them, one that serves events while it
+// draws for its size among them.
+TEST(PlatformWindowsOnScreen, AMainWindowBelongsToNoWindowAndItsWindowsBelongToIt) {
+  ToolWindow start("Start", 300, 200);
+  EditorWindow main_window;
+  main_window.SetStandsAlone(true);
+  DrawingWindow view("View", 300, 200);
+  start.Command1->Click = [&main_window] { main_window.Show(); };
+  main_window.Command1[0]->Click = [&view] { view.Show(); };
+  start.Show();
+  ClickControl(*start.Command1);
+  ReportShownFaults("the main window opened from the start window");
+  ClickTitleBar(start);
+  EXPECT_TRUE(StandsInFront(start, main_window)) << "the start window clicked";
+  ReportShownFaults("the start window clicked in front of the main window");
+  start.Unload();
+  ClickControl(*main_window.Command1[0]);
+  ReportShownFaults("a window that draws as it shows, opened from the main window");
+  view.Unload();
+  main_window.Unload();
 }
 
 // A window opened by a small window opens beside it where the screen has room.
