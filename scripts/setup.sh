@@ -91,8 +91,16 @@ configure_build() {
   cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 }
 
+# Builds everything, or without the top-level folders that BUILD_LEAVES_OUT names (./test leaves out the
+# benchmarks, which a plain `cmake --build build` still builds): each folder's own targets, as Ninja
+# names them ("game/all").
 build_everything() {
-  cmake --build "$BUILD_DIR" -j "$JOBS"
+  local targets=()
+  if [ -n "${BUILD_LEAVES_OUT:-}" ]; then
+    mapfile -t targets < <(ninja -C "$BUILD_DIR" -t targets all | sed -n 's#^\([A-Za-z0-9_]*\)/all: phony$#\1/all#p' \
+      | grep -v -x -E "($BUILD_LEAVES_OUT)/all")
+  fi
+  cmake --build "$BUILD_DIR" -j "$JOBS" ${targets[@]:+--target "${targets[@]}"}
 }
 
 timed_step "packages" install_missing_packages

@@ -14,7 +14,6 @@ int16_t stack_limit = 0;
 int16_t show_los_blocking = 0;
 int16_t show_hex_names = 0;
 int16_t computer_busy = 0;
-int16_t debug_mode = 0;
 std::string message_text;
 int16_t cur_layer_air = 0;
 int16_t oob_loaded = 0;

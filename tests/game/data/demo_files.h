@@ -34,6 +34,7 @@
 #include "game/mapview/strategic_map.h"
 #include "game/movement/human_move.h"
 #include "game/movement/move_state.h"
+#include "game/movement/route_field.h"
 #include "game/purchase/new_unit_placement.h"
 #include "game/purchase/purchase_lists.h"
 #include "game/turns/game_date.h"
@@ -173,6 +174,8 @@ inline void EndDemoGame() {
   year_cap = 0;
   purchase_base_unit = 0;
   map_click_mode = 0;
+  // The route field the last game's moves built and tagged belongs to its map, not the next one's.
+  maze_kind = MazeKind::none;
 }
 
 // Opens `name` of "\sav\" from the start window's list of saved games (" Saved"), or of e-mail turns
