@@ -8,6 +8,11 @@
 #include <initializer_list>
 #include <string>
 
+#include "game/commands/deployment_window.h"
+#include "game/commands/hangar_deck_window.h"
+#include "game/commands/orders_menu.h"
+#include "game/commands/organization_window.h"
+#include "game/commands/unit_info_window.h"
 #include "game/computer/ai_phase.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
@@ -19,6 +24,9 @@
 #include "game/data/world_map.h"
 #include "game/dialogs/combat_results_window.h"
 #include "game/dialogs/debug_window.h"
+#include "game/dialogs/help_window.h"
+#include "game/dialogs/message_window.h"
+#include "game/dialogs/objectives_window.h"
 #include "game/dialogs/review_window.h"
 #include "game/dialogs/unit_editor_window.h"
 #include "game/fire/fire_resolution.h"
@@ -439,9 +447,19 @@ void MainMapWindow::Form_QueryUnload(int& cancel, int unload_mode) {
 }
 
 void MainMapWindow::Form_Unload(int&) {
+  // Every window of the game goes with it. The deployment window first: its closing ends the
+  // deployment on the game tables, which are freed below.
+  Form6.Unload();
   Form21.Unload();  // it remembers its place as it goes
   ZoomOpt.Unload();
   Form18.Unload();
+  Form7.Unload();
+  Form12.Unload();
+  Form17.Unload();
+  Form19.Unload();
+  Form20.Unload();
+  Form22.Unload();
+  Form25.Unload();
   // The tools that show the game's units go with the game.
   review.Unload();
   Form11.Unload();

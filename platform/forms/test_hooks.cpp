@@ -374,6 +374,8 @@ void ClickTitleBar(Form& form) {
 
 bool WindowManagerReports() { return WindowManagerRuns(); }
 
+bool OffersMinimiseOrMaximise(const Form& form) { return MinimiseOrMaximiseOfferedOnDesktop(form.Peer().window); }
+
 bool StandsInFront(const Form& form, const Form& other) { return StandsBehind(other, form); }
 
 void ClickEachOwnersTitleBar() {

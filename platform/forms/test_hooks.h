@@ -134,6 +134,9 @@ void ClickEachOwnersTitleBar();
 // Clicks a shown window's title bar: on a desktop the window manager brings it to the front and gives it
 // the focus, elsewhere the layer does.
 void ClickTitleBar(Form& form);
+// On a desktop: true when the window manager lets a person minimise or maximise the shown window (its
+// title bar then holds those boxes); elsewhere false.
+bool OffersMinimiseOrMaximise(const Form& form);
 // True when the shown `form` stands in front of the shown `other` (on a desktop, as the window manager
 // stacks them).
 bool StandsInFront(const Form& form, const Form& other);

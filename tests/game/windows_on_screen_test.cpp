@@ -284,6 +284,21 @@ void OpenOrganization() {
   ExpectClearOfTheMapsCommands(*Form25);
 }
 
+// The info button pressed and the pointer over the riflemen, whose description is short enough to stand
+// within the map picture on every screen: the unit info window shows.
+void ShowTheRiflemensInfo() {
+  const auto rifles = static_cast<int16_t>(UnitNamed("1st Estravan Rifles"));
+  const int16_t x = unit_table(rifles, UnitField::mapx), y = unit_table(rifles, UnitField::mapy);
+  recon_map(1, x, y) = 1;
+  Form1->Center_Hex(x, y);
+  Form1->RedrawBuffers();
+  int32_t px = 0, py = 0;
+  HexPicturePosition(x, y, px, py);
+  PressButton(kInfo);
+  MouseMoveOn(*Form1->Picture1, static_cast<float>(px + 30), static_cast<float>(py + 25));
+  ASSERT_TRUE(Form7.Loaded());
+}
+
 // The faults a person found with a window manager at 800 x 600, 1366 x 768 and 1280 x 1024, each opened as
 // the person opened it and checked on whatever screen the suite runs on, the frame and title bar
 // counted as the desktop gives them.
@@ -310,21 +325,20 @@ TEST(FoundOnADesktopWindowsOnScreen, EachWindowStandsWholeAndClear) {
        }},
       {"the unit info copy on the map under the window's text, not a title bar lower", {"salt_coast.scn"},
        [] {
-         // Riflemen: their description is short enough to stand within the map picture on every screen.
-         const auto rifles = static_cast<int16_t>(UnitNamed("1st Estravan Rifles"));
-         const int16_t x = unit_table(rifles, UnitField::mapx), y = unit_table(rifles, UnitField::mapy);
-         recon_map(1, x, y) = 1;
-         Form1->Center_Hex(x, y);
-         Form1->RedrawBuffers();
-         int32_t px = 0, py = 0;
-         HexPicturePosition(x, y, px, py);
-         PressButton(kInfo);
-         MouseMoveOn(*Form1->Picture1, static_cast<float>(px + 30), static_cast<float>(py + 25));
-         ASSERT_TRUE(Form7.Loaded());
+         ShowTheRiflemensInfo();
+         if (testing::Test::HasFatalFailure()) return;
          ASSERT_TRUE(Form1->Label9->Visible()) << "the copy on the map";
          const InfoCopyOnScreen read = ReadInfoCopyOnScreen();
          ASSERT_GT(read.letters, 200);
          EXPECT_GT(read.covered, read.letters * 9 / 10) << "the copy's letters under the window's";
+       }},
+      {"the unit info window's caption shrunk to \"Un...fo\" by minimise and maximise boxes: a fixed tool window has none",
+       {"salt_coast.scn"},
+       [] {
+         ShowTheRiflemensInfo();
+         if (testing::Test::HasFatalFailure()) return;
+         WaitForWindowManager();
+         EXPECT_FALSE(OffersMinimiseOrMaximise(*Form7));
        }},
       {"Review Forces over the main map window's right button column", {"salt_coast.scn"},
        [] {

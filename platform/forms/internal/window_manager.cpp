@@ -98,6 +98,34 @@ uint32_t TransientForOnDesktop(const QWidget* window) {
   return owner.empty() ? 0 : owner[0];
 }
 
+void TellToolWindowKindOnDesktop(const QWidget* window) {
+  if (window->windowType() != Qt::Tool ||
+      window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+    return;
+  xcb_connection_t* connection = Connection();
+  const xcb_window_t system = connection ? SystemWindow(window) : 0;
+  if (!system) return;
+  // The toolkit names it a utility window, which a window manager may give both boxes whatever the
+  // window asks (a narrow window's caption then shrinks to its first letter). A detached toolbar has
+  // neither and is kept in front of its owner alike; the utility kind stays second, for a manager that
+  // knows no toolbars. Set before the window maps, as the window manager reads it when it takes it in.
+  const xcb_atom_t kinds[] = {Atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
+                              Atom(connection, "_NET_WM_WINDOW_TYPE_UTILITY")};
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, system, Atom(connection, "_NET_WM_WINDOW_TYPE"),
+                      XCB_ATOM_ATOM, 32, 2, kinds);
+}
+
+bool MinimiseOrMaximiseOfferedOnDesktop(const QWidget* window) {
+  xcb_connection_t* connection = Connection();
+  const xcb_window_t system = connection ? SystemWindow(window) : 0;
+  if (!system) return false;
+  const std::vector<uint32_t> offered =
+      Property(connection, system, Atom(connection, "_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM);
+  for (const char* action : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+    if (std::find(offered.begin(), offered.end(), Atom(connection, action)) != offered.end()) return true;
+  return false;
+}
+
 std::vector<uint32_t> StackingOnDesktop() {
   xcb_connection_t* connection = Connection();
   if (!connection) return {};
@@ -171,6 +199,8 @@ void WaitForWindowManagerNow() {
 
 bool WindowManagerRuns() { return false; }
 uint32_t TransientForOnDesktop(const QWidget*) { return 0; }
+void TellToolWindowKindOnDesktop(const QWidget*) {}
+bool MinimiseOrMaximiseOfferedOnDesktop(const QWidget*) { return false; }
 std::vector<uint32_t> StackingOnDesktop() { return {}; }
 void ActivateOnDesktop(const QWidget*) {}
 void WaitUntilFramedOnDesktop(const QWidget*, int) {}

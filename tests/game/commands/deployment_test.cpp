@@ -480,6 +480,34 @@ TEST_F(SaltCoastDeployment, AGameSavedDuringDeploymentReopensIt) {
   EXPECT_EQ(unit_table(UnitNamed("Expedition Trucks"), status), -3);
 }
 
+// Leaving the game during deployment, as a person does (Exit, then "NO" to saving), closes the
+// deployment window with the map window: the start window is the only window left, and no deployment
+// is pending for the next game.
+TEST_F(SaltCoastDeployment, LeavingDuringDeploymentLeavesOnlyTheStartWindow) {
+  static constexpr int kExitButton = 26;
+  ASSERT_TRUE(Form6->Visible());
+  bool asked = false;
+  OnModalShown([&asked](Form& window) {
+    auto* save = dynamic_cast<SaveWindow*>(&window);
+    if (!save) return window.Unload();
+    asked = true;
+    ClickControl(*save->Label2);  // " NO "
+  });
+  MouseDownOn(*Form1->Label5[kExitButton], vbLeftButton, 4, 4);
+  MouseUpOn(*Form1->Label5[kExitButton], vbLeftButton, 4, 4);
+  OnModalShown(nullptr);
+  ASSERT_TRUE(asked) << "the exit question";
+  DeleteUnloadedForms();
+  EXPECT_FALSE(Form1.Loaded());
+  EXPECT_FALSE(Form6.Loaded());
+  ASSERT_TRUE(Form4.Loaded());
+  EXPECT_TRUE(Form4->Visible());
+  for (Form* form : LoadedForms())
+    if (form->Visible() && form != &*Form4) ADD_FAILURE() << form->Caption() << " is still shown";
+  EXPECT_EQ(deployment_pending, 0);
+  EXPECT_EQ(current_side, 0);
+}
+
 // With every side handed to the computer nobody deploys: the battle opens without the deployment
 // window, every unit that arrives at once on its hex, and the first move over the map starts the
 // computer's turn 1; after the turn the player control window lets a person take a side over.

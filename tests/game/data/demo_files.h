@@ -124,6 +124,8 @@ inline void EndDemoGame() {
   // A question left open (a fire mission's battery not yet picked) and the start window's hex names.
   dialog_kind = dialog_answer = 0;
   show_hex_names = 0;
+  // The info button is off as the program starts: the unit info window shows only once it is pressed.
+  unit_info_shown = 0;
   // The game's own values as the program starts: the turn and who is to move, what the scenario file
   // gave (its files, weather, politics, equipment set and scale), the game's history log and e-mail
   // turn, and a computer turn or debugging a test left running.
