@@ -219,13 +219,6 @@ class FormClient : public QWidget {
   }
 
  private:
-  // Fits the window on the screen once a window manager has framed it, where it framed it after the
-  // window's showing had stopped waiting for it.
-  void FitOnceFramed() {
-    if (form_.Peer().frame_awaited && isVisible() && EventsReach(form_) && frameGeometry().size() != size())
-      FitFramed(form_);
-  }
-
   Form& form_;
 };
 
