@@ -102,12 +102,9 @@ QSize FrameSizeOf(const Form& form) {
 void MoveFrameTo(QWidget* window, const QPoint& place) {
   if (window->frameGeometry().size() == window->size()) window->setProperty(kFramePlaceProperty, place);
   QWindow* handle = window->windowHandle();
-  if (!handle || !WindowSystemStacks()) {
-    window->move(place);
-    return;
-  }
-  handle->setFramePosition(place);
-  // The widget learns its new place from the system a moment later; until then it reads it from here.
+  if (handle && WindowSystemStacks()) handle->setFramePosition(place);
+  // On a desktop the widget learns its new place from the system a moment later; until then it reads it
+  // from here.
   window->move(place);
 }
 
