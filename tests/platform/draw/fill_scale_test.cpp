@@ -22,6 +22,8 @@ TEST(FillScale, TheWholeMapShowsUnlessAQuarterOfTheViewWouldStandEmpty) {
       {"more than a quarter empty: the map fills the width", 5, 3, 1, 1, 0, 5},
       {"a tall map fills the width, less the bar, and scrolls down", 100, 100, 2, 20, 10, 45},
       {"a wide map fills the height, less the bar, and scrolls across", 100, 100, 20, 2, 10, 45},
+      {"a tall map in a wide view fills the view's width, not its height", 120, 100, 2, 20, 10, 55},
+      {"a wide map in a tall view fills the view's height, not its width", 100, 120, 20, 2, 10, 55},
       {"a map larger than the view: at least a pixel a hex", 100, 100, 1000, 1000, 16, 1},
       {"no columns or rows: taken as one", 50, 40, 0, 0, 0, 40},
   };
