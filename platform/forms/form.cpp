@@ -192,7 +192,7 @@ class FormWindow : public QWidget {
   // Fits the window on the screen once a window manager has framed it, where it framed it after the
   // window's showing had stopped waiting for it.
   void FitOnceFramed() {
-    if (form_.Peer().frame_awaited && isVisible() && EventsReach(form_) && frameGeometry().size() != size())
+    if (form_.Peer().frame_awaited && isVisible() && EventsReach(form_) && HasFrameYet(this))
       FitFramed(form_);
   }
 

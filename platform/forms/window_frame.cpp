@@ -99,8 +99,10 @@ QSize FrameSizeOf(const Form& form) {
   return {frame.left + frame.right, frame.top + frame.bottom};
 }
 
+bool HasFrameYet(const QWidget* window) { return window->frameGeometry().size() != window->size(); }
+
 void MoveFrameTo(QWidget* window, const QPoint& place) {
-  if (window->frameGeometry().size() == window->size()) window->setProperty(kFramePlaceProperty, place);
+  if (!HasFrameYet(window)) window->setProperty(kFramePlaceProperty, place);
   QWindow* handle = window->windowHandle();
   if (handle && WindowSystemStacks()) handle->setFramePosition(place);
   // On a desktop the widget learns its new place from the system a moment later; until then it reads it
@@ -119,7 +121,7 @@ void FitFramed(Form& form) {
   QWidget* window = peer.window;
   // A window manager slower than the wait (one starting up) frames the window later: its move or resize
   // then fits it (FitOnceFramed).
-  peer.frame_awaited = !Borderless(form) && window->frameGeometry().size() == window->size();
+  peer.frame_awaited = !Borderless(form) && !HasFrameYet(window);
   if (!peer.frame_awaited) {
     const QVariant place = window->property(kFramePlaceProperty);
     window->setProperty(kFramePlaceProperty, QVariant());

@@ -9,6 +9,9 @@
 class Form;
 class QWidget;
 
+// True when the toolkit knows a frame round the top-level window: not before a window manager has framed
+// it, nor on a platform or a window without frames.
+bool HasFrameYet(const QWidget* window);
 // What the frame adds to the window's size (left and right borders, title bar and bottom border): as
 // measured where the window is framed, else as it will be (see FrameOf); never waits.
 QSize FrameSizeOf(const Form& form);

@@ -91,12 +91,12 @@ void PlaceBesideOwner(Form& form) {
 void NoteShownBeforeOwnerFramed(Form& form) {
   FormPeer& peer = form.Peer();
   const QWidget* owner = peer.owner ? peer.owner->Peer().window : nullptr;
-  peer.shown_before_owner_framed = owner && WindowSystemStacks() && owner->frameGeometry().size() == owner->size();
+  peer.shown_before_owner_framed = owner && WindowSystemStacks() && !HasFrameYet(owner);
 }
 
 void FollowFramedOwner(const Form& owner) {
   const QWidget* owner_window = owner.Peer().window;
-  if (owner_window->frameGeometry().size() == owner_window->size()) return;  // not framed yet
+  if (!HasFrameYet(owner_window)) return;
   for (Form* form : LoadedForms()) {
     FormPeer& peer = form->Peer();
     if (peer.owner != &owner || !peer.shown_before_owner_framed) continue;
