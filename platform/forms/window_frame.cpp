@@ -102,11 +102,15 @@ QSize FrameSizeOf(const Form& form) {
 bool HasFrameYet(const QWidget* window) { return window->frameGeometry().size() != window->size(); }
 
 void MoveFrameTo(QWidget* window, const QPoint& place) {
-  if (!HasFrameYet(window)) window->setProperty(kFramePlaceProperty, place);
+  const bool framed = HasFrameYet(window);
+  if (!framed) window->setProperty(kFramePlaceProperty, place);
   QWindow* handle = window->windowHandle();
-  if (handle && WindowSystemStacks()) handle->setFramePosition(place);
-  // On a desktop the widget learns its new place from the system a moment later; until then it reads it
-  // from here.
+  // A framed window's inner area is placed from its known frame. Asked for the frame's place instead, a
+  // window manager may read it as the inner area's, under the placing rule the window last gave it, and
+  // the window jumps up by its title bar when it only changes size. An unframed window on a desktop asks
+  // for its frame's place; the widget learns its new place from the system a moment later, and until
+  // then reads it from here.
+  if (!framed && handle && WindowSystemStacks()) handle->setFramePosition(place);
   window->move(place);
 }
 

@@ -166,4 +166,22 @@ TEST(PlatformWindowsOnScreen, AWindowAsHighAsTheScreenKeepsItsFrameOnIt) {
   owner.Unload();
 }
 
+// A framed window its program placed keeps its place when its program only makes it wider (the deployment
+// list widens for another side's longer names), where the window manager has framed it.
+TEST(PlatformWindowsOnScreen, AFramedWindowMadeWiderKeepsItsPlace) {
+  ToolWindow owner("Small", 300, 200), list("List", 260, 140);
+  list.SetBorderStyle(vbFixedSingle);
+  owner.Show();
+  list.Move(60 * kTwipsPerPixel, 60 * kTwipsPerPixel, list.Width(), list.Height());
+  list.Show();
+  WaitForWindowManager();
+  const int left = list.Left(), top = list.Top();
+  list.SetWidth(list.Width() + 40 * kTwipsPerPixel);
+  WaitForWindowManager();
+  EXPECT_EQ(list.Left(), left);
+  EXPECT_EQ(list.Top(), top);
+  list.Unload();
+  owner.Unload();
+}
+
 }  // namespace
