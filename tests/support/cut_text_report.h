@@ -19,9 +19,10 @@ class Form;
 // Fails the running test on each fault the watch found so far, naming the screen's size and `step` (what
 // a person just opened): the tests that open every window of a program on each screen size report so.
 // With `may_scroll`, a window larger than the screen, which scrolls, or one left over its owner's menu bar
-// or buttons, is no fault (the editors' windows on a screen smaller than they are made for). A shown window captioned with a design default ("Form3") fails too. On a
-// desktop it first waits for the window manager, then also clicks each window that others belong to and
-// fails on each of those that the click leaves behind it.
+// or buttons, is no fault (the editors' windows on a screen smaller than they are made for). A shown
+// window captioned with a design default ("Form3") fails too. On a desktop it first waits for the window
+// manager, then also clicks each window that others belong to and fails on each of those that the click
+// leaves behind it.
 void ReportShownFaults(const std::string& step, bool may_scroll = false);
 // True on a screen smaller than the editors are made for (1280 x 768): there their windows may scroll and
 // stand over their owner's commands.

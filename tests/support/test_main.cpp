@@ -15,8 +15,9 @@
 // Every suite runs without a display (the toolkit starts on its offscreen platform) and without
 // sound: plays are only logged, and synchronous ones return at once. Given a desktop (QT_QPA_PLATFORM=xcb
 // and a display with a window manager, as tests/support/desktop_run.sh makes one), the windows show
-// there, still driven by the tests, and what the window manager reports is checked too. A test fails on each text its windows
-// showed cut by its control, and on each window shown partly off the screen or behind its opener.
+// there, still driven by the tests, and what the window manager reports is checked too. A test fails on
+// each text its windows showed cut by its control, and on each window shown partly off the screen or
+// behind its opener.
 // The screen is the offscreen platform's own (800 x 800 pixels) unless `--screen=WIDTHxHEIGHT` names
 // another: every window of each program is also opened on the screens a person may have
 // (tests/CMakeLists.txt).
