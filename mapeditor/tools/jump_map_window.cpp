@@ -33,8 +33,6 @@ constexpr int kExtraWidth = 13, kExtraHeight = 59;
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kSeaBase = 0xFFFFC0;  // light cyan: the sea of the overlays' land and water picture
 constexpr int kCityKind = 5;
-// The overlay mark of the plain map's picture (the overlays are -2, -1, 0 and nation numbers).
-constexpr int16_t kNoOverlay = -100;
 
 // Flag cells of the strips, and the sizes the overlays draw them at.
 struct FlagCell {

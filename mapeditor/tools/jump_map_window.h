@@ -96,8 +96,11 @@ class JumpMapWindow : public Form {
   // Fills hex (x, y)'s block of the window's picture with `colour`.
   void FillHex(int x, int y, int32_t colour);
 
-  int cell_ = 1;               // pixels a hex on the window's picture
-  int16_t shown_overlay_ = -100;  // the overlay last drawn (-100 none: the map's picture)
+  // The overlay mark of the plain map's picture (the overlays are -2, -1, 0 and nation numbers).
+  static constexpr int16_t kNoOverlay = -100;
+
+  int cell_ = 1;                        // pixels a hex on the window's picture
+  int16_t shown_overlay_ = kNoOverlay;  // the overlay last drawn (kNoOverlay: the map's picture)
 };
 
 // The jump map window's one instance.

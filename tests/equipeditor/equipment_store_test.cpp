@@ -52,7 +52,8 @@ TEST(EquipmentStore, OpensFilesOfEveryLength) {
 // from it, written into it or made beside it, and the message names the file and what it is: a picture,
 // a text, a foreign equipment file of any unit count (its head counts its units of 50 bytes; three
 // units are 152 bytes, the length of one e-file record), a converted foreign text (head 0xBF 0x01, then
-// 80 bytes a unit). What may be an e-file opens: nothing, whole records, records and a part of one.
+// 80 bytes a unit). What may be an e-file opens: nothing, whole records, records and a part of one, whatever
+// its first bytes.
 TEST(EquipmentStore, AFileThatIsNotAnEfileIsRefusedByName) {
   auto units = [](int count, int size) {
     std::string bytes;
@@ -79,6 +80,7 @@ TEST(EquipmentStore, AFileThatIsNotAnEfileIsRefusedByName) {
       {"empty", "", nullptr, -1},
       {"two records", EfileBytes(kStoreRecords).substr(0, 304), nullptr, 1},
       {"the converted units without their head", "\x00\x00"s + units(2, 80), nullptr, 0},
+      {"the converted head before a part of a unit", "\xBF\x01"s + units(2, 80) + "\x03", nullptr, 0},
       {"three foreign units under another head", "\x04\x00"s + units(3, 50), nullptr, 0},
   };
   for (const auto& c : cases) {

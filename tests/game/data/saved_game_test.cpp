@@ -1049,7 +1049,8 @@ TEST_F(DemoSave, EveryScenarioTypeTheItemHoldsOpens) {
 // cargo a naval transport it does not hold (43), and each further unit is carried by the one before it:
 // the check of the units at opening would lose 43 and, with it, the chain one unit after another. A load
 // chain hidden behind destroyed units (each carried unit's load the next, each also the load of a
-// destroyed unit) is as deep as it is long: setting its loads down would put a unit into a hex twice.
+// destroyed unit) is as deep as it is long: setting its loads down would put a unit into a hex twice. A
+// unit in the loads of two units is as deep as the deeper makes it.
 TEST_F(DemoSave, ChainsAndCirclesOfCarriedUnitsAreRefusedNamingTheUnit) {
   using namespace UnitField;
   struct Case {
@@ -1096,6 +1097,11 @@ TEST_F(DemoSave, ChainsAndCirclesOfCarriedUnitsAreRefusedNamingTheUnit) {
        "unit 1044, in the load of unit 1043" + too_deep, 1043, trans2},
       {"a load chain that comes round", linked(45, {{43, trans2, 44}, {44, next_unit, 45}, {45, next_unit, 44}}),
        "unit 44's next unit, unit 45, leads its load chain round to unit 44 again", 44, next_unit},
+      {"a load whose unit carries the unit it rides", linked(44, {{43, trans2, 44}, {43, carrier, 44}}),
+       "unit 44, in the load of unit 43, is also among the units that carry unit 43", 43, trans2},
+      // 46 heads the loads of 43 (carried by nothing) and of 44 (carried by 45, carried by 42): the deeper.
+      {"a unit in two loads", linked(46, {{43, trans2, 46}, {44, trans2, 46}, {44, carrier, 45}, {45, carrier, 42}}),
+       "unit 46, in the load of unit 44" + too_deep, 44, trans2},
   };
   MapSet map;
   const SavedGame demo =

@@ -569,13 +569,17 @@ testing::AssertionResult MostlyFilled(const StrategicViewWindow& view, const Sur
   return testing::AssertionFailure() << black << " of " << pixels << " pixels black";
 }
 
-// The picture is drawn at as many whole pixels a hex as fill the view, the same across and down.
+// The picture is drawn at as many whole pixels a hex as fill the view, the same across and down; a
+// picture no higher than the view, as high as it included, has no bar to scroll it down.
 void ExpectDrawnAtTheViewsScale(const StrategicViewWindow& view) {
   const int cell = CellPixelsToFill(view.ScaleWidth(), view.ScaleHeight(), map_max_x, map_max_y, view.VScroll1->Width());
   EXPECT_EQ(ZoomColumnPixels(), cell);
   EXPECT_EQ(ZoomRowPixels(), cell);
   EXPECT_EQ(Form1->Picture2->ScaleWidth(), cell * map_max_x);
   EXPECT_EQ(Form1->Picture2->ScaleHeight(), cell * map_max_y);
+  if (Form1->Picture2->ScaleHeight() <= view.ScaleHeight()) {
+    EXPECT_FALSE(view.VScroll1->Visible());
+  }
 }
 
 // Clicks the strategic view in the last pixel of hex (x, y)'s block as it is drawn there: the main view
