@@ -131,6 +131,8 @@ EquipmentNames& Names() {
 
 }  // namespace
 
+void ForgetCachedEquipmentNames() { Names() = EquipmentNames{}; }
+
 std::string CachedEquipmentName(int16_t n) {
   EquipmentNames& names = Names();
   const std::string key = ProgramFolder() + '\n' + EquipmentSetName();

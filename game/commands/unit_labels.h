@@ -35,5 +35,7 @@ std::string CombatInfoText(int16_t u);
 // file read once per program folder and equipment set; the labels are rebuilt at every move of the
 // mouse and open no file for it.
 std::string CachedEquipmentName(int16_t n);
+// Forgets the copy of the equipment names file, as when the program started.
+void ForgetCachedEquipmentNames();
 // Forgets the copy of the equipment names (the next name is read from the file again).
 void ForgetEquipmentNames();

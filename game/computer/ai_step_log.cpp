@@ -12,7 +12,7 @@ std::vector<std::string>& Record() {
 void RecordAiSteps(bool on) {
   recording = on;
   Record().clear();
-  if (!on) step_hook = nullptr;
+  if (!on) step_hook = std::function<void(const std::string&)>();
 }
 
 void NoteAiStep(const char* name) {

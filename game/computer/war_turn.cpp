@@ -45,6 +45,9 @@
 #include "platform/runtime/paths.h"
 #include "platform/runtime/random.h"
 
+VbTable<uint8_t> sector_marks;
+std::set<std::string> ai_plan_files_told;
+
 namespace {
 
 bool SidePlayedByComputer() {
@@ -78,9 +81,6 @@ void DrawPosture() {
 }
 
 // ---- World-map windows ------------------------------------------------------------------------------
-
-// 1 = the sector has been covered by a window this turn, or holds none of the enemy's units.
-VbTable<uint8_t> sector_marks;
 
 bool SectorMarked(int col, int row) { return sector_marks(col, row) != 0; }
 
@@ -289,7 +289,7 @@ std::string AiStatusLine() {
 std::string AiPlanFilePath() { return CheckedGamePath("\\ai\\" + scenario_file, "the scenario's name"); }
 
 void EnsureAiPlanFile() {
-  static std::set<std::string> named;
+  std::set<std::string>& named = ai_plan_files_told;
   std::string path = "\\ai\\" + scenario_file;
   try {
     path = AiPlanFilePath();

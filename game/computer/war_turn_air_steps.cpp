@@ -24,6 +24,8 @@
 #include "game/purchase/purchase_lists.h"
 #include "game/turns/airfield_lists.h"
 
+int16_t last_airfield_unsafe = 0;
+
 namespace {
 
 constexpr int kFighter = 8, kTacticalBomber = 9, kLevelBomber = 10, kAirCarrier = 14, kAirTransport = 16;
@@ -31,10 +33,6 @@ constexpr int kTargetTypeWord = 9, kAirTarget = 2;
 constexpr int kEnemyLandReach = 8, kHeavyBombDamage = 200;
 constexpr int kPurchaseClassColumn = 1, kPurchaseAirAttackColumn = 4;
 constexpr int16_t kSupplyPhase = 99, kFreeStepPhase = 13, kHeld = 3;
-
-// Whether the last airfield of the side examined by the safe-airfield step was unsafe: it starts the
-// second resupply pass. Without an airfield of the side it is 0.
-int16_t last_airfield_unsafe = 0;
 
 int16_t& F(int u, int field) { return unit_table(u, field); }
 int16_t X(int u) { return unit_table(u, UnitField::mapx); }

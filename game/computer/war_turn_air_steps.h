@@ -4,6 +4,11 @@
 
 #include <cstdint>
 
+// 1 when the last airfield of the side that AiListSafeAirfields examined was unsafe: it starts the
+// second resupply pass of AiReturnAndResupplyAircraft, which sets it back to 0. Without an airfield of
+// the side it is 0.
+extern int16_t last_airfield_unsafe;
+
 // Rebuilds `side_airfields`: the side's airfields that no enemy zone, nearby enemy land unit (for an
 // empty airfield) or heavy bomb damage makes unsafe, in table order; emptied when none is safe.
 void AiListSafeAirfields();

@@ -63,6 +63,8 @@ uint64_t UnitsChangeCount() { return units_change_count; }
 
 void NoteUnitsChanged() { ++units_change_count; }
 
+void RestartUnitsChangeCount() { units_change_count = 0; }
+
 void PlaceUnitInHex(int16_t x, int16_t y, int16_t u) {
   NoteUnitsChanged();
   if (int16_t* head = HexChainHead(u, x, y)) {

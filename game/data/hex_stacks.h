@@ -18,6 +18,8 @@
 uint64_t UnitsChangeCount();
 // Grows UnitsChangeCount.
 void NoteUnitsChanged();
+// Starts UnitsChangeCount again from 0, once no answer kept against it is left (ForgetKeptSearches).
+void RestartUnitsChangeCount();
 
 // Links unit u at the front of the chain of its layer (`UnitRecord.surface_or_air`: 0 ground, 1 air; no
 // chain for any other layer) at (x, y), and puts it there: its column, row and status 0 (on the map).

@@ -55,6 +55,8 @@ Surface counters_dc;
 namespace {
 
 bool interface_loaded = false;
+// What the equipment icon sheets loaded were read from: the files, their lengths and times.
+std::string icons_loaded_stamp;
 
 // A surface holding the picture of a game path; with the file missing it holds no picture.
 Surface LoadGamePicture(const std::string& game_path) { return LoadBitmapToMemoryDC(GamePath(game_path)); }
@@ -188,7 +190,7 @@ void LoadEquipmentIcons() {
   const std::string mask = EquipmentSetPath("\\equipment\\iconsm.bmp");
   // Reopening a game of the set whose sheets are loaded keeps them: the sheets are the largest pictures
   // of a set, and the same files give the same pictures.
-  static std::string loaded_stamp;
+  std::string& loaded_stamp = icons_loaded_stamp;
   const std::string stamp = icons + "|" + std::to_string(FileLength(icons)) + "|" + std::to_string(FileModifiedTime(icons)) +
                             "|" + mask + "|" + std::to_string(FileLength(mask)) + "|" + std::to_string(FileModifiedTime(mask));
   if (!icons.empty() && !mask.empty() && stamp == loaded_stamp && icons_dc.Width() > 0 && icons_mask_dc.Width() > 0) {
@@ -270,4 +272,5 @@ void DeleteInterfaceBitmaps() {
     *surface = Surface();
   ClearPictureCache();
   interface_loaded = false;
+  icons_loaded_stamp = {};
 }

@@ -6,11 +6,13 @@
 #include "game/computer/unit_index.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
+#include "game/data/hex_stacks.h"
 #include "game/data/reference_files.h"
 #include "game/data/shown_unit_names.h"
 #include "game/fire/battle_markers.h"
 #include "game/movement/computer_routes.h"
 #include "game/movement/ground_path.h"
+#include "game/movement/line_of_sight.h"
 #include "game/movement/route_field.h"
 #include "game/movement/supply_flood.h"
 #include "game/turns/bomb_damage_repair.h"
@@ -133,6 +135,9 @@ void FreeGameArrays() {
 
 void ForgetKeptSearches() {
   ClearSightCache();
+  ForgetCrossedHexes();
+  // No answer kept against the units' change count is left.
+  RestartUnitsChangeCount();
   ForgetUnitIndex();
   ForgetKeptRouteFields();
   ForgetGroundPathScratch();
@@ -143,7 +148,7 @@ void ForgetKeptSearches() {
 }
 
 size_t KeptSearchRoom() {
-  return SightCacheRoom() + UnitIndexRoom() + KeptRouteFieldRoom() + GroundPathScratchRoom() + SupplyFloodRoom() +
+  return SightCacheRoom() + CrossedHexesRoom() + UnitIndexRoom() + KeptRouteFieldRoom() + GroundPathScratchRoom() + SupplyFloodRoom() +
          MapTimeControlRoom() + RepairMapLinksRoom();
 }
 

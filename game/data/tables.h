@@ -60,8 +60,9 @@ void CountUnitsPerSide();
 // The searches kept from call to call go with them (ForgetKeptSearches).
 void FreeGameArrays();
 // Forgets what the game's searches keep from one call to the next for their speed: the computer's
-// remembered sight lines and unit index, the route fields and their lists, the path solver's and the
-// supply flood's buffers, the map files read for captures and repairs. Each is worked out again, the
+// remembered sight lines and unit index, the hexes the sight lines cross, the route fields and their
+// lists, the path solver's and the supply flood's buffers, the map files read for captures and repairs;
+// the units' change count starts again. Each is worked out again, the
 // same, at its next use; a game opened after another starts without them, so a small game played after
 // a large one holds and pays for nothing of the large one's size. Called where a game opens and when its
 // tables are freed.

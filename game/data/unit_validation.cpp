@@ -265,7 +265,10 @@ void ValidateUnits() {
   // The boxes of the losses the check makes count among its findings.
   SendLossBoxesTo([](const std::string& text) { Show(text); });
   struct LossBoxesBack {
-    ~LossBoxesBack() { SendLossBoxesTo(nullptr); }
+    ~LossBoxesBack() {
+      SendLossBoxesTo(nullptr);
+      findings_shown = findings_untold = 0;
+    }
   } loss_boxes_back;
   CheckTransportLinks();
   int errors = CheckHexStacks();

@@ -59,7 +59,8 @@ void RebuildBattleMarkerIndex() {
 
 void ClearBattleMarkers() {
   map_markers.Redim(2, 0);
-  RebuildBattleMarkerIndex();
+  // The index goes with the wrecks, its room too; the next use builds it for the list then.
+  Index() = MarkerIndex{};
 }
 
 void AddBattleMarker(int16_t& kind, int16_t x, int16_t y) {

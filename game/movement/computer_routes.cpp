@@ -311,6 +311,17 @@ inline int LowerAbove0(int a, int b) {
   return low >= 0x80000000u ? 0 : static_cast<int>(low) + 1;
 }
 
+// The lists the ring walks keep from field to field for their room (the approach rings, the distance
+// field's rings, the full stacks elsewhere): kept searches, forgotten with the kept fields.
+struct RingLists {
+  std::vector<int> parts, places;
+  std::vector<uint8_t> joined;
+  std::vector<int16_t> value, inner;
+  std::vector<std::pair<int16_t, int16_t>> ring, next;
+  std::vector<int> full_elsewhere;
+};
+RingLists ring_lists;
+
 // The approach field's passes around the target (x, y), whose hex holds 1: the rings 1, 2 ... in turn,
 // each swept in the walk's order again and again until a sweep changes nothing; a hex of the ring in
 // the box and not closed takes one more than its lowest reached neighbour when that is lower than
@@ -345,9 +356,11 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
   // `joined` tells, by list index, whether the position listed there follows the one listed before it
   // on the ring (the first whether it follows the last, across the walk's start), and once more after
   // the last entry what the first tells.
-  static std::vector<int> parts, places;
-  static std::vector<uint8_t> joined;
-  static std::vector<int16_t> value, inner;
+  std::vector<int>& parts = ring_lists.parts;
+  std::vector<int>& places = ring_lists.places;
+  std::vector<uint8_t>& joined = ring_lists.joined;
+  std::vector<int16_t>& value = ring_lists.value;
+  std::vector<int16_t>& inner = ring_lists.inner;
   inner.assign(2, field[x + columns * y]);
   for (int r = 1;; ++r) {
     const int n = 6 * r;
@@ -878,7 +891,8 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
   const int columns = map_max_x + 1;
   const int16_t& unit_value = flood[ux + columns * uy];
   // The rings' lists keep their room from flood to flood.
-  static std::vector<std::pair<int16_t, int16_t>> ring, next;
+  std::vector<std::pair<int16_t, int16_t>>& ring = ring_lists.ring;
+  std::vector<std::pair<int16_t, int16_t>>& next = ring_lists.next;
   ring.assign(1, {x, y});
   // A hex off the map's edges has its six neighbours on the map, at fixed offsets in the field by its
   // column's parity (directions 1 to 6 in turn, as below).
@@ -1224,7 +1238,7 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
       std::copy(base.begin() + static_cast<std::ptrdiff_t>(from), base.begin() + static_cast<std::ptrdiff_t>(to),
                 field + from);
       // Kept from call to call for its room; read after this block when the rest is laid.
-      static std::vector<int> full_elsewhere;
+      std::vector<int>& full_elsewhere = ring_lists.full_elsewhere;
       full_elsewhere.clear();
       for (const int at : OccupiedPlaces(stacks, hexes)) {
         const int g = stacks[at];
@@ -1277,6 +1291,7 @@ void ForgetKeptRouteFields() {
   approach_base = ApproachBase{};
   off_road_costs = OffRoadCosts{};
   cost_rings = CostRings{};
+  ring_lists = RingLists{};
 }
 
 size_t KeptRouteFieldRoom() {
@@ -1284,7 +1299,9 @@ size_t KeptRouteFieldRoom() {
                 Room(occupied_hexes.slot) + Room(class_lists.column) + Room(approach_base.guns) +
                 Room(approach_base.zones) + Room(approach_base.field) + Room(off_road_costs.terrain) +
                 Room(off_road_costs.cost) + Room(cost_rings.rings) + Room(cost_rings.sizes) +
-                Room(cost_rings.set_values) + cost_rings.listed.capacity() / 8;
+                Room(cost_rings.set_values) + cost_rings.listed.capacity() / 8 + Room(ring_lists.parts) +
+                Room(ring_lists.places) + Room(ring_lists.joined) + Room(ring_lists.value) + Room(ring_lists.inner) +
+                Room(ring_lists.ring) + Room(ring_lists.next) + Room(ring_lists.full_elsewhere);
   for (const GroundBlocks& blocks : cost_ground_blocks) room += Room(blocks);
   for (const std::vector<int16_t>& units : class_lists.units) room += Room(units);
   return room;

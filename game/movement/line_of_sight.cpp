@@ -181,7 +181,7 @@ class CrossedHexTable {
   // The table of the current hex geometry for flat grids `stride` hexes wide, covering offsets up to
   // `radius` columns and rows.
   static CrossedHexTable& For(int radius, int stride) {
-    static CrossedHexTable table;
+    CrossedHexTable& table = Kept();
     const std::array<int32_t, 5> geometry = {column_step, row_step, hex_width, hex_height, column_parity};
     if (table.geometry_ != geometry || table.radius_ < radius) {
       table.geometry_ = geometry;
@@ -206,6 +206,15 @@ class CrossedHexTable {
     if (!line.made) Make(line, column_parity, row_parity, dx, dy);
     return line;
   }
+  // Forgets every line made, and their room.
+  static void Forget() { Kept() = CrossedHexTable(); }
+  // The bytes the lines made hold.
+  static size_t Room() {
+    const CrossedHexTable& table = Kept();
+    return table.lines_.capacity() * sizeof(Line) + table.offsets_.capacity() * sizeof(Offset) +
+           table.steps_.capacity() * sizeof(Step);
+  }
+
   // The steps of every line made so far (moved by the next At).
   const Step* Steps() const { return steps_.data(); }
   int Radius() const { return radius_; }
@@ -235,6 +244,11 @@ class CrossedHexTable {
     line.count = static_cast<uint32_t>(steps_.size()) - line.first;
     line.distance = static_cast<int16_t>(HexDistance(ox, oy, ox + dx, oy + dy));
     line.made = true;
+  }
+
+  static CrossedHexTable& Kept() {
+    static CrossedHexTable table;
+    return table;
   }
 
   std::array<int32_t, 5> geometry_ = {0, 0, 0, 0, 0};
@@ -397,6 +411,10 @@ void SpotEveryUnit(int layer) {
 }
 
 }  // namespace
+
+void ForgetCrossedHexes() { CrossedHexTable::Forget(); }
+
+size_t CrossedHexesRoom() { return CrossedHexTable::Room(); }
 
 std::vector<SightPost> SightPostsOfSideToMove() {
   std::vector<SightPost> posts;

@@ -29,6 +29,11 @@ struct SightPost {
 // Where CheckLinesOfSight would look from now, in unit order: while this list stays the same, a rebuild
 // sees what the last one saw.
 std::vector<SightPost> SightPostsOfSideToMove();
+// Forgets the hexes that the sight lines of each offset cross, worked out once for the map's hex
+// geometry and kept from rebuild to rebuild (ForgetKeptSearches).
+void ForgetCrossedHexes();
+// The bytes those crossed hexes hold: 0 after ForgetCrossedHexes.
+size_t CrossedHexesRoom();
 
 // A game opened from its file sees again where units were seen when it was saved: the hex of every unit
 // on the map whose `spotted` is above 0 becomes seen in both layers. A unit off the map (carried, on a

@@ -21,6 +21,7 @@ void StartRouteField(int16_t kind, bool cleared) {
 namespace {
 int route_solver_depth = 0;
 std::chrono::steady_clock::time_point last_route_yield;
+unsigned route_yield_calls = 0;
 }  // namespace
 
 bool RouteSolverRunning() { return route_solver_depth > 0; }
@@ -28,12 +29,17 @@ bool RouteSolverRunning() { return route_solver_depth > 0; }
 RouteSolverScope::RouteSolverScope() {
   if (route_solver_depth++ == 0) last_route_yield = std::chrono::steady_clock::now();
 }
-RouteSolverScope::~RouteSolverScope() { --route_solver_depth; }
+RouteSolverScope::~RouteSolverScope() {
+  // The next solve paces its yields afresh, whatever this one did.
+  if (--route_solver_depth == 0) {
+    last_route_yield = {};
+    route_yield_calls = 0;
+  }
+}
 
 void YieldDuringRouteSolve() {
   // The clock is read every 64th hex only: the sweeps set tens of thousands of hexes a solve.
-  static unsigned calls = 0;
-  if ((++calls & 63) != 0 || InstantMode() || !Form1.Loaded()) return;
+  if ((++route_yield_calls & 63) != 0 || InstantMode() || !Form1.Loaded()) return;
   const auto now = std::chrono::steady_clock::now();
   if (now - last_route_yield < std::chrono::milliseconds(100)) return;
   last_route_yield = now;

@@ -61,10 +61,15 @@ NeighbourKey BuildNeighbourKey(int16_t x, int16_t y, PatternFamily family, int k
   return result;
 }
 
+namespace {
+// The folders found, by program folder, family and kind.
+std::map<std::tuple<std::string, PatternFamily, int>, std::string> learnt_pattern_folders;
+}  // namespace
+
 std::string LearntPatternFolder(PatternFamily family, int kind) {
   // Finding a folder whatever its letter case reads the folders above it; a pass asks for every hex,
   // so each folder is found once per program folder.
-  static std::map<std::tuple<std::string, PatternFamily, int>, std::string> found;
+  std::map<std::tuple<std::string, PatternFamily, int>, std::string>& found = learnt_pattern_folders;
   const auto where = std::make_tuple(ProgramFolder(), family, family == PatternFamily::kTile ? kind : 0);
   const auto known = found.find(where);
   if (known != found.end()) return known->second;
@@ -77,6 +82,8 @@ std::string LearntPatternFolder(PatternFamily family, int kind) {
   }
   return found.emplace(where, folder).first->second;
 }
+
+void ForgetLearntPatternFolders() { learnt_pattern_folders = {}; }
 
 std::string LearntPatternPath(PatternFamily family, const std::string& mask, int kind) {
   return LearntPatternFolder(family, kind) + mask + ".txt";

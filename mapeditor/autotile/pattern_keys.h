@@ -30,5 +30,7 @@ bool RiverKind(int kind);
 NeighbourKey BuildNeighbourKey(int16_t x, int16_t y, PatternFamily family, int kind = 0);
 // The folder of a family under the program folder ("\mapedit\tilep08\" for tiles of kind 8).
 std::string LearntPatternFolder(PatternFamily family, int kind = 0);
+// Forgets the folders LearntPatternFolder found, as when the program started.
+void ForgetLearntPatternFolders();
 // The pattern file of a family and side mask.
 std::string LearntPatternPath(PatternFamily family, const std::string& mask, int kind = 0);

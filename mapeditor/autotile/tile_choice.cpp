@@ -40,8 +40,11 @@ bool Marked(int nx, int ny, int kind) {
 
 // Makes the folder of a kind's terrain pattern lists, where the pattern tools put them. A pass asks
 // for every hex, so each folder is looked for once per program folder.
+// The folders made, by program folder and kind.
+std::set<std::pair<std::string, int>> made_list_folders;
+
 void MakeListFolder(int kind) {
-  static std::set<std::pair<std::string, int>> made;
+  std::set<std::pair<std::string, int>>& made = made_list_folders;
   if (!made.emplace(ProgramFolder(), kind).second) return;
   const std::string folder = MapEditPath("t" + Format(kind, "00"));
   if (!FolderExists(folder)) CreateFolder(folder);
@@ -168,3 +171,5 @@ void UpdateTiles() {
       if (tile_terrain(tile) != ed_terrain_map(x, y, 0) || tile == kPlaceHolderTile) NewTileFrom(first, hx, hy);
     }
 }
+
+void ForgetMadeListFolders() { made_list_folders = {}; }

@@ -25,3 +25,5 @@ void NewTile(int16_t x, int16_t y);
 // Every hex of the map whose tile is off the sheet, of another kind than its terrain, or the old
 // place-holder tile 544 gets a new tile by NewTile (Form1.UpdateTiles without its redraw).
 void UpdateTiles();
+// Forgets which folders of terrain pattern lists were made already, as when the program started.
+void ForgetMadeListFolders();

@@ -31,12 +31,17 @@ std::map<std::string, std::optional<std::vector<int16_t>>>& ReadLists() {
 
 std::string RandomListName(int kind) { return Format(kind, "000") + ".rnd"; }
 
-// The random list of each terrain kind 0..255 as found in ReadLists (null for a missing list), kept by
-// kind: a new map draws a random tile for each of its hexes, millions of them. Forgotten with the lists.
-using KindLists = std::array<std::optional<const std::vector<int16_t>*>, 256>;
+// The random list of each terrain kind 0..255 as found in ReadLists (MissingList() for a missing one,
+// null until looked up), kept by kind: a new map draws a random tile for each of its hexes, millions of
+// them. Forgotten with the lists.
+using KindLists = std::array<const std::vector<int16_t>*, 256>;
 KindLists& RandomListsByKind() {
-  static KindLists lists;
+  static KindLists lists{};
   return lists;
+}
+const std::vector<int16_t>* MissingList() {
+  static const std::vector<int16_t> missing;
+  return &missing;
 }
 std::string PatternListName(int kind, const std::string& key) { return "t" + Format(kind, "00") + "\\" + key + ".txt"; }
 
@@ -122,7 +127,7 @@ void DeleteTileList(const std::string& path) {
 
 void ForgetTileLists() {
   ReadLists().clear();
-  RandomListsByKind().fill(std::nullopt);
+  RandomListsByKind().fill(nullptr);
 }
 
 void BuildRndTables() {
@@ -155,9 +160,10 @@ void randomtile() {
   const auto list_of_kind = [kind] { return ListNamed(RandomListName(kind), OffSheetLines::kLeaveOutAndReport); };
   const std::vector<int16_t>* tiles = nullptr;
   if (kind >= 0 && static_cast<size_t>(kind) < RandomListsByKind().size()) {
-    std::optional<const std::vector<int16_t>*>& kept = RandomListsByKind()[static_cast<size_t>(kind)];
+    const std::vector<int16_t>*& kept = RandomListsByKind()[static_cast<size_t>(kind)];
     if (!kept) kept = list_of_kind();
-    tiles = *kept;
+    if (!kept) kept = MissingList();
+    tiles = kept;
   } else {
     tiles = list_of_kind();
   }

@@ -23,6 +23,8 @@ uint8_t tile_terrain_linked = 0;
 int TileSheetWindow::sheet_columns_ = 0;
 int TileSheetWindow::sheet_rows_ = 0;
 
+void TileSheetWindow::ForgetSheetSize() { sheet_columns_ = sheet_rows_ = 0; }
+
 namespace {
 
 constexpr int kScrollBarThickness = 17;

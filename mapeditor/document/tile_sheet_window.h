@@ -68,6 +68,8 @@ class TileSheetWindow : public Form {
   static int TileAt(float x, float y);
   // True when the tile's cell lies on the loaded sheet.
   static bool TileOnSheet(int tile);
+  // Forgets the size of the sheet loaded last, as when the program started.
+  static void ForgetSheetSize();
 
  private:
   // Where the window stands from the main window's inner area, and its size, in pixels.

@@ -147,6 +147,8 @@ void DrawNationFlag(Surface& target, int x, int y, FlagSize size, int nation) {
   Line(target, x, y + strip.height - 1, x + strip.width - 1, y, vbRed);
 }
 
+void ForgetLoadedNationsSet() { loaded_set = {}; }
+
 bool SwitchToNationsSet(const std::string& set) {
   // The set already loaded, chosen again, is read again (its file may have changed); its nations keep
   // their numbers, so the control flags stay.

@@ -36,6 +36,8 @@ enum class FlagSize { kLarge, kMedium, kSmall };
 // missing or damaged is named in a message and the set that was loaded stays (ed_nations_set names it
 // again); nations beyond the 255th are left out, with a message.
 void LoadNationsSet();
+// Forgets which set was loaded, as when the program started: the next switch takes any set as another.
+void ForgetLoadedNationsSet();
 // Builds the three flag strips for the nations of the set from the flags folder: <name>.bmp,
 // <name>02.bmp and <name>03.bmp, or blank.bmp, blank02.bmp and blank03.bmp for a nation without one.
 void BuildFlagStrips();

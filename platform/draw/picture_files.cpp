@@ -113,6 +113,8 @@ bool Surface::LoadShared(const std::string& path) {
   return true;
 }
 
+void Surface::ForgetSharedLoads() { kept_pictures = {}; }
+
 bool Surface::LoadMonochrome(const std::string& path) {
   if (!Load(path)) return false;
   QImage& image = Internal().image;

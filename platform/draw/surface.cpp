@@ -40,15 +40,11 @@ QImage BlackImage(int width, int height) {
   return image;
 }
 
-// A moved-from surface has no Impl; reading it behaves as an empty surface.
-const Surface::Impl& EmptyImpl() {
-  static const Surface::Impl empty;
-  return empty;
-}
-
 }  // namespace
 
-Surface::Surface() : impl_(std::make_unique<Impl>()) {}
+// An empty surface holds nothing until it is first used (Internal makes its Impl then), so that a
+// surface emptied again is the same as one never used.
+Surface::Surface() = default;
 
 Surface::Surface(int width, int height) : impl_(std::make_unique<Impl>()) {
   impl_->image = BlackImage(width, height);
@@ -56,7 +52,7 @@ Surface::Surface(int width, int height) : impl_(std::make_unique<Impl>()) {
 
 Surface::~Surface() = default;
 
-Surface::Surface(const Surface& other) : impl_(std::make_unique<Impl>(other.Internal())) {}
+Surface::Surface(const Surface& other) : impl_(other.impl_ ? std::make_unique<Impl>(*other.impl_) : nullptr) {}
 
 Surface& Surface::operator=(const Surface& other) {
   if (this != &other) Internal() = other.Internal();
@@ -71,7 +67,10 @@ Surface::Impl& Surface::Internal() {
   return *impl_;
 }
 
-const Surface::Impl& Surface::Internal() const { return impl_ ? *impl_ : EmptyImpl(); }
+const Surface::Impl& Surface::Internal() const {
+  if (!impl_) impl_ = std::make_unique<Impl>();
+  return *impl_;
+}
 
 QImage& SurfaceImage(Surface& surface) { return surface.Internal().image; }
 const QImage& SurfaceImage(const Surface& surface) { return surface.Internal().image; }

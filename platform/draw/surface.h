@@ -54,6 +54,8 @@ class Surface {
   // takes the picture decoded then, shared until either side draws on it: a window that opens again
   // and again decodes its background once.
   bool LoadShared(const std::string& path);
+  // Forgets the pictures LoadShared keeps decoded: the next loads read their files afresh.
+  static void ForgetSharedLoads();
   // Loads a picture file as a monochrome picture: pixels of at least half brightness become white,
   // the others black; false as Load.
   bool LoadMonochrome(const std::string& path);
@@ -93,5 +95,7 @@ class Surface {
   const Impl& Internal() const;
 
  private:
-  std::unique_ptr<Impl> impl_;
+  // Made at the surface's first use (a save that fails notes why in it, even on a const surface): a
+  // surface never used, or emptied again, holds nothing.
+  mutable std::unique_ptr<Impl> impl_;
 };

@@ -13,11 +13,12 @@
 #include <QStyleOptionSlider>
 
 #include <algorithm>
-#include <deque>
+#include <list>
 
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "platform/forms/internal/colors.h"
+#include "platform/forms/internal/framing.h"
 #include "platform/forms/internal/keys.h"
 #include "platform/forms/internal/loops.h"
 #include "platform/forms/internal/peer.h"
@@ -34,17 +35,27 @@
 #include "platform/runtime/random.h"
 
 namespace {
-std::deque<int> msg_box_answers;
-std::deque<std::string> input_box_answers;
-std::deque<std::string> file_dialog_answers;
-std::deque<std::pair<int, int>> cursor_positions;
+// Lists rather than double-ended queues: an empty list holds no memory, so that after ResetTestHooks the
+// hooks are as a program that has just started holds them.
+std::list<int> msg_box_answers;
+std::list<std::string> input_box_answers;
+std::list<std::string> file_dialog_answers;
+std::list<std::pair<int, int>> cursor_positions;
 std::vector<ShownBox> shown_boxes;
 std::function<void(Form&)> modal_hook;
 std::function<Menu*(Menu&)> popup_choice;
 std::function<void(PictureBox&)> picture_refreshed;
 
+// Gives `value` back as a fresh one: an emptied list or hook keeps no room nor any byte of what it held,
+// as when the program started.
 template <class T>
-bool Take(std::deque<T>& queue, T& answer) {
+void Renew(T& value) {
+  T fresh{};
+  std::swap(value, fresh);
+}
+
+template <class T>
+bool Take(std::list<T>& queue, T& answer) {
   if (queue.empty()) return false;
   answer = queue.front();
   queue.pop_front();
@@ -197,14 +208,16 @@ void ResetTestHooks() {
   input_box_answers.clear();
   file_dialog_answers.clear();
   cursor_positions.clear();
-  shown_boxes.clear();
-  modal_hook = nullptr;
-  popup_choice = nullptr;
-  picture_refreshed = nullptr;
+  Renew(shown_boxes);
+  Renew(modal_hook);
+  Renew(popup_choice);
+  Renew(picture_refreshed);
   CheckNotedTexts();  // the windows as they were left, before they go
   for (Form* form : LoadedForms()) form->Unload();
   DeleteUnloadedFormsNow();
   ForgetProgramEnding();
+  // The frames those windows had are no guide to the next windows' frames in a run of its own.
+  ForgetMeasuredFrames();
 }
 
 void DeleteUnloadedForms() { DeleteUnloadedFormsNow(); }

@@ -89,6 +89,13 @@ void AwaitFrame(const Form& form) {
 
 }  // namespace
 
+void ForgetMeasuredFrames() {
+  for (int kind = 0; kind < 2; ++kind) {
+    last_measured[kind] = {};
+    measured[kind] = false;
+  }
+}
+
 WindowFrame FrameOf(const Form& form) {
   AwaitFrame(form);
   return KnownFrameOf(form);

@@ -226,5 +226,6 @@ void SetClockForTests(const DateTime& start) {
 
 void UseMachineClock() {
   State().test_clock = false;
+  State().test_start_ms = 0;
   State().advanced_ms = 0;
 }

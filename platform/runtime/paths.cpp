@@ -56,8 +56,11 @@ struct FolderIndex {
   std::map<std::string, std::string> names;
 };
 
+// The folders indexed so far, by their paths.
+std::map<std::string, FolderIndex> folder_indexes;
+
 const std::map<std::string, std::string>* IndexOf(const fs::path& folder) {
-  static std::map<std::string, FolderIndex> indexes;
+  std::map<std::string, FolderIndex>& indexes = folder_indexes;
   struct stat status {};
   if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return nullptr;
   FolderIndex& index = indexes[folder.string()];
@@ -102,7 +105,11 @@ const std::string& ProgramFolder() {
   return ChosenFolder();
 }
 
-void SetProgramFolder(const std::string& path) { ChosenFolder() = path; }
+void SetProgramFolder(const std::string& path) {
+  ChosenFolder() = path;
+  // The listings of another program folder's folders are of no more use.
+  folder_indexes = {};
+}
 
 std::string GamePath(const std::string& given_path) {
   const std::string game_path = RelativeToProgramFolder(given_path);

@@ -6,6 +6,7 @@
 // The program folder: the executable's own folder, unless a test has set another.
 const std::string& ProgramFolder();
 // Points the game at another program folder (tests use a temporary folder); "" goes back to the executable's.
+// The letter cases of the names in the old one's folders are forgotten.
 void SetProgramFolder(const std::string& path);
 // A game path such as "\scenario\dvqx\x.scn" (backslashes, leading "\" or not) joined to the program
 // folder with the system's separators; each existing component is found whatever its letter case, the

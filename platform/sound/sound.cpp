@@ -162,7 +162,10 @@ const std::string& LastSoundError() { return last_error; }
 
 const std::vector<PlayedSound>& SoundLog() { return sound_log; }
 
-void ClearSoundLog() { sound_log.clear(); }
+void ClearSoundLog() {
+  sound_log = {};
+  last_error = {};
+}
 
 void SetSoundSilentForTests(bool silent) {
   silent_for_tests = silent;

@@ -23,7 +23,7 @@ const std::string& LastSoundError();
 
 // The sounds played since the log was last cleared, in order.
 const std::vector<PlayedSound>& SoundLog();
-// Empties the log of played sounds.
+// Empties the log of played sounds and forgets why the last play played nothing.
 void ClearSoundLog();
 // For tests: nothing reaches the audio device and synchronous sounds return at once; plays are
 // still checked and logged.

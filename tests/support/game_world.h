@@ -11,9 +11,19 @@
 
 #include "demo/hex_map.h"
 #include "demo/scenario_writer.h"
+#include "game/commands/game_messages.h"
+#include "game/commands/unit_labels.h"
+#include "game/computer/ai_step_log.h"
+#include "game/computer/computer_nation_values.h"
 #include "game/data/game_state.h"
 #include "game/data/options_file.h"
+#include "game/data/pictures.h"
+#include "game/data/reference_files.h"
 #include "game/data/tables.h"
+#include "game/fire/battle_markers.h"
+#include "game/mapview/map_view.h"
+#include "game/mapview/strategic_map.h"
+#include "tests/support/start_values.h"
 
 // One unit of a small world: the fields the hex stacks and the readers look at.
 struct WorldUnit {
@@ -57,17 +67,22 @@ inline void MakeSmallWorld(int columns, int rows, const std::vector<WorldUnit>& 
   }
 }
 
-// No game at all: erases every game table and zeroes the counts and the index that point into them (the
-// units, the active unit, the map's size, the nations and sides), so that no index into a table that is
-// gone reaches the next test.
+// No game at all: what the game's own files keep from call to call forgotten (kept searches, order texts,
+// wrecks, messages shown, pictures and the equipment names read, the computer's values and recorded
+// steps), then every global of the game back to what it held when the program started (its tables,
+// counts, flags, options, texts, back buffers and pictures: RestoreProgramGlobalsToStart).
 inline void ClearGameState() {
   EraseAllGameTables();
-  unit_count = 0;
-  unit_field_max = 0;
-  cur_unit = 0;
-  map_max_x = map_max_y = 0;
-  nation_count = 0;
-  side_count = 0;
+  ClearBattleMarkers();
+  DeleteBackBuffers();
+  DeleteInterfaceBitmaps();
+  FreeReferenceTables();
+  ForgetStrategicPicture();
+  ClearRecentGameMessages();
+  RecordAiSteps(false);
+  ResetComputerNationValues();
+  ForgetCachedEquipmentNames();
+  RestoreProgramGlobalsToStart();
 }
 
 // The game options as a run starts, before any options file is read: every one 0, so that the options a

@@ -1,8 +1,8 @@
-// A test that leaves state behind (room a search kept, a value a game's end did not clear) fails only a
-// later test in the same process. Dealt round robin in file order, a suite's tests would always meet the
-// same neighbours in the same order; dealt by a seed that ./test changes on each run (and prints), every
-// two tests share a process, one after the other, sooner or later. The same seed repeats a run: the same
-// tests in each shard, in the same order.
+// Dealt round robin in file order, a suite's tests would always meet the same neighbours in the same
+// order; dealt by a seed, which ./test takes from the checked-out tree (a new one whenever the code
+// changes) and prints, every two tests share a process, one after the other, sooner or later, so that a
+// test that depends on another's state (a state the check of tests/support/state_left_behind.h cannot
+// see) shows. The same seed repeats a run: the same tests in each shard, in the same order.
 
 #include "tests/support/seeded_shards.h"
 

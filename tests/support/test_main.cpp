@@ -11,6 +11,7 @@
 #include "platform/sound/sound.h"
 #include "tests/support/cut_text_report.h"
 #include "tests/support/seeded_shards.h"
+#include "tests/support/state_left_behind.h"
 
 // Every suite runs without a display (the toolkit starts on its offscreen platform) and without
 // sound: plays are only logged, and synchronous ones return at once. Given a desktop (QT_QPA_PLATFORM=xcb
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
     }
   }
   SetSoundSilentForTests(true);
+  // Before the watch of cut texts: its end of each test (which stops that watch) runs first.
+  FailTestsThatLeaveStateBehind();
   ReportCutTextsAtEachTestEnd();
   return RUN_ALL_TESTS();
 }

@@ -117,7 +117,6 @@ inline void ForgetWorld() {
   side_airfields.Erase();
   world_picture_dc = Surface();
   scenario_type = 0;
-  column_parity = 0;
   turn = 0;
   current_side = 0;
   current_nation = 0;

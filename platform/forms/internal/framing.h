@@ -25,3 +25,5 @@ void MoveFrameTo(QWidget* window, const QPoint& place);
 void SettleFramed(Form& form);
 // The same without the wait, for a window the wait gave up on, once the window manager has framed it.
 void FitFramed(Form& form);
+// Forgets the frames measured round the windows shown so far, as when the program started.
+void ForgetMeasuredFrames();

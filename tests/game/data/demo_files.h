@@ -93,91 +93,17 @@ inline void ShowStartWindowAtFirstStart() {
   for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message at start-up: " << box.prompt;
 }
 
-// Leaves nothing of a game a test opened for the next test: its windows, open files, pictures, back
-// buffers, tables, counters, active unit, map views and folders go, and waits take their time again.
+// Leaves nothing of a game a test opened for the next game: its windows, open files and hooks go, waits
+// take their time again, the game's state goes (ClearGameState), and games are looked for in the
+// "\scenario\" folder as the start window first lists them. The program folder stays where it is.
 inline void EndDemoGame() {
   ResetTestHooks();
   CloseAllFiles();
-  DeleteInterfaceBitmaps();
-  DeleteBackBuffers();
-  EraseAllGameTables();
-  // The reference tables too: a test that reads them for itself starts without them.
-  FreeReferenceTables();
   SetInstantWaits(false);
   PinRandomizeClock(false);
-  scenario_folder = "\\scenario\\";
-  scenario_home_folder.clear();
-  // The next window of the map has a scenario of its own, with its own strategic picture.
-  map_file.clear();
-  strategic_map_file.clear();
-  ForgetStrategicPicture();
-  unit_count = objective_count = airfield_count = side_count = 0;
-  cur_unit = 0;
-  // A unit picked up leaves the range view on; the next game starts with the plain map.
-  show_range_buffer = 0;
-  terrain_only = 0;
-  // An e-mail turn opened, or a move that could not be undone, belongs to that game only.
-  pbem_mode = 0;
-  no_undo = 0;
-  // The options the game folder's file gave.
-  ClearGameOptions();
-  // A question left open (a fire mission's battery not yet picked) and the start window's hex names.
-  dialog_kind = dialog_answer = 0;
-  show_hex_names = 0;
-  // The info button is off as the program starts: the unit info window shows only once it is pressed.
-  unit_info_shown = 0;
-  // The game's own values as the program starts: the turn and who is to move, what the scenario file
-  // gave (its files, weather, politics, equipment set and scale), the game's history log and e-mail
-  // turn, and a computer turn or debugging a test left running.
-  turn = last_turn = 0;
-  current_side = current_nation = 0;
-  scenario_type = 0;
-  scenario_file.clear();
-  scenario_title.clear();
-  oob_file.clear();
-  weather = ground_condition = weather_zone = politics = 0;
-  equipment_set.clear();
-  hex_scale = 1;
-  history_file.clear();
-  pbem_file.clear();
-  campaign_flag = 0;
-  computer_busy = 0;
-  debug_mode = 0;
-  cur_layer_air = 0;
-  deployment_pending = new_unit_pending = 0;
-  objective_selection = objectives_to_select = 0;
-  production_mean = 0;
-  // The computer's lists of objectives go with their counts, which the game keeps beside the tables.
-  own_objectives.Erase();
-  hostile_objectives.Erase();
-  own_objective_count = hostile_objective_count = 0;
-  // The messages the last game showed: a test that reads what its own game showed reads no other's.
-  ClearRecentGameMessages();
-  next_message_modal = 0;
-  // The sounds it played and the computer's steps it recorded.
   ClearSoundLog();
-  RecordAiSteps(false);
-  // The computer's values and phase of a turn the last game played, and the modes of the map window a
-  // person left open there (an order waiting for its hex, the strategic view, a close asked for).
-  ResetComputerNationValues();
-  ai_phase = target_unit = 0;
-  return_to_start = strategic_view_open = quit_requested = kamikaze_mode = previous_unit = 0;
-  picking_attack_target = embark_choice_mode = embark_target_mode = command_state = reverse_move = 0;
-  rail_move_mode = move_stop_code = 0;
-  battery_unit = chosen_class = 0;
-  display_filter = 0;
-  unit_made_by_rules = 0;
-  // The hexes the last game's stack panel, pointer and clicks were on, which may lie off the next map.
-  stack_hex_x = stack_hex_y = 0;
-  hover_x = hover_y = 0;
-  click_x = click_y = 0;
-  // The purchase words of the last game's equipment set and options.
-  free_purchase = 0;
-  year_cap = 0;
-  purchase_base_unit = 0;
-  map_click_mode = 0;
-  // The route field the last game's moves built and tagged belongs to its map, not the next one's.
-  maze_kind = MazeKind::none;
+  ClearGameState();
+  scenario_folder = "\\scenario\\";
 }
 
 // Opens `name` of "\sav\" from the start window's list of saved games (" Saved"), or of e-mail turns

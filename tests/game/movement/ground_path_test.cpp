@@ -559,7 +559,6 @@ TEST_F(GroundPath, FastFieldEqualsThePlainRuleOnRandomWorlds) {
     ExpectFastFieldEqualsThePlainRule(tx, ty);
     FreeGameArrays();
   }
-  column_parity = 0;
 }
 
 // Routes dearer than the field's cap of 32000: the field holds the cap, and the step costs beside those

@@ -134,7 +134,6 @@ TEST_F(SupplyFlood, LeavingSettledHexesAloneGivesThePlainValuesOnRandomMaps) {
       for (int y = 0; y <= map_max_y; ++y) same = same && supply_map(x, y) == plain(x, y);
     EXPECT_TRUE(same) << "world " << world;
   }
-  column_parity = 0;
 }
 
 }  // namespace

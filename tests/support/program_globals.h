@@ -1,0 +1,53 @@
+#pragma once
+// The program's own variables as bytes: every variable of static storage (globals, file-local ones,
+// static members and function statics) that the running test program holds, found by name in its symbol
+// table, so that a state kept anywhere, by a file written tomorrow too, is seen without a list to keep.
+// A variable of the test framework, of the standard library or of the toolkit is left out, and so is one
+// of the tests' own code where the build listed it (OwnSymbolsOfTheTests).
+
+#include <cstddef>
+#include <set>
+#include <string>
+#include <vector>
+
+// One variable of the program: its name as the source writes it, where it lies and its size.
+struct ProgramGlobal {
+  std::string name;       // demangled ("column_parity", "(anonymous namespace)::loaded_forms")
+  std::string unit;       // the source or unity batch it was compiled in, for names that repeat
+  const unsigned char* address = nullptr;  // where it lies in this process
+  std::size_t size = 0;   // its bytes
+  // A static of a function, built at the first call: its guard, not 0 once it is built (else null).
+  const unsigned char* guard = nullptr;
+};
+
+// The variables the tests' own code defines (the suite's files and the test support), as the build
+// listed them beside the test program ("<program>.own_symbols": the symbols of those object files, one
+// "object:address type name" a line): "unit|name" for a file-local one, "name" for another, by their
+// names in the symbol table. Empty where there is no such list.
+std::set<std::string> OwnSymbolsOfTheTests();
+
+// Every writable variable of this program outside the framework, the standard library, the toolkit and
+// `left_out` (as OwnSymbolsOfTheTests names them), in the order of their addresses; empty when the
+// program's symbol table cannot be read (the reason in `problem`).
+std::vector<ProgramGlobal> ListProgramGlobals(const std::set<std::string>& left_out, std::string& problem);
+
+// The bytes of every listed variable at one moment. What an empty text or list keeps (its room, the
+// characters of a longer text it held before) is no part of its value: it is noted as a text or list
+// that has never held anything.
+class GlobalsSnapshot {
+ public:
+  GlobalsSnapshot() = default;
+  // Copies the bytes of each of `globals` now.
+  explicit GlobalsSnapshot(const std::vector<ProgramGlobal>& globals);
+  // The bytes of the k-th variable as they were.
+  const unsigned char* Bytes(std::size_t k) const { return bytes_.data() + offsets_[k]; }
+  // Takes the k-th variable's bytes from `other`.
+  void CopyFrom(const GlobalsSnapshot& other, std::size_t k);
+  // The indexes of the variables whose bytes differ between two snapshots of the same list.
+  std::vector<std::size_t> Differing(const GlobalsSnapshot& other) const;
+
+ private:
+  std::vector<unsigned char> bytes_;
+  std::vector<std::size_t> offsets_;
+  std::vector<std::size_t> sizes_;
+};
