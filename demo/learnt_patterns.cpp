@@ -15,7 +15,7 @@ namespace {
 int Opposite(int direction) { return direction > 3 ? direction - 3 : direction + 3; }
 int DirectionBit(int direction) { return 1 << (direction - 1); }
 // The bit of a neighbour's feature that points back at the hex, for the neighbour on file side `side`.
-int TowardHexBit(int side) { return DirectionBit(Opposite(FileSideDirection(side))); }
+int TowardHexBit(int side) { return DirectionBit(Opposite(DemoFileSideDirection(side))); }
 
 // The first tile that passes `wanted`, or -1.
 int FindTile(const std::function<bool(const DemoTile&)>& wanted) {
@@ -109,7 +109,7 @@ int RunBits(int set) {
   int bits = 0, last = 0;
   for (int s = 1; s <= 6; ++s)
     if (set & (1 << (s - 1))) {
-      last = FileSideDirection(s);
+      last = DemoFileSideDirection(s);
       bits |= DirectionBit(last);
     }
   if (std::popcount(static_cast<unsigned>(set)) == 1) bits |= DirectionBit(Opposite(last));
@@ -161,7 +161,7 @@ LearntPatternFamily DemoRoadPatterns() {
   const auto& tiles = DemoTiles();
   // A neighbour counts for a road when it shows a road, or is a city, airfield or port, whose hexes
   // take roads on every side.
-  auto all_sides = [](const DemoTile& t) { return (t.kind == 5 || t.kind == 6 || t.kind == 14) && PlainTile(t); };
+  auto all_sides = [](const DemoTile& t) { return (t.kind == 5 || t.kind == 6 || t.kind == 14) && DemoPlainTile(t); };
   const Answer answer = [&](const int (&parts)[6]) {
     return RoadTile(RunBits(JoinedSides(parts, [&](int tile, int side) {
       const DemoTile& t = tiles[static_cast<size_t>(tile)];
@@ -184,11 +184,11 @@ LearntPatternFamily DemoRiverPatterns() {
   const auto& tiles = DemoTiles();
   const Answer answer = [&](const int (&parts)[6]) {
     return RiverTile(RunBits(JoinedSides(parts, [&](int tile, int side) {
-      return (RiverBits(tiles[static_cast<size_t>(tile)]) & TowardHexBit(side)) != 0;
+      return (DemoRiverBits(tiles[static_cast<size_t>(tile)]) & TowardHexBit(side)) != 0;
     })));
   };
   LearntPatternFamily family;
-  AddOneOrTwoNeighbours(family, Tiles([](const DemoTile& t) { return RiverKind(t.kind); }), answer);
+  AddOneOrTwoNeighbours(family, Tiles([](const DemoTile& t) { return DemoRiverKind(t.kind); }), answer);
   return family;
 }
 
@@ -208,7 +208,7 @@ LearntPatternFamily DemoBridgePatterns() {
             const int river_side = river[i], road_side = road[i];
             if (river_set & (1 << i))
               sides[river_side - 1] = Tiles([&](const DemoTile& t) {
-                return RiverKind(t.kind) && !t.roads && (RiverBits(t) & TowardHexBit(river_side));
+                return DemoRiverKind(t.kind) && !t.roads && (DemoRiverBits(t) & TowardHexBit(river_side));
               });
             if (road_set & (1 << i)) sides[road_side - 1] = RunEndsToward(road_side);
           }

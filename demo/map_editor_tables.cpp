@@ -13,7 +13,7 @@ namespace {
 // The six side bytes of a tile's feature word (one bit per HexDirection d, bit d - 1).
 std::string SideBytes(int bits) {
   std::string bytes;
-  for (int s = 1; s <= 6; ++s) bytes += static_cast<char>(bits >> (FileSideDirection(s) - 1) & 1);
+  for (int s = 1; s <= 6; ++s) bytes += static_cast<char>(bits >> (DemoFileSideDirection(s) - 1) & 1);
   return bytes;
 }
 
@@ -48,7 +48,7 @@ std::string WriteMapEditorTables(const std::string& target) {
     const DemoTile& tile = tiles[n];
     const int t = static_cast<int>(n);
     // The river kinds draw a river even on their plain tile, so only the land and sea textures vary at random.
-    const bool chosen_at_random = PlainTile(tile) && !RiverKind(tile.kind);
+    const bool chosen_at_random = DemoPlainTile(tile) && !DemoRiverKind(tile.kind);
     random += static_cast<char>(chosen_at_random ? 1 : 0);
     if (chosen_at_random) random_lists[tile.kind] += ListLine(t);
     roads += SideBytes(tile.roads);
@@ -57,11 +57,11 @@ std::string WriteMapEditorTables(const std::string& target) {
     // trees), a major river continues by the sides its water leaves.
     std::string sides(6, '\0');
     bool declared = false;
-    if ((tile.kind == 8 || tile.kind == 10) && PlainTile(tile)) {
+    if ((tile.kind == 8 || tile.kind == 10) && DemoPlainTile(tile)) {
       sides.assign(6, '\1');
       declared = true;
     } else if (tile.kind == 12) {
-      sides = SideBytes(RiverBits(tile));
+      sides = SideBytes(DemoRiverBits(tile));
       declared = true;
     }
     auto_draw += static_cast<char>(declared ? 1 : 0);

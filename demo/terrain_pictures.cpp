@@ -159,7 +159,7 @@ DemoPicture DrawTile(const DemoTile& tile, int index) {
       break;
     default: break;
   }
-  const int rivers = RiverBits(tile);
+  const int rivers = DemoRiverBits(tile);
   if (rivers) {
     const double pen = tile.kind == 12 ? 8 : tile.kind == 11 ? 3 : 5;
     DrawFeatureLines(cell, rivers, Rgb(62, 108, 170), pen);
@@ -189,15 +189,15 @@ bool WriteText(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-bool RiverKind(int kind) { return kind == 2 || kind == 11 || kind == 12; }
+bool DemoRiverKind(int kind) { return kind == 2 || kind == 11 || kind == 12; }
 
-bool PlainTile(const DemoTile& tile) { return !tile.roads && !tile.rivers && !tile.rails && !tile.coast; }
+bool DemoPlainTile(const DemoTile& tile) { return !tile.roads && !tile.rivers && !tile.rails && !tile.coast; }
 
-int RiverBits(const DemoTile& tile) {
-  return tile.rivers ? tile.rivers : RiverKind(tile.kind) ? (1 << 4) | (1 << 1) : 0;
+int DemoRiverBits(const DemoTile& tile) {
+  return tile.rivers ? tile.rivers : DemoRiverKind(tile.kind) ? (1 << 4) | (1 << 1) : 0;
 }
 
-int FileSideDirection(int side) { return side + 4 > 6 ? side - 2 : side + 4; }
+int DemoFileSideDirection(int side) { return side + 4 > 6 ? side - 2 : side + 4; }
 
 const std::vector<DemoTile>& DemoTiles() {
   static const std::vector<DemoTile> tiles = [] {

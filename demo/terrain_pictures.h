@@ -20,14 +20,14 @@ struct DemoTile {
 };
 
 // Whether a terrain kind is a river (river, stream or major river).
-bool RiverKind(int kind);
+bool DemoRiverKind(int kind);
 // Whether a tile shows no road, river, railway or coast (a texture variant is still plain).
-bool PlainTile(const DemoTile& tile);
+bool DemoPlainTile(const DemoTile& tile);
 // The river directions a tile shows: a river kind's plain tile runs north to south.
-int RiverBits(const DemoTile& tile);
+int DemoRiverBits(const DemoTile& tile);
 // The HexDirection of side s of the map editor's tile files, which list a hex's sides clockwise from
 // north (1 N, 2 NE, 3 SE, 4 S, 5 SW, 6 NW).
-int FileSideDirection(int side);
+int DemoFileSideDirection(int side);
 
 // Tiles a row of every tile sheet.
 inline constexpr int kTilesPerRow = 16;
