@@ -28,7 +28,7 @@ const char* const kGameFolders[] = {
     "data",          "graphics",         "bmp",      "icons",   "flags",
     "nationtiles",   "graphics/pics",    "sounds",           "scenario", "scenario/dvqx", "sav",
     "history",       "ai",               "world",    "worldsectors", "default/nations",
-    "default/equipment", "mapedit", "dvset", "dv_files", "pictures",
+    "default/equipment", "mapedit", "dvset", "dv_files", "pictures", "dvt_info",
 };
 
 // The computer's plan file of each scenario ("\ai\" and the scenario's file name), empty, as the
