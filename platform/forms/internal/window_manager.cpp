@@ -151,6 +151,24 @@ void ActivateOnDesktop(const QWidget* window) {
   xcb_flush(connection);
 }
 
+void CloseOnDesktop(const QWidget* window) {
+  xcb_connection_t* connection = Connection();
+  const xcb_window_t system = connection ? SystemWindow(window) : 0;
+  if (!system) return;
+  // Source 2, a person's request, as with the activation above.
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = system;
+  message.type = Atom(connection, "_NET_CLOSE_WINDOW");
+  message.data.data32[0] = XCB_CURRENT_TIME;
+  message.data.data32[1] = 2;
+  xcb_send_event(connection, 0, Root(connection),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection);
+}
+
 void WaitUntilFramedOnDesktop(const QWidget* window, int timeout_ms) {
   xcb_connection_t* connection = Connection();
   if (!connection || !WindowManagerRuns()) return;
@@ -203,6 +221,7 @@ void TellToolWindowKindOnDesktop(const QWidget*) {}
 bool MinimiseOrMaximiseOfferedOnDesktop(const QWidget*) { return false; }
 std::vector<uint32_t> StackingOnDesktop() { return {}; }
 void ActivateOnDesktop(const QWidget*) {}
+void CloseOnDesktop(const QWidget*) {}
 void WaitUntilFramedOnDesktop(const QWidget*, int) {}
 void WaitForWindowManagerNow() {}
 
