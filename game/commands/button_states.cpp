@@ -241,8 +241,8 @@ void ComputeUnitButtons(int u) {
 
   // A move whose unit has since got on or off a vehicle, or taken units on or set them down, is refused
   // by the undo whichever unit is picked up since.
-  button_enabled(kUndo) = Flag((Field(u, UnitField::moved) == 1 || Field(u, UnitField::moves_used) > 0) && no_undo == 0 &&
-                               !last_move.boarded);
+  const bool moved = Field(u, UnitField::moved) == 1 || Field(u, UnitField::moves_used) > 0;
+  button_enabled(kUndo) = Flag(moved && no_undo == 0 && !last_move.boarded);
   button_enabled(kMount) = MountState(u);
   button_enabled(kEmbark) = EmbarkState(u, x, y);
   const AirfieldReach reach = air ? AirfieldReachOf(u, x, y) : AirfieldReach{};

@@ -37,6 +37,7 @@
 #include "game/mapview/map_view.h"
 #include "game/mapview/strategic_map.h"
 #include "game/mapview/strategic_view_window.h"
+#include "game/movement/human_move.h"
 #include "game/movement/route_field.h"
 #include "game/turns/turn_cycle.h"
 #include "platform/draw/blit.h"
@@ -481,8 +482,10 @@ void MainMapWindow::Form_Unload(int&) {
   previous_unit = 0;
   turn = 0;
   current_side = 0;
-  // A computer's turn that a fault ended leaves the map under its control no longer.
+  // A computer's turn that a fault ended leaves the map under its control no longer, and the undo of this
+  // game's last move takes back nothing in the next.
   computer_busy = 0;
+  last_move = MoveUndoRecord{};
   // A game played by e-mail ends with its window: the next game is played on this computer unless its own
   // opening (an e-mail turn, or " Play by Email ") makes it an e-mail game.
   pbem_mode = 0;

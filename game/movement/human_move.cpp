@@ -504,7 +504,8 @@ void MainMapWindow::UndoMove() {
     return;
   }
   // A unit goes back only from a hex it stands in: one that rides or is stowed now, or got on or off a
-  // vehicle since, would be put on the map while a vehicle still carries it, or back where it never got down.
+  // vehicle since, would be put on the map while a vehicle still carries it, or back where it never got
+  // down.
   if (last_move.boarded || F(u, UnitField::status) < 0) {
     MsgBox(kUndoRiderBoarded);
     return;

@@ -490,8 +490,9 @@ TEST_F(DemoMapWindow, ClosingItEndsTheGameAndDeletesOnlyItsScratchFiles) {
 
 // Leaving the game as a person does, with every window the map's commands leave open standing: the debug
 // window, the help, the strategic view and its display options, the message window, the orders menu, the
-// force review and the objectives report it opens, the organization of groups and the combat results. Each goes with the map window, and the start window is the only window
-// left, whichever way the game is left.
+// force review and the objectives report it opens, the organization of groups and the combat results.
+// Each goes with the map window, and the start window is the only window left, whichever way the game is
+// left.
 TEST_F(DemoMapWindow, LeavingTheGameClosesEveryWindowOfIt) {
   enum Button : int { kHelp = 0, kStrategicMap = 16, kReview = 17, kExit = 26, kAttack = 29 };
   auto press = [](int k) {

@@ -148,7 +148,8 @@ TEST_F(WorldScrolling, TheComputersTurnReadsOnlyTheListsOfTheWindowItPlays) {
   OnAiStepNoted([&](const std::string& step) {
     if (step != "BuildAiCommandTree" && step != "AiGarrisonConqueredHexes") return;
     const bool start = step == "BuildAiCommandTree";
-    (start ? at_start : at_garrison).push_back({loaded_sector_col, loaded_sector_row, computer_busy, lists_of_the_window()});
+    const Seen seen{loaded_sector_col, loaded_sector_row, computer_busy, lists_of_the_window()};
+    (start ? at_start : at_garrison).push_back(seen);
     if (start) Form1->Center_Hex(static_cast<int16_t>(map_max_x), static_cast<int16_t>(view_top + view_rows / 2));
   });
   RunComputerSides();
