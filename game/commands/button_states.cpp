@@ -8,6 +8,7 @@
 #include "game/data/tables.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/hex_queries.h"
+#include "game/movement/human_move.h"
 #include "game/movement/mounting.h"
 #include "game/movement/move_state.h"
 #include "game/turns/replacement_allowance.h"
@@ -238,7 +239,10 @@ void ComputeUnitButtons(int u) {
   const int nation = Field(u, UnitField::nation);
   const bool air = layer == 1;
 
-  button_enabled(kUndo) = Flag((Field(u, UnitField::moved) == 1 || Field(u, UnitField::moves_used) > 0) && no_undo == 0);
+  // A move whose unit has since got on or off a vehicle, or taken units on or set them down, is refused
+  // by the undo whichever unit is picked up since.
+  const bool moved = Field(u, UnitField::moved) == 1 || Field(u, UnitField::moves_used) > 0;
+  button_enabled(kUndo) = Flag(moved && no_undo == 0 && !last_move.boarded);
   button_enabled(kMount) = MountState(u);
   button_enabled(kEmbark) = EmbarkState(u, x, y);
   const AirfieldReach reach = air ? AirfieldReachOf(u, x, y) : AirfieldReach{};

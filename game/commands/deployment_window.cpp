@@ -290,6 +290,14 @@ void DeploymentWindow::Form_Load() {
   Blit2();
 }
 
+void DeploymentWindow::Form_QueryUnload(int& cancel, int unload_mode) {
+  if (unload_mode != vbFormControlMenu) return;
+  // Closed by a person, it is done with as "Finished" is: this side's remaining units are placed, and the
+  // window stays for the next side to deploy, or closes by "Finished" itself.
+  cancel = 1;
+  Label4_Click();
+}
+
 void DeploymentWindow::Form_Unload(int&) { EndDeployment(); }
 
 void DeploymentWindow::Form_MouseMove(int, int, float, float) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "game/commands/deployment_window.h"
 #include "game/commands/hangar_deck_window.h"
@@ -20,6 +21,7 @@
 #include "game/data/options_file.h"
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
+#include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
 #include "game/dialogs/combat_results_window.h"
@@ -35,6 +37,7 @@
 #include "game/mapview/map_view.h"
 #include "game/mapview/strategic_map.h"
 #include "game/mapview/strategic_view_window.h"
+#include "game/movement/human_move.h"
 #include "game/movement/route_field.h"
 #include "game/turns/turn_cycle.h"
 #include "platform/draw/blit.h"
@@ -440,30 +443,24 @@ void MainMapWindow::FitDateAndNationList() {
 
 void MainMapWindow::Form_QueryUnload(int& cancel, int unload_mode) {
   if (unload_mode == vbFormCode) return;
-  if (computer_busy != 0 || TurnLoopRunning() || RouteSolverRunning()) {
-    cancel = 1;
-    quit_requested = -1;
-  }
+  // A person's close is a quit, asked first; the window then closes by the quit's own code, or, while the
+  // computer or the turn loop works on the tables, once that work has returned.
+  cancel = 1;
+  AskToQuit();
 }
 
 void MainMapWindow::Form_Unload(int&) {
-  // Every window of the game goes with it. The deployment window first: its closing ends the
-  // deployment on the game tables, which are freed below.
+  // Every other window of the game goes with it, whichever opened it. The deployment window first: its
+  // closing ends the deployment on the game tables, which are freed below. The start window stays: it is
+  // where the player goes from here (hidden, while a failed opening returns to it).
   Form6.Unload();
-  Form21.Unload();  // it remembers its place as it goes
-  ZoomOpt.Unload();
-  Form18.Unload();
-  Form7.Unload();
-  Form12.Unload();
-  Form17.Unload();
-  Form19.Unload();
-  Form20.Unload();
-  Form22.Unload();
-  Form25.Unload();
-  // The tools that show the game's units go with the game.
-  review.Unload();
-  Form11.Unload();
-  Form16.Unload();
+  for (Form* window : LoadedForms()) {
+    // A window's closing may close others: only those still open are closed.
+    const std::vector<Form*> open = LoadedForms();
+    if (window != this && std::find(open.begin(), open.end(), window) != open.end() &&
+        dynamic_cast<StartWindow*>(window) == nullptr)
+      window->Unload();
+  }
   ForgetStrategicPicture();
   DeleteFile(GamePath("\\map1.bmp"));
   CloseFile(kHexNameIndexFileNumber);
@@ -485,6 +482,10 @@ void MainMapWindow::Form_Unload(int&) {
   previous_unit = 0;
   turn = 0;
   current_side = 0;
+  // A computer's turn that a fault ended leaves the map under its control no longer, and the undo of this
+  // game's last move takes back nothing in the next.
+  computer_busy = 0;
+  last_move = MoveUndoRecord{};
   // A game played by e-mail ends with its window: the next game is played on this computer unless its own
   // opening (an e-mail turn, or " Play by Email ") makes it an e-mail game.
   pbem_mode = 0;

@@ -94,10 +94,10 @@ class MainMapWindow : public Form {
   // as leaves the nation list room for a nation's name, past which it wraps and grows down; then the
   // nation list.
   void FitDateAndNationList();
-  // The close box while the computer plays, the turn loop runs or a route solver works: the game is
-  // left once that has returned (the tables stay until then), as a quit chosen with Escape is.
+  // The close box (or the window manager's close, Alt+F4) asks as Escape does whether to quit the game:
+  // no keeps it; yes leaves it as Escape's yes does. The window closes only by the game's own code.
   void Form_QueryUnload(int& cancel, int unload_mode) override;
-  // Closes the game's files, deletes its scratch files, frees the game tables and zeroes the counters.
+  // Closes every other window of the game (the start window stays), then ends the game's session.
   void Form_Unload(int& cancel) override;
   // ---- Keyboard commands (game/commands/keyboard_commands.cpp) ----
 
@@ -108,6 +108,9 @@ class MainMapWindow : public Form {
   // Leaves the game and the program: the strategic view and this window close, the start window shows,
   // and the program ends.
   void QuitGame();
+  // Asks "Do you want to Quit the game ?"; yes quits, or, while the computer plays, the turn loop runs or
+  // a route solver works, has the game left once that has returned. True when the answer was yes.
+  bool AskToQuit();
 
   // ---- Button bar commands (game/commands/button_commands.cpp) ----
 

@@ -498,8 +498,16 @@ void MainMapWindow::UndoMove() {
   }
   // A vehicle goes back only with the load it moved with: riders let down since would stay ahead of it,
   // moved for nothing, and riders got on since would be carried back.
-  if (F(u, UnitField::trans2) != last_move.load) {
+  const bool carries = F(u, UnitField::trans2) != 0 || last_move.load != 0;
+  if (F(u, UnitField::trans2) != last_move.load || (last_move.boarded && carries)) {
     MsgBox(kUndoLoadChanged);
+    return;
+  }
+  // A unit goes back only from a hex it stands in: one that rides or is stowed now, or got on or off a
+  // vehicle since, would be put on the map while a vehicle still carries it, or back where it never got
+  // down.
+  if (last_move.boarded || F(u, UnitField::status) < 0) {
+    MsgBox(kUndoRiderBoarded);
     return;
   }
   cur_unit = static_cast<int16_t>(u);

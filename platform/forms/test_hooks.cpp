@@ -348,6 +348,16 @@ void ClickCloseBox(Form& form) {
 
 void PostCloseBox(Form& form) { QApplication::postEvent(form.Peer().window, new QCloseEvent); }
 
+void CloseByWindowManager(Form& form) {
+  if (!WindowManagerRuns()) {
+    ClickCloseBox(form);
+    return;
+  }
+  CheckNotedTexts();
+  CloseOnDesktop(form.Peer().window);
+  WaitForWindowManager();
+}
+
 void DragWindow(Form& form, int dx, int dy) {
   CheckNotedTexts();
   QWidget* window = form.Peer().window;

@@ -119,6 +119,9 @@ void ClickCloseBox(Form& form);
 // Queues a click on a window's close box, served the next time window events are (DoEvents inside
 // long work): a window closed while the program is busy.
 void PostCloseBox(Form& form);
+// On a desktop: asks the window manager to close a shown window, as its close box or Alt+F4 does, and
+// serves window events until it has done what it was asked; elsewhere clicks the window's close box.
+void CloseByWindowManager(Form& form);
 // Drags a shown window by its title bar `dx` pixels across and `dy` down, as a person moves it, wherever
 // that puts it.
 void DragWindow(Form& form, int dx, int dy);

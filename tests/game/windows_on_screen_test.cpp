@@ -30,6 +30,7 @@
 #include "game/mapview/map_view.h"
 #include "game/mapview/strategic_view_window.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/forms/window_frame.h"
 #include "platform/runtime/file_numbers.h"
@@ -370,6 +371,44 @@ TEST(FoundOnADesktopWindowsOnScreen, EachWindowStandsWholeAndClear) {
     }
     if (HasFatalFailure()) return;
   }
+}
+
+// A hot-seat Velm Crossing, played as a person played it on an 800 x 600 desktop: the first side closes
+// the deployment window with its close box (or Alt+F4), which the window manager turns into a close of
+// the window. That is the side's "Finished": its units are placed, and the second side's deployment
+// follows in the window; the second side's close ends the deployment. The map window closed the same
+// way asks whether to quit: no keeps the game, yes leaves it for the start window.
+TEST(HotSeatWindowsOnScreen, ClosingTheDeploymentAndTheMapWindowAsAPersonDoes) {
+  TempGameFolder folder;
+  OpenDemoBattle(folder.Path(), "velm_crossing.scn", false, [](Form& window) { HandEverySide(window, false); });
+  ASSERT_TRUE(Form6.Loaded());
+  ASSERT_EQ(current_side, 1);
+  CloseByWindowManager(*Form6);
+  ASSERT_TRUE(Form6.Loaded()) << "the second side deploys";
+  EXPECT_TRUE(Form6->Visible());
+  EXPECT_EQ(current_side, 2);
+  EXPECT_EQ(deployment_pending, -1);
+  ASSERT_GT(Form6->deploy_list(0), 0);
+  for (int i = 1; i <= Form6->deploy_list(0); ++i) EXPECT_EQ(unit_table(Form6->deploy_list(i), UnitField::side), 2);
+  for (int u = 1; u <= unit_count; ++u) {
+    if (unit_table(u, UnitField::side) != 1 || unit_table(u, UnitField::EnterTurn) > 0) continue;
+    EXPECT_GE(unit_table(u, UnitField::status), -1) << "the first side's unit " << u << " is placed";
+  }
+  CloseByWindowManager(*Form6);
+  DeleteUnloadedForms();
+  EXPECT_FALSE(Form6.Loaded());
+  EXPECT_EQ(deployment_pending, 0);
+
+  ScriptMsgBoxAnswers({vbNo, vbYes});
+  CloseByWindowManager(*Form1);
+  EXPECT_TRUE(Form1.Loaded()) << "no keeps the game";
+  CloseByWindowManager(*Form1);
+  EXPECT_FALSE(Form1.Loaded());
+  EXPECT_TRUE(Form4.Loaded());
+  std::vector<std::string> asked;
+  for (const ShownBox& box : ShownBoxes()) asked.push_back(box.prompt);
+  EXPECT_EQ(asked, std::vector<std::string>(2, "Do you want to Quit the game ?"));
+  EndDemoGame();
 }
 
 }  // namespace

@@ -132,23 +132,38 @@ std::vector<uint32_t> StackingOnDesktop() {
   return Property(connection, Root(connection), Atom(connection, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
 }
 
-void ActivateOnDesktop(const QWidget* window) {
+namespace {
+
+// Sends the window manager a request about a window: the client message `request` with its first two
+// words, as a pager or a person's command does.
+void AskWindowManager(const QWidget* window, const char* request, uint32_t first, uint32_t second) {
   xcb_connection_t* connection = Connection();
   const xcb_window_t system = connection ? SystemWindow(window) : 0;
   if (!system) return;
-  // Source 2 tells the window manager that a person asked for it, as a click does: it raises the window
-  // without the checks it makes of a program that asks for itself.
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
   message.window = system;
-  message.type = Atom(connection, "_NET_ACTIVE_WINDOW");
-  message.data.data32[0] = 2;
-  message.data.data32[1] = XCB_CURRENT_TIME;
+  message.type = Atom(connection, request);
+  message.data.data32[0] = first;
+  message.data.data32[1] = second;
   xcb_send_event(connection, 0, Root(connection),
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&message));
   xcb_flush(connection);
+}
+
+}  // namespace
+
+void ActivateOnDesktop(const QWidget* window) {
+  // Source 2 tells the window manager that a person asked for it, as a click does: it raises the window
+  // without the checks it makes of a program that asks for itself.
+  AskWindowManager(window, "_NET_ACTIVE_WINDOW", 2, XCB_CURRENT_TIME);
+}
+
+void CloseOnDesktop(const QWidget* window) {
+  // Source 2, a person's request, as above.
+  AskWindowManager(window, "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME, 2);
 }
 
 void WaitUntilFramedOnDesktop(const QWidget* window, int timeout_ms) {
@@ -203,6 +218,7 @@ void TellToolWindowKindOnDesktop(const QWidget*) {}
 bool MinimiseOrMaximiseOfferedOnDesktop(const QWidget*) { return false; }
 std::vector<uint32_t> StackingOnDesktop() { return {}; }
 void ActivateOnDesktop(const QWidget*) {}
+void CloseOnDesktop(const QWidget*) {}
 void WaitUntilFramedOnDesktop(const QWidget*, int) {}
 void WaitForWindowManagerNow() {}
 

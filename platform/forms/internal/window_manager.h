@@ -23,6 +23,9 @@ std::vector<uint32_t> StackingOnDesktop();
 // Asks the window manager to activate the window and bring it to the front as a person's click on it
 // does.
 void ActivateOnDesktop(const QWidget* window);
+// Asks the window manager to close the window as its close box or Alt+F4 does: the window manager asks
+// the program to close it.
+void CloseOnDesktop(const QWidget* window);
 // Serves window events until the window manager has framed the shown window and the toolkit knows that
 // frame, at most `timeout_ms`; at once where no window manager runs.
 void WaitUntilFramedOnDesktop(const QWidget* window, int timeout_ms);

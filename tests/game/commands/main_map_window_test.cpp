@@ -4,19 +4,25 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/commands/deployment_window.h"
+#include "game/commands/map_commands.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
+#include "game/data/save_window.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
+#include "game/dialogs/combat_results_window.h"
+#include "game/dialogs/debug_window.h"
+#include "game/dialogs/review_window.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/line_of_sight.h"
 #include "game/movement/movement_range.h"
@@ -480,6 +486,67 @@ TEST_F(DemoMapWindow, ClosingItEndsTheGameAndDeletesOnlyItsScratchFiles) {
   EXPECT_EQ(current_side, 0);
   // The back buffers stay for the next game of the run.
   EXPECT_TRUE(BackBuffersExist());
+}
+
+// Leaving the game as a person does, with every window the map's commands leave open standing: the debug
+// window, the help, the strategic view and its display options, the message window, the orders menu, the
+// force review and the objectives report it opens, the organization of groups and the combat results.
+// Each goes with the map window, and the start window is the only window left, whichever way the game is
+// left.
+TEST_F(DemoMapWindow, LeavingTheGameClosesEveryWindowOfIt) {
+  enum Button : int { kHelp = 0, kStrategicMap = 16, kReview = 17, kExit = 26, kAttack = 29 };
+  auto press = [](int k) {
+    MouseDownOn(*Form1->Label5[k], vbLeftButton, 5, 5);
+    MouseUpOn(*Form1->Label5[k], vbLeftButton, 5, 5);
+  };
+  auto key = [](int keycode) { SendKey(*Form1->Picture1, keycode); };
+  struct Leave {
+    const char* what;
+    std::function<void()> leave;
+  };
+  const Leave leaves[] = {
+      {"Escape, then yes",
+       [&] {
+         ScriptMsgBoxAnswers({vbYes});
+         key(vbKeyEscape);
+       }},
+      {"Exit, then NO to saving",
+       [&] {
+         OnModalShown([](Form& window) {
+           if (auto* save = dynamic_cast<SaveWindow*>(&window)) ClickControl(*save->Label2);  // " NO "
+         });
+         press(kExit);
+         OnModalShown(nullptr);
+       }},
+  };
+  for (const Leave& l : leaves) {
+    SCOPED_TRACE(l.what);
+    if (&l != leaves) {
+      TearDown();
+      SetUp();
+    }
+    CloseTheDeploymentAndStartTurnOne();
+    key(vbKeyF1 + 11);
+    press(kHelp);
+    press(kStrategicMap);
+    key(vbKeyF1);
+    press(kAttack);
+    ShowOrdersMenu(0);
+    press(kReview);
+    ClickControl(*review->Label8);
+    key(vbKeyF1 + 5);
+    Form21->Show();
+    std::vector<std::string> open;
+    for (Form* window : LoadedForms())
+      if (window != &*Form1) open.push_back(window->Caption());
+    ASSERT_EQ(open.size(), 10u) << "the windows open before leaving: " << testing::PrintToString(open);
+    l.leave();
+    DeleteUnloadedForms();
+    EXPECT_FALSE(Form1.Loaded());
+    ASSERT_TRUE(Form4.Loaded());
+    for (Form* window : LoadedForms())
+      if (window != &*Form4) ADD_FAILURE() << "\"" << window->Caption() << "\" is still open";
+  }
 }
 
 // The tool tips without a scenario: a short dvtlabel.txt fills the buttons it names and stops; none at

@@ -266,6 +266,31 @@ TEST_F(SavedGameTest, ABadCheckWordIsToldAndTheStartWindowStays) {
   EXPECT_FALSE(Form1.Loaded());
 }
 
+// An opening that fails once the map window has shown: the map editor's tile-type file, which the
+// opening reads after showing the map, is one the system cannot read (every read of it fails). The fault
+// is told, naming the file; the map window and everything of the failed game go, and the start window
+// is back, the only window, ready for another choice.
+TEST_F(SavedGameTest, AnOpeningThatFailsAfterTheMapShowedReturnsToTheStartWindow) {
+  Save("unreadable.sav");
+  std::filesystem::create_directories(folder_ / "mapedit");
+  std::filesystem::remove(folder_ / "mapedit/tiletype.dat");
+  std::filesystem::create_symlink("/proc/self/mem", folder_ / "mapedit/tiletype.dat");
+  OpenFromStartWindow(&StartWindow::Label7, "unreadable.sav");
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_NE(ShownBoxes()[0].prompt.find("tiletype.dat"), std::string::npos) << ShownBoxes()[0].prompt;
+  DeleteUnloadedForms();
+  EXPECT_FALSE(Form1.Loaded());
+  ASSERT_TRUE(Form4.Loaded());
+  EXPECT_TRUE(Form4->Visible()) << "the start window is back";
+  for (Form* window : LoadedForms())
+    if (window != &*Form4) ADD_FAILURE() << "\"" << window->Caption() << "\" is still open";
+  EXPECT_EQ(unit_count, 0);
+  EXPECT_TRUE(unit_table.empty()) << "the failed game's tables are freed";
+  EXPECT_FALSE(IsFileNumberOpen(kUnitNameFileNumber));
+  EXPECT_EQ(turn, 0);
+  EXPECT_EQ(current_side, 0);
+}
+
 // An e-mail turn is ended at once when it is opened: the next side plays. Both sides of a game played
 // by e-mail are people's.
 TEST_F(SavedGameTest, AnEmailTurnPassesPlayToTheNextSide) {
