@@ -409,7 +409,7 @@ class MainMapWindow : public Form {
   // Shows the upgrade window modally for cur_unit.
   void UpgradeUnit();
 
-  // ---- Sight the move uses (its own issue builds it) ----
+  // ---- Sight the move uses ----
   // Marks in the sight grid's `layer` what `unit` sees from its hex, and spots what it reveals.
   void UnitRecon(int16_t layer, int16_t unit);
 
