@@ -16,6 +16,7 @@
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/reference_files.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
@@ -68,8 +69,8 @@ constexpr int16_t kWaitingForKey = 13;
 constexpr int kDepotClass = 18;
 constexpr int kProductionClass = 19;
 constexpr int16_t kDepotViewFuel = 24;
-constexpr int16_t kDepotViewMoveMode = 2;
-constexpr int16_t kDepotMoveMode = 3;
+constexpr int16_t kDepotViewMoveMode = MoveMode::wheeled;
+constexpr int16_t kDepotMoveMode = MoveMode::leg;
 constexpr int16_t kRailNetworkRadius = 48;
 // A brigade is three battalions of five factors.
 constexpr int16_t kBattalionStrength = 5;

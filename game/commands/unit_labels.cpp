@@ -6,6 +6,7 @@
 #include "game/commands/map_commands.h"
 #include "game/commands/unit_info_window.h"
 #include "game/data/equipment_file.h"
+#include "game/data/move_modes.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
 #include "game/data/shown_unit_names.h"
@@ -52,7 +53,7 @@ constexpr int kHeHardColumn = 8;
 constexpr int kHeSoftColumn = 9;
 
 constexpr int kHardTarget = 1;
-constexpr int kNavalMoveMode = 6;
+constexpr int kNavalMoveMode = MoveMode::naval;
 constexpr int kLeaderClass = 20;
 constexpr int kProductionClass = 19;
 constexpr int kDepotClass = 18;

@@ -7,6 +7,7 @@
 #include "game/commands/show_hex.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
@@ -284,7 +285,7 @@ void ReDeploy() {
       if (!Alive(u) || Field(u, UnitField::status) < 0 || !Arrived(u)) continue;
       const int x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy);
       if (!OnMap(x, y)) continue;
-      if (round == 2 && Field(u, UnitField::surface_or_air) == 1 && Field(u, UnitField::move_mode) != 5)
+      if (round == 2 && Field(u, UnitField::surface_or_air) == 1 && Field(u, UnitField::move_mode) != MoveMode::air)
         SetField(u, UnitField::surface_or_air, 0);
       PlaceUnitInHex(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(u));
     }

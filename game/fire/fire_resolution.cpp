@@ -12,6 +12,7 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/instant_mode.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
@@ -273,7 +274,8 @@ void Aftermath(FireCall& call) {
   const int16_t tx = call.target_x, ty = call.target_y;
   std::vector<int16_t> carriers;
   AnyUnitInChain(ground_stack(tx, ty), [&](int u) {
-    if (F(u, UnitField::strength) >= 1 && Word(u, 16) == 0 && Word(u, 9) == 1 && F(u, UnitField::trans2) > 0 &&
+    if (F(u, UnitField::strength) >= 1 && Word(u, 16) == MoveMode::tracked && Word(u, 9) == 1 &&
+        F(u, UnitField::trans2) > 0 &&
         F(u, UnitField::clss) != kGroundTransport)
       carriers.push_back(static_cast<int16_t>(u));
     return false;

@@ -4,6 +4,7 @@
 
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
@@ -34,7 +35,7 @@ constexpr int kLeaderIcon = 462;
 constexpr int kUnknownCounterRow = 126;
 // Unit classes the drawing tells apart.
 constexpr int kFighterClass = 8, kTacticalBomberClass = 9, kLeaderClass = 20;
-constexpr int kAirMoveMode = 5;
+constexpr int kAirMoveMode = MoveMode::air;
 // Equipment words of a unit's own copy.
 constexpr int kCounterRowWord = 0, kMoveRateWord = 17, kIconWord = 23;
 // Offsets inside a hex, fixed whatever the cell size.

@@ -9,6 +9,7 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/map_set.h"
+#include "game/data/move_modes.h"
 #include "game/data/pictures.h"
 #include "game/data/scenario_file.h"
 #include "game/data/tables.h"
@@ -348,9 +349,9 @@ void MainMapWindow::ZoomMap() {
   } else if (mode >= DisplayFilter::unit_class && mode <= 399) {
     MarkUnitClass(static_cast<int16_t>(mode - DisplayFilter::unit_class));
   } else if (mode == DisplayFilter::air_units) {
-    MarkAirOrNavalUnits(5);
+    MarkAirOrNavalUnits(MoveMode::air);
   } else if (mode == DisplayFilter::naval_units) {
-    MarkAirOrNavalUnits(6);
+    MarkAirOrNavalUnits(MoveMode::naval);
   } else if (mode == DisplayFilter::ground_units) {
     MarkGroundUnits();
   } else if (mode >= DisplayFilter::unit_state && mode <= 599) {

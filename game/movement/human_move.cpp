@@ -15,6 +15,7 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/data/options_file.h"
@@ -67,9 +68,9 @@ constexpr int kNavalTransport = 17;
 constexpr int kLeader = 20;
 constexpr int kInfantry = 0;
 // Move modes with rules of their own.
-constexpr int kTowed = 4;
-constexpr int kAirMode = 5;
-constexpr int kNavalMode = 6;
+constexpr int kTowed = MoveMode::towed;
+constexpr int kAirMode = MoveMode::air;
+constexpr int kNavalMode = MoveMode::naval;
 // Terrain kinds the road step looks at.
 constexpr int kCity = 5;
 constexpr int kPort = 14;

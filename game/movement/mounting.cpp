@@ -7,6 +7,7 @@
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/tables.h"
 #include "game/movement/human_move.h"
 #include "game/movement/map_facts.h"
@@ -23,7 +24,7 @@ constexpr int kTargetTypeWord = 9, kMoveModeWord = 16, kTowingWord = 21, kIconWo
 constexpr int kPortageCostWord = 36, kWeightWord = 37, kRiderIconWord = 41;
 // The animation word of a mount such as horses.
 constexpr int kMountMark = 1501;
-constexpr int kLegMode = 3, kTrackedMode = 0, kHardTarget = 1;
+constexpr int kLegMode = MoveMode::leg, kTrackedMode = MoveMode::tracked, kHardTarget = 1;
 constexpr int16_t kCarried = -1;
 // The nation that had its late-war vehicles a year early.
 constexpr int kEarlyLateWarNation = 20;

@@ -16,6 +16,7 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/instant_mode.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
@@ -43,7 +44,7 @@ namespace {
 constexpr int kMoveRateWord = 17, kGunWord = 3, kTargetTypeWord = 9, kReconWord = 14, kFrontArmourWord = 46;
 constexpr int kInfantry = 0, kFortification = 7, kFighter = 8, kTacticalBomber = 9, kCarrierClass = 14;
 constexpr int kDepotClass = 18;
-constexpr int kLegMode = 3, kAirMode = 5, kNavalMode = 6;
+constexpr int kLegMode = MoveMode::leg, kAirMode = MoveMode::air, kNavalMode = MoveMode::naval;
 constexpr int kHardTarget = 1;
 // The terrain a strong fortification gives its hex, whatever the ground.
 constexpr int kFortifiedTerrain = 9;

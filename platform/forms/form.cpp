@@ -272,6 +272,9 @@ NestedLoopGuard::~NestedLoopGuard() {
 }
 
 void DeleteFormLater(Form* form) {
+  // Its handle has forgotten it: a Show of it that follows its own unloading (a window whose Form_Load
+  // unloads it, shown through its handle) must not load it a second time, running Form_Load again.
+  form->Peer().dying = true;
   unloaded_forms.push_back(form);
   DeleteUnloadedWhenSafe();
 }

@@ -75,7 +75,7 @@ TEST(FileOpenDialog, LoadOpensASetWithItsNations) {
 }
 
 // A name typed that the folder does not hold is passed on: for ".eqp" an empty pair of that name is
-// made. An empty name box loads nothing.
+// made. An empty name box loads nothing. The ".eqp" ending is an e-file's in any letter case.
 TEST(FileOpenDialog, TypedNamesArePassedOn) {
   EditorFolder folder;
   folder.Write("default/nations/nations.txt", "1\r\nOnly,1\r\n");
@@ -90,6 +90,15 @@ TEST(FileOpenDialog, TypedNamesArePassedOn) {
   EXPECT_TRUE(folder.Exists("equipment/fresh.eqp"));
   EXPECT_TRUE(folder.Exists("equipment/fresh.txt"));
   EXPECT_EQ(last_record, -1);
+
+  folder.Write("equipment/OLD.EQP", EfileBytes({{"Alpha", {{1, 2}}}, {"Bravo", {{1, 3}}}}));
+  PickMenu(*Form1->OpenFile);
+  Form5->Dir1->SetPath(folder / "equipment");
+  Form5->Text1->SetText("OLD.EQP");
+  ClickControl(*Form5->Command1);
+  EXPECT_TRUE(Messages().empty()) << Messages()[0];
+  EXPECT_EQ(efile_path, folder / "equipment/OLD.EQP");
+  EXPECT_EQ(last_record, 1);
 }
 
 // A name typed for ".eqp" that is not an e-file is refused by name before anything is read or written:

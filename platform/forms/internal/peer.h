@@ -92,7 +92,7 @@ struct FormPeer {
   int32_t fore_colour = -1;
   int32_t back_colour = -1;
   bool loaded = false;
-  bool dying = false;         // being destroyed: no more events reach the window's code
+  bool dying = false;         // handed over for deletion: no more events reach its code, it loads no more
   bool modal = false;
   QEventLoop* modal_loop = nullptr;
   QSize last_reported_size;   // size of the last Form_Resize
