@@ -115,7 +115,7 @@ void FollowMovedOwner(const Form& owner) {
     const QPoint moved = inside - peer.owner_inside_when_placed;
     if (moved.isNull()) continue;
     peer.owner_inside_when_placed = inside;
-    MoveFrameTo(peer.window, peer.window->frameGeometry().topLeft() + moved);
+    MoveFrameTo(peer.window, FramePlaceOf(*form) + moved);
     peer.FitOnScreen();
   }
 }

@@ -14,6 +14,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
+#include "platform/forms/window_frame.h"
 #include "platform/runtime/twips.h"
 #include "tests/support/cut_text_report.h"
 #include "tests/support/screen_boxes.h"
@@ -163,6 +164,27 @@ TEST(PlatformWindowsOnScreen, AWindowAsHighAsTheScreenKeepsItsFrameOnIt) {
   WaitForWindowManager();
   for (const CutText& fault : FoundOf(ShownFault::kOffScreen)) ADD_FAILURE() << Describe(fault);
   tall.Unload();
+  owner.Unload();
+}
+
+// Showing a window and asking for its frame serve no events and wait for no window manager: a close
+// queued before them still waits after them, on every desktop, among them one whose window manager
+// announces itself and never tells a frame (tests/CMakeLists.txt). The window opens beside its owner,
+// whole on the screen, all the same.
+TEST(PlatformWindowsOnScreen, AShowAndItsFrameWaitForNoWindowManager) {
+  ToolWindow owner("Small", 300, 200), tool("Beside", 200, 150), queued("Queued", 160, 100);
+  owner.Show();
+  owner.Command1->Click = [&tool] { tool.Show(); };
+  queued.Load();
+  PostCloseBox(queued);
+  ClickControl(*owner.Command1);
+  FrameOf(tool);
+  EXPECT_TRUE(queued.Loaded()) << "the show or the frame query served the close queued before them";
+  ReportShownFaults("a tool window shown without waiting for its frame");
+  DoEvents();
+  EXPECT_FALSE(queued.Loaded()) << "the queued close was not served with the window events";
+  EXPECT_FALSE(OnScreen(owner, *owner.Command1).Overlaps(OnScreen(tool, *tool.Command1)));
+  tool.Unload();
   owner.Unload();
 }
 
