@@ -53,6 +53,13 @@ std::vector<CommandArea> CommandAreasOf(const Form& form) {
   return areas;
 }
 
+std::vector<const Form*> ShownOwnersOf(const Form& form) {
+  std::vector<const Form*> owners;
+  for (const Form* up = form.Peer().owner; up && up->Peer().window->isVisible(); up = up->Peer().owner)
+    owners.push_back(up);
+  return owners;
+}
+
 void PlaceBesideOwner(Form& form) {
   FormPeer& peer = form.Peer();
   const Form* owner = peer.owner;
@@ -66,7 +73,8 @@ void PlaceBesideOwner(Form& form) {
   const QSize outer = window->size() + FrameSizeOf(form);
   const QRect work = OnScreen(owner->Peer().client);
   std::vector<QRect> commands;
-  for (const CommandArea& command : CommandAreasOf(*owner)) commands.push_back(command.rect.adjusted(-kGap, -kGap, kGap, kGap));
+  for (const Form* under : ShownOwnersOf(form))
+    for (const CommandArea& command : CommandAreasOf(*under)) commands.push_back(command.rect.adjusted(-kGap, -kGap, kGap, kGap));
   std::vector<QRect> taken;
   for (const Form* other : LoadedForms()) {
     if (other != &form && other->Peer().owner == owner && other->Peer().window->isVisible())
