@@ -70,7 +70,8 @@ void PlaceBesideOwner(Form& form) {
   const QWidget* owner_window = owner->Peer().window;
   const QRect area = FreeScreenArea(owner_window);
   const QRect owner_frame = owner_window->frameGeometry();
-  const QSize outer = window->size() + FrameSizeOf(form);
+  // A window larger than the free area is made as large as it as it shows (FitOnScreen).
+  const QSize outer = (window->size() + FrameSizeOf(form)).boundedTo(area.size());
   const QRect work = OnScreen(owner->Peer().client);
   std::vector<QRect> commands;
   for (const Form* under : ShownOwnersOf(form))
