@@ -133,12 +133,14 @@ void CheckWindow(const Form& form, std::vector<CutText>& into) {
   }
   // A window that waits for its answer keeps the person from its owner's commands anyway.
   if (form.Peer().modal) return;
-  std::string covered;
-  for (const CommandArea& command : CommandAreasOf(*owner)) {
-    if (window->frameGeometry().intersects(command.rect)) covered += (covered.empty() ? "" : ", ") + command.name;
+  for (const Form* under : ShownOwnersOf(form)) {
+    std::string covered;
+    for (const CommandArea& command : CommandAreasOf(*under)) {
+      if (window->frameGeometry().intersects(command.rect)) covered += (covered.empty() ? "" : ", ") + command.name;
+    }
+    if (!covered.empty())
+      into.push_back({WindowName(form), "", "", "covers " + WindowName(*under) + "'s " + covered, ShownFault::kOverCommands});
   }
-  if (!covered.empty())
-    into.push_back({WindowName(form), "", "", "covers " + WindowName(*owner) + "'s " + covered, ShownFault::kOverCommands});
 }
 
 // Every shown window's place.

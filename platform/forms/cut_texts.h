@@ -10,7 +10,8 @@
 // with what lies behind it, a check box or option button whose box cannot be seen against its
 // background, a window standing partly past the screen's free area or behind the window that opened
 // it, a window larger than that area, which the layer shows scrolling, and a window left open beside the
-// window it belongs to that covers that window's menu bar or command buttons. On a desktop with a window
+// window it belongs to that covers the menu bar or command buttons of that window or of the windows that
+// one belongs to in turn. On a desktop with a window
 // manager, the frames, the stacking and which window belongs to which are what the window manager
 // reports. While the watch is on, every
 // text of a shown window is checked whenever a person could see it: as the window shows, when it is
@@ -34,7 +35,7 @@ enum class ShownFault {
   kScrolls,       // the window is larger than the screen's free area and shows its inside scrolling
   kBehindOpener,  // the window stands behind the window that opened it
   kNotOwned,      // the window manager does not know the window belongs to the shown window that opened it
-  kOverCommands,  // a window left open beside its owner covers the owner's menu bar or a command button
+  kOverCommands,  // a window left open covers a menu bar or command button of its owner or of that one's owners
 };
 
 // A text a window showed that a person cannot read whole, or a window a person cannot see whole.

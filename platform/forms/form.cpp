@@ -163,7 +163,7 @@ class FormWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
     form_.Peer().LayOut();
-    FitOnceFramed();
+    FitOnceFramed(form_);
     if (isVisible() && EventsReach(form_)) FollowMovedOwner(form_);
   }
   void showEvent(QShowEvent* event) override {
@@ -173,7 +173,7 @@ class FormWindow : public QWidget {
   }
   void moveEvent(QMoveEvent* event) override {
     QWidget::moveEvent(event);
-    FitOnceFramed();
+    FitOnceFramed(form_);
     if (isVisible() && EventsReach(form_)) FollowMovedOwner(form_);
   }
   void changeEvent(QEvent* event) override {
@@ -189,13 +189,6 @@ class FormWindow : public QWidget {
   }
 
  private:
-  // Fits the window on the screen once a window manager has framed it, where it framed it after the
-  // window's showing had stopped waiting for it.
-  void FitOnceFramed() {
-    if (form_.Peer().frame_awaited && isVisible() && EventsReach(form_) && HasFrameYet(this))
-      FitFramed(form_);
-  }
-
   Form& form_;
 };
 
@@ -353,7 +346,7 @@ void FormPeer::FitOnScreen() {
     EndScrolling();
   }
   // The whole window on the free area where it fits, else its top left corner (its title) on it.
-  const QRect outer(window->frameGeometry().topLeft(), window->size() + frame);
+  const QRect outer(FramePlaceOf(*form), window->size() + frame);
   const int left = std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
   const int top = std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
   if (left != outer.left() || top != outer.top()) MoveFrameTo(window, QPoint(left, top));
@@ -470,6 +463,7 @@ void Form::Show(int style) {
   if (!window->isVisible()) {
     TakeOwner(*this, opener && opener->Loaded() ? opener : nullptr);
     MakeKindForOwner(*this);
+    ForeseeFrame(*this);
     if (!peer_->shown_since_load) PlaceBesideOwner(*this);
   }
   window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
@@ -593,8 +587,8 @@ void Form::SetWindowState(int state) {
   ReportResize(*this);
 }
 
-int Form::Left() const { return peer_->window->x() * kTwipsPerPixel; }
-int Form::Top() const { return peer_->window->y() * kTwipsPerPixel; }
+int Form::Left() const { return FramePlaceOf(*this).x() * kTwipsPerPixel; }
+int Form::Top() const { return FramePlaceOf(*this).y() * kTwipsPerPixel; }
 // While the window scrolls, it keeps the size the program set for the program's code.
 int Form::Width() const {
   return (peer_->scrolled ? peer_->designed.width() : peer_->window->width()) * kTwipsPerPixel;
@@ -604,13 +598,13 @@ int Form::Height() const {
 }
 void Form::SetLeft(int twips) {
   peer_->NotePlacedByProgram();
-  MoveFrameTo(peer_->window, QPoint(PixelsOf(twips), peer_->window->y()));
+  MoveFrameTo(peer_->window, QPoint(PixelsOf(twips), FramePlaceOf(*this).y()));
   if (peer_->window->isVisible()) peer_->FitOnScreen();
   NoteWindowsMoved();
 }
 void Form::SetTop(int twips) {
   peer_->NotePlacedByProgram();
-  MoveFrameTo(peer_->window, QPoint(peer_->window->x(), PixelsOf(twips)));
+  MoveFrameTo(peer_->window, QPoint(FramePlaceOf(*this).x(), PixelsOf(twips)));
   if (peer_->window->isVisible()) peer_->FitOnScreen();
   NoteWindowsMoved();
 }
@@ -622,7 +616,7 @@ void Form::SetInnerSize(int width, int height) {
 void Form::Move(int left, int top, int width, int height) {
   QWidget* window = peer_->window;
   peer_->EndScrolling();  // fitted again below at its new size
-  if (QPoint(PixelsOf(left), PixelsOf(top)) != window->pos()) peer_->NotePlacedByProgram();
+  if (QPoint(PixelsOf(left), PixelsOf(top)) != FramePlaceOf(*this)) peer_->NotePlacedByProgram();
   MoveFrameTo(window, QPoint(PixelsOf(left), PixelsOf(top)));
   const QSize size(std::max(1, PixelsOf(width)), std::max(1, PixelsOf(height)));
   if (window->minimumSize() == window->maximumSize()) {

@@ -195,7 +195,10 @@ bool Meet(const ScreenBox& a, const ScreenBox& b, int gap = 0) {
   return a.left < b.right + gap && b.left < a.right + gap && a.top < b.bottom + gap && b.top < a.bottom + gap;
 }
 
+// The window whole on the screen, frame and all, once the window manager has framed and placed it (a
+// window shows before it is framed).
 void ExpectWholeOnTheScreen(const Form& form) {
+  WaitForWindowManager();
   const ScreenBox outer = OuterBox(form);
   EXPECT_TRUE(outer.left >= 0 && outer.top >= 0 && outer.right <= ScreenWidth() && outer.bottom <= ScreenHeight())
       << form.Caption() << ", framed " << Text(outer) << ", on a " << ScreenWidth() << " x " << ScreenHeight() << " screen";

@@ -53,6 +53,13 @@ std::vector<CommandArea> CommandAreasOf(const Form& form) {
   return areas;
 }
 
+std::vector<const Form*> ShownOwnersOf(const Form& form) {
+  std::vector<const Form*> owners;
+  for (const Form* up = form.Peer().owner; up && up->Peer().window->isVisible(); up = up->Peer().owner)
+    owners.push_back(up);
+  return owners;
+}
+
 void PlaceBesideOwner(Form& form) {
   FormPeer& peer = form.Peer();
   const Form* owner = peer.owner;
@@ -63,10 +70,12 @@ void PlaceBesideOwner(Form& form) {
   const QWidget* owner_window = owner->Peer().window;
   const QRect area = FreeScreenArea(owner_window);
   const QRect owner_frame = owner_window->frameGeometry();
-  const QSize outer = window->size() + FrameSizeOf(form);
+  // A window larger than the free area is made as large as it as it shows (FitOnScreen).
+  const QSize outer = (window->size() + FrameSizeOf(form)).boundedTo(area.size());
   const QRect work = OnScreen(owner->Peer().client);
   std::vector<QRect> commands;
-  for (const CommandArea& command : CommandAreasOf(*owner)) commands.push_back(command.rect.adjusted(-kGap, -kGap, kGap, kGap));
+  for (const Form* under : ShownOwnersOf(form))
+    for (const CommandArea& command : CommandAreasOf(*under)) commands.push_back(command.rect.adjusted(-kGap, -kGap, kGap, kGap));
   std::vector<QRect> taken;
   for (const Form* other : LoadedForms()) {
     if (other != &form && other->Peer().owner == owner && other->Peer().window->isVisible())
@@ -115,7 +124,7 @@ void FollowMovedOwner(const Form& owner) {
     const QPoint moved = inside - peer.owner_inside_when_placed;
     if (moved.isNull()) continue;
     peer.owner_inside_when_placed = inside;
-    MoveFrameTo(peer.window, peer.window->frameGeometry().topLeft() + moved);
+    MoveFrameTo(peer.window, FramePlaceOf(*form) + moved);
     peer.FitOnScreen();
   }
 }

@@ -17,10 +17,13 @@ struct CommandArea {
 
 // The menu bar and the visible command buttons of a shown window, where they stand on the screen.
 std::vector<CommandArea> CommandAreasOf(const Form& form);
+// The shown windows that `form` stands in front of as theirs: its owner, that one's owner, and so on. Their
+// commands stay in use while a window of theirs is open.
+std::vector<const Form*> ShownOwnersOf(const Form& form);
 // Opens the window `form`, which its owner opens with no place of its own (it still stands at the
 // screen's top left corner, where a window is made), beside its owner where the screen has room, else
-// over its owner's work area, clear of the owner's menu bar and command buttons and, where there is room,
-// of the other windows the owner opened.
+// over its owner's work area, clear of the menu bars and command buttons of its owner and of the windows
+// its owner stands in front of, and, where there is room, of the other windows the owner opened.
 void PlaceBesideOwner(Form& form);
 // Notes, as the window `form` shows, whether a window manager has framed its owner yet: framing it moves
 // the owner's inner area, with the menu bar and buttons, down and right by the frame.
