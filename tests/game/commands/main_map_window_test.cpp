@@ -182,18 +182,20 @@ TEST_F(MainViewWindowsOnScreen, ABarOffersOnlyTheScrollingThereIs) {
       EXPECT_EQ(way.window, way.screen);
     }
   }
-  // No band of black along the picture's right and bottom edges: the last hexes reach them.
+  // No band of black along the picture's right and bottom edges: the last hexes reach them. (The
+  // picture as drawn: on a small screen the deployment window stands over the map.)
   SendKey(window, vbKeyLeft);
   SendKey(window, vbKeyUp);
   window.RedrawBuffers();
-  const Screenshot shot = GrabScreen(*window.Picture1);
+  const Surface& picture = window.Picture1->Image();
+  const int width = window.Picture1->ScaleWidth(), height = window.Picture1->ScaleHeight();
   int black_right = 0, black_bottom = 0;
-  for (int y = 0; y < shot.height; ++y)
-    for (int x = shot.width - column_step; x < shot.width; ++x) black_right += (shot.Pixel(x, y) & 0xFFFFFF) == 0 ? 1 : 0;
-  for (int y = shot.height - row_step; y < shot.height; ++y)
-    for (int x = 0; x < shot.width; ++x) black_bottom += (shot.Pixel(x, y) & 0xFFFFFF) == 0 ? 1 : 0;
-  EXPECT_LT(black_right, shot.height * column_step / 2);
-  EXPECT_LT(black_bottom, shot.width * row_step / 2);
+  for (int y = 0; y < height; ++y)
+    for (int x = width - column_step; x < width; ++x) black_right += (picture.GetPixel(x, y) & 0xFFFFFF) == 0 ? 1 : 0;
+  for (int y = height - row_step; y < height; ++y)
+    for (int x = 0; x < width; ++x) black_bottom += (picture.GetPixel(x, y) & 0xFFFFFF) == 0 ? 1 : 0;
+  EXPECT_LT(black_right, height * column_step / 2);
+  EXPECT_LT(black_bottom, width * row_step / 2);
 }
 
 // The weapon-load choices stand at the window's right edge under the map's scroll bar (under the right
