@@ -133,6 +133,14 @@ void ShowBasePicture(PictureBox& box, const Surface& picture) {
   box.Cls();
 }
 
+// A zoom step rounded to whole pixels, at least 1. The marks ask for it at every unit: a step that is
+// whole already, as the open view's is, is taken as it stands.
+int WholePixels(float step) {
+  const int whole = static_cast<int>(step);
+  if (static_cast<float>(whole) == step) return std::max(1, whole);
+  return std::max(1, static_cast<int>(RoundHalfEven(step)));
+}
+
 // The value of a per-hex table at (x, y), 0 off the table.
 template <typename T>
 int HexValue(const VbTable<T>& table, int x, int y, int layer) {
@@ -219,9 +227,9 @@ void DrawDefaultUnitMarks(Surface& image) {
 
 }  // namespace
 
-int ZoomColumnPixels() { return std::max(1, static_cast<int>(RoundHalfEven(zoom_column_step))); }
+int ZoomColumnPixels() { return WholePixels(zoom_column_step); }
 
-int ZoomRowPixels() { return std::max(1, static_cast<int>(RoundHalfEven(zoom_row_step))); }
+int ZoomRowPixels() { return WholePixels(zoom_row_step); }
 
 void ZoomHexCorner(int x, int y, int32_t& px, int32_t& py) {
   // Hex numbers stood for pixels on the pictures of a pixel a hex; on a larger picture they would put
