@@ -180,9 +180,10 @@ void JumpMapWindow::Form_Resize() {
 }
 
 void JumpMapWindow::LayOut() {
-  // The viewport shows the picture, or as much of it as the window holds, with a bar only for a picture
-  // that does not fit: a bar over nothing to scroll covered the map's first columns.
-  Picture1->Move(0, 0, fit_.view_width, fit_.view_height);
+  // The viewport fills the window but for a bar where the picture does not fit: a bar over nothing to
+  // scroll covered the map's first columns. The window fitted round the picture shows it edge to edge.
+  Picture1->Move(0, 0, std::max(1, ScaleWidth() - (fit_.down_bar ? VScroll1->Width() : 0)),
+                 std::max(1, ScaleHeight() - (fit_.across_bar ? HScroll1->Height() : 0)));
   Picture2->Move(Picture2->Left(), Picture2->Top(), fit_.cell * MapPictureWidth(), fit_.cell * MapPictureHeight());
   VScroll1->Move(Picture1->Width(), 0, VScroll1->Width(), Picture1->Height());
   HScroll1->Move(0, Picture1->Height(), Picture1->Width(), HScroll1->Height());

@@ -177,8 +177,8 @@ Surface PictureOfHexes(int width, int height, int columns, int rows) {
 // The strategic view of maps of every shape, and of a picture of a fractional scale, as it opens: the
 // whole map at as many whole pixels a hex as fit its opening room (312 x 206 pixels, its menu bar
 // included), the window fitted round the picture with no band beside or below it, every hex's colour in
-// its own block on the screen, and scroll bars only for a map that does not fit the screen even at a
-// pixel a hex. Pointing at each corner hex names it, and a click on it brings the main view (a single
+// its own block on the screen, and scroll bars only for a map that does not fit the screen (the tests'
+// own, 800 x 800) even at a pixel a hex. Pointing at each corner hex names it, and a click on it brings the main view (a single
 // hex) to it.
 TEST_F(StrategicMapPicture, TheViewShowsEveryHexOfEachMapAndFindsItsCorners) {
   const struct Case {

@@ -119,9 +119,9 @@ TEST_F(JumpMapTest, ThePictureFillsTheWindowAndTheSaveKeepsAPixelAHex) {
 // The jump map of maps of every shape, as F1 opens it: the whole map at as many whole pixels a hex as fit
 // its opening room (600 x 600 pixels, its menu bar included), the window fitted round the picture with no
 // band beside or below it, every hex in its own block on the screen, and scroll bars only for a map that
-// does not fit the screen even at a pixel a hex (the demo's map of 24 x 18 hexes filled the window's
-// height, and its first columns were cut behind a bar). A click on each corner hex brings the main view,
-// a single hex, to it, from column and row 1.
+// does not fit the screen (the tests' own, 800 x 800) even at a pixel a hex. The demo's map of 24 x 18
+// hexes filled the window's height, and its first columns were cut behind a bar. A click on each corner
+// hex brings the main view, a single hex, to it, from column and row 1.
 TEST_F(JumpMapTest, TheWholeMapShowsAndAClickFindsEachCorner) {
   const struct Case {
     const char* what;
