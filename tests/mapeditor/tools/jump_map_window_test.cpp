@@ -137,6 +137,7 @@ TEST_F(JumpMapTest, TheWholeMapShowsAndAClickFindsEachCorner) {
       {"a map larger than the screen at a pixel a hex", 1000, 900, 1, true},
   };
   constexpr int kCornerKinds[] = {2, 3, 4, 6};
+  const int16_t view_columns = ed_view_columns, view_rows = ed_view_rows;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PlainMap(c.max_x, c.max_y);
@@ -186,6 +187,10 @@ TEST_F(JumpMapTest, TheWholeMapShowsAndAClickFindsEachCorner) {
       EXPECT_EQ(ed_view_top, std::max(y, 1));
     }
   }
+  // The main view as its window lays it out again.
+  ed_view_columns = view_columns;
+  ed_view_rows = view_rows;
+  UpdateScrollLimits();
 }
 
 // "Cities" blackens city hexes and shows road hexes in their colour; "Roads" goes back. The choice
