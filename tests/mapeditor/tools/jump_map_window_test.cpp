@@ -1,6 +1,6 @@
-// The jump map "Jump Map (F1)" as a person uses it: the map drawn at as many pixels a hex as fill the
-// window, with road or city hexes black, the main view outlined, a click that moves the main view, the overlays of its menus, and the
-// picture the map save writes from it.
+// The jump map "Jump Map (F1)" as a person uses it: the whole map drawn at as many pixels a hex as fit
+// the window fitted round it, with road or city hexes black, the main view outlined, a click that moves
+// the main view, the overlays of its menus, and the picture the map save writes from it.
 
 #include "mapeditor/tools/jump_map_window.h"
 
@@ -67,8 +67,9 @@ class JumpMapTest : public MapEditorSession {
 
 }  // namespace
 
-// A new map of 33 x 31 hexes is drawn at as many pixels a hex as fill the window, without the last
-// column and row of hexes; the picture the save writes beside the map is a pixel a hex, 32 x 30 pixels.
+// A new map of 33 x 31 hexes is drawn at as many pixels a hex as fit the window, without the last column
+// and row of hexes, and fills the window fitted round it; the picture the save writes beside the map is a
+// pixel a hex, 32 x 30 pixels.
 TEST_F(JumpMapTest, ThePictureFillsTheWindowAndTheSaveKeepsAPixelAHex) {
   PutTile(27, 24, kRoadTile);
   PutTile(28, 25, kCityTile);
