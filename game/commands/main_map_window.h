@@ -83,8 +83,15 @@ class MainMapWindow : public Form {
   void Form_Load() override;
   // Places the lower button groups, the nation list and the passenger bar; redraws buttons and map.
   void Form_Resize() override;
-  // Places and sizes the controls for a screen of w x h pixels (set-up steps 3 to 16).
-  void LayOut(int w, int h);
+  // A window's width and height in pixels.
+  struct WindowSize {
+    int width = 0;
+    int height = 0;
+  };
+  // Places and sizes the controls for a screen of w x h pixels (set-up steps 3 to 16), the map picture
+  // ending where a map it holds whole does; returns the size the window needs for them, less than the
+  // screen's where the map picture leaves room unused.
+  WindowSize LayOut(int w, int h);
   // Places the map picture at (left, top), at most width x height, with its two scroll bars along it; a
   // world's picture is narrowed to the view its window of sectors holds at every step.
   void PlaceMapPicture(int left, int top, int width, int height);

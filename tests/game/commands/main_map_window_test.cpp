@@ -134,6 +134,76 @@ TEST_F(BottomRowWindowsOnScreen, TheDateNationsStackAndOrdersStandApart) {
     }
 }
 
+// On every screen size, the Salt Coast's main view (its map 1095 x 925 pixels). Along a way the screen
+// holds the whole map, as a screen 1280 pixels wide or more does across and one 1440 high does down,
+// the picture ends where the map does, with no black band beside or below it (at 1366 x 768 one of 206
+// pixels stood right of the map), the map shows from its first column or row, no bar is shown that way
+// and its arrow keys move nothing (the bar's thumb covered half its track, and Right moved nothing);
+// the window then stands no larger than the map and the button columns round it. Along a way the screen
+// does not hold the map, the bar offers the steps to its end and the window fills the screen.
+class MainViewWindowsOnScreen : public DemoMapWindow {};
+
+TEST_F(MainViewWindowsOnScreen, ABarOffersOnlyTheScrollingThereIs) {
+  MainMapWindow& window = *Form1;
+  const int map_width = map_max_x * column_step + hex_width;
+  ASSERT_EQ(map_width, 1095);
+  const struct Way {
+    const char* what;
+    ScrollBar* bar;
+    int16_t& first;          // view_left or view_top
+    int key;                 // the arrow that scrolls onward
+    int picture;             // the picture's size along the way
+    int map;                 // the map's
+    int window, screen;      // the window's size along the way and the screen's
+    int around;              // the window beside the picture along the way: button columns or labels and panels
+    bool held;               // the screen holds the map whole along the way, known for this map
+  } ways[] = {
+      {"across", window.HScroll1, view_left, vbKeyRight, window.Picture1->Width(), map_width,
+       TwipsToPixels(window.Width()), ScreenWidth(), 2 * 48 + window.VScroll1->Width(), ScreenWidth() >= 1280},
+      {"down", window.VScroll1, view_top, vbKeyDown, window.Picture1->Height(), MapPixelHeight(),
+       TwipsToPixels(window.Height()), ScreenHeight(), -1, ScreenHeight() >= 1440},
+  };
+  ASSERT_EQ(ways[1].map, 925);
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    if (way.held) {
+      EXPECT_FALSE(way.bar->Visible());
+      EXPECT_EQ(way.bar->Max(), way.bar->Min());
+      EXPECT_EQ(way.picture, way.map);
+      EXPECT_EQ(way.first, 0);
+      for (int press = 0; press < 5; ++press) SendKey(window, way.key);
+      EXPECT_EQ(way.first, 0);
+      if (way.around >= 0) {
+        EXPECT_EQ(way.window, way.picture + way.around);
+      } else {
+        EXPECT_LT(way.window, way.screen);
+      }
+    } else {
+      EXPECT_TRUE(way.bar->Visible());
+      EXPECT_GT(way.map, way.picture);
+      EXPECT_GE(way.bar->Max(), way.bar->Min() + 1);
+      const int first = way.first;
+      SendKey(window, way.key);
+      EXPECT_EQ(way.first, first + 1);
+      EXPECT_EQ(way.window, way.screen);
+    }
+  }
+  // No band of black along the picture's right and bottom edges: the last hexes reach them. (The
+  // picture as drawn: on a small screen the deployment window stands over the map.)
+  SendKey(window, vbKeyLeft);
+  SendKey(window, vbKeyUp);
+  window.RedrawBuffers();
+  const Surface& picture = window.Picture1->Image();
+  const int width = window.Picture1->ScaleWidth(), height = window.Picture1->ScaleHeight();
+  int black_right = 0, black_bottom = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = width - column_step; x < width; ++x) black_right += (picture.GetPixel(x, y) & 0xFFFFFF) == 0 ? 1 : 0;
+  for (int y = height - row_step; y < height; ++y)
+    for (int x = 0; x < width; ++x) black_bottom += (picture.GetPixel(x, y) & 0xFFFFFF) == 0 ? 1 : 0;
+  EXPECT_LT(black_right, height * column_step / 2);
+  EXPECT_LT(black_bottom, width * row_step / 2);
+}
+
 // The weapon-load choices stand at the window's right edge under the map's scroll bar (under the right
 // button column where it reaches lower), right-justified, and read whole, the chosen one in bold; the
 // orders and the combat information end before them and the buttons, so nothing there overlaps or runs
