@@ -386,9 +386,21 @@ void CheckCarriedUnits(const ByteReader& in, const SavedGame& g, std::size_t uni
         if (n > uc && l.to > uc)
           throw FaultAt(in, l.at, "unit " + std::to_string(l.to - uc) + "'s next unit, unit " + std::to_string(n - uc) +
                                       ", leads its load chain round to unit " + std::to_string(l.to - uc) + " again");
-        if (n > uc)
-          throw FaultAt(in, l.at, "unit " + std::to_string(n - uc) + ", in the load of unit " + std::to_string(l.to) +
-                                      ", is also among the units that carry unit " + std::to_string(l.to));
+        // A load that carries a unit among those that carry it: told from the place that heads the load
+        // and the unit whose load it is, whichever unit of the circle the walk came round at. The circle
+        // closes at a place, or at a unit's link to its own place: the path from that place leads down
+        // its load chain's places to the head's unit.
+        if (n > uc || l.to > uc) {
+          std::size_t k = path.size() - 1;
+          if (n <= uc)
+            while (path[k].node != l.to) --k;
+          while (k + 1 < path.size() && path[k + 1].node > uc) ++k;
+          const CarryingLink& to_head = k + 1 < path.size() ? links[static_cast<std::size_t>(path[k].node)][path[k].next] : l;
+          const int in_load = n > uc ? n - uc : n;
+          throw FaultAt(in, to_head.at, "unit " + std::to_string(in_load) + ", in the load of unit " +
+                                            std::to_string(to_head.to) + ", is also among the units that carry unit " +
+                                            std::to_string(to_head.to));
+        }
         const bool direct = path.size() >= 2 && path[path.size() - 2].node == l.to;
         refuse(n, l, "is itself carried by unit " + std::to_string(n) + (direct ? "" : ", through other units"));
       }
