@@ -86,6 +86,16 @@ void OpenCarrierChainEveryOtherDestroyed(benchmark::State& state) {
 }
 BENCHMARK(OpenCarrierChainEveryOtherDestroyed)->Arg(8000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+void OpenOverFullHex(benchmark::State& state) {
+  const int units = static_cast<int>(state.range(0)), unit_class = static_cast<int>(state.range(1));
+  OpenHostileSaveAndPlay(state, [units, unit_class](const SavedGame& demo) { return OverFullHex(demo, units, unit_class); });
+}
+BENCHMARK(OpenOverFullHex)
+    ->ArgsProduct({{16, 100, 200}, {0, 20}})
+    ->ArgNames({"added", "class"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 void OpenHiddenLoadChain(benchmark::State& state) {
   const int length = static_cast<int>(state.range(0));
   OpenHostileSaveAndPlay(state, [length](const SavedGame& demo) { return HiddenLoadChain(demo, length); });
