@@ -73,16 +73,6 @@ VbTable<T> Exactly(const VbTable<T>& table, int u1, int u2 = -1, int u3 = -1) {
 // The scenario of a game of the world.
 constexpr const char* kWorldScenario = "world.scn";
 
-// The sectors of the world loaded (all 0 when none is).
-WorldDescription LoadedWorld() {
-  WorldDescription world;
-  world.max_col = world_sector_max_col;
-  world.max_row = world_sector_max_row;
-  world.width = sector_width;
-  world.height = sector_height;
-  return world;
-}
-
 // A fault of the file whose item begins at byte `at` (counted from 0, as a file viewer counts).
 DataFileError FaultAt(const ByteReader& in, std::size_t at, const std::string& fault) {
   return DataFileError(in.Path(), fault + " (byte " + std::to_string(at) + ")");
@@ -210,7 +200,7 @@ class DecodeItems {
     game.world_max_x = world_max_x;
     game.world_max_y = world_max_y;
     // The reader reads a world for the world's own scenario only.
-    if (game.scenario_file == kWorldScenario) game.world = LoadedWorld();
+    if (game.scenario_file == kWorldScenario) game.world = CurrentWorld();
   }
   // The set's nations file must hold the nations the game was saved with; `set_at` is where the set's
   // name lies.
@@ -904,7 +894,7 @@ SavedGame CaptureSavedGame() {
   g.sector_row = sector_row;
   g.world_max_x = world_max_x;
   g.world_max_y = world_max_y;
-  g.world = LoadedWorld();
+  g.world = CurrentWorld();
   g.world_control_map = Exactly(world_control_map, world_max_x, world_max_y);
   g.history_file = history_file;
   g.unit_supply_aux = Exactly(unit_supply_aux, uc);

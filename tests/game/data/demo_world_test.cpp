@@ -35,6 +35,16 @@ namespace {
 
 class DemoWorld : public DemoWorldGame {
  protected:
+  // The world just started, on at turn 2 after its first production, side 1 to move, the window of
+  // sector column 1 loaded.
+  static void PlayOnToTurnTwoInTheSecondWindow() {
+    CollectWorldProduction();
+    turn = 2;
+    current_side = 1;
+    current_nation = 1;
+    sector_col = 1;
+    LoadWorldSector();
+  }
   // The unit standing at world or window hex (x, y) with status `status`, 0 for none.
   static int UnitAt(int x, int y, int status) {
     for (int u = 1; u <= unit_count; ++u)
@@ -217,12 +227,7 @@ TEST_F(DemoWorld, ADamagedWorldOrAUnitBeyondItStopsTheStartNamingTheFile) {
 
 TEST_F(DemoWorld, ASavedWorldGameOpensAgainWithItsWindowUnitsAndWorldTables) {
   ASSERT_TRUE(Form4->Start_Scenario("world.scn"));
-  CollectWorldProduction();
-  turn = 2;
-  current_side = 1;
-  current_nation = 1;
-  sector_col = 1;
-  LoadWorldSector();
+  PlayOnToTurnTwoInTheSecondWindow();
   const int tanks = UnitNamed("Tessin Armour");
   ASSERT_EQ(unit_table(tanks, UnitField::status), 0);
   world_objectives(3, WorldObjectiveField::owner) = 4;
@@ -257,12 +262,7 @@ TEST_F(DemoWorld, ASavedWorldGameOpensAgainWithItsWindowUnitsAndWorldTables) {
 // value: a sector column of 32767 would open wrapped to column 3 with every unit off the map.
 TEST_F(DemoWorld, ASavedWorldGameWithAPlaceOutsideTheWorldIsRefusedNamingIt) {
   ASSERT_TRUE(Form4->Start_Scenario("world.scn"));
-  CollectWorldProduction();
-  turn = 2;
-  current_side = 1;
-  current_nation = 1;
-  sector_col = 1;
-  LoadWorldSector();
+  PlayOnToTurnTwoInTheSecondWindow();
   // A unit off the window, in world coordinates, and one on it.
   int away = 0;
   for (int u = unit_count; u >= 1; --u)
