@@ -1124,6 +1124,16 @@ TEST_F(DemoSave, ChainsAndCirclesOfCarriedUnitsAreRefusedNamingTheUnit) {
        "unit 44's next unit, unit 45, leads its load chain round to unit 44 again", 44, next_unit},
       {"a load whose unit carries the unit it rides", linked(44, {{43, trans2, 44}, {43, carrier, 44}}),
        "unit 44, in the load of unit 43, is also among the units that carry unit 43", 43, trans2},
+      // The same circle met from the far end of the load, where unit 42 follows 44.
+      {"a load whose unit carries the unit it rides, met from the load's end",
+       linked(44, {{43, trans2, 44}, {44, next_unit, 42}, {43, carrier, 44}}),
+       "unit 44, in the load of unit 43, is also among the units that carry unit 43", 43, trans2},
+      {"a load chain that comes round through unit 1", linked(45, {{43, trans2, 44}, {44, next_unit, 1}, {1, next_unit, 44}}),
+       "unit 44's next unit, unit 1, leads its load chain round to unit 44 again", 44, next_unit},
+      // No carried unit leads to it: only a walk from the places of the load chains meets it.
+      {"a load chain that comes round among destroyed units",
+       linked(45, {{43, trans2, 44}, {44, next_unit, 45}, {45, next_unit, 44}, {44, strength, 0}, {45, strength, 0}}),
+       "unit 44's next unit, unit 45, leads its load chain round to unit 44 again", 44, next_unit},
       // 46 heads the loads of 43 (carried by nothing) and of 44 (carried by 45, carried by 42): the deeper.
       {"a unit in two loads", linked(46, {{43, trans2, 46}, {44, trans2, 46}, {44, carrier, 45}, {45, carrier, 42}}),
        "unit 46, in the load of unit 44" + too_deep, 44, trans2},
@@ -1147,6 +1157,10 @@ TEST_F(DemoSave, ChainsAndCirclesOfCarriedUnitsAreRefusedNamingTheUnit) {
     EXPECT_FALSE(Form1.Loaded());
     EXPECT_EQ(unit_count, 0);
   }
+  // A load whose first unit is its own unit carries nothing by it: the check of the units at opening
+  // clears such a unit's transport, and the reader takes it.
+  EXPECT_NO_THROW(DecodeSavedGame(GamePath("\\sav\\hostile.sav"), EncodeSavedGame(linked(43, {{43, trans2, 43}})(demo)),
+                                  GameFolderSources(), map));
 }
 
 // A saved game opened at a fresh start shows its own map's hex names, and makes no name files of
