@@ -430,6 +430,35 @@ void CheckDate(const ByteReader& in, std::size_t at, int day, int month, int yea
   RefuseOutside(in, at, day, 1, days, which + " day");
 }
 
+// ---- The world objectives of a world game ----------------------------------------------------------
+
+// The highest objective kind a map gives a hex: 1 secondary, 2 primary, 3 oil resource.
+constexpr int kHighestObjectiveKind = 3;
+
+// Refuses a world game whose objectives (items 98 and 99, beginning at bytes `rows_at` and `hexes_at`)
+// hold a value that means nothing: a sector outside the world, an owner or a home nation beyond the
+// nations, an objective kind no map gives, a hex outside the world. Owners beyond the nations would hold
+// their objectives for no side, so that every side would be judged the winner at the game's end. The
+// world's size is the one its header, read for item 6, has given.
+void CheckWorldObjectives(const ByteReader& in, const SavedGame& g, std::size_t rows_at, std::size_t hexes_at) {
+  const int fields = kWorldObjectiveFieldMax + 1;
+  for (int k = 1; k <= g.world_objective_count; ++k) {
+    const std::string objective = "world objective " + std::to_string(k) + "'s ";
+    const auto refuse = [&](int field, int low, int high, const std::string& what) {
+      RefuseOutside(in, rows_at + static_cast<std::size_t>(field + fields * k), g.world_objectives(field, k), low, high,
+                    objective + what);
+    };
+    refuse(WorldObjectiveField::sector_col, 0, world_sector_max_col, "sector column");
+    refuse(WorldObjectiveField::sector_row, 0, world_sector_max_row, "sector row");
+    refuse(WorldObjectiveField::owner, 0, g.nation_count, "owner");
+    refuse(WorldObjectiveField::objective_kind, 0, kHighestObjectiveKind, "objective kind");
+    refuse(WorldObjectiveField::home_nation, 0, g.nation_count, "home nation");
+    const std::size_t hex_at = hexes_at + 4 * static_cast<std::size_t>(k);
+    RefuseOutside(in, hex_at, g.world_objective_xy(0, k), 1, g.world_max_x, objective + "world column");
+    RefuseOutside(in, hex_at + 2, g.world_objective_xy(1, k), 1, g.world_max_y, objective + "world row");
+  }
+}
+
 // Items 1 to 138 in order.
 template <class Io>
 void WalkSavedGame(Io& io, SavedGame& g) {
@@ -639,8 +668,11 @@ void WalkSavedGame(Io& io, SavedGame& g) {
   if (g.scenario_type == 2) {
     io.Value(g.world_objective_count, "the number of world objectives");
     Count(io, g.world_objective_count, 0, 32767, "the number of world objectives");
+    const std::size_t rows_at = io.Here();
     io.Table(g.world_objectives, "the world objectives", kWorldObjectiveFieldMax, g.world_objective_count);
+    const std::size_t hexes_at = io.Here();
     io.Table(g.world_objective_xy, "the world objectives' hexes", 1, g.world_objective_count);
+    if constexpr (Io::kReading) CheckWorldObjectives(io.In(), g, rows_at, hexes_at);
   }
   io.Check("Error Point 1");
   io.Value(g.sector_col, "the sector column");

@@ -13,6 +13,7 @@
 #include "game/commands/main_map_window.h"
 #include "game/data/map_set.h"
 #include "game/data/save_window.h"
+#include "game/data/saved_game.h"
 #include "game/data/side_files.h"
 #include "game/data/start_window.h"
 #include "game/data/world_map.h"
@@ -248,6 +249,55 @@ TEST_F(DemoWorld, ASavedWorldGameOpensAgainWithItsWindowUnitsAndWorldTables) {
   LoadWorldSector();  // the window changes as in the game that was saved
   EXPECT_EQ(unit_table(tanks, UnitField::mapx), 25);
   EXPECT_EQ(unit_table(tanks, UnitField::status), 0);
+}
+
+// A saved world game whose world objectives hold a value that means nothing is refused, with a message
+// naming the file and the value, and the start window stays: an owner or a home nation beyond the five
+// nations of the set (an objective held for no side would leave every side a "Major victory" at the
+// game's end), an objective kind no map gives, a sector or a hex outside the world.
+TEST_F(DemoWorld, ASavedWorldGameWithObjectivesThatMeanNothingIsRefused) {
+  ASSERT_TRUE(Form4->Start_Scenario("world.scn"));
+  CollectWorldProduction();
+  turn = 2;
+  current_side = 1;
+  current_nation = 1;
+  ASSERT_EQ(nation_count, 5);
+  const SavedGame saved = CaptureSavedGame();
+  ASSERT_GE(saved.world_objective_count, 3);
+  EndDemoGame();
+  ForgetWorld();
+  ShowStartWindowAtFirstStart();
+  const struct {
+    int field;  // a field of the world objective, or -1 and -2 for its world column and row
+    int value;
+    const char* fault;
+  } cases[] = {
+      {WorldObjectiveField::owner, 255, "world objective 3's owner is 255, outside 0 to 5"},
+      {WorldObjectiveField::home_nation, 6, "world objective 3's home nation is 6, outside 0 to 5"},
+      {WorldObjectiveField::objective_kind, 255, "world objective 3's objective kind is 255, outside 0 to 3"},
+      {WorldObjectiveField::sector_col, 4, "world objective 3's sector column is 4, outside 0 to 3"},
+      {WorldObjectiveField::sector_row, 3, "world objective 3's sector row is 3, outside 0 to 2"},
+      {-1, 85, "world objective 3's world column is 85, outside 1 to 84"},
+      {-2, 0, "world objective 3's world row is 0, outside 1 to 60"},
+  };
+  std::filesystem::create_directories(folder_ / "sav");
+  const std::string path = GamePath("\\sav\\world_objectives.sav");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    SavedGame game = saved;
+    if (c.field >= 0) game.world_objectives(c.field, 3) = static_cast<uint8_t>(c.value);
+    else game.world_objective_xy(-c.field - 1, 3) = static_cast<int16_t>(c.value);
+    WriteWholeFile(path, EncodeSavedGame(game));
+    const size_t shown = ShownBoxes().size();
+    OpenFromTheStartWindowList("world_objectives.sav");
+    ASSERT_EQ(ShownBoxes().size(), shown + 1);
+    const std::string& message = ShownBoxes().back().prompt;
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    EXPECT_NE(message.find(c.fault), std::string::npos) << message;
+    EXPECT_FALSE(Form1.Loaded());
+    EXPECT_TRUE(Form4.Loaded());
+    EXPECT_EQ(unit_count, 0);
+  }
 }
 
 TEST_F(DemoWorld, TheLastTurnOfCrossingAtVelmEndsInALossAndAMinorVictory) {
