@@ -822,13 +822,13 @@ TEST_P(DemoScenarioPlayed, FromTheDeploymentToItsResult) {
   for (int presses = 0; turn <= last_turn && Form1.Loaded() && presses < 4 * last_turn * side_count; ++presses)
     SendKey(*Form1, 'E');
   // The boxes of the war itself: reinforcements, a leader falling to the fire the sides now exchange, a
-  // vehicle that fire immobilized or whose gun it damaged trying its repair, a nation declaring a free
-  // state on the ground it took.
+  // close assault on armour that costs the attacker a factor, a vehicle that fire immobilized or whose
+  // gun it damaged trying its repair, a nation declaring a free state on the ground it took.
   auto ends_with = [](const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
   };
   auto war_news = [&](const std::string& prompt) {
-    return prompt == "Re-inforcements have arrived." || prompt == "Leader Killed" ||
+    return prompt == "Re-inforcements have arrived." || prompt == "Leader Killed" || prompt == "Attacker loses one factor." ||
            (prompt.rfind("Unit # ", 0) == 0 &&
             (ends_with(prompt, " tries to repair immobilization.") || ends_with(prompt, " tries to repair its Gun."))) ||
            (prompt.find(" Declares ") != std::string::npos && ends_with(prompt, " Free State"));
@@ -926,7 +926,7 @@ std::vector<std::string> LandUnitsAtSea(const std::string& when) {
 
 // No land unit or leader stands at sea: not at the opening, not where the leader phase makes the first
 // leaders beside the infantry, not where reinforcements come on or the computer moves, through three
-// turns of seeded play with the computer on every side.
+// turns (or more) of seeded play with the computer on every side.
 TEST_P(DemoScenarioPlayed, NoLandUnitOrLeaderStandsAtSea) {
   const DemoScenarioCase& c = GetParam();
   OpenForTheComputer(c);
@@ -972,7 +972,10 @@ TEST_P(DemoScenarioPlayed, NoLandUnitOrLeaderStandsAtSea) {
   }
   RecordAiSteps(false);
   ASSERT_TRUE(Form1.Loaded());
-  EXPECT_EQ(turn, 4) << "three turns played";
+  // A side that breaks is taken out of play and handed to a person, whose turns then pass by themselves:
+  // with no side left to the computer alone, no player control window ends the turns, and the computer
+  // plays the game on to its end.
+  EXPECT_GE(turn, 4) << "three turns played";
   for (const std::string& found : at_sea) ADD_FAILURE() << found;
 }
 
