@@ -614,9 +614,9 @@ TEST_F(DemoTurns, EstravaRisingProducesAndHasWeather) {
   }
   ASSERT_EQ(turn, 5);
   EXPECT_GT(weathered, 0) << "the weather moved on from clear somewhere";
-  // Korrin (a port) and Velm (a city), both primary: 2 each at Belmark's factor, which the map's loading
-  // made a quarter (one over the value of its home cities); and the Salt Wells' oil.
-  EXPECT_FLOAT_EQ(NationRecord.production_factor(belmark), 0.25f);
+  // Korrin (a port), primary, and Velm (a city), secondary: 2 and 1 at Belmark's factor, which the map's
+  // loading made a third (one over the value of its home cities); and the Salt Wells' oil.
+  EXPECT_FLOAT_EQ(NationRecord.production_factor(belmark), 1.0f / 3);
   // The computer's garrisons may add a conquered objective to the home cities' value.
   EXPECT_GE(NationRecord.production(belmark), 1);
   EXPECT_GT(NationRecord.production_points(belmark), points);
@@ -843,15 +843,11 @@ TEST_P(DemoScenarioPlayed, FromTheDeploymentToItsResult) {
     }
   EXPECT_GT(contact_turn, 0) << "the sides never met";
   EXPECT_LT(contact_turn, last_turn);
-  // Every battle ends with a winner or a draw: some side is not a Loss. The world game is judged by the
-  // whole world's objectives, where each side keeps primary objectives of its own, and two sides that
-  // each hold one both lose: there the objective rule alone speaks.
+  // Every game ends with a winner or a draw: some side is not a Loss, the world game's coalitions too.
+  bool someone_not_lost = false;
+  for (const std::string& result : results) someone_not_lost = someone_not_lost || result.find(": Loss") == std::string::npos;
+  EXPECT_TRUE(someone_not_lost) << results.front();
   const bool world_game = scenario_type == 2;
-  if (!world_game) {
-    bool someone_not_lost = false;
-    for (const std::string& result : results) someone_not_lost = someone_not_lost || result.find(": Loss") == std::string::npos;
-    EXPECT_TRUE(someone_not_lost) << results.front();
-  }
   EXPECT_GT(turn, last_turn) << "the game played on to its end";
   // The results agree with the battle: each side is judged once, in side order; a side that fought and
   // has no combat strength left has lost; the one side left with it has not; a nation's own side that
