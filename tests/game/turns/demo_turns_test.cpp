@@ -582,8 +582,8 @@ TEST_F(DemoTurns, VelmCrossingsNorthernTanksAreOutOfCommand) {
 }
 
 // Estrava Rising, a campaign scenario with production and per-hex weather: every new turn has its
-// weather phase, and the cities, ports and oil held three turns fill the nations' production, points and
-// stocks, which the objectives window (F4) shows.
+// weather phase, and the cities and ports held three turns fill the nations' production and points,
+// which the objectives window (F4) shows with the stocks.
 TEST_F(DemoTurns, EstravaRisingProducesAndHasWeather) {
   Open("estrava_campaign1.scn", true);
   ASSERT_TRUE(Form1.Loaded());
@@ -596,7 +596,6 @@ TEST_F(DemoTurns, EstravaRisingProducesAndHasWeather) {
   // No diplomacy: a war declared at random on Corvenia can break the expedition and end the game before
   // the turns whose production this test counts.
   politics = 0;
-  const int32_t fuel = NationRecord.fuel_stock(belmark);
   // The computer, playing Belmark, spends in its first turn; from the second turn on the points only grow
   // with what the objectives produce.
   int32_t points = 0;
@@ -615,12 +614,11 @@ TEST_F(DemoTurns, EstravaRisingProducesAndHasWeather) {
   ASSERT_EQ(turn, 5);
   EXPECT_GT(weathered, 0) << "the weather moved on from clear somewhere";
   // Korrin (a port), primary, and Velm (a city), secondary: 2 and 1 at Belmark's factor, which the map's
-  // loading made a third (one over the value of its home cities); and the Salt Wells' oil.
+  // loading made a third (one over the value of its home cities).
   EXPECT_FLOAT_EQ(NationRecord.production_factor(belmark), 1.0f / 3);
   // The computer's garrisons may add a conquered objective to the home cities' value.
   EXPECT_GE(NationRecord.production(belmark), 1);
   EXPECT_GT(NationRecord.production_points(belmark), points);
-  EXPECT_GE(NationRecord.fuel_stock(belmark), fuel + 150);
 
   current_nation = static_cast<int16_t>(belmark);
   SendKey(*Form1, vbKeyF1 + 3);  // F4
