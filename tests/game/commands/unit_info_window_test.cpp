@@ -21,10 +21,7 @@
 #include "game/data/instant_mode.h"
 #include "game/data/reference_files.h"
 #include "game/mapview/hex_geometry.h"
-#include "game/movement/hex_neighbours.h"
 #include "game/movement/line_of_sight.h"
-#include "game/movement/map_facts.h"
-#include "game/movement/route_field.h"
 #include "game/movement/zones_of_control.h"
 #include "game/dialogs/message_window.h"
 #include "game/data/options_file.h"
@@ -337,15 +334,7 @@ TEST_F(UnitInfo, TheInfoWindowShowsTheUnitAsItNowIs) {
   PressOnHexInView(x, y);
   ASSERT_EQ(cur_unit, trucks);
   int16_t to_x = -1, to_y = -1;
-  for (int16_t d = 1; d <= 6 && to_x < 0; ++d) {
-    int16_t nx = x, ny = y;
-    StepToNeighbourHex(nx, ny, d);
-    if (OnMap(nx, ny) && maze(nx, ny) >= 1 && maze(nx, ny) <= range_limit && ground_stack(nx, ny) == 0) {
-      to_x = nx;
-      to_y = ny;
-    }
-  }
-  ASSERT_GE(to_x, 0) << "a free hex next to the trucks in their reach";
+  ASSERT_TRUE(FreeNeighbourInReach(x, y, to_x, to_y)) << "a free hex next to the trucks in their reach";
   PressOnHexInView(to_x, to_y);
   ASSERT_EQ(unit_table(trucks, mapx), to_x);
   ASSERT_LT(unit_table(trucks, UnitField::fuel), fuel) << "the move spent fuel";

@@ -34,6 +34,14 @@ namespace {
 
 class DemoWorld : public DemoWorldGame {
  protected:
+  // Starts the world and its first production phase, then stands in side 1's second turn.
+  static void StartTheWorldInItsSecondTurn() {
+    ASSERT_TRUE(Form4->Start_Scenario("world.scn"));
+    CollectWorldProduction();
+    turn = 2;
+    current_side = 1;
+    current_nation = 1;
+  }
   // The unit standing at world or window hex (x, y) with status `status`, 0 for none.
   static int UnitAt(int x, int y, int status) {
     for (int u = 1; u <= unit_count; ++u)
@@ -215,11 +223,7 @@ TEST_F(DemoWorld, ADamagedWorldOrAUnitBeyondItStopsTheStartNamingTheFile) {
 }
 
 TEST_F(DemoWorld, ASavedWorldGameOpensAgainWithItsWindowUnitsAndWorldTables) {
-  ASSERT_TRUE(Form4->Start_Scenario("world.scn"));
-  CollectWorldProduction();
-  turn = 2;
-  current_side = 1;
-  current_nation = 1;
+  ASSERT_NO_FATAL_FAILURE(StartTheWorldInItsSecondTurn());
   sector_col = 1;
   LoadWorldSector();
   const int tanks = UnitNamed("Tessin Armour");
@@ -256,11 +260,7 @@ TEST_F(DemoWorld, ASavedWorldGameOpensAgainWithItsWindowUnitsAndWorldTables) {
 // nations of the set (an objective held for no side would leave every side a "Major victory" at the
 // game's end), an objective kind no map gives, a sector or a hex outside the world.
 TEST_F(DemoWorld, ASavedWorldGameWithObjectivesThatMeanNothingIsRefused) {
-  ASSERT_TRUE(Form4->Start_Scenario("world.scn"));
-  CollectWorldProduction();
-  turn = 2;
-  current_side = 1;
-  current_nation = 1;
+  ASSERT_NO_FATAL_FAILURE(StartTheWorldInItsSecondTurn());
   ASSERT_EQ(nation_count, 5);
   const SavedGame saved = CaptureSavedGame();
   ASSERT_GE(saved.world_objective_count, 3);

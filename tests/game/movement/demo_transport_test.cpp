@@ -119,15 +119,7 @@ TEST_F(DemoTransport, AMoveWhoseRidersGotDownIsNotTakenBack) {
   ClickHex(x, y);
   ASSERT_EQ(cur_unit, trucks);
   int16_t to_x = -1, to_y = -1;
-  for (int16_t d = 1; d <= 6 && to_x < 0; ++d) {
-    int16_t nx = x, ny = y;
-    StepToNeighbourHex(nx, ny, d);
-    if (OnMap(nx, ny) && maze(nx, ny) >= 1 && maze(nx, ny) <= range_limit && ground_stack(nx, ny) == 0) {
-      to_x = nx;
-      to_y = ny;
-    }
-  }
-  ASSERT_GE(to_x, 0) << "a free hex next to the trucks in their reach";
+  ASSERT_TRUE(FreeNeighbourInReach(x, y, to_x, to_y)) << "a free hex next to the trucks in their reach";
   ClickHex(to_x, to_y);
   ASSERT_EQ(F(trucks, UnitField::mapx), to_x);
   ASSERT_EQ(F(trucks, UnitField::trans2), rifles);
