@@ -14,6 +14,7 @@
 #include "demo/map_editor_tables.h"
 #include "demo/move_modes.h"
 #include "demo/reference_tables.h"
+#include "demo/small_arms_check.h"
 #include "demo/start_folder.h"
 #include "demo/terrain_pictures.h"
 #include "demo/unit_pictures.h"
@@ -58,6 +59,7 @@ std::string AssembleGameFolder(const std::string& sources, const std::string& ta
   }
   if (std::string failure = WriteStartFiles(sources, target); !failure.empty()) return failure;
   if (std::string failure = CheckMoveModeNumbering(sources); !failure.empty()) return failure;
+  if (std::string failure = CheckSmallArmsTable(sources); !failure.empty()) return failure;
   if (std::string failure = CopyReferenceTables(sources, target); !failure.empty()) return failure;
   if (std::string failure = WriteDemoNationsFiles(target); !failure.empty()) return failure;
   if (std::string failure = WriteDemoEquipment(sources, target); !failure.empty()) return failure;

@@ -378,8 +378,13 @@ class MainMapWindow : public Form {
   // Shows the unit info window with unit u's full description, and copies the text into Label9.
   void ShowUnitInfoWindow(int16_t& u);
   // Fills the hovered-unit label with unit u's short description, red when u is in trouble, and draws
-  // its medals.
+  // its medals; an open unit info window then describes u as well.
   void uLabel4(int16_t& u);
+  // Describes the unit of the hovered-unit label (and of the open unit info window) anew, as it now is
+  // after a fire, a move or a change of its load.
+  void RefreshUnitDescriptions();
+  // The unit the hovered-unit label describes (uLabel4's last unit).
+  int16_t described_unit = 0;
   // Fills the active-unit label for `unit` (callers pass cur_unit).
   void ShowActiveUnitLabel(int16_t& unit);
   // Fills the "Combat Info" label for the active unit.
@@ -470,6 +475,8 @@ class MainMapWindow : public Form {
   void ShowScrolledWorldWindow(bool horizontal, int value);
   // The four edge zones: the arrow key the pointer at screen position (x, y) sends, or 0.
   int EdgeScrollKey(int x, int y) const;
+  // Prints unit u's full description on the unit info window and copies it into Label9.
+  void DescribeInInfoWindow(int16_t u);
 
   // The stack and passenger panels, drawing on this window's controls.
   StackPanel stack_panel_;

@@ -435,12 +435,12 @@ void CheckCarriedUnits(const ByteReader& in, const SavedGame& g, std::size_t uni
 
 // In a game of the world every place the file holds lies in the world: the window it was saved in (a
 // sector column of the world and a sector row that begins a window), the world hexes of the live units
-// off the window and of the world objectives (each in the sector its record names), and the window hexes
-// of the live units on it. A place outside would take its units or objectives off every window, or read
-// the world's tables past their end. The items begin at: the unit table `units_at`, the world objectives
-// `objectives_at` and their hexes `hexes_at`, the sector column `sector_at`.
+// off the window, the window hexes of the live units on it, and each world objective in the sector its
+// record names (its hex lies in the world already: CheckWorldObjectives). A place outside would take its
+// units or objectives off every window, or read the world's tables past their end. The items begin at:
+// the unit table `units_at`, the world objectives `objectives_at`, the sector column `sector_at`.
 void CheckWorldPlaces(const ByteReader& in, const SavedGame& g, std::size_t units_at, std::size_t objectives_at,
-                      std::size_t hexes_at, std::size_t sector_at) {
+                      std::size_t sector_at) {
   const WorldDescription& world = g.world;
   if (world.width <= 0 || world.height <= 0)
     throw FaultAt(in, sector_at, "the game is of the world, but its scenario is \"" + g.scenario_file +
@@ -460,10 +460,7 @@ void CheckWorldPlaces(const ByteReader& in, const SavedGame& g, std::size_t unit
   const int fields = kWorldObjectiveFieldMax + 1;
   for (int k = 1; k <= g.world_objective_count; ++k) {
     const std::string objective = "world objective " + std::to_string(k) + "'s ";
-    const std::size_t hex_at = hexes_at + 4 * static_cast<std::size_t>(k);
     const int x = g.world_objective_xy(0, k), y = g.world_objective_xy(1, k);
-    RefuseOutside(in, hex_at, x, 1, g.world_max_x, objective + "column");
-    RefuseOutside(in, hex_at + 2, y, 1, g.world_max_y, objective + "row");
     const int col = (x - 1) / world.width, row = (y - 1) / world.height;
     const std::size_t record_at = objectives_at + static_cast<std::size_t>(fields) * k;
     for (const auto& [field, held, sector, name] :
@@ -489,6 +486,35 @@ void CheckDate(const ByteReader& in, std::size_t at, int day, int month, int yea
     days = static_cast<int>((DateFromNumbers(year, month + 1, 1).Seconds() - first.Seconds()) / 86400);
   }
   RefuseOutside(in, at, day, 1, days, which + " day");
+}
+
+// ---- The world objectives of a world game ----------------------------------------------------------
+
+// The highest objective kind a map gives a hex: 1 secondary, 2 primary, 3 oil resource.
+constexpr int kHighestObjectiveKind = 3;
+
+// Refuses a world game whose objectives (items 98 and 99, beginning at bytes `rows_at` and `hexes_at`)
+// hold a value that means nothing: a sector outside the world, an owner or a home nation beyond the
+// nations, an objective kind no map gives, a hex outside the world. Owners beyond the nations would hold
+// their objectives for no side, so that every side would be judged the winner at the game's end. The
+// world's size is the one its header, read for item 6, has given.
+void CheckWorldObjectives(const ByteReader& in, const SavedGame& g, std::size_t rows_at, std::size_t hexes_at) {
+  const int fields = kWorldObjectiveFieldMax + 1;
+  for (int k = 1; k <= g.world_objective_count; ++k) {
+    const std::string objective = "world objective " + std::to_string(k) + "'s ";
+    const auto refuse = [&](int field, int low, int high, const std::string& what) {
+      RefuseOutside(in, rows_at + static_cast<std::size_t>(field + fields * k), g.world_objectives(field, k), low, high,
+                    objective + what);
+    };
+    refuse(WorldObjectiveField::sector_col, 0, world_sector_max_col, "sector column");
+    refuse(WorldObjectiveField::sector_row, 0, world_sector_max_row, "sector row");
+    refuse(WorldObjectiveField::owner, 0, g.nation_count, "owner");
+    refuse(WorldObjectiveField::objective_kind, 0, kHighestObjectiveKind, "objective kind");
+    refuse(WorldObjectiveField::home_nation, 0, g.nation_count, "home nation");
+    const std::size_t hex_at = hexes_at + 4 * static_cast<std::size_t>(k);
+    RefuseOutside(in, hex_at, g.world_objective_xy(0, k), 1, g.world_max_x, objective + "world column");
+    RefuseOutside(in, hex_at + 2, g.world_objective_xy(1, k), 1, g.world_max_y, objective + "world row");
+  }
 }
 
 // Items 1 to 138 in order.
@@ -705,13 +731,14 @@ void WalkSavedGame(Io& io, SavedGame& g) {
     io.Table(g.world_objectives, "the world objectives", kWorldObjectiveFieldMax, g.world_objective_count);
     world_hexes_at = io.Here();
     io.Table(g.world_objective_xy, "the world objectives' hexes", 1, g.world_objective_count);
+    if constexpr (Io::kReading) CheckWorldObjectives(io.In(), g, world_objectives_at, world_hexes_at);
   }
   io.Check("Error Point 1");
   const std::size_t sector_at = io.Here();
   io.Value(g.sector_col, "the sector column");
   io.Value(g.sector_row, "the sector row");
   if constexpr (Io::kReading)
-    if (g.scenario_type == 2) CheckWorldPlaces(io.In(), g, units_at, world_objectives_at, world_hexes_at, sector_at);
+    if (g.scenario_type == 2) CheckWorldPlaces(io.In(), g, units_at, world_objectives_at, sector_at);
   if (g.scenario_type == 2) io.Table(g.world_control_map, "the world control map", g.world_max_x, g.world_max_y);
   io.Check("Error Point 2");
   {

@@ -489,6 +489,9 @@ void ResolveFire(int16_t& firer, int16_t& target, int16_t& mode) {
   FireCall call(firer, target, mode);
   const bool completed = Fire(call);
   if (!IsAssessment(mode)) NoteUnitsChanged();
+  // Every loss the results name shows at once on the unit the map window describes, whichever way the
+  // fire ended (a close assault or an over-run ends before the aftermath).
+  if (!IsAssessment(mode) && MapWindowOpen()) Form1->RefreshUnitDescriptions();
   // The map goes back to its normal view whenever the fire ended before its aftermath did it.
   if (!completed && call.display_shown) ShowNormalView();
   ai_phase = remembered_phase;

@@ -78,7 +78,9 @@ TEST_F(ReferenceFiles, DemoTablesFillTheirTables) {
   EXPECT_EQ(research_table(0, 0), 0);
   EXPECT_EQ(research_table(0, 1), 25);
   EXPECT_EQ(research_table(20, 14), 0);
-  EXPECT_EQ(sa_table(10, 15), 30);
+  EXPECT_EQ(sa_table(10, 0), 6) << "the best roll of the strongest fire";
+  EXPECT_EQ(sa_table(0, 5), 30) << "row by row, a column an item";
+  EXPECT_EQ(sa_table(10, 14), 30);
   EXPECT_EQ(ap_tk_table(2, 0), 6);
 }
 
