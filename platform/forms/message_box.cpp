@@ -114,10 +114,12 @@ class TitledMessageBox : public QMessageBox {
   QSpacerItem* title_room_ = nullptr;  // the layout's, once added
 };
 
-// On a desktop under the tests' look: the box shows, placed and framed, for the test to see, then goes.
+// On a desktop under the tests' look: the box shows, placed, framed and active as a person sees it, for
+// the test to see, then goes.
 void ShowForALook(const std::string& title, const std::string& prompt, int buttons) {
   TitledMessageBox box(title, prompt, buttons);
   box.show();
+  box.activateWindow();
   WaitForWindowManagerNow();
   const QRect frame = box.frameGeometry();
   MessageBoxLook()({frame.left(), frame.top(), frame.width(), frame.height(), title});

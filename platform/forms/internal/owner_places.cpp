@@ -19,7 +19,6 @@
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/shown_texts.h"
 #include "platform/forms/internal/stacking.h"
-#include "platform/forms/scroll_bar.h"
 #include "platform/forms/window_frame.h"
 
 namespace {
@@ -245,7 +244,7 @@ std::vector<CommandArea> CommandAreasOf(const Form& form) {
   for (const Control* control : peer.commands_for_windows) {
     const QWidget* widget = control->Peer().widget;
     if (!widget->isVisible()) continue;
-    if (const auto* bar = qobject_cast<const QScrollBar*>(widget); bar && dynamic_cast<const ScrollBar*>(control)) {
+    if (const auto* bar = qobject_cast<const QScrollBar*>(widget)) {
       for (const QRect& arrow : ArrowsOf(bar)) areas.push_back({ControlName(*control) + " arrow", arrow});
     } else {
       areas.push_back({ControlName(*control), OnScreen(widget)});
