@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/forms/application.h"
+#include "platform/forms/internal/framing.h"
 #include "platform/forms/internal/loops.h"
 #include "platform/forms/internal/owner_places.h"
 #include "platform/forms/internal/stacking.h"
@@ -66,6 +67,9 @@ QRect ScreenArea() {
 }
 
 QFontMetrics MessageFontMetrics() { return QFontMetrics(QApplication::font("QMessageBox")); }
+
+// The most rounds a look at a box waits for the window manager to frame it.
+constexpr int kLookRounds = 20;
 
 // What a title bar gives besides its title: the window's icon, its boxes and the margins between them.
 constexpr int kTitleBarBoxesWidth = 120;
@@ -120,7 +124,8 @@ void ShowForALook(const std::string& title, const std::string& prompt, int butto
   TitledMessageBox box(title, prompt, buttons);
   box.show();
   box.activateWindow();
-  WaitForWindowManagerNow();
+  // The toolkit learns the frame a moment after the window manager has put it round the box.
+  for (int round = 0; round < kLookRounds && (round == 0 || !HasFrameYet(&box)); ++round) WaitForWindowManagerNow();
   const QRect frame = box.frameGeometry();
   MessageBoxLook()({frame.left(), frame.top(), frame.width(), frame.height(), title});
   box.hide();
