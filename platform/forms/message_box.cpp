@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "platform/forms/application.h"
-#include "platform/forms/internal/framing.h"
 #include "platform/forms/internal/loops.h"
 #include "platform/forms/internal/owner_places.h"
 #include "platform/forms/internal/stacking.h"
@@ -125,7 +124,11 @@ void ShowForALook(const std::string& title, const std::string& prompt, int butto
   box.show();
   box.activateWindow();
   // The toolkit learns the frame a moment after the window manager has put it round the box.
-  for (int round = 0; round < kLookRounds && (round == 0 || !HasFrameYet(&box)); ++round) WaitForWindowManagerNow();
+  const auto framed = [&box] {
+    const QRect frame = box.frameGeometry();
+    return frame.contains(box.geometry()) && frame.height() > box.height();
+  };
+  for (int round = 0; round < kLookRounds && (round == 0 || !framed()); ++round) WaitForWindowManagerNow();
   const QRect frame = box.frameGeometry();
   MessageBoxLook()({frame.left(), frame.top(), frame.width(), frame.height(), title});
   box.hide();
