@@ -485,6 +485,7 @@ TEST(MapRoomWindowsOnScreen, EachWindowTheGameOpensStandsClearOfTheButtonColumns
     TempGameFolder folder;
     OpenDemoBattle(folder.Path(), window.scenario);
     ASSERT_TRUE(Form1.Loaded());
+    if (window.open) CloseTheDeploymentAndStartTurnOne();
     bool measured = false;
     OnModalShown([&](Form& shown) {
       WaitForWindowManager();
@@ -496,10 +497,7 @@ TEST(MapRoomWindowsOnScreen, EachWindowTheGameOpensStandsClearOfTheButtonColumns
       ExpectInTheMapsRoom(window.what, {box.left, box.top, box.left + box.width, box.top + box.height}, true);
       measured = true;
     });
-    if (window.open) {
-      CloseTheDeploymentAndStartTurnOne();
-      window.open();
-    }
+    if (window.open) window.open();
     OnModalShown(nullptr);
     OnMessageBoxShown(nullptr);
     if (window.shown) {
