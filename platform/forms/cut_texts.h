@@ -37,7 +37,9 @@ enum class ShownFault {
                    // leave free, and shows its inside scrolling there
   kBehindOpener,  // the window stands behind the window that opened it
   kNotOwned,      // the window manager does not know the window belongs to the shown window that opened it
-  kOverCommands,  // a window left open beside its owner covers the owner's menu bar or a command button
+  kOverCommands,  // a window left open beside its owner covers a command of its owner (its menu bar, a
+                  // command button or a control it names as a command), or of the window whose room it
+                  // stands in
 };
 
 // A text a window showed that a person cannot read whole, or a window a person cannot see whole.
