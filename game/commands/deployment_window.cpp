@@ -118,7 +118,8 @@ DeploymentWindow::DeploymentWindow() {
   SetMinButton(false);
   SetMaxButton(false);
   SetAutoRedraw(true);
-  Move(PixelsToTwips(60), PixelsToTwips(60), PixelsToTwips(kWindowWidth), PixelsToTwips(kListTop + kRows * 50 + 64));
+  // Placed where the main map window leaves the game's windows room when it shows.
+  Move(0, 0, PixelsToTwips(kWindowWidth), PixelsToTwips(kListTop + kRows * 50 + 64));
   Label2 = Add<Label>("Label2", kListLeft, kListTop, kListWidth, kRows * 50);
   Label2->SetBackStyle(0);
   Label2->SetBorderStyle(1);

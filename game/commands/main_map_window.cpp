@@ -7,6 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/commands/deployment_window.h"
@@ -394,6 +395,15 @@ MainMapWindow::WindowSize MainMapWindow::LayOut(int w, int h) {
   const int orders_width = std::max(1, std::min(kOrdersWidth, orders_right - orders_left));
   Label8->Move(orders_left, Label6->Top(), orders_width, Label8->Height());
   CmbtInfoLabel->Move(Label8->Left(), Label8->Top() + Label8->Height() + 5, orders_width, CmbtInfoLabel->Height());
+
+  // The windows the game opens stand between the two button columns, below the rows of unit names, and
+  // keep off the buttons and the map's scroll arrows.
+  int names_bottom = 0;
+  for (const Label* label : info) names_bottom = std::max(names_bottom, label->Top() + label->Height());
+  const int room_left = Label5[0]->Left() + Label5[0]->Width();
+  std::vector<const Control*> commands = {HScroll1, VScroll1};
+  for (int k = 0; k < kCommandButtonCount; ++k) commands.push_back(Label5[k]);
+  SetRoomForWindows(room_left, names_bottom, Label5[14]->Left() - room_left, h - names_bottom, std::move(commands));
   return needed;
 }
 

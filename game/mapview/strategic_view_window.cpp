@@ -206,7 +206,7 @@ void StrategicViewWindow::Form_KeyDown(int& keycode, int shift) {
     return;
   } else {
     int passed = key;
-    Form1->Form_KeyDown(passed, shift);
+    PassKeyDown(*Form1, passed, shift);
   }
   if (HScroll1->Visible()) SetBarValue(*HScroll1, cx - ShownColumns() / 2);
   if (VScroll1->Visible()) SetBarValue(*VScroll1, cy - ShownRows() / 2);

@@ -146,6 +146,22 @@ TEST(FileOpenDialog, RefusesWhatIsNotAnEquipmentFile) {
   }
 }
 
+// A refused file leaves no file open, the one open before closed for it: the caption names none, not the
+// refused file nor the closed one.
+TEST(FileOpenDialog, TheCaptionAfterARefusedFileNamesNoFile) {
+  EditorFolder folder;
+  folder.OpenInWindow({{"Alpha", {{1, 2}}}});
+  ASSERT_EQ(Form1->Caption(), efile_path);
+  folder.Write("equipment/notes.txt", "plain words\r\n");
+  PickMenu(*Form1->OpenFile);
+  Form5->Dir1->SetPath(folder / "equipment");
+  Form5->Text1->SetText("notes.txt");
+  ClickControl(*Form5->Command1);
+  ASSERT_EQ(Messages().size(), 1u);
+  ASSERT_FALSE(EquipmentPairOpen());
+  EXPECT_EQ(Form1->Caption(), "New DVT e-file editor v3");
+}
+
 // Kind ".txt" (which no menu asks for yet) loads the chosen file as the nations file.
 TEST(FileOpenDialog, LoadsANationsFileForKindTxt) {
   EditorFolder folder;

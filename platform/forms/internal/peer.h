@@ -111,6 +111,9 @@ struct FormPeer {
   bool shown_before_owner_framed = false;  // shown before a window manager framed its owner
   bool frame_awaited = false;  // shown, and not framed yet when it was last fitted on the screen
   QPoint owner_inside_when_placed;  // where its owner's inner area stood on the screen when it was placed
+  QRect room_for_windows;      // where the windows it opens stand, in its inner area; empty: none offered
+  std::vector<const Control*> commands_for_windows;  // what those windows keep clear of
+  bool scrolls_in_room = false;  // left open where no place keeps it clear of commands: fitted in the room
 
   // Applies border, boxes and task bar flags to the window.
   void ApplyWindowFlags();
