@@ -431,14 +431,23 @@ ScreenBox MapsRoom() {
   return {ControlBox(*map.Label5[0]).right, names_bottom, ControlBox(*map.Label5[14]).left, ScreenHeight()};
 }
 
-// The arrows at the two ends of the map's scroll bars, each a square as thick as its bar.
+// The arrows at the two ends of the map's scroll bars that show (a map the view holds whole along a way
+// has no bar that way), each a square as thick as its bar.
 std::vector<ScreenBox> MapsScrollArrows() {
-  const ScreenBox across = ControlBox(*Form1->HScroll1), down = ControlBox(*Form1->VScroll1);
-  const int thick_across = HeightOf(across), thick_down = WidthOf(down);
-  return {{across.left, across.top, across.left + thick_across, across.bottom},
-          {across.right - thick_across, across.top, across.right, across.bottom},
-          {down.left, down.top, down.right, down.top + thick_down},
-          {down.left, down.bottom - thick_down, down.right, down.bottom}};
+  std::vector<ScreenBox> arrows;
+  if (Form1->HScroll1->Visible()) {
+    const ScreenBox across = ControlBox(*Form1->HScroll1);
+    const int thick = HeightOf(across);
+    arrows.push_back({across.left, across.top, across.left + thick, across.bottom});
+    arrows.push_back({across.right - thick, across.top, across.right, across.bottom});
+  }
+  if (Form1->VScroll1->Visible()) {
+    const ScreenBox down = ControlBox(*Form1->VScroll1);
+    const int thick = WidthOf(down);
+    arrows.push_back({down.left, down.top, down.right, down.top + thick});
+    arrows.push_back({down.left, down.bottom - thick, down.right, down.bottom});
+  }
+  return arrows;
 }
 
 // A window the game opened over the main map window, framed as the desktop frames it, stands on the

@@ -91,15 +91,19 @@ TEST_F(HostileSavePlayed, AFloodOfCarriedUnitsShowsTheFirstFindingsAndCountsTheR
 // more than the limit then, or after the computer has played the expedition's turn against them.
 TEST_F(HostileSavePlayed, AnOverFullHexIsSetDownAroundItAtOpening) {
   using namespace UnitField;
-  // No hex's ground stack holds more than 30 fighting units or more than 30 others.
-  auto expect_within_the_limit = [] {
+  // No hex's ground stack holds more than 30 fighting units, nor, `at_opening`, more than 30 others.
+  // In play the moves keep the limit for fighting units only: a leader escaping a lost hex, or a unit
+  // destroyed where it stood, stays in a hex whatever it holds.
+  auto expect_within_the_limit = [](bool at_opening) {
     for (int x = 0; x <= map_max_x; ++x)
       for (int y = 0; y <= map_max_y; ++y) {
         int fighting = 0, others = 0;
         for (int u : ChainFrom(ground_stack(x, y)))
           ++(unit_table(u, clss) < 18 && unit_table(u, strength) > 0 ? fighting : others);
         EXPECT_LE(fighting, 30) << "hex (" << x << ", " << y << ")";
-        EXPECT_LE(others, 30) << "hex (" << x << ", " << y << ")";
+        if (at_opening) {
+          EXPECT_LE(others, 30) << "hex (" << x << ", " << y << ")";
+        }
       }
   };
   for (const int unit_class : {0, 20}) {
@@ -114,10 +118,10 @@ TEST_F(HostileSavePlayed, AnOverFullHexIsSetDownAroundItAtOpening) {
     for (int first : {18, 20})
       EXPECT_TRUE(IsUnitInHexStack(first, 0, 6, 9)) << first;
     ExpectStacksWhole();
-    expect_within_the_limit();
+    expect_within_the_limit(true);
     PlayTheExpeditionsTurn();
     ExpectStacksWhole();
-    expect_within_the_limit();
+    expect_within_the_limit(false);
     EndDemoGame();
     CopyDemoFiles(folder_.Path(), {kDemoSave});
     ShowStartWindowAtFirstStart();
