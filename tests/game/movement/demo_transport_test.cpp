@@ -78,19 +78,6 @@ class DemoTransport : public testing::Test {
     UnlinkUnitFromHex(static_cast<int16_t>(u));
     PlaceUnitInHex(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(u));
   }
-  // The first empty hex next to (x, y) in the active unit's reach, or -1, -1.
-  static void FreeNeighbourInReach(int16_t x, int16_t y, int16_t& to_x, int16_t& to_y) {
-    to_x = to_y = -1;
-    for (int16_t d = 1; d <= 6 && to_x < 0; ++d) {
-      int16_t nx = x, ny = y;
-      StepToNeighbourHex(nx, ny, d);
-      if (OnMap(nx, ny) && maze(nx, ny) >= 1 && maze(nx, ny) <= range_limit && ground_stack(nx, ny) == 0) {
-        to_x = nx;
-        to_y = ny;
-      }
-    }
-  }
-
   TempGameFolder folder_;
   int16_t kept_rail_rule_ = Rail_Movement_Rule;
   int16_t kept_naval_transport_ = Naval_Transport;
@@ -131,8 +118,7 @@ TEST_F(DemoTransport, AMoveWhoseRidersGotDownIsNotTakenBack) {
   ClickHex(x, y);
   ASSERT_EQ(cur_unit, trucks);
   int16_t to_x = -1, to_y = -1;
-  FreeNeighbourInReach(x, y, to_x, to_y);
-  ASSERT_GE(to_x, 0) << "a free hex next to the trucks in their reach";
+  ASSERT_TRUE(FreeNeighbourInReach(x, y, to_x, to_y)) << "a free hex next to the trucks in their reach";
   ClickHex(to_x, to_y);
   ASSERT_EQ(F(trucks, UnitField::mapx), to_x);
   ASSERT_EQ(F(trucks, UnitField::trans2), rifles);
@@ -194,8 +180,7 @@ TEST_F(DemoTransport, AMoveIsNotTakenBackOnceAVehicleWasBoardedOrLeft) {
     cur_layer_air = 0;
     Form1->PickUpStuff();
     int16_t to_x = -1, to_y = -1;
-    FreeNeighbourInReach(x, y, to_x, to_y);
-    ASSERT_GE(to_x, 0) << "a free hex next to the trucks in their reach";
+    ASSERT_TRUE(FreeNeighbourInReach(x, y, to_x, to_y)) << "a free hex next to the trucks in their reach";
     ClickHex(to_x, to_y);
     ASSERT_EQ(F(trucks, UnitField::mapx), to_x);
     if (c.then == Then::kRiflesThereMount) {
