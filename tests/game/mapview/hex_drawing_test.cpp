@@ -33,13 +33,8 @@ class HexDrawing : public testing::Test {
   void SetUp() override {
     LoadDrawingSheets();
     MakeSmallWorld(6, 5, {});
-    tile_map.Redim(map_max_x, map_max_y);
-    tile_map.Fill(1);
-    contour_map.Redim(map_max_x, map_max_y);
-    weather_map.Redim(map_max_x, map_max_y);
-    maze.Redim(map_max_x, map_max_y);
+    drawing_sheets::SizeDrawnGrids();
     // The side to move sees every hex unless a test says otherwise.
-    recon_map.Redim(1, map_max_x, map_max_y);
     recon_map.Fill(1);
     BuildHexPixelTable();
     map_markers.Redim(2, 0);

@@ -98,12 +98,7 @@ class StrategicMapPicture : public testing::Test {
     for (int n = 1; n <= nation_count; ++n) NationRecord.home_code(n) = static_cast<int16_t>(n);
     SetAtWar(1, 2);
     SetAtWar(3, 2);
-    tile_map.Redim(map_max_x, map_max_y);
-    tile_map.Fill(1);
-    contour_map.Redim(map_max_x, map_max_y);
-    weather_map.Redim(map_max_x, map_max_y);
-    maze.Redim(map_max_x, map_max_y);
-    recon_map.Redim(1, map_max_x, map_max_y);
+    drawing_sheets::SizeDrawnGrids();
     BuildHexPixelTable();
   }
   // Adds a unit standing on the map at (x, y) and returns its number.
