@@ -139,7 +139,10 @@ void MapEditorWindow::PlaceTile(int16_t x, int16_t y) {
       AutoDrawTile(x, y, result);
     }
     if (result >= 0 && result <= max_tile) {
-      if (tile_terrain(result) != tile_terrain(current_tile)) chosen_by_hand = current_tile;
+      // A choice of another kind is placed but not kept: a bridge (a road tile of the river's terrain)
+      // chosen for a river drawn over a road made the next hexes of the river roads.
+      if (tile_terrain(result) != tile_terrain(current_tile) || road_tile(result) != road_tile(current_tile))
+        chosen_by_hand = current_tile;
       current_tile = result;
     }
   }
