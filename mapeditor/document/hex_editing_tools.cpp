@@ -90,7 +90,7 @@ void MapEditorWindow::Picture1_MouseDown(int button, int, float x, float y) {
     }
     if (button == vbRightButton) {
       // Back to placing by hand, with the clicked hex's tile.
-      edit_mode = 0;
+      SetEditMode(0);
       current_tile = ed_tile_map(sel_x, sel_y);
       side_mode = 0;
       auto_tile_on = 0;
@@ -206,7 +206,7 @@ void MapEditorWindow::Picture2_MouseDown(int, int, float x, float) {
   if (piece < 1 || piece > kStripPieces) return;
   clear_sides_on = 0;
   Command5->SetCaption("Clear Sides Off");
-  edit_mode = 0;
+  SetEditMode(0);
   side_mode = 2;
   RedrawBuffers();
   side_number = static_cast<int16_t>(piece);
@@ -271,14 +271,22 @@ void MapEditorWindow::Command5_Click() {
 }
 
 void MapEditorWindow::Command6_Click() {
-  if (edit_mode == 1) {
-    edit_mode = 0;
-    Command6->SetCaption("Deployment Mode Off");
-  } else {
-    edit_mode = 1;
-    Command6->SetCaption("Deployment Mode On");
-  }
+  SetEditMode(edit_mode == 1 ? 0 : 1);
+  if (edit_mode == 0) Command6->SetCaption("Deployment Mode Off");
   RedrawBuffers();
+}
+
+void MapEditorWindow::SetEditMode(int16_t mode) {
+  // Every tool that takes the clicks over ends deployment mode and control mode; the button and the
+  // menu said "On" while a nation chosen in the control window made the clicks set control.
+  edit_mode = mode;
+  if (mode == 1) {
+    Command6->SetCaption("Deployment Mode On");
+  } else if (Command6->Caption() == "Deployment Mode On") {
+    Command6->SetCaption("Deployment Mode Off");
+  }
+  HexControlON->SetChecked(mode == 2);
+  HexControlOFF->SetChecked(mode != 2);
 }
 
 void MapEditorWindow::Command8_Click() {
