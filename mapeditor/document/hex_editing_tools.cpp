@@ -56,6 +56,12 @@ void MapEditorWindow::WireEditingCommands() {
   Label2->Click = [this] { Label2_Click(); };
   Text2->GotFocus = [this] { Text2_GotFocus(); };
   Text2->LostFocus = [this] { Text2_LostFocus(); };
+  // The number boxes take their keys for themselves as the name box does: Ctrl+A in the elevation box
+  // turned auto-tiling on, and an arrow key meant for the caret scrolled the map and took the focus away.
+  for (TextBox* box : {Text3[0], Text3[1], Text3[2], Text4}) {
+    box->GotFocus = [this] { Text2_GotFocus(); };
+    box->LostFocus = [this] { Text2_LostFocus(); };
+  }
   helpscreen->Click = [this] { helpscreen_Click(); };
   mDefaultArea->Click = [this] { mDefaultArea_Click(); };
   VerifyHexData->Click = [this] { VerifyHexData_Click(); };

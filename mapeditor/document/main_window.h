@@ -183,7 +183,7 @@ class MapEditorWindow : public Form {
   void Label2_Click();
   // The pointer over "Hex Name" makes it bold.
   void Label4_MouseMove(int button, int shift, float x, float y);
-  // While the hex-name box has the focus, the keys are typed into it and run no command.
+  // While the hex-name box (or a number box) has the focus, the keys are typed into it and run no command.
   void Text2_GotFocus();
   void Text2_LostFocus();
   // "Help": the help window.
