@@ -259,4 +259,29 @@ TEST_F(DemoPatternDrawing, ARiverRunsOnAndARoadCrossesItOnABridge) {
   EXPECT_EQ(Roads(far), (std::set<int>{NW, SE}));
 }
 
+// The other way round: a river drawn across a road bridges it and flows on as a river, the tool still
+// placing a river.
+TEST_F(DemoPatternDrawing, ARiverDrawnAcrossARoadFlowsOnPastTheBridge) {
+  const int road = TileShowing({N, S}, {});
+  ASSERT_GE(road, 0);
+  PickWithAutoTile(road);
+  for (int y = 3; y <= 7; ++y) ClickHex(6, y);
+  const int river_tile = TileShowing({}, {N, S});
+  ASSERT_GE(river_tile, 0);
+  PickWithAutoTile(river_tile);
+  std::vector<std::pair<int, int>> river{{4, 4}};
+  for (int n = 0; n < 4; ++n) river.push_back(Step(river.back(), SE));
+  ASSERT_EQ(river[2], (std::pair<int, int>{6, 5}));
+  for (const auto& hex : river) ClickHex(hex.first, hex.second);
+  EXPECT_EQ(Roads(river[2]), (std::set<int>{N, S})) << "the bridge carries the road";
+  EXPECT_EQ(Rivers(river[2]), (std::set<int>{NW, SE})) << "the river flows under the bridge";
+  for (size_t n = 3; n < river.size(); ++n) {
+    EXPECT_EQ(ed_terrain_map(river[n].first, river[n].second, 0), 2) << "hex " << n << " of the river";
+    EXPECT_TRUE(Roads(river[n]).empty()) << "hex " << n << " of the river";
+    EXPECT_EQ(Rivers(river[n]), (std::set<int>{NW, SE})) << "hex " << n << " of the river";
+  }
+  EXPECT_EQ(tile_terrain(current_tile), 2);
+  EXPECT_EQ(road_tile(current_tile), 0) << "the tool places a river still";
+}
+
 }  // namespace
