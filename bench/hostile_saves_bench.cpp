@@ -1,9 +1,11 @@
 // Hostile saved games built on the demo game folder's save of the Salt Coast (tests/support/
 // hostile_saves.h), opened from the start window's list as a player opens another player's file, and
 // then one computer turn of the side to move: a flood of carried units in no hex (30,000 units), a carrier chain with every other unit
-// destroyed (8,000 and 30,000 units), and a long load chain hidden behind destroyed units (1,000 carried
-// units, refused at opening). Each iteration opens the file afresh; the counters give the opening
-// ("open_ms"), the turn ("turn_ms") and the message boxes the opening showed ("boxes").
+// destroyed (8,000 and 30,000 units), a long load chain hidden behind destroyed units (1,000 carried
+// units, refused at opening), and one hex of the coast command given 16, 100 or 200 more units of
+// grenadiers (class 0) or of leaders (class 20), which the opening sets down around it past 30 of a kind.
+// Each iteration opens the file afresh; the counters give the opening ("open_ms"), the turn ("turn_ms")
+// and the message boxes the opening showed ("boxes").
 
 #include <benchmark/benchmark.h>
 
@@ -85,6 +87,16 @@ void OpenCarrierChainEveryOtherDestroyed(benchmark::State& state) {
                          [units](const SavedGame& demo) { return CarrierChainEveryOtherDestroyed(demo, units); });
 }
 BENCHMARK(OpenCarrierChainEveryOtherDestroyed)->Arg(8000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void OpenOverFullHex(benchmark::State& state) {
+  const int units = static_cast<int>(state.range(0)), unit_class = static_cast<int>(state.range(1));
+  OpenHostileSaveAndPlay(state, [units, unit_class](const SavedGame& demo) { return OverFullHex(demo, units, unit_class); });
+}
+BENCHMARK(OpenOverFullHex)
+    ->ArgsProduct({{16, 100, 200}, {0, 20}})
+    ->ArgNames({"added", "class"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void OpenHiddenLoadChain(benchmark::State& state) {
   const int length = static_cast<int>(state.range(0));

@@ -10,9 +10,11 @@
 #include "demo/foreign_set.h"
 #include "demo/game_sounds.h"
 #include "demo/interface_pictures.h"
+#include "demo/learnt_patterns.h"
 #include "demo/map_editor_tables.h"
 #include "demo/move_modes.h"
 #include "demo/reference_tables.h"
+#include "demo/small_arms_check.h"
 #include "demo/start_folder.h"
 #include "demo/terrain_pictures.h"
 #include "demo/unit_pictures.h"
@@ -27,7 +29,7 @@ const char* const kGameFolders[] = {
     "data",          "graphics",         "bmp",      "icons",   "flags",
     "nationtiles",   "graphics/pics",    "sounds",           "scenario", "scenario/dvqx", "sav",
     "history",       "ai",               "world",    "worldsectors", "default/nations",
-    "default/equipment", "mapedit", "dvset", "dv_files", "pictures",
+    "default/equipment", "mapedit", "dvset", "dv_files", "pictures", "dvt_info",
 };
 
 // The computer's plan file of each scenario ("\ai\" and the scenario's file name), empty, as the
@@ -57,6 +59,7 @@ std::string AssembleGameFolder(const std::string& sources, const std::string& ta
   }
   if (std::string failure = WriteStartFiles(sources, target); !failure.empty()) return failure;
   if (std::string failure = CheckMoveModeNumbering(sources); !failure.empty()) return failure;
+  if (std::string failure = CheckSmallArmsTable(sources); !failure.empty()) return failure;
   if (std::string failure = CopyReferenceTables(sources, target); !failure.empty()) return failure;
   if (std::string failure = WriteDemoNationsFiles(target); !failure.empty()) return failure;
   if (std::string failure = WriteDemoEquipment(sources, target); !failure.empty()) return failure;
@@ -65,6 +68,7 @@ std::string AssembleGameFolder(const std::string& sources, const std::string& ta
   if (std::string failure = WriteComputerPlanFiles(target); !failure.empty()) return failure;
   if (std::string failure = WriteTerrainPictures(target); !failure.empty()) return failure;
   if (std::string failure = WriteMapEditorTables(target); !failure.empty()) return failure;
+  if (std::string failure = WriteLearntPatterns(target); !failure.empty()) return failure;
   if (std::string failure = WriteDemoForeignSet(sources, target); !failure.empty()) return failure;
   if (std::string failure = WriteUnitPictures(target); !failure.empty()) return failure;
   if (std::string failure = WriteInterfacePictures(target); !failure.empty()) return failure;

@@ -10,13 +10,10 @@
 
 namespace {
 
-// The HexDirection of file side s (1 N, 2 NE, 3 SE, 4 S, 5 SW, 6 NW).
-int SideDirection(int side) { return side + 4 > 6 ? side + 4 - 6 : side + 4; }
-
 // The six side bytes of a tile's feature word (one bit per HexDirection d, bit d - 1).
 std::string SideBytes(int bits) {
   std::string bytes;
-  for (int s = 1; s <= 6; ++s) bytes += static_cast<char>(bits >> (SideDirection(s) - 1) & 1);
+  for (int s = 1; s <= 6; ++s) bytes += static_cast<char>(bits >> (DemoFileSideDirection(s) - 1) & 1);
   return bytes;
 }
 
@@ -31,14 +28,6 @@ std::string ListLine(int tile) {
   std::snprintf(line, sizeof line, "%03d\r\n", tile);
   return line;
 }
-
-bool Plain(const DemoTile& tile) { return !tile.roads && !tile.rivers && !tile.rails && !tile.coast; }
-
-// The river kinds draw a river even on their plain tile, so only the land and sea textures vary at random.
-bool RiverKind(int kind) { return kind == 2 || kind == 11 || kind == 12; }
-
-// The river directions a major river tile shows (the plain tile's river runs north to south).
-int RiverBits(const DemoTile& tile) { return tile.rivers ? tile.rivers : (1 << 4) | (1 << 1); }
 
 bool Write(const std::filesystem::path& path, const std::string& bytes) {
   std::filesystem::create_directories(path.parent_path());
@@ -58,7 +47,8 @@ std::string WriteMapEditorTables(const std::string& target) {
   for (size_t n = 0; n < tiles.size(); ++n) {
     const DemoTile& tile = tiles[n];
     const int t = static_cast<int>(n);
-    const bool chosen_at_random = Plain(tile) && !RiverKind(tile.kind);
+    // The river kinds draw a river even on their plain tile, so only the land and sea textures vary at random.
+    const bool chosen_at_random = DemoPlainTile(tile) && !DemoRiverKind(tile.kind);
     random += static_cast<char>(chosen_at_random ? 1 : 0);
     if (chosen_at_random) random_lists[tile.kind] += ListLine(t);
     roads += SideBytes(tile.roads);
@@ -67,11 +57,11 @@ std::string WriteMapEditorTables(const std::string& target) {
     // trees), a major river continues by the sides its water leaves.
     std::string sides(6, '\0');
     bool declared = false;
-    if ((tile.kind == 8 || tile.kind == 10) && Plain(tile)) {
+    if ((tile.kind == 8 || tile.kind == 10) && DemoPlainTile(tile)) {
       sides.assign(6, '\1');
       declared = true;
     } else if (tile.kind == 12) {
-      sides = SideBytes(RiverBits(tile));
+      sides = SideBytes(DemoRiverBits(tile));
       declared = true;
     }
     auto_draw += static_cast<char>(declared ? 1 : 0);

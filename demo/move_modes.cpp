@@ -22,12 +22,6 @@ std::string Cell(const std::string& row, int index) {
   return {};
 }
 
-std::string GameNumbering() {
-  std::string list;
-  for (int m = 0; m < kNamedMoveModeCount; ++m) list += (m ? ", " : "") + std::to_string(m) + " " + kMoveModeNames[m];
-  return list;
-}
-
 }  // namespace
 
 std::vector<std::string> ReadMoveModeNames(const std::string& path) {
@@ -59,10 +53,10 @@ std::string CheckMoveModeNumbering(const std::string& sources) {
   } catch (const std::exception& error) {
     return error.what();
   }
-  const std::string numbering = "; the game numbers its modes " + GameNumbering();
-  if (names.size() < static_cast<size_t>(kNamedMoveModeCount))
+  const std::string numbering = "; the game numbers its modes " + MoveModeNumbering();
+  if (names.size() < static_cast<size_t>(kMoveModeCount))
     return modes_path + ": " + std::to_string(names.size()) + " modes" + numbering;
-  for (int m = 0; m < kNamedMoveModeCount; ++m)
+  for (int m = 0; m < kMoveModeCount; ++m)
     if (names[static_cast<size_t>(m)] != kMoveModeNames[m])
       return modes_path + ": mode " + std::to_string(m) + " is named \"" + names[static_cast<size_t>(m)] + "\"" + numbering;
   std::vector<SourceLine> headers;

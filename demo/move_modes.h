@@ -12,8 +12,8 @@ std::vector<std::string> ReadMoveModeNames(const std::string& path);
 // The move mode file of the sources that hold the equipment source at `equipment_source`
 // ("reference/data/movemode.txt" beside it).
 std::string MoveModeFileOf(const std::string& equipment_source);
-// Whether `sources`/reference/data's movemode.txt names modes 0 to 7 as the game numbers them (0 Tracked,
-// 1 Half-Track, 2 Wheeled, 3 Leg, 4 Towed, 5 Air, 6 Naval, 7 All-Terrain) and its movecost.txt holds one
-// block a mode, in the same order, each headed by "*" and that mode's name. Empty when they do, else a
-// message naming the file and the first mode out of place.
+// Whether `sources`/reference/data's movemode.txt names every mode of the game's list as the game numbers
+// them (0 Tracked, 1 Half-Track, 2 Wheeled, 3 Leg, 4 Towed, 5 Air, 6 Naval, 7 All-Terrain, 8 Mountain,
+// 9 Rail) and its movecost.txt holds one block a mode, in the same order, each headed by "*" and that
+// mode's name. Empty when they do, else a message naming the file and the first mode out of place.
 std::string CheckMoveModeNumbering(const std::string& sources);

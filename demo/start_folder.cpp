@@ -149,6 +149,8 @@ std::string WriteStartFiles(const std::string& sources, const std::string& targe
     WriteWholeFile(target + "/opt_set.txt", ReadSourceText(sources + "/start/opt_set.txt"));
     WriteWholeFile(target + "/data/hex_info.txt", ReadSourceText(sources + "/start/hex_info.txt"));
     WriteWholeFile(target + "/dvtlabel.txt", ReadSourceText(sources + "/start/dvtlabel.txt"));
+    // The optional rules, as the game's help names them.
+    WriteWholeFile(target + "/dvt_info/dvtrules.txt", ReadSourceText(sources + "/start/dvtrules.txt"));
     WriteScenarioDescriptions(sources, target);
     if (!StartPicture().SaveJpg(target + "/graphics/dravex.jpg")) return "graphics/dravex.jpg";
     if (!HelpPicture().SaveGif(target + "/graphics/720x520.gif")) return "graphics/720x520.gif";

@@ -1,5 +1,7 @@
 #include "demo/terrain_pictures.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <fstream>
 
@@ -157,12 +159,13 @@ DemoPicture DrawTile(const DemoTile& tile, int index) {
       break;
     default: break;
   }
-  int rivers = tile.rivers;
-  if ((tile.kind == 2 || tile.kind == 11 || tile.kind == 12) && rivers == 0) rivers = (1 << 4) | (1 << 1);
+  const int rivers = DemoRiverBits(tile);
   if (rivers) {
     const double pen = tile.kind == 12 ? 8 : tile.kind == 11 ? 3 : 5;
     DrawFeatureLines(cell, rivers, Rgb(62, 108, 170), pen);
   }
+  // A road over water stands on a bridge: dark parapets along its sides.
+  if (tile.roads && rivers) DrawFeatureLines(cell, tile.roads, Rgb(70, 62, 56), 6.0);
   DrawFeatureLines(cell, tile.roads, Rgb(128, 104, 76), 3.2);
   DrawRails(cell, tile.rails);
   // Keep every drawn pixel inside the hex: outside it the sheet is black, so the tile can be
@@ -185,6 +188,16 @@ bool WriteText(const std::string& path, const std::string& text) {
 }
 
 }  // namespace
+
+bool DemoRiverKind(int kind) { return kind == 2 || kind == 11 || kind == 12; }
+
+bool DemoPlainTile(const DemoTile& tile) { return !tile.roads && !tile.rivers && !tile.rails && !tile.coast; }
+
+int DemoRiverBits(const DemoTile& tile) {
+  return tile.rivers ? tile.rivers : DemoRiverKind(tile.kind) ? (1 << 4) | (1 << 1) : 0;
+}
+
+int DemoFileSideDirection(int side) { return side + 4 > 6 ? side - 2 : side + 4; }
 
 const std::vector<DemoTile>& DemoTiles() {
   static const std::vector<DemoTile> tiles = [] {
@@ -213,6 +226,18 @@ const std::vector<DemoTile>& DemoTiles() {
     list.push_back({14, 0b000001, 0, 0, 0, 1});
     list.push_back({6, 0b010000, 0, 0, 0, 1});
     list.push_back({18, 0b010010, 0, 0, 0, 1});
+    // The junctions of three roads that the list above leaves out, so that every branching has its tile.
+    for (int bits = 0; bits < 64; ++bits) {
+      if (std::popcount(static_cast<unsigned>(bits)) != 3) continue;
+      const bool drawn = std::any_of(list.begin(), list.end(), [&](const DemoTile& t) {
+        return t.kind == 1 && t.roads == bits && !t.rails;
+      });
+      if (!drawn) list.push_back({1, bits, 0, 0, 0, 0});
+    }
+    // Bridges: a road straight across a straight river, for each river and each road crossing it.
+    for (int river : {0b010010, 0b001001, 0b100100})
+      for (int road : {0b010010, 0b001001, 0b100100})
+        if (road != river) list.push_back({2, road, river, 0, 0, 0});
     return list;
   }();
   return tiles;

@@ -19,6 +19,16 @@ struct DemoTile {
   int variant;     // picks another texture of the same kind
 };
 
+// Whether a terrain kind is a river (river, stream or major river).
+bool DemoRiverKind(int kind);
+// Whether a tile shows no road, river, railway or coast (a texture variant is still plain).
+bool DemoPlainTile(const DemoTile& tile);
+// The river directions a tile shows: a river kind's plain tile runs north to south.
+int DemoRiverBits(const DemoTile& tile);
+// The HexDirection of side s of the map editor's tile files, which list a hex's sides clockwise from
+// north (1 N, 2 NE, 3 SE, 4 S, 5 SW, 6 NW).
+int DemoFileSideDirection(int side);
+
 // Tiles a row of every tile sheet.
 inline constexpr int kTilesPerRow = 16;
 // The demo tile list, tile n at position n.

@@ -1,6 +1,7 @@
 #include "equipeditor/efile_kind.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "equipeditor/equipment_record.h"
@@ -40,13 +41,36 @@ bool IsText(const std::string& sample) {
 
 std::string Units(int64_t count) { return PlainNumber(count) + (count == 1 ? " unit" : " units"); }
 
-std::string ByContent(int64_t length, const std::string& sample) {
+// Whether the 20-byte names of the `units` units of a foreign set's equipment file, in `bytes`, read as
+// text: each is characters (none below a blank) padded with NULs or blanks, and one at least holds a
+// character. The same bytes of an e-file are its 16-bit fields, whose small numbers put NULs and
+// control bytes among them, so a name of a few letters is read where an e-file holds its values.
+bool ForeignNamesAreText(const std::string& bytes, int64_t units) {
+  bool any = false;
+  for (int64_t k = 0; k < units; ++k) {
+    const std::string name = bytes.substr(static_cast<size_t>(kHeadBytes + kForeignUnitBytes * k), kNameLength);
+    const size_t end = name.find_last_not_of(std::string("\0 ", 2));
+    if (end == std::string::npos) continue;
+    if (std::any_of(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(end) + 1,
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+      return false;
+    any = true;
+  }
+  return any;
+}
+
+std::string ByContent(BinaryFile& file, int64_t length, const std::string& sample) {
   const std::string not_ours = ", not an equipment file of " + PlainNumber(EquipmentRecord::kByteSize) + "-byte records";
   if (const std::string picture = PictureKind(sample); !picture.empty()) return "a picture (" + picture + ")" + not_ours;
   if (length >= kHeadBytes) {
     const auto low = static_cast<unsigned char>(sample[0]), high = static_cast<unsigned char>(sample[1]);
     const int64_t head = low + 256 * high;
-    if (length == kHeadBytes + kForeignUnitBytes * head)
+    // One length in 25 of whole records is also the length of a foreign file whose head is the first
+    // record's field 0 (one record with 3 there, 26 records with 79); such a file is judged by its
+    // names, so an e-file opens whatever its first field holds.
+    const bool whole_records = length % EquipmentRecord::kByteSize == 0;
+    if (length == kHeadBytes + kForeignUnitBytes * head &&
+        (!whole_records || ForeignNamesAreText(file.GetBytes(1, length), head)))
       return "a foreign equipment file of " + Units(head) + " (a 2-byte head counting them, then a name and 30 "
              "one-byte values a unit)" + not_ours;
     if (StartsWith(sample, std::string(kForeignEquipmentHeader, kHeadBytes)) &&
@@ -80,7 +104,8 @@ std::string NotAnEquipmentFile(const std::string& path) {
     BinaryFile file(path);
     const int64_t length = file.Length();
     if (length > 0) {
-      if (std::string what = ByContent(length, file.GetBytes(1, std::min(length, kSampleBytes))); !what.empty()) return what;
+      const std::string sample = file.GetBytes(1, std::min(length, kSampleBytes));
+      if (std::string what = ByContent(file, length, sample); !what.empty()) return what;
     }
   }
   return ByName(path);

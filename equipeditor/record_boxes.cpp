@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "equipeditor/editor_reference_files.h"
+#include "equipeditor/equipment_store.h"
 #include "platform/runtime/numbers.h"
 
 namespace {
@@ -69,4 +70,18 @@ RecordToSave RecordFromShownValues(const ShownValues& shown, const EquipmentReco
     record.max_fuel = ClampToInt16(3LL * record.move_rate);
   }
   return result;
+}
+
+bool ShownValuesDiffer(const ShownValues& shown, const EquipmentRecord& stored, const std::string& stored_name,
+                       int16_t nation_count) {
+  if (!shown.name.empty() && TrimmedNameSlot(shown.name) != TrimmedNameSlot(stored_name)) return true;
+  for (int k = 1; k < EquipmentRecord::kFieldCount; ++k) {
+    if (!SavedFromBox(k)) continue;
+    const std::optional<int16_t> value = BoxNumber(shown.boxes[static_cast<size_t>(k)]);
+    if (!value || *value != stored.Field(k)) return true;
+  }
+  if (shown.engineer_ticks_changed && shown.engineer_ticks != TicksOfEngineerValue(stored.eng_v)) return true;
+  auto shown_as = [nation_count](int16_t nation) { return nation > nation_count ? int16_t{0} : nation; };
+  if (shown.used_by && *shown.used_by != shown_as(stored.N1)) return true;
+  return shown.origin && *shown.origin != shown_as(stored.N2);
 }

@@ -50,3 +50,9 @@ struct RecordToSave {
 // lies beyond 16 bits, or when the buffer's engineer value is one the check boxes cannot show and the
 // person has not changed them (a save would quietly turn it into 0).
 RecordToSave RecordFromShownValues(const ShownValues& shown, const EquipmentRecord& buffer, int16_t shown_number);
+// True when a save of the shown values would store what record `stored`, named `stored_name` in its
+// slot, does not hold: a name typed, a box whose number differs (or lies beyond 16 bits), engineer ticks
+// the person changed, a nation picked. What a save adds of itself (the fuel default, nations beyond the
+// `nation_count` loaded shown as "Any") is no change the person made, so it counts for nothing.
+bool ShownValuesDiffer(const ShownValues& shown, const EquipmentRecord& stored, const std::string& stored_name,
+                       int16_t nation_count);

@@ -202,10 +202,39 @@ void RecordEditorWindow::Form_KeyDown(int& keycode, int) {
   }
 }
 
+bool RecordEditorWindow::ShownValuesUnsaved() const {
+  if (shown_record_ < 0 || !EquipmentPairOpen()) return false;
+  const StoredRecord stored = ReadStoredRecord(shown_record_);
+  return ShownValuesDiffer(CollectShownValues(), stored.record, stored.name, eqp_nation_count);
+}
+
+bool RecordEditorWindow::UnsavedValuesMayGo() {
+  if (!ShownValuesUnsaved()) return true;
+  const std::string question = "Save the changes to record" + Str(shown_record_) + " of " + efile_path + " ?";
+  const int answer = MsgBox(question, vbYesNoCancel + vbQuestion);
+  if (answer == vbNo) return true;
+  if (answer == vbYes) {
+    if (ShownRecordExists()) {
+      current_record = shown_record_;
+      write_unit(current_record);
+    } else {
+      Command7_Click();
+    }
+  }
+  // Cancel, or a save that was refused, keeps the window with the values typed.
+  return !ShownValuesUnsaved();
+}
+
 void RecordEditorWindow::file_exit_Click() {
-  // Ends at once: the closing steps do not run, so the copy buffer file is kept for the next run.
+  if (!UnsavedValuesMayGo()) return;
+  // Then ends at once: the closing steps do not run, so the copy buffer file is kept for the next run.
   CloseAllFiles();
   EndProgram();
+}
+
+void RecordEditorWindow::Form_QueryUnload(int& cancel, int unload_mode) {
+  // Only the person's closing asks; the program's own unloading has nothing typed to keep.
+  if (unload_mode != vbFormCode && !UnsavedValuesMayGo()) cancel = 1;
 }
 
 void RecordEditorWindow::Form_Unload(int&) {

@@ -17,6 +17,7 @@ void RecordEditorWindow::open_eqp() {
   // unit list, loaded by the fill if it was not, shows this record too.
   current_record = 0;
   if (!OpenEquipmentPair()) {
+    SetCaption(CaptionWithoutFile());
     shown_record_ = -1;
     Form4->List1->Clear();
     EnableRecordButtons(false);

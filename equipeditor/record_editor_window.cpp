@@ -234,13 +234,15 @@ RecordEditorWindow::RecordEditorWindow() {
   }
 }
 
+std::string RecordEditorWindow::CaptionWithoutFile() { return "New DVT e-file editor v" + PlainNumber(editor_version); }
+
 void RecordEditorWindow::Form_Load() {
   eqp_record = EquipmentRecord{};
   copy_record = EquipmentRecord{};
   copy_name.clear();
   SetKeyPreview(true);
   editor_version = 3;
-  SetCaption("New DVT e-file editor v" + PlainNumber(editor_version));
+  SetCaption(CaptionWithoutFile());
   LoadIconCellSize();
   FillClassList();
   LoadLabelToolTips();

@@ -127,8 +127,11 @@ class RecordEditorWindow : public Form {
 
   // The store's procedures (record_editor_store.cpp).
   // Opens the pair named by efile_path, fills the unit list, shows record 0 and enables the record
-  // buttons.
+  // buttons; the caption names the file. A file that does not open leaves none open, and the caption
+  // names none.
   void open_eqp();
+  // The caption while no e-file is open: the editor and its version.
+  static std::string CaptionWithoutFile();
   // Reads name slot n and record n into the buffer, with the nation clamp; nothing is written or shown.
   // Callers that read other records than the shown one show it again when they are done.
   void Just_Read(int16_t n);
@@ -160,9 +163,12 @@ class RecordEditorWindow : public Form {
   void OpenFile_Click();    // "Open Equipment File": the File Open dialog for ".eqp"
   void mFilter_Click();     // "Filter Units by Class": the class filter dialog, modal
   void mListUnits_Click();  // "Units": shows the unit list in its normal state
-  void file_exit_Click();   // "Exit": closes the files and ends at once, keeping eqprec.tmp
+  // "Exit": once typed values are saved or let go, closes the files and ends, keeping eqprec.tmp.
+  void file_exit_Click();
   // F1 "Prev", F2 "Next", F5 "Write (F5)", F10 a new icon number, F12 the old-format scan.
   void Form_KeyDown(int& keycode, int shift) override;
+  // The close box: stays open when the person keeps typed values not yet saved (Cancel).
+  void Form_QueryUnload(int& cancel, int unload_mode) override;
   // Closing: eqprec.tmp goes, the other windows close, the program ends.
   void Form_Unload(int& cancel) override;
 
@@ -226,6 +232,12 @@ class RecordEditorWindow : public Form {
   static void SelectNationRow(ListBox& list, int16_t nation);
   // Steps through the records by `step` (+1 or -1) to the next of the filtered class.
   void StepToFilteredClass(int step);
+  // True when the boxes hold values the shown record's stored form does not.
+  bool ShownValuesUnsaved() const;
+  // Asks "Save the changes to record n of <file> ?" when the boxes hold unsaved values: Yes saves them
+  // (as "Write (F5)" does, or as "Add" for a record the file does not hold yet), No lets them go,
+  // Cancel keeps them. True when nothing unsaved is left to lose.
+  bool UnsavedValuesMayGo();
 
   int16_t shown_record_ = -1;       // the record the buffer and boxes hold
   bool engineer_ticks_changed_ = false;  // the person changed a tick since the record was shown

@@ -91,12 +91,15 @@ configure_build() {
   cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 }
 
-# Builds everything, or without the top-level folders that BUILD_LEAVES_OUT names (./test leaves out the
-# benchmarks, which a plain `cmake --build build` still builds): each folder's own targets, as Ninja
-# names them ("game/all").
+# Builds what the caller needs: the targets BUILD_ONLY names (./run: the game folder, whose target builds
+# the three programs first), or everything but the top-level folders that BUILD_LEAVES_OUT names (./test
+# leaves out the benchmarks, which a plain `cmake --build build` still builds): each folder's own
+# targets, as Ninja names them ("game/all").
 build_everything() {
   local targets=()
-  if [ -n "${BUILD_LEAVES_OUT:-}" ]; then
+  if [ -n "${BUILD_ONLY:-}" ]; then
+    read -r -a targets <<<"$BUILD_ONLY"
+  elif [ -n "${BUILD_LEAVES_OUT:-}" ]; then
     mapfile -t targets < <(ninja -C "$BUILD_DIR" -t targets all | sed -n 's#^\([A-Za-z0-9_]*\)/all: phony$#\1/all#p' \
       | grep -v -x -E "($BUILD_LEAVES_OUT)/all")
   fi

@@ -21,6 +21,8 @@ void MainMapWindow::ButtonStatus() {
   for (int k = 1; k < kCommandButtonCount; ++k)
     DrawButtonPicture(k, buttons_dc, button_enabled(k) == -1 ? kUpColumn : kGreyColumn, (k - 1) * kButtonHeight);
   button_enabled(kEndTurnButton) = -1;
+  // A command has changed units: the labels that describe one show it as it now is.
+  RefreshUnitDescriptions();
   Refresh();
 }
 

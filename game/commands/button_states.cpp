@@ -3,11 +3,13 @@
 #include "game/data/carrier_lists.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/hex_queries.h"
+#include "game/movement/human_move.h"
 #include "game/movement/mounting.h"
 #include "game/movement/move_state.h"
 #include "game/turns/replacement_allowance.h"
@@ -152,7 +154,7 @@ int16_t MountState(int u) {
   if (clss == 15) return kOff;
   if (Field(u, UnitField::mounted_on) != 0) return kOn;
   const int mode = unit_equipment(kMoveModeWord, u);
-  if (mode == 3 || mode == 4) {
+  if (mode == MoveMode::leg || mode == MoveMode::towed) {
     int16_t transport = 0;
     FindTransportToMount(static_cast<int16_t>(u), transport);
     if (transport != 0) return kOn;
@@ -164,8 +166,8 @@ int16_t UpgradeState(int u, int16_t x, int16_t y, int zoc, const AirfieldReach& 
   if (zoc != 0 || x < 0 || Field(u, UnitField::fired) != 0 || Field(u, UnitField::moved) != 0) return kOff;
   const int terrain = TerrainAt(x, y);
   switch (Field(u, UnitField::move_mode)) {
-    case 5: return Flag(reach.d0 < 2);
-    case 6: return Flag(terrain == kPort);
+    case MoveMode::air: return Flag(reach.d0 < 2);
+    case MoveMode::naval: return Flag(terrain == kPort);
     default: return Flag((terrain == kPort || terrain == kCity) && Field(u, UnitField::supply) >= 0);
   }
 }
@@ -176,7 +178,7 @@ bool MayRefit(int u, int zoc) {
   const int fired = Field(u, UnitField::fired);
   bool refit;
   if (Replacement_Rule == 1) {
-    refit = (moves_used < 10 && (fired == 0 || fired == 2) && Field(u, UnitField::move_mode) != 6) ||
+    refit = (moves_used < 10 && (fired == 0 || fired == 2) && Field(u, UnitField::move_mode) != MoveMode::naval) ||
             (moves_used == 0 && fired != 1);
   } else {
     refit = fired == 0 && Field(u, UnitField::moved) == 0 && moves_used == 0;
@@ -192,7 +194,8 @@ int16_t RailState(int u, int16_t x, int16_t y) {
         NationRecord.rail_moves_used(controller) >= NationRecord.rail_points(controller))
       return kOff;
     const int mode = Field(u, UnitField::move_mode);
-    if (!Allied(controller, Field(u, UnitField::nation)) || mode == 5 || mode == 6 || Field(u, UnitField::clss) == 7 ||
+    if (!Allied(controller, Field(u, UnitField::nation)) || mode == MoveMode::air || mode == MoveMode::naval ||
+        Field(u, UnitField::clss) == 7 ||
         rail_move_mode != 0 || Field(u, UnitField::moved) != 0)
       return kOff;
     for (int side = 1; side <= 6; ++side)
@@ -238,7 +241,10 @@ void ComputeUnitButtons(int u) {
   const int nation = Field(u, UnitField::nation);
   const bool air = layer == 1;
 
-  button_enabled(kUndo) = Flag((Field(u, UnitField::moved) == 1 || Field(u, UnitField::moves_used) > 0) && no_undo == 0);
+  // A move whose unit has since got on or off a vehicle, or taken units on or set them down, is refused
+  // by the undo whichever unit is picked up since.
+  const bool moved = Field(u, UnitField::moved) == 1 || Field(u, UnitField::moves_used) > 0;
+  button_enabled(kUndo) = Flag(moved && no_undo == 0 && !last_move.boarded);
   button_enabled(kMount) = MountState(u);
   button_enabled(kEmbark) = EmbarkState(u, x, y);
   const AirfieldReach reach = air ? AirfieldReachOf(u, x, y) : AirfieldReach{};
@@ -319,7 +325,7 @@ void ComputeUnitButtons(int u) {
   const bool unmoved = Field(u, UnitField::moved) == 0;
   if (unmoved && unit_equipment(kTargetTypeWord, u) < 2) {
     const int mode = unit_equipment(kMoveModeWord, u);
-    button_enabled(kReverse) = Flag(mode != 3 && mode != 4);
+    button_enabled(kReverse) = Flag(mode != MoveMode::leg && mode != MoveMode::towed);
   } else {
     button_enabled(kReverse) = kOff;
   }

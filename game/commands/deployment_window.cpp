@@ -118,7 +118,8 @@ DeploymentWindow::DeploymentWindow() {
   SetMinButton(false);
   SetMaxButton(false);
   SetAutoRedraw(true);
-  Move(PixelsToTwips(60), PixelsToTwips(60), PixelsToTwips(kWindowWidth), PixelsToTwips(kListTop + kRows * 50 + 64));
+  // Placed where the main map window leaves the game's windows room when it shows.
+  Move(0, 0, PixelsToTwips(kWindowWidth), PixelsToTwips(kListTop + kRows * 50 + 64));
   Label2 = Add<Label>("Label2", kListLeft, kListTop, kListWidth, kRows * 50);
   Label2->SetBackStyle(0);
   Label2->SetBorderStyle(1);
@@ -288,6 +289,14 @@ void DeploymentWindow::Form_Load() {
   Label1->SetFontBold(false);
   cur_unit = 0;
   Blit2();
+}
+
+void DeploymentWindow::Form_QueryUnload(int& cancel, int unload_mode) {
+  if (unload_mode != vbFormControlMenu) return;
+  // Closed by a person, it is done with as "Finished" is: this side's remaining units are placed, and the
+  // window stays for the next side to deploy, or closes by "Finished" itself.
+  cancel = 1;
+  Label4_Click();
 }
 
 void DeploymentWindow::Form_Unload(int&) { EndDeployment(); }

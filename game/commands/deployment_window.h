@@ -46,6 +46,8 @@ class DeploymentWindow : public Form {
 
   // Deployment runs from here: the side's list, no unit chosen.
   void Form_Load() override;
+  // The close box is "Finished": the next side played by a person deploys, or deployment ends.
+  void Form_QueryUnload(int& cancel, int unload_mode) override;
   // Ends deployment: the waiting units arrive, the marks leave the map, the first turn may start.
   void Form_Unload(int& cancel) override;
   // Both command labels back to normal weight.

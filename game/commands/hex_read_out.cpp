@@ -8,6 +8,7 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/map_set.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
@@ -41,8 +42,8 @@ constexpr int kFighter = 8;
 constexpr int kTacticalBomber = 9;
 constexpr int kLevelBomber = 10;
 constexpr int kSubmarine = 11;
-constexpr int kAirMode = 5;
-constexpr int kNavalMode = 6;
+constexpr int kAirMode = MoveMode::air;
+constexpr int kNavalMode = MoveMode::naval;
 constexpr int kTorpedoMission = 5;
 constexpr int kCannotFire = 255;
 constexpr int kBlocked = 255;

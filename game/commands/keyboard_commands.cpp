@@ -16,6 +16,7 @@
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/reference_files.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
@@ -68,8 +69,8 @@ constexpr int16_t kWaitingForKey = 13;
 constexpr int kDepotClass = 18;
 constexpr int kProductionClass = 19;
 constexpr int16_t kDepotViewFuel = 24;
-constexpr int16_t kDepotViewMoveMode = 2;
-constexpr int16_t kDepotMoveMode = 3;
+constexpr int16_t kDepotViewMoveMode = MoveMode::wheeled;
+constexpr int16_t kDepotMoveMode = MoveMode::leg;
 constexpr int16_t kRailNetworkRadius = 48;
 // A brigade is three battalions of five factors.
 constexpr int16_t kBattalionStrength = 5;
@@ -173,13 +174,8 @@ void MainMapWindow::Form_KeyDown(int& keycode, int shift) {
   if (computer_busy != -1) return;
   if (dialog_answer == kWaitingForKey) dialog_answer = 0;
   if (key != vbKeyEscape && key != 'Q') return;
-  if (MsgBox("Do you want to Quit the game ?", vbYesNo) == vbYes) {
-    // The computer's turn works on the game tables: it stops at its next step, and the game is left
-    // once it has returned.
-    quit_requested = -1;
-  } else {
-    Form2->Show(vbModal);
-  }
+  // No gives the player the AI options, to take control back.
+  if (!AskToQuit()) Form2->Show(vbModal);
 }
 
 void MainMapWindow::QuitGame() {
@@ -190,14 +186,20 @@ void MainMapWindow::QuitGame() {
   EndProgram();
 }
 
+bool MainMapWindow::AskToQuit() {
+  if (MsgBox("Do you want to Quit the game ?", vbYesNo) != vbYes) return false;
+  // The computer's turn, the turn loop and a route solver work on the game tables: they stop at their
+  // next step, and the game is left once they have returned.
+  if (computer_busy != 0 || TurnLoopRunning() || RouteSolverRunning()) quit_requested = -1;
+  else QuitGame();
+  return true;
+}
+
 void MainMapWindow::RunKeyCommand(int key, int shift) {
   switch (key) {
     case vbKeyEscape:
     case 'Q':
-      if (MsgBox("Do you want to Quit the game ?", vbYesNo) != vbYes) break;
-      // Inside the turn loop (a key served while it plays a sound) the loop stops first.
-      if (TurnLoopRunning()) quit_requested = -1;
-      else QuitGame();
+      AskToQuit();
       break;
     case vbKeySpace: {
       if (rail_move_mode == -1) ClearRailMoveMode();

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/commands/deployment_window.h"
 #include "game/commands/hangar_deck_window.h"
@@ -20,6 +22,7 @@
 #include "game/data/options_file.h"
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
+#include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
 #include "game/dialogs/combat_results_window.h"
@@ -35,6 +38,7 @@
 #include "game/mapview/map_view.h"
 #include "game/mapview/strategic_map.h"
 #include "game/mapview/strategic_view_window.h"
+#include "game/movement/human_move.h"
 #include "game/movement/route_field.h"
 #include "game/turns/turn_cycle.h"
 #include "platform/draw/blit.h"
@@ -46,6 +50,7 @@
 #include "platform/runtime/item_text_file.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/twips.h"
 
 int16_t return_to_start = 0;
 int16_t strategic_view_open = 0;
@@ -73,6 +78,8 @@ constexpr int kNationListGap = 4;
 // The least room the date leaves the nation list: a nation's name and the list's frame.
 constexpr int kNationListLeast = 90;
 constexpr int kOrdersWidth = 260;
+// The least size of the window: the game is laid out for screens of 800 x 600 pixels and more.
+constexpr int kLeastWindowWidth = 800, kLeastWindowHeight = 600;
 
 // The files the game closes when its map window closes.
 constexpr int kTurnSnapshotFileNumber = 14;
@@ -229,12 +236,22 @@ void MainMapWindow::Form_Load() {
 
   const int w = static_cast<int>(IntegerDivide(ScreenWidthTwips(), TwipsPerPixelX()));
   const int h = static_cast<int>(IntegerDivide(ScreenHeightTwips(), TwipsPerPixelY()));
-  LayOut(w, h);
+  const WindowSize content = LayOut(w, h);
+  if (content.width < w || content.height < h) {
+    // A map the screen holds whole one way or both, with room to spare: the window stands no larger than
+    // what it shows, its labels spread over its own width. Maximised, it left the spare room black
+    // beside and below the map.
+    LayOut(content.width, content.height);
+    SetWindowState(vbNormal);
+    const ScreenRect area = FreeScreenAreaPixels();
+    Move(PixelsToTwips(area.left), PixelsToTwips(area.top), PixelsToTwips(content.width), PixelsToTwips(content.height));
+  }
 
-  // The view follows the map picture's inner size.
+  // The view follows the map picture's inner size; a map shown whole one way starts there from its
+  // first column or row.
   SetViewSize(Picture1->ScaleWidth(), Picture1->ScaleHeight());
-  view_top = 1;
-  view_left = 1;
+  view_left = FirstShownPlace(HorizontalScrollRange(scroll_min));
+  view_top = FirstShownPlace(VerticalScrollRange(scroll_min));
   if (!BackBuffersExist()) {
     LoadMapGraphics();
   } else {
@@ -278,7 +295,7 @@ void MainMapWindow::PlaceMapPicture(int left, int top, int width, int height) {
   VScroll1->Move(Picture1->Left() + Picture1->Width(), Picture1->Top(), VScroll1->Width(), Picture1->Height());
 }
 
-void MainMapWindow::LayOut(int w, int h) {
+MainMapWindow::WindowSize MainMapWindow::LayOut(int w, int h) {
   // Information labels along the top, a quarter of the screen apart.
   const int step = ClampToInt16(IntegerDivide(w - 25, 4));
   Label* const info[] = {Label1, Label2, Label3, Label4};
@@ -310,10 +327,24 @@ void MainMapWindow::LayOut(int w, int h) {
   // The map picture fills the screen between the two button columns, above the stack panel.
   const int left = Label5[0]->Width() + 12;
   const int top = Label1->Top() + Label1->Height();
-  const int width = w - (2 * left + VScroll1->Width());
-  const int height = h - (HScroll1->Height() + hex_height + stack_slot_height + HScroll2->Height() + Label1->Top() +
-                          Label1->Height() + Label10->Height()) - 20;
-  PlaceMapPicture(left, top, std::max(width, 1), std::max(height, 1));
+  const int around_x = 2 * left + VScroll1->Width();
+  const int around_y = HScroll1->Height() + hex_height + stack_slot_height + HScroll2->Height() + Label1->Top() +
+                       Label1->Height() + Label10->Height() + 20;
+  const int width = w - around_x, height = h - around_y;
+  // A map the screen holds whole along a way, which no world's window moves along, is shown whole from
+  // its first column or row, the picture ending where the map does (beyond it, it stood black); but no
+  // smaller than on the smallest screen, whose panels under it need its width.
+  int shown_width = width, shown_height = height;
+  if (column_step > 0 && row_step > 0) {
+    const int border_x = Picture1->Width() - Picture1->ScaleWidth(), border_y = Picture1->Height() - Picture1->ScaleHeight();
+    if (!WindowMovesAlong(true))
+      shown_width = std::min(width, std::max(MapPixelWidth() + border_x, kLeastWindowWidth - around_x));
+    if (!WindowMovesAlong(false))
+      shown_height = std::min(height, std::max(MapPixelHeight() + border_y, kLeastWindowHeight - around_y));
+  }
+  PlaceMapPicture(left, top, std::max(shown_width, 1), std::max(shown_height, 1));
+  // What the window needs: the screen less the room the map picture leaves unused.
+  const WindowSize needed{w - std::max(0, width - Picture1->Width()), h - std::max(0, height - Picture1->Height())};
 
   // The stack panel: as many whole slots as fill about a fifth of the map's width, centred under it.
   const int slot_width = std::max<int>(stack_slot_width, 1);
@@ -364,6 +395,16 @@ void MainMapWindow::LayOut(int w, int h) {
   const int orders_width = std::max(1, std::min(kOrdersWidth, orders_right - orders_left));
   Label8->Move(orders_left, Label6->Top(), orders_width, Label8->Height());
   CmbtInfoLabel->Move(Label8->Left(), Label8->Top() + Label8->Height() + 5, orders_width, CmbtInfoLabel->Height());
+
+  // The windows the game opens stand between the two button columns, below the rows of unit names, and
+  // keep off the buttons and the map's scroll arrows.
+  int names_bottom = 0;
+  for (const Label* label : info) names_bottom = std::max(names_bottom, label->Top() + label->Height());
+  const int room_left = Label5[0]->Left() + Label5[0]->Width();
+  std::vector<const Control*> commands = {HScroll1, VScroll1};
+  for (int k = 0; k < kCommandButtonCount; ++k) commands.push_back(Label5[k]);
+  SetRoomForWindows(room_left, names_bottom, Label5[14]->Left() - room_left, h - names_bottom, std::move(commands));
+  return needed;
 }
 
 void MainMapWindow::SetScrollRange(ScrollBar& bar, const ScrollRange& range, int value) {
@@ -377,7 +418,8 @@ void MainMapWindow::SetScrollRange(ScrollBar& bar, const ScrollRange& range, int
   bar.SetLargeChange(1);
   scroll_hold = held;
   bar.SetValue(std::clamp(value, range.min, range.max));
-  bar.SetVisible(true);
+  // A bar with nothing to scroll is not shown: its thumb covered its track, and its arrows moved nothing.
+  bar.SetVisible(range.max > range.min);
 }
 
 void MainMapWindow::LoadButtonToolTips() {
@@ -399,7 +441,8 @@ void MainMapWindow::DrawButtonPicture(int button, const Surface& sheet, int sx, 
 }
 
 void MainMapWindow::Form_Resize() {
-  if (WindowState() == vbMaximized) {
+  // Maximised, or at the size of what it shows (a map the screen holds whole).
+  if (WindowState() != vbMinimized) {
     const int button_height = Label5[13]->Height();
     Label5[26]->Move(Label5[31]->Left(), Label5[31]->Top() + 2 * button_height, kButtonWidth, button_height);
     for (int k = 27; k <= 30; ++k)
@@ -440,30 +483,24 @@ void MainMapWindow::FitDateAndNationList() {
 
 void MainMapWindow::Form_QueryUnload(int& cancel, int unload_mode) {
   if (unload_mode == vbFormCode) return;
-  if (computer_busy != 0 || TurnLoopRunning() || RouteSolverRunning()) {
-    cancel = 1;
-    quit_requested = -1;
-  }
+  // A person's close is a quit, asked first; the window then closes by the quit's own code, or, while the
+  // computer or the turn loop works on the tables, once that work has returned.
+  cancel = 1;
+  AskToQuit();
 }
 
 void MainMapWindow::Form_Unload(int&) {
-  // Every window of the game goes with it. The deployment window first: its closing ends the
-  // deployment on the game tables, which are freed below.
+  // Every other window of the game goes with it, whichever opened it. The deployment window first: its
+  // closing ends the deployment on the game tables, which are freed below. The start window stays: it is
+  // where the player goes from here (hidden, while a failed opening returns to it).
   Form6.Unload();
-  Form21.Unload();  // it remembers its place as it goes
-  ZoomOpt.Unload();
-  Form18.Unload();
-  Form7.Unload();
-  Form12.Unload();
-  Form17.Unload();
-  Form19.Unload();
-  Form20.Unload();
-  Form22.Unload();
-  Form25.Unload();
-  // The tools that show the game's units go with the game.
-  review.Unload();
-  Form11.Unload();
-  Form16.Unload();
+  for (Form* window : LoadedForms()) {
+    // A window's closing may close others: only those still open are closed.
+    const std::vector<Form*> open = LoadedForms();
+    if (window != this && std::find(open.begin(), open.end(), window) != open.end() &&
+        dynamic_cast<StartWindow*>(window) == nullptr)
+      window->Unload();
+  }
   ForgetStrategicPicture();
   DeleteFile(GamePath("\\map1.bmp"));
   CloseFile(kHexNameIndexFileNumber);
@@ -485,6 +522,10 @@ void MainMapWindow::Form_Unload(int&) {
   previous_unit = 0;
   turn = 0;
   current_side = 0;
+  // A computer's turn that a fault ended leaves the map under its control no longer, and the undo of this
+  // game's last move takes back nothing in the next.
+  computer_busy = 0;
+  last_move = MoveUndoRecord{};
   // A game played by e-mail ends with its window: the next game is played on this computer unless its own
   // opening (an e-mail turn, or " Play by Email ") makes it an e-mail game.
   pbem_mode = 0;

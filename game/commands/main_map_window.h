@@ -83,8 +83,15 @@ class MainMapWindow : public Form {
   void Form_Load() override;
   // Places the lower button groups, the nation list and the passenger bar; redraws buttons and map.
   void Form_Resize() override;
-  // Places and sizes the controls for a screen of w x h pixels (set-up steps 3 to 16).
-  void LayOut(int w, int h);
+  // A window's width and height in pixels.
+  struct WindowSize {
+    int width = 0;
+    int height = 0;
+  };
+  // Places and sizes the controls for a screen of w x h pixels (set-up steps 3 to 16), the map picture
+  // ending where a map it holds whole does; returns the size the window needs for them, less than the
+  // screen's where the map picture leaves room unused.
+  WindowSize LayOut(int w, int h);
   // Places the map picture at (left, top), at most width x height, with its two scroll bars along it; a
   // world's picture is narrowed to the view its window of sectors holds at every step.
   void PlaceMapPicture(int left, int top, int width, int height);
@@ -94,10 +101,10 @@ class MainMapWindow : public Form {
   // as leaves the nation list room for a nation's name, past which it wraps and grows down; then the
   // nation list.
   void FitDateAndNationList();
-  // The close box while the computer plays, the turn loop runs or a route solver works: the game is
-  // left once that has returned (the tables stay until then), as a quit chosen with Escape is.
+  // The close box (or the window manager's close, Alt+F4) asks as Escape does whether to quit the game:
+  // no keeps it; yes leaves it as Escape's yes does. The window closes only by the game's own code.
   void Form_QueryUnload(int& cancel, int unload_mode) override;
-  // Closes the game's files, deletes its scratch files, frees the game tables and zeroes the counters.
+  // Closes every other window of the game (the start window stays), then ends the game's session.
   void Form_Unload(int& cancel) override;
   // ---- Keyboard commands (game/commands/keyboard_commands.cpp) ----
 
@@ -108,6 +115,9 @@ class MainMapWindow : public Form {
   // Leaves the game and the program: the strategic view and this window close, the start window shows,
   // and the program ends.
   void QuitGame();
+  // Asks "Do you want to Quit the game ?"; yes quits, or, while the computer plays, the turn loop runs or
+  // a route solver works, has the game left once that has returned. True when the answer was yes.
+  bool AskToQuit();
 
   // ---- Button bar commands (game/commands/button_commands.cpp) ----
 
@@ -368,8 +378,13 @@ class MainMapWindow : public Form {
   // Shows the unit info window with unit u's full description, and copies the text into Label9.
   void ShowUnitInfoWindow(int16_t& u);
   // Fills the hovered-unit label with unit u's short description, red when u is in trouble, and draws
-  // its medals.
+  // its medals; an open unit info window then describes u as well.
   void uLabel4(int16_t& u);
+  // Describes the unit of the hovered-unit label (and of the open unit info window) anew, as it now is
+  // after a fire, a move or a change of its load.
+  void RefreshUnitDescriptions();
+  // The unit the hovered-unit label describes (uLabel4's last unit).
+  int16_t described_unit = 0;
   // Fills the active-unit label for `unit` (callers pass cur_unit).
   void ShowActiveUnitLabel(int16_t& unit);
   // Fills the "Combat Info" label for the active unit.
@@ -406,7 +421,7 @@ class MainMapWindow : public Form {
   // Shows the upgrade window modally for cur_unit.
   void UpgradeUnit();
 
-  // ---- Sight the move uses (its own issue builds it) ----
+  // ---- Sight the move uses ----
   // Marks in the sight grid's `layer` what `unit` sees from its hex, and spots what it reveals.
   void UnitRecon(int16_t layer, int16_t unit);
 
@@ -460,6 +475,8 @@ class MainMapWindow : public Form {
   void ShowScrolledWorldWindow(bool horizontal, int value);
   // The four edge zones: the arrow key the pointer at screen position (x, y) sends, or 0.
   int EdgeScrollKey(int x, int y) const;
+  // Prints unit u's full description on the unit info window and copies it into Label9.
+  void DescribeInInfoWindow(int16_t u);
 
   // The stack and passenger panels, drawing on this window's controls.
   StackPanel stack_panel_;

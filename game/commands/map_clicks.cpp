@@ -17,6 +17,7 @@
 #include "game/commands/unit_info_window.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/start_window.h"
@@ -51,8 +52,8 @@ constexpr int kLevelBomber = 10;
 constexpr int kSubmarine = 11;
 constexpr int kAirTransport = 16;
 constexpr int kPort = 14;
-constexpr int kAirMode = 5;
-constexpr int kNavalMode = 6;
+constexpr int kAirMode = MoveMode::air;
+constexpr int kNavalMode = MoveMode::naval;
 constexpr int kTorpedoMission = 5;
 // Equipment words of the unit's own copy: the fire values by target type and the target type.
 constexpr int kSoftAttackWord = 2;

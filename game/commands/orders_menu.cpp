@@ -205,7 +205,7 @@ void OrdersMenu::Form_Unload(int&) {
 
 void OrdersMenu::Form_KeyDown(int& keycode, int shift) {
   int key = keycode;
-  Form1->Form_KeyDown(key, shift);
+  PassKeyDown(*Form1, key, shift);
   Unload();
 }
 

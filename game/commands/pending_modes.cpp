@@ -11,6 +11,7 @@
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
@@ -47,7 +48,7 @@ constexpr int kSelfPropelledGun = 6;
 constexpr int kTrain = 15;
 constexpr int kAirTransport = 16;
 constexpr int kNavalTransport = 17;
-constexpr int kRailMoveMode = 9;
+constexpr int kRailMoveMode = MoveMode::rail;
 constexpr int kRadioWord = 24;
 constexpr int kAttackOrder = 12;
 constexpr int kCity = 5;

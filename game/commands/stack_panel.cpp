@@ -124,24 +124,43 @@ void StackPanel::Show_Stack(int16_t x, int16_t y) {
   WalkChain(h, [&](int) { ++n; });
   WalkChain(air_stack(x, y), [&](int) { ++n; });
 
-  const int strip_width = n * stack_slot_width;
+  // Every slot is filled before the strip is sized: the scroll bar's change, which sizing may cause,
+  // draws the slots it brings into view from them.
+  stack_slot_units.Redim(n);
+  int slot = 1;
+  for (int head : {h, int{air_stack(x, y)}})
+    WalkChain(head, [&](int u) {
+      if (slot > n) return;
+      stack_slot_units(slot++) = static_cast<int16_t>(u);
+      stack_slot_units(0) = static_cast<int16_t>(stack_slot_units(0) + 1);
+    });
+
+  // The strip's width is a 16-bit number of pixels: a hex of more units than it holds shows the first.
+  const int strip_width = ClampToInt16(static_cast<long long>(n) * stack_slot_width);
   c_.Picture4->SetWidth(strip_width);
   c_.HScroll2->SetMax(strip_width - c_.Picture3->Width());
   c_.HScroll2->SetSmallChange(static_cast<int>(Int(hex_width / 2.0)));
   c_.HScroll2->SetLargeChange(hex_width);
+  DrawSlotsInView();
+}
 
-  stack_slot_units.Redim(n);
-  int16_t slot = 1;
-  auto put = [&](int head) {
-    int16_t unit = static_cast<int16_t>(head);
-    while (IsUnit(unit) && slot <= n) {
-      stack_slot_units(slot) = unit;
-      stack_slot_units(0) = static_cast<int16_t>(stack_slot_units(0) + 1);
-      BltPic4(unit, slot);
-    }
-  };
-  put(h);
-  put(air_stack(x, y));
+void StackPanel::DrawSlotsInView() {
+  const int shown = stack_slot_units.Dimensions() == 1 ? std::min<int>(stack_slot_units(0), stack_slot_units.Upper()) : 0;
+  if (shown < 1 || hex_width < 1 || stack_slot_width < 1) {
+    c_.Picture4->Refresh();
+    return;
+  }
+  // A slot is in view when its upper band (hex_width a slot) or its lower band (stack_slot_width a slot)
+  // reaches into the viewport, which shows the strip from its scroll position on.
+  const int left = std::max(0, -c_.Picture4->Left());
+  const int right = left + std::max(1, c_.Picture3->Width()) - 1;
+  const int first = std::min(left / hex_width, left / stack_slot_width) + 1;
+  const int last = std::min(shown, std::max(right / hex_width, right / stack_slot_width) + 1);
+  for (int k = first; k <= last; ++k) {
+    int16_t unit = stack_slot_units(k), slot = static_cast<int16_t>(k);
+    if (IsUnit(unit)) BltPic4(unit, slot);
+  }
+  c_.Picture4->Refresh();
 }
 
 void StackPanel::BltPic4(int16_t& unit, int16_t& slot) {
@@ -170,7 +189,6 @@ void StackPanel::BltPic4(int16_t& unit, int16_t& slot) {
            Field(u, UnitField::ammo) <= 0 || Field(u, UnitField::fired) != 0 ? kCannotFireMark : kMayFireMark);
 
   unit = Field(u, UnitField::next_unit);
-  c_.Picture4->Refresh();
 }
 
 void StackPanel::Show_Passengers(int16_t u) {
@@ -283,7 +301,10 @@ void StackPanel::bltMedals(int16_t& w) {
   c_.window->Refresh();
 }
 
-void StackPanel::HScroll2_change() { c_.Picture4->SetLeft(-c_.HScroll2->Value()); }
+void StackPanel::HScroll2_change() {
+  c_.Picture4->SetLeft(-c_.HScroll2->Value());
+  DrawSlotsInView();
+}
 
 void StackPanel::HScroll3_Change() { Show_Passengers(cur_unit); }
 

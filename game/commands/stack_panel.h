@@ -38,7 +38,8 @@ class StackPanel {
   explicit StackPanel(const StackPanelControls& controls) : c_(controls) {}
 
   // Redraws the stack panel with every unit of hex (x, y), surface units first in chain order, then
-  // the aircraft, and shows the load of the unit in focus in the passenger panel.
+  // the aircraft (the slots in view drawn, the others as the strip scrolls to them), and shows the load
+  // of the unit in focus in the passenger panel.
   void Show_Stack(int16_t x, int16_t y);
   // Draws one slot: the unit type's large picture with its size symbol, the unit's icon, strength
   // counter and marks; afterwards `slot` is one higher and `unit` the next unit of its chain.
@@ -49,7 +50,7 @@ class StackPanel {
   void Show_FlightDeck(int16_t u);
   // Draws unit w's experience as up to five medals of its nation, the last one cut to the remainder.
   void bltMedals(int16_t& w);
-  // The strip follows its scroll bar.
+  // The strip follows its scroll bar, and the slots it brings into view are drawn.
   void HScroll2_change();
   // The passenger panel follows its scroll bar, for the active unit.
   void HScroll3_Change();
@@ -59,6 +60,9 @@ class StackPanel {
   void Label6_MouseMove(int button, int shift, float x, float y);
 
  private:
+  // Draws the slots of stack_slot_units that lie in the viewport at the strip's place, and shows the
+  // strip: a redraw costs what the panel shows, however many units the hex holds.
+  void DrawSlotsInView();
   // Names the passenger of cur_unit's load at the panel position x, after `prefix`.
   void PassengerReadOut(const char* prefix, float x);
 

@@ -74,7 +74,7 @@ int UnitInfoWindow::TextTopOnScreen() const {
   return Top() / TwipsPerPixelY() + title + kMargin;
 }
 
-void UnitInfoWindow::Form_KeyDown(int& keycode, int shift) { Form1->Form_KeyDown(keycode, shift); }
+void UnitInfoWindow::Form_KeyDown(int& keycode, int shift) { PassKeyDown(*Form1, keycode, shift); }
 
 void UnitInfoWindow::ShowText(const std::string& text) {
   text_ = text;

@@ -6,6 +6,7 @@
 #include "game/commands/map_commands.h"
 #include "game/commands/unit_info_window.h"
 #include "game/data/equipment_file.h"
+#include "game/data/move_modes.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
 #include "game/data/shown_unit_names.h"
@@ -52,7 +53,7 @@ constexpr int kHeHardColumn = 8;
 constexpr int kHeSoftColumn = 9;
 
 constexpr int kHardTarget = 1;
-constexpr int kNavalMoveMode = 6;
+constexpr int kNavalMoveMode = MoveMode::naval;
 constexpr int kLeaderClass = 20;
 constexpr int kProductionClass = 19;
 constexpr int kDepotClass = 18;
@@ -306,6 +307,10 @@ std::string CombatInfoText(int16_t u) {
 
 void MainMapWindow::ShowUnitInfoWindow(int16_t& u) {
   if (Form12.Loaded()) Form12->Unload();
+  DescribeInInfoWindow(u);
+}
+
+void MainMapWindow::DescribeInInfoWindow(int16_t u) {
   UnitInfoWindow& info = *Form7;
   info.ShowText(UnitInfoText(u));
   // The map's copy stands exactly under the window's text: its place is counted from the map picture's
@@ -333,10 +338,21 @@ void KeepDepotSupplyMark(int16_t u) {
 
 void MainMapWindow::uLabel4(int16_t& u) {
   if (!IsUnit(u)) return;
+  described_unit = u;
   KeepDepotSupplyMark(u);
   Label4->SetForeColor(HoveredUnitInTrouble(u) ? vbRed : Label1->ForeColor());
   bltMedals(u);
   Label4->SetCaption(HoveredUnitText(u));
+  // The info window describes the unit the label does: the next unit picked by a key, or the unit a
+  // move or a fire has just changed, not the one the pointer last passed over. A message shown meanwhile
+  // stays open.
+  if (unit_info_shown == -1 && Form7.Loaded() && Form7->Text() != UnitInfoText(u)) DescribeInInfoWindow(u);
+}
+
+void MainMapWindow::RefreshUnitDescriptions() {
+  if (!IsUnit(described_unit)) return;
+  int16_t u = described_unit;
+  uLabel4(u);
 }
 
 void MainMapWindow::ShowActiveUnitLabel(int16_t& unit) { Label1->SetCaption(ActiveUnitText(cur_unit, unit)); }

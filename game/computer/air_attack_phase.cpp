@@ -17,6 +17,7 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/instant_mode.h"
+#include "game/data/move_modes.h"
 #include "game/data/tables.h"
 #include "game/fire/fire_resolution.h"
 #include "game/fire/shot_assessment.h"
@@ -38,7 +39,7 @@ namespace {
 
 constexpr int kAntiAircraft = 5, kAirDefence = 6, kFighter = 8, kNavalTransport = 17;
 constexpr int kAirfieldTerrain = 6, kPortTerrain = 14;
-constexpr int kRailMode = 9;
+constexpr int kRailMode = MoveMode::rail;
 constexpr int16_t kAirAttackPhase = 8, kTransportPhase = 7;
 constexpr int16_t kHeldInPhase = 7;
 constexpr int16_t kNotAtAirfield = 999;

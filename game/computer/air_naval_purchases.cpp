@@ -17,6 +17,7 @@
 #include "game/computer/unit_finders.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr int kAirfieldTerrain = 6;
 constexpr int kPortTerrain = 14;
 constexpr int kSeaTerrain = 0;
-constexpr int kAirMode = 5;
+constexpr int kAirMode = MoveMode::air;
 constexpr int16_t kFighter = 8, kTacticalBomber = 9, kLevelBomber = 10, kSubmarine = 11, kLightNaval = 12,
                   kHeavyNaval = 13, kCarrier = 14;
 

@@ -9,6 +9,7 @@
 #include "game/computer/test_fire.h"
 #include "game/computer/turn_resets.h"
 #include "game/computer/unit_tasks.h"
+#include "game/data/move_modes.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/hex_queries.h"
 #include "game/movement/map_facts.h"
@@ -19,7 +20,7 @@
 namespace {
 
 constexpr int kFighter = 8, kTacticalBomber = 9, kLevelBomber = 10, kAirCarrier = 14, kAirDefence = 6;
-constexpr int kAirMode = 5;
+constexpr int kAirMode = MoveMode::air;
 constexpr int kEscortMarkBase = 1000;
 constexpr int kFreeStepPhase = 13;
 

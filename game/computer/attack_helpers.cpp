@@ -15,6 +15,7 @@
 #include "game/computer/unit_orders.h"
 #include "game/computer/unit_tasks.h"
 #include "game/data/instant_mode.h"
+#include "game/data/move_modes.h"
 #include "game/data/reference_files.h"
 #include "game/fire/fire_resolution.h"
 #include "game/movement/hex_neighbours.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr int kInfantry = 0, kTank = 1, kRecon = 2, kArtillery = 4, kAirDefence = 6, kFighter = 8;
 constexpr int kTacticalBomber = 9, kLevelBomber = 10, kGroundTransport = 15;
 constexpr int kCostWord = 22, kTargetTypeWord = 9, kMoveModeWord = 16;
-constexpr int kLegMode = 3, kTowedMode = 4;
+constexpr int kLegMode = MoveMode::leg, kTowedMode = MoveMode::towed;
 constexpr int kNavalTarget = 3;
 constexpr int kHoldObjectiveOrder = 5;
 constexpr int kMoveOnly = -3;

@@ -5,6 +5,7 @@
 #include "game/computer/ai_step_log.h"
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
+#include "game/data/move_modes.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
 #include "game/fire/unit_elimination.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int kCommandMark = 10;  // equipment word 25 of a command unit
 constexpr int kCommandMarkWord = 25;
 constexpr int kHeadquarters = 20, kFortification = 7;
-constexpr int kMoveModeWord = 16, kLegMode = 3, kTowedMode = 4;
+constexpr int kMoveModeWord = 16, kLegMode = MoveMode::leg, kTowedMode = MoveMode::towed;
 constexpr int kGroupSize = 4;
 
 int Field(int u, int f) { return unit_table(u, f); }

@@ -7,6 +7,7 @@
 #include "game/computer/purchase_weights.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
@@ -27,8 +28,8 @@ enum : int {
 };
 }
 
-constexpr int kRailMode = 9;
-constexpr int kTowedMode = 4;
+constexpr int kRailMode = MoveMode::rail;
+constexpr int kTowedMode = MoveMode::towed;
 constexpr int kAirDefenceClass = 6;
 constexpr int kFighterClass = 8;
 constexpr int kArtilleryClass = 4;

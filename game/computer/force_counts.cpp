@@ -2,6 +2,7 @@
 
 #include "game/computer/unit_finders.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/map_facts.h"
 #include "platform/runtime/numbers.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr int kTargetTypeWord = 9;
 constexpr int kAirTargetType = 2;
 constexpr int16_t kWarshipBox = 12;
-constexpr int16_t kWarshipMode = 6;
+constexpr int16_t kWarshipMode = MoveMode::naval;
 constexpr int16_t kWarshipsAround = 6;
 
 int Field(int u, int field) { return unit_table(u, field); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/computer/keep_cur_unit.h"
+#include "game/data/move_modes.h"
 #include "game/data/tables.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/map_facts.h"
@@ -16,7 +17,7 @@ inline constexpr int kTargetTypeWord = 9, kEngineerWord = 35;
 inline constexpr int kAirTarget = 2, kNavalTarget = 3;
 inline constexpr int kArtillery = 4, kAirDefence = 6, kSubmarine = 11, kCarrier = 14, kNavalTransport = 17,
                      kDepot = 18;
-inline constexpr int kNavalMode = 6;
+inline constexpr int kNavalMode = MoveMode::naval;
 inline constexpr int kSeaTerrain = 0, kPortTerrain = 14;
 
 inline int16_t& F(int u, int field) { return unit_table(u, field); }

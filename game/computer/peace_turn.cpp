@@ -21,6 +21,7 @@
 #include "game/computer/unit_moves.h"
 #include "game/computer/unit_tasks.h"
 #include "game/data/game_state.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
@@ -42,7 +43,7 @@ namespace {
 
 constexpr int16_t kInfantry = 0, kArtillery = 4, kFortifications = 7, kFighter = 8, kNavalTransport = 17;
 constexpr int kPortTerrain = 14;
-constexpr int kAirMode = 5, kShipMode = 6;
+constexpr int kAirMode = MoveMode::air, kShipMode = MoveMode::naval;
 
 int16_t& F(int u, int field) { return unit_table(u, field); }
 bool OnMap(int x, int y) { return x >= 0 && y >= 0 && x <= map_max_x && y <= map_max_y; }

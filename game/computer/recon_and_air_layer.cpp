@@ -10,6 +10,7 @@
 #include "game/computer/unit_posture.h"
 #include "game/computer/unit_tasks.h"
 #include "game/data/game_state.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kArtillery = 4, kAirDefence = 6, kFighter = 8, kTacticalBomber = 9, kLevelBomber = 10;
 constexpr int kAirCarrier = 14, kDepot = 18;
-constexpr int kAirMode = 5, kAirfieldTerrain = 6, kTargetTypeWord = 9;
+constexpr int kAirMode = MoveMode::air, kAirfieldTerrain = 6, kTargetTypeWord = 9;
 constexpr int16_t kReconPhase = 10, kHeld = 3;
 constexpr int kCrowdedAirStack = 50;
 

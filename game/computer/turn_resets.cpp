@@ -6,6 +6,7 @@
 #include "game/computer/computer_nation_values.h"
 #include "game/computer/ground_purchases.h"
 #include "game/computer/unit_finders.h"
+#include "game/data/move_modes.h"
 #include "game/data/shown_unit_names.h"
 #include "game/data/world_map.h"
 #include "game/movement/hex_queries.h"
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr int16_t kReserved = 7;
-constexpr int kAirMode = 5, kNavalMode = 6, kNavalTransport = 17, kAirfield = 6;
+constexpr int kAirMode = MoveMode::air, kNavalMode = MoveMode::naval, kNavalTransport = 17, kAirfield = 6;
 constexpr int kAirTargetType = 2, kTargetTypeWord = 9;
 constexpr int kHoldObjectiveOrder = 5;
 constexpr int kEnemySearchRadius = 12;

@@ -6,6 +6,7 @@
 #include "game/computer/ai_phase.h"
 #include "game/computer/computer_nation_values.h"
 #include "game/computer/unit_index.h"
+#include "game/data/move_modes.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/hex_queries.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kAirMode = 5, kNavalMode = 6;
+constexpr int kAirMode = MoveMode::air, kNavalMode = MoveMode::naval;
 constexpr int kFighter = 8, kTacticalBomber = 9, kLevelBomber = 10;
 constexpr int kLightNaval = 12, kAirCarrier = 14, kNavalTransport = 17;
 constexpr int kTargetTypeWord = 9;

@@ -12,6 +12,7 @@
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/tables.h"
 #include "game/mapview/map_view.h"
@@ -36,8 +37,8 @@ constexpr int kTargetTypeWord = 9;
 constexpr int kAirTarget = 2;
 constexpr int kNavalTarget = 3;
 constexpr int kNavalTransport = 17;
-constexpr int kAirMoveMode = 5;
-constexpr int kNavalMoveMode = 6;
+constexpr int kAirMoveMode = MoveMode::air;
+constexpr int kNavalMoveMode = MoveMode::naval;
 constexpr int kSea = 0;
 constexpr int kPort = 14;
 constexpr int16_t kMovedMark = 1;

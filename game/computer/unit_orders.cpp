@@ -18,6 +18,7 @@
 #include "game/computer/unit_tasks.h"
 #include "game/data/common_services.h"
 #include "game/data/instant_mode.h"
+#include "game/data/move_modes.h"
 #include "game/data/reference_files.h"
 #include "game/fire/fire_resolution.h"
 #include "game/movement/carrier_decks.h"
@@ -49,7 +50,7 @@ enum : int {
   naval_transport = 17, depot = 18, leader = 20
 };
 }
-constexpr int kAirMode = 5, kNavalMode = 6;
+constexpr int kAirMode = MoveMode::air, kNavalMode = MoveMode::naval;
 constexpr int kTargetTypeWord = 9, kPassengerTypeWord = 30;
 constexpr int kAirTarget = 2, kNavalTarget = 3;
 constexpr int kAirfieldTerrain = 6, kPortTerrain = 14, kSeaTerrain = 0;

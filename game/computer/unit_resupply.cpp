@@ -14,6 +14,7 @@
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/dialogs/disband.h"
@@ -35,8 +36,8 @@
 
 namespace {
 
-constexpr int kAirMode = 5;
-constexpr int kNavalMode = 6;
+constexpr int kAirMode = MoveMode::air;
+constexpr int kNavalMode = MoveMode::naval;
 constexpr int kInfantry = 0;
 constexpr int kArtillery = 4;
 constexpr int kFighter = 8;

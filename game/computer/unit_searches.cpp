@@ -10,6 +10,7 @@
 #include "game/computer/unit_tasks.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
@@ -34,8 +35,8 @@ constexpr int kFortification = 7;
 constexpr int kGroundTransport = 15;
 constexpr int kDepot = 18;
 constexpr int kLeader = 20;
-constexpr int kLegMode = 3;
-constexpr int kTowedMode = 4;
+constexpr int kLegMode = MoveMode::leg;
+constexpr int kTowedMode = MoveMode::towed;
 constexpr int kAirTarget = 2;
 constexpr int kNavalTarget = 3;
 constexpr int kPort = 14;

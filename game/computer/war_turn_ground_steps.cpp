@@ -23,6 +23,7 @@
 #include "game/computer/unit_tasks.h"
 #include "game/data/game_state.h"
 #include "game/data/instant_mode.h"
+#include "game/data/move_modes.h"
 #include "game/data/tables.h"
 #include "game/fire/small_arms_table.h"
 #include "game/movement/hex_neighbours.h"
@@ -40,7 +41,7 @@ namespace {
 
 constexpr int kSoftAttackWord = 2, kTargetTypeWord = 9, kMoveModeWord = 16;
 constexpr int kAirTargetType = 2;
-constexpr int kLeaderClass = 20, kTransportClass = 15, kArtilleryClass = 4, kAirMode = 5;
+constexpr int kLeaderClass = 20, kTransportClass = 15, kArtilleryClass = 4, kAirMode = MoveMode::air;
 
 int16_t Field(int u, int field) { return unit_table(u, field); }
 int16_t X(int u) { return unit_table(u, UnitField::mapx); }
@@ -284,7 +285,7 @@ void AiRiderVehicles() {
     const int t = Field(u, UnitField::trans2);
     if (!OfSide(u) || !UnitOnMap(u) || !Alive(u) || t <= 0 || t > unit_count) continue;
     const int range = Field(t, UnitField::weapon_range);
-    if ((UnitEquipmentWord(t, kMoveModeWord) != 3 && Field(u, UnitField::moved) != 0) || range <= 0) continue;
+    if ((UnitEquipmentWord(t, kMoveModeWord) != MoveMode::leg && Field(u, UnitField::moved) != 0) || range <= 0) continue;
     cur_unit = static_cast<int16_t>(u);
     los_hindrance = 255;
     int16_t distance = 0, enemy = 0;
@@ -425,7 +426,7 @@ void AiEngageTheEnemy() {
   const int16_t count = unit_count;
   for (int u = 1; u <= count; ++u) {
     if (!OfNation(u) || Field(u, UnitField::moved) != 0 || !Alive(u) || !UnitOnMap(u) || !Arrived(u) ||
-        Field(u, UnitField::surface_or_air) != 0 || Field(u, UnitField::move_mode) == 6 ||
+        Field(u, UnitField::surface_or_air) != 0 || Field(u, UnitField::move_mode) == MoveMode::naval ||
         Field(u, UnitField::move_rate) <= 0 || control_map(X(u), Y(u), 1) != 0)
       continue;
     const int16_t fire = static_cast<int16_t>(EnemyFireAtOwnHex(u, fire_reach));
@@ -478,7 +479,7 @@ void AiArtilleryAirDefence() {
   for (cur_unit = 1; cur_unit <= count; ++cur_unit) {
     const int u = cur_unit;
     if (unit_table(u, UnitField::clss) != kArtilleryClass || !OfNation(u) || Field(u, UnitField::moved) != 0 ||
-        Field(u, UnitField::surface_or_air) != 0 || Field(u, UnitField::move_mode) == 6 || !UnitOnMap(u) ||
+        Field(u, UnitField::surface_or_air) != 0 || Field(u, UnitField::move_mode) == MoveMode::naval || !UnitOnMap(u) ||
         !Arrived(u) || !Alive(u) || Field(u, UnitField::fired) != 0)
       continue;
     int16_t placed = 0;
@@ -525,7 +526,7 @@ void AiLeaders() {
     if (target == 0)
       target = NearestUnitWithoutHq(leader, best, [](int v) {
         const int mode = UnitEquipmentWord(v, kMoveModeWord);
-        return mode == 3 || mode == 4;
+        return mode == MoveMode::leg || mode == MoveMode::towed;
       });
     if (target != 0) {
       cur_unit = static_cast<int16_t>(leader);

@@ -5,6 +5,7 @@
 #include "game/data/common_services.h"
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
+#include "game/data/move_modes.h"
 #include "game/data/tables.h"
 #include "game/purchase/purchase_lists.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int kCarrierClass = 14;
 constexpr int kNavalTransportClass = 17;
-constexpr int kNavalMoveMode = 6;
+constexpr int kNavalMoveMode = MoveMode::naval;
 constexpr int kMoveRateWord = 17;
 constexpr int kDeckCapacityWord = 41;
 constexpr int kTargetTypeWord = 9;

@@ -5,6 +5,7 @@
 
 #include "game/computer/purchase_weights.h"
 #include "game/data/equipment_file.h"
+#include "game/data/move_modes.h"
 #include "game/data/nations_file.h"
 #include "game/fire/battle_markers.h"
 #include "game/data/reference_reader.h"
@@ -55,6 +56,16 @@ constexpr int kWeatherStates = 24;
 // A count read from a file sizes a table: it must be at least 1 and small enough to be sane.
 int Count(ReferenceReader& file, const std::string& what, int high) { return file.Number(what, 1, high); }
 
+// The one message of a movement-cost file whose blocks (`headless` of its `blocks`) lack their "*"
+// header: how many, and where the first is.
+std::string MissingHeadersMessage(const std::string& path, int headless, int blocks, const std::string& first_fault) {
+  std::string message = "Error with Movecost.txt file. " + path + ": ";
+  if (headless > 1)
+    message += std::to_string(headless) + " of its " + std::to_string(blocks) +
+               " blocks of costs lack their \"*\" header; the first: ";
+  return message + first_fault + ".";
+}
+
 }  // namespace
 
 ClassFile ReadClassesFile(const std::string& path) {
@@ -98,14 +109,16 @@ MoveCostFile ReadMoveCostFile(const std::string& path, int terrain_count) {
   const int m = Count(file, "the number of move modes", 256);
   MoveCostFile result;
   result.costs.Redim(terrain_count - 1, m - 1, 2);
+  // Blocks without their "*" header are read on, as the game always has, and told in one message at
+  // the end: a file that lost every header would otherwise ask for one box a block.
+  int headless = 0;
+  std::string first_fault;
   try {
     for (int mode = 0; mode < m; ++mode) {
       const std::string header = file.Text();
-      // A block without its "*" header is reported and read on as the original reads it.
-      if (header.empty() || header[0] != '*')
-        result.warnings.push_back("Error with Movecost.txt file. " + file.Path() + ": item " +
-                                  std::to_string(file.ItemsRead()) + " (\"" + header +
-                                  "\") should begin the block of move mode " + std::to_string(mode) + " with \"*\".");
+      if ((header.empty() || header[0] != '*') && headless++ == 0)
+        first_fault = "item " + std::to_string(file.ItemsRead()) + " (\"" + header +
+                      "\") should begin the block of move mode " + std::to_string(mode) + " with \"*\"";
       for (int t = 0; t < terrain_count; ++t) {
         file.SkipLabel();
         for (int condition = 0; condition < 3; ++condition) result.costs(t, mode, condition) = file.Byte("a movement cost");
@@ -114,9 +127,10 @@ MoveCostFile ReadMoveCostFile(const std::string& path, int terrain_count) {
   } catch (const DataFileError& error) {
     // A missing header usually puts the rows after it out of step; the header's own message says where
     // the fault began, so it comes first.
-    if (result.warnings.empty()) throw;
-    throw DataFileError(result.warnings.front() + "\n" + error.what());
+    if (headless == 0) throw;
+    throw DataFileError(MissingHeadersMessage(file.Path(), headless, m, first_fault) + "\n" + error.what());
   }
+  if (headless > 0) result.warning = MissingHeadersMessage(file.Path(), headless, m, first_fault);
   return result;
 }
 
@@ -130,9 +144,26 @@ MoveModeFile ReadMoveModeFile(const std::string& path) {
   for (int mode = 0; mode < m; ++mode) {
     file.SkipLabel();
     result.names(mode) = file.Text();
-    result.uses_fuel(mode) = file.Byte("the uses-fuel flag");
+    // The rules go by a mode's number: a file that names its modes in another order would have the
+    // windows that read the names call a unit's mode otherwise than the rules treat it.
+    if (mode < kMoveModeCount && result.names(mode) != kMoveModeNames[mode])
+      file.Fail("mode " + std::to_string(mode) + " is named \"" + result.names(mode) + "\", not \"" +
+                kMoveModeNames[mode] + "\"; the game numbers its modes " + MoveModeNumbering());
+    const int uses_fuel = file.Number("the uses-fuel flag of mode " + std::to_string(mode), 0, 1);
+    result.uses_fuel(mode) = static_cast<uint8_t>(uses_fuel);
   }
   return result;
+}
+
+void CheckSameMoveModes(const std::string& modes_path, const MoveModeFile& modes, const std::string& costs_path,
+                        const MoveCostFile& costs) {
+  // A mode with costs but no name and fuel flag (or the other way round) would move by costs the
+  // windows cannot name, or be named and never move.
+  const int named = modes.names.Upper() + 1, costed = costs.costs.Upper(2) + 1;
+  if (named == costed) return;
+  throw DataFileError(modes_path, "lists " + std::to_string(named) + (named == 1 ? " move mode" : " move modes") +
+                                      ", while " + costs_path + " holds the costs of " + std::to_string(costed) +
+                                      "; the two files list the same modes");
 }
 
 std::pair<uint8_t, uint8_t> ReadFlagOffsetFile(const std::string& path) {
@@ -274,9 +305,12 @@ std::string LoadStartupReferenceTables() {
     ClassFile classes = ReadClassesFile(GamePath("\\data\\classes.txt"));
     TerrainFile terrain = ReadTerrainFile(GamePath("\\data\\terrain.txt"));
     const int terrain_count = terrain.names.Upper() + 1;
-    MoveCostFile costs = ReadMoveCostFile(GamePath("\\data\\movecost.txt"), terrain_count);
-    for (const std::string& warning : costs.warnings) MsgBox(warning);
-    MoveModeFile modes = ReadMoveModeFile(GamePath("\\data\\movemode.txt"));
+    const std::string costs_path = GamePath("\\data\\movecost.txt");
+    MoveCostFile costs = ReadMoveCostFile(costs_path, terrain_count);
+    if (!costs.warning.empty()) MsgBox(costs.warning);
+    const std::string modes_path = GamePath("\\data\\movemode.txt");
+    MoveModeFile modes = ReadMoveModeFile(modes_path);
+    CheckSameMoveModes(modes_path, modes, costs_path, costs);
     const std::string flags_path = GamePath("\\flags.xy");
     const auto flags = FileExists(flags_path) ? ReadFlagOffsetFile(flags_path) : std::pair<uint8_t, uint8_t>{20, 30};
     const std::string slots_path = GamePath("\\data\\bigicons.txt");

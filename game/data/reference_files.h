@@ -89,10 +89,10 @@ struct TerrainFile {
   VbTable<uint8_t> value3;     // the fourth item of each row
   VbTable<uint8_t> los;        // line-of-sight value of each kind
 };
-// The movement-cost file, with the warnings its reading gave (blocks without their "*" header).
+// The movement-cost file, with the warning its reading gave (blocks without their "*" header).
 struct MoveCostFile {
-  VbTable<uint8_t> costs;             // (terrain, mode, ground condition)
-  std::vector<std::string> warnings;  // messages to show; the reading went on after each
+  VbTable<uint8_t> costs;  // (terrain, mode, ground condition)
+  std::string warning;     // one message to show, however many blocks it tells of; the reading went on
 };
 // The move-mode file.
 struct MoveModeFile {
@@ -124,8 +124,13 @@ ClassFile ReadClassesFile(const std::string& path);
 TerrainFile ReadTerrainFile(const std::string& path);
 // "\data\movecost.txt" for `terrain_count` terrain kinds.
 MoveCostFile ReadMoveCostFile(const std::string& path, int terrain_count);
-// "\data\movemode.txt".
+// "\data\movemode.txt". The modes of the game's fixed list must be named as it names them, in its
+// order, and each uses-fuel flag must be 0 or 1.
 MoveModeFile ReadMoveModeFile(const std::string& path);
+// Throws DataFileError naming the move-mode file when it lists another number of modes than the
+// movement-cost file holds costs for.
+void CheckSameMoveModes(const std::string& modes_path, const MoveModeFile& modes, const std::string& costs_path,
+                        const MoveCostFile& costs);
 // "\flags.xy": the flag offset x and y.
 std::pair<uint8_t, uint8_t> ReadFlagOffsetFile(const std::string& path);
 // "\data\bigicons.txt": the stack-slot width and height.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,9 @@ VbTable<T> Exactly(const VbTable<T>& table, int u1, int u2 = -1, int u3 = -1) {
       }
   return exact;
 }
+
+// The scenario of a game of the world.
+constexpr const char* kWorldScenario = "world.scn";
 
 // A fault of the file whose item begins at byte `at` (counted from 0, as a file viewer counts).
 DataFileError FaultAt(const ByteReader& in, std::size_t at, const std::string& fault) {
@@ -195,6 +199,8 @@ class DecodeItems {
     // A world game's header has just sized the world.
     game.world_max_x = world_max_x;
     game.world_max_y = world_max_y;
+    // The reader reads a world for the world's own scenario only.
+    if (game.scenario_file == kWorldScenario) game.world = CurrentWorld();
   }
   // The set's nations file must hold the nations the game was saved with; `set_at` is where the set's
   // name lies.
@@ -386,9 +392,21 @@ void CheckCarriedUnits(const ByteReader& in, const SavedGame& g, std::size_t uni
         if (n > uc && l.to > uc)
           throw FaultAt(in, l.at, "unit " + std::to_string(l.to - uc) + "'s next unit, unit " + std::to_string(n - uc) +
                                       ", leads its load chain round to unit " + std::to_string(l.to - uc) + " again");
-        if (n > uc)
-          throw FaultAt(in, l.at, "unit " + std::to_string(n - uc) + ", in the load of unit " + std::to_string(l.to) +
-                                      ", is also among the units that carry unit " + std::to_string(l.to));
+        // A load that carries a unit among those that carry it: told from the place that heads the load
+        // and the unit whose load it is, whichever unit of the circle the walk came round at. The circle
+        // closes at a place, or at a unit's link to its own place: the path from that place leads down
+        // its load chain's places to the head's unit.
+        if (n > uc || l.to > uc) {
+          std::size_t k = path.size() - 1;
+          if (n <= uc)
+            while (path[k].node != l.to) --k;
+          while (k + 1 < path.size() && path[k + 1].node > uc) ++k;
+          const CarryingLink& to_head = k + 1 < path.size() ? links[static_cast<std::size_t>(path[k].node)][path[k].next] : l;
+          const int in_load = n > uc ? n - uc : n;
+          throw FaultAt(in, to_head.at, "unit " + std::to_string(in_load) + ", in the load of unit " +
+                                            std::to_string(to_head.to) + ", is also among the units that carry unit " +
+                                            std::to_string(to_head.to));
+        }
         const bool direct = path.size() >= 2 && path[path.size() - 2].node == l.to;
         refuse(n, l, "is itself carried by unit " + std::to_string(n) + (direct ? "" : ", through other units"));
       }
@@ -415,6 +433,46 @@ void CheckCarriedUnits(const ByteReader& in, const SavedGame& g, std::size_t uni
   }
 }
 
+// In a game of the world every place the file holds lies in the world: the window it was saved in (a
+// sector column of the world and a sector row that begins a window), the world hexes of the live units
+// off the window, the window hexes of the live units on it, and each world objective in the sector its
+// record names (its hex lies in the world already: CheckWorldObjectives). A place outside would take its
+// units or objectives off every window, or read the world's tables past their end. The items begin at:
+// the unit table `units_at`, the world objectives `objectives_at`, the sector column `sector_at`.
+void CheckWorldPlaces(const ByteReader& in, const SavedGame& g, std::size_t units_at, std::size_t objectives_at,
+                      std::size_t sector_at) {
+  const WorldDescription& world = g.world;
+  if (world.width <= 0 || world.height <= 0)
+    throw FaultAt(in, sector_at, "the game is of the world, but its scenario is \"" + g.scenario_file +
+                                     "\", not the world's \"" + kWorldScenario + "\"");
+  RefuseOutside(in, sector_at, g.sector_col, 0, world.max_col, "the sector column");
+  RefuseOutside(in, sector_at + 2, g.sector_row, 0, std::max(0, world.max_row - 2), "the sector row");
+  for (int u = 1; u <= g.unit_count; ++u) {
+    const int status = g.unit_table(u, UnitField::status);
+    if (g.unit_table(u, UnitField::strength) <= 0 || (status < 0 && status != -2)) continue;
+    const bool off_window = status == -2;
+    const std::string unit = "unit " + std::to_string(u) + (off_window ? "'s world " : "'s ");
+    RefuseOutside(in, UnitFieldAt(g, units_at, u, UnitField::mapx), g.unit_table(u, UnitField::mapx), 0,
+                  off_window ? g.world_max_x : g.max_x, unit + "column");
+    RefuseOutside(in, UnitFieldAt(g, units_at, u, UnitField::mapy), g.unit_table(u, UnitField::mapy), 0,
+                  off_window ? g.world_max_y : g.max_y, unit + "row");
+  }
+  const int fields = kWorldObjectiveFieldMax + 1;
+  for (int k = 1; k <= g.world_objective_count; ++k) {
+    const std::string objective = "world objective " + std::to_string(k) + "'s ";
+    const int x = g.world_objective_xy(0, k), y = g.world_objective_xy(1, k);
+    const int col = (x - 1) / world.width, row = (y - 1) / world.height;
+    const std::size_t record_at = objectives_at + static_cast<std::size_t>(fields) * k;
+    for (const auto& [field, held, sector, name] :
+         {std::tuple{WorldObjectiveField::sector_col, int{g.world_objectives(WorldObjectiveField::sector_col, k)}, col, "column"},
+          std::tuple{WorldObjectiveField::sector_row, int{g.world_objectives(WorldObjectiveField::sector_row, k)}, row, "row"}})
+      if (held != sector)
+        throw FaultAt(in, record_at + field, objective + "sector " + name + " is " + std::to_string(held) + ", but its hex (" +
+                                                 std::to_string(x) + ", " + std::to_string(y) + ") lies in sector " + name +
+                                                 " " + std::to_string(sector));
+  }
+}
+
 // A date of the game: month 1 to 12, a year the calendar holds, and a day of that month. The day, month
 // and year lie at bytes `at`, `at` + 1 and `at` + 2. A start date may name a day beyond its month (up to
 // the 31st), which rolls into the next, as the order of battle allows.
@@ -428,6 +486,35 @@ void CheckDate(const ByteReader& in, std::size_t at, int day, int month, int yea
     days = static_cast<int>((DateFromNumbers(year, month + 1, 1).Seconds() - first.Seconds()) / 86400);
   }
   RefuseOutside(in, at, day, 1, days, which + " day");
+}
+
+// ---- The world objectives of a world game ----------------------------------------------------------
+
+// The highest objective kind a map gives a hex: 1 secondary, 2 primary, 3 oil resource.
+constexpr int kHighestObjectiveKind = 3;
+
+// Refuses a world game whose objectives (items 98 and 99, beginning at bytes `rows_at` and `hexes_at`)
+// hold a value that means nothing: a sector outside the world, an owner or a home nation beyond the
+// nations, an objective kind no map gives, a hex outside the world. Owners beyond the nations would hold
+// their objectives for no side, so that every side would be judged the winner at the game's end. The
+// world's size is the one its header, read for item 6, has given.
+void CheckWorldObjectives(const ByteReader& in, const SavedGame& g, std::size_t rows_at, std::size_t hexes_at) {
+  const int fields = kWorldObjectiveFieldMax + 1;
+  for (int k = 1; k <= g.world_objective_count; ++k) {
+    const std::string objective = "world objective " + std::to_string(k) + "'s ";
+    const auto refuse = [&](int field, int low, int high, const std::string& what) {
+      RefuseOutside(in, rows_at + static_cast<std::size_t>(field + fields * k), g.world_objectives(field, k), low, high,
+                    objective + what);
+    };
+    refuse(WorldObjectiveField::sector_col, 0, world_sector_max_col, "sector column");
+    refuse(WorldObjectiveField::sector_row, 0, world_sector_max_row, "sector row");
+    refuse(WorldObjectiveField::owner, 0, g.nation_count, "owner");
+    refuse(WorldObjectiveField::objective_kind, 0, kHighestObjectiveKind, "objective kind");
+    refuse(WorldObjectiveField::home_nation, 0, g.nation_count, "home nation");
+    const std::size_t hex_at = hexes_at + 4 * static_cast<std::size_t>(k);
+    RefuseOutside(in, hex_at, g.world_objective_xy(0, k), 1, g.world_max_x, objective + "world column");
+    RefuseOutside(in, hex_at + 2, g.world_objective_xy(1, k), 1, g.world_max_y, objective + "world row");
+  }
 }
 
 // Items 1 to 138 in order.
@@ -636,15 +723,22 @@ void WalkSavedGame(Io& io, SavedGame& g) {
   io.Value(g.Replacement_Rule, "Replacement_Rule");
   io.Table(n.victory_points, "the victory points", nc);
   io.Value(g.Combat_System, "Combat_System");
+  std::size_t world_objectives_at = 0, world_hexes_at = 0;
   if (g.scenario_type == 2) {
     io.Value(g.world_objective_count, "the number of world objectives");
     Count(io, g.world_objective_count, 0, 32767, "the number of world objectives");
+    world_objectives_at = io.Here();
     io.Table(g.world_objectives, "the world objectives", kWorldObjectiveFieldMax, g.world_objective_count);
+    world_hexes_at = io.Here();
     io.Table(g.world_objective_xy, "the world objectives' hexes", 1, g.world_objective_count);
+    if constexpr (Io::kReading) CheckWorldObjectives(io.In(), g, world_objectives_at, world_hexes_at);
   }
   io.Check("Error Point 1");
+  const std::size_t sector_at = io.Here();
   io.Value(g.sector_col, "the sector column");
   io.Value(g.sector_row, "the sector row");
+  if constexpr (Io::kReading)
+    if (g.scenario_type == 2) CheckWorldPlaces(io.In(), g, units_at, world_objectives_at, sector_at);
   if (g.scenario_type == 2) io.Table(g.world_control_map, "the world control map", g.world_max_x, g.world_max_y);
   io.Check("Error Point 2");
   {
@@ -827,6 +921,7 @@ SavedGame CaptureSavedGame() {
   g.sector_row = sector_row;
   g.world_max_x = world_max_x;
   g.world_max_y = world_max_y;
+  g.world = CurrentWorld();
   g.world_control_map = Exactly(world_control_map, world_max_x, world_max_y);
   g.history_file = history_file;
   g.unit_supply_aux = Exactly(unit_supply_aux, uc);
@@ -890,7 +985,7 @@ SavedGameSources GameFolderSources() {
   SavedGameSources sources;
   sources.map_set = [](const SavedGame& game) {
     // A world game's map is the window it was saved in, read from the world's window files.
-    if (game.scenario_file == "world.scn") {
+    if (game.scenario_file == kWorldScenario) {
       LoadWorldMapHeader();
       return ReadWorldWindowAsMapSet(game.map_file, 255);
     }

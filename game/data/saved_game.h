@@ -10,6 +10,7 @@
 
 #include "game/data/map_set.h"
 #include "game/data/tables.h"
+#include "game/data/world_files.h"
 #include "platform/runtime/vb_table.h"
 
 // The version word this program writes.
@@ -92,6 +93,7 @@ struct SavedGame {
   int16_t sector_row = 0;                    // [102]
   int16_t world_max_x = 0;                   // highest world column (not in the file)
   int16_t world_max_y = 0;                   // highest world row (not in the file)
+  WorldDescription world;                    // the world's sectors (not in the file)
   VbTable<uint8_t> world_control_map;        // [103] only in a world game
   std::string history_file;                  // [105-106]
   VbTable<int16_t> unit_supply_aux;          // [111] only under Supply_Rules 4
@@ -126,9 +128,9 @@ SavedGame CaptureSavedGame();
 std::string EncodeSavedGame(const SavedGame& game);
 // Decodes and checks the bytes of the file at `path` (named in messages). A file that ends early, holds
 // a count or a value the tables cannot take, a number out of its meaning (a date, a turn beyond the one
-// after the last, a supply rule), a unit carried deeper than any rule carries one or by a unit it carries
-// itself, a name that would lead out of its folder, a map set that cannot be read, or a check word other
-// than 13 throws
+// after the last, a supply rule, a place outside the world), a unit carried deeper than any rule carries
+// one or by a unit it carries itself, a name that would lead out of its folder, a map set that cannot be
+// read, or a check word other than 13 throws
 // DataFileError naming the file, the item and its byte; the game is not touched and no file is written.
 // `map` gets the map set read for it.
 SavedGame DecodeSavedGame(const std::string& path, const std::string& bytes, const SavedGameSources& sources,

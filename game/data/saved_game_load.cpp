@@ -2,6 +2,7 @@
 // then what is derived from them, the main map window and the checks of a reloaded game.
 
 #include <map>
+#include <string>
 
 #include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
@@ -10,6 +11,7 @@
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/options_file.h"
+#include "game/data/over_full_hexes.h"
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
 #include "game/data/saved_game.h"
@@ -19,6 +21,7 @@
 #include "game/data/tile_types.h"
 #include "game/data/unit_validation.h"
 #include "game/data/world_map.h"
+#include "game/dialogs/counted_boxes.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/markers.h"
 #include "game/movement/line_of_sight.h"
@@ -76,6 +79,14 @@ void RefreshEquipmentWords() {
   }
 }
 
+// Sets the surplus of each hex over the stack limit down around it, and tells each such hex in a box
+// naming the file.
+void SetDownOverFullHexes(const std::string& path) {
+  CountedBoxes boxes("more hexes like these.");
+  for (const OverFullHex& hex : SetDownSurplusOfOverFullHexes()) boxes.Show(path + ": " + DescribeOverFullHex(hex));
+  boxes.TellTheRest();
+}
+
 }  // namespace
 
 void StartWindow::LoadSavedGame(const std::string& path) {
@@ -95,6 +106,7 @@ void StartWindow::LoadSavedGame(const std::string& path) {
   RepairTransportCounts();
   previous_unit = 0;
   ValidateUnits();
+  SetDownOverFullHexes(path);
   ResetAiPostures();
   FixHexTerrainTypes();
   if (Naval_Transport == 0) RemoveEmptyNavalTransports(version);

@@ -291,8 +291,9 @@ void StartWindow::Label8_Click() {
     else if (start_list_kind == "scn") opened = OpenScenario();
     else if (start_list_kind == "sav") opened = OpenSavedGame();
   } catch (const std::exception& error) {
-    // A file that cannot be opened is reported, and the player stays on the start window.
+    // A file that cannot be opened is reported, and the player is back on the start window.
     MsgBox(error.what(), vbOKOnly);
+    AbandonOpening();
     opened = false;
   }
   if (!opened) {
@@ -399,6 +400,13 @@ bool StartWindow::OpenSavedGame() {
   Form1->BlitPic1();
   StartTurnBanner();
   return true;
+}
+
+void StartWindow::AbandonOpening() {
+  // The map window's closing closes the game's other windows, its files and its tables.
+  if (Form1.Loaded()) Form1.Unload();
+  // This window, hidden for the map window, or a new one where the opening had closed it.
+  Form4->Show();
 }
 
 void StartWindow::ShowMapWindowInPlace() {

@@ -115,6 +115,9 @@ class StartWindow : public Form {
   bool OpenSavedGame();
   // Ends the turn of the game just read at once, and play goes on with the next side.
   void EndTheOpenedTurn();
+  // After an opening failed: whatever of the game it had opened is closed (the map window with the game's
+  // other windows, files and tables), and the start window shows again.
+  void AbandonOpening();
   // Gives the pointer back and closes the start window, the last step of every opening.
   void FinishOpening();
   // Shows the main map window in this window's place: this one steps aside first, so that the map is not

@@ -7,10 +7,12 @@
 #include "game/commands/show_hex.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
+#include "game/dialogs/counted_boxes.h"
 #include "game/fire/unit_elimination.h"
 #include "platform/forms/message_box.h"
 
@@ -31,20 +33,14 @@ std::string UnitPrefix(int u) {
          std::to_string(Field(u, UnitField::mapy)) + " )\r";
 }
 
-// The findings of one check: the first few are shown each in its box, the rest only counted, so that a
-// file with thousands of faulty units (another player's e-mail turn) asks for a handful of clicks.
-constexpr int kFindingsShownWhole = 4;
-int findings_shown = 0, findings_untold = 0;
+// The findings of the check running: a file with thousands of faulty units (another player's e-mail
+// turn) asks for a handful of clicks.
+CountedBoxes* findings = nullptr;
 
 // Shows one finding, and then the hex of unit `hex_of` when it is a unit; past the first few findings
 // only counts it.
 void Show(const std::string& text, int hex_of = 0) {
-  if (findings_shown >= kFindingsShownWhole) {
-    ++findings_untold;
-    return;
-  }
-  ++findings_shown;
-  MsgBox(text, vbOKOnly);
+  if (findings == nullptr || !findings->Show(text)) return;
   if (hex_of > 0)
     ShowHexOnMaps(static_cast<int16_t>(Field(hex_of, UnitField::mapx)), static_cast<int16_t>(Field(hex_of, UnitField::mapy)));
 }
@@ -261,21 +257,22 @@ bool IsUnitInHexStack(int u, int layer, int x, int y) {
 
 void ValidateUnits() {
   if (scenario_type == 2) return;
-  findings_shown = findings_untold = 0;
+  CountedBoxes boxes("more findings like these.");
+  findings = &boxes;
   // The boxes of the losses the check makes count among its findings.
   SendLossBoxesTo([](const std::string& text) { Show(text); });
-  struct LossBoxesBack {
-    ~LossBoxesBack() {
+  struct BoxesBack {
+    ~BoxesBack() {
       SendLossBoxesTo(nullptr);
-      findings_shown = findings_untold = 0;
+      findings = nullptr;
     }
-  } loss_boxes_back;
+  } boxes_back;
   CheckTransportLinks();
   int errors = CheckHexStacks();
   errors += CheckUnits();
   CheckSidePlayers();
   if (errors > 0) ReDeploy();
-  if (findings_untold > 0) MsgBox("And " + std::to_string(findings_untold) + " more findings like these.", vbOKOnly);
+  boxes.TellTheRest();
 }
 
 void ReDeploy() {
@@ -287,7 +284,7 @@ void ReDeploy() {
       if (!Alive(u) || Field(u, UnitField::status) < 0 || !Arrived(u)) continue;
       const int x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy);
       if (!OnMap(x, y)) continue;
-      if (round == 2 && Field(u, UnitField::surface_or_air) == 1 && Field(u, UnitField::move_mode) != 5)
+      if (round == 2 && Field(u, UnitField::surface_or_air) == 1 && Field(u, UnitField::move_mode) != MoveMode::air)
         SetField(u, UnitField::surface_or_air, 0);
       PlaceUnitInHex(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(u));
     }

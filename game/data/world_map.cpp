@@ -55,15 +55,6 @@ constexpr int kWorldControlFileNumber = 17;
 // The window files' header length: "Version ", the version word, the highest column and row.
 constexpr int kHeaderLength = 14;
 
-WorldDescription CurrentWorld() {
-  WorldDescription world;
-  world.max_col = world_sector_max_col;
-  world.max_row = world_sector_max_row;
-  world.width = sector_width;
-  world.height = sector_height;
-  return world;
-}
-
 int TerrainKinds() { return terrain_names.Upper() + 1; }
 
 void SetWorld(const WorldDescription& world) {
@@ -212,6 +203,15 @@ struct HourglassWhile {
 };
 
 }  // namespace
+
+WorldDescription CurrentWorld() {
+  WorldDescription world;
+  world.max_col = world_sector_max_col;
+  world.max_row = world_sector_max_row;
+  world.width = sector_width;
+  world.height = sector_height;
+  return world;
+}
 
 int WorldColumnOfWindowColumn(int x) {
   int wx = x + sector_col * sector_width;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/data/map_set.h"
+#include "game/data/world_files.h"
 #include "platform/draw/surface.h"
 #include "platform/runtime/vb_table.h"
 
@@ -50,6 +51,9 @@ extern VbTable<int16_t> world_objective_xy;
 // The loaded window's strategic picture: one pixel per hex, 3 sectors by 3.
 extern Surface world_picture_dc;
 
+// The sectors of the world set up: its highest sector column and row and a sector's size (all 0 when no
+// world is).
+WorldDescription CurrentWorld();
 // Reads the world description and sizes the world and the map tables to one window; builds the window
 // files first when "\world\s0000.map" is missing. A fault throws DataFileError before anything changes.
 void LoadWorldMapHeader();

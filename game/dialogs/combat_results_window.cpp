@@ -84,7 +84,7 @@ void CombatResultsWindow::Form_Unload(int& cancel) {
 
 void CombatResultsWindow::Form_KeyDown(int& keycode, int shift) {
   // No map open, no map keys: the main window is not loaded for them.
-  if (Form1.Loaded()) Form1->Form_KeyDown(keycode, shift);
+  if (Form1.Loaded()) PassKeyDown(*Form1, keycode, shift);
 }
 
 void CombatResultsWindow::Form_MouseDown(int button, int shift, float x, float y) {

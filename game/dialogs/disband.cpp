@@ -2,6 +2,7 @@
 
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/tables.h"
 #include "game/movement/hex_queries.h"
@@ -9,8 +10,8 @@
 
 namespace {
 
-constexpr int kAirMoveMode = 5;
-constexpr int kNavalMoveMode = 6;
+constexpr int kAirMoveMode = MoveMode::air;
+constexpr int kNavalMoveMode = MoveMode::naval;
 constexpr int kPortTerrain = 14;
 constexpr int kAirTransportClass = 16;
 constexpr int kNavalTransportClass = 17;

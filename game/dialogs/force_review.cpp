@@ -26,7 +26,7 @@ constexpr int kNavalTransportClass = 17;
 constexpr int kMaintenanceDepotClass = 19;
 constexpr int kLeaderClass = 20;
 constexpr int kLastCombatClass = 14;   // classes 0 to 14 make the total
-constexpr int kRailMoveMode = 9;
+constexpr int kRailMoveMode = MoveMode::rail;
 constexpr int kCarried = -1;
 constexpr int kMedalCount = 5;
 constexpr int kFullMedal = 12;
@@ -232,7 +232,7 @@ std::array<std::string, 18> UnitStatisticsTexts(int16_t u) {
   // Rail (9) and any other mode beyond the eight named ones take the move mode table's name.
   const int mode = F(u, UnitField::move_mode);
   std::string mode_name;
-  if (mode >= 0 && mode < kNamedMoveModeCount) mode_name = kMoveModeNames[mode];
+  if (mode >= 0 && mode < kReviewNamedMoveModeCount) mode_name = kMoveModeNames[mode];
   else if (mode >= 0 && mode <= move_mode_names.Upper()) mode_name = move_mode_names(mode);
   else mode_name = Signed(mode);
   t[13] = "Move Mode: " + mode_name;

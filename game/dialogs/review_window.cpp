@@ -172,13 +172,6 @@ void ReviewWindow::Form_Load() {
   Label10->SetVisible(false);
   DrawUnitList();
   ListSideNations();
-  // Over the map picture, at its corner, clear of the main map window's button columns, where the picture
-  // is as wide as the window; on a narrower screen the layer places it.
-  if (Form1.Loaded() && Width() / kTwipsPerPixel <= Form1->Picture1->Width()) {
-    const MainMapWindow& map = *Form1;
-    SetTop(map.Top() + map.Picture1->Top() * kTwipsPerPixel);
-    SetLeft(map.Left() + map.Picture1->Left() * kTwipsPerPixel);
-  }
 }
 
 void ReviewWindow::Form_MouseMove(int, int, float, float) {

@@ -12,6 +12,7 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/instant_mode.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
@@ -273,7 +274,8 @@ void Aftermath(FireCall& call) {
   const int16_t tx = call.target_x, ty = call.target_y;
   std::vector<int16_t> carriers;
   AnyUnitInChain(ground_stack(tx, ty), [&](int u) {
-    if (F(u, UnitField::strength) >= 1 && Word(u, 16) == 0 && Word(u, 9) == 1 && F(u, UnitField::trans2) > 0 &&
+    if (F(u, UnitField::strength) >= 1 && Word(u, 16) == MoveMode::tracked && Word(u, 9) == 1 &&
+        F(u, UnitField::trans2) > 0 &&
         F(u, UnitField::clss) != kGroundTransport)
       carriers.push_back(static_cast<int16_t>(u));
     return false;
@@ -487,6 +489,9 @@ void ResolveFire(int16_t& firer, int16_t& target, int16_t& mode) {
   FireCall call(firer, target, mode);
   const bool completed = Fire(call);
   if (!IsAssessment(mode)) NoteUnitsChanged();
+  // Every loss the results name shows at once on the unit the map window describes, whichever way the
+  // fire ended (a close assault or an over-run ends before the aftermath).
+  if (!IsAssessment(mode) && MapWindowOpen()) Form1->RefreshUnitDescriptions();
   // The map goes back to its normal view whenever the fire ended before its aftermath did it.
   if (!completed && call.display_shown) ShowNormalView();
   ai_phase = remembered_phase;

@@ -6,6 +6,7 @@
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
@@ -24,9 +25,9 @@ namespace {
 int16_t& Field(int u, int field) { return unit_table(u, field); }
 int16_t Strength(int u) { return unit_table(u, UnitField::strength); }
 int TargetType(int u) { return unit_equipment(9, u); }
-int MoveMode(int u) { return unit_equipment(16, u); }
+int MoveModeOf(int u) { return unit_equipment(16, u); }
 int Morale(int u) { return unit_equipment(10, u); }
-bool OnFootOrTowed(int u) { return MoveMode(u) == 3 || MoveMode(u) == 4; }
+bool OnFootOrTowed(int u) { return MoveModeOf(u) == MoveMode::leg || MoveModeOf(u) == MoveMode::towed; }
 
 int16_t RollDie() { return static_cast<int16_t>(Int(Rnd() * 6) + 1); }
 int RollTwoDice() {
@@ -140,7 +141,9 @@ class HexFire {
       if (entry.unit == 0 || entry.die != highest_ || TargetType(entry.unit) != 0) continue;
       const int16_t u = entry.unit;
       ApplyStrengthLoss(u, 1);
-      AddFireResultLine(MoveMode(u) == 3 ? "Lose 1 factor" : MoveMode(u) == 4 ? "1 gun destroyed" : "1 Vehicle destroyed");
+      AddFireResultLine(MoveModeOf(u) == MoveMode::leg     ? "Lose 1 factor"
+                        : MoveModeOf(u) == MoveMode::towed ? "1 gun destroyed"
+                                                           : "1 Vehicle destroyed");
       if (Strength(u) <= 0) return false;
       entry = {};
     }

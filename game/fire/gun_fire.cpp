@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/game_state.h"
+#include "game/data/move_modes.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/fire/battle_markers.h"
@@ -140,8 +141,8 @@ void ToKill(FireCall& call, int16_t t, const AmmunitionChoice& round, int gun) {
     ApplyStrengthLoss(t, 1);
   } else if (hull) {
     const int move_mode = Word(t, 16);
-    AddFireLine(move_mode == 0 || move_mode == 1 || move_mode == 12 ? "Track Hit -  Vehicle Immobilized."
-                                                                     : " Vehicle Immobilized.");
+    const bool tracks = move_mode == MoveMode::tracked || move_mode == MoveMode::half_track || move_mode == 12;
+    AddFireLine(tracks ? "Track Hit -  Vehicle Immobilized." : " Vehicle Immobilized.");
     if (F(t, UnitField::strength) < 2) {
       Immobilize(t);
     } else {
@@ -318,7 +319,7 @@ void RunGunFire(FireCall& call) {
   tohit_infantry = numbers.infantry;
   tohit_area = numbers.area;
   const int target_mode = Word(call.target, 16);
-  if (target_mode == 3 || target_mode == 4)
+  if (target_mode == MoveMode::leg || target_mode == MoveMode::towed)
     AddFireLine("To Hit: Infantry: " + Text(tohit_infantry) + " Vehicle: " + Text(tohit_vehicle) +
                 " Area: " + Text(tohit_area));
   else

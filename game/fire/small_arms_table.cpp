@@ -6,6 +6,7 @@
 
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/dialogs/combat_results_window.h"
@@ -91,7 +92,7 @@ void AddFireModifiers(int16_t& modifier, int16_t target) {
   const int kind = terrain_map(x, y, 0);
   const int effect = kind <= terrain_values.Upper(1) ? terrain_values(kind, 0) : 0;
   const int move_mode = unit_equipment(16, target);
-  if ((move_mode == 3 || move_mode == 4) && unit_table(target, UnitField::moves_used) >= 2) {
+  if ((move_mode == MoveMode::leg || move_mode == MoveMode::towed) && unit_table(target, UnitField::moves_used) >= 2) {
     modifier = ClampToInt16(modifier - 1);
     message_text += "FFNAM: -1\r";
     if (effect == 0) {

@@ -7,6 +7,7 @@
 #include "game/commands/main_map_window.h"
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
+#include "game/data/move_modes.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
@@ -193,7 +194,7 @@ bool RunOverRun(FireCall& call) {
   const int target_mode = Word(target, 16);
   if (F(firer, UnitField::moved) != 0 || (clss != kTank && clss != kRecon && clss != kGroundTransport) ||
       call.fire_range != 1 || F(firer, UnitField::move_rate) < 1 || F(firer, UnitField::moves_used) != 0 ||
-      (target_mode != 3 && target_mode != 4))
+      (target_mode != MoveMode::leg && target_mode != MoveMode::towed))
     return false;
   message_text = "Over-Run Attack";
   ShowGameMessage(message_text);

@@ -12,6 +12,7 @@
 #include "game/data/common_services.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
@@ -229,7 +230,7 @@ void EliminateOtherUnit(int16_t u) {
   }
   if (clss == kCarrierClass) RemoveCarrierFromList(u);
   const int16_t equipment = Field(u, UnitField::uRec);
-  if (Field(u, UnitField::move_mode) == 6 && equipment != generic_id9 && equipment != generic_build4)
+  if (Field(u, UnitField::move_mode) == MoveMode::naval && equipment != generic_id9 && equipment != generic_build4)
     AnimateHexExplosion(x, y);
 }
 

@@ -22,8 +22,8 @@ void MainMapWindow::LoadMapGraphics() {
   SetViewSize(Picture1->ScaleWidth(), Picture1->ScaleHeight());
   SizeBackBuffers();
   Picture1->Cls();
-  view_top = 1;
-  view_left = 1;
+  view_left = FirstShownPlace(HorizontalScrollRange(scroll_min));
+  view_top = FirstShownPlace(VerticalScrollRange(scroll_min));
   BitBlt(map_buffer_dc, 0, 0, buffer_width, buffer_height, map_buffer_dc, 0, 0, BLACKNESS);
   DrawHexes(VisibleHexRange(), HexTarget::normal);
   Picture2->Move(Picture2->Left(), Picture2->Top(), std::max<int>(map_max_x, 1), std::max<int>(map_max_y, 1));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/commands/main_map_window.h"
+#include "game/data/move_modes.h"
 #include "game/mapview/map_view.h"
 #include "game/mapview/strategic_map.h"
 #include "game/mapview/strategic_marks.h"
@@ -123,7 +124,7 @@ void StrategicDisplayOptionsWindow::Label3_Click(int index) {
 
 void StrategicDisplayOptionsWindow::Label4_Click(int index) {
   display_filter = static_cast<int16_t>(DisplayFilter::air_units + index);
-  int16_t mode = index == 0 ? 5 : 6;
+  int16_t mode = index == 0 ? MoveMode::air : MoveMode::naval;
   if (index == 2)
     ShowGround();
   else

@@ -1,9 +1,12 @@
 #include "game/mapview/hex_drawing.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
@@ -34,7 +37,7 @@ constexpr int kLeaderIcon = 462;
 constexpr int kUnknownCounterRow = 126;
 // Unit classes the drawing tells apart.
 constexpr int kFighterClass = 8, kTacticalBomberClass = 9, kLeaderClass = 20;
-constexpr int kAirMoveMode = 5;
+constexpr int kAirMoveMode = MoveMode::air;
 // Equipment words of a unit's own copy.
 constexpr int kCounterRowWord = 0, kMoveRateWord = 17, kIconWord = 23;
 // Offsets inside a hex, fixed whatever the cell size.
@@ -149,18 +152,54 @@ void WalkChain(int head, Draw&& draw) {
   }
 }
 
+// The picture a unit's drawing lays down, as one number: its icon and whether it is mirrored. Units of
+// one picture draw the same pixels, in full or as a silhouette.
+int PictureOf(int unit) {
+  return 2 * EquipmentWord(unit, kIconWord) + (Field(unit, UnitField::facing) == 1 ? 1 : 0);
+}
+
+// Of a sequence of unit drawings at one place, the drawings that show: the last one of each picture, in
+// the sequence's order. Each picture goes on through its mask (each pixel ANDed with the mask, then ORed
+// with the picture), so a picture laid again covers every pixel it set before whatever came between, and
+// only its last drawing shows: the hex looks as if every drawing were made, at the cost of the pictures
+// it shows, however many units its chain holds.
+const std::vector<int>& DrawingsThatShow(const std::vector<int>& drawings) {
+  // Pictures met, by their number from the lowest an icon word gives: marked with the pass that met them.
+  constexpr int kLowestPicture = 2 * -32768;
+  static std::vector<uint32_t> met_in_pass(static_cast<size_t>(-2 * kLowestPicture), 0);
+  static uint32_t pass = 0;
+  static std::vector<int> shown;
+  if (++pass == 0) {
+    std::fill(met_in_pass.begin(), met_in_pass.end(), 0);
+    pass = 1;
+  }
+  shown.clear();
+  for (auto unit = drawings.rbegin(); unit != drawings.rend(); ++unit) {
+    uint32_t& met = met_in_pass[static_cast<size_t>(PictureOf(*unit) - kLowestPicture)];
+    if (met == pass) continue;
+    met = pass;
+    shown.push_back(*unit);
+  }
+  std::reverse(shown.begin(), shown.end());
+  return shown;
+}
+
 // Draws every unit of the stack of head H (its own chain, at its own hex) whose spotting does not hide
-// it, then H once more on top when others lie under it; returns the summed strength of the drawn units.
+// it, then H once more on top when others lie under it (only the drawings that show are made); returns
+// the summed strength of the drawn units.
 template <class Draw>
 int DrawStack(int head, bool air, Draw&& draw) {
   const VbTable<int16_t>& stack = air ? air_stack : ground_stack;
+  static std::vector<int> drawings;
+  drawings.clear();
   int sum = 0;
   WalkChain(ChainHead(stack, Field(head, UnitField::mapx), Field(head, UnitField::mapy)), [&](int unit) {
     if (Field(unit, UnitField::spotted) < 0) return;
-    draw(unit);
+    drawings.push_back(unit);
     sum += Field(unit, UnitField::strength);
   });
-  if (Field(head, UnitField::next_unit) >= 1 && Field(head, UnitField::spotted) >= 0) draw(head);
+  if (Field(head, UnitField::next_unit) >= 1 && Field(head, UnitField::spotted) >= 0) drawings.push_back(head);
+  for (int unit : DrawingsThatShow(drawings)) draw(unit);
   return sum;
 }
 
@@ -306,11 +345,12 @@ void DrawStacks(Surface& target, int px, int py, int air, int ground) {
   }
 }
 
-// Layer 7: a leader mark for every leader of the hex's ground chain, hidden or not, never mirrored.
+// Layer 7: a leader mark for every leader of the hex's ground chain, hidden or not, never mirrored. The
+// marks are one picture at one place, so a hex of many leaders shows what one mark draws.
 void DrawLeaderMarks(Surface& target, int16_t x, int16_t y, int px, int py) {
-  WalkChain(ChainHead(ground_stack, x, y), [&](int unit) {
-    if (Field(unit, UnitField::clss) == kLeaderClass) DrawIcon(target, px, py, kLeaderIcon, false);
-  });
+  bool leader = false;
+  WalkChain(ChainHead(ground_stack, x, y), [&](int unit) { leader = leader || Field(unit, UnitField::clss) == kLeaderClass; });
+  if (leader) DrawIcon(target, px, py, kLeaderIcon, false);
 }
 
 // Layer 8: an air stack in sight but not revealed: its head's silhouette and the summed strength of

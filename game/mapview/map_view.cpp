@@ -5,6 +5,7 @@
 #include "game/data/hex_info_file.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
+#include "game/mapview/hex_geometry.h"
 #include "platform/runtime/numbers.h"
 
 Surface map_buffer_dc;
@@ -62,6 +63,25 @@ Surface* ShownBuffer() {
   return nullptr;
 }
 
+int32_t MapPixelWidth() {
+  int32_t px = 0, py = 0;
+  HexToPixel(map_max_x, 0, px, py);
+  return px + hex_width;
+}
+
+int32_t MapPixelHeight() {
+  // Every other column stands half a row lower: the lower of the last two columns ends the map.
+  int32_t lowest = 0;
+  for (int x = std::max(map_max_x - 1, 0); x <= map_max_x; ++x) {
+    int32_t px = 0, py = 0;
+    HexToPixel(static_cast<int16_t>(x), map_max_y, px, py);
+    lowest = std::max(lowest, py);
+  }
+  return lowest + hex_height;
+}
+
+int16_t FirstShownPlace(const ScrollRange& range) { return static_cast<int16_t>(std::clamp(1, range.min, range.max)); }
+
 bool WindowMovesAlong(bool horizontal) { return world_sectors > 1 && (horizontal || world_sector_max_row > 2); }
 
 namespace {
@@ -69,7 +89,14 @@ namespace {
 // The range of a map scroll bar from `least` to the map's own `greatest` place, along an axis whose
 // sectors are `sector_size` hexes long.
 ScrollRange BarRange(bool horizontal, int least, int greatest, int sector_size) {
-  if (!WindowMovesAlong(horizontal)) return {least, std::max(greatest, least + 1)};
+  if (!WindowMovesAlong(horizontal)) {
+    // A map the view shows whole from its first column (row) has nothing to scroll to: the step forced
+    // onto the bar only hid that column behind the picture's edge and offered nothing else.
+    const bool whole = column_step > 0 && row_step > 0 &&
+                       (horizontal ? MapPixelWidth() <= view_width_px : MapPixelHeight() <= view_height_px);
+    if (whole && least == 0) return {least, least};
+    return {least, std::max(greatest, least + 1)};
+  }
   // A step onto either end of the bar moves the world's window a sector or two along and keeps the view
   // where it was, which must then lie strictly inside the bar: the bar spans more than one sector. A view
   // too wide for that reaches past the window's ends, as far on each side, where no hex is loaded.

@@ -83,14 +83,22 @@ struct ScrollRange {
   int min = 0;  // the bar's minimum
   int max = 1;  // the bar's maximum
 };
+// The width of the drawn map in pixels, from the left edge of column 0 to the right edge of the last.
+int32_t MapPixelWidth();
+// The height of the drawn map in pixels, from the top of row 0 to the foot of the lowest last hex.
+int32_t MapPixelHeight();
+// The first visible column or row a newly shown map starts from within a bar's range: the second, the
+// first serving as a margin, unless the range holds no other (a map the view shows whole).
+int16_t FirstShownPlace(const ScrollRange& range);
 // True when a map scroll bar reaching its end moves the loaded window of a sectored world along:
 // east-west (`horizontal`) always, north-south when the world has more than one band of windows.
 bool WindowMovesAlong(bool horizontal);
-// The horizontal scroll bar's range: from `least` to map_max_x - view_columns - 1, at least 1 more; on
-// a sectored world wide enough that a step onto either end can move the window a sector and keep the
-// view inside the bar.
+// The horizontal scroll bar's range: from `least` to map_max_x - view_columns - 1, at least 1 more; none
+// beyond `least` where the view shows the whole map across from its first column; on a sectored world
+// wide enough that a step onto either end can move the window a sector and keep the view inside the bar.
 ScrollRange HorizontalScrollRange(int least);
-// The vertical scroll bar's range: from `least` to map_max_y - view_rows, as the horizontal one.
+// The vertical scroll bar's range: from `least` to map_max_y - view_rows, as the horizontal one; none
+// beyond `least` where the view shows the whole map down from its first row.
 ScrollRange VerticalScrollRange(int least);
 // The hexes to draw for the current view_left and view_top.
 HexRange VisibleHexRange();

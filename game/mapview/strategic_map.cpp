@@ -4,11 +4,15 @@
 #include "game/mapview/strategic_map.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "game/commands/main_map_window.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/map_set.h"
+#include "game/data/move_modes.h"
 #include "game/data/pictures.h"
 #include "game/data/scenario_file.h"
 #include "game/data/tables.h"
@@ -22,6 +26,7 @@
 #include "game/mapview/strategic_view_window.h"
 #include "platform/draw/blit.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/picture_box.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/paths.h"
@@ -44,6 +49,7 @@ struct BasePicture {
   int width = 0, height = 0; // the black stand-in's size, which follows the map
   Surface picture;           // the picture
   std::string reported;      // the file whose fault was named already
+  int64_t generation = 0;    // counts the pictures held, so that a scaled copy knows its own is gone
 };
 BasePicture& Base() {
   static BasePicture base;
@@ -62,6 +68,7 @@ const Surface& BaseStrategicPicture() {
       (modified != 0 || (base.width == width && base.height == height)))
     return base.picture;
   base.held = true;
+  ++base.generation;
   base.path = path;
   base.modified = modified;
   base.length = length;
@@ -79,6 +86,60 @@ const Surface& BaseStrategicPicture() {
     MsgBox(FileExists(path) ? loaded.LastError() : path + " not found.", vbOKOnly);
   }
   return base.picture;
+}
+
+// The strategic picture as the open view shows it: the picture given, scaled whole, kept until the
+// picture or the scale changes.
+struct ScaledPicture {
+  const Surface* from = nullptr;  // the picture given
+  int64_t generation = -1;        // the base picture's generation it was scaled from
+  std::vector<uint8_t> bits;      // or the world window's picture, whose content changes in place
+  std::vector<uint8_t> now;       // the world window's picture as it is now, read into kept storage
+  int from_width = 0, from_height = 0, width = 0, height = 0;
+  Surface picture;                // the picture scaled
+};
+ScaledPicture& Scaled() {
+  static ScaledPicture scaled;
+  return scaled;
+}
+
+// The `from_width` x `from_height` pixels at the top left of `given`, scaled to `width` x `height`:
+// each hex takes the block of the scaled picture that its part of the given one becomes.
+const Surface& ScaledStrategicPicture(const Surface& given, int from_width, int from_height, int width, int height) {
+  ScaledPicture& scaled = Scaled();
+  const bool base = &given == &Base().picture;
+  // A world window's picture is drawn anew in place as the window moves: its content tells.
+  if (!base) given.GetBitmapBits(scaled.now, 4);
+  if (scaled.from == &given && scaled.from_width == from_width && scaled.from_height == from_height &&
+      scaled.width == width && scaled.height == height &&
+      (base ? scaled.generation == Base().generation : scaled.bits == scaled.now))
+    return scaled.picture;
+  scaled.from = &given;
+  scaled.generation = base ? Base().generation : -1;
+  if (base) scaled.bits.clear();
+  else scaled.bits = scaled.now;
+  scaled.from_width = from_width;
+  scaled.from_height = from_height;
+  scaled.width = width;
+  scaled.height = height;
+  scaled.picture.Create(std::max(width, 1), std::max(height, 1));
+  StretchBlt(scaled.picture, 0, 0, width, height, given, 0, 0, from_width, from_height, SRCCOPY);
+  return scaled.picture;
+}
+
+// Makes `picture` the strategic picture box's picture, at its size, with nothing drawn over it.
+void ShowBasePicture(PictureBox& box, const Surface& picture) {
+  box.PictureSurface() = picture;
+  box.Move(0, 0, picture.Width(), picture.Height());
+  box.Cls();
+}
+
+// A zoom step rounded to whole pixels, at least 1. The marks ask for it at every unit: a step that is
+// whole already, as the open view's is, is taken as it stands.
+int WholePixels(float step) {
+  const int whole = static_cast<int>(step);
+  if (static_cast<float>(whole) == step) return std::max(1, whole);
+  return std::max(1, static_cast<int>(RoundHalfEven(step)));
 }
 
 // The value of a per-hex table at (x, y), 0 off the table.
@@ -167,9 +228,9 @@ void DrawDefaultUnitMarks(Surface& image) {
 
 }  // namespace
 
-int ZoomColumnPixels() { return std::max(1, static_cast<int>(RoundHalfEven(zoom_column_step))); }
+int ZoomColumnPixels() { return WholePixels(zoom_column_step); }
 
-int ZoomRowPixels() { return std::max(1, static_cast<int>(RoundHalfEven(zoom_row_step))); }
+int ZoomRowPixels() { return WholePixels(zoom_row_step); }
 
 void ZoomHexCorner(int x, int y, int32_t& px, int32_t& py) {
   // Hex numbers stood for pixels on the pictures of a pixel a hex; on a larger picture they would put
@@ -198,35 +259,34 @@ std::string StrategicPicturePath() {
   return FileExists(beside_map) ? beside_map : path;
 }
 
-void ForgetStrategicPicture() { Base() = BasePicture(); }
+void ForgetStrategicPicture() {
+  // The generations go on counting, so that no picture scaled before is taken for a later one.
+  const int64_t generation = Base().generation;
+  Base() = BasePicture();
+  Base().generation = generation;
+  Scaled() = ScaledPicture();
+}
 
 void MainMapWindow::LoadStrategicMap() {
   const int columns = std::max<int>(map_max_x, 1), rows = std::max<int>(map_max_y, 1);
   // The picture given: the loaded world window's, a pixel a hex, or the scenario's from its file.
-  const Surface& given = scenario_type == 2 ? world_picture_dc : BaseStrategicPicture();
-  const int given_width = scenario_type == 2 ? columns : given.Width();
-  const int given_height = scenario_type == 2 ? rows : given.Height();
+  const bool world = scenario_type == 2;
+  const Surface& given = world ? world_picture_dc : BaseStrategicPicture();
   if (Form18.Loaded()) {
-    // The open strategic view shows the picture at as many pixels a hex as fill it, whatever the
-    // picture's own scale (the map editor saves a pixel a hex): every mark, the view's frame and its
-    // clicks follow the picture at the scale it is drawn.
+    // The open strategic view shows the whole picture given, scaled to the pixels a hex at which the
+    // view shows the whole map, whatever the picture's own scale (the map editor saves a pixel a hex):
+    // every mark, the view's frame and its clicks follow the picture at the scale it is drawn. The
+    // picture is scaled when it or the view's scale changes, not at every redraw.
     const int cell = StrategicViewPixelsPerHex();
-    const int source_x = std::max(1, static_cast<int>(RoundHalfEven(static_cast<double>(given_width) / columns)));
-    const int source_y = std::max(1, static_cast<int>(RoundHalfEven(static_cast<double>(given_height) / rows)));
-    Picture2->Move(0, 0, cell * columns, cell * rows);
-    Surface& image = Picture2->Image();
-    BitBlt(image, 0, 0, image.Width(), image.Height(), image, 0, 0, BLACKNESS);
-    StretchBlt(image, 0, 0, cell * columns, cell * rows, given, 0, 0, source_x * columns, source_y * rows, SRCCOPY);
-    Picture2->FixImage();
-  } else if (scenario_type == 2) {
+    ShowBasePicture(*Picture2, ScaledStrategicPicture(given, world ? columns : given.Width(),
+                                                      world ? rows : given.Height(), cell * columns, cell * rows));
+  } else if (world) {
     // The box takes the size the graphics set-up gave it; the loaded window's picture fills it.
     Picture2->Move(0, 0, columns, rows);
     BitBlt(Picture2->Image(), 0, 0, columns, rows, world_picture_dc, 0, 0, SRCCOPY);
     Picture2->FixImage();
   } else {
-    Picture2->PictureSurface() = given;
-    Picture2->Move(0, 0, given.Width(), given.Height());
-    Picture2->Cls();
+    ShowBasePicture(*Picture2, given);
   }
   // A map of one column or one row has nothing to divide by: its one pixel span is the whole picture.
   zoom_column_step = static_cast<float>(Picture2->ScaleWidth()) / static_cast<float>(columns);
@@ -348,9 +408,9 @@ void MainMapWindow::ZoomMap() {
   } else if (mode >= DisplayFilter::unit_class && mode <= 399) {
     MarkUnitClass(static_cast<int16_t>(mode - DisplayFilter::unit_class));
   } else if (mode == DisplayFilter::air_units) {
-    MarkAirOrNavalUnits(5);
+    MarkAirOrNavalUnits(MoveMode::air);
   } else if (mode == DisplayFilter::naval_units) {
-    MarkAirOrNavalUnits(6);
+    MarkAirOrNavalUnits(MoveMode::naval);
   } else if (mode == DisplayFilter::ground_units) {
     MarkGroundUnits();
   } else if (mode >= DisplayFilter::unit_state && mode <= 599) {

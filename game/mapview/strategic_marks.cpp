@@ -6,6 +6,7 @@
 
 #include "game/commands/main_map_window.h"
 #include "game/data/game_state.h"
+#include "game/data/move_modes.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/mapview/hex_drawing.h"
@@ -16,8 +17,8 @@ namespace {
 
 constexpr int kAircraftCarrierClass = 14;
 constexpr int kNavalTransportClass = 17;
-constexpr int kAirMoveMode = 5;
-constexpr int kNavalMoveMode = 6;
+constexpr int kAirMoveMode = MoveMode::air;
+constexpr int kNavalMoveMode = MoveMode::naval;
 
 int Field(int u, int field) { return unit_table(u, field); }
 

@@ -28,6 +28,8 @@ namespace {
 // Where the window opens and its size, in twips.
 constexpr int kOpeningLeft = 855, kOpeningTop = 870;
 constexpr int kOpeningWidth = 4680, kOpeningHeight = 3090;
+// The nation list's place and size at the window's top, in twips.
+constexpr int kListLeft = 840, kListWidth = 1575, kListHeight = 2400;
 // The size of the window in a world of several sectors, in pixels.
 constexpr int kWorldWidth = 612, kWorldHeight = 660;
 // What a window's frame and title take of the screen, in pixels.
@@ -39,9 +41,6 @@ constexpr int32_t kWeatherBlue = 0xFF0000;
 
 int Rounded(double value) { return static_cast<int>(RoundHalfEven(value)); }
 
-// A zoom step to divide by: a picture too small to have one counts one pixel.
-double Step(float step) { return step > 0 ? step : 1.0; }
-
 // Whole pixels per map column (ax) and per row (ay) of the strategic picture; at least 1, so that a
 // picture smaller than the map still gives a position to click.
 int ColumnPixels() {
@@ -50,6 +49,11 @@ int ColumnPixels() {
 int RowPixels() {
   return std::max(1, Rounded(static_cast<double>(Form1->Picture2->ScaleHeight()) / std::max<int>(map_max_y, 1)));
 }
+
+// The map's columns and rows as the strategic picture shows them (the picture of a pixel a hex the map
+// editor saves has no pixel for the last column and row); one at least.
+int PictureColumns() { return std::max<int>(map_max_x, 1); }
+int PictureRows() { return std::max<int>(map_max_y, 1); }
 
 // Sets a scroll bar's value within its range.
 void SetBarValue(ScrollBar& bar, int value) { bar.SetValue(std::clamp(value, bar.Min(), std::max(bar.Min(), bar.Max()))); }
@@ -72,7 +76,7 @@ StrategicViewWindow::StrategicViewWindow() {
   mCHN = AddMenu("mCHN", "Captured Home Nation", mCities);
   mEO = AddMenu("mEO", "Enemy Objectives", mCities);
 
-  List1 = Add<ListBox>("List1", TwipsToPixels(840), 0, TwipsToPixels(1575), TwipsToPixels(2400));
+  List1 = Add<ListBox>("List1", TwipsToPixels(kListLeft), 0, TwipsToPixels(kListWidth), TwipsToPixels(kListHeight));
   List1->SetVisible(false);
   HScroll1 = Add<HScrollBar>("HScroll1", 0, 150, 280, kBarThickness);
   VScroll1 = Add<VScrollBar>("VScroll1", 280, 0, kBarThickness, 150);
@@ -118,6 +122,16 @@ void StrategicViewWindow::Form_Load() {
     if (Width() != strategic_view_width) SetWidth(strategic_view_width);
     if (Height() != strategic_view_height) SetHeight(strategic_view_height);
   }
+  // That size is the room the picture may take: the window is fitted round the whole map drawn at as
+  // many whole pixels a hex as fit it, and grows to the screen's room for a map larger than the room at
+  // a pixel a hex. A window of the size alone left black bands beside and below the picture.
+  const ScreenRect screen = FreeScreenAreaPixels();
+  const int frame_width = TwipsToPixels(Width()) - ScaleWidth(), frame_height = TwipsToPixels(Height()) - ScaleHeight();
+  const OverviewFit fit = FitOverview(PictureColumns(), PictureRows(), ScaleWidth(), ScaleHeight(),
+                                      screen.width - kFrameRoom - frame_width, screen.height - kFrameRoom - frame_height,
+                                      kBarThickness);
+  fit_ = fit;
+  SetInnerSize(fit.width, fit.height);
   // Toward the main view when it lies beyond the window's first screenful; the opening's resize
   // centres the view on it.
   const int inner_width = ScaleWidth(), inner_height = ScaleHeight();
@@ -134,45 +148,32 @@ void StrategicViewWindow::Form_Load() {
 void StrategicViewWindow::Form_Resize() {
   if (WindowState() == vbMinimized) return;
   const int inner_width = ScaleWidth(), inner_height = ScaleHeight();
-  // The picture is drawn again at the pixels a hex that fill the view's new size.
+  // The whole map at as many whole pixels a hex as fit the window's new size; where even a pixel a hex
+  // does not fit, it scrolls under bars, and only then.
+  fit_ = FitOverview(PictureColumns(), PictureRows(), inner_width, inner_height, inner_width, inner_height,
+                     kBarThickness);
   if (Form1.Loaded()) {
-    const int cell = StrategicViewPixelsPerHex();
     const PictureBox& picture = *Form1->Picture2;
-    if (picture.ScaleWidth() != cell * std::max<int>(map_max_x, 1) || picture.ScaleHeight() != cell * std::max<int>(map_max_y, 1))
+    if (picture.ScaleWidth() != fit_.cell * PictureColumns() || picture.ScaleHeight() != fit_.cell * PictureRows())
       Form1->ZoomMap();
   }
-  const double column_step = Step(zoom_column_step), row_step = Step(zoom_row_step);
-
-  // A map whose columns all fit across has no bar to scroll with: one would only cover the picture.
-  const int columns = Rounded(inner_width / column_step);
-  if (columns >= map_max_x) {
-    HScroll1->SetVisible(false);
-    HScroll1->SetMax(0);
-  } else if (inner_width > VScroll1->Width()) {
-    HScroll1->SetMax(std::max(map_max_x - columns, 0));
-    HScroll1->Move(0, inner_height - HScroll1->Height(), inner_width - VScroll1->Width(), HScroll1->Height());
-    HScroll1->SetVisible(true);
-  }
-
-  if (Form1->Picture2->ScaleHeight() > inner_height) {
-    if (inner_height > HScroll1->Height()) {
-      const int rows = Rounded(Rounded(inner_height - 2 * HScroll1->Height()) / row_step);
-      VScroll1->SetMax(std::max(map_max_y - rows, 0));
-      VScroll1->Move(inner_width - VScroll1->Width(), 0, VScroll1->Width(), inner_height - HScroll1->Height());
-      VScroll1->SetVisible(true);
-    }
-  } else {
-    VScroll1->SetVisible(false);
-    VScroll1->SetMax(0);
-  }
+  HScroll1->SetVisible(fit_.across_bar);
+  HScroll1->SetMax(fit_.across_bar ? PictureColumns() - ShownColumns() : 0);
+  if (fit_.across_bar) HScroll1->Move(0, inner_height - HScroll1->Height(), fit_.view_width, HScroll1->Height());
+  VScroll1->SetVisible(fit_.down_bar);
+  VScroll1->SetMax(fit_.down_bar ? PictureRows() - ShownRows() : 0);
+  if (fit_.down_bar) VScroll1->Move(inner_width - VScroll1->Width(), 0, VScroll1->Width(), fit_.view_height);
 
   int cx = 0, cy = 0;
   MainViewCentre(cx, cy);
-  const int across = Rounded(inner_width / column_step), down = Rounded(inner_height / row_step);
-  SetBarValue(*HScroll1, std::max(cx - across / 2, 0));
-  SetBarValue(*VScroll1, std::max(cy - down / 2, 0));
+  SetBarValue(*HScroll1, std::max(cx - ShownColumns() / 2, 0));
+  SetBarValue(*VScroll1, std::max(cy - ShownRows() / 2, 0));
   Blit18();
 }
+
+int StrategicViewWindow::ShownColumns() const { return std::max(1, fit_.view_width / fit_.cell); }
+
+int StrategicViewWindow::ShownRows() const { return std::max(1, fit_.view_height / fit_.cell); }
 
 void StrategicViewWindow::Form_Unload(int&) {
   Hide();
@@ -205,10 +206,10 @@ void StrategicViewWindow::Form_KeyDown(int& keycode, int shift) {
     return;
   } else {
     int passed = key;
-    Form1->Form_KeyDown(passed, shift);
+    PassKeyDown(*Form1, passed, shift);
   }
-  if (HScroll1->Visible()) SetBarValue(*HScroll1, cx - Rounded(ScaleWidth() / Step(zoom_column_step)) / 2);
-  if (VScroll1->Visible()) SetBarValue(*VScroll1, cy - Rounded(ScaleHeight() / Step(zoom_row_step)) / 2);
+  if (HScroll1->Visible()) SetBarValue(*HScroll1, cx - ShownColumns() / 2);
+  if (VScroll1->Visible()) SetBarValue(*VScroll1, cy - ShownRows() / 2);
   Blit18();
 }
 
@@ -282,19 +283,17 @@ void StrategicViewWindow::Blit18() {
 void StrategicViewWindow::DrawViewFrame() {
   SetDrawWidth(2);
   if (view_frame_colour == 0) view_frame_colour = 0xFFFFFF;
-  const int dx = view_left - HScroll1->Value();
-  int y1 = Rounded(zoom_row_step * static_cast<double>(view_top - VScroll1->Value()));
-  // Even columns lie half a row lower on the picture.
-  if (dx % 2 == 0) y1 = Rounded(Int(zoom_row_step / 2) + y1);
-  const int x1 = Rounded(dx * static_cast<double>(zoom_column_step));
-  const int x2 = Rounded(x1 + view_columns * static_cast<double>(zoom_column_step));
-  const int y2 = Rounded(y1 + view_rows * static_cast<double>(zoom_row_step));
+  // The corners of the main view's first and past-last hexes on the picture as it is drawn, a block of
+  // whole pixels a hex with no column lower than another, less the view's scroll. The half row the
+  // even columns once added, by the parity of the column less the scroll, made the frame jump half a
+  // row at every step of the bar.
+  int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  ZoomHexCorner(view_left - HScroll1->Value(), view_top - VScroll1->Value(), x1, y1);
+  ZoomHexCorner(view_left + view_columns - HScroll1->Value(), view_top + view_rows - VScroll1->Value(), x2, y2);
   Box(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2), view_frame_colour);
 }
 
-int StrategicViewPixelsPerHex() {
-  return CellPixelsToFill(Form18->ScaleWidth(), Form18->ScaleHeight(), map_max_x, map_max_y, kBarThickness);
-}
+int StrategicViewPixelsPerHex() { return Form18->PixelsPerHex(); }
 
 void ToggleStrategicView() {
   if (strategic_view_open != 0) {
@@ -370,7 +369,13 @@ void StrategicViewWindow::ShowDepots_Click() {
   display_filter = DisplayFilter::normal;
 }
 
-void StrategicViewWindow::listcountries_Click() { List1->SetVisible(true); }
+void StrategicViewWindow::listcountries_Click() {
+  // The window is as large as the map's picture, which may be narrower or lower than the list's place
+  // at its design size: the list moves left, and shortens, to stand inside it.
+  const int width = std::min(List1->Width(), ScaleWidth()), height = std::min(TwipsToPixels(kListHeight), ScaleHeight());
+  List1->Move(std::clamp(ScaleWidth() - width, 0, TwipsToPixels(kListLeft)), 0, width, height);
+  List1->SetVisible(true);
+}
 
 void StrategicViewWindow::List1_Click() {
   const int16_t nation = NationOfRow(nation_rows, List1->ListIndex());

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/draw/fill_scale.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
 #include "platform/forms/list_box.h"
@@ -44,6 +45,8 @@ class StrategicViewWindow : public Form {
 
   // Copies the visible part of the strategic picture into the window and frames the main map's view.
   void Blit18();
+  // The pixels a hex, across and down, at which the window shows the strategic picture.
+  int PixelsPerHex() const { return fit_.cell; }
 
   // ---- Events ----
 
@@ -86,13 +89,19 @@ class StrategicViewWindow : public Form {
   void ShowFlagOverlay();
   // The hex (cx, cy) in the middle of the main view.
   static void MainViewCentre(int& cx, int& cy);
+  // The map columns the window shows at once, whole ones; the rows likewise.
+  int ShownColumns() const;
+  int ShownRows() const;
+
+  OverviewFit fit_;  // how the window shows the map: pixels a hex, the view's size and its bars
 };
 
 // The strategic view window's one instance.
 inline FormHandle<StrategicViewWindow> Form18;
 
-// The pixels a hex at which the strategic view shows the strategic picture: as many as fill its inner
-// area (the whole map where that leaves little of the view empty). Loads the view when it is not loaded.
+// The pixels a hex at which the strategic view shows the strategic picture: the most at which the whole
+// map fits the view (a pixel a hex, scrolled, where even that does not). Loads the view when it is not
+// loaded.
 int StrategicViewPixelsPerHex();
 
 // The main window's Z key and its "sMap" button: closes the strategic view when it is open, else opens

@@ -10,6 +10,7 @@
 #include "game/computer/unit_moves.h"
 #include "game/computer/unit_tasks.h"
 #include "game/data/game_state.h"
+#include "game/data/move_modes.h"
 #include "game/data/tables.h"
 #include "game/dialogs/debug_switches.h"
 #include "game/movement/ground_path.h"
@@ -23,9 +24,9 @@ namespace {
 
 constexpr int kSea = 0;
 constexpr int kPort = 14;
-constexpr int kAirMode = 5;
-constexpr int kNavalMode = 6;
-constexpr int kRailMode = 9;
+constexpr int kAirMode = MoveMode::air;
+constexpr int kNavalMode = MoveMode::naval;
+constexpr int kRailMode = MoveMode::rail;
 constexpr int kArtilleryClass = 4;
 // A stack this strong together with the mover is full for the approach field.
 constexpr int kFullStack = 16;

@@ -20,6 +20,7 @@
 
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
@@ -42,9 +43,9 @@ constexpr int16_t kDistanceFieldKind = 5;
 // The highest value a field hex holds.
 constexpr int kFieldCap = 32000;
 // Move modes with rules of their own.
-constexpr int kAirMode = 5;
-constexpr int kNavalMode = 6;
-constexpr int kRailMode = 9;
+constexpr int kAirMode = MoveMode::air;
+constexpr int kNavalMode = MoveMode::naval;
+constexpr int kRailMode = MoveMode::rail;
 // Terrain kinds the steps look at.
 constexpr int kSea = 0;
 constexpr int kRoadClass = 5;

@@ -34,6 +34,7 @@
 #include "game/computer/unit_finders.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/hex_queries.h"
@@ -45,7 +46,7 @@ namespace {
 
 constexpr int kSea = 0, kAirfield = 6, kPort = 14;
 constexpr int kArtilleryClass = 4, kNavalTransportClass = 17, kRailTransportClass = 15, kDepotClass = 18;
-constexpr int kAirMode = 5, kNavalMode = 6, kRailMode = 9;
+constexpr int kAirMode = MoveMode::air, kNavalMode = MoveMode::naval, kRailMode = MoveMode::rail;
 constexpr int kSafeFireLimit = 32000;
 
 int Field(int u, int f) { return unit_table(u, f); }
@@ -454,7 +455,7 @@ class Search {
         return false;
       }
       case 54: {
-        const int cost = MoveCost(terrain, 0, 0);
+        const int cost = MoveCost(terrain, MoveMode::tracked, 0);
         if (terrain == kSea || cost == kImpassableCost) return false;
         result_ = 1;
         Record(hx, hy);

@@ -15,6 +15,7 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/data/options_file.h"
@@ -67,9 +68,9 @@ constexpr int kNavalTransport = 17;
 constexpr int kLeader = 20;
 constexpr int kInfantry = 0;
 // Move modes with rules of their own.
-constexpr int kTowed = 4;
-constexpr int kAirMode = 5;
-constexpr int kNavalMode = 6;
+constexpr int kTowed = MoveMode::towed;
+constexpr int kAirMode = MoveMode::air;
+constexpr int kNavalMode = MoveMode::naval;
 // Terrain kinds the road step looks at.
 constexpr int kCity = 5;
 constexpr int kPort = 14;
@@ -498,8 +499,16 @@ void MainMapWindow::UndoMove() {
   }
   // A vehicle goes back only with the load it moved with: riders let down since would stay ahead of it,
   // moved for nothing, and riders got on since would be carried back.
-  if (F(u, UnitField::trans2) != last_move.load) {
+  const bool carries = F(u, UnitField::trans2) != 0 || last_move.load != 0;
+  if (F(u, UnitField::trans2) != last_move.load || (last_move.boarded && carries)) {
     MsgBox(kUndoLoadChanged);
+    return;
+  }
+  // A unit goes back only from a hex it stands in: one that rides or is stowed now, or got on or off a
+  // vehicle since, would be put on the map while a vehicle still carries it, or back where it never got
+  // down.
+  if (last_move.boarded || F(u, UnitField::status) < 0) {
+    MsgBox(kUndoRiderBoarded);
     return;
   }
   cur_unit = static_cast<int16_t>(u);

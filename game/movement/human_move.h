@@ -38,6 +38,7 @@ struct MoveUndoRecord {
   int16_t fuel = 0;          // its fuel before the move
   int16_t rail_moves = 0;    // its nation's rail moves before the move
   int16_t load = 0;          // the first unit it carried when the move ended (0: none)
+  bool boarded = false;      // it has since got on or off a vehicle, or taken units on or set them down
 };
 extern MoveUndoRecord last_move;
 
@@ -55,3 +56,5 @@ inline constexpr const char* kInvalidLocation = "Invalid Location";
 inline constexpr const char* kUndoOtherUnit = "Only the last unit moved can be taken back.";
 inline constexpr const char* kUndoLoadChanged =
     "Units have got down from it or on to it since it moved: the move can no longer be taken back.";
+inline constexpr const char* kUndoRiderBoarded =
+    "It has got on or off a vehicle since it moved: the move can no longer be taken back.";

@@ -436,8 +436,10 @@ void MarkSpottedUnitsSeen() {
   }
 }
 
-void CheckLinesOfSight(int16_t layer) {
-  computer_busy = -1;
+namespace {
+
+// The rebuild itself, with the map under its control.
+void RebuildLinesOfSight(int16_t layer) {
   spot_mark = 0;
   command_state = 0;
   message_text = "Checking Lines of Sight";
@@ -456,7 +458,6 @@ void CheckLinesOfSight(int16_t layer) {
   }
   if (Show_unspotted == 1) {
     SpotEveryUnit(L);
-    computer_busy = 0;
     return;
   }
   if (scenario_type == 0 && turn == 1 && current_side == 1) SpotEveryUnit(L);
@@ -473,10 +474,7 @@ void CheckLinesOfSight(int16_t layer) {
                          std::min<int>(map_max_y, y + r)});
     widest = std::max(widest, r);
   }
-  if (cells == 0) {
-    computer_busy = 0;
-    return;
-  }
+  if (cells == 0) return;
 
   const HexFacts facts;
   SightTracer tracer(widest, facts);
@@ -564,7 +562,19 @@ void CheckLinesOfSight(int16_t layer) {
   for (int side = 1; side <= side_count && !anyone_plays; ++side) anyone_plays = played_by_person(side);
   if (played_by_person(current_side) || !anyone_plays)
     for (size_t i = 0; i < cells; ++i) sight_grid[2 * i] = sight_grid[2 * i + 1];
-  computer_busy = 0;
+}
+
+}  // namespace
+
+void CheckLinesOfSight(int16_t layer) {
+  // The map is under the check's control while it runs (no click or key acts on it, no view follows a
+  // unit). A check made during the computer's turn, when a window of the world loads, gives the map back
+  // as it found it: the computer keeps it until its turn ends, so that the view never moves on to
+  // another window under lists made for this one.
+  const int16_t kept_busy = computer_busy;
+  computer_busy = -1;
+  RebuildLinesOfSight(layer);
+  computer_busy = kept_busy;
 }
 
 int16_t ComputeRangeAndLos(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {

@@ -7,6 +7,7 @@
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/tables.h"
 #include "game/movement/human_move.h"
 #include "game/movement/map_facts.h"
@@ -23,7 +24,7 @@ constexpr int kTargetTypeWord = 9, kMoveModeWord = 16, kTowingWord = 21, kIconWo
 constexpr int kPortageCostWord = 36, kWeightWord = 37, kRiderIconWord = 41;
 // The animation word of a mount such as horses.
 constexpr int kMountMark = 1501;
-constexpr int kLegMode = 3, kTrackedMode = 0, kHardTarget = 1;
+constexpr int kLegMode = MoveMode::leg, kTrackedMode = MoveMode::tracked, kHardTarget = 1;
 constexpr int16_t kCarried = -1;
 // The nation that had its late-war vehicles a year early.
 constexpr int kEarlyLateWarNation = 20;
@@ -71,22 +72,26 @@ bool StandsInHexOf(int t, int u) {
   return OnMap(x, y) && AnyUnitInChain(ground_stack(x, y), [t](int v) { return v == t; });
 }
 
-// A vehicle whose last move could be undone, its load let down or joined by a rider, can no longer be
-// taken back: the undo would move it without the riders it set down, or carry back one that never rode.
-void ForgetUndoOfLoadChange(int v) {
-  if (v == undo_unit && v == last_move.unit) no_undo = 1;
+// The unit of the last move can no longer be taken back once it has got on or off a vehicle, or, a
+// vehicle, once its load changed: the undo would put a rider back on the map while it still rides, move
+// a vehicle without the riders it set down, or carry back one that never rode.
+void ForgetUndoOfBoarding(int u) {
+  if (u != last_move.unit) return;
+  last_move.boarded = true;
+  if (u == undo_unit) no_undo = 1;
 }
 
 // Takes every unit vehicle v carries off it onto hex (x, y), first to last, each seen as v is; a
 // damaged load link ends the walk instead of looping.
 template <class EachRider>
 void SetLoadDown(int v, int16_t x, int16_t y, EachRider&& each) {
-  ForgetUndoOfLoadChange(v);
+  ForgetUndoOfBoarding(v);
   for (int steps = 0; IsUnit(F(v, UnitField::trans2)) && steps <= unit_count; ++steps) {
     const int16_t r = F(v, UnitField::trans2);
     F(v, UnitField::trans2) = F(r, UnitField::next_unit);
     F(r, UnitField::next_unit) = 0;
     PlaceUnitInHex(x, y, r);
+    ForgetUndoOfBoarding(r);
     each(r);
     F(r, UnitField::spotted) = F(v, UnitField::spotted);
   }
@@ -157,7 +162,8 @@ void MountDismount(int16_t unit) {
   int16_t t = 0;
   FindTransportToMount(unit, t);
   if (t == 0) return;
-  ForgetUndoOfLoadChange(t);
+  ForgetUndoOfBoarding(t);
+  ForgetUndoOfBoarding(u);
   F(u, UnitField::mounted_on) = t;
   if (F(t, UnitField::clss) == kGroundTransport && Word(t, kMoveModeWord) == kLegMode && Word(t, kTowingWord) == 0 &&
       Word(t, kAnimationWord) == kMountMark && Word(u, kRiderIconWord) > 0) {

@@ -19,6 +19,7 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/instant_mode.h"
+#include "game/data/move_modes.h"
 #include "game/data/world_map.h"
 #include "game/data/options_file.h"
 #include "game/fire/fire_resolution.h"
@@ -49,7 +50,8 @@ namespace {
 constexpr int kArtillery = 4, kAirDefence = 6, kFighter = 8, kTacticalBomber = 9, kLevelBomber = 10;
 constexpr int kCarrier = 14, kAirTransport = 16, kNavalTransport = 17, kDepot = 18;
 // Move modes with rules of their own.
-constexpr int kTowed = 4, kAirMode = 5, kNavalMode = 6, kRailMode = 9;
+constexpr int kTowed = MoveMode::towed, kAirMode = MoveMode::air, kNavalMode = MoveMode::naval,
+              kRailMode = MoveMode::rail;
 // Terrain kinds.
 constexpr int kSea = 0, kCity = 5, kAirfield = 6, kPort = 14;
 constexpr int kRoadClass = 5;

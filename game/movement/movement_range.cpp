@@ -10,6 +10,7 @@
 
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/side_files.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/computer_routes.h"
@@ -22,7 +23,8 @@
 
 namespace {
 
-constexpr int kAirMoveMode = 5, kNavalMoveMode = 6, kLandOnlyMoveMode = 8, kRailMoveMode = 9;
+constexpr int kAirMoveMode = MoveMode::air, kNavalMoveMode = MoveMode::naval, kLandOnlyMoveMode = MoveMode::mountain,
+              kRailMoveMode = MoveMode::rail;
 constexpr int kGroundTransportClass = 15;
 // Words of the equipment copies the range reads.
 constexpr int kTargetTypeWord = 9, kPortageWord = 20, kWeightWord = 37;

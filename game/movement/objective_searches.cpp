@@ -5,6 +5,7 @@
 #include "game/computer/city_lists.h"
 #include "game/computer/unit_finders.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/side_files.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/hex_queries.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int kCity = 5, kAirfield = 6, kPort = 14;
 constexpr int kArtilleryClass = 4, kAirDefenceClass = 6, kLeaderClass = 20;
-constexpr int kNavalMode = 6;
+constexpr int kNavalMode = MoveMode::naval;
 constexpr int kTargetTypeWord = 9, kPassengerTypeWord = 30;
 constexpr int kAirTarget = 2, kAirbornePassenger = 3;
 constexpr int kDestroyedDamage = 200;
@@ -151,7 +152,7 @@ void PlacementObjective(int16_t x, int16_t y, int& best, int16_t& objective) {
   const int16_t kept_unit = cur_unit;
   const int16_t kept_mode = unit_table(0, UnitField::move_mode);
   cur_unit = 0;
-  unit_table(0, UnitField::move_mode) = 0;
+  unit_table(0, UnitField::move_mode) = MoveMode::tracked;
   const int region = Region(x, y);
   NearestOf(own_objectives, own_objective_count, x, y, best, objective, [&](const Candidate& c, int& d) {
     if (c.Owner() != current_nation || !(c.HomeNation() == current_nation || New_Unit_Placement == 0 || turn == 1) ||

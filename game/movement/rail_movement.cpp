@@ -6,6 +6,7 @@
 #include "game/computer/move_primitives.h"
 #include "game/computer/unit_tasks.h"
 #include "game/data/game_state.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/ground_path.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int16_t kRailReach = 60;
 constexpr int kSea = 0, kCity = 5, kPort = 14;
 constexpr int kFortification = 7, kGroundTransport = 15, kAirTransport = 16, kNavalTransport = 17, kDepot = 18;
-constexpr int16_t kRailMode = 9;
+constexpr int16_t kRailMode = MoveMode::rail;
 constexpr int kIconWord = 23;
 
 int16_t& F(int u, int field) { return unit_table(u, field); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/hex_queries.h"
@@ -15,7 +16,8 @@ namespace {
 constexpr int kCityTerrain = 5;  // its cost serves for a road step
 constexpr int kClearTerrain = 1;
 constexpr int kTargetTypeWord = 9;
-constexpr int kAirMode = 5, kNavalMode = 6, kRailMode = 9, kLegMode = 3, kTowedMode = 4;
+constexpr int kAirMode = MoveMode::air, kNavalMode = MoveMode::naval, kRailMode = MoveMode::rail, kLegMode = MoveMode::leg,
+              kTowedMode = MoveMode::towed;
 // The neighbour sweep: north-east, south-east, south, south-west, north-west, north.
 constexpr int16_t kSweep[6] = {6, 1, 2, 3, 4, 5};
 

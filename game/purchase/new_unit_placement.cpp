@@ -11,6 +11,7 @@
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
@@ -83,8 +84,8 @@ constexpr int kSea = 0;
 constexpr int kCity = 5;
 constexpr int kAirfield = 6;
 constexpr int kPort = 14;
-constexpr int kAirMode = 5;
-constexpr int kNavalMode = 6;
+constexpr int kAirMode = MoveMode::air;
+constexpr int kNavalMode = MoveMode::naval;
 // A hex wrecked by bombing takes no new units.
 constexpr int kWreckedAbove = 200;
 // The template of a command version of a bought unit.

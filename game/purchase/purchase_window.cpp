@@ -10,6 +10,7 @@
 #include "game/data/equipment_file.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
+#include "game/data/move_modes.h"
 #include "game/data/nations_file.h"
 #include "game/data/options_file.h"
 #include "game/data/pictures.h"
@@ -569,7 +570,7 @@ void PurchaseWindow::Label18_Click(int k) {
   }
   chosen_equipment(kCostWord) = ClampToInt16(AgedPrice(b(kCostWord), f));
   Label16[0]->SetCaption(EngineerAbilitiesText(0));
-  if (value(30) == 2 || value(30) == 3 || mode == 3 || mode == 4) ShowTransportPage();
+  if (value(30) == 2 || value(30) == 3 || mode == MoveMode::leg || mode == MoveMode::towed) ShowTransportPage();
   if (turn > 1 && (clss == 11 || clss == 12 || clss == 13 || (clss == 14 && Naval_Air_Rules == 1))) Label28_Click(UnitSize::company);
   UpdateCostApproval();
 }

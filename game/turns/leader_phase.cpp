@@ -12,6 +12,7 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/instant_mode.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
@@ -32,7 +33,7 @@ namespace {
 
 constexpr int16_t kInfantryClass = 0;
 constexpr int16_t kLeaderClass = 20;
-constexpr int kLegMoveMode = 3;
+constexpr int kLegMoveMode = MoveMode::leg;
 // Words of a unit's own equipment copy.
 constexpr int kMoraleWord = 10;
 constexpr int kMoveModeWord = 16;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/game_state.h"
+#include "game/data/move_modes.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
 #include "game/movement/hex_queries.h"
@@ -48,7 +49,7 @@ void MaxReplacementsAllowed(int16_t& MaxAllowed, int16_t EorR, int16_t& ppf) {
   int allowed = 0;
   ppf = 0;
 
-  if (layer == 0 && move_mode != 6) {
+  if (layer == 0 && move_mode != MoveMode::naval) {
     if (strength < cap) {
       const int n = on_map ? HostileNeighbours(x, y) : 0;
       if (n == 0) {
@@ -65,7 +66,7 @@ void MaxReplacementsAllowed(int16_t& MaxAllowed, int16_t EorR, int16_t& ppf) {
       allowed = EorR == kEliteReplacement && strength >= 10 && strength < cap + experience_cap ? 1 : 0;
     }
   }
-  if (layer == 0 && move_mode == 6) {
+  if (layer == 0 && move_mode == MoveMode::naval) {
     bool undamaged_port = false;
     if (terrain == kPort) {
       ReadBombDamage(x, y);
@@ -77,7 +78,7 @@ void MaxReplacementsAllowed(int16_t& MaxAllowed, int16_t EorR, int16_t& ppf) {
     }
     allowed = strength < cap || strength < cap + experience_cap ? 1 : 0;
   }
-  if (move_mode == 5) allowed = strength < cap ? cap - strength : strength < cap + experience_cap ? 1 : 0;
+  if (move_mode == MoveMode::air) allowed = strength < cap ? cap - strength : strength < cap + experience_cap ? 1 : 0;
 
   allowed = std::min(allowed, 1);
 

@@ -10,6 +10,7 @@
 #include "game/commands/show_hex.h"
 #include "game/data/game_state.h"
 #include "game/data/instant_mode.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/tables.h"
 #include "game/dialogs/confirmation_window.h"
@@ -26,7 +27,7 @@ namespace {
 
 constexpr int kTargetTypeWord = 9;
 constexpr int kNavalTarget = 3;
-constexpr int kAirMode = 5, kNavalMode = 6;
+constexpr int kAirMode = MoveMode::air, kNavalMode = MoveMode::naval;
 constexpr int kFighter = 8, kTacticalBomber = 9, kCarrierClass = 14, kDepotClass = 18;
 constexpr int kPortTerrain = 14;
 // What a depot holds after a refill, whatever its capacities.
@@ -108,8 +109,8 @@ double FuelCost(int u, int need_fuel) {
     default: break;
   }
   switch (F(u, UnitField::move_mode)) {
-    case 0: x /= 5; break;
-    case 1: case 2: case 7: x /= 10; break;
+    case MoveMode::tracked: x /= 5; break;
+    case MoveMode::half_track: case MoveMode::wheeled: case MoveMode::all_terrain: x /= 10; break;
     default: break;
   }
   return static_cast<double>(x + F(u, UnitField::supply) / 10);

@@ -16,11 +16,13 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/instant_mode.h"
+#include "game/data/move_modes.h"
 #include "game/data/options_file.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
+#include "game/dialogs/counted_boxes.h"
 #include "game/dialogs/debug_switches.h"
 #include "game/dialogs/message_window.h"
 #include "game/fire/fire_results.h"
@@ -43,7 +45,7 @@ namespace {
 constexpr int kMoveRateWord = 17, kGunWord = 3, kTargetTypeWord = 9, kReconWord = 14, kFrontArmourWord = 46;
 constexpr int kInfantry = 0, kFortification = 7, kFighter = 8, kTacticalBomber = 9, kCarrierClass = 14;
 constexpr int kDepotClass = 18;
-constexpr int kLegMode = 3, kAirMode = 5, kNavalMode = 6;
+constexpr int kLegMode = MoveMode::leg, kAirMode = MoveMode::air, kNavalMode = MoveMode::naval;
 constexpr int kHardTarget = 1;
 // The terrain a strong fortification gives its hex, whatever the ground.
 constexpr int kFortifiedTerrain = 9;
@@ -89,18 +91,35 @@ void TellImprovement(int16_t u, const std::string& what, int before) {
   ShowGameMessage("Unit # " + Str(u) + " " + what + " improved from " + Str(before) + " to " + Str(before + 1) + ".");
 }
 
+// The repair boxes of the final phase running: past the first few they are only counted, so that a side
+// of many damaged vehicles asks for a handful of clicks.
+CountedBoxes* repair_boxes = nullptr;
+
+// Tells the person who plays unit u's side that it tries a repair (`what`); the units of a side the
+// computer plays try theirs unseen. True when a box showed it.
+bool TellRepairTried(int16_t u, const std::string& what) {
+  if (!SidePlayedByPerson(F(u, UnitField::side))) return false;
+  const std::string text = "Unit # " + PlainNumber(u) + " tries to repair " + what + ".";
+  if (repair_boxes != nullptr) return repair_boxes->Show(text);
+  MsgBox(text, vbOKOnly);
+  return true;
+}
+
 // Steps 2 to 4: repairs tried and fire missions of batteries that moved.
 void RepairsAndMissions(int16_t u) {
   if (F(u, UnitField::move_rate) < 0 && F(u, UnitField::moved) == 0 && F(u, UnitField::fired) == 0) {
-    MsgBox("Unit # " + PlainNumber(u) + " tries to repair immobilization.", vbOKOnly);
+    const bool told = TellRepairTried(u, "immobilization");
     if (D6() == 1) {
-      message_text = "Repaired";
-      ShowGameMessage(message_text);
+      // The news follows the attempt's own box.
+      if (told) {
+        message_text = "Repaired";
+        ShowGameMessage(message_text);
+      }
       unit_equipment(kMoveRateWord, u) = ClampToInt16(std::abs(static_cast<int>(unit_equipment(kMoveRateWord, u))));
       Set(u, UnitField::move_rate, unit_equipment(kMoveRateWord, u));
     }
   }
-  if (UnitEquipmentWord(u, kGunWord) < 0) MsgBox("Unit # " + PlainNumber(u) + " tries to repair its Gun.", vbOKOnly);
+  if (UnitEquipmentWord(u, kGunWord) < 0) TellRepairTried(u, "its Gun");
   const int order = F(u, UnitField::order);
   if (order >= 41 && order <= 43 && F(u, UnitField::moved) == 1) {
     MsgBox("Fire Mission Cancelled.", vbOKOnly);
@@ -383,6 +402,11 @@ void MainMapWindow::FinalPhase() {
   Label3->Refresh();
   display_filter = 0;
   ClearResupplyMarks();
+  CountedBoxes boxes("more repairs tried.");
+  repair_boxes = &boxes;
+  struct RepairBoxesBack {
+    ~RepairBoxesBack() { repair_boxes = nullptr; }
+  } repair_boxes_back;
 
   if (scenario_type == 2 && sector_width > 0 && sector_height > 0) {
     WorldUpkeep(*this);
@@ -400,6 +424,7 @@ void MainMapWindow::FinalPhase() {
     }
   }
   if (!Loaded()) return;
+  boxes.TellTheRest();
 
   // The reserve messages: every side a person plays where a side keeps one pool, else the nations of the
   // side that ends its turn (in a battle, whose stocks are the sides', that side).

@@ -56,6 +56,12 @@ void MapEditorWindow::WireEditingCommands() {
   Label2->Click = [this] { Label2_Click(); };
   Text2->GotFocus = [this] { Text2_GotFocus(); };
   Text2->LostFocus = [this] { Text2_LostFocus(); };
+  // The number boxes take their keys for themselves as the name box does: Ctrl+A in the elevation box
+  // turned auto-tiling on, and an arrow key meant for the caret scrolled the map and took the focus away.
+  for (TextBox* box : {Text3[0], Text3[1], Text3[2], Text4}) {
+    box->GotFocus = [this] { Text2_GotFocus(); };
+    box->LostFocus = [this] { Text2_LostFocus(); };
+  }
   helpscreen->Click = [this] { helpscreen_Click(); };
   mDefaultArea->Click = [this] { mDefaultArea_Click(); };
   VerifyHexData->Click = [this] { VerifyHexData_Click(); };
@@ -90,7 +96,7 @@ void MapEditorWindow::Picture1_MouseDown(int button, int, float x, float y) {
     }
     if (button == vbRightButton) {
       // Back to placing by hand, with the clicked hex's tile.
-      edit_mode = 0;
+      SetEditMode(0);
       current_tile = ed_tile_map(sel_x, sel_y);
       side_mode = 0;
       auto_tile_on = 0;
@@ -139,7 +145,10 @@ void MapEditorWindow::PlaceTile(int16_t x, int16_t y) {
       AutoDrawTile(x, y, result);
     }
     if (result >= 0 && result <= max_tile) {
-      if (tile_terrain(result) != tile_terrain(current_tile)) chosen_by_hand = current_tile;
+      // A choice of another kind is placed but not kept: a bridge (a road tile of the river's terrain)
+      // chosen for a river drawn over a road made the next hexes of the river roads.
+      if (tile_terrain(result) != tile_terrain(current_tile) || road_tile(result) != road_tile(current_tile))
+        chosen_by_hand = current_tile;
       current_tile = result;
     }
   }
@@ -203,7 +212,7 @@ void MapEditorWindow::Picture2_MouseDown(int, int, float x, float) {
   if (piece < 1 || piece > kStripPieces) return;
   clear_sides_on = 0;
   Command5->SetCaption("Clear Sides Off");
-  edit_mode = 0;
+  SetEditMode(0);
   side_mode = 2;
   RedrawBuffers();
   side_number = static_cast<int16_t>(piece);
@@ -268,14 +277,22 @@ void MapEditorWindow::Command5_Click() {
 }
 
 void MapEditorWindow::Command6_Click() {
-  if (edit_mode == 1) {
-    edit_mode = 0;
-    Command6->SetCaption("Deployment Mode Off");
-  } else {
-    edit_mode = 1;
-    Command6->SetCaption("Deployment Mode On");
-  }
+  SetEditMode(edit_mode == 1 ? 0 : 1);
+  if (edit_mode == 0) Command6->SetCaption("Deployment Mode Off");
   RedrawBuffers();
+}
+
+void MapEditorWindow::SetEditMode(int16_t mode) {
+  // Every tool that takes the clicks over ends deployment mode and control mode; the button and the
+  // menu said "On" while a nation chosen in the control window made the clicks set control.
+  edit_mode = mode;
+  if (mode == 1) {
+    Command6->SetCaption("Deployment Mode On");
+  } else if (Command6->Caption() == "Deployment Mode On") {
+    Command6->SetCaption("Deployment Mode Off");
+  }
+  HexControlON->SetChecked(mode == 2);
+  HexControlOFF->SetChecked(mode != 2);
 }
 
 void MapEditorWindow::Command8_Click() {

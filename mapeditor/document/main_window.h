@@ -171,6 +171,9 @@ class MapEditorWindow : public Form {
   void Command5_Click();
   // Deployment mode on or off.
   void Command6_Click();
+  // Makes `mode` the tool (editing_state.h's edit_mode) and has the deployment button and the "Hex
+  // Control" menu's ticks say which it is.
+  void SetEditMode(int16_t mode);
   // "Convert": scrolls to the hex of a position given in units of the divisor.
   void Command8_Click();
   // The elevation mode switch; reads the level from the elevation box.
@@ -180,7 +183,7 @@ class MapEditorWindow : public Form {
   void Label2_Click();
   // The pointer over "Hex Name" makes it bold.
   void Label4_MouseMove(int button, int shift, float x, float y);
-  // While the hex-name box has the focus, the keys are typed into it and run no command.
+  // While the hex-name box (or a number box) has the focus, the keys are typed into it and run no command.
   void Text2_GotFocus();
   void Text2_LostFocus();
   // "Help": the help window.

@@ -1,7 +1,6 @@
 // The main window's file commands: opening and saving the map file set, the file dialog's callers,
 // and the hex-name buttons.
 
-#include <algorithm>
 #include <string>
 
 #include "mapeditor/document/editing_state.h"
@@ -29,18 +28,6 @@ void ShowFileDialog(const std::string& extension, int16_t mode) {
   file_dialog_ext = extension;
   file_dialog_mode = mode;
   LoadSave->Show();
-}
-
-// After a map of another size came in: the bars' ranges follow the map and the view, and their
-// values follow the view's origin, without their handlers redrawing the view meanwhile.
-void ScrollBarsFollowTheMap(MapEditorWindow& window) {
-  scroll_redraw_off = -1;
-  UpdateScrollLimits();
-  ed_view_left = std::min<int32_t>(ed_view_left, window.HScroll1->Max());
-  ed_view_top = std::min<int32_t>(ed_view_top, window.VScroll1->Max());
-  window.HScroll1->SetValue(ed_view_left);
-  window.VScroll1->SetValue(ed_view_top);
-  scroll_redraw_off = 0;
 }
 
 }  // namespace
@@ -121,7 +108,7 @@ bool MapEditorWindow::LoadMap() {
   BuildHexPixelTable();
   Picture1->Cls();
   ed_view_left = ed_view_top = 0;
-  ScrollBarsFollowTheMap(*this);
+  FitScrollBarsToTheMap();
   // The map names the nations set its control refers to; a map without a name keeps the current set.
   if (!contents.set_name.empty() && contents.set_name != ed_nations_set) {
     CloseControlWindow();
@@ -144,7 +131,7 @@ void MapEditorWindow::LoadMapOld(MapSetContents& contents) {
   BuildHexPixelTable();
   Picture1->Cls();
   ed_view_left = ed_view_top = 1;
-  ScrollBarsFollowTheMap(*this);
+  FitScrollBarsToTheMap();
   RedrawBuffers();
   BuildObjectiveList();
   ::Unload(Form5);

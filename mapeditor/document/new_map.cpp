@@ -102,7 +102,9 @@ void CreateNewMap() {
   FillNewMap();
   Unload(Form5);
   Form5->DrawStrategicMap();
-  UpdateScrollLimits();
+  // File > New starts the view at column and row 1, which a map no wider or higher than the view
+  // cannot scroll away from: its first column or row stayed out of reach.
+  FitScrollBarsToTheMap();
   Form1->RedrawBuffers();
   map_edited = false;
 }

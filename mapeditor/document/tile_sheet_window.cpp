@@ -191,6 +191,7 @@ void TileSheetWindow::Picture2_MouseDown(int button, int, float x, float y) {
   random_tiles_on = 0;
   edit_mode = 0;
   if (Form1.Loaded()) {
+    Form1->SetEditMode(0);
     Form1->Command2->SetCaption("Auto-Tile Off");
     Form1->mRandom->SetCaption("Random Tiles OFF");
     Form1->mRandom->SetChecked(false);

@@ -22,3 +22,16 @@ void UpdateScrollLimits() {
   Form1->HScroll1->SetMax(scroll_max_col);
   Form1->VScroll1->SetMax(scroll_max_row);
 }
+
+void FitScrollBarsToTheMap() {
+  const int16_t redraw_before = scroll_redraw_off;
+  scroll_redraw_off = -1;
+  UpdateScrollLimits();
+  // An origin past a bar's new maximum (a map narrower than the view cannot start at column 1 and still
+  // show its first column) comes back to it, and the bars show the origin.
+  ed_view_left = std::min<int32_t>(ed_view_left, Form1->HScroll1->Max());
+  ed_view_top = std::min<int32_t>(ed_view_top, Form1->VScroll1->Max());
+  Form1->HScroll1->SetValue(ed_view_left);
+  Form1->VScroll1->SetValue(ed_view_top);
+  scroll_redraw_off = redraw_before;
+}

@@ -21,3 +21,6 @@ extern int16_t scroll_redraw_off;
 // Recomputes scroll_max_col and scroll_max_row for the map size and sets the scroll bars' maxima
 // (never below 0: a map smaller than the view does not scroll). Values and steps stay.
 void UpdateScrollLimits();
+// UpdateScrollLimits for a map of another size or a view laid out anew, then the view's origin kept
+// within the bars' new ranges and the bars set to it, without their handlers redrawing the view.
+void FitScrollBarsToTheMap();

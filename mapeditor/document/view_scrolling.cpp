@@ -23,14 +23,9 @@ void MapEditorWindow::Form_Resize() {
   LayOutView(true);
   LayOutBoxes();
   // The buffer follows the view, so a larger view is drawn whole; the bars follow the map, and the
-  // view starts where they can show it (a map narrower than the view cannot start at column 1 and
-  // still show its first column).
+  // view starts where they can show it.
   SizeBackBuffer();
-  UpdateScrollLimits();
-  ed_view_left = std::min<int32_t>(ed_view_left, HScroll1->Max());
-  ed_view_top = std::min<int32_t>(ed_view_top, VScroll1->Max());
-  HScroll1->SetValue(ed_view_left);
-  VScroll1->SetValue(ed_view_top);
+  FitScrollBarsToTheMap();
   scroll_redraw_off = redraw_before;
   RedrawBuffers();
   // The tile sheet shown at start-up stands over the view once the view has its place on the screen, and

@@ -1,6 +1,7 @@
 #include "mapeditor/tools/control_window.h"
 
 #include "mapeditor/document/editing_state.h"
+#include "mapeditor/document/main_window.h"
 #include "mapeditor/document/tile_sheet_window.h"
 #include "mapeditor/tools/jump_map_window.h"
 #include "mapeditor/tools/nations_set.h"
@@ -17,10 +18,19 @@ int16_t NationAtLine(int index) {
   return index >= 1 && index <= ed_nation_order.Upper() ? ed_nation_order(index) : 0;
 }
 
+// Map clicks set control from now on, as the main window's deployment button and menu then say.
+void UseControlClicks() {
+  if (Form1.Loaded()) {
+    Form1->SetEditMode(2);
+  } else {
+    edit_mode = 2;
+  }
+}
+
 // An objective-type button: control clicks give that kind, in that mode (the mode labels stay as they were).
 void ChooseObjectiveKind(int16_t kind, int16_t area_mode) {
   chosen_objective_kind = kind;
-  edit_mode = 2;
+  UseControlClicks();
   control_area_mode = area_mode;
 }
 
@@ -78,7 +88,7 @@ void ControlWindow::Form_KeyDown(int& keycode, int) {
 void ControlWindow::List1_Click() {
   const int16_t previous = chosen_controller;
   chosen_controller = NationAtLine(List1->ListIndex());
-  edit_mode = 2;
+  UseControlClicks();
   if (chosen_controller == 0) chosen_objective_kind = 0;
   // A new controller is usually the hex's original owner too; the person may choose another after.
   if (chosen_controller != previous) List2->SetListIndex(List1->ListIndex());
@@ -93,7 +103,7 @@ void ControlWindow::Command2_Click() { ChooseObjectiveKind(1, 0); }
 void ControlWindow::Command3_Click() { ChooseObjectiveKind(3, 1); }
 
 void ControlWindow::Command4_Click() {
-  edit_mode = 2;
+  UseControlClicks();
   chosen_objective_kind = 0;
 }
 

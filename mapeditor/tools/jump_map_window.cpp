@@ -28,8 +28,8 @@ namespace {
 
 constexpr int kStartSizePixels = 600;
 constexpr int kScrollBarThickness = 17;
-// What the window adds round the picture when it grows to fit a small map.
-constexpr int kExtraWidth = 13, kExtraHeight = 59;
+// What a window's frame and title take of the screen, in pixels.
+constexpr int kFrameRoom = 40;
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kSeaBase = 0xFFFFC0;  // light cyan: the sea of the overlays' land and water picture
 constexpr int kCityKind = 5;
@@ -136,21 +136,21 @@ JumpMapWindow::JumpMapWindow() {
 void JumpMapWindow::Form_Load() {
   jump_map_open = -1;
   SetKeyPreview(true);
-  const int screen_width = ScreenWidthPixels(), screen_height = ScreenHeightPixels();
   Move(Left(), Top(), kStartSizePixels * kTwipsPerPixel, kStartSizePixels * kTwipsPerPixel);
-  // The window grows to show a small map whole; it never shrinks below its start size.
-  if (ed_map_max_x < screen_width) {
-    const int width = std::min(ed_map_max_x + kScrollBarThickness + kExtraWidth, screen_width);
-    if (width * kTwipsPerPixel > Width()) SetWidth(width * kTwipsPerPixel);
-  }
-  if (ed_map_max_y < screen_height) {
-    const int height = std::min(ed_map_max_y + kScrollBarThickness + kExtraHeight, screen_height);
-    if (height * kTwipsPerPixel > Height()) SetHeight(height * kTwipsPerPixel);
-  }
   // Beside the Bitmap Utility while its painting mode is on, at its size.
   if (bitmap_convert_on == -1 && Form4.Loaded())
     Move(Form4->Left() + Form4->Width(), Form4->Top(), Form4->Width(), Form4->Height());
-  LayOut(true);
+  // That size is the room the map may take: the window is fitted round the whole map at as many whole
+  // pixels a hex as fit it, and grows to the screen's room for a map larger than the room at a pixel a
+  // hex, scrolling only where the screen cannot hold that either. A window of the size alone cut a
+  // map's first columns behind its scroll bars, or left black bands beside and below a map that fitted.
+  const ScreenRect screen = FreeScreenAreaPixels();
+  const int frame_width = TwipsToPixels(Width()) - ScaleWidth(), frame_height = TwipsToPixels(Height()) - ScaleHeight();
+  fit_ = FitOverview(MapPictureWidth(), MapPictureHeight(), ScaleWidth(), ScaleHeight(),
+                     screen.width - kFrameRoom - frame_width, screen.height - kFrameRoom - frame_height,
+                     kScrollBarThickness);
+  SetInnerSize(fit_.width, fit_.height);
+  LayOut();
   ScrollToMainView();
   FillCountryList();
   List1->SetVisible(false);
@@ -167,31 +167,36 @@ void JumpMapWindow::Form_Unload(int&) { jump_map_open = 0; }
 
 void JumpMapWindow::Form_Resize() {
   if (WindowState() == vbMinimized) return;
-  LayOut(false);
-}
-
-// A picture smaller than the viewport does not scroll: its ranges stay at 0.
-void JumpMapWindow::LayOut(bool loading) {
-  Picture1->Move(0, 0, std::max(1, ScaleWidth() - VScroll1->Width()), std::max(1, ScaleHeight() - HScroll1->Height()));
-  // The map is drawn at as many pixels a hex as fill the viewport; a new size draws it again.
-  const int cell = CellPixelsToFill(Picture1->ScaleWidth(), Picture1->ScaleHeight(), MapPictureWidth(), MapPictureHeight(), 0);
-  if (loading) {
-    cell_ = cell;
-    Picture2->Move(0, 0, cell_ * MapPictureWidth(), cell_ * MapPictureHeight());
-  } else if (cell != cell_ && map_picture.Width() > 0) {
-    cell_ = cell;
+  // The whole map at as many whole pixels a hex as fit the window's new size; a new scale draws it again.
+  const int cell = fit_.cell;
+  fit_ = FitOverview(MapPictureWidth(), MapPictureHeight(), ScaleWidth(), ScaleHeight(), ScaleWidth(), ScaleHeight(),
+                     kScrollBarThickness);
+  LayOut();
+  if (fit_.cell != cell && map_picture.Width() > 0) {
     if (shown_overlay_ == kNoOverlay) ShowScaled(map_picture);
     else ZoomFlags(shown_overlay_);
     DrawJumpMapViewRect();
   }
+}
+
+void JumpMapWindow::LayOut() {
+  // The viewport fills the window but for a bar where the picture does not fit: a bar over nothing to
+  // scroll covered the map's first columns. The window fitted round the picture shows it edge to edge.
+  Picture1->Move(0, 0, std::max(1, ScaleWidth() - (fit_.down_bar ? VScroll1->Width() : 0)),
+                 std::max(1, ScaleHeight() - (fit_.across_bar ? HScroll1->Height() : 0)));
+  Picture2->Move(Picture2->Left(), Picture2->Top(), fit_.cell * MapPictureWidth(), fit_.cell * MapPictureHeight());
   VScroll1->Move(Picture1->Width(), 0, VScroll1->Width(), Picture1->Height());
   HScroll1->Move(0, Picture1->Height(), Picture1->Width(), HScroll1->Height());
+  VScroll1->SetVisible(fit_.down_bar);
+  HScroll1->SetVisible(fit_.across_bar);
   VScroll1->SetMin(0);
-  VScroll1->SetMax(std::max(0, Picture2->Height() - Picture1->ScaleHeight() + (loading ? VScroll1->Height() : 0)));
+  VScroll1->SetMax(std::max(0, Picture2->Height() - Picture1->ScaleHeight()));
   VScroll1->SetLargeChange(10);
   HScroll1->SetMin(0);
   HScroll1->SetMax(std::max(0, Picture2->Width() - Picture1->ScaleWidth()));
   HScroll1->SetLargeChange(20);
+  // A picture that no longer scrolls stands at the viewport's corner.
+  Picture2->Move(-HScroll1->Value(), -VScroll1->Value(), Picture2->Width(), Picture2->Height());
 }
 
 void JumpMapWindow::ScrollToMainView() {
@@ -202,8 +207,8 @@ void JumpMapWindow::ScrollToMainView() {
     bar.SetValue(static_cast<int>(value));
   };
   // The view's corner in the picture's pixels.
-  if (HScroll1->Visible()) follow(*HScroll1, (static_cast<long long>(ed_view_columns) + ed_view_left) * cell_, ScaleWidth());
-  if (VScroll1->Visible()) follow(*VScroll1, (static_cast<long long>(ed_view_rows) + ed_view_top) * cell_, ScaleHeight());
+  if (HScroll1->Visible()) follow(*HScroll1, (static_cast<long long>(ed_view_columns) + ed_view_left) * fit_.cell, ScaleWidth());
+  if (VScroll1->Visible()) follow(*VScroll1, (static_cast<long long>(ed_view_rows) + ed_view_top) * fit_.cell, ScaleHeight());
 }
 
 void JumpMapWindow::Form_Activate() {
@@ -263,17 +268,17 @@ void JumpMapWindow::DrawStrategicMap() {
 
 void JumpMapWindow::ShowScaled(const Surface& picture) {
   const int width = MapPictureWidth(), height = MapPictureHeight();
-  if (Picture2->Width() != cell_ * width || Picture2->Height() != cell_ * height)
-    Picture2->Move(Picture2->Left(), Picture2->Top(), cell_ * width, cell_ * height);
+  if (Picture2->Width() != fit_.cell * width || Picture2->Height() != fit_.cell * height)
+    Picture2->Move(Picture2->Left(), Picture2->Top(), fit_.cell * width, fit_.cell * height);
   Picture2->Cls();
-  StretchBlt(Picture2->Image(), 0, 0, cell_ * width, cell_ * height, picture, 0, 0, width, height, SRCCOPY);
+  StretchBlt(Picture2->Image(), 0, 0, fit_.cell * width, fit_.cell * height, picture, 0, 0, width, height, SRCCOPY);
   Picture2->FixImage();
 }
 
 void JumpMapWindow::FillHex(int x, int y, int32_t colour) {
   Surface& image = Picture2->Image();
-  for (int dy = 0; dy < cell_; ++dy)
-    for (int dx = 0; dx < cell_; ++dx) image.SetPixel(cell_ * x + dx, cell_ * y + dy, colour);
+  for (int dy = 0; dy < fit_.cell; ++dy)
+    for (int dx = 0; dx < fit_.cell; ++dx) image.SetPixel(fit_.cell * x + dx, fit_.cell * y + dy, colour);
 }
 
 void JumpMapWindow::SetHexColour(int x, int y, int32_t colour) {
@@ -309,7 +314,7 @@ void JumpMapWindow::ZoomFlags(int16_t test) {
   shown_overlay_ = test;
   Surface& image = Picture2->Image();
   // Marks stand at the corners of their hexes' blocks; the flags keep their sizes in pixels.
-  const int c = cell_;
+  const int c = fit_.cell;
   switch (test) {
     case -2:
       for (int x = 0; x <= ed_map_max_x; ++x)
@@ -358,7 +363,7 @@ void JumpMapWindow::Picture2_MouseDown(int, int, float x, float y) {
   MapEditorWindow& main = *Form1;
   scroll_redraw_off = -1;
   // The hex under the pointer: the block of the picture it was drawn in.
-  double column = static_cast<int>(x) / cell_ - ed_view_columns / 2, row = static_cast<int>(y) / cell_ - ed_view_rows / 2;
+  double column = static_cast<int>(x) / fit_.cell - ed_view_columns / 2, row = static_cast<int>(y) / fit_.cell - ed_view_rows / 2;
   column = std::max(column, 1.0);
   row = std::max(row, 1.0);
   column = std::min(column, static_cast<double>(main.HScroll1->Max()));
@@ -409,7 +414,7 @@ void JumpMapWindow::mCities_Click() {
 }
 
 void JumpMapWindow::OutlineMainView() {
-  const int c = cell_;
+  const int c = fit_.cell;
   Picture2->Box(static_cast<float>(c * ed_view_left), static_cast<float>(c * ed_view_top),
                 static_cast<float>(c * (ed_view_left + ed_view_columns)), static_cast<float>(c * (ed_view_top + ed_view_rows)),
                 view_box_colour);

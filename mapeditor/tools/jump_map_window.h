@@ -1,11 +1,13 @@
 #pragma once
 // The jump map window "Jump Map (F1)" (Form5): the whole map in the colours of its terrain, drawn at as
-// many pixels a hex as fill the window, with the main view outlined on it. A click moves the main view there; its menus show the
-// objectives with their controllers' flags, or the objectives of one nation, and choose whether road or
-// city hexes are drawn black. The picture it keeps at one pixel a hex is the one the map save writes beside the map.
+// many pixels a hex as fit the window fitted round it, with the main view outlined on it. A click moves
+// the main view there; its menus show the objectives with their controllers' flags, or the objectives of
+// one nation, and choose whether road or city hexes are drawn black. The picture it keeps at one pixel a
+// hex is the one the map save writes beside the map.
 
 #include <cstdint>
 
+#include "platform/draw/fill_scale.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
 #include "platform/forms/list_box.h"
@@ -48,8 +50,9 @@ class JumpMapWindow : public Form {
   void DrawStrategicMap();
   // Gives hex (x, y) its colour in the map's picture and on the window's picture, over what is drawn.
   void SetHexColour(int x, int y, int32_t colour);
-  // The pixels a hex the window draws the map at: as many as fill its viewport.
-  int PixelsPerHex() const { return cell_; }
+  // The pixels a hex the window draws the map at: the most at which the whole map fits the window (a
+  // pixel a hex, scrolled, where even that does not).
+  int PixelsPerHex() const { return fit_.cell; }
   // Does nothing (the second list is never filled).
   void LoadList2();
   // Draws an overlay over the base picture and fixes it: 0 every objective with its controller's flag,
@@ -82,9 +85,9 @@ class JumpMapWindow : public Form {
   void mCities_Click();             // "Cities"
 
  private:
-  // Places the viewport and the scroll bars in the client area and sets the scroll ranges; at load the
-  // vertical range also takes in the height of its own bar.
-  void LayOut(bool loading);
+  // Places the viewport, the picture and the scroll bars the picture needs in the client area, and sets
+  // the scroll ranges.
+  void LayOut();
   // Scrolls the picture so that the lower right corner of the main view stands in the middle of the
   // window's client area.
   void ScrollToMainView();
@@ -99,7 +102,7 @@ class JumpMapWindow : public Form {
   // The overlay mark of the plain map's picture (the overlays are -2, -1, 0 and nation numbers).
   static constexpr int16_t kNoOverlay = -100;
 
-  int cell_ = 1;                        // pixels a hex on the window's picture
+  OverviewFit fit_;                     // how the window shows the map: pixels a hex, the view and its bars
   int16_t shown_overlay_ = kNoOverlay;  // the overlay last drawn (kNoOverlay: the map's picture)
 };
 

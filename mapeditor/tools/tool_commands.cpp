@@ -36,17 +36,13 @@ void MapEditorWindow::WireToolCommands() {
 }
 
 void MapEditorWindow::HexControlON_Click() {
-  HexControlON->SetChecked(true);
-  HexControlOFF->SetChecked(false);
-  edit_mode = 2;
+  SetEditMode(2);
   Form3->Show();
   RedrawBuffers();
 }
 
 void MapEditorWindow::HexControlOFF_Click() {
-  HexControlON->SetChecked(false);
-  HexControlOFF->SetChecked(true);
-  edit_mode = 0;
+  SetEditMode(0);
   chosen_objective_kind = 0;
   RedrawBuffers();
 }
@@ -120,9 +116,9 @@ void MapEditorWindow::BuildAITables_Click() {
   BuildObjectiveAITables();
 }
 
-void MapEditorWindow::Obj_on_Click() { edit_mode = 3; }
+void MapEditorWindow::Obj_on_Click() { SetEditMode(3); }
 
-void MapEditorWindow::Obj_off_Click() { edit_mode = 0; }
+void MapEditorWindow::Obj_off_Click() { SetEditMode(0); }
 
 void MapEditorWindow::StrategicShow_Click() {
   Form5->Show();

@@ -82,10 +82,16 @@ void CombineWithBlack(QImage& destination, Rectangle r, RasterOperation operatio
   }
 }
 
+// Every copy and paint asked for since the program started.
+uint64_t rectangles_drawn = 0;
+
 }  // namespace
+
+uint64_t RectanglesDrawn() { return rectangles_drawn; }
 
 bool BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
             uint32_t rop) {
+  ++rectangles_drawn;
   RasterOperation operation;
   if (!RasterOperationOf(rop, operation) || w < 0 || h < 0) return false;
   QImage& destination = SurfaceImage(dst);
@@ -149,6 +155,7 @@ Rectangle ClipCopy(int x, int y, int w, int h, const QImage& destination, int sx
 
 void MaskedPaint(Surface& dst, int x, int y, int w, int h, const Surface& mask, int mx, int my, const Surface& picture,
                  int px, int py) {
+  ++rectangles_drawn;
   QImage& destination = SurfaceImage(dst);
   const QImage& mask_image = SurfaceImage(mask);
   const QImage& picture_image = SurfaceImage(picture);
@@ -176,6 +183,7 @@ void MaskedPaint(Surface& dst, int x, int y, int w, int h, const Surface& mask, 
 
 bool StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
                 int sw, int sh, uint32_t rop) {
+  ++rectangles_drawn;
   RasterOperation operation;
   if (!RasterOperationOf(rop, operation) || w <= 0 || h <= 0) return false;
   if (sw == 0 || sh == 0) return false;

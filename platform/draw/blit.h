@@ -35,3 +35,7 @@ void MaskedPaint(Surface& dst, int x, int y, int w, int h, const Surface& mask, 
 // raster operation, a non-positive w or h, or a zero sw or sh.
 bool StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
                 int sw, int sh, uint32_t rop);
+
+// The number of copies and paints asked of BitBlt, StretchBlt and MaskedPaint since the program
+// started: the work of a drawing, which a test counts as the difference across it.
+uint64_t RectanglesDrawn();

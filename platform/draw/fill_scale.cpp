@@ -1,18 +1,27 @@
 #include "platform/draw/fill_scale.h"
 
 #include <algorithm>
-#include <cstdint>
 
-int CellPixelsToFill(int view_width, int view_height, int columns, int rows, int bar) {
+OverviewFit FitOverview(int columns, int rows, int room_width, int room_height, int most_width, int most_height, int bar) {
   columns = std::max(columns, 1);
   rows = std::max(rows, 1);
-  view_width = std::max(view_width, 1);
-  view_height = std::max(view_height, 1);
-  const int whole = std::max(1, std::min(view_width / columns, view_height / rows));
-  const int64_t shown = int64_t{whole} * columns * whole * rows;
-  if (4 * shown >= 3 * int64_t{view_width} * view_height) return whole;
-  // A grid much longer one way than the view: it fills the view the other way and scrolls along.
-  const bool width_limits = int64_t{view_width} * rows <= int64_t{view_height} * columns;
-  const int filled = width_limits ? (view_height - bar) / rows : (view_width - bar) / columns;
-  return std::max(whole, filled);
+  most_width = std::max(most_width, 1);
+  most_height = std::max(most_height, 1);
+  room_width = std::clamp(room_width, 1, most_width);
+  room_height = std::clamp(room_height, 1, most_height);
+  OverviewFit fit;
+  fit.cell = std::max(1, std::min(room_width / columns, room_height / rows));
+  // Pictures as large as the whole map at a pixel a cell can be (millions of cells) are measured wide.
+  const long long picture_width = static_cast<long long>(fit.cell) * columns;
+  const long long picture_height = static_cast<long long>(fit.cell) * rows;
+  // A bar takes room from the other way, which may then need its own.
+  fit.across_bar = picture_width > most_width;
+  fit.down_bar = picture_height > most_height;
+  if (fit.across_bar && !fit.down_bar) fit.down_bar = picture_height + bar > most_height;
+  if (fit.down_bar && !fit.across_bar) fit.across_bar = picture_width + bar > most_width;
+  fit.view_width = static_cast<int>(std::min<long long>(picture_width, std::max(1, most_width - (fit.down_bar ? bar : 0))));
+  fit.view_height = static_cast<int>(std::min<long long>(picture_height, std::max(1, most_height - (fit.across_bar ? bar : 0))));
+  fit.width = fit.view_width + (fit.down_bar ? bar : 0);
+  fit.height = fit.view_height + (fit.across_bar ? bar : 0);
+  return fit;
 }

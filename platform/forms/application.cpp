@@ -16,8 +16,42 @@
 #include "platform/forms/form.h"
 #include "platform/forms/internal/loops.h"
 #include "platform/forms/internal/peer.h"
+#include "platform/forms/internal/stacking.h"
 
 namespace {
+
+// True for the events a person's input makes: the code they run is the code of the window they reach.
+bool IsInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::Close:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The toolkit's application, serving each input event as an event of the window it reaches: a window
+// the event's code opens belongs to that window, whichever window the system has made active (a click
+// reaches a window before the window manager activates it).
+class FormsApplication : public QApplication {
+ public:
+  FormsApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (!IsInput(event->type())) return QApplication::notify(receiver, event);
+    const ServedFor served(receiver);
+    return QApplication::notify(receiver, event);
+  }
+};
+
 // Lives until the process ends: destroying it during static destruction would outlive Qt itself.
 QApplication* application = nullptr;
 std::string program_title = "dravex";
@@ -32,7 +66,7 @@ QtMessageHandler previous_handler = nullptr;
 void StartApplication(int& argc, char** argv, const std::string& title) {
   program_title = title;
   if (!application) {
-    application = new QApplication(argc, argv);
+    application = new FormsApplication(argc, argv);
     // The program ends when its last window unloads, not when the last one is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     // The toolkit takes the user's locale for every category; data files write numbers with a

@@ -106,13 +106,16 @@ void CheckWindow(const Form& form, std::vector<CutText>& into) {
   const std::string past = form.WindowState() == vbNormal ? HowFarPastTheScreen(window) : "";
   if (!past.empty()) into.push_back({WindowName(form), "", "", past, ShownFault::kOffScreen});
   if (form.Peer().scrolled) {
-    const QRect area = FreeScreenArea(window);
+    const bool in_room = form.Peer().scrolls_in_room;
+    const QRect area = in_room ? RoomOnScreenFor(form) : FreeScreenArea(window);
     const QSize frame = window->frameGeometry().size() - window->size();
     const QSize outer = form.Peer().designed + frame;
-    const std::string how = "larger than the screen: " + std::to_string(outer.width()) + " x " +
-                            std::to_string(outer.height()) + " with its frame on a " + std::to_string(area.width()) +
-                            " x " + std::to_string(area.height()) + " screen, shown scrolling";
-    into.push_back({WindowName(form), "", "", how, ShownFault::kScrolls});
+    const std::string how = std::string(in_room ? "larger than the room its owner keeps clear of its commands: "
+                                                : "larger than the screen: ") +
+                            std::to_string(outer.width()) + " x " + std::to_string(outer.height()) + " with its frame " +
+                            (in_room ? "in a " : "on a ") + std::to_string(area.width()) + " x " +
+                            std::to_string(area.height()) + (in_room ? " room" : " screen") + ", shown scrolling";
+    into.push_back({WindowName(form), "", "", how, in_room ? ShownFault::kScrollsInRoom : ShownFault::kScrolls});
   }
   const Form* opener = OpenerOf(form);
   if (opener && opener->Peer().window->isVisible() && StandsBehind(form, *opener))
@@ -133,12 +136,14 @@ void CheckWindow(const Form& form, std::vector<CutText>& into) {
   }
   // A window that waits for its answer keeps the person from its owner's commands anyway.
   if (form.Peer().modal) return;
-  std::string covered;
-  for (const CommandArea& command : CommandAreasOf(*owner)) {
-    if (window->frameGeometry().intersects(command.rect)) covered += (covered.empty() ? "" : ", ") + command.name;
+  for (const Form* under : ShownOwnersOf(form)) {
+    std::string covered;
+    for (const CommandArea& command : CommandAreasOf(*under)) {
+      if (window->frameGeometry().intersects(command.rect)) covered += (covered.empty() ? "" : ", ") + command.name;
+    }
+    if (!covered.empty())
+      into.push_back({WindowName(form), "", "", "covers " + WindowName(*under) + "'s " + covered, ShownFault::kOverCommands});
   }
-  if (!covered.empty())
-    into.push_back({WindowName(form), "", "", "covers " + WindowName(*owner) + "'s " + covered, ShownFault::kOverCommands});
 }
 
 // Every shown window's place.

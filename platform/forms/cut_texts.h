@@ -9,8 +9,9 @@
 // is drawn over, a label showing an accelerator's "&" as a character, a text contrasting less than 3:1
 // with what lies behind it, a check box or option button whose box cannot be seen against its
 // background, a window standing partly past the screen's free area or behind the window that opened
-// it, a window larger than that area, which the layer shows scrolling, and a window left open beside the
-// window it belongs to that covers that window's menu bar or command buttons. On a desktop with a window
+// it, a window larger than that area, which the layer shows scrolling, a window left open beside the window
+// it belongs to that covers the menu bar or command buttons of that window or of the windows that one
+// belongs to in turn, and one that scrolls because no place beside them holds it whole. On a desktop with a window
 // manager, the frames, the stacking and which window belongs to which are what the window manager
 // reports. While the watch is on, every
 // text of a shown window is checked whenever a person could see it: as the window shows, when it is
@@ -32,9 +33,12 @@ enum class ShownFault {
   kUnseenMark,    // a check box's or option button's box cannot be seen against its background
   kOffScreen,     // the window stands partly past the screen's free area
   kScrolls,       // the window is larger than the screen's free area and shows its inside scrolling
+  kScrollsInRoom,  // left open beside its owner, it is larger than the room clear of the commands it must
+                   // leave free, and shows its inside scrolling there
   kBehindOpener,  // the window stands behind the window that opened it
   kNotOwned,      // the window manager does not know the window belongs to the shown window that opened it
-  kOverCommands,  // a window left open beside its owner covers the owner's menu bar or a command button
+  kOverCommands,  // a window left open beside its owner covers a command (a menu bar, a command button
+                  // or a control the window names as a command) of its owner or of that one's owners
 };
 
 // A text a window showed that a person cannot read whole, or a window a person cannot see whole.

@@ -33,6 +33,27 @@ Form* active_form = nullptr;
 std::vector<Form*> unloaded_forms;  // waiting to be deleted once none of their code can run
 std::vector<Form*> stacking;        // the shown windows, from the back to the front
 std::vector<Form*> loading_forms;   // windows whose Form_Load runs now, the innermost last
+std::vector<Form*> serving_forms;   // windows whose input is served now, the innermost last (null: gone)
+
+// The loaded window `object` belongs to: the window of a widget, or of the widget a popup pops up from,
+// or the window a system window or an action stands for; null for none.
+Form* FormOfObject(const QObject* object) {
+  for (const QObject* at = object; at;) {
+    if (at->isWidgetType()) {
+      const QWidget* top = static_cast<const QWidget*>(at)->window();
+      for (Form* form : loaded_forms)
+        if (form->Peer().window == top) return form;
+      at = top->parentWidget();
+    } else if (const auto* system = qobject_cast<const QWindow*>(at)) {
+      for (Form* form : loaded_forms)
+        if (form->Peer().window->windowHandle() == system) return form;
+      return nullptr;
+    } else {
+      at = at->parent();
+    }
+  }
+  return nullptr;
+}
 
 int PixelsOf(int twips) { return TwipsToPixels(twips); }
 
@@ -52,11 +73,18 @@ void BringToFront(Form& form) {
   NoteWindowsMoved();
 }
 
-// The window that opens `form` now: the one whose Form_Load shows it, else the one the person is in. A
-// window shown while its own Form_Load runs (from a window that load opened) is opened by whatever began
-// loading it.
+// The window that opens `form` now: the one whose Form_Load shows it, else the one the person acts in
+// (whose code runs, though another window may be the active one). A window shown while its own Form_Load
+// runs (from a window that load opened) is opened by whatever began loading it.
 Form* OpenerNow(Form& form) {
-  Form* const person_in = active_form != &form ? active_form : nullptr;
+  Form* acts_in = WindowPersonActsIn();
+  // Opened while the person is in none of the program's windows (a step of a turn that runs on its own):
+  // by the program's own main window, where it shows.
+  if (!acts_in) {
+    for (Form* shown : loaded_forms)
+      if (shown->Peer().stands_alone && shown->Peer().window->isVisible()) acts_in = shown;
+  }
+  Form* const person_in = acts_in != &form ? acts_in : nullptr;
   const auto own = std::find(loading_forms.begin(), loading_forms.end(), &form);
   if (own != loading_forms.end()) return own != loading_forms.begin() ? *(own - 1) : person_in;
   return loading_forms.empty() ? person_in : loading_forms.back();
@@ -163,7 +191,7 @@ class FormWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
     form_.Peer().LayOut();
-    FitOnceFramed();
+    FitOnceFramed(form_);
     if (isVisible() && EventsReach(form_)) FollowMovedOwner(form_);
   }
   void showEvent(QShowEvent* event) override {
@@ -173,7 +201,7 @@ class FormWindow : public QWidget {
   }
   void moveEvent(QMoveEvent* event) override {
     QWidget::moveEvent(event);
-    FitOnceFramed();
+    FitOnceFramed(form_);
     if (isVisible() && EventsReach(form_)) FollowMovedOwner(form_);
   }
   void changeEvent(QEvent* event) override {
@@ -189,13 +217,6 @@ class FormWindow : public QWidget {
   }
 
  private:
-  // Fits the window on the screen once a window manager has framed it, where it framed it after the
-  // window's showing had stopped waiting for it.
-  void FitOnceFramed() {
-    if (form_.Peer().frame_awaited && isVisible() && EventsReach(form_) && HasFrameYet(this))
-      FitFramed(form_);
-  }
-
   Form& form_;
 };
 
@@ -272,11 +293,37 @@ NestedLoopGuard::~NestedLoopGuard() {
 }
 
 void DeleteFormLater(Form* form) {
+  // Its handle has forgotten it: a Show of it that follows its own unloading (a window whose Form_Load
+  // unloads it, shown through its handle) must not load it a second time, running Form_Load again.
+  form->Peer().dying = true;
   unloaded_forms.push_back(form);
   DeleteUnloadedWhenSafe();
 }
 
 std::vector<Form*> LoadedForms() { return loaded_forms; }
+
+ServedFor::ServedFor(const QObject* receiver) : depth_(serving_forms.size()) {
+  serving_forms.push_back(FormOfObject(receiver));
+}
+ServedFor::ServedFor(Form& form) : depth_(serving_forms.size()) { serving_forms.push_back(&form); }
+ServedFor::~ServedFor() {
+  if (serving_forms.size() > depth_) serving_forms.resize(depth_);
+}
+
+Form* WindowPersonActsIn() {
+  // Input to no window of the program (a message box) leaves the person in the window below it.
+  for (auto at = serving_forms.rbegin(); at != serving_forms.rend(); ++at) {
+    Form* served = *at;
+    if (served && served->Loaded() && served->Peer().window->isVisible()) return served;
+    if (served) break;
+  }
+  return active_form;
+}
+
+void PassKeyDown(Form& to, int& keycode, int shift) {
+  ServedFor served(to);
+  to.Form_KeyDown(keycode, shift);
+}
 
 const Form* OpenerOf(const Form& form) { return form.Peer().opener; }
 
@@ -315,7 +362,7 @@ void FormPeer::LayOut() {
 
 void FormPeer::FitOnScreen() {
   if (window_state != vbNormal || window->isMinimized() || window->isMaximized()) return;
-  const QRect area = FreeScreenArea(window);
+  const QRect area = scrolls_in_room ? RoomOnScreenFor(*form) : FreeScreenArea(window);
   // The frame counts before the window manager has put it round the window.
   const QSize frame = FrameSizeOf(*form);
   const QSize room = area.size() - frame;
@@ -350,10 +397,11 @@ void FormPeer::FitOnScreen() {
     EndScrolling();
   }
   // The whole window on the free area where it fits, else its top left corner (its title) on it.
-  const QRect outer(window->frameGeometry().topLeft(), window->size() + frame);
+  const QRect outer(FramePlaceOf(*form), window->size() + frame);
   const int left = std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
   const int top = std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
   if (left != outer.left() || top != outer.top()) MoveFrameTo(window, QPoint(left, top));
+  StepOffOwnersCommands(*form);
 }
 
 void FormPeer::NotePlacedByProgram() {
@@ -429,6 +477,7 @@ Form::~Form() {
   ForgetAsOwner(*this);
   std::erase(loading_forms, this);
   std::erase(unloaded_forms, this);
+  std::replace(serving_forms.begin(), serving_forms.end(), this, static_cast<Form*>(nullptr));
   if (active_form == this) active_form = nullptr;
   delete peer_->window;  // takes every widget with it, before the controls go
   peer_->menus.clear();
@@ -463,14 +512,16 @@ void Form::Show(int style) {
   const bool modal = style == vbModal;
   Form* const owner = modal && active_form != this ? active_form : nullptr;  // the window the person was in
   if (modal && window->isVisible()) window->hide();
+  // Known before it is placed: a window left open beside its owner keeps clear of the owner's commands.
+  peer_->modal = modal;
   // A window opening stands in front of the window that opened it, and on the screen.
   if (!window->isVisible()) {
     TakeOwner(*this, opener && opener->Loaded() ? opener : nullptr);
     MakeKindForOwner(*this);
+    ForeseeFrame(*this);
     if (!peer_->shown_since_load) PlaceBesideOwner(*this);
   }
   window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-  peer_->modal = modal;
   if (WaitsForOwner(*this, modal)) {
     peer_->waits_for_owner = true;
     peer_->shown_since_load = true;
@@ -590,8 +641,8 @@ void Form::SetWindowState(int state) {
   ReportResize(*this);
 }
 
-int Form::Left() const { return peer_->window->x() * kTwipsPerPixel; }
-int Form::Top() const { return peer_->window->y() * kTwipsPerPixel; }
+int Form::Left() const { return FramePlaceOf(*this).x() * kTwipsPerPixel; }
+int Form::Top() const { return FramePlaceOf(*this).y() * kTwipsPerPixel; }
 // While the window scrolls, it keeps the size the program set for the program's code.
 int Form::Width() const {
   return (peer_->scrolled ? peer_->designed.width() : peer_->window->width()) * kTwipsPerPixel;
@@ -601,25 +652,29 @@ int Form::Height() const {
 }
 void Form::SetLeft(int twips) {
   peer_->NotePlacedByProgram();
-  MoveFrameTo(peer_->window, QPoint(PixelsOf(twips), peer_->window->y()));
+  MoveFrameTo(peer_->window, QPoint(PixelsOf(twips), FramePlaceOf(*this).y()));
   if (peer_->window->isVisible()) peer_->FitOnScreen();
   NoteWindowsMoved();
 }
 void Form::SetTop(int twips) {
   peer_->NotePlacedByProgram();
-  MoveFrameTo(peer_->window, QPoint(peer_->window->x(), PixelsOf(twips)));
+  MoveFrameTo(peer_->window, QPoint(FramePlaceOf(*this).x(), PixelsOf(twips)));
   if (peer_->window->isVisible()) peer_->FitOnScreen();
   NoteWindowsMoved();
 }
 void Form::SetWidth(int twips) { Move(Left(), Top(), twips, Height()); }
 void Form::SetHeight(int twips) { Move(Left(), Top(), Width(), twips); }
+void Form::SetRoomForWindows(int left, int top, int width, int height, std::vector<const Control*> commands) {
+  peer_->room_for_windows = QRect(left, top, std::max(0, width), std::max(0, height));
+  peer_->commands_for_windows = std::move(commands);
+}
 void Form::SetInnerSize(int width, int height) {
   Move(Left(), Top(), Width() + PixelsToTwips(width - ScaleWidth()), Height() + PixelsToTwips(height - ScaleHeight()));
 }
 void Form::Move(int left, int top, int width, int height) {
   QWidget* window = peer_->window;
   peer_->EndScrolling();  // fitted again below at its new size
-  if (QPoint(PixelsOf(left), PixelsOf(top)) != window->pos()) peer_->NotePlacedByProgram();
+  if (QPoint(PixelsOf(left), PixelsOf(top)) != FramePlaceOf(*this)) peer_->NotePlacedByProgram();
   MoveFrameTo(window, QPoint(PixelsOf(left), PixelsOf(top)));
   const QSize size(std::max(1, PixelsOf(width)), std::max(1, PixelsOf(height)));
   if (window->minimumSize() == window->maximumSize()) {

@@ -58,6 +58,11 @@ class Form : public Canvas {
   void SetHeight(int twips);                 // resizes the height
   void Move(int left, int top, int width, int height);  // moves and resizes in twips
   void SetInnerSize(int width, int height);  // resizes so that the inner area is width x height pixels
+  // Offers the windows it opens, and the windows those open, a room of its inner area (pixels) and names
+  // the controls a person gives commands with (a scroll bar by its arrows): such a window stands in the
+  // room wherever it fits, else covers as little of the rest as it can; one left open beside it (not
+  // modal) covers none of the commands, showing its inside scrolling where nowhere else is clear of them.
+  void SetRoomForWindows(int left, int top, int width, int height, std::vector<const Control*> commands);
   int ScaleWidth() const;                    // inner width in pixels
   int ScaleHeight() const;                   // inner height in pixels
   int32_t BackColor() const;                 // background colour (0x00BBGGRR)
@@ -138,3 +143,6 @@ class Form : public Canvas {
 
 // Every loaded window, in load order.
 std::vector<Form*> LoadedForms();
+// Runs `to`'s Form_KeyDown for a key pressed in a window that passes its keys on to `to`: the key is
+// `to`'s own, and the windows its commands open belong to `to`.
+void PassKeyDown(Form& to, int& keycode, int shift);

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +17,11 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/internal/loops.h"
+#include "platform/forms/internal/owner_places.h"
+#include "platform/forms/internal/stacking.h"
 #include "platform/forms/internal/test_hook_state.h"
 #include "platform/forms/internal/text_codec.h"
+#include "platform/forms/internal/window_manager.h"
 
 namespace {
 struct ButtonChoice {
@@ -61,6 +66,73 @@ QRect ScreenArea() {
 }
 
 QFontMetrics MessageFontMetrics() { return QFontMetrics(QApplication::font("QMessageBox")); }
+
+// The most rounds a look at a box waits for the window manager to frame it.
+constexpr int kLookRounds = 20;
+
+// What a title bar gives besides its title: the window's icon, its boxes and the margins between them.
+constexpr int kTitleBarBoxesWidth = 120;
+
+// A message box as wide as its title bar needs to show its title whole (the title in bold, as title bars
+// draw it, and the bar's icon and boxes), placed where the window the person acts in places the windows
+// it opens.
+class TitledMessageBox : public QMessageBox {
+ public:
+  TitledMessageBox(const std::string& title, const std::string& prompt, int buttons)
+      : QMessageBox(IconOf(buttons), ToQt(title), ToQt(prompt, true)) {
+    const std::vector<ButtonChoice> choices = ButtonsOf(buttons);
+    for (const ButtonChoice& choice : choices) pushed_.push_back(addButton(choice.button));
+    setDefaultButton(pushed_[DefaultIndex(buttons, choices.size())]);
+    // The close box and Escape answer Cancel where there is one, else the only button.
+    for (size_t i = 0; i < choices.size(); ++i) {
+      if (choices[i].answer == vbCancel || choices.size() == 1) setEscapeButton(pushed_[i]);
+    }
+    QFont bold = font();
+    bold.setBold(true);
+    title_width_ = std::min(QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarBoxesWidth, ScreenArea().width());
+  }
+  // The answer of the button that closed it.
+  int Answer(int buttons) const {
+    const std::vector<ButtonChoice> choices = ButtonsOf(buttons);
+    for (size_t i = 0; i < choices.size(); ++i) {
+      if (clickedButton() == pushed_[i]) return choices[i].answer;
+    }
+    return choices.size() == 1 ? vbOK : vbCancel;
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    // The box sizes itself to its layout as it shows: a row as wide as the title needs widens it.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()); grid && !title_room_) {
+      title_room_ = new QSpacerItem(title_width_, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+      grid->addItem(title_room_, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    QMessageBox::showEvent(event);
+    if (const Form* owner = WindowPersonActsIn()) PlaceBoxOpenedBy(*owner, *this);
+  }
+
+ private:
+  std::vector<QPushButton*> pushed_;
+  int title_width_ = 0;
+  QSpacerItem* title_room_ = nullptr;  // the layout's, once added
+};
+
+// On a desktop under the tests' look: the box shows, placed, framed and active as a person sees it, for
+// the test to see, then goes.
+void ShowForALook(const std::string& title, const std::string& prompt, int buttons) {
+  TitledMessageBox box(title, prompt, buttons);
+  box.show();
+  box.activateWindow();
+  // The toolkit learns the frame a moment after the window manager has put it round the box.
+  const auto framed = [&box] {
+    const QRect frame = box.frameGeometry();
+    return frame.contains(box.geometry()) && frame.height() > box.height();
+  };
+  for (int round = 0; round < kLookRounds && (round == 0 || !framed()); ++round) WaitForWindowManagerNow();
+  const QRect frame = box.frameGeometry();
+  MessageBoxLook()({frame.left(), frame.top(), frame.width(), frame.height(), title});
+  box.hide();
+}
 }  // namespace
 
 int MessageBoxLinesOnScreen() {
@@ -92,23 +164,13 @@ int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
     int answer = 0;
     if (!TakeMsgBoxAnswer(answer)) answer = DefaultMsgBoxAnswer(buttons);
     RecordShownBox({ShownBox::kMessage, prompt, shown_title, buttons, answer, ""});
+    if (MessageBoxLook() && WindowManagerRuns()) ShowForALook(shown_title, prompt, buttons);
     return answer;
   }
-  const std::vector<ButtonChoice> choices = ButtonsOf(buttons);
-  QMessageBox box(IconOf(buttons), ToQt(shown_title), ToQt(prompt, true));
-  std::vector<QPushButton*> pushed;
-  for (const ButtonChoice& choice : choices) pushed.push_back(box.addButton(choice.button));
-  box.setDefaultButton(pushed[DefaultIndex(buttons, choices.size())]);
-  // The close box and Escape answer Cancel where there is one, else the only button.
-  for (size_t i = 0; i < choices.size(); ++i) {
-    if (choices[i].answer == vbCancel || choices.size() == 1) box.setEscapeButton(pushed[i]);
-  }
+  TitledMessageBox box(shown_title, prompt, buttons);
   NestedLoopGuard guard;
   box.exec();
-  for (size_t i = 0; i < choices.size(); ++i) {
-    if (box.clickedButton() == pushed[i]) return choices[i].answer;
-  }
-  return choices.size() == 1 ? vbOK : vbCancel;
+  return box.Answer(buttons);
 }
 
 std::string InputBox(const std::string& prompt, const std::string& title, const std::string& default_text) {

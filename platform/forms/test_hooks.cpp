@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -43,6 +44,7 @@ std::list<std::string> file_dialog_answers;
 std::list<std::pair<int, int>> cursor_positions;
 std::vector<ShownBox> shown_boxes;
 std::function<void(Form&)> modal_hook;
+std::function<void(const MessageBoxOnScreen&)> message_box_look;
 std::function<Menu*(Menu&)> popup_choice;
 std::function<void(PictureBox&)> picture_refreshed;
 
@@ -163,6 +165,8 @@ void QueueKey(QWidget* widget, int keycode, int shift) {
 }  // namespace
 
 bool TakeMsgBoxAnswer(int& answer) { return Take(msg_box_answers, answer); }
+const std::function<void(const MessageBoxOnScreen&)>& MessageBoxLook() { return message_box_look; }
+void OnMessageBoxShown(std::function<void(const MessageBoxOnScreen&)> look) { message_box_look = std::move(look); }
 bool TakeInputBoxAnswer(std::string& answer) { return Take(input_box_answers, answer); }
 bool TakeFileDialogAnswer(std::string& answer) { return Take(file_dialog_answers, answer); }
 void RecordShownBox(const ShownBox& box) { shown_boxes.push_back(box); }
@@ -210,6 +214,7 @@ void ResetTestHooks() {
   cursor_positions.clear();
   Renew(shown_boxes);
   Renew(modal_hook);
+  Renew(message_box_look);
   Renew(popup_choice);
   Renew(picture_refreshed);
   CheckNotedTexts();  // the windows as they were left, before they go
@@ -243,9 +248,11 @@ Screenshot GrabWholeScreen() {
   return FromImage(screen ? screen->grabWindow(0).toImage() : QImage());
 }
 AreaOnScreen InnerAreaOnScreen(const Form& form) {
-  const QWidget* client = form.Peer().client;
-  const QPoint corner = client->mapToGlobal(QPoint(0, 0));
-  return {corner.x(), corner.y(), client->width(), client->height()};
+  // A window that shows its inside scrolling shows the scroller, with its bars, inside its frame.
+  const FormPeer& peer = form.Peer();
+  const QWidget* inside = peer.scrolled ? static_cast<const QWidget*>(peer.scroller) : peer.client;
+  const QPoint corner = inside->mapToGlobal(QPoint(0, 0));
+  return {corner.x(), corner.y(), inside->width(), inside->height()};
 }
 bool SaveScreenshot(const Form& form, const std::string& path) {
   DoEvents();
@@ -361,6 +368,16 @@ void ClickCloseBox(Form& form) {
 
 void PostCloseBox(Form& form) { QApplication::postEvent(form.Peer().window, new QCloseEvent); }
 
+void CloseByWindowManager(Form& form) {
+  if (!WindowManagerRuns()) {
+    ClickCloseBox(form);
+    return;
+  }
+  CheckNotedTexts();
+  CloseOnDesktop(form.Peer().window);
+  WaitForWindowManager();
+}
+
 void DragWindow(Form& form, int dx, int dy) {
   CheckNotedTexts();
   QWidget* window = form.Peer().window;
@@ -388,6 +405,8 @@ void ClickTitleBar(Form& form) {
 bool WindowManagerReports() { return WindowManagerRuns(); }
 
 bool OffersMinimiseOrMaximise(const Form& form) { return MinimiseOrMaximiseOfferedOnDesktop(form.Peer().window); }
+
+const Form* OwnerOf(const Form& form) { return form.Peer().owner; }
 
 bool StandsInFront(const Form& form, const Form& other) { return StandsBehind(other, form); }
 

@@ -28,6 +28,15 @@ struct ShownBox {
 
 // Queues answers for the next message boxes; with none left a box gives its default button.
 void ScriptMsgBoxAnswers(const std::vector<int>& answers);
+// A message box as it stands on the screen, its frame and title bar counted, in pixels.
+struct MessageBoxOnScreen {
+  int left = 0, top = 0, width = 0, height = 0;  // its frame's place and size
+  std::string title;                             // its title
+};
+// On a desktop with a window manager: shows each message box as a person sees it, placed and framed, and
+// runs `look` once it stands there; the box then gives its answer as without the hook (null: the boxes
+// answer without showing, as elsewhere).
+void OnMessageBoxShown(std::function<void(const MessageBoxOnScreen&)> look);
 // Queues answers for the next input boxes ("" is Cancel); with none left a box gives its default text.
 void ScriptInputBoxAnswers(const std::vector<std::string>& answers);
 // Queues chosen paths for the next file-open dialogs ("" is Cancel); with none left they cancel.
@@ -65,7 +74,8 @@ Screenshot GrabScreen(const Form& form);
 Screenshot GrabScreen(const Control& control);
 // What the whole screen shows right now, every window where it stands, without serving any event.
 Screenshot GrabWholeScreen();
-// A window's inner area (inside its frame and title bar) on the screen, in pixels, as the toolkit has it.
+// A window's inner area (inside its frame and title bar) on the screen, in pixels, as the toolkit has it;
+// of a window that shows its inside scrolling, the part that shows, with the scroll bars.
 struct AreaOnScreen {
   int left = 0, top = 0, width = 0, height = 0;
 };
@@ -119,6 +129,9 @@ void ClickCloseBox(Form& form);
 // Queues a click on a window's close box, served the next time window events are (DoEvents inside
 // long work): a window closed while the program is busy.
 void PostCloseBox(Form& form);
+// On a desktop: asks the window manager to close a shown window, as its close box or Alt+F4 does, and
+// serves window events until it has done what it was asked; elsewhere clicks the window's close box.
+void CloseByWindowManager(Form& form);
 // Drags a shown window by its title bar `dx` pixels across and `dy` down, as a person moves it, wherever
 // that puts it.
 void DragWindow(Form& form, int dx, int dy);
@@ -137,6 +150,8 @@ void ClickTitleBar(Form& form);
 // On a desktop: true when the window manager lets a person minimise or maximise the shown window (its
 // title bar then holds those boxes); elsewhere false.
 bool OffersMinimiseOrMaximise(const Form& form);
+// The window `form` belongs to and stands in front of (the window that opened it), or null for none.
+const Form* OwnerOf(const Form& form);
 // True when the shown `form` stands in front of the shown `other` (on a desktop, as the window manager
 // stacks them).
 bool StandsInFront(const Form& form, const Form& other);

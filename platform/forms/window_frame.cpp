@@ -15,14 +15,17 @@
 
 namespace {
 
-// How long a window just shown may take to be framed by the window manager.
-constexpr int kFramingWaitMs = 1000;
 // Where the program or the layer placed a window's frame while the window had no frame yet.
 constexpr const char* kFramePlaceProperty = "dravexFramePlace";
+
+// How long a window about to show may wait for the window manager to foretell its frame.
+constexpr int kForetellWaitMs = 100;
 
 // The frames last measured: tool windows have a title bar of their own on some desktops.
 WindowFrame last_measured[2];
 bool measured[2] = {false, false};
+// The window manager was asked to foretell the frame of a window of the kind, once.
+bool foretold[2] = {false, false};
 
 bool Borderless(const Form& form) { return form.BorderStyle() == vbBSNone; }
 int KindOf(const Form& form) {
@@ -79,59 +82,14 @@ WindowFrame KnownFrameOf(const Form& form) {
   return last_measured[1 - kind];
 }
 
-// Serves window events until the window manager has framed the shown window, as a nested event loop:
-// no window unloaded meanwhile is deleted while code that called this may still use it.
-void AwaitFrame(const Form& form) {
-  if (Borderless(form) || !Shown(form)) return;
-  NestedLoopGuard guard;
-  WaitUntilFramedOnDesktop(form.Peer().window, kFramingWaitMs);
-}
-
-}  // namespace
-
-void ForgetMeasuredFrames() {
-  for (int kind = 0; kind < 2; ++kind) {
-    last_measured[kind] = {};
-    measured[kind] = false;
-  }
-}
-
-WindowFrame FrameOf(const Form& form) {
-  AwaitFrame(form);
-  return KnownFrameOf(form);
-}
-
-QSize FrameSizeOf(const Form& form) {
-  const WindowFrame frame = KnownFrameOf(form);
-  return {frame.left + frame.right, frame.top + frame.bottom};
-}
-
-bool HasFrameYet(const QWidget* window) { return window->frameGeometry().size() != window->size(); }
-
-void MoveFrameTo(QWidget* window, const QPoint& place) {
-  const bool framed = HasFrameYet(window);
-  if (!framed) window->setProperty(kFramePlaceProperty, place);
-  QWindow* handle = window->windowHandle();
-  // A framed window's inner area is placed from its known frame. Asked for the frame's place instead, a
-  // window manager may read it as the inner area's, under the placing rule the window last gave it, and
-  // the window jumps up by its title bar when it only changes size. An unframed window on a desktop asks
-  // for its frame's place; the widget learns its new place from the system a moment later, and until
-  // then reads it from here.
-  if (!framed && handle && WindowSystemStacks()) handle->setFramePosition(place);
-  window->move(place);
-}
-
-void SettleFramed(Form& form) {
-  if (!form.Peer().window->isVisible()) return;
-  AwaitFrame(form);
-  FitFramed(form);
-}
-
+// Puts the frame of the shown window `form` where it was placed before it was framed, once it is, fits it
+// on the screen with its frame counted, and lets the windows placed from its inner area or beside it
+// follow where framing moved it.
 void FitFramed(Form& form) {
   FormPeer& peer = form.Peer();
   QWidget* window = peer.window;
-  // A window manager slower than the wait (one starting up) frames the window later: its move or resize
-  // then fits it (FitOnceFramed).
+  // A window manager frames a window a moment after it shows, and some never do: the window stands and
+  // fits by the frame it will likely have until its framing is reported (FitOnceFramed).
   peer.frame_awaited = !Borderless(form) && !HasFrameYet(window);
   if (!peer.frame_awaited) {
     const QVariant place = window->property(kFramePlaceProperty);
@@ -144,4 +102,71 @@ void FitFramed(Form& form) {
   FollowFramedOwner(form);
   FollowMovedOwner(form);
   NoteWindowsMoved();
+}
+
+// The window manager has framed, or framed anew, the top-level `window`.
+void NoteFramed(QWidget* window) {
+  for (Form* form : LoadedForms())
+    if (form->Peer().window == window) FitOnceFramed(*form);
+}
+
+}  // namespace
+
+WindowFrame FrameOf(const Form& form) { return KnownFrameOf(form); }
+
+void ForgetMeasuredFrames() {
+  for (int kind = 0; kind < 2; ++kind) {
+    last_measured[kind] = {};
+    measured[kind] = false;
+    foretold[kind] = false;
+  }
+}
+
+QSize FrameSizeOf(const Form& form) {
+  const WindowFrame frame = KnownFrameOf(form);
+  return {frame.left + frame.right, frame.top + frame.bottom};
+}
+
+QPoint FramePlaceOf(const Form& form) {
+  const QWidget* window = form.Peer().window;
+  return form.Peer().frame_awaited ? window->geometry().topLeft() : window->pos();
+}
+
+bool HasFrameYet(const QWidget* window) { return window->frameGeometry().size() != window->size(); }
+
+void MoveFrameTo(QWidget* window, const QPoint& place) {
+  const bool framed = HasFrameYet(window);
+  // A place given before the window was framed is kept to be taken once it is; a framed window takes the
+  // new one at once, and a place kept from before is no longer meant.
+  window->setProperty(kFramePlaceProperty, framed ? QVariant() : QVariant(place));
+  QWindow* handle = window->windowHandle();
+  // A framed window's inner area is placed from its known frame. Asked for the frame's place instead, a
+  // window manager may read it as the inner area's, under the placing rule the window last gave it, and
+  // the window jumps up by its title bar when it only changes size. An unframed window on a desktop asks
+  // for its frame's place; the widget learns its new place from the system a moment later, and until
+  // then reads it from here.
+  if (!framed && handle && WindowSystemStacks()) handle->setFramePosition(place);
+  window->move(place);
+}
+
+void ForeseeFrame(const Form& form) {
+  const int kind = KindOf(form);
+  if (Borderless(form) || measured[kind] || foretold[kind]) return;
+  foretold[kind] = true;
+  const std::vector<uint32_t> frame = FrameForeseenOnDesktop(form.Peer().window, kForetellWaitMs);
+  if (frame.size() != 4) return;
+  last_measured[kind] = {static_cast<int>(frame[0]), static_cast<int>(frame[2]), static_cast<int>(frame[1]),
+                         static_cast<int>(frame[3])};
+  measured[kind] = true;
+}
+
+void SettleFramed(Form& form) {
+  if (!form.Peer().window->isVisible()) return;
+  WatchFramingOnDesktop(NoteFramed);
+  FitFramed(form);
+}
+
+void FitOnceFramed(Form& form) {
+  const QWidget* window = form.Peer().window;
+  if (form.Peer().frame_awaited && window->isVisible() && EventsReach(form) && HasFrameYet(window)) FitFramed(form);
 }

@@ -11,7 +11,9 @@ struct WindowFrame {
   int bottom = 0;  // the border below it
 };
 
-// The frame round a window as the desktop gives it: measured on the window when it is shown (waiting a
-// moment for a window manager that has not framed it yet), else on a shown window with the same kind
-// of title bar, else the last one measured; none for a window without a border.
+// The frame round a window as the desktop gives it: measured on the window where the window manager has
+// framed it, else on a shown window with the same kind of title bar, else the last one measured or
+// foretold by the window manager; none for a window without a border, or where no frame is known yet.
+// Never waits for the window manager: a window just shown is framed a moment later, and some window
+// managers never tell a frame.
 WindowFrame FrameOf(const Form& form);

@@ -51,13 +51,13 @@ std::string Swap(std::string text, const std::string& a, const std::string& b) {
 TEST(DemoMoveModes, TheModeFileAndTheCostsNumberModesAsTheGame) {
   EXPECT_EQ(CheckMoveModeNumbering(kSources), "");
   const std::vector<std::string> names = ReadMoveModeNames(kSources + "/reference/data/movemode.txt");
-  ASSERT_GE(names.size(), static_cast<size_t>(kNamedMoveModeCount));
-  for (int m = 0; m < kNamedMoveModeCount; ++m) EXPECT_EQ(names[static_cast<size_t>(m)], kMoveModeNames[m]) << m;
+  ASSERT_GE(names.size(), static_cast<size_t>(kMoveModeCount));
+  for (int m = 0; m < kMoveModeCount; ++m) EXPECT_EQ(names[static_cast<size_t>(m)], kMoveModeNames[m]) << m;
 }
 
 // A demo numbered otherwise is refused, naming the file and the first mode out of place: the modes of
-// the file swapped (wheeled first), a name spelt otherwise than the force review spells it, the cost
-// blocks swapped while the names stay.
+// the file swapped (wheeled first, or rail before the mountain troops), a name spelt otherwise than the
+// force review spells it, the cost blocks swapped while the names stay.
 TEST(DemoMoveModes, ADemoNumberedOtherwiseIsRefused) {
   const struct {
     const char* what;
@@ -67,6 +67,8 @@ TEST(DemoMoveModes, ADemoNumberedOtherwiseIsRefused) {
   } cases[] = {
       {"modes swapped", [](std::string t) { return Swap(t, ",Tracked,", ",Wheeled,"); }, Same, "movemode.txt",
        ": mode 0 is named \"Wheeled\"; the game numbers its modes 0 Tracked, 1 Half-Track, 2 Wheeled"},
+      {"the last two modes swapped", [](std::string t) { return Swap(t, ",Mountain,", ",Rail,"); }, Same,
+       "movemode.txt", ": mode 8 is named \"Rail\"; the game numbers its modes"},
       {"a name spelt otherwise", [](std::string t) { return Replace(t, "Half-Track", "Half-track"); }, Same,
        "movemode.txt", ": mode 1 is named \"Half-track\""},
       {"costs swapped", Same, [](std::string t) { return Swap(t, "*Tracked", "*Wheeled"); }, "movecost.txt",
@@ -78,6 +80,19 @@ TEST(DemoMoveModes, ADemoNumberedOtherwiseIsRefused) {
     const std::string fault = CheckMoveModeNumbering(sources.Path());
     EXPECT_EQ(fault.rfind(sources / "reference/data/" + c.file, 0), 0u) << fault;
     EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
+  }
+}
+
+// Every mode of the game's list is checked, the last ones too: a mode renamed, whichever it is, is
+// refused by its number.
+TEST(DemoMoveModes, EveryModeOfTheListIsChecked) {
+  for (int m = 0; m < kMoveModeCount; ++m) {
+    SCOPED_TRACE(kMoveModeNames[m]);
+    const std::string row = "\n" + std::to_string(m) + "," + kMoveModeNames[m] + ",";
+    MoveModeSources sources(
+        [&row, m](std::string t) { return Replace(t, row, "\n" + std::to_string(m) + ",Hover,"); }, Same);
+    const std::string fault = CheckMoveModeNumbering(sources.Path());
+    EXPECT_NE(fault.find(": mode " + std::to_string(m) + " is named \"Hover\""), std::string::npos) << fault;
   }
 }
 

@@ -75,7 +75,7 @@ TEST(FileOpenDialog, LoadOpensASetWithItsNations) {
 }
 
 // A name typed that the folder does not hold is passed on: for ".eqp" an empty pair of that name is
-// made. An empty name box loads nothing.
+// made. An empty name box loads nothing. The ".eqp" ending is an e-file's in any letter case.
 TEST(FileOpenDialog, TypedNamesArePassedOn) {
   EditorFolder folder;
   folder.Write("default/nations/nations.txt", "1\r\nOnly,1\r\n");
@@ -90,6 +90,15 @@ TEST(FileOpenDialog, TypedNamesArePassedOn) {
   EXPECT_TRUE(folder.Exists("equipment/fresh.eqp"));
   EXPECT_TRUE(folder.Exists("equipment/fresh.txt"));
   EXPECT_EQ(last_record, -1);
+
+  folder.Write("equipment/OLD.EQP", EfileBytes({{"Alpha", {{1, 2}}}, {"Bravo", {{1, 3}}}}));
+  PickMenu(*Form1->OpenFile);
+  Form5->Dir1->SetPath(folder / "equipment");
+  Form5->Text1->SetText("OLD.EQP");
+  ClickControl(*Form5->Command1);
+  EXPECT_TRUE(Messages().empty()) << Messages()[0];
+  EXPECT_EQ(efile_path, folder / "equipment/OLD.EQP");
+  EXPECT_EQ(last_record, 1);
 }
 
 // A name typed for ".eqp" that is not an e-file is refused by name before anything is read or written:
@@ -135,6 +144,22 @@ TEST(FileOpenDialog, RefusesWhatIsNotAnEquipmentFile) {
     EXPECT_FALSE(Form1->Command1->Enabled()) << "no file is open, so the record buttons wait";
     EXPECT_EQ(eqp_nation_count, 1) << "the nations stay as they were";
   }
+}
+
+// A refused file leaves no file open, the one open before closed for it: the caption names none, not the
+// refused file nor the closed one.
+TEST(FileOpenDialog, TheCaptionAfterARefusedFileNamesNoFile) {
+  EditorFolder folder;
+  folder.OpenInWindow({{"Alpha", {{1, 2}}}});
+  ASSERT_EQ(Form1->Caption(), efile_path);
+  folder.Write("equipment/notes.txt", "plain words\r\n");
+  PickMenu(*Form1->OpenFile);
+  Form5->Dir1->SetPath(folder / "equipment");
+  Form5->Text1->SetText("notes.txt");
+  ClickControl(*Form5->Command1);
+  ASSERT_EQ(Messages().size(), 1u);
+  ASSERT_FALSE(EquipmentPairOpen());
+  EXPECT_EQ(Form1->Caption(), "New DVT e-file editor v3");
 }
 
 // Kind ".txt" (which no menu asks for yet) loads the chosen file as the nations file.

@@ -51,18 +51,29 @@ TEST(EquipmentStore, OpensFilesOfEveryLength) {
 // A file that is not an e-file, whatever its name, is refused by its content before anything is read
 // from it, written into it or made beside it, and the message names the file and what it is: a picture,
 // a text, a foreign equipment file of any unit count (its head counts its units of 50 bytes; three
-// units are 152 bytes, the length of one e-file record), a converted foreign text (head 0xBF 0x01, then
-// 80 bytes a unit). What may be an e-file opens: nothing, whole records, records and a part of one, whatever
-// its first bytes.
+// units are 152 bytes, the length of one e-file record, and 79 units that of 26), a converted foreign
+// text (head 0xBF 0x01, then 80 bytes a unit). What may be an e-file opens: nothing, whole records,
+// records and a part of one, whatever its first bytes: a first field that counts the units of a foreign
+// file of the same length (its names are no text), or first bytes that begin a JPEG head but one.
 TEST(EquipmentStore, AFileThatIsNotAnEfileIsRefusedByName) {
   auto units = [](int count, int size) {
     std::string bytes;
     for (int k = 0; k < count; ++k) bytes += Slot("Unit " + std::to_string(k)) + std::string(size - 20, '\x03');
     return bytes;
   };
-  auto foreign = [&units](int count) { return std::string{static_cast<char>(count), '\0'} + units(count, 50); };
+  auto foreign = [&units](int count) { return Int16Bytes(count) + units(count, 50); };
+  // An e-file of `count` plain records (classes, move modes, rates and prices) whose record 0 has
+  // `first` in field 0, which the editor never reads.
+  auto efile = [](int count, int first) {
+    std::vector<PairRecord> records;
+    for (int k = 0; k < count; ++k)
+      records.push_back({"", {{0, k == 0 ? first : 0}, {1, k % 5}, {16, 3}, {17, 4}, {22, 100 + k}}});
+    return EfileBytes(records);
+  };
   const std::vector<uint8_t> bmp = BmpBytes(24, {}, {{0x0000FF, 0x00FF00}, {0xFF0000, 0x000000}});
   const std::string picture(bmp.begin(), bmp.end());
+  // A record whose first three bytes are these: field 0's two, then the low byte of field 1.
+  auto first_bytes = [](int field0, int field1) { return EfileBytes({{"", {{0, field0}, {1, field1}}}}); };
   const struct {
     const char* what;
     std::string bytes;
@@ -70,11 +81,13 @@ TEST(EquipmentStore, AFileThatIsNotAnEfileIsRefusedByName) {
     int last;
   } cases[] = {
       {"a picture", picture, "a picture (BMP), not an equipment file", -1},
+      {"a JPEG picture", "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00"s + std::string(140, '\x00'), "a picture (JPEG), not an", -1},
       {"a text", "Move modes\r\n8\r\n0,Tracked,1\r\n", "a text, not an equipment file", -1},
       {"a foreign file of one unit", foreign(1), "a foreign equipment file of 1 unit (", -1},
       {"a foreign file of two units", foreign(2), "a foreign equipment file of 2 units (", -1},
       {"a foreign file of three units", foreign(3), "a foreign equipment file of 3 units (", -1},
       {"a foreign file of eleven units", foreign(11), "a foreign equipment file of 11 units (", -1},
+      {"a foreign file of 79 units", foreign(79), "a foreign equipment file of 79 units (", -1},
       {"a foreign file of no unit", std::string(2, '\0'), "a foreign equipment file of 0 units (", -1},
       {"a converted text of two units", "\xBF\x01"s + units(2, 80), "a converted foreign text of 2 units (", -1},
       {"empty", "", nullptr, -1},
@@ -82,6 +95,11 @@ TEST(EquipmentStore, AFileThatIsNotAnEfileIsRefusedByName) {
       {"the converted units without their head", "\x00\x00"s + units(2, 80), nullptr, 0},
       {"the converted head before a part of a unit", "\xBF\x01"s + units(2, 80) + "\x03", nullptr, 0},
       {"three foreign units under another head", "\x04\x00"s + units(3, 50), nullptr, 0},
+      {"one record whose field 0 is 3", efile(1, 3), nullptr, 0},
+      {"26 records whose first field 0 is 79", efile(26, 79), nullptr, 25},
+      {"a record beginning FF D8 05", first_bytes(0xD8FF, 0x05), nullptr, 0},
+      {"a record beginning FF 00 FF", first_bytes(0x00FF, 0xFF), nullptr, 0},
+      {"a record beginning 00 D8 FF", first_bytes(0xD800, 0xFF), nullptr, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

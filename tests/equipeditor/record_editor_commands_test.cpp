@@ -381,3 +381,53 @@ TEST(RecordEditorCommands, ExitKeepsTheCopyAndClosingDeletesIt) {
   EXPECT_FALSE(Form4.Loaded());
   EXPECT_FALSE(Form6.Loaded());
 }
+
+// Values typed into the boxes and not yet saved are not lost without a word: "Exit" and the close box
+// ask "Save the changes to record 1 of <file> ?"; Yes saves them and ends, No ends without them, Cancel
+// keeps the window with the values typed. A record shown as stored asks nothing, even when a save would
+// add to it of itself (the fuel of a wheeled truck with none, a nation beyond those loaded).
+TEST(RecordEditorCommands, ExitAndTheCloseBoxAskBeforeTypedValuesGo) {
+  const std::vector<PairRecord> records = {{"Alpha", {{16, 3}, {17, 3}}}, {"Truck", {{16, 2}, {17, 6}, {44, 7}}}};
+  const struct {
+    const char* what;
+    bool close_box;
+    const char* typed;  // into box 17; nullptr: nothing typed
+    int answer;         // 0: no question
+    int16_t stored;     // field 17 of record 1 afterwards
+    bool ends;
+  } cases[] = {
+      {"Exit, Yes", false, "9", vbYes, 9, true},
+      {"Exit, No", false, "9", vbNo, 6, true},
+      {"Exit, Cancel", false, "9", vbCancel, 6, false},
+      {"close box, Yes", true, "9", vbYes, 9, true},
+      {"close box, No", true, "9", vbNo, 6, true},
+      {"close box, Cancel", true, "9", vbCancel, 6, false},
+      {"Exit, nothing typed", false, nullptr, 0, 6, true},
+      {"close box, nothing typed", true, nullptr, 0, 6, true},
+      {"close box, the stored value typed again", true, " 6", 0, 6, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditorFolder folder;
+    const std::string path = folder.OpenInWindow(records);
+    ShowRecord(1);
+    const std::string efile = folder.Efile();
+    if (c.typed != nullptr) Retype(*Form1->Text1[17], c.typed);
+    if (c.answer != 0) ScriptMsgBoxAnswers({c.answer});
+    if (c.close_box)
+      ClickCloseBox(*Form1);
+    else
+      PickMenu(*Form1->file_exit);
+    if (c.answer == 0) {
+      EXPECT_EQ(Messages(), std::vector<std::string>{});
+      EXPECT_EQ(folder.Efile(), efile) << "nothing written";
+    } else {
+      EXPECT_EQ(Messages(), std::vector<std::string>{"Save the changes to record 1 of " + path + " ?"});
+    }
+    EXPECT_EQ(FieldOf(folder.Efile(), 1, 17), c.stored);
+    EXPECT_EQ(c.close_box ? Form1.Loaded() : EquipmentPairOpen(), !c.ends);
+    if (!c.ends) {
+      EXPECT_EQ(Form1->Text1[17]->Text(), c.typed) << "the typed value stays in its box";
+    }
+  }
+}

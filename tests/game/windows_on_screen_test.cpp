@@ -3,6 +3,7 @@
 // entries run these tests on 800 x 600, 1280 x 1024 and 1366 x 768 screens (tests/CMakeLists.txt).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "game/commands/name_unit_window.h"
 #include "game/commands/organization_window.h"
 #include "game/commands/unit_info_window.h"
+#include "game/commands/unit_labels.h"
 #include "game/data/save_window.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
@@ -30,6 +32,7 @@
 #include "game/mapview/map_view.h"
 #include "game/mapview/strategic_view_window.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/forms/window_frame.h"
 #include "platform/runtime/file_numbers.h"
@@ -194,7 +197,10 @@ bool Meet(const ScreenBox& a, const ScreenBox& b, int gap = 0) {
   return a.left < b.right + gap && b.left < a.right + gap && a.top < b.bottom + gap && b.top < a.bottom + gap;
 }
 
+// The window whole on the screen, frame and all, once the window manager has framed and placed it (a
+// window shows before it is framed).
 void ExpectWholeOnTheScreen(const Form& form) {
+  WaitForWindowManager();
   const ScreenBox outer = OuterBox(form);
   EXPECT_TRUE(outer.left >= 0 && outer.top >= 0 && outer.right <= ScreenWidth() && outer.bottom <= ScreenHeight())
       << form.Caption() << ", framed " << Text(outer) << ", on a " << ScreenWidth() << " x " << ScreenHeight() << " screen";
@@ -370,6 +376,225 @@ TEST(FoundOnADesktopWindowsOnScreen, EachWindowStandsWholeAndClear) {
     }
     if (HasFatalFailure()) return;
   }
+}
+
+// A hot-seat Velm Crossing, played as a person played it on an 800 x 600 desktop: the first side closes
+// the deployment window with its close box (or Alt+F4), which the window manager turns into a close of
+// the window. That is the side's "Finished": its units are placed, and the second side's deployment
+// follows in the window; the second side's close ends the deployment. The map window closed the same
+// way asks whether to quit: no keeps the game, yes leaves it for the start window.
+TEST(HotSeatWindowsOnScreen, ClosingTheDeploymentAndTheMapWindowAsAPersonDoes) {
+  TempGameFolder folder;
+  OpenDemoBattle(folder.Path(), "velm_crossing.scn", false, [](Form& window) { HandEverySide(window, false); });
+  ASSERT_TRUE(Form6.Loaded());
+  ASSERT_EQ(current_side, 1);
+  CloseByWindowManager(*Form6);
+  ASSERT_TRUE(Form6.Loaded()) << "the second side deploys";
+  EXPECT_TRUE(Form6->Visible());
+  EXPECT_EQ(current_side, 2);
+  EXPECT_EQ(deployment_pending, -1);
+  ASSERT_GT(Form6->deploy_list(0), 0);
+  for (int i = 1; i <= Form6->deploy_list(0); ++i) EXPECT_EQ(unit_table(Form6->deploy_list(i), UnitField::side), 2);
+  for (int u = 1; u <= unit_count; ++u) {
+    if (unit_table(u, UnitField::side) != 1 || unit_table(u, UnitField::EnterTurn) > 0) continue;
+    EXPECT_GE(unit_table(u, UnitField::status), -1) << "the first side's unit " << u << " is placed";
+  }
+  CloseByWindowManager(*Form6);
+  DeleteUnloadedForms();
+  EXPECT_FALSE(Form6.Loaded());
+  EXPECT_EQ(deployment_pending, 0);
+
+  ScriptMsgBoxAnswers({vbNo, vbYes});
+  CloseByWindowManager(*Form1);
+  EXPECT_TRUE(Form1.Loaded()) << "no keeps the game";
+  CloseByWindowManager(*Form1);
+  EXPECT_FALSE(Form1.Loaded());
+  EXPECT_TRUE(Form4.Loaded());
+  std::vector<std::string> asked;
+  for (const ShownBox& box : ShownBoxes()) asked.push_back(box.prompt);
+  EXPECT_EQ(asked, std::vector<std::string>(2, "Do you want to Quit the game ?"));
+  EndDemoGame();
+}
+
+// ---- The windows the game opens over the main map window ------------------------------------------
+
+int WidthOf(const ScreenBox& box) { return box.right - box.left; }
+int HeightOf(const ScreenBox& box) { return box.bottom - box.top; }
+
+// The room the main map window leaves the windows the game opens: between its two button columns, below
+// the rows of unit names along its top, down to the screen's bottom.
+ScreenBox MapsRoom() {
+  MainMapWindow& map = *Form1;
+  int names_bottom = 0;
+  for (const Label* label : {map.Label1, map.Label2, map.Label3, map.Label4})
+    names_bottom = std::max(names_bottom, ControlBox(*label).bottom);
+  return {ControlBox(*map.Label5[0]).right, names_bottom, ControlBox(*map.Label5[14]).left, ScreenHeight()};
+}
+
+// The arrows at the two ends of the map's scroll bars that show (a map the view holds whole along a way
+// has no bar that way), each a square as thick as its bar.
+std::vector<ScreenBox> MapsScrollArrows() {
+  std::vector<ScreenBox> arrows;
+  if (Form1->HScroll1->Visible()) {
+    const ScreenBox across = ControlBox(*Form1->HScroll1);
+    const int thick = HeightOf(across);
+    arrows.push_back({across.left, across.top, across.left + thick, across.bottom});
+    arrows.push_back({across.right - thick, across.top, across.right, across.bottom});
+  }
+  if (Form1->VScroll1->Visible()) {
+    const ScreenBox down = ControlBox(*Form1->VScroll1);
+    const int thick = WidthOf(down);
+    arrows.push_back({down.left, down.top, down.right, down.top + thick});
+    arrows.push_back({down.left, down.bottom - thick, down.right, down.bottom});
+  }
+  return arrows;
+}
+
+// A window the game opened over the main map window, framed as the desktop frames it, stands on the
+// screen, in the room between the button columns and below the names wherever the room holds it, and
+// else reaches past the room no further than its size forces it to: no further into the columns than it
+// is wider than the room, no further over the names than it is higher. One left open beside the map (not
+// modal) covers none of the buttons nor the map's scroll arrows, which stay usable while it is open.
+void ExpectInTheMapsRoom(const std::string& what, const ScreenBox& outer, bool modal) {
+  SCOPED_TRACE(what + ", framed " + Text(outer));
+  const ScreenBox room = MapsRoom();
+  EXPECT_TRUE(outer.left >= 0 && outer.top >= 0 && outer.right <= ScreenWidth() && outer.bottom <= ScreenHeight())
+      << "past the screen's edge";
+  const int wider = std::max(0, WidthOf(outer) - WidthOf(room)), higher = std::max(0, HeightOf(outer) - HeightOf(room));
+  const int into_columns = std::max(0, room.left - outer.left) + std::max(0, outer.right - room.right);
+  EXPECT_LE(into_columns, wider) << "reaches into the button columns, the room " << Text(room);
+  EXPECT_LE(std::max(0, room.top - outer.top), higher) << "stands over the names, the room " << Text(room);
+  if (modal) return;
+  for (int k = 0; k < kCommandButtonCount; ++k)
+    if (Meet(outer, ControlBox(*Form1->Label5[k]))) ADD_FAILURE() << "over button " << k;
+  for (const ScreenBox& arrow : MapsScrollArrows())
+    if (Meet(outer, arrow)) ADD_FAILURE() << "over the map's scroll arrow at " << Text(arrow);
+}
+
+// Shows unit info, as the info button and the pointer over a unit do, for the unit of the open game
+// whose description is the longest: the window at its tallest.
+void ShowTheTallestUnitInfo() {
+  int16_t tallest = 1;
+  size_t most_lines = 0;
+  for (int16_t u = 1; u <= unit_count; ++u) {
+    const std::string text = UnitInfoText(u);
+    const auto lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\r'));
+    if (lines > most_lines) {
+      most_lines = lines;
+      tallest = u;
+    }
+  }
+  PressButton(kInfo);
+  Form1->ShowUnitInfoWindow(tallest);
+}
+
+// The window of a global handle once it is loaded, else null.
+template <class W>
+std::function<Form*()> WindowOf(FormHandle<W>& handle) {
+  return [&handle]() -> Form* { return handle.Loaded() ? &*handle : nullptr; };
+}
+
+// Each window a player opens over a battle, measured against the main map window's button columns and
+// the rows of unit names, on whatever screen the suite runs on: the windows the layer places, the ones
+// the game places itself, and a message box of the platform (shown only on a desktop).
+TEST(MapRoomWindowsOnScreen, EachWindowTheGameOpensStandsClearOfTheButtonColumnsAndTheNames) {
+  struct Opened {
+    const char* what;
+    const char* scenario;
+    std::function<void()> open;          // opens it as a player does, turn 1 begun (or in the deployment)
+    std::function<Form*()> shown;  // a window left open: it, once open; null for one that waits
+  };
+  const Opened opened[] = {
+      {"Strategic Map Display Options (F1)", "harrow_ridge.scn", [] { SendKey(*Form1->Picture1, vbKeyF1); },
+       WindowOf(ZoomOpt)},
+      {"Game Options (F2)", "harrow_ridge.scn", [] { SendKey(*Form1->Picture1, vbKeyF1 + 1); }, nullptr},
+      {"Objective Screen (F4)", "harrow_ridge.scn", [] { SendKey(*Form1->Picture1, vbKeyF1 + 3); }, WindowOf(Form17)},
+      {"Help (?)", "harrow_ridge.scn", [] { PressButton(kHelp); }, WindowOf(Form19)},
+      {"Save Game (SAVE)", "harrow_ridge.scn", [] { PressButton(kSave); }, nullptr},
+      {"the e-mail save box", "harrow_ridge.scn",
+       [] {
+         dialog_kind = 2;
+         Form8->Show(vbModal);
+         dialog_kind = 0;
+       },
+       nullptr},
+      {"Combat Results Info", "harrow_ridge.scn", [] { Form21->Show(vbModeless); }, WindowOf(Form21)},
+      {"Review Forces (REVW)", "harrow_ridge.scn", [] { PressButton(kReview); }, WindowOf(review)},
+      {"the deployment of the Crossing at Velm", "velm_crossing.scn", nullptr, WindowOf(Form6)},
+      {"Unit Info at its tallest", "salt_coast.scn", ShowTheTallestUnitInfo, WindowOf(Form7)},
+      {"the question whether to quit (Escape), a message box", "harrow_ridge.scn",
+       [] {
+         ScriptMsgBoxAnswers({vbNo});
+         SendKey(*Form1->Picture1, vbKeyEscape);
+       },
+       nullptr},
+  };
+  for (const Opened& window : opened) {
+    SCOPED_TRACE(window.what);
+    TempGameFolder folder;
+    OpenDemoBattle(folder.Path(), window.scenario);
+    ASSERT_TRUE(Form1.Loaded());
+    if (window.open) CloseTheDeploymentAndStartTurnOne();
+    bool measured = false;
+    OnModalShown([&](Form& shown) {
+      WaitForWindowManager();
+      ExpectInTheMapsRoom(window.what, OuterBox(shown), true);
+      measured = true;
+      shown.Unload();
+    });
+    OnMessageBoxShown([&](const MessageBoxOnScreen& box) {
+      ExpectInTheMapsRoom(window.what, {box.left, box.top, box.left + box.width, box.top + box.height}, true);
+      measured = true;
+    });
+    if (window.open) window.open();
+    OnModalShown(nullptr);
+    OnMessageBoxShown(nullptr);
+    if (window.shown) {
+      const Form* shown = window.shown();
+      ASSERT_TRUE(shown && shown->Visible()) << "did not open";
+      WaitForWindowManager();
+      ExpectInTheMapsRoom(window.what, OuterBox(*shown), false);
+      measured = true;
+    }
+    // A message box shows only on a desktop.
+    EXPECT_TRUE(measured || !WindowManagerReports()) << "did not open";
+    EndDemoGame();
+  }
+}
+
+// With the unit info window open in front of the map and the person in it (its keys are the map's),
+// each window a command of the main map window opens belongs to the main map window: none belongs to the
+// unit info window, which would keep it in front of itself.
+TEST(MapRoomWindowsOnScreen, WindowsTheMapsCommandsOpenWhileUnitInfoIsActiveBelongToTheMap) {
+  struct Command {
+    const char* what;
+    std::function<void()> give;            // the command, given in the unit info window or on the map
+    std::function<Form*()> opened;   // the window it opens
+  };
+  const Command commands[] = {
+      {"Strategic Map Display Options (F1 in Unit Info)", [] { SendKey(*Form7, vbKeyF1); }, WindowOf(ZoomOpt)},
+      {"Objective Screen (F4 in Unit Info)", [] { SendKey(*Form7, vbKeyF1 + 3); }, WindowOf(Form17)},
+      {"Organization (F6 in Unit Info)", [] { SendKey(*Form7, vbKeyF1 + 5); }, WindowOf(Form25)},
+      {"the strategic view (A in Unit Info)", [] { SendKey(*Form7, vbKeyA); }, WindowOf(Form18)},
+      {"Review Forces (REVW)", [] { PressButton(kReview); }, WindowOf(review)},
+      {"Help (?)", [] { PressButton(kHelp); }, WindowOf(Form19)},
+  };
+  TempGameFolder folder;
+  OpenDemoBattle(folder.Path(), "salt_coast.scn");
+  ASSERT_TRUE(Form1.Loaded());
+  CloseTheDeploymentAndStartTurnOne();
+  ShowTheRiflemensInfo();
+  for (const Command& command : commands) {
+    SCOPED_TRACE(command.what);
+    ClickTitleBar(*Form7);
+    command.give();
+    Form* opened = command.opened();
+    ASSERT_TRUE(opened && opened->Visible()) << "did not open";
+    EXPECT_EQ(OwnerOf(*opened), &*Form1) << "belongs to " << (OwnerOf(*opened) ? OwnerOf(*opened)->Caption() : "none");
+    ASSERT_TRUE(Form7.Loaded() && Form7->Visible()) << "the unit info window closed";
+    opened->Unload();
+  }
+  EndDemoGame();
 }
 
 }  // namespace

@@ -3,19 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "mapeditor/autotile/tile_choice.h"
 #include "mapeditor/autotile/tile_files.h"
 #include "mapeditor/autotile/tile_lists.h"
 #include "mapeditor/autotile/tile_tables.h"
 #include "mapeditor/document/editing_state.h"
+#include "mapeditor/document/hex_geometry.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_document.h"
+#include "mapeditor/document/tile_sheet_window.h"
+#include "mapeditor/document/view_layout.h"
 #include "mapeditor/tools/nations_set.h"
+#include "platform/draw/surface.h"
+#include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/support/demo_files.h"
 #include "tests/support/temp_game_folder.h"
@@ -92,7 +99,8 @@ TEST_F(MapEditorDemoFolderTest, TheShippedListsAreWhatTheDeclarationsGive) {
   EXPECT_EQ(ListFiles(), shipped_lists_);
   int pattern_lists = 0;
   for (const auto& [name, contents] : shipped_lists_) {
-    if (!name.ends_with(".txt")) continue;
+    // The declared terrain lists lie in t<NN>; the learnt pattern folders are another family.
+    if (!name.ends_with(".txt") || name[0] != 't' || !std::isdigit(static_cast<unsigned char>(name[1]))) continue;
     ++pattern_lists;
     const int kind = std::stoi(name.substr(1, 2));
     current_tile = static_cast<int16_t>(std::stoi(contents.substr(0, 3)));
@@ -142,6 +150,138 @@ TEST_F(MapEditorDemoFolderTest, TheDeclaredPatternsChooseFittingTiles) {
     }
     EXPECT_GE(chosen.size(), 2u) << c.kind;  // drawn at random among the fitting tiles
   }
+}
+
+// The demo's learnt road, river and bridge patterns at work, as a person draws with auto-tiling on, hex
+// by hex: each road or river hex placed next to the last one runs on straight from it; placed again
+// where the line turns or branches, a hex bends or branches toward every neighbour of its line; a road
+// laid over the river becomes a bridge. What is checked is what the tile sheet pictures: the road or
+// river of each hex reaching exactly the sides the drawing asks for.
+class DemoPatternDrawing : public MapEditorDemoFolderTest {
+ protected:
+  static constexpr uint32_t kRoadColour = 0x4C6880;   // the demo's road brown
+  static constexpr uint32_t kRiverColour = 0xAA6C3E;  // the demo's river blue
+  enum Direction { SE = 1, S, SW, NW, N, NE };
+
+  void SetUp() override {
+    MapEditorDemoFolderTest::SetUp();
+    ASSERT_TRUE(sheet_.Load(folder_ / "bmp/mapl.bmp"));
+  }
+
+  // The directions in which tile t's picture carries a feature of `colour` to its side: the pixel
+  // seven tenths of the way from the middle of the cell to the middle of that side.
+  std::set<int> FeatureSides(int tile, uint32_t colour) const {
+    const double side_x[] = {52.5, 30.0, 7.5, 7.5, 30.0, 52.5}, side_y[] = {37.5, 49.5, 37.5, 12.5, 0.5, 12.5};
+    std::set<int> sides;
+    for (int d = 1; d <= 6; ++d) {
+      const int x = (tile % 16) * 60 + static_cast<int>(30 + 0.7 * (side_x[d - 1] - 30));
+      const int y = (tile / 16) * 50 + static_cast<int>(25 + 0.7 * (side_y[d - 1] - 25));
+      if (static_cast<uint32_t>(sheet_.GetPixel(x, y)) == colour) sides.insert(d);
+    }
+    return sides;
+  }
+  // Picks tile t on the tile sheet (which turns auto-tiling off), then turns auto-tiling on again.
+  static void PickWithAutoTile(int tile) {
+    ClickOn(*Form2->Picture2, vbLeftButton, (tile % 16) * 60 + 30.0f, (tile / 16) * 50 + 25.0f);
+    ASSERT_EQ(current_tile, tile);
+    ClickControl(*Form1->Command2);
+    ASSERT_EQ(Form1->Command2->Caption(), "Auto-Tile On");
+  }
+  // A left click in the middle of hex (x, y) on the main window's map picture.
+  static void ClickHex(int x, int y) {
+    const float px = static_cast<float>(ed_hex_pixel(x, y, 0) - ed_column_step * ed_view_left + 30);
+    const float py = static_cast<float>(ed_hex_pixel(x, y, 1) - ed_row_step * ed_view_top + 25);
+    ClickOn(*Form1->Picture1, vbLeftButton, px, py);
+  }
+  // The hex one step from (x, y) toward `direction`.
+  static std::pair<int, int> Step(std::pair<int, int> hex, int direction) {
+    int16_t x = static_cast<int16_t>(hex.first), y = static_cast<int16_t>(hex.second);
+    StepToNeighbourHex(x, y, static_cast<int16_t>(direction));
+    return {x, y};
+  }
+  // The first tile of the sheet whose picture shows exactly these road and river sides.
+  int TileShowing(const std::set<int>& roads, const std::set<int>& rivers) const {
+    for (int t = 0; t <= max_tile; ++t)
+      if (FeatureSides(t, kRoadColour) == roads && FeatureSides(t, kRiverColour) == rivers) return t;
+    return -1;
+  }
+  std::set<int> Roads(std::pair<int, int> hex) const { return FeatureSides(ed_tile_map(hex.first, hex.second), kRoadColour); }
+  std::set<int> Rivers(std::pair<int, int> hex) const { return FeatureSides(ed_tile_map(hex.first, hex.second), kRiverColour); }
+
+  Surface sheet_;
+};
+
+TEST_F(DemoPatternDrawing, ARoadJoinsInRunsBendsAndJunctions) {
+  // A road drawn south from (6, 3) for four hexes, then two hexes south-east; the first hex is the
+  // straight north-south road picked on the sheet.
+  const int straight = TileShowing({N, S}, {});
+  ASSERT_GE(straight, 0);
+  PickWithAutoTile(straight);
+  std::vector<std::pair<int, int>> road{{6, 3}};
+  for (int direction : {S, S, S, SE, SE}) road.push_back(Step(road.back(), direction));
+  for (const auto& hex : road) ClickHex(hex.first, hex.second);
+  const std::set<int> runs[] = {{N, S}, {N, S}, {N, S}, {N, S}, {NW, SE}, {NW, SE}};
+  for (size_t n = 0; n < road.size(); ++n) EXPECT_EQ(Roads(road[n]), runs[n]) << "hex " << n << " of the road";
+  // A branch leaves the second hex north-east.
+  const auto branch = Step(road[1], NE);
+  ClickHex(branch.first, branch.second);
+  EXPECT_EQ(Roads(branch), (std::set<int>{SW, NE}));
+  // Clicked again, the hex where the road turns bends, and the hex the branch leaves joins all three.
+  ClickHex(road[3].first, road[3].second);
+  EXPECT_EQ(Roads(road[3]), (std::set<int>{N, SE}));
+  ClickHex(road[1].first, road[1].second);
+  EXPECT_EQ(Roads(road[1]), (std::set<int>{N, S, NE}));
+  for (const auto& hex : road) EXPECT_EQ(ed_terrain_map(hex.first, hex.second, 0), 1);
+}
+
+TEST_F(DemoPatternDrawing, ARiverRunsOnAndARoadCrossesItOnABridge) {
+  // A river drawn south from (10, 2) for five hexes, starting with the plain river tile.
+  const int river_tile = TileShowing({}, {N, S});
+  ASSERT_GE(river_tile, 0);
+  PickWithAutoTile(river_tile);
+  std::vector<std::pair<int, int>> river{{10, 2}};
+  for (int n = 0; n < 4; ++n) river.push_back(Step(river.back(), S));
+  for (const auto& hex : river) ClickHex(hex.first, hex.second);
+  for (size_t n = 0; n < river.size(); ++n) {
+    EXPECT_EQ(Rivers(river[n]), (std::set<int>{N, S})) << "hex " << n << " of the river";
+    EXPECT_TRUE(Roads(river[n]).empty()) << "hex " << n << " of the river";
+  }
+  // A road from the north-west across the middle of the river, drawn hex by hex.
+  const int road_tile = TileShowing({NW, SE}, {});
+  ASSERT_GE(road_tile, 0);
+  PickWithAutoTile(road_tile);
+  const auto near = Step(river[2], NW), start = Step(near, NW), far = Step(river[2], SE);
+  for (const auto& hex : {start, near, river[2], far}) ClickHex(hex.first, hex.second);
+  EXPECT_EQ(Roads(near), (std::set<int>{NW, SE}));
+  EXPECT_EQ(Roads(river[2]), (std::set<int>{NW, SE})) << "the bridge carries the road";
+  EXPECT_EQ(Rivers(river[2]), (std::set<int>{N, S})) << "the river flows on under the bridge";
+  EXPECT_EQ(ed_terrain_map(river[2].first, river[2].second, 0), 2);
+  EXPECT_EQ(Roads(far), (std::set<int>{NW, SE}));
+}
+
+// The other way round: a river drawn across a road bridges it and flows on as a river, the tool still
+// placing a river.
+TEST_F(DemoPatternDrawing, ARiverDrawnAcrossARoadFlowsOnPastTheBridge) {
+  const int road = TileShowing({N, S}, {});
+  ASSERT_GE(road, 0);
+  PickWithAutoTile(road);
+  for (int y = 3; y <= 7; ++y) ClickHex(6, y);
+  const int river_tile = TileShowing({}, {N, S});
+  ASSERT_GE(river_tile, 0);
+  PickWithAutoTile(river_tile);
+  std::vector<std::pair<int, int>> river{{4, 4}};
+  for (int n = 0; n < 4; ++n) river.push_back(Step(river.back(), SE));
+  ASSERT_EQ(river[2], (std::pair<int, int>{6, 5}));
+  for (const auto& hex : river) ClickHex(hex.first, hex.second);
+  EXPECT_EQ(Roads(river[2]), (std::set<int>{N, S})) << "the bridge carries the road";
+  EXPECT_EQ(Rivers(river[2]), (std::set<int>{NW, SE})) << "the river flows under the bridge";
+  for (size_t n = 3; n < river.size(); ++n) {
+    EXPECT_EQ(ed_terrain_map(river[n].first, river[n].second, 0), 2) << "hex " << n << " of the river";
+    EXPECT_TRUE(Roads(river[n]).empty()) << "hex " << n << " of the river";
+    EXPECT_EQ(Rivers(river[n]), (std::set<int>{NW, SE})) << "hex " << n << " of the river";
+  }
+  EXPECT_EQ(tile_terrain(current_tile), 2);
+  EXPECT_EQ(road_tile(current_tile), 0) << "the tool places a river still";
 }
 
 }  // namespace

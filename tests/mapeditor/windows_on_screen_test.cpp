@@ -22,6 +22,7 @@
 #include "platform/forms/test_hooks.h"
 #include "tests/support/cut_text_report.h"
 #include "tests/support/map_editor_session.h"
+#include "tests/support/screen_boxes.h"
 
 namespace {
 
@@ -101,6 +102,21 @@ TEST_F(MapEditorWindowsOnScreen, EachToolWindowOpensInFrontOfTheWorkAreaClearOfT
     ReportWhereTheWindowStands(row.it(), row.window);
   }
   TakeCutTexts();  // the windows' texts are the other test's
+}
+
+// The control window opened with F3 from the jump map, as a person with the jump map in front opens it,
+// stands clear of the main window's row of command buttons all the same, frame and title bar counted, on
+// every screen the editor is made for.
+TEST_F(MapEditorWindowsOnScreen, TheControlWindowFromTheJumpMapLeavesTheCommandRowFree) {
+  FromMenu(*Form1, *Form1->StrategicShow);
+  ClickTitleBar(*Form5);
+  SendKey(*Form5, vbKeyF3);
+  ASSERT_TRUE(Form3.Loaded() && Form3->Visible());
+  WaitForWindowManager();
+  if (EditorWindowsMayScroll()) return;
+  const ScreenBox control = OnScreen(*Form3, *Form3->Label1);
+  for (const CommandButton* button : {Form1->Command1, Form1->Command3, Form1->Command5, Form1->Command6, Form1->Command2})
+    EXPECT_FALSE(control.Overlaps(OnScreen(*button))) << "the control window over \"" << button->Caption() << "\"";
 }
 
 }  // namespace

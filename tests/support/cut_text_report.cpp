@@ -12,7 +12,14 @@ namespace {
 // True for what a screen smaller than a program is made for forces on its windows: a window larger than
 // the screen scrolls, and one as large as it cannot keep clear of its owner's commands.
 bool SmallScreenFault(const CutText& cut) {
-  return cut.kind == ShownFault::kScrolls || cut.kind == ShownFault::kOverCommands;
+  return cut.kind == ShownFault::kScrolls || cut.kind == ShownFault::kOverCommands ||
+         cut.kind == ShownFault::kScrollsInRoom;
+}
+
+// True for a window left open beside its owner that scrolls, no place clear of the owner's commands
+// holding it whole, on a screen smaller than the programs are made for.
+bool ScrollsInRoomOfASmallScreen(const CutText& cut) {
+  return cut.kind == ShownFault::kScrollsInRoom && EditorWindowsMayScroll();
 }
 
 class CutTextReport : public testing::EmptyTestEventListener {
@@ -48,7 +55,7 @@ void ReportShownFaults(const std::string& step, bool may_scroll) {
                              (WindowManagerReports() ? " desktop" : "");
   const auto report = [&](const std::string& when) {
     for (const CutText& cut : TakeCutTexts()) {
-      if (may_scroll && SmallScreenFault(cut)) continue;
+      if ((may_scroll && SmallScreenFault(cut)) || ScrollsInRoomOfASmallScreen(cut)) continue;
       ADD_FAILURE() << "on a " << screen << " screen, " << when << ": " << Describe(cut);
     }
   };

@@ -19,7 +19,9 @@ class Form;
 // Fails the running test on each fault the watch found so far, naming the screen's size and `step` (what
 // a person just opened): the tests that open every window of a program on each screen size report so.
 // With `may_scroll`, a window larger than the screen, which scrolls, or one left over its owner's menu bar
-// or buttons, is no fault (the editors' windows on a screen smaller than they are made for). A shown
+// or buttons, is no fault (the editors' windows on a screen smaller than they are made for); a window left
+// open beside its owner that scrolls because no place clear of the owner's commands holds it is none on a
+// screen smaller than 1280 x 768 (EditorWindowsMayScroll). A shown
 // window captioned with a design default ("Form3") fails too. On a desktop it first waits for the window
 // manager, then also clicks each window that others belong to and fails on each of those that the click
 // leaves behind it.

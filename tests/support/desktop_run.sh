@@ -1,13 +1,21 @@
 #!/bin/sh
 # Runs a test program on a desktop of its own, as a person's: a virtual X server with one screen of the
-# given size and a window manager on it, both started here and stopped when the program ends, however it
-# ends. Each run takes a display number the server finds free, so runs go side by side.
-#   desktop_run.sh WIDTHxHEIGHT program [arguments...]
+# given size and a window manager on it (openbox, or the program given), both started here and stopped
+# when the program ends, however it ends. Each run takes a display number the server finds free, so runs
+# go side by side.
+#   desktop_run.sh [--window-manager=PROGRAM] WIDTHxHEIGHT program [arguments...]
 # Exits 77 (ctest's "skipped") when the X virtual frame buffer or the window manager is not installed.
 set -u
+window_manager=openbox
+case $1 in
+  --window-manager=*)
+    window_manager=${1#--window-manager=}
+    shift
+    ;;
+esac
 screen=$1
 shift
-for tool in Xvfb openbox; do
+for tool in Xvfb "$window_manager"; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "skipped: $tool is not installed (./test's package step installs xvfb and openbox)"
     exit 77
@@ -45,8 +53,12 @@ QT_QPA_PLATFORM=xcb
 export QT_QPA_PLATFORM
 
 # The window manager keeps its settings and log away from the person's own.
-XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data" \
-  openbox --sm-disable >"$work/manager.log" 2>&1 &
+if [ "$window_manager" = openbox ]; then
+  XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data" \
+    openbox --sm-disable >"$work/manager.log" 2>&1 &
+else
+  "$window_manager" >"$work/manager.log" 2>&1 &
+fi
 manager=$!
 
 # Killed outright (a timeout), the script runs no trap: a watcher stops the two once the script is gone.

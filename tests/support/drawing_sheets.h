@@ -8,10 +8,22 @@
 #include "game/data/hex_info_file.h"
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
+#include "game/data/tables.h"
 #include "platform/draw/colour.h"
 #include "platform/draw/surface.h"
 
 namespace drawing_sheets {
+
+// Sizes the per-hex grids the hex drawing reads to the map made: every hex on tile 1, no contours,
+// weather or route marks, and the sight grid of one layer, seeing nothing until a test fills it.
+inline void SizeDrawnGrids() {
+  tile_map.Redim(map_max_x, map_max_y);
+  tile_map.Fill(1);
+  contour_map.Redim(map_max_x, map_max_y);
+  weather_map.Redim(map_max_x, map_max_y);
+  maze.Redim(map_max_x, map_max_y);
+  recon_map.Redim(1, map_max_x, map_max_y);
+}
 
 // Tiles and contours a sheet row; icons a row of the icon sheet.
 inline constexpr int kTilesPerRow = 16;

@@ -107,3 +107,30 @@ inline SavedGame LoopedHexStack(const SavedGame& demo) {
     }
   return g;
 }
+
+// `demo` with `added` units more than the Salt Coast's 41: copies of the first unit of the coast command
+// (side 2) on the map of class `unit_class` (a fighting class, or 20 for its leaders), each of strength
+// 1, stacked into its hex on top of it: one hex holding every copy.
+inline SavedGame OverFullHex(const SavedGame& demo, int added, int unit_class) {
+  using namespace UnitField;
+  SavedGame g = demo;
+  int first = 1;
+  while (first < kDemoSaveOwnUnits &&
+         !(g.unit_table(first, side) == 2 && g.unit_table(first, status) == 0 && g.unit_table(first, strength) > 0 &&
+           g.unit_table(first, surface_or_air) == 0 && g.unit_table(first, clss) == unit_class))
+    ++first;
+  const int x = g.unit_table(first, mapx), y = g.unit_table(first, mapy);
+  const int units = kDemoSaveOwnUnits + added;
+  g.unit_count = static_cast<int16_t>(units);
+  g.unit_table.RedimPreserve(units, kUnitFieldCount - 1);
+  g.unit_equipment.RedimPreserve(kEquipmentWordMax, units);
+  for (int u = kDemoSaveOwnUnits + 1; u <= units; ++u) {
+    for (int f = 0; f < kUnitFieldCount; ++f) g.unit_table(u, f) = g.unit_table(first, f);
+    for (int w = 0; w <= kEquipmentWordMax; ++w) g.unit_equipment(w, u) = g.unit_equipment(w, first);
+    for (int f : {trans1, trans2, mounted_on, cmdr, carrier}) g.unit_table(u, f) = 0;
+    g.unit_table(u, strength) = 1;
+    g.unit_table(u, next_unit) = g.ground_stack(x, y);
+    g.ground_stack(x, y) = static_cast<int16_t>(u);
+  }
+  return g;
+}

@@ -7,6 +7,9 @@
 #include "game/commands/main_map_window.h"
 #include "game/data/hex_info_file.h"
 #include "game/mapview/map_view.h"
+#include "game/movement/hex_neighbours.h"
+#include "game/movement/map_facts.h"
+#include "game/movement/route_field.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
 
@@ -22,4 +25,19 @@ inline void PressOnHexInView(int x, int y, int button = vbLeftButton) {
   Form1->Center_Hex(static_cast<int16_t>(x), static_cast<int16_t>(y));
   Form1->RedrawBuffers();
   PressOnHex(x, y, button);
+}
+
+// A hex next to (x, y), in direction order, that the unit picked up there reaches (lit in its range)
+// and that no ground unit holds; false when there is none.
+inline bool FreeNeighbourInReach(int16_t x, int16_t y, int16_t& to_x, int16_t& to_y) {
+  for (int16_t d = 1; d <= 6; ++d) {
+    int16_t nx = x, ny = y;
+    StepToNeighbourHex(nx, ny, d);
+    if (OnMap(nx, ny) && maze(nx, ny) >= 1 && maze(nx, ny) <= range_limit && ground_stack(nx, ny) == 0) {
+      to_x = nx;
+      to_y = ny;
+      return true;
+    }
+  }
+  return false;
 }

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/movement/hex_neighbours.h"
 #include "tests/support/game_world.h"
 
-// Terrain kinds of the move worlds and what a wheeled unit (move mode 1) pays to enter them.
+// Terrain kinds of the move worlds and what a wheeled unit pays to enter them.
 namespace MoveTerrain {
 enum : uint8_t {
   sea = 0,       // impassable on land; 1 for ships and aircraft
@@ -23,11 +24,6 @@ enum : uint8_t {
   port = 14,     // 1, ships too
 };
 }
-// Move modes of the move worlds.
-namespace MoveMode {
-enum : int16_t { wheeled = 1, air = 5, naval = 6 };
-}
-
 // Fills move_costs for terrain 0..14, move modes 0..9 and ground conditions 0..2 (the same for each),
 // and move_mode_uses_fuel (wheeled and air units burn fuel).
 inline void SetSmallMoveCosts() {

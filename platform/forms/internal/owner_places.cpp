@@ -1,19 +1,25 @@
 #include "platform/forms/internal/owner_places.h"
 
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <algorithm>
 #include <climits>
+#include <compare>
 #include <cstdlib>
+#include <set>
+#include <utility>
 
 #include "platform/forms/command_button.h"
+#include "platform/forms/constants.h"
 #include "platform/forms/form.h"
 #include "platform/forms/internal/framing.h"
 #include "platform/forms/internal/loops.h"
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/shown_texts.h"
 #include "platform/forms/internal/stacking.h"
+#include "platform/forms/window_frame.h"
 
 namespace {
 
@@ -28,6 +34,15 @@ bool MeetsAny(const QRect& rect, const std::vector<QRect>& others) {
   return std::any_of(others.begin(), others.end(), [&rect](const QRect& other) { return rect.intersects(other); });
 }
 
+long long AreaOf(const QRect& rect) { return rect.isEmpty() ? 0 : static_cast<long long>(rect.width()) * rect.height(); }
+
+// How much of `others` the rectangle covers, in pixels.
+long long CoveredOf(const QRect& rect, const std::vector<QRect>& others) {
+  long long covered = 0;
+  for (const QRect& other : others) covered += AreaOf(rect & other);
+  return covered;
+}
+
 // How good a place is, lower better: beside the owner, then over its work area, then over the owner's
 // other windows, then anywhere on the screen; among the same kind, nearest the work area's top right.
 long long CostOf(const QRect& place, const QRect& owner_frame, const QRect& work, const std::vector<QRect>& taken) {
@@ -37,6 +52,182 @@ long long CostOf(const QRect& place, const QRect& owner_frame, const QRect& work
   const int distance = kind == 0 ? std::abs(place.left() - owner_frame.right()) + std::abs(place.top() - owner_frame.top())
                                  : std::abs(place.right() - work.right()) + std::abs(place.top() - work.top());
   return static_cast<long long>(kind) * INT_MAX + distance;
+}
+
+// The arrows of a scroll bar on the screen, the parts a person clicks again and again: a square as thick
+// as the bar at each end. Its trough pages, and may lie under a window.
+std::vector<QRect> ArrowsOf(const QScrollBar* bar) {
+  const QRect whole = OnScreen(bar);
+  const bool across = bar->orientation() == Qt::Horizontal;
+  const int thick = across ? whole.height() : whole.width();
+  const QSize arrow(thick, thick);
+  return {QRect(whole.topLeft(), arrow), QRect(whole.bottomRight() - QPoint(thick - 1, thick - 1), arrow)};
+}
+
+// What a place in a room costs, compared in this order: how much it covers of the window offering the
+// room outside the room, its commands counted twice; how much of the windows open there already; then
+// how far it stands from the room's top right.
+struct RoomPlaceCost {
+  long long covered = 0;
+  long long windows = 0;
+  long long distance = 0;
+  auto operator<=>(const RoomPlaceCost&) const = default;
+};
+
+// The search for a place in the room of a window that offers one.
+struct RoomPlacing {
+  QRect area;                   // the screen's free area, where every place lies
+  QRect room;                   // the room on the screen
+  QRect offerer;                // the window offering the room, on the screen
+  std::vector<QRect> exact;     // its commands
+  std::vector<QRect> commands;  // its commands, with the room kept round them
+  std::vector<QRect> windows;   // the windows open in its room, with the room kept round them
+
+  RoomPlaceCost CostOf(const QRect& place) const {
+    const long long outside = AreaOf(place & offerer) - AreaOf(place & offerer & room);
+    return {outside + CoveredOf(place, exact), CoveredOf(place, windows),
+            std::abs(place.right() - room.right()) + std::abs(place.top() - room.top())};
+  }
+  // Every place of `outer` size on the free area worth weighing: a grid, and the places against the
+  // room's edges and the commands' edges.
+  std::vector<QRect> Places(const QSize& outer) const {
+    std::set<int> lefts{room.left(), room.right() + 1 - outer.width()};
+    std::set<int> tops{room.top(), room.bottom() + 1 - outer.height()};
+    for (int left = area.left(); left <= area.right() + 1 - outer.width(); left += kStep) lefts.insert(left);
+    for (int top = area.top(); top <= area.bottom() + 1 - outer.height(); top += kStep) tops.insert(top);
+    lefts.insert(area.right() + 1 - outer.width());
+    tops.insert(area.bottom() + 1 - outer.height());
+    for (const QRect& command : commands) {
+      lefts.insert({command.right() + 1, command.left() - outer.width()});
+      tops.insert({command.bottom() + 1, command.top() - outer.height()});
+    }
+    std::vector<QRect> places;
+    for (const int top : tops) {
+      if (top < area.top() || top + outer.height() > area.bottom() + 1) continue;
+      for (const int left : lefts) {
+        if (left >= area.left() && left + outer.width() <= area.right() + 1)
+          places.push_back(QRect(QPoint(left, top), outer));
+      }
+    }
+    return places;
+  }
+  // The best place for a window of `outer` size; with `clear`, only one covering no command. False when
+  // there is none.
+  bool Best(const QSize& outer, bool clear, QPoint& best) const {
+    bool found = false;
+    RoomPlaceCost best_cost;
+    for (const QRect& place : Places(outer)) {
+      if (clear && MeetsAny(place, commands)) continue;
+      const RoomPlaceCost cost = CostOf(place);
+      if (found && !(cost < best_cost)) continue;
+      found = true;
+      best_cost = cost;
+      best = place.topLeft();
+    }
+    return found;
+  }
+  // The part of the room clear of the commands that shows the most of a window of `outer` size fitted
+  // into it (the commands in the room, a scroll bar's arrows, cut it short).
+  QRect ClearPartOfRoom(const QSize& outer) const {
+    std::vector<QRect> inside;
+    for (const QRect& command : commands)
+      if (command.intersects(room)) inside.push_back(command);
+    std::set<int> lefts{room.left()}, rights{room.right()}, tops{room.top()}, bottoms{room.bottom()};
+    for (const QRect& command : inside) {
+      lefts.insert(command.right() + 1);
+      rights.insert(command.left() - 1);
+      tops.insert(command.bottom() + 1);
+      bottoms.insert(command.top() - 1);
+    }
+    QRect best = room;
+    long long best_shown = -1;
+    for (const int left : lefts)
+      for (const int right : rights)
+        for (const int top : tops)
+          for (const int bottom : bottoms) {
+            const QRect part(QPoint(left, top), QPoint(right, bottom));
+            if (part.isEmpty() || !room.contains(part) || MeetsAny(part, inside)) continue;
+            const long long shown = AreaOf(QRect(QPoint(0, 0), outer.boundedTo(part.size())));
+            if (shown > best_shown || (shown == best_shown && AreaOf(part) > AreaOf(best))) {
+              best_shown = shown;
+              best = part;
+            }
+          }
+    return best;
+  }
+  // The place clear of the commands nearest `from` that covers the least of the window offering the room
+  // outside the room, for a window of `outer` size. False when there is none.
+  bool NearestClear(const QRect& from, QPoint& best) const {
+    bool found = false;
+    std::pair<long long, int> best_cost;
+    for (const QRect& place : Places(from.size())) {
+      if (MeetsAny(place, commands)) continue;
+      const std::pair<long long, int> cost = {AreaOf(place & offerer) - AreaOf(place & offerer & room),
+                                              std::abs(place.left() - from.left()) + std::abs(place.top() - from.top())};
+      if (found && cost >= best_cost) continue;
+      found = true;
+      best_cost = cost;
+      best = place.topLeft();
+    }
+    return found;
+  }
+};
+
+// True when `form` belongs to `owner`, itself or through the windows it belongs to.
+bool BelongsTo(const Form& form, const Form& owner) {
+  for (const Form* up = form.Peer().owner; up; up = up->Peer().owner) {
+    if (up == &owner) return true;
+  }
+  return false;
+}
+
+// The search for a place in the room `offerer` offers, for the window `placed` (null for a message box),
+// with `gap` pixels kept round the commands and the windows open there.
+RoomPlacing PlacingIn(const Form& offerer, const Form* placed, int gap) {
+  const QWidget* window = offerer.Peer().window;
+  const QWidget* inside = offerer.Peer().client;
+  RoomPlacing placing;
+  placing.area = FreeScreenArea(window);
+  placing.offerer = window->frameGeometry();
+  placing.room = offerer.Peer().room_for_windows.translated(inside->mapToGlobal(QPoint(0, 0))) & placing.area;
+  for (const CommandArea& command : CommandAreasOf(offerer)) {
+    placing.exact.push_back(command.rect);
+    placing.commands.push_back(command.rect.adjusted(-gap, -gap, gap, gap));
+  }
+  for (const Form* other : LoadedForms()) {
+    if (other == placed || !other->Peer().window->isVisible() || !BelongsTo(*other, offerer)) continue;
+    if (placed && BelongsTo(*other, *placed)) continue;
+    placing.windows.push_back(other->Peer().window->frameGeometry().adjusted(-gap, -gap, gap, gap));
+  }
+  return placing;
+}
+
+// The frame a window of the program with a title bar gets, for a window of the toolkit's own: asked of a
+// window of that kind that never shows, it is the frame the desktop gave such windows.
+WindowFrame TitledFrame() {
+  static Form* const titled = [] {
+    auto* form = new Form();
+    form->SetBorderStyle(vbFixedDialog);
+    return form;
+  }();
+  return FrameOf(*titled);
+}
+
+// Places the window `form` in the room of `offerer`, which it belongs to.
+void PlaceInRoom(Form& form, const Form& offerer) {
+  FormPeer& peer = form.Peer();
+  QWidget* window = peer.window;
+  const QSize frame = FrameSizeOf(form);
+  const RoomPlacing placing = PlacingIn(offerer, &form, kGap);
+  const bool clear = !peer.modal;
+  QPoint best;
+  // A window left open that no place keeps clear of the commands is fitted into the room, scrolling.
+  peer.scrolls_in_room = !placing.Best((peer.scrolled ? peer.designed : window->size()) + frame, clear, best);
+  if (peer.scrolls_in_room) {
+    peer.FitOnScreen();
+    if (!placing.Best(window->size() + frame, clear, best)) return;
+  }
+  MoveFrameTo(window, best);
 }
 
 }  // namespace
@@ -50,7 +241,39 @@ std::vector<CommandArea> CommandAreasOf(const Form& form) {
     if (!button || !button->Peer().widget->isVisible()) continue;
     areas.push_back({ControlName(*button) + " \"" + button->Caption() + "\"", OnScreen(button->Peer().widget)});
   }
+  for (const Control* control : peer.commands_for_windows) {
+    const QWidget* widget = control->Peer().widget;
+    if (!widget->isVisible()) continue;
+    if (const auto* bar = qobject_cast<const QScrollBar*>(widget)) {
+      for (const QRect& arrow : ArrowsOf(bar)) areas.push_back({ControlName(*control) + " arrow", arrow});
+    } else {
+      areas.push_back({ControlName(*control), OnScreen(widget)});
+    }
+  }
   return areas;
+}
+
+std::vector<const Form*> ShownOwnersOf(const Form& form) {
+  std::vector<const Form*> owners;
+  for (const Form* up = form.Peer().owner; up && up->Peer().window->isVisible(); up = up->Peer().owner)
+    owners.push_back(up);
+  return owners;
+}
+
+const Form* RoomOwnerOf(const Form& form) {
+  for (const Form* up = &form; up; up = up->Peer().owner) {
+    if (!up->Peer().room_for_windows.isEmpty()) return up;
+  }
+  return nullptr;
+}
+
+QRect RoomOnScreenFor(const Form& form) {
+  const QWidget* window = form.Peer().window;
+  const Form* owner = form.Peer().owner;
+  const Form* offerer = owner ? RoomOwnerOf(*owner) : nullptr;
+  if (!offerer || !offerer->Peer().window->isVisible()) return FreeScreenArea(window);
+  const FormPeer& peer = form.Peer();
+  return PlacingIn(*offerer, &form, kGap).ClearPartOfRoom((peer.scrolled ? peer.designed : window->size()) + FrameSizeOf(form));
 }
 
 void PlaceBesideOwner(Form& form) {
@@ -60,13 +283,19 @@ void PlaceBesideOwner(Form& form) {
   if (!owner || !owner->Peer().window->isVisible()) return;
   if (window->pos() != QPoint(0, 0) && !peer.placed_by_layer) return;
   peer.placed_by_layer = true;
+  if (const Form* offerer = RoomOwnerOf(*owner); offerer && offerer->Peer().window->isVisible()) {
+    PlaceInRoom(form, *offerer);
+    return;
+  }
   const QWidget* owner_window = owner->Peer().window;
   const QRect area = FreeScreenArea(owner_window);
   const QRect owner_frame = owner_window->frameGeometry();
-  const QSize outer = window->size() + FrameSizeOf(form);
+  // A window larger than the free area is made as large as it as it shows (FitOnScreen).
+  const QSize outer = (window->size() + FrameSizeOf(form)).boundedTo(area.size());
   const QRect work = OnScreen(owner->Peer().client);
   std::vector<QRect> commands;
-  for (const CommandArea& command : CommandAreasOf(*owner)) commands.push_back(command.rect.adjusted(-kGap, -kGap, kGap, kGap));
+  for (const Form* under : ShownOwnersOf(form))
+    for (const CommandArea& command : CommandAreasOf(*under)) commands.push_back(command.rect.adjusted(-kGap, -kGap, kGap, kGap));
   std::vector<QRect> taken;
   for (const Form* other : LoadedForms()) {
     if (other != &form && other->Peer().owner == owner && other->Peer().window->isVisible())
@@ -86,6 +315,32 @@ void PlaceBesideOwner(Form& form) {
     }
   }
   MoveFrameTo(window, best);
+}
+
+void StepOffOwnersCommands(Form& form) {
+  FormPeer& peer = form.Peer();
+  if (peer.modal || peer.scrolls_in_room || !peer.owner) return;
+  const Form* offerer = RoomOwnerOf(*peer.owner);
+  if (!offerer || !offerer->Peer().window->isVisible()) return;
+  const RoomPlacing placing = PlacingIn(*offerer, &form, 0);
+  const QRect outer(peer.window->frameGeometry().topLeft(), peer.window->size() + FrameSizeOf(form));
+  if (!MeetsAny(outer, placing.commands)) return;
+  QPoint nearest;
+  if (placing.NearestClear(outer, nearest)) {
+    MoveFrameTo(peer.window, nearest);
+  } else if (peer.placed_by_layer) {
+    PlaceInRoom(form, *offerer);  // grown past every clear place: fitted into the room
+  }
+}
+
+void PlaceBoxOpenedBy(const Form& owner, QWidget& box) {
+  const Form* offerer = RoomOwnerOf(owner);
+  if (!offerer || !offerer->Peer().window->isVisible()) return;
+  // Its frame comes round it once it shows: its inner area is placed inside the frame's place.
+  const WindowFrame frame = TitledFrame();
+  QPoint best;
+  if (PlacingIn(*offerer, nullptr, kGap).Best(box.size() + QSize(frame.left + frame.right, frame.top + frame.bottom), false, best))
+    box.move(best + QPoint(frame.left, frame.top));
 }
 
 void NoteShownBeforeOwnerFramed(Form& form) {
@@ -115,7 +370,7 @@ void FollowMovedOwner(const Form& owner) {
     const QPoint moved = inside - peer.owner_inside_when_placed;
     if (moved.isNull()) continue;
     peer.owner_inside_when_placed = inside;
-    MoveFrameTo(peer.window, peer.window->frameGeometry().topLeft() + moved);
+    MoveFrameTo(peer.window, FramePlaceOf(*form) + moved);
     peer.FitOnScreen();
   }
 }

@@ -92,7 +92,7 @@ struct FormPeer {
   int32_t fore_colour = -1;
   int32_t back_colour = -1;
   bool loaded = false;
-  bool dying = false;         // being destroyed: no more events reach the window's code
+  bool dying = false;         // handed over for deletion: no more events reach its code, it loads no more
   bool modal = false;
   QEventLoop* modal_loop = nullptr;
   QSize last_reported_size;   // size of the last Form_Resize
@@ -111,6 +111,9 @@ struct FormPeer {
   bool shown_before_owner_framed = false;  // shown before a window manager framed its owner
   bool frame_awaited = false;  // shown, and not framed yet when it was last fitted on the screen
   QPoint owner_inside_when_placed;  // where its owner's inner area stood on the screen when it was placed
+  QRect room_for_windows;      // where the windows it opens stand, in its inner area; empty: none offered
+  std::vector<const Control*> commands_for_windows;  // what those windows keep clear of
+  bool scrolls_in_room = false;  // left open where no place keeps it clear of commands: fitted in the room
 
   // Applies border, boxes and task bar flags to the window.
   void ApplyWindowFlags();

@@ -1,6 +1,7 @@
 #pragma once
 // What the dialogs and menus of the layer take from the test hooks (layer-internal).
 
+#include <functional>
 #include <string>
 
 #include "platform/forms/test_hooks.h"
@@ -16,6 +17,8 @@ bool TakeInputBoxAnswer(std::string& answer);
 bool TakeFileDialogAnswer(std::string& answer);
 // Adds a shown box to the record that tests read.
 void RecordShownBox(const ShownBox& box);
+// The test's look at message boxes shown on a desktop (OnMessageBoxShown), or null.
+const std::function<void(const MessageBoxOnScreen&)>& MessageBoxLook();
 // The next scripted pointer position on the screen; false when the script is used up.
 bool TakeCursorPosition(int& x, int& y);
 // Tells the test watching picture repaints that `picture` has just repainted at once.

@@ -1,17 +1,20 @@
 #include "platform/forms/internal/window_manager.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QRect>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #if DRAVEX_HAVE_XCB
@@ -22,6 +25,9 @@
 
 #if DRAVEX_HAVE_XCB
 namespace {
+
+// How long the tests' wait for a window manager that never settles serves events before it gives up.
+constexpr int kSettleGiveUpMs = 3000;
 
 xcb_connection_t* Connection() {
   if (!OnDesktop() || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
@@ -59,28 +65,69 @@ xcb_window_t SystemWindow(const QWidget* window) {
   return window->windowHandle() && window->windowHandle()->handle() ? static_cast<xcb_window_t>(window->winId()) : 0;
 }
 
-// The frame the window manager has put round the shown window (left, right, top, bottom), none before it
-// has framed it.
-std::vector<uint32_t> FrameExtents(xcb_connection_t* connection, const QWidget* window) {
+// True when the window manager has framed the shown window: it tells the frame's size.
+bool Framed(xcb_connection_t* connection, const QWidget* window) {
   const xcb_window_t system = SystemWindow(window);
-  if (!system || !window->windowHandle()->isExposed()) return {};
-  std::vector<uint32_t> extents =
-      Property(connection, system, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
-  if (extents.size() != 4) extents.clear();
-  return extents;
+  return system && window->windowHandle()->isExposed() &&
+         Property(connection, system, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL).size() == 4;
 }
 
-// True when the window manager has framed the shown window (it tells the frame's size).
-bool Framed(xcb_connection_t* connection, const QWidget* window) { return !FrameExtents(connection, window).empty(); }
-
-// True when the toolkit's frame round the window is the one the window manager reports.
-bool ToolkitKnows(const QWidget* window, const std::vector<uint32_t>& extents) {
-  const QRect outer = window->frameGeometry();
-  const QRect inner = window->geometry();
-  const int known[4] = {inner.left() - outer.left(), outer.right() - inner.right(), inner.top() - outer.top(),
-                        outer.bottom() - inner.bottom()};
-  return std::equal(extents.begin(), extents.end(), known, [](uint32_t a, int b) { return static_cast<int>(a) == b; });
+// True when the window manager says it supports the desktop convention `name` (some announce themselves
+// and tell no frames, for one).
+bool Supported(xcb_connection_t* connection, const char* name) {
+  const std::vector<uint32_t> supported =
+      Property(connection, Root(connection), Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+  return std::find(supported.begin(), supported.end(), Atom(connection, name)) != supported.end();
 }
+
+// Sends the window manager a message of kind `type` about the system window `system`, with its first
+// values: to the root window, where the window manager takes such messages.
+void SendToWindowManager(xcb_connection_t* connection, xcb_window_t system, const char* type,
+                         std::initializer_list<uint32_t> values) {
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = system;
+  message.type = Atom(connection, type);
+  std::copy(values.begin(), values.end(), message.data.data32);
+  xcb_send_event(connection, 0, Root(connection),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection);
+}
+
+// The top-level widget whose system window is `system`, none when it is not one of the program's.
+QWidget* TopLevelOf(xcb_window_t system) {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (SystemWindow(window) == system) return window;
+  return nullptr;
+}
+
+// Watches the window manager's reports of the frames it puts round the program's windows: each change of
+// a window's _NET_FRAME_EXTENTS is told to `framed` once the toolkit has read the report too.
+class FrameWatch : public QAbstractNativeEventFilter {
+ public:
+  explicit FrameWatch(xcb_atom_t extents) : extents_(extents) {}
+  std::function<void(QWidget*)> framed;
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+    if (change->atom != extents_) return false;
+    // The toolkit reads the report after this filter: the window is told on the loop's next turn.
+    const xcb_window_t system = change->window;
+    QTimer::singleShot(0, qApp, [this, system] {
+      QWidget* window = TopLevelOf(system);
+      if (window && framed) framed(window);
+    });
+    return false;
+  }
+
+ private:
+  xcb_atom_t extents_;
+};
 
 }  // namespace
 
@@ -138,45 +185,60 @@ void ActivateOnDesktop(const QWidget* window) {
   if (!system) return;
   // Source 2 tells the window manager that a person asked for it, as a click does: it raises the window
   // without the checks it makes of a program that asks for itself.
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = system;
-  message.type = Atom(connection, "_NET_ACTIVE_WINDOW");
-  message.data.data32[0] = 2;
-  message.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_send_event(connection, 0, Root(connection),
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&message));
-  xcb_flush(connection);
+  SendToWindowManager(connection, system, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME});
 }
 
-void WaitUntilFramedOnDesktop(const QWidget* window, int timeout_ms) {
+void CloseOnDesktop(const QWidget* window) {
   xcb_connection_t* connection = Connection();
-  if (!connection || !WindowManagerRuns()) return;
+  const xcb_window_t system = connection ? SystemWindow(window) : 0;
+  if (!system) return;
+  // Source 2, a person's request, as above: the window manager asks the program to close the window.
+  SendToWindowManager(connection, system, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2});
+}
+
+std::vector<uint32_t> FrameForeseenOnDesktop(QWidget* window, int timeout_ms) {
+  xcb_connection_t* connection = Connection();
+  if (!connection || !Supported(connection, "_NET_REQUEST_FRAME_EXTENTS")) return {};
+  // The window manager answers for the window as the toolkit has made it: its system window is made now,
+  // with the kind it tells the window manager as it shows.
+  const auto system = static_cast<xcb_window_t>(window->winId());
+  TellToolWindowKindOnDesktop(window);
+  const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+  SendToWindowManager(connection, system, "_NET_REQUEST_FRAME_EXTENTS", {});
+  // The answer is a property of the window: read from the server itself, so that no event is served.
   QElapsedTimer clock;
   clock.start();
-  // The window manager frames a window only after it shows, and the toolkit learns of it from events
-  // later still: both are waited for.
-  while (window->isVisible() && clock.elapsed() < timeout_ms) {
-    const std::vector<uint32_t> extents = FrameExtents(connection, window);
-    if (!extents.empty() && ToolkitKnows(window, extents)) return;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    QThread::msleep(5);
+  for (;;) {
+    std::vector<uint32_t> frame = Property(connection, system, extents, XCB_ATOM_CARDINAL);
+    if (frame.size() == 4) return frame;
+    if (clock.elapsed() >= timeout_ms) return {};
+    QThread::usleep(500);
   }
+}
+
+void WatchFramingOnDesktop(const std::function<void(QWidget*)>& framed) {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return;
+  static FrameWatch* watch = nullptr;
+  if (!watch) {
+    watch = new FrameWatch(Atom(connection, "_NET_FRAME_EXTENTS"));
+    qApp->installNativeEventFilter(watch);
+  }
+  watch->framed = framed;
 }
 
 void WaitForWindowManagerNow() {
   xcb_connection_t* connection = Connection();
   if (!connection || !WindowManagerRuns()) return;
+  const bool frames_reported = Supported(connection, "_NET_FRAME_EXTENTS");
   QElapsedTimer clock;
   clock.start();
-  // Settled once every shown window is framed and none has moved or changed places in the stacking for a
-  // few rounds; a round trip each
-  // round makes sure the window manager has seen every request, its answers coming as events.
+  // Settled once every shown window is framed (where the window manager tells frames at all) and none
+  // has moved or changed places in the stacking for a few rounds; a round trip each round makes sure the
+  // window manager has seen every request, its answers coming as events.
   std::vector<QRect> last;
   std::vector<uint32_t> last_order;
-  for (int settled = 0; settled < 4 && clock.elapsed() < 3000;) {
+  for (int settled = 0; settled < 4 && clock.elapsed() < kSettleGiveUpMs;) {
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QThread::msleep(20);
@@ -185,7 +247,7 @@ void WaitForWindowManagerNow() {
     std::vector<QRect> now;
     for (const QWidget* window : QApplication::topLevelWidgets()) {
       if (!window->isVisible() || window->isMinimized()) continue;
-      if (!Framed(connection, window)) framed = false;
+      if (frames_reported && !Framed(connection, window)) framed = false;
       now.push_back(window->frameGeometry());
     }
     std::vector<uint32_t> order = StackingOnDesktop();
@@ -203,7 +265,9 @@ void TellToolWindowKindOnDesktop(const QWidget*) {}
 bool MinimiseOrMaximiseOfferedOnDesktop(const QWidget*) { return false; }
 std::vector<uint32_t> StackingOnDesktop() { return {}; }
 void ActivateOnDesktop(const QWidget*) {}
-void WaitUntilFramedOnDesktop(const QWidget*, int) {}
+void CloseOnDesktop(const QWidget*) {}
+std::vector<uint32_t> FrameForeseenOnDesktop(QWidget*, int) { return {}; }
+void WatchFramingOnDesktop(const std::function<void(QWidget*)>&) {}
 void WaitForWindowManagerNow() {}
 
 #endif

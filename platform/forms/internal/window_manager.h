@@ -1,9 +1,11 @@
 #pragma once
-// What the window manager of a desktop reports of the shown windows, for the watch over what a person
-// can see and for the tests that run on a desktop (layer-internal). Elsewhere (offscreen, or a display
-// without a window manager) none of it is known.
+// What the window manager of a desktop reports of the shown windows, for the frames the layer places
+// windows by, the watch over what a person can see and the tests that run on a desktop (layer-internal).
+// Elsewhere (offscreen, or a display without a window manager) none of it is known. Nothing here serves
+// events but the tests' own wait.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -23,9 +25,17 @@ std::vector<uint32_t> StackingOnDesktop();
 // Asks the window manager to activate the window and bring it to the front as a person's click on it
 // does.
 void ActivateOnDesktop(const QWidget* window);
-// Serves window events until the window manager has framed the shown window and the toolkit knows that
-// frame, at most `timeout_ms`; at once where no window manager runs.
-void WaitUntilFramedOnDesktop(const QWidget* window, int timeout_ms);
-// Serves window events until the window manager has framed and placed every shown window and answered
-// every request sent so far (at most about two seconds).
+// Asks the window manager to close the window as its close box or Alt+F4 does: the window manager asks
+// the program to close it.
+void CloseOnDesktop(const QWidget* window);
+// Before the window shows, asks the window manager what frame it will put round it, where the window
+// manager tells that in advance, and takes the answer that comes within `timeout_ms`, serving no events
+// meanwhile: the frame's left, right, top and bottom, none without an answer.
+std::vector<uint32_t> FrameForeseenOnDesktop(QWidget* window, int timeout_ms);
+// From now on tells `framed`, as window events are served, of each window whose frame the window
+// manager has put round it or changed, after the toolkit has read that report too; the last one given is
+// told. Nothing where the windows show on no desktop.
+void WatchFramingOnDesktop(const std::function<void(QWidget*)>& framed);
+// For tests: serves window events until the window manager has framed (where it tells frames) and placed
+// every shown window and answered every request sent so far, at most three seconds.
 void WaitForWindowManagerNow();

@@ -214,6 +214,40 @@ TEST_F(KeyCommands, QuittingLeavesForTheStartWindow) {
   EXPECT_EQ(unit_count, 0) << "the game's tables are gone";
 }
 
+// The map window's close box (a window manager's close, Alt+F4, comes the same way) asks as Escape does:
+// no keeps the game; yes leaves it for the start window, or, while the computer moves, once its turn has
+// returned.
+TEST_F(KeyCommands, TheCloseBoxAsksBeforeLeaving) {
+  struct Case {
+    const char* what;
+    bool computer_moves;
+    int answer;
+    bool left_at_once, left_later;
+  };
+  const Case cases[] = {{"no", false, vbNo, false, false},
+                        {"yes", false, vbYes, true, false},
+                        {"no while the computer moves", true, vbNo, false, false},
+                        {"yes while the computer moves", true, vbYes, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    Start({{Alvoran(), 1, 1}, {Belmark(), 6, 4}});
+    ProvideStartWindowFiles();
+    if (c.computer_moves) computer_busy = -1;
+    const int units = unit_count;
+    ScriptMsgBoxAnswers({c.answer});
+    ClickCloseBox(*Form1);
+    EXPECT_EQ(NewBoxes(), std::vector<std::string>{"Do you want to Quit the game ?"});
+    EXPECT_EQ(Form1.Loaded(), !c.left_at_once);
+    EXPECT_EQ(Form4.Loaded(), c.left_at_once) << "the start window shows";
+    EXPECT_EQ(unit_count, c.left_at_once ? 0 : units) << "the game's tables";
+    EXPECT_EQ(quit_requested, c.left_later ? -1 : 0);
+    quit_requested = 0;
+    computer_busy = 0;
+  }
+}
+
 // While the computer moves, a key only ends a wait and Escape or Q ask to quit; no gives the player
 // the AI options, yes stops the computer's turn and leaves only once it has returned.
 TEST_F(KeyCommands, WhileTheComputerMovesOnlyWaitsAndQuittingWork) {

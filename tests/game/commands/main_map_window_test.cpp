@@ -4,19 +4,25 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/commands/deployment_window.h"
+#include "game/commands/map_commands.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/pictures.h"
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
+#include "game/data/save_window.h"
 #include "game/data/start_window.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
+#include "game/dialogs/combat_results_window.h"
+#include "game/dialogs/debug_window.h"
+#include "game/dialogs/review_window.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/line_of_sight.h"
 #include "game/movement/movement_range.h"
@@ -126,6 +132,76 @@ TEST_F(BottomRowWindowsOnScreen, TheDateNationsStackAndOrdersStandApart) {
                          << " and " << b->Name() << " " << b->Left() << "," << b->Top() << " " << b->Width() << "x"
                          << b->Height();
     }
+}
+
+// On every screen size, the Salt Coast's main view (its map 1095 x 925 pixels). Along a way the screen
+// holds the whole map, as a screen 1280 pixels wide or more does across and one 1440 high does down,
+// the picture ends where the map does, with no black band beside or below it (at 1366 x 768 one of 206
+// pixels stood right of the map), the map shows from its first column or row, no bar is shown that way
+// and its arrow keys move nothing (the bar's thumb covered half its track, and Right moved nothing);
+// the window then stands no larger than the map and the button columns round it. Along a way the screen
+// does not hold the map, the bar offers the steps to its end and the window fills the screen.
+class MainViewWindowsOnScreen : public DemoMapWindow {};
+
+TEST_F(MainViewWindowsOnScreen, ABarOffersOnlyTheScrollingThereIs) {
+  MainMapWindow& window = *Form1;
+  const int map_width = map_max_x * column_step + hex_width;
+  ASSERT_EQ(map_width, 1095);
+  const struct Way {
+    const char* what;
+    ScrollBar* bar;
+    int16_t& first;          // view_left or view_top
+    int key;                 // the arrow that scrolls onward
+    int picture;             // the picture's size along the way
+    int map;                 // the map's
+    int window, screen;      // the window's size along the way and the screen's
+    int around;              // the window beside the picture along the way: button columns or labels and panels
+    bool held;               // the screen holds the map whole along the way, known for this map
+  } ways[] = {
+      {"across", window.HScroll1, view_left, vbKeyRight, window.Picture1->Width(), map_width,
+       TwipsToPixels(window.Width()), ScreenWidth(), 2 * 48 + window.VScroll1->Width(), ScreenWidth() >= 1280},
+      {"down", window.VScroll1, view_top, vbKeyDown, window.Picture1->Height(), MapPixelHeight(),
+       TwipsToPixels(window.Height()), ScreenHeight(), -1, ScreenHeight() >= 1440},
+  };
+  ASSERT_EQ(ways[1].map, 925);
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    if (way.held) {
+      EXPECT_FALSE(way.bar->Visible());
+      EXPECT_EQ(way.bar->Max(), way.bar->Min());
+      EXPECT_EQ(way.picture, way.map);
+      EXPECT_EQ(way.first, 0);
+      for (int press = 0; press < 5; ++press) SendKey(window, way.key);
+      EXPECT_EQ(way.first, 0);
+      if (way.around >= 0) {
+        EXPECT_EQ(way.window, way.picture + way.around);
+      } else {
+        EXPECT_LT(way.window, way.screen);
+      }
+    } else {
+      EXPECT_TRUE(way.bar->Visible());
+      EXPECT_GT(way.map, way.picture);
+      EXPECT_GE(way.bar->Max(), way.bar->Min() + 1);
+      const int first = way.first;
+      SendKey(window, way.key);
+      EXPECT_EQ(way.first, first + 1);
+      EXPECT_EQ(way.window, way.screen);
+    }
+  }
+  // No band of black along the picture's right and bottom edges: the last hexes reach them. (The
+  // picture as drawn: on a small screen the deployment window stands over the map.)
+  SendKey(window, vbKeyLeft);
+  SendKey(window, vbKeyUp);
+  window.RedrawBuffers();
+  const Surface& picture = window.Picture1->Image();
+  const int width = window.Picture1->ScaleWidth(), height = window.Picture1->ScaleHeight();
+  int black_right = 0, black_bottom = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = width - column_step; x < width; ++x) black_right += (picture.GetPixel(x, y) & 0xFFFFFF) == 0 ? 1 : 0;
+  for (int y = height - row_step; y < height; ++y)
+    for (int x = 0; x < width; ++x) black_bottom += (picture.GetPixel(x, y) & 0xFFFFFF) == 0 ? 1 : 0;
+  EXPECT_LT(black_right, height * column_step / 2);
+  EXPECT_LT(black_bottom, width * row_step / 2);
 }
 
 // The weapon-load choices stand at the window's right edge under the map's scroll bar (under the right
@@ -480,6 +556,67 @@ TEST_F(DemoMapWindow, ClosingItEndsTheGameAndDeletesOnlyItsScratchFiles) {
   EXPECT_EQ(current_side, 0);
   // The back buffers stay for the next game of the run.
   EXPECT_TRUE(BackBuffersExist());
+}
+
+// Leaving the game as a person does, with every window the map's commands leave open standing: the debug
+// window, the help, the strategic view and its display options, the message window, the orders menu, the
+// force review and the objectives report it opens, the organization of groups and the combat results.
+// Each goes with the map window, and the start window is the only window left, whichever way the game is
+// left.
+TEST_F(DemoMapWindow, LeavingTheGameClosesEveryWindowOfIt) {
+  enum Button : int { kHelp = 0, kStrategicMap = 16, kReview = 17, kExit = 26, kAttack = 29 };
+  auto press = [](int k) {
+    MouseDownOn(*Form1->Label5[k], vbLeftButton, 5, 5);
+    MouseUpOn(*Form1->Label5[k], vbLeftButton, 5, 5);
+  };
+  auto key = [](int keycode) { SendKey(*Form1->Picture1, keycode); };
+  struct Leave {
+    const char* what;
+    std::function<void()> leave;
+  };
+  const Leave leaves[] = {
+      {"Escape, then yes",
+       [&] {
+         ScriptMsgBoxAnswers({vbYes});
+         key(vbKeyEscape);
+       }},
+      {"Exit, then NO to saving",
+       [&] {
+         OnModalShown([](Form& window) {
+           if (auto* save = dynamic_cast<SaveWindow*>(&window)) ClickControl(*save->Label2);  // " NO "
+         });
+         press(kExit);
+         OnModalShown(nullptr);
+       }},
+  };
+  for (const Leave& l : leaves) {
+    SCOPED_TRACE(l.what);
+    if (&l != leaves) {
+      TearDown();
+      SetUp();
+    }
+    CloseTheDeploymentAndStartTurnOne();
+    key(vbKeyF1 + 11);
+    press(kHelp);
+    press(kStrategicMap);
+    key(vbKeyF1);
+    press(kAttack);
+    ShowOrdersMenu(0);
+    press(kReview);
+    ClickControl(*review->Label8);
+    key(vbKeyF1 + 5);
+    Form21->Show();
+    std::vector<std::string> open;
+    for (Form* window : LoadedForms())
+      if (window != &*Form1) open.push_back(window->Caption());
+    ASSERT_EQ(open.size(), 10u) << "the windows open before leaving: " << testing::PrintToString(open);
+    l.leave();
+    DeleteUnloadedForms();
+    EXPECT_FALSE(Form1.Loaded());
+    ASSERT_TRUE(Form4.Loaded());
+    for (Form* window : LoadedForms())
+      if (window != &*Form4) ADD_FAILURE() << "\"" << window->Caption() << "\" is still open";
+  }
 }
 
 // The tool tips without a scenario: a short dvtlabel.txt fills the buttons it names and stops; none at

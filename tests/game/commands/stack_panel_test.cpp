@@ -14,6 +14,7 @@
 #include "game/data/reference_files.h"
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
+#include "platform/draw/blit.h"
 #include "platform/draw/colour.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_numbers.h"
@@ -176,6 +177,11 @@ TEST_F(StackPanelTest, ACrowdedHexShowsItsSurfaceUnitsThenItsAircraft) {
   EXPECT_EQ(W().Picture4->Width(), 240);
   EXPECT_EQ(W().HScroll2->Max(), 60) << "one slot more than the viewport holds";
 
+  // The viewport shows three slots: the fourth is drawn when the strip scrolls to it.
+  EXPECT_EQ(Strip(3 * 60 + 50, 20), RGB(0, 0, 128)) << "a slot out of view is not drawn";
+  W().HScroll2->SetValue(60);
+  EXPECT_EQ(W().Picture4->Left(), -60) << "the strip follows its scroll bar";
+
   const int units_in_slot[] = {3, 2, 1, 4};
   const int icons[] = {3, 2, 1, 4};
   const int strengths[] = {4, 10, 3, 2};
@@ -196,14 +202,40 @@ TEST_F(StackPanelTest, ACrowdedHexShowsItsSurfaceUnitsThenItsAircraft) {
     EXPECT_EQ(Strip(c * 60 + MarkX(1) + 1, 3), cannot_fire ? IconColour(icons[c]) : MarkColour(1)) << "may fire";
   }
 
-  // The strip follows its scroll bar.
-  W().HScroll2->SetValue(60);
-  EXPECT_EQ(W().Picture4->Left(), -60);
-
   // An empty hex gives an empty strip.
   W().panel->Show_Stack(4, 4);
   EXPECT_EQ(stack_slot_units(0), 0);
   EXPECT_EQ(W().Label6->Caption(), "");
+}
+
+// A hex of 200 units costs the panel what a hex of four costs: the three slots in view drawn and the strip
+// shown once; the last slot is drawn when the strip scrolls to it.
+TEST_F(StackPanelTest, AHexOfManyUnitsCostsWhatThePanelShows) {
+  struct Cost {
+    uint64_t rectangles = 0;
+    int refreshes = 0;
+  };
+  int refreshes = 0;
+  OnPictureRefreshed([&](PictureBox& picture) { refreshes += &picture == W().Picture4 ? 1 : 0; });
+  auto show = [&](int units) {
+    MakeSmallWorld(5, 5, std::vector<WorldUnit>(static_cast<size_t>(units)));
+    for (int u = 1; u <= units; ++u) {
+      Unit(u, 0, u % 16, 1);
+      PlaceUnitInHex(2, 2, static_cast<int16_t>(u));
+    }
+    refreshes = 0;
+    const uint64_t before = RectanglesDrawn();
+    W().panel->Show_Stack(2, 2);
+    return Cost{RectanglesDrawn() - before, refreshes};
+  };
+  const Cost four = show(4), many = show(200);
+  EXPECT_EQ(stack_slot_units(0), 200);
+  EXPECT_EQ(many.rectangles, four.rectangles);
+  EXPECT_EQ(many.refreshes, 1);
+  EXPECT_EQ(four.refreshes, 1);
+
+  W().HScroll2->SetValue(W().HScroll2->Max());
+  EXPECT_EQ(Strip(199 * 60 + 50, 20), IconColour(stack_slot_units(200) % 16)) << "the last slot, scrolled to";
 }
 
 TEST_F(StackPanelTest, CountersStayOnTheSheetWhateverTheStrength) {

@@ -10,13 +10,19 @@
 #include <vector>
 
 #include "game/commands/button_states.h"
+#include "game/commands/deployment.h"
 #include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
 #include "game/commands/name_unit_window.h"
 #include "game/commands/orders_menu.h"
+#include "game/commands/stack_panel.h"
 #include "game/commands/unit_labels.h"
 #include "game/data/tables.h"
+#include "game/data/instant_mode.h"
+#include "game/data/reference_files.h"
 #include "game/mapview/hex_geometry.h"
+#include "game/movement/line_of_sight.h"
+#include "game/movement/zones_of_control.h"
 #include "game/dialogs/message_window.h"
 #include "game/data/options_file.h"
 #include "platform/forms/constants.h"
@@ -24,6 +30,7 @@
 #include "platform/forms/test_hooks.h"
 #include "tests/game/commands/info_copy_on_screen.h"
 #include "tests/game/data/demo_files.h"
+#include "tests/support/map_clicks.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -42,6 +49,7 @@ class UnitInfo : public testing::Test {
     for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message: " << box.prompt;
   }
   void TearDown() override {
+    SetInstantMode(false);
     EndDemoGame();
     unit_info_top = unit_info_left = 0;
     unit_info_shown = 0;
@@ -63,6 +71,38 @@ class UnitInfo : public testing::Test {
     HexPicturePosition(x, y, px, py);
     return {tanks, x, y, static_cast<float>(px + 30), static_cast<float>(py + 25)};
   }
+  // The expedition's first turn as its player finds it, in instant mode: the riders aboard their
+  // vehicles, every hex the side sees drawn, the info button pressed.
+  static void PlayTheFirstTurnWithTheInfoButtonOn() {
+    SetInstantMode(true);
+    PlaceRemainingUnits(1);
+    SideRecord.computer(1) = 0;
+    CheckLinesOfSight(1);
+    BuildZoneOfControlMap();
+    MouseUpOn(*Form1->Label5[kInfoButton], vbLeftButton, 5, 5);
+    ASSERT_EQ(unit_info_shown, -1);
+  }
+  // Moves the pointer over hex (x, y), in the middle of the view.
+  static void HoverHex(int16_t x, int16_t y) {
+    Form1->Center_Hex(x, y);
+    Form1->RedrawBuffers();
+    int32_t px = 0, py = 0;
+    HexPicturePosition(x, y, px, py);
+    MouseMoveOn(*Form1->Picture1, static_cast<float>(px + 30), static_cast<float>(py + 25));
+  }
+  // The hovered-unit label and the info window describe unit u as it stands now.
+  static void ExpectDescribedAsItIs(int16_t u) {
+    EXPECT_EQ(Form1->Label4->Caption(), HoveredUnitText(u));
+    ASSERT_TRUE(Form7.Loaded());
+    EXPECT_EQ(Form7->Text(), UnitInfoText(u));
+  }
+  // The slot of the stack panel that shows unit u (0 when none).
+  static int StackSlotOf(int u) {
+    for (int slot = 1; slot <= stack_slot_units(0); ++slot)
+      if (stack_slot_units(slot) == u) return slot;
+    return 0;
+  }
+  static constexpr int kInfoButton = 15, kMountButton = 2;
   TempGameFolder folder_;
 };
 
@@ -271,6 +311,75 @@ TEST_F(UnitInfo, TheNameUnitCaptionsAreLargeEnoughToRead) {
   ASSERT_FALSE(hq_rows.empty());
   EXPECT_GE(name_rows.back() - name_rows.front() + 1, 9) << "\"NAME\"";
   EXPECT_GE(hq_rows.back() - hq_rows.front() + 1, 9) << "\"HQ UNIT NUMBER\"";
+}
+
+}  // namespace
+
+namespace {
+
+// With the info button on, the hovered-unit label and the info window describe a unit as it now is, not
+// as the pointer last found it: the trucks' fuel once they have moved, their load once the rifles have
+// got down, and the unit the key N picks next.
+TEST_F(UnitInfo, TheInfoWindowShowsTheUnitAsItNowIs) {
+  PlayTheFirstTurnWithTheInfoButtonOn();
+  const auto trucks = static_cast<int16_t>(UnitNamed("Expedition Trucks"));
+  const std::string rifles_name = ReadUnitName(static_cast<int16_t>(UnitNamed("2nd Estravan Rifles")));
+  const int16_t x = unit_table(trucks, mapx), y = unit_table(trucks, mapy);
+  const int16_t fuel = unit_table(trucks, UnitField::fuel);
+  HoverHex(x, y);
+  ExpectDescribedAsItIs(trucks);
+  const std::string towing = "Towing " + rifles_name;
+  ASSERT_NE(Form7->Text().find(towing), std::string::npos) << Form7->Text();
+
+  PressOnHexInView(x, y);
+  ASSERT_EQ(cur_unit, trucks);
+  int16_t to_x = -1, to_y = -1;
+  ASSERT_TRUE(FreeNeighbourInReach(x, y, to_x, to_y)) << "a free hex next to the trucks in their reach";
+  PressOnHexInView(to_x, to_y);
+  ASSERT_EQ(unit_table(trucks, mapx), to_x);
+  ASSERT_LT(unit_table(trucks, UnitField::fuel), fuel) << "the move spent fuel";
+  ExpectDescribedAsItIs(trucks);
+  EXPECT_NE(Form7->Text().find("Fuel " + Str(unit_table(trucks, UnitField::fuel)) + "/"), std::string::npos) << Form7->Text();
+
+  MouseUpOn(*Form1->Label5[kMountButton], vbLeftButton, 5, 5);
+  ASSERT_EQ(unit_table(trucks, trans2), 0) << "the rifles got down";
+  ExpectDescribedAsItIs(trucks);
+  EXPECT_EQ(Form7->Text().find(towing), std::string::npos) << Form7->Text();
+
+  SendKey(*Form1, 'N');
+  ASSERT_TRUE(IsUnit(cur_unit));
+  ASSERT_NE(cur_unit, trucks);
+  ExpectDescribedAsItIs(cur_unit);
+  for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message: " << box.prompt;
+}
+
+// A fire's losses show on the unit fired at at once, in the hovered-unit label and the info window,
+// which described it before the fire: from the stack panel the Light Armour drives over the coast guard
+// next to it, whom it has in its sights (an over-run, which ends before a fire's aftermath), on a table
+// whose every roll kills.
+TEST_F(UnitInfo, TheLossesOfAFireShowOnTheUnitAtOnce) {
+  PlayTheFirstTurnWithTheInfoButtonOn();
+  sa_table.Fill(1);
+  const auto armour = static_cast<int16_t>(UnitNamed("Alvoran Light Armour"));
+  const auto guard = static_cast<int16_t>(UnitNamed("Salt Coast Guard"));
+  const int16_t gx = unit_table(guard, mapx), gy = unit_table(guard, mapy);
+  const int16_t strength = unit_table(guard, UnitField::strength);
+  recon_map(1, gx, gy) = 1;
+  unit_table(guard, spotted) = 1;
+  unit_table(armour, acquired_target) = guard;
+  PressOnHexInView(unit_table(armour, mapx), unit_table(armour, mapy));
+  ASSERT_EQ(cur_unit, armour);
+  Form1->Show_Stack(gx, gy);
+  const float slot_x = static_cast<float>((StackSlotOf(guard) - 1) * hex_width + 10);
+  MouseMoveOn(*Form1->Picture4, slot_x, 10);
+  ExpectDescribedAsItIs(guard);
+  const std::string before = Form7->Text();
+
+  MouseDownOn(*Form1->Picture4, vbLeftButton, slot_x, 10);
+  ASSERT_EQ(unit_table(armour, moved), 6) << "an over-run";
+  ASSERT_LT(unit_table(guard, UnitField::strength), strength);
+  ExpectDescribedAsItIs(guard);
+  EXPECT_NE(Form7->Text(), before);
 }
 
 }  // namespace

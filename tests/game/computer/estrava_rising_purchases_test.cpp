@@ -376,10 +376,10 @@ TEST_F(EstravaRisingComputer, InfantryIsBoughtToHoldTheThreatenedCities) {
 }
 
 // The nearest-city programme with the real buyer: Belmark asks for a drawn class at Korrin and the Salt
-// Wells, nearest the landing first, in the mix of an important objective, then at the Velm Bridge,
-// nearest Ostry Field, in the mix of a secondary one; two units of Grenadiers (10 factors at 48) enter
-// at Carrow, and the request for the bridge finds 40 points, buys nothing and ends the programme, which
-// gives the mix back.
+// Wells, nearest the landing first, Korrin in the mix of an important objective and the wells in that of
+// a secondary one, then at the Velm Bridge, nearest Ostry Field, in the mix of a secondary one; two units
+// of Grenadiers (10 factors at 48) enter at Carrow, and the request for the bridge finds 40 points, buys
+// nothing and ends the programme, which gives the mix back.
 TEST_F(EstravaRisingComputer, TheNearestCityProgrammeBuysCityByCityUntilThePointsRunShort) {
   ReadyToBuy(belmark_);
   NationRecord.production_points(belmark_) = 1000;
@@ -389,7 +389,7 @@ TEST_F(EstravaRisingComputer, TheNearestCityProgrammeBuysCityByCityUntilThePoint
   std::vector<std::string> asked;
   for (const std::string& step : RecordedAiSteps())
     if (step.rfind("AiBuyAndPlaceUnit ", 0) == 0) asked.push_back(step.substr(18));
-  EXPECT_EQ(asked, (std::vector<std::string>{"6,9 class -1 mix 1 target 0", "8,15 class -1 mix 1 target 0",
+  EXPECT_EQ(asked, (std::vector<std::string>{"6,9 class -1 mix 1 target 0", "8,15 class -1 mix 0 target 0",
                                              "13,9 class -1 mix 0 target 0"}));
   EXPECT_EQ(Bought(), (std::vector<std::string>{"Belmark Grenadiers   0 9,0", "Belmark Grenadiers   0 9,0"}));
   EXPECT_EQ(NationRecord.production_points(belmark_), 1000 - 2 * 10 * 48);

@@ -7,11 +7,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "game/commands/deployment_window.h"
 #include "game/commands/hex_read_out.h"
 #include "game/commands/main_map_window.h"
 #include "game/data/map_set.h"
+#include "game/data/saved_game.h"
 #include "game/data/save_window.h"
 #include "game/data/side_files.h"
 #include "game/data/start_window.h"
@@ -33,6 +35,20 @@ namespace {
 
 class DemoWorld : public DemoWorldGame {
  protected:
+  // Starts the world and its first production phase, then stands in side 1's second turn.
+  static void StartTheWorldInItsSecondTurn() {
+    ASSERT_TRUE(Form4->Start_Scenario("world.scn"));
+    CollectWorldProduction();
+    turn = 2;
+    current_side = 1;
+    current_nation = 1;
+  }
+  // The world in side 1's second turn, the window of sector column 1 loaded.
+  static void PlayOnToTurnTwoInTheSecondWindow() {
+    ASSERT_NO_FATAL_FAILURE(StartTheWorldInItsSecondTurn());
+    sector_col = 1;
+    LoadWorldSector();
+  }
   // The unit standing at world or window hex (x, y) with status `status`, 0 for none.
   static int UnitAt(int x, int y, int status) {
     for (int u = 1; u <= unit_count; ++u)
@@ -214,13 +230,7 @@ TEST_F(DemoWorld, ADamagedWorldOrAUnitBeyondItStopsTheStartNamingTheFile) {
 }
 
 TEST_F(DemoWorld, ASavedWorldGameOpensAgainWithItsWindowUnitsAndWorldTables) {
-  ASSERT_TRUE(Form4->Start_Scenario("world.scn"));
-  CollectWorldProduction();
-  turn = 2;
-  current_side = 1;
-  current_nation = 1;
-  sector_col = 1;
-  LoadWorldSector();
+  ASSERT_NO_FATAL_FAILURE(PlayOnToTurnTwoInTheSecondWindow());
   const int tanks = UnitNamed("Tessin Armour");
   ASSERT_EQ(unit_table(tanks, UnitField::status), 0);
   world_objectives(3, WorldObjectiveField::owner) = 4;
@@ -248,6 +258,104 @@ TEST_F(DemoWorld, ASavedWorldGameOpensAgainWithItsWindowUnitsAndWorldTables) {
   LoadWorldSector();  // the window changes as in the game that was saved
   EXPECT_EQ(unit_table(tanks, UnitField::mapx), 25);
   EXPECT_EQ(unit_table(tanks, UnitField::status), 0);
+}
+
+// A saved world game whose places lie outside the world (4 sector columns of 21 columns, 3 sector rows of
+// 20 rows: windows begin at sector row 0 only) is refused from the start window, naming the file and the
+// value: a sector column of 32767 would open wrapped to column 3 with every unit off the map.
+TEST_F(DemoWorld, ASavedWorldGameWithAPlaceOutsideTheWorldIsRefusedNamingIt) {
+  ASSERT_NO_FATAL_FAILURE(PlayOnToTurnTwoInTheSecondWindow());
+  // A unit off the window, in world coordinates, and one on it.
+  int away = 0;
+  for (int u = unit_count; u >= 1; --u)
+    if (unit_table(u, UnitField::status) == -2 && unit_table(u, UnitField::strength) > 0) away = u;
+  const int tanks = UnitNamed("Tessin Armour");
+  ASSERT_GT(away, 0);
+  ASSERT_EQ(unit_table(tanks, UnitField::status), 0);
+  ASSERT_TRUE(SaveRunningGame(GamePath("\\sav\\world_turn2.sav")));
+  EndDemoGame();
+  ForgetWorld();
+  ShowStartWindowAtFirstStart();
+  MapSet map;
+  const SavedGame saved = DecodeSavedGame(GamePath("\\sav\\world_turn2.sav"),
+                                          ReadWholeFile(GamePath("\\sav\\world_turn2.sav")), GameFolderSources(), map);
+  const int hex_x = saved.world_objective_xy(0, 3), hex_y = saved.world_objective_xy(1, 3);
+  struct Case {
+    std::function<void(SavedGame&)> damage;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {[](SavedGame& g) { g.sector_col = 32767; }, "the sector column is 32767, outside 0 to 3"},
+      {[](SavedGame& g) { g.sector_col = -1; }, "the sector column is -1, outside 0 to 3"},
+      {[](SavedGame& g) { g.sector_row = 1; }, "the sector row is 1, outside 0 to 0"},
+      {[&](SavedGame& g) { g.unit_table(away, UnitField::mapx) = 85; },
+       "unit " + std::to_string(away) + "'s world column is 85, outside 0 to 84"},
+      {[&](SavedGame& g) { g.unit_table(tanks, UnitField::mapy) = 61; },
+       "unit " + std::to_string(tanks) + "'s row is 61, outside 0 to 60"},
+      {[](SavedGame& g) { ++g.world_objectives(WorldObjectiveField::sector_col, 3); },
+       "world objective 3's sector column is " + std::to_string((hex_x - 1) / 21 + 1) + ", but its hex (" +
+           std::to_string(hex_x) + ", " + std::to_string(hex_y) + ") lies in sector column " +
+           std::to_string((hex_x - 1) / 21)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    SavedGame damaged = saved;
+    c.damage(damaged);
+    WriteWholeFile(GamePath("\\sav\\outside.sav"), EncodeSavedGame(damaged));
+    const size_t shown = ShownBoxes().size();
+    OpenFromTheStartWindowList("outside.sav");
+    ASSERT_EQ(ShownBoxes().size(), shown + 1);
+    const std::string& message = ShownBoxes().back().prompt;
+    for (const std::string& text : {GamePath("\\sav\\outside.sav"), c.fault})
+      EXPECT_NE(message.find(text), std::string::npos) << message;
+    EXPECT_FALSE(Form1.Loaded());
+    EXPECT_TRUE(Form4.Loaded());
+  }
+}
+
+// A saved world game whose world objectives hold a value that means nothing is refused, with a message
+// naming the file and the value, and the start window stays: an owner or a home nation beyond the five
+// nations of the set (an objective held for no side would leave every side a "Major victory" at the
+// game's end), an objective kind no map gives, a sector or a hex outside the world.
+TEST_F(DemoWorld, ASavedWorldGameWithObjectivesThatMeanNothingIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(StartTheWorldInItsSecondTurn());
+  ASSERT_EQ(nation_count, 5);
+  const SavedGame saved = CaptureSavedGame();
+  ASSERT_GE(saved.world_objective_count, 3);
+  EndDemoGame();
+  ForgetWorld();
+  ShowStartWindowAtFirstStart();
+  const struct {
+    int field;  // a field of the world objective, or -1 and -2 for its world column and row
+    int value;
+    const char* fault;
+  } cases[] = {
+      {WorldObjectiveField::owner, 255, "world objective 3's owner is 255, outside 0 to 5"},
+      {WorldObjectiveField::home_nation, 6, "world objective 3's home nation is 6, outside 0 to 5"},
+      {WorldObjectiveField::objective_kind, 255, "world objective 3's objective kind is 255, outside 0 to 3"},
+      {WorldObjectiveField::sector_col, 4, "world objective 3's sector column is 4, outside 0 to 3"},
+      {WorldObjectiveField::sector_row, 3, "world objective 3's sector row is 3, outside 0 to 2"},
+      {-1, 85, "world objective 3's world column is 85, outside 1 to 84"},
+      {-2, 0, "world objective 3's world row is 0, outside 1 to 60"},
+  };
+  std::filesystem::create_directories(folder_ / "sav");
+  const std::string path = GamePath("\\sav\\world_objectives.sav");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    SavedGame game = saved;
+    if (c.field >= 0) game.world_objectives(c.field, 3) = static_cast<uint8_t>(c.value);
+    else game.world_objective_xy(-c.field - 1, 3) = static_cast<int16_t>(c.value);
+    WriteWholeFile(path, EncodeSavedGame(game));
+    const size_t shown = ShownBoxes().size();
+    OpenFromTheStartWindowList("world_objectives.sav");
+    ASSERT_EQ(ShownBoxes().size(), shown + 1);
+    const std::string& message = ShownBoxes().back().prompt;
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    EXPECT_NE(message.find(c.fault), std::string::npos) << message;
+    EXPECT_FALSE(Form1.Loaded());
+    EXPECT_TRUE(Form4.Loaded());
+    EXPECT_EQ(unit_count, 0);
+  }
 }
 
 TEST_F(DemoWorld, TheLastTurnOfCrossingAtVelmEndsInALossAndAMinorVictory) {

@@ -7,6 +7,7 @@
 
 #include <set>
 #include <string>
+#include <string>
 
 #include "game/data/map_set.h"
 #include "game/data/saved_game.h"
@@ -16,6 +17,7 @@
 #include "platform/runtime/paths.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/demo_file_damages.h"
+#include "tests/support/game_world.h"
 #include "tests/support/hostile_saves.h"
 #include "tests/support/temp_game_folder.h"
 
@@ -81,6 +83,49 @@ TEST_F(HostileSavePlayed, AFloodOfCarriedUnitsShowsTheFirstFindingsAndCountsTheR
   EXPECT_EQ(ShownBoxes()[4].prompt, "And 32 more findings like these.");
   PlayTheExpeditionsTurn();
   ExpectStacksWhole();
+}
+
+// A hex of the coast command given 100 more units of strength 1, fighting units or leaders (which the
+// moves let into any hex): the opening keeps what the hex holds, the units that stood there first, sets
+// the rest down in the hexes around it and says so in one box naming the file and the hex; no hex holds
+// more than the limit then, or after the computer has played the expedition's turn against them.
+TEST_F(HostileSavePlayed, AnOverFullHexIsSetDownAroundItAtOpening) {
+  using namespace UnitField;
+  // No hex's ground stack holds more than 30 fighting units, nor, `at_opening`, more than 30 others.
+  // In play the moves keep the limit for fighting units only: a leader escaping a lost hex, or a unit
+  // destroyed where it stood, stays in a hex whatever it holds.
+  auto expect_within_the_limit = [](bool at_opening) {
+    for (int x = 0; x <= map_max_x; ++x)
+      for (int y = 0; y <= map_max_y; ++y) {
+        int fighting = 0, others = 0;
+        for (int u : ChainFrom(ground_stack(x, y)))
+          ++(unit_table(u, clss) < 18 && unit_table(u, strength) > 0 ? fighting : others);
+        EXPECT_LE(fighting, 30) << "hex (" << x << ", " << y << ")";
+        if (at_opening) {
+          EXPECT_LE(others, 30) << "hex (" << x << ", " << y << ")";
+        }
+      }
+  };
+  for (const int unit_class : {0, 20}) {
+    SCOPED_TRACE(unit_class == 0 ? "grenadiers" : "leaders");
+    Open(OverFullHex(demo_, 100, unit_class));
+    ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
+    ASSERT_EQ(ShownBoxes().size(), 1u);
+    EXPECT_EQ(ShownBoxes()[0].prompt, GamePath("\\sav\\hostile.sav") +
+                                          ": hex (6, 9) held 102 units, more than one hex holds (30 fighting units "
+                                          "and 30 others): 71 of them were set down in the hexes around it.");
+    // The coast command's staff and its grenadiers stood there first.
+    for (int first : {18, 20})
+      EXPECT_TRUE(IsUnitInHexStack(first, 0, 6, 9)) << first;
+    ExpectStacksWhole();
+    expect_within_the_limit(true);
+    PlayTheExpeditionsTurn();
+    ExpectStacksWhole();
+    expect_within_the_limit(false);
+    EndDemoGame();
+    CopyDemoFiles(folder_.Path(), {kDemoSave});
+    ShowStartWindowAtFirstStart();
+  }
 }
 
 // Shapes the reader takes whole: the opening shows no more than a handful of boxes and the computer plays

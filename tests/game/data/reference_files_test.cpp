@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/computer/purchase_weights.h"
+#include "game/data/move_modes.h"
 #include "game/data/reference_files.h"
 #include "game/fire/battle_markers.h"
 #include "game/data/tables.h"
@@ -77,7 +78,9 @@ TEST_F(ReferenceFiles, DemoTablesFillTheirTables) {
   EXPECT_EQ(research_table(0, 0), 0);
   EXPECT_EQ(research_table(0, 1), 25);
   EXPECT_EQ(research_table(20, 14), 0);
-  EXPECT_EQ(sa_table(10, 15), 30);
+  EXPECT_EQ(sa_table(10, 0), 6) << "the best roll of the strongest fire";
+  EXPECT_EQ(sa_table(0, 5), 30) << "row by row, a column an item";
+  EXPECT_EQ(sa_table(10, 14), 30);
   EXPECT_EQ(ap_tk_table(2, 0), 6);
 }
 
@@ -117,7 +120,7 @@ TEST_F(ReferenceFiles, DamagedFilesNameTheFileAndThePlace) {
        "AP_TK.csv: item 2 is \"two\""},
       {"data/rd.csv", [](const std::string&) { return std::string(); }, "rd.csv: ends before item 1"},
       {"data/movemode.txt", [](const std::string& t) { return Replace(t, "1,Half-Track,1", "1,Half-Track,256"); },
-       "movemode.txt: item 8: the uses-fuel flag is 256"},
+       "movemode.txt: item 8: the uses-fuel flag of mode 1 is 256, outside 0 to 1"},
       {"data/cmbtmod.txt", [](const std::string& t) { return CutAfter(t, 5); }, "cmbtmod.txt: ends before item"},
       {"data/bigicons.txt", [](const std::string& t) { return CutAfter(t, 2); }, "bigicons.txt: ends before item 3"},
       {"flags.xy", [](const std::string&) { return std::string("19\r\n"); }, "flags.xy: ends before item 2"},
@@ -138,22 +141,106 @@ TEST_F(ReferenceFiles, MoveCostBlockWithoutItsHeaderIsReportedAndReadOn) {
   TempGameFolder folder;
   CopyDemoFiles(folder.Path(), kStartupFiles);
   const std::string path = folder / "data/movecost.txt";
+  const std::string demo = FileText(path);
   // A header without its "*": the message names the place and reading goes on with the block.
-  WriteFileText(path, Replace(FileText(path), "*Tracked", "Tracked"));
+  WriteFileText(path, Replace(demo, "*Tracked", "Tracked"));
   ResetTestHooks();
   ScriptMsgBoxAnswers({});
   EXPECT_EQ(LoadStartupReferenceTables(), "");
   ASSERT_EQ(ShownBoxes().size(), 1u);
   EXPECT_NE(ShownBoxes()[0].prompt.find("Error with Movecost.txt file."), std::string::npos);
   EXPECT_NE(ShownBoxes()[0].prompt.find("move mode 0"), std::string::npos) << ShownBoxes()[0].prompt;
+  // Every header without its "*": still one message, which counts them and says where the first is.
+  std::string headless = demo;
+  for (size_t at = headless.find("\n*"); at != std::string::npos; at = headless.find("\n*", at))
+    headless.erase(at + 1, 1);
+  WriteFileText(path, headless);
+  ResetTestHooks();
+  EXPECT_EQ(LoadStartupReferenceTables(), "");
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  const std::string counted = ShownBoxes()[0].prompt;
+  const std::string opening = "Error with Movecost.txt file. " + path + ": 10 of its 10 blocks of costs lack";
+  EXPECT_EQ(counted.rfind(opening + " their \"*\" header", 0), 0u) << counted;
+  EXPECT_NE(counted.find("item 3 (\"Tracked\") should begin the block of move mode 0"), std::string::npos) << counted;
+  EXPECT_EQ(move_costs(1, 2, 1), 4) << "the blocks were read";
   // A header missing altogether: the rows slip by one item and the read stops where a label meets a
   // cost; the header's own message comes first, saying where the fault began.
-  WriteFileText(path, Replace(FileText(path), "Tracked\r\n", ""));
+  WriteFileText(path, Replace(demo, "*Tracked\r\n", ""));
   ResetTestHooks();
   const std::string message = LoadStartupReferenceTables();
   EXPECT_EQ(message.rfind("Error with Movecost.txt file.", 0), 0u) << message;
   EXPECT_NE(message.find("move mode 0"), std::string::npos) << message;
   EXPECT_NE(message.find("is \"Clear\" where a number belongs"), std::string::npos) << message;
+  EXPECT_TRUE(ShownBoxes().empty()) << "the fault is told once, by the start-up's message";
+}
+
+// Move modes that would mean nothing or one mode two ways are refused, naming the file and the value:
+// a mode file listing another number of modes than the costs, a uses-fuel flag other than 0 or 1, the
+// game's modes named in another order or otherwise. No table changes. Modes beyond the game's list,
+// named freely, are taken when both files list them.
+TEST_F(ReferenceFiles, MoveModesThatMeanNothingAreRefusedByName) {
+  using Change = std::function<std::string(const std::string&)>;
+  const Change same = [](const std::string& t) { return t; };
+  const Change one_mode = [](const std::string& t) { return CutAfter(Replace(t, "\r\n10\r\n", "\r\n1\r\n"), 3); };
+  const Change eleven_modes = [](const std::string& t) {
+    return Replace(t, "\r\n10\r\n", "\r\n11\r\n") + "10,Hover,1\r\n";
+  };
+  const struct {
+    const char* what;
+    Change modes, costs;
+    std::string fault;  // empty: taken
+  } cases[] = {
+      {"one mode named, ten costed", one_mode, same,
+       "movemode.txt: lists 1 move mode, while COSTS holds the costs of 10; the two files list the same modes"},
+      {"eleven modes named, ten costed", eleven_modes, same, "movemode.txt: lists 11 move modes, while COSTS"},
+      {"a uses-fuel flag of 255", [](const std::string& t) { return Replace(t, "3,Leg,0", "3,Leg,255"); }, same,
+       "movemode.txt: item 14: the uses-fuel flag of mode 3 is 255, outside 0 to 1"},
+      {"tracked and wheeled swapped",
+       [](const std::string& t) {
+         return Replace(Replace(Replace(t, "Tracked", "@"), "Wheeled", "Tracked"), "@", "Wheeled");
+       },
+       same,
+       "movemode.txt: item 4: mode 0 is named \"Wheeled\", not \"Tracked\"; the game numbers its modes 0 Tracked"},
+      {"eleven modes both ways", eleven_modes,
+       [](const std::string& t) {
+         return Replace(t, "\r\n10\r\n", "\r\n11\r\n") + t.substr(t.find("*Rail")).replace(0, 5, "*Hover");
+       },
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempGameFolder folder;
+    CopyDemoFiles(folder.Path(), kStartupFiles);
+    const std::string modes = folder / "data/movemode.txt", costs = folder / "data/movecost.txt";
+    WriteFileText(modes, c.modes(FileText(modes)));
+    WriteFileText(costs, c.costs(FileText(costs)));
+    last_class_index = 99;
+    ResetTestHooks();
+    const std::string message = LoadStartupReferenceTables();
+    EXPECT_TRUE(ShownBoxes().empty());
+    if (c.fault.empty()) {
+      EXPECT_EQ(message, "");
+      EXPECT_EQ(move_mode_names(10), "Hover");
+      continue;
+    }
+    EXPECT_EQ(message.rfind(folder / "data/" + Replace(c.fault, "COSTS", costs), 0), 0u) << message;
+    EXPECT_EQ(last_class_index, 99) << "a refused file changes no table";
+  }
+  // Each mode of the game's list, the last ones too, must be named as the list names it.
+  for (int m = 0; m < kMoveModeCount; ++m) {
+    SCOPED_TRACE(kMoveModeNames[m]);
+    TempGameFolder folder;
+    CopyDemoFiles(folder.Path(), kStartupFiles);
+    const std::string modes = folder / "data/movemode.txt";
+    const std::string row = std::to_string(m) + "," + kMoveModeNames[m] + ",";
+    WriteFileText(modes, Replace(FileText(modes), "\n" + row, "\n" + std::to_string(m) + ",Hover,"));
+    const std::string message = LoadStartupReferenceTables();
+    EXPECT_EQ(message.rfind(modes + ": item " + std::to_string(4 + 3 * m) + ": mode " + std::to_string(m) +
+                                " is named \"Hover\", not \"" + kMoveModeNames[m] + "\"",
+                            0),
+              0u)
+        << message;
+  }
 }
 
 TEST_F(WeaponsTable, ColumnsFollowTheHeaderAndDescriptionsAreNotKept) {

@@ -266,6 +266,31 @@ TEST_F(SavedGameTest, ABadCheckWordIsToldAndTheStartWindowStays) {
   EXPECT_FALSE(Form1.Loaded());
 }
 
+// An opening that fails once the map window has shown: the map editor's tile-type file, which the
+// opening reads after showing the map, is one the system cannot read (every read of it fails). The fault
+// is told, naming the file; the map window and everything of the failed game go, and the start window
+// is back, the only window, ready for another choice.
+TEST_F(SavedGameTest, AnOpeningThatFailsAfterTheMapShowedReturnsToTheStartWindow) {
+  Save("unreadable.sav");
+  std::filesystem::create_directories(folder_ / "mapedit");
+  std::filesystem::remove(folder_ / "mapedit/tiletype.dat");
+  std::filesystem::create_symlink("/proc/self/mem", folder_ / "mapedit/tiletype.dat");
+  OpenFromStartWindow(&StartWindow::Label7, "unreadable.sav");
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_NE(ShownBoxes()[0].prompt.find("tiletype.dat"), std::string::npos) << ShownBoxes()[0].prompt;
+  DeleteUnloadedForms();
+  EXPECT_FALSE(Form1.Loaded());
+  ASSERT_TRUE(Form4.Loaded());
+  EXPECT_TRUE(Form4->Visible()) << "the start window is back";
+  for (Form* window : LoadedForms())
+    if (window != &*Form4) ADD_FAILURE() << "\"" << window->Caption() << "\" is still open";
+  EXPECT_EQ(unit_count, 0);
+  EXPECT_TRUE(unit_table.empty()) << "the failed game's tables are freed";
+  EXPECT_FALSE(IsFileNumberOpen(kUnitNameFileNumber));
+  EXPECT_EQ(turn, 0);
+  EXPECT_EQ(current_side, 0);
+}
+
 // An e-mail turn is ended at once when it is opened: the next side plays. Both sides of a game played
 // by e-mail are people's.
 TEST_F(SavedGameTest, AnEmailTurnPassesPlayToTheNextSide) {
@@ -1099,6 +1124,16 @@ TEST_F(DemoSave, ChainsAndCirclesOfCarriedUnitsAreRefusedNamingTheUnit) {
        "unit 44's next unit, unit 45, leads its load chain round to unit 44 again", 44, next_unit},
       {"a load whose unit carries the unit it rides", linked(44, {{43, trans2, 44}, {43, carrier, 44}}),
        "unit 44, in the load of unit 43, is also among the units that carry unit 43", 43, trans2},
+      // The same circle met from the far end of the load, where unit 42 follows 44.
+      {"a load whose unit carries the unit it rides, met from the load's end",
+       linked(44, {{43, trans2, 44}, {44, next_unit, 42}, {43, carrier, 44}}),
+       "unit 44, in the load of unit 43, is also among the units that carry unit 43", 43, trans2},
+      {"a load chain that comes round through unit 1", linked(45, {{43, trans2, 44}, {44, next_unit, 1}, {1, next_unit, 44}}),
+       "unit 44's next unit, unit 1, leads its load chain round to unit 44 again", 44, next_unit},
+      // No carried unit leads to it: only a walk from the places of the load chains meets it.
+      {"a load chain that comes round among destroyed units",
+       linked(45, {{43, trans2, 44}, {44, next_unit, 45}, {45, next_unit, 44}, {44, strength, 0}, {45, strength, 0}}),
+       "unit 44's next unit, unit 45, leads its load chain round to unit 44 again", 44, next_unit},
       // 46 heads the loads of 43 (carried by nothing) and of 44 (carried by 45, carried by 42): the deeper.
       {"a unit in two loads", linked(46, {{43, trans2, 46}, {44, trans2, 46}, {44, carrier, 45}, {45, carrier, 42}}),
        "unit 46, in the load of unit 44" + too_deep, 44, trans2},
@@ -1122,6 +1157,10 @@ TEST_F(DemoSave, ChainsAndCirclesOfCarriedUnitsAreRefusedNamingTheUnit) {
     EXPECT_FALSE(Form1.Loaded());
     EXPECT_EQ(unit_count, 0);
   }
+  // A load whose first unit is its own unit carries nothing by it: the check of the units at opening
+  // clears such a unit's transport, and the reader takes it.
+  EXPECT_NO_THROW(DecodeSavedGame(GamePath("\\sav\\hostile.sav"), EncodeSavedGame(linked(43, {{43, trans2, 43}})(demo)),
+                                  GameFolderSources(), map));
 }
 
 // A saved game opened at a fresh start shows its own map's hex names, and makes no name files of

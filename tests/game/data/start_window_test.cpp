@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -105,6 +106,7 @@ class StartWindowTest : public testing::Test {
   TempGameFolder folder_;
 };
 
+// The start window's own Show, after its loading stopped on the fault, does not read the files again.
 TEST_F(StartWindowTest, AMissingOrDamagedReferenceTableIsNamedAndNoGameCanBeOpened) {
   for (const char* damage : {"missing", "short"}) {
     const std::string classes = folder_ / "data/classes.txt";
@@ -118,6 +120,10 @@ TEST_F(StartWindowTest, AMissingOrDamagedReferenceTableIsNamedAndNoGameCanBeOpen
     Form4->Show();
     ASSERT_FALSE(ShownBoxes().empty()) << damage;
     EXPECT_NE(ShownBoxes().back().prompt.find("classes.txt"), std::string::npos) << ShownBoxes().back().prompt;
+    EXPECT_EQ(std::count_if(ShownBoxes().begin(), ShownBoxes().end(),
+                            [](const ShownBox& box) { return box.prompt.find("classes.txt") != std::string::npos; }),
+              1)
+        << damage << ": one message, the files read once";
     EXPECT_FALSE(Form4.Loaded()) << damage << ": the start window closes, ending the program";
     EXPECT_EQ(RunApplication(), 1) << damage << ": the program ends at once, telling the system it failed";
     ResetTestHooks();

@@ -12,9 +12,9 @@ TEST(TileTypes, DemoTileListAndTableAgree) {
   CopyDemoFiles(folder.Path(), {"data/hexdata.txt", "mapedit/tiletype.dat"});
   const VbTable<uint8_t> list = ReadHexDataFile(folder / "data/hexdata.txt");
   const VbTable<uint8_t> table = ReadTileTypeFile(folder / "mapedit/tiletype.dat");
-  ASSERT_EQ(list.Upper(), 127);
-  ASSERT_EQ(table.Upper(), 127);
-  for (int t = 0; t <= 127; ++t) EXPECT_EQ(list(t), table(t)) << "tile " << t;
+  ASSERT_EQ(list.Upper(), 143);
+  ASSERT_EQ(table.Upper(), 143);
+  for (int t = 0; t <= 143; ++t) EXPECT_EQ(list(t), table(t)) << "tile " << t;
   EXPECT_EQ(list(6), 6) << "tile 6 is the first airfield";
   EXPECT_TRUE(ReadTileTypeFile(folder / "mapedit/none.dat").empty());
 }

@@ -71,6 +71,29 @@ TEST_F(UnitValidation, AChainLinkedToItselfLosesOnlyThatUnit) {
   EXPECT_EQ(ChainFrom(ground_stack(2, 2)), (std::vector<int>{2}));
 }
 
+// Past the first four findings the check only counts them, and tells how many in one box at its end: none
+// after four, one after five. Each finding here is an aircraft on the map missing from its hex's stack.
+TEST_F(UnitValidation, FindingsPastTheFirstFourAreToldInOneBox) {
+  struct Case {
+    int findings;
+    const char* last_box;  // after the first four
+  };
+  for (const Case c : {Case{4, nullptr}, {5, "And 1 more findings like these."}, {7, "And 3 more findings like these."}}) {
+    SCOPED_TRACE(c.findings);
+    ResetTestHooks();
+    MakeSmallWorld(6, 6, std::vector<WorldUnit>(static_cast<size_t>(c.findings), WorldUnit{.layer = 1, .clss = 8}));
+    for (int u = 1; u <= unit_count; ++u)
+      SetUnitFields(u, {{UnitField::status, 0}, {UnitField::mapx, 1}, {UnitField::mapy, 1}, {UnitField::move_mode, 5}});
+    ValidateUnits();
+    ASSERT_EQ(ShownBoxes().size(), c.last_box ? 5u : 4u);
+    for (size_t k = 0; k < 4; ++k) EXPECT_NE(ShownBoxes()[k].prompt.find("possible error !"), std::string::npos) << k;
+    if (c.last_box) {
+      EXPECT_EQ(ShownBoxes()[4].prompt, c.last_box);
+    }
+    EXPECT_EQ(ChainFrom(air_stack(1, 1)).size(), static_cast<size_t>(c.findings)) << "the stacks rebuilt";
+  }
+}
+
 // A naval transport whose load stands on the map loses the link, not the units of the load's hex.
 TEST_F(UnitValidation, AStaleTransportLinkIsCutAndNothingElseIsLost) {
   Naval_Transport = 0;

@@ -37,14 +37,24 @@ class VictoryStep : public testing::Test {
     world_objectives.Erase();
   }
 
-  // Three sides ("Red", "Blue", "Green"), each a nation standing alone, and one objective per (owner
-  // side, objective kind) pair.
-  void Judge(const std::vector<std::pair<int, int>>& held) {
-    MakeSmallWorld(10, 2, {}, 3, 3);
-    for (int n = 1; n <= 3; ++n) NationRecord.side(n) = static_cast<int16_t>(n);
+  // Three sides ("Red", "Blue", "Green"); nation n stands on side nation_sides[n - 1].
+  static void MakeThreeSides(const std::vector<int>& nation_sides) {
+    MakeSmallWorld(10, 2, {}, static_cast<int>(nation_sides.size()), 3);
+    for (size_t n = 1; n <= nation_sides.size(); ++n) NationRecord.side(static_cast<int>(n)) = static_cast<int16_t>(nation_sides[n - 1]);
     SideRecord.name(1) = "Red";
     SideRecord.name(2) = "Blue";
     SideRecord.name(3) = "Green";
+  }
+  // Runs the victory step with side 2 to move.
+  void RunVictoryStep() {
+    current_side = 2;
+    shown.clear();
+    sides_judged.clear();
+    StartWindow::VictoryStep();
+  }
+  // Three sides, each a nation standing alone, and one objective per (owner side, objective kind) pair.
+  void Judge(const std::vector<std::pair<int, int>>& held) {
+    MakeThreeSides({1, 2, 3});
     objective_count = static_cast<int16_t>(held.size());
     objectives.Redim(objective_count, 5);
     for (int k = 1; k <= objective_count; ++k) {
@@ -53,10 +63,21 @@ class VictoryStep : public testing::Test {
       objectives(k, ObjectiveField::owner_side) = static_cast<int16_t>(held[static_cast<size_t>(k - 1)].first);
       control_map(k, 1, 1) = static_cast<uint8_t>(held[static_cast<size_t>(k - 1)].second);
     }
-    current_side = 2;
-    shown.clear();
-    sides_judged.clear();
-    StartWindow::VictoryStep();
+    RunVictoryStep();
+  }
+  // A world game whose world table holds one objective per (owner nation, objective kind) pair; the
+  // loaded window holds none.
+  void JudgeWorld(const std::vector<int>& nation_sides, const std::vector<std::pair<int, int>>& held) {
+    MakeThreeSides(nation_sides);
+    scenario_type = 2;
+    objective_count = 0;
+    world_objective_count = static_cast<int16_t>(held.size());
+    world_objectives.Redim(world_objective_count, WorldObjectiveField::terrain);
+    for (int k = 1; k <= world_objective_count; ++k) {
+      world_objectives(k, WorldObjectiveField::owner) = static_cast<int16_t>(held[static_cast<size_t>(k - 1)].first);
+      world_objectives(k, WorldObjectiveField::objective_kind) = static_cast<int16_t>(held[static_cast<size_t>(k - 1)].second);
+    }
+    RunVictoryStep();
   }
 
   std::vector<std::string> shown;
@@ -109,6 +130,29 @@ TEST_F(VictoryStep, AWorldGameIsJudgedByTheWholeWorld) {
   }
   Judge({{1, kSecondary}});
   EXPECT_EQ(shown, (std::vector<std::string>{"Red: Loss", "Blue: Minor Victory", "Green: Loss"}));
+}
+
+// A world objective counts for the side of the nation holding it, never for the side that bears the
+// nation's own number: Red fights as nations 3 and 4, Blue as nation 1, Green as nation 2. The objective
+// that decides stands last in the world table, which is judged to its end.
+TEST_F(VictoryStep, AWorldObjectiveCountsForTheSideOfTheNationHoldingIt) {
+  const std::vector<int> nation_sides = {2, 3, 1, 1};
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> held;  // (owner nation, objective kind)
+    std::vector<std::string> results;
+  } cases[] = {
+      {"Red's second nation holds the primary", {{3, kSecondary}, {4, kPrimary}},
+       {"Red: Major victory", "Blue: Loss", "Green: Loss"}},
+      {"Red's first nation holds the oil", {{1, kSecondary}, {2, kSecondary}, {3, kOil}},
+       {"Red: Minor Victory", "Blue: Loss", "Green: Loss"}},
+      {"Blue's nation holds the primary", {{3, kSecondary}, {2, kSecondary}, {1, kPrimary}},
+       {"Red: Loss", "Blue: Minor Victory", "Green: Loss"}},
+  };
+  for (const Case& c : cases) {
+    JudgeWorld(nation_sides, c.held);
+    EXPECT_EQ(shown, c.results) << c.name;
+  }
 }
 
 }  // namespace

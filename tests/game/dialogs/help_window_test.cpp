@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
 #include "game/data/game_state.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
+#include "tests/support/demo_files.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -38,6 +43,32 @@ TEST_F(HelpWindowTest, ListsTheMapKeysInItsFrame) {
   EXPECT_EQ(help.Label1.Count(), 30);
   // The keys are listed down the left column in the order of the keyboard; 'G' comes after 'F'.
   EXPECT_GT(help.Label1[15]->Top(), help.Label1[17]->Top());
+}
+
+// The file of optional rules that the help sends the player to is in the demo folder, as text the
+// game's other text files are written in.
+TEST_F(HelpWindowTest, TheDemoFolderHoldsTheRulesFileItNames) {
+  dialog_kind = 13;
+  Form19->Show();
+  const std::string caption = Form19->Label1[28]->Caption();
+  const size_t from = caption.find("\\dvt_info\\"), to = caption.find(".txt");
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  std::string relative = caption.substr(from + 1, to + 4 - from - 1);
+  std::replace(relative.begin(), relative.end(), '\\', '/');
+  const std::string path = DemoFolder() + "/" + relative;
+  ASSERT_TRUE(std::filesystem::is_regular_file(path)) << path;
+  const std::string text = FileText(path);
+  EXPECT_NE(text.find("Game Options"), std::string::npos);
+  EXPECT_NE(text.find("opt_set.txt"), std::string::npos);
+  // Lines end in CR LF, as the game's text files do, and fit a plain text window.
+  size_t start = 0;
+  for (size_t end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start)) {
+    ASSERT_GT(end, start) << "a line ends without CR at byte " << end;
+    EXPECT_EQ(text[end - 1], '\r') << "at byte " << end;
+    EXPECT_LE(end - start, 102u) << text.substr(start, end - start);
+  }
+  EXPECT_EQ(start, text.size()) << "the last line has no line end";
 }
 
 TEST_F(HelpWindowTest, OnlyItsCloseBoxClosesIt) {

@@ -348,9 +348,9 @@ TEST_F(ObjectiveReportOnTheMap, ANationPickedShowsItsFlagAtOnce) {
     EXPECT_EQ(w.List2->List(row).rfind(NationRecord.name(n), 0), 0u) << "the nation named on the row";
     EXPECT_EQ(w.Label7->Caption(), NationRecord.name(n));
     DoEvents();
-    const Screenshot shot = GrabScreen(w);
-    const int menu = shot.height - w.ScaleHeight();
-    const int fx = w.Label4->Left() + 2, fy = w.Label4->Top() + 2 + menu;
+    // Read where the screen shows it: on a narrow screen the window shows its inside scrolling.
+    const Screenshot shot = GrabWholeScreen();
+    const int fx = w.Label4->ScreenLeft() + 2, fy = w.Label4->ScreenTop() + 2;
     for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{3, 3}, {10, 7}, {18, 11}})
       EXPECT_EQ(shot.Pixel(fx + dx, fy + dy), flag_strip_dc.GetPixel(21 * n + dx, dy)) << NationRecord.name(n) << " " << dx << "," << dy;
   }

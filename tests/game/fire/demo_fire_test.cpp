@@ -181,6 +181,36 @@ TEST_F(DemoFire, TheSaltCoastKeepsAPairForEachCloseFight) {
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(DemoFolder()) / "sounds" / "1223.wav"));
 }
 
+// Harrow Ridge, the first turn: the Drusian howitzers, which fire without a sight of their own, shell the
+// Ridge Mountaineers behind the ridge. The blocked line of sight adds its hindrance to every roll, and
+// every total above 15 reads the table's last row: no roll tells, and the mountaineers stand as they
+// stood.
+TEST_F(DemoFire, AShotThroughABlockedLineOfSightDoesNothing) {
+  Open("harrow_ridge.scn", 1);
+  const int howitzers = UnitNamed("Drusian Howitzers"), mountaineers = UnitNamed("Ridge Mountaineers");
+  const int16_t strength = unit_table(mountaineers, UnitField::strength);
+  const int16_t gx = unit_table(howitzers, UnitField::mapx), gy = unit_table(howitzers, UnitField::mapy);
+  const int16_t mx = unit_table(mountaineers, UnitField::mapx), my = unit_table(mountaineers, UnitField::mapy);
+  ClickHex(gx, gy);
+  ASSERT_EQ(cur_unit, howitzers);
+  // The sight the fire reads is the last one looked along: the battery's own, which the ridge blocks.
+  ComputeRangeAndLos(gx, gy, mx, my);
+  ASSERT_EQ(los_hindrance, 255);
+  ClickHex(mx, my);
+  ASSERT_EQ(unit_table(howitzers, UnitField::fired), 1);
+  int rolls = 0;
+  const std::regex roll("[0-9.]+ FP: UMDR=\\d+ \\+ 255 = \\d+: (.*)");
+  for (const std::string& line : Lines()) {
+    std::smatch result;
+    if (!std::regex_match(line, result, roll)) continue;
+    ++rolls;
+    EXPECT_EQ(result[1].str(), " -No Effect-") << line;
+  }
+  EXPECT_EQ(rolls, unit_table(howitzers, UnitField::strength)) << "a roll for each factor of the battery";
+  EXPECT_EQ(unit_table(mountaineers, UnitField::strength), strength);
+  EXPECT_EQ(unit_table(mountaineers, UnitField::morale_state), 0);
+}
+
 // Velm Crossing, the second turn: light tanks sent over the lower bridge meet the mines laid on it,
 // which the east bank above the river's valley does not see.
 TEST_F(DemoFire, TheLowerBridgeAtVelmIsMined) {

@@ -94,15 +94,15 @@ TEST_F(DemoFireMission, FireForEffectRollsPerFactorAndUnit) {
   EXPECT_EQ(GroundStrengthAt(tx_, ty_), 14);
 }
 
-// With the demo's table the barrage tells: the rolls stop once the hex is empty, and what the defenders
-// lost is counted for their nation.
+// With the demo's table the barrage tells: what the defenders lost is counted for their nation, and the
+// factors that broke and split off stand in the hex's stack once each (each is fired at by the rolls that
+// follow, so a barrage may roll more than twice for each factor of the battery).
 TEST_F(DemoFireMission, TheBarrageStrikesTheHex) {
   OrderMission(41);
   SeedRandom(3);
   LandFireMissions();
   const size_t rolls = TableLines().size();
   EXPECT_GE(rolls, 2u);
-  EXPECT_LE(rolls, 12u);
   const int belmark = unit_table(korrin_, UnitField::nation);
   int32_t lost = 0;
   for (int c = 0; c <= kLossClassMax; ++c) lost += NationRecord.factors_lost(belmark, c);

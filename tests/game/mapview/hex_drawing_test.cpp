@@ -12,6 +12,7 @@
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
 #include "game/turns/airfield_lists.h"
+#include "platform/draw/blit.h"
 #include "platform/runtime/file_numbers.h"
 #include "tests/support/drawing_sheets.h"
 #include "tests/support/game_world.h"
@@ -32,13 +33,8 @@ class HexDrawing : public testing::Test {
   void SetUp() override {
     LoadDrawingSheets();
     MakeSmallWorld(6, 5, {});
-    tile_map.Redim(map_max_x, map_max_y);
-    tile_map.Fill(1);
-    contour_map.Redim(map_max_x, map_max_y);
-    weather_map.Redim(map_max_x, map_max_y);
-    maze.Redim(map_max_x, map_max_y);
+    drawing_sheets::SizeDrawnGrids();
     // The side to move sees every hex unless a test says otherwise.
-    recon_map.Redim(1, map_max_x, map_max_y);
     recon_map.Fill(1);
     BuildHexPixelTable();
     map_markers.Redim(2, 0);
@@ -267,6 +263,68 @@ TEST_F(HexDrawing, SelectionFrameAndStatusMark) {
   EXPECT_EQ(At(1, 1, MarkerX(7), 1), Marker(7));
   EXPECT_EQ(At(3, 3, MarkerX(0), 1), Marker(0));
   EXPECT_EQ(At(4, 3, MarkerX(0), 1), Marker(0));
+}
+
+// A stack of 200 units shows what drawing every one of them, and its head again, shows, at the cost of
+// a stack of one unit of each picture: icons of see-through shapes that overlap, half of them mirrored,
+// in full on the ground and as silhouettes over an aircraft. Leaders many or one cost one mark.
+TEST_F(HexDrawing, AStackCostsThePicturesItShowsNotItsUnits) {
+  // Icons 1 to 3 paint a 20 x 20 square each, overlapping, and leave the rest of their cell as it was.
+  for (int n = 1; n <= 3; ++n) {
+    const int x = 60 * n, square = 5 * n;
+    Fill(icons_mask_dc, x, 0, 60, 50, RGB(255, 255, 255));
+    Fill(icons_dc, x, 0, 60, 50, kBlack);
+    Fill(icons_mask_dc, x + square, square, 20, 20, kBlack);
+    Fill(icons_dc, x + square, square, 10, 20, IconLeft(n));
+    Fill(icons_dc, x + square + 10, square, 10, 20, IconRight(n));
+  }
+  // The hex as drawing each unit of hex (x, y)'s ground chain through its mask, then its head once more,
+  // makes it over `under` (the cell before the units).
+  auto every_unit_drawn = [](int x, int y, const Surface& under) {
+    Surface cell(60, 50);
+    for (int i = 0; i < 60; ++i)
+      for (int j = 0; j < 50; ++j) cell.SetPixel(i, j, under.GetPixel(i, j));
+    std::vector<int> drawn = ChainFrom(ground_stack(x, y));
+    drawn.push_back(drawn.front());
+    for (int u : drawn) {
+      const int icon = unit_equipment(23, u);
+      const bool mirrored = unit_table(u, UnitField::facing) == 1;
+      for (int i = 0; i < 60; ++i)
+        for (int j = 0; j < 50; ++j) {
+          const int sx = 60 * (icon % kIconsPerRow) + (mirrored ? 59 - i : i), sy = 50 * (icon / kIconsPerRow) + j;
+          cell.SetPixel(i, j, (cell.GetPixel(i, j) & icons_mask_dc.GetPixel(sx, sy)) | icons_dc.GetPixel(sx, sy));
+        }
+    }
+    return cell;
+  };
+  auto drawing_cost = [](int x, int y) {
+    const uint64_t before = RectanglesDrawn();
+    Draw(x, y);
+    return RectanglesDrawn() - before;
+  };
+  // Hex (1, 1): 200 units of the six pictures in turn; hex (3, 1): one of each.
+  for (int u = 0; u < 200; ++u) unit_table(AddUnit(1, 1, 1, 1 + u % 3, 1), UnitField::facing) = static_cast<int16_t>(u / 3 % 2);
+  for (int u = 0; u < 6; ++u) unit_table(AddUnit(3, 1, 1, 1 + u % 3, 1), UnitField::facing) = static_cast<int16_t>(u / 3 % 2);
+  Surface tile(60, 50);
+  tile.Clear(LightTile(1));
+  const Surface expected = every_unit_drawn(1, 1, tile);
+  EXPECT_EQ(drawing_cost(1, 1), drawing_cost(3, 1));
+  for (int i = 0; i < 60; ++i)
+    for (int j = 4; j < 36; ++j)  // under the marks, above the counter
+      ASSERT_EQ(At(1, 1, i, j), expected.GetPixel(i, j)) << "pixel (" << i << ", " << j << ")";
+
+  // The same stacks under an aircraft, the air layer active: silhouettes.
+  cur_layer_air = -1;
+  AddUnit(1, 1, 1, 40, 2, 1);
+  AddUnit(3, 1, 1, 40, 2, 1);
+  EXPECT_EQ(drawing_cost(1, 1), drawing_cost(3, 1));
+  cur_layer_air = 0;
+
+  // Leaders under a unit: 50 in one hex, one in another.
+  for (int k = 0; k < 50; ++k) unit_table(AddUnit(1, 3, 1, 9, 1), UnitField::clss) = 20;
+  unit_table(AddUnit(3, 3, 1, 9, 1), UnitField::clss) = 20;
+  for (int x : {1, 3}) AddUnit(x, 3, 1, 9, 1);
+  EXPECT_EQ(drawing_cost(1, 3), drawing_cost(3, 3));
 }
 
 // The range view: the reach lit, the rest dark, and red where an aircraft could not fly back; a hex

@@ -45,7 +45,8 @@ TEST_F(MapView, PictureSizeGivesTheVisibleCountsAndTheBufferSize) {
 }
 
 // The scroll bars end where the last columns and rows come into view; the horizontal rule subtracts
-// one more than the vertical; a map smaller than the view still gets a maximum of 1. On a sectored world
+// one more than the vertical; a map a little wider or higher than the view still gets a maximum of 1,
+// and one the view shows whole from its first column or row has nothing to scroll. On a sectored world
 // a bar whose end moves the window spans more than a sector, so that a step onto the end lands inside
 // it again when the window moves a sector along: a view wider than that reaches past the window's ends,
 // as far each way. North-south a world of one band of windows scrolls as a plain map.
@@ -59,11 +60,13 @@ TEST_F(MapView, ScrollLimitsFollowTheMapAndTheView) {
     ScrollRange across, down;
   } cases[] = {
       {"a plain map", 29, 19, 0, 0, 0, 0, {0, 29 - 19 - 1}, {0, 19 - 11}},
-      {"a map smaller than the view", 20, 5, 0, 0, 0, 0, {0, 1}, {0, 1}},
+      {"a map 60 pixels wider than the view, and lower", 20, 5, 0, 0, 0, 0, {0, 1}, {0, 0}},
+      {"a map the view shows whole: 870 x 325 pixels", 18, 5, 0, 0, 0, 0, {0, 0}, {0, 0}},
+      {"a map narrower than the view and 25 pixels higher: 870 x 625 pixels", 18, 11, 0, 0, 0, 0, {0, 0}, {0, 1}},
       {"a world of wide sectors", 90, 60, 12, 5, 30, 20, {0, 90 - 19 - 1}, {0, 60 - 11}},
       {"a world of sectors narrower than the view", 24, 15, 12, 5, 8, 5, {-2, 7}, {-1, 5}},
       {"a window narrower than the view", 12, 9, 12, 4, 4, 3, {-6, -1}, {-3, 1}},
-      {"a world of one band of windows", 30, 9, 8, 2, 10, 3, {0, 11}, {0, 1}},
+      {"a world of one band of windows, which the view shows whole down", 30, 9, 8, 2, 10, 3, {0, 11}, {0, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "game/mapview/strategic_marks.h"
 #include "game/mapview/strategic_view_window.h"
 #include "game/purchase/purchase_lists.h"
+#include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_numbers.h"
 #include "tests/support/demo_files.h"
@@ -49,20 +51,8 @@ class StrategicMapPicture : public testing::Test {
     ResetTestHooks();
     LoadDrawingSheets();
     LoadTinyFlags();
-    MakeSmallWorld(61, 41, {}, 3, 2);
-    NationRecord.side(2) = 2;
-    NationRecord.home_code.Redim(nation_count);
-    for (int n = 1; n <= nation_count; ++n) NationRecord.home_code(n) = static_cast<int16_t>(n);
-    SetAtWar(1, 2);
-    SetAtWar(3, 2);
-    tile_map.Redim(map_max_x, map_max_y);
-    tile_map.Fill(1);
-    contour_map.Redim(map_max_x, map_max_y);
-    weather_map.Redim(map_max_x, map_max_y);
-    maze.Redim(map_max_x, map_max_y);
-    recon_map.Redim(1, map_max_x, map_max_y);
+    MakeMap(61, 41);
     map_markers.Redim(2, 0);
-    BuildHexPixelTable();
     move_mode_uses_fuel.Redim(9);
     move_mode_uses_fuel(kWheeled) = 1;
     std::filesystem::create_directories(folder_ / "scenario");
@@ -100,6 +90,17 @@ class StrategicMapPicture : public testing::Test {
     ForgetStrategicPicture();
   }
 
+  // The world of `columns` x `rows` hexes with its grids, and the sides and nations above.
+  static void MakeMap(int columns, int rows) {
+    MakeSmallWorld(columns, rows, {}, 3, 2);
+    NationRecord.side(2) = 2;
+    NationRecord.home_code.Redim(nation_count);
+    for (int n = 1; n <= nation_count; ++n) NationRecord.home_code(n) = static_cast<int16_t>(n);
+    SetAtWar(1, 2);
+    SetAtWar(3, 2);
+    drawing_sheets::SizeDrawnGrids();
+    BuildHexPixelTable();
+  }
   // Adds a unit standing on the map at (x, y) and returns its number.
   static int AddUnit(int x, int y, int owner, const std::vector<std::pair<int, int>>& fields = {}) {
     const int u = unit_count + 1;
@@ -153,6 +154,125 @@ TEST_F(StrategicMapPicture, AMapOfOneColumnOrRowDividesByOne) {
   EXPECT_FLOAT_EQ(zoom_row_step, 41.0f);
   map_max_x = columns;
   map_max_y = rows;
+}
+
+// The colour of hex (x, y) on the test's pictures: each hex of a map up to 1024 hexes across and down
+// its own, none black or white (the view's frame).
+int32_t HexColour(int x, int y) { return RGB(x & 0xFF, y & 0xFF, 0x80 | (x >> 8) << 2 | (y >> 8)); }
+
+// A picture of `width` x `height` pixels of a map of `columns` x `rows` hexes, each hex's part of it in
+// the hex's colour.
+Surface PictureOfHexes(int width, int height, int columns, int rows) {
+  Surface picture(width, height);
+  for (int py = 0; py < height; ++py)
+    for (int px = 0; px < width; ++px) picture.SetPixel(px, py, HexColour(px * columns / width, py * rows / height));
+  return picture;
+}
+
+// The strategic view of maps of every shape, and of a picture of a fractional scale, as it opens: the
+// whole map at as many whole pixels a hex as fit its opening room (312 x 206 pixels, its menu bar
+// included), the window fitted round the picture with no band beside or below it, every hex's colour in
+// its own block on the screen, and scroll bars only for a map that does not fit the screen (the tests'
+// own, 800 x 800) even at a pixel a hex. Pointing at each corner hex names it, and a click on it brings the main view (a single
+// hex) to it.
+TEST_F(StrategicMapPicture, TheViewShowsEveryHexOfEachMapAndFindsItsCorners) {
+  const struct Case {
+    const char* what;
+    int columns, rows;                  // hexes on the picture (the map's highest column and row)
+    int picture_width, picture_height;  // the picture given
+    int cell;                           // pixels a hex expected
+    bool scrolls;
+  } cases[] = {
+      {"a square map", 40, 40, 40, 40, 4, false},
+      {"a wide map", 80, 20, 80, 20, 3, false},
+      {"a tall map", 20, 60, 20, 60, 3, false},
+      {"a large map, larger than the opening room at a pixel a hex", 400, 300, 400, 300, 1, false},
+      {"a map larger than the screen at a pixel a hex", 1000, 900, 1000, 900, 1, true},
+      {"a picture of 2.5 pixels a hex", 120, 90, 300, 225, 2, false},
+  };
+  const char* const corner_names[] = {"north-west", "north-east", "south-west", "south-east"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeMap(c.columns + 1, c.rows + 1);
+    terrain_names.Redim(4);
+    const std::pair<int, int> corners[] = {{0, 0}, {c.columns - 1, 0}, {0, c.rows - 1}, {c.columns - 1, c.rows - 1}};
+    for (int k = 0; k < 4; ++k) {
+      terrain_names(k + 1) = corner_names[k];
+      terrain_map(corners[k].first, corners[k].second, 0) = static_cast<uint8_t>(k + 1);
+    }
+    ASSERT_TRUE(PictureOfHexes(c.picture_width, c.picture_height, c.columns, c.rows)
+                    .SaveBmp(folder_ / "scenario/strat.bmp"));
+    ForgetStrategicPicture();
+    // A main view of one hex: a click makes the hex clicked its first, up to the map's last.
+    Form1->Picture1->Move(Form1->Picture1->Left(), Form1->Picture1->Top(), 60, 60);
+    SetViewSize(60, 60);
+    SizeBackBuffers();
+    scroll_hold = -1;
+    Form1->HScroll1->SetMax(HorizontalScrollRange(0).max);
+    Form1->VScroll1->SetMax(VerticalScrollRange(0).max);
+    scroll_hold = 0;
+    ASSERT_EQ(view_columns, 0);
+    ASSERT_EQ(view_rows, 0);
+
+    strategic_view_open = -1;
+    Form18->Show();
+    Form1->ZoomMap();
+    StrategicViewWindow& view = *Form18;
+    EXPECT_EQ(view.PixelsPerHex(), c.cell);
+    EXPECT_EQ(Form1->Picture2->ScaleWidth(), c.cell * c.columns);
+    EXPECT_EQ(Form1->Picture2->ScaleHeight(), c.cell * c.rows);
+    EXPECT_EQ(view.HScroll1->Visible(), c.scrolls);
+    EXPECT_EQ(view.VScroll1->Visible(), c.scrolls);
+    if (!c.scrolls) {
+      // The window as large as the picture: no band beside or below it.
+      EXPECT_EQ(view.ScaleWidth(), c.cell * c.columns);
+      EXPECT_EQ(view.ScaleHeight(), c.cell * c.rows);
+    } else {
+      EXPECT_EQ(view.HScroll1->Max(), c.columns - view.HScroll1->Width() / c.cell);
+      EXPECT_EQ(view.VScroll1->Max(), c.rows - view.VScroll1->Height() / c.cell);
+    }
+    for (int k = 0; k < 4; ++k) {
+      const auto [x, y] = corners[k];
+      SCOPED_TRACE(corner_names[k]);
+      // A map that scrolls is scrolled to the corner first.
+      if (view.HScroll1->Visible()) view.HScroll1->SetValue(x == 0 ? 0 : view.HScroll1->Max());
+      if (view.VScroll1->Visible()) view.VScroll1->SetValue(y == 0 ? 0 : view.VScroll1->Max());
+      const int left = view.HScroll1->Value(), top = view.VScroll1->Value();
+      // Every hex shown has its colour in the middle of its block on the screen, but those the main
+      // view's frame is drawn over.
+      DoEvents();
+      const Screenshot shot = GrabScreen(view);
+      const int menu = shot.height - view.ScaleHeight();
+      const int shown_right = view.VScroll1->Visible() ? view.VScroll1->Left() : view.ScaleWidth();
+      const int shown_bottom = view.HScroll1->Visible() ? view.HScroll1->Top() : view.ScaleHeight();
+      int shown = 0, framed = 0, wrong = 0;
+      for (int hy = top; hy < c.rows && (hy - top + 1) * c.cell <= shown_bottom; ++hy)
+        for (int hx = left; hx < c.columns && (hx - left + 1) * c.cell <= shown_right; ++hx) {
+          if (std::abs(hx - view_left) <= 1 && std::abs(hy - view_top) <= 1) {
+            ++framed;
+            continue;
+          }
+          ++shown;
+          const int px = (hx - left) * c.cell + c.cell / 2, py = (hy - top) * c.cell + c.cell / 2 + menu;
+          wrong += shot.Pixel(px, py) != HexColour(hx, hy) ? 1 : 0;
+        }
+      EXPECT_EQ(wrong, 0) << "of " << shown;
+      if (!c.scrolls) {
+        EXPECT_EQ(shown + framed, c.columns * c.rows) << "every hex";
+      }
+      // The corner hex at the last pixel of its block.
+      const float px = static_cast<float>((x - left) * c.cell + c.cell - 1);
+      const float py = static_cast<float>((y - top) * c.cell + c.cell - 1);
+      MouseMoveOnForm(view, px, py);
+      EXPECT_EQ(Form1->Label3->Caption(), corner_names[k]);
+      ClickOnForm(view, vbLeftButton, px, py);
+      EXPECT_EQ(view_left, x);
+      EXPECT_EQ(view_top, y);
+    }
+    Form18.Unload();
+    strategic_view_open = 0;
+    strategic_view_width = strategic_view_height = 0;
+  }
 }
 
 // A picture smaller than the map (less than a pixel per hex) still lets the view be clicked and pointed

@@ -42,16 +42,15 @@ constexpr int kPictureWidth = 480, kPictureHeight = 360;
 // Every pixel of the test's strategic picture has a colour of its own.
 int32_t PicturePixel(int x, int y) { return RGB(x & 0xFF, y & 0xFF, 16 * (x >> 8) + 64 * (y >> 8) + 1); }
 
-// The top-left corner of the main view's frame in the strategic view, as the view draws it.
+// The top-left corner of the main view's frame in the strategic view: the corner of the block of the
+// main view's first hex on the picture as drawn, every column's blocks level, less the view's scroll.
 void FrameCorner(const StrategicViewWindow& view, int& x1, int& y1) {
-  const int dx = view_left - view.HScroll1->Value();
-  y1 = static_cast<int>(RoundHalfEven(zoom_row_step * static_cast<double>(view_top - view.VScroll1->Value())));
-  if (dx % 2 == 0) y1 = static_cast<int>(RoundHalfEven(Int(zoom_row_step / 2) + y1));
-  x1 = static_cast<int>(RoundHalfEven(dx * static_cast<double>(zoom_column_step)));
+  x1 = (view_left - view.HScroll1->Value()) * view.PixelsPerHex();
+  y1 = (view_top - view.VScroll1->Value()) * view.PixelsPerHex();
 }
 
-// The Salt Coast with its units on the map, the whole map seen, and a strategic picture of 20 pixels a
-// hex, larger than the view's window, so that its scroll bars have work to do.
+// The Salt Coast with its units on the map, the whole map seen, and a strategic picture of about 20
+// pixels a hex, larger than the view shows it.
 class StrategicView : public DemoMapWindow {
  protected:
   void SetUp() override {
@@ -131,7 +130,9 @@ TEST_F(StrategicView, ZAndTheStrategicMapButtonOpenAndCloseIt) {
   EXPECT_FALSE(Form18.Loaded());
 }
 
-// The white frame round the main view, on the screen, follows the main view when it scrolls.
+// The white frame round the main view, on the screen, follows the main view when it scrolls, at the
+// corner of the block of the main view's first hex whichever the column: it stood half a hex lower when
+// that column less the view's scroll was even.
 TEST_F(StrategicView, TheFrameFollowsTheMainView) {
   NarrowMainView();
   StrategicViewWindow& view = OpenWithZ();
@@ -142,45 +143,53 @@ TEST_F(StrategicView, TheFrameFollowsTheMainView) {
   const int menu = shot.height - view.ScaleHeight();
   EXPECT_TRUE(shot.Pixel(x1 + 10, menu + y1) == kWhite || shot.Pixel(x1 + 10, menu + y1 - 1) == kWhite);
 
-  const int left = view_left;
-  SendKey(*Form1, vbKeyRight);
-  ASSERT_EQ(view_left, left + 1);
-  EXPECT_TRUE(FrameShown(view));
+  for (int step = 1; step <= 2; ++step) {
+    SCOPED_TRACE(step);
+    const int left = view_left;
+    SendKey(*Form1, vbKeyRight);
+    ASSERT_EQ(view_left, left + 1);
+    EXPECT_TRUE(FrameShown(view));
+  }
 }
 
-// A low window shows the map across its width and scrolls down, a narrow one shows it down its height and
-// scrolls across, no hex under the bar; a window large enough for the whole map at its scale has no bar;
-// the size it closes with is the size it opens with next time.
-TEST_F(StrategicView, ResizingShowsTheBarsItNeedsAndTheSizeIsRemembered) {
+// The view fitted round the whole map at its opening keeps showing the whole map as a person resizes it,
+// at as many whole pixels a hex as fit the new size, and scrolls only where even a pixel a hex does not
+// fit: a bar down for a window lower than the map's rows, a bar across for one narrower than its
+// columns. The size it closes with is the room it opens in next time, fitted round the map again.
+TEST_F(StrategicView, ResizedItShowsTheWholeMapAndRemembersItsRoom) {
   StrategicViewWindow& view = OpenWithZ();
-  view.SetHeight(PixelsToTwips(140));
+  const int columns = map_max_x, rows = map_max_y;
+  // 600 x 500 pixels inside: 26 pixels a hex across (600 / 23), 29 down (500 / 17); the less of them.
+  view.SetInnerSize(600, 500);
+  EXPECT_EQ(view.PixelsPerHex(), 26);
+  EXPECT_EQ(Form1->Picture2->ScaleWidth(), 26 * columns);
+  EXPECT_EQ(Form1->Picture2->ScaleHeight(), 26 * rows);
+  EXPECT_FALSE(view.HScroll1->Visible());
+  EXPECT_FALSE(view.VScroll1->Visible());
+
+  view.SetInnerSize(200, 10);
+  EXPECT_EQ(view.PixelsPerHex(), 1);
   EXPECT_FALSE(view.HScroll1->Visible());
   ASSERT_TRUE(view.VScroll1->Visible());
-  EXPECT_GT(view.VScroll1->Max(), 0);
+  EXPECT_EQ(view.VScroll1->Max(), rows - 10);
   EXPECT_EQ(view.VScroll1->Left() + view.VScroll1->Width(), view.ScaleWidth());
-  EXPECT_LE(Form1->Picture2->ScaleWidth(), view.VScroll1->Left());
 
-  view.SetWidth(PixelsToTwips(140));
-  view.SetHeight(PixelsToTwips(420));
+  view.SetInnerSize(15, 300);
+  EXPECT_EQ(view.PixelsPerHex(), 1);
   ASSERT_TRUE(view.HScroll1->Visible());
   EXPECT_FALSE(view.VScroll1->Visible());
-  const int columns = static_cast<int>(RoundHalfEven(view.ScaleWidth() / zoom_column_step));
-  EXPECT_EQ(view.HScroll1->Max(), map_max_x - columns);
+  EXPECT_EQ(view.HScroll1->Max(), columns - 15);
   EXPECT_EQ(view.HScroll1->Top() + view.HScroll1->Height(), view.ScaleHeight());
-  EXPECT_LE(Form1->Picture2->ScaleHeight(), view.HScroll1->Top());
 
-  view.SetWidth(PixelsToTwips(kPictureWidth + 60));
-  view.SetHeight(PixelsToTwips(kPictureHeight + 120));
-  EXPECT_FALSE(view.HScroll1->Visible());
-  EXPECT_FALSE(view.VScroll1->Visible());
+  view.SetInnerSize(600, 500);
   const int width = view.Width(), height = view.Height();
-
   SendKey(view, kKeyZ);
   EXPECT_EQ(strategic_view_width, width);
   EXPECT_EQ(strategic_view_height, height);
   StrategicViewWindow& again = OpenWithZ();
-  EXPECT_EQ(again.Width(), width);
-  EXPECT_EQ(again.Height(), height);
+  EXPECT_EQ(again.PixelsPerHex(), 26);
+  EXPECT_EQ(again.ScaleWidth(), 26 * columns);
+  EXPECT_EQ(again.ScaleHeight(), 26 * rows);
 }
 
 // A click on the view moves the main map so that the clicked hex lies in the middle of its view; the
@@ -248,8 +257,8 @@ TEST_F(StrategicView, KeysStepThroughTheUnitsAndReachTheMainWindow) {
   SendKey(view, vbKeyLeft);
   EXPECT_EQ(view_left, 1);
 
-  // A window too low for the whole map scrolls down it.
-  view.SetHeight(PixelsToTwips(140));
+  // A window too low for the map even at a pixel a hex scrolls down it.
+  view.SetInnerSize(view.ScaleWidth(), 10);
   ASSERT_TRUE(view.VScroll1->Visible());
   view.VScroll1->SetValue(0);
   ClickScrollBar(*view.VScroll1, ScrollBarPart::kArrowAfter);
@@ -546,10 +555,11 @@ class ClosingTheStrategicView : public DemoGame {
   }
 };
 
-// Success when under a quarter of the strategic view's picture area (the window's inner area less its
-// scroll bars), as the screen shows it, is black; the blocks of hexes that `given` (a picture of a pixel
-// a hex) draws black, such as the map editor's roads, are not counted.
-testing::AssertionResult MostlyFilled(const StrategicViewWindow& view, const Surface* given = nullptr) {
+// Success when the strategic view's picture area (the window's inner area less its scroll bars), as the
+// screen shows it, is filled: under a tenth of it black, and neither its last column nor its last row of
+// pixels black for half its length, as a band beside or below the picture was. The blocks of hexes that
+// `given` (a picture of a pixel a hex) draws black, such as the map editor's roads, are not counted.
+testing::AssertionResult Filled(const StrategicViewWindow& view, const Surface* given = nullptr) {
   DoEvents();
   // On a desktop the screen shows the view only once the window manager has framed it and the view has
   // painted what that exposed, at the size the framing left it.
@@ -558,29 +568,46 @@ testing::AssertionResult MostlyFilled(const StrategicViewWindow& view, const Sur
   const int menu = shot.height - view.ScaleHeight();
   const int right = view.VScroll1->Visible() ? view.VScroll1->Left() : view.ScaleWidth();
   const int bottom = view.HScroll1->Visible() ? view.HScroll1->Top() : view.ScaleHeight();
-  int black = 0, pixels = 0;
+  int black = 0, pixels = 0, last_column = 0, last_row = 0;
   for (int y = 0; y < bottom; ++y)
     for (int x = 0; x < right; ++x, ++pixels) {
       const int hx = x / ZoomColumnPixels() + view.HScroll1->Value(), hy = y / ZoomRowPixels() + view.VScroll1->Value();
       const bool drawn_black = given && hx < given->Width() && hy < given->Height() && (given->GetPixel(hx, hy) & 0xFFFFFF) == 0;
-      black += !drawn_black && (shot.Pixel(x, y + menu) & 0xFFFFFF) == 0 ? 1 : 0;
+      const bool shown_black = !drawn_black && (shot.Pixel(x, y + menu) & 0xFFFFFF) == 0;
+      black += shown_black ? 1 : 0;
+      last_column += shown_black && x == right - 1 ? 1 : 0;
+      last_row += shown_black && y == bottom - 1 ? 1 : 0;
     }
-  if (black < pixels / 4) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << black << " of " << pixels << " pixels black";
+  if (black < pixels / 10 && 2 * last_column < bottom && 2 * last_row < right) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << black << " of " << pixels << " pixels black, " << last_column << " of "
+                                     << bottom << " down the right edge, " << last_row << " of " << right
+                                     << " along the bottom";
 }
 
-// The picture is drawn at as many whole pixels a hex as fill the view, the same across and down; a
-// picture no higher than the view, as high as it included, has no bar to scroll it down.
-void ExpectDrawnAtTheViewsScale(const StrategicViewWindow& view) {
-  const int cell = CellPixelsToFill(view.ScaleWidth(), view.ScaleHeight(), map_max_x, map_max_y, view.VScroll1->Width());
-  EXPECT_EQ(ZoomColumnPixels(), cell);
+// The view opened in a room of `room_width` x `room_height` pixels, its menu bar included, shows the whole
+// map at the largest whole number of pixels a hex at which the map's columns and rows fit the room, the
+// same across and down, in a window as large as the picture, without a bar.
+void ExpectTheWholeMapFittedInItsRoom(const StrategicViewWindow& view, int room_width, int room_height) {
+  const int columns = map_max_x, rows = map_max_y;
+  const int cell = ZoomColumnPixels();
+  const int room_inside = room_height - (TwipsToPixels(view.Height()) - view.ScaleHeight());
+  EXPECT_LE(cell * columns, room_width);
+  EXPECT_LE(cell * rows, room_inside);
+  EXPECT_TRUE((cell + 1) * columns > room_width || (cell + 1) * rows > room_inside) << cell << " is not the most";
   EXPECT_EQ(ZoomRowPixels(), cell);
-  EXPECT_EQ(Form1->Picture2->ScaleWidth(), cell * map_max_x);
-  EXPECT_EQ(Form1->Picture2->ScaleHeight(), cell * map_max_y);
-  if (Form1->Picture2->ScaleHeight() <= view.ScaleHeight()) {
-    EXPECT_FALSE(view.VScroll1->Visible());
-  }
+  EXPECT_EQ(view.PixelsPerHex(), cell);
+  EXPECT_EQ(Form1->Picture2->ScaleWidth(), cell * columns);
+  EXPECT_EQ(Form1->Picture2->ScaleHeight(), cell * rows);
+  EXPECT_EQ(view.ScaleWidth(), cell * columns);
+  EXPECT_EQ(view.ScaleHeight(), cell * rows);
+  EXPECT_FALSE(view.HScroll1->Visible());
+  EXPECT_FALSE(view.VScroll1->Visible());
 }
+
+// The opening room of a battle's strategic view, and of a world's on this screen.
+constexpr int kBattleRoomWidth = 312, kBattleRoomHeight = 206;
+int WorldRoomWidth() { return std::min(612, ScreenWidth() - 40); }
+int WorldRoomHeight() { return std::min(660, ScreenHeight() - 40); }
 
 // Clicks the strategic view in the last pixel of hex (x, y)'s block as it is drawn there: the main view
 // is centred on that hex, within its scroll range.
@@ -597,15 +624,16 @@ void ExpectAClickFindsTheHex(StrategicViewWindow& view, int x, int y) {
 // The demo battle with the strategic picture it comes with.
 using DemoStrategicPicture = ClosingTheStrategicView<DemoMapWindow>;
 
-// Opened by its key, the view is filled by the demo's picture, whose hexes are blocks large enough to
-// read and to point at: at a pixel a hex it stood in a corner of a black window.
-TEST_F(DemoStrategicPicture, ThePictureFillsTheView) {
+// Opened by its key, the view shows the demo's whole picture, whose hexes are blocks large enough to
+// read and to point at, in a window fitted round it: at a pixel a hex it stood in a corner of a black
+// window, and the window of its opening size left a band of 59 black pixels beside it.
+TEST_F(DemoStrategicPicture, TheWholePictureFillsTheView) {
   SendKey(*Form1, kKeyZ);
   ASSERT_TRUE(Form18.Loaded());
   StrategicViewWindow& view = *Form18;
-  ExpectDrawnAtTheViewsScale(view);
+  ExpectTheWholeMapFittedInItsRoom(view, kBattleRoomWidth, kBattleRoomHeight);
   EXPECT_GE(ZoomColumnPixels(), 8);
-  EXPECT_TRUE(MostlyFilled(view));
+  EXPECT_TRUE(Filled(view));
 }
 
 // The picture the map editor saves beside a map, a pixel a hex (23 x 17 pixels for this map of
@@ -621,9 +649,9 @@ TEST_F(DemoStrategicPicture, TheMapEditorsPictureOfAPixelAHexFillsTheView) {
   ForgetStrategicPicture();
   SendKey(*Form1, kKeyZ);
   StrategicViewWindow& view = *Form18;
-  ExpectDrawnAtTheViewsScale(view);
+  ExpectTheWholeMapFittedInItsRoom(view, kBattleRoomWidth, kBattleRoomHeight);
   EXPECT_GT(ZoomColumnPixels(), 4);
-  EXPECT_TRUE(MostlyFilled(view, &editor_picture));
+  EXPECT_TRUE(Filled(view, &editor_picture));
   ExpectAClickFindsTheHex(view, map_max_x / 2, map_max_y / 2);
   // Without marks (a filter that marks nothing), every hex shows its colour in its block.
   display_filter = 999;
@@ -642,47 +670,39 @@ TEST_F(DemoStrategicPicture, TheMapEditorsPictureOfAPixelAHexFillsTheView) {
 // The demo folder's world, "The Two Continents", with its strategic view.
 using WorldView = ClosingTheStrategicView<DemoWorldGame>;
 
-// On every screen size: in a world of several sectors the view opens 612 x 660 pixels where the screen
-// has room for it, and no larger than the screen leaves room for with its frame and title on a smaller
-// one (660 ran past an 800 x 600 screen).
+// On every screen size: in a world of several sectors the view's room is 612 x 660 pixels where the
+// screen has room for it, and no larger than the screen leaves room for with its frame and title on a
+// smaller one (660 ran past an 800 x 600 screen).
 class WorldViewWindowsOnScreen : public WorldView {};
 
-// On every screen the world's view shows its window of sectors at as many pixels a hex as fill it, under
-// a quarter of its picture black (at a pixel a hex it was a 63 x 60 picture in a black window), with the
-// units marked; a click finds the hex where it is drawn.
+// On every screen the world's view shows its whole window of sectors at as many whole pixels a hex as
+// fit its room, in a window fitted round it (at a pixel a hex it was a 63 x 60 picture in a black window;
+// at the size of its room, a band 45 pixels wide beside it and about 100 high below), with the units
+// marked; a click finds the hex where it is drawn.
 TEST_F(WorldViewWindowsOnScreen, TheWorldFillsTheViewAndAClickFindsTheHexDrawn) {
-  OpenWorldFromTheList();
-  SendKey(*Form1, 'Z');
-  ASSERT_TRUE(Form18.Loaded());
-  StrategicViewWindow& view = *Form18;
-  ExpectDrawnAtTheViewsScale(view);
-  EXPECT_GE(ZoomColumnPixels(), 6);
-  EXPECT_TRUE(MostlyFilled(view));
-  PickMenu(*view.DisplayUnits);
-  EXPECT_TRUE(MostlyFilled(view));
-  ExpectAClickFindsTheHex(view, map_max_x / 2, map_max_y / 2);
-  ExpectAClickFindsTheHex(view, map_max_x / 3 + 1, 2 * map_max_y / 3);
-}
-
-TEST_F(WorldViewWindowsOnScreen, TheViewOpensNoLargerThanTheScreen) {
   OpenWorldFromTheList();
   ASSERT_GT(world_sectors, 1);
   SendKey(*Form1, 'Z');
   ASSERT_TRUE(Form18.Loaded());
-  EXPECT_EQ(Form18->Width() / TwipsPerPixelX(), std::min(612, ScreenWidth() - 40));
-  EXPECT_EQ(Form18->Height() / TwipsPerPixelY(), std::min(660, ScreenHeight() - 40));
+  StrategicViewWindow& view = *Form18;
+  ExpectTheWholeMapFittedInItsRoom(view, WorldRoomWidth(), WorldRoomHeight());
+  EXPECT_GE(ZoomColumnPixels(), 6);
+  EXPECT_TRUE(Filled(view));
+  PickMenu(*view.DisplayUnits);
+  EXPECT_TRUE(Filled(view));
+  ExpectAClickFindsTheHex(view, map_max_x / 2, map_max_y / 2);
+  ExpectAClickFindsTheHex(view, map_max_x / 3 + 1, 2 * map_max_y / 3);
 }
 
 // The size the view was given in the game played before, a battle's small picture, is not the world's:
-// the world's view opens at its own size.
-TEST_F(WorldView, TheViewOpensAtItsOwnSizeWhateverTheGameBeforeLeft) {
+// the world's view opens in its own room.
+TEST_F(WorldView, TheViewOpensInItsOwnRoomWhateverTheGameBeforeLeft) {
   strategic_view_width = 312 * TwipsPerPixelX();
   strategic_view_height = 206 * TwipsPerPixelY();
   OpenWorldFromTheList();
   SendKey(*Form1, 'Z');
   ASSERT_TRUE(Form18.Loaded());
-  EXPECT_EQ(Form18->Width() / TwipsPerPixelX(), std::min(612, ScreenWidth() - 40));
-  EXPECT_EQ(Form18->Height() / TwipsPerPixelY(), std::min(660, ScreenHeight() - 40));
+  ExpectTheWholeMapFittedInItsRoom(*Form18, WorldRoomWidth(), WorldRoomHeight());
 }
 
 // A right click in the world game's strategic view moves the world window round the place clicked; the

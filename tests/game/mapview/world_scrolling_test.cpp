@@ -14,6 +14,9 @@
 #include "demo/hex_map.h"
 #include "game/commands/hex_read_out.h"
 #include "game/commands/main_map_window.h"
+#include "game/computer/ai_step_log.h"
+#include "game/computer/city_lists.h"
+#include "game/computer/computer_sides.h"
 #include "game/data/game_state.h"
 #include "game/data/world_map.h"
 #include "game/mapview/hex_geometry.h"
@@ -108,6 +111,62 @@ class WorldScrolling : public DemoWorldGame {
     return Form1->Label3->Caption();
   }
 };
+
+// The computer's turn in the world plays each window it chooses with the lists of objectives made for
+// that window. The window's lines of sight are checked as it loads, and the map stays the computer's all
+// the same: when the view follows a unit to the window's east edge, as the computer's moves centre it,
+// the view moves and the window does not, so that the garrison step reads the lists of its own window.
+TEST_F(WorldScrolling, TheComputersTurnReadsOnlyTheListsOfTheWindowItPlays) {
+  for (int n = 1; n <= nation_count; ++n)
+    if (NationRecord.side(n) == current_side) NationRecord.ai_posture(n) = 1;
+  struct Seen {
+    int col, row, busy;
+    bool lists_of_the_window;
+  };
+  auto listed = [](const VbTable<int16_t>& list, int count) {
+    std::vector<int16_t> entries;
+    for (int i = 1; i <= count; ++i) entries.push_back(list(i));
+    return entries;
+  };
+  // Whether the lists held are those the loaded window gives (the lists are made again and put back).
+  auto lists_of_the_window = [&] {
+    const std::vector<int16_t> own = listed(own_objectives, own_objective_count),
+                               hostile = listed(hostile_objectives, hostile_objective_count);
+    const VbTable<int16_t> kept_own = own_objectives, kept_hostile = hostile_objectives;
+    const int16_t kept_own_count = own_objective_count, kept_hostile_count = hostile_objective_count;
+    BuildAiCityLists();
+    const bool same = own == listed(own_objectives, own_objective_count) &&
+                      hostile == listed(hostile_objectives, hostile_objective_count);
+    own_objectives = kept_own;
+    hostile_objectives = kept_hostile;
+    own_objective_count = kept_own_count;
+    hostile_objective_count = kept_hostile_count;
+    return same;
+  };
+  std::vector<Seen> at_start, at_garrison;
+  RecordAiSteps(true);
+  OnAiStepNoted([&](const std::string& step) {
+    if (step != "BuildAiCommandTree" && step != "AiGarrisonConqueredHexes") return;
+    const bool start = step == "BuildAiCommandTree";
+    const Seen seen{loaded_sector_col, loaded_sector_row, computer_busy, lists_of_the_window()};
+    (start ? at_start : at_garrison).push_back(seen);
+    if (start) Form1->Center_Hex(static_cast<int16_t>(map_max_x), static_cast<int16_t>(view_top + view_rows / 2));
+  });
+  RunComputerSides();
+  RecordAiSteps(false);
+  ASSERT_FALSE(at_start.empty()) << "the computer played a window";
+  ASSERT_EQ(at_garrison.size(), at_start.size());
+  for (size_t i = 0; i < at_start.size(); ++i) {
+    SCOPED_TRACE("window " + std::to_string(at_start[i].col) + "," + std::to_string(at_start[i].row));
+    EXPECT_EQ(at_start[i].busy, -1) << "the map is the computer's once the window has loaded";
+    EXPECT_TRUE(at_start[i].lists_of_the_window);
+    EXPECT_EQ(at_garrison[i].col, at_start[i].col) << "the view followed the unit, the window stayed";
+    EXPECT_EQ(at_garrison[i].row, at_start[i].row);
+    EXPECT_EQ(at_garrison[i].busy, -1);
+    EXPECT_TRUE(at_garrison[i].lists_of_the_window);
+  }
+  EXPECT_EQ(computer_busy, 0) << "the map is the person's again";
+}
 
 // The first turn finds the bar where the view stands. A centring of the computer's (which never moves
 // the window) may leave the bar at its end: a click on that end's arrow still goes on round the world,

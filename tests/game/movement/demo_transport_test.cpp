@@ -78,7 +78,6 @@ class DemoTransport : public testing::Test {
     UnlinkUnitFromHex(static_cast<int16_t>(u));
     PlaceUnitInHex(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(u));
   }
-
   TempGameFolder folder_;
   int16_t kept_rail_rule_ = Rail_Movement_Rule;
   int16_t kept_naval_transport_ = Naval_Transport;
@@ -119,15 +118,7 @@ TEST_F(DemoTransport, AMoveWhoseRidersGotDownIsNotTakenBack) {
   ClickHex(x, y);
   ASSERT_EQ(cur_unit, trucks);
   int16_t to_x = -1, to_y = -1;
-  for (int16_t d = 1; d <= 6 && to_x < 0; ++d) {
-    int16_t nx = x, ny = y;
-    StepToNeighbourHex(nx, ny, d);
-    if (OnMap(nx, ny) && maze(nx, ny) >= 1 && maze(nx, ny) <= range_limit && ground_stack(nx, ny) == 0) {
-      to_x = nx;
-      to_y = ny;
-    }
-  }
-  ASSERT_GE(to_x, 0) << "a free hex next to the trucks in their reach";
+  ASSERT_TRUE(FreeNeighbourInReach(x, y, to_x, to_y)) << "a free hex next to the trucks in their reach";
   ClickHex(to_x, to_y);
   ASSERT_EQ(F(trucks, UnitField::mapx), to_x);
   ASSERT_EQ(F(trucks, UnitField::trans2), rifles);
@@ -147,6 +138,81 @@ TEST_F(DemoTransport, AMoveWhoseRidersGotDownIsNotTakenBack) {
     EXPECT_TRUE(InChain(ground_stack(to_x, to_y), u));
   }
   EXPECT_EQ(ground_stack(x, y), 0);
+}
+
+// Where unit u is: each hex whose stack holds it and each unit whose load holds it, as "x,y" and "on v".
+std::vector<std::string> PlacesOf(int u) {
+  std::vector<std::string> places;
+  for (int x = 0; x <= map_max_x; ++x)
+    for (int y = 0; y <= map_max_y; ++y)
+      if (InChain(ground_stack(x, y), u)) places.push_back(std::to_string(x) + "," + std::to_string(y));
+  for (int v = 1; v <= unit_count; ++v)
+    if (InChain(F(v, UnitField::trans2), u)) places.push_back("on " + std::to_string(v));
+  return places;
+}
+
+// The Salt Coast: the trucks let the rifles down and drive one hex on; then a rider gets on or off
+// there. The undo of the last move is refused, its button unusable, and every unit stays where it is,
+// in one place: one hex's stack or one vehicle's load.
+TEST_F(DemoTransport, AMoveIsNotTakenBackOnceAVehicleWasBoardedOrLeft) {
+  enum class Then { kRiflesDriveUpAndMount, kRiflesDriveUpMountAndGetDown, kRiflesThereMount };
+  struct Case {
+    const char* what;
+    Then then;
+    bool rifles_moved_last;  // else the trucks did
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"the rifles move into the trucks' hex and mount them", Then::kRiflesDriveUpAndMount, true, kUndoRiderBoarded},
+      {"the rifles move in, mount and get down again", Then::kRiflesDriveUpMountAndGetDown, true, kUndoRiderBoarded},
+      {"rifles standing in the hex the trucks moved into mount them", Then::kRiflesThereMount, false, kUndoLoadChanged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (&c != cases) TearDown();
+    Open("salt_coast.scn", 1);
+    const int rifles = UnitNamed("2nd Estravan Rifles"), trucks = UnitNamed("Expedition Trucks");
+    const int16_t x = F(trucks, UnitField::mapx), y = F(trucks, UnitField::mapy);
+    Press(trucks, kMountButton);
+    ASSERT_EQ(F(rifles, UnitField::status), 0);
+    // The trucks, picked from the hex's stack, drive to a free hex beside.
+    cur_unit = static_cast<int16_t>(trucks);
+    cur_layer_air = 0;
+    Form1->PickUpStuff();
+    int16_t to_x = -1, to_y = -1;
+    ASSERT_TRUE(FreeNeighbourInReach(x, y, to_x, to_y)) << "a free hex next to the trucks in their reach";
+    ClickHex(to_x, to_y);
+    ASSERT_EQ(F(trucks, UnitField::mapx), to_x);
+    if (c.then == Then::kRiflesThereMount) {
+      MoveUnitTo(rifles, to_x, to_y);
+    } else {
+      cur_unit = 0;
+      ClickHex(x, y);
+      ASSERT_EQ(cur_unit, rifles);
+      ClickHex(to_x, to_y);
+      ASSERT_EQ(F(rifles, UnitField::mapx), to_x) << "the rifles moved into the trucks' hex";
+    }
+    Press(rifles, kMountButton);
+    ASSERT_EQ(F(trucks, UnitField::trans2), rifles) << "the rifles ride the trucks";
+    if (c.then == Then::kRiflesDriveUpMountAndGetDown) {
+      Press(trucks, kMountButton);
+      ASSERT_EQ(F(rifles, UnitField::status), 0);
+    }
+
+    const int undone = c.rifles_moved_last ? rifles : trucks;
+    cur_unit = static_cast<int16_t>(undone);
+    Form1->ButtonStatus();
+    EXPECT_EQ(button_enabled(1), 0) << "the undo button is unusable";
+    const std::vector<std::string> rifles_at = PlacesOf(rifles), trucks_at = PlacesOf(trucks);
+    ScriptMsgBoxAnswers({vbOK});
+    Form1->UndoMove();
+    ASSERT_EQ(ShownBoxes().size(), 1u);
+    EXPECT_EQ(ShownBoxes()[0].prompt, c.refusal);
+    EXPECT_EQ(PlacesOf(rifles), rifles_at);
+    EXPECT_EQ(PlacesOf(trucks), trucks_at);
+    EXPECT_EQ(PlacesOf(rifles).size(), 1u);
+    EXPECT_EQ(PlacesOf(trucks), std::vector<std::string>{std::to_string(to_x) + "," + std::to_string(to_y)});
+  }
 }
 
 // Harrow Ridge, Corvenia played by a person: the Lancers ride their Draft Horses, drawn with the

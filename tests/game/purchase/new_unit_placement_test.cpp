@@ -28,8 +28,9 @@ class NewUnitPlacement : public PurchaseWorld {
     PurchaseWorld::SetUp();
     WriteEquipment({{"Averages", {}},
                     Equipment("Rifles", 0, 12),
-                    Equipment("Tank", 1, 100, 1, 1940, {{Eq::move_mode, 1}, {Eq::move_rate, 6}}),
-                    Equipment("Truck", 15, 25, 1, 1940, {{Eq::move_mode, 1}, {Eq::move_rate, 8}, {Eq::max_fuel, 60}}),
+                    Equipment("Tank", 1, 100, 1, 1940, {{Eq::move_mode, MoveMode::half_track}, {Eq::move_rate, 6}}),
+                    Equipment("Truck", 15, 25, 1, 1940,
+                              {{Eq::move_mode, MoveMode::wheeled}, {Eq::move_rate, 8}, {Eq::max_fuel, 60}}),
                     Equipment("Carrier", 14, 400, 1, 1940, {{Eq::move_mode, 6}, {Eq::cap, 12}}),
                     Equipment("Cruiser", 13, 300, 1, 1940, {{Eq::move_mode, 6}}),
                     Equipment("Bunker", 7, 80),

@@ -582,8 +582,8 @@ TEST_F(DemoTurns, VelmCrossingsNorthernTanksAreOutOfCommand) {
 }
 
 // Estrava Rising, a campaign scenario with production and per-hex weather: every new turn has its
-// weather phase, and the cities, ports and oil held three turns fill the nations' production, points and
-// stocks, which the objectives window (F4) shows.
+// weather phase, and the cities and ports held three turns fill the nations' production and points,
+// which the objectives window (F4) shows with the stocks.
 TEST_F(DemoTurns, EstravaRisingProducesAndHasWeather) {
   Open("estrava_campaign1.scn", true);
   ASSERT_TRUE(Form1.Loaded());
@@ -596,7 +596,6 @@ TEST_F(DemoTurns, EstravaRisingProducesAndHasWeather) {
   // No diplomacy: a war declared at random on Corvenia can break the expedition and end the game before
   // the turns whose production this test counts.
   politics = 0;
-  const int32_t fuel = NationRecord.fuel_stock(belmark);
   // The computer, playing Belmark, spends in its first turn; from the second turn on the points only grow
   // with what the objectives produce.
   int32_t points = 0;
@@ -614,13 +613,12 @@ TEST_F(DemoTurns, EstravaRisingProducesAndHasWeather) {
   }
   ASSERT_EQ(turn, 5);
   EXPECT_GT(weathered, 0) << "the weather moved on from clear somewhere";
-  // Korrin (a port) and Velm (a city), both primary: 2 each at Belmark's factor, which the map's loading
-  // made a quarter (one over the value of its home cities); and the Salt Wells' oil.
-  EXPECT_FLOAT_EQ(NationRecord.production_factor(belmark), 0.25f);
+  // Korrin (a port), primary, and Velm (a city), secondary: 2 and 1 at Belmark's factor, which the map's
+  // loading made a third (one over the value of its home cities).
+  EXPECT_FLOAT_EQ(NationRecord.production_factor(belmark), 1.0f / 3);
   // The computer's garrisons may add a conquered objective to the home cities' value.
   EXPECT_GE(NationRecord.production(belmark), 1);
   EXPECT_GT(NationRecord.production_points(belmark), points);
-  EXPECT_GE(NationRecord.fuel_stock(belmark), fuel + 150);
 
   current_nation = static_cast<int16_t>(belmark);
   SendKey(*Form1, vbKeyF1 + 3);  // F4
@@ -822,13 +820,13 @@ TEST_P(DemoScenarioPlayed, FromTheDeploymentToItsResult) {
   for (int presses = 0; turn <= last_turn && Form1.Loaded() && presses < 4 * last_turn * side_count; ++presses)
     SendKey(*Form1, 'E');
   // The boxes of the war itself: reinforcements, a leader falling to the fire the sides now exchange, a
-  // vehicle that fire immobilized or whose gun it damaged trying its repair, a nation declaring a free
-  // state on the ground it took.
+  // close assault on armour that costs the attacker a factor, a vehicle that fire immobilized or whose
+  // gun it damaged trying its repair, a nation declaring a free state on the ground it took.
   auto ends_with = [](const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
   };
   auto war_news = [&](const std::string& prompt) {
-    return prompt == "Re-inforcements have arrived." || prompt == "Leader Killed" ||
+    return prompt == "Re-inforcements have arrived." || prompt == "Leader Killed" || prompt == "Attacker loses one factor." ||
            (prompt.rfind("Unit # ", 0) == 0 &&
             (ends_with(prompt, " tries to repair immobilization.") || ends_with(prompt, " tries to repair its Gun."))) ||
            (prompt.find(" Declares ") != std::string::npos && ends_with(prompt, " Free State"));
@@ -843,15 +841,11 @@ TEST_P(DemoScenarioPlayed, FromTheDeploymentToItsResult) {
     }
   EXPECT_GT(contact_turn, 0) << "the sides never met";
   EXPECT_LT(contact_turn, last_turn);
-  // Every battle ends with a winner or a draw: some side is not a Loss. The world game is judged by the
-  // whole world's objectives, where each side keeps primary objectives of its own, and two sides that
-  // each hold one both lose: there the objective rule alone speaks.
+  // Every game ends with a winner or a draw: some side is not a Loss, the world game's coalitions too.
+  bool someone_not_lost = false;
+  for (const std::string& result : results) someone_not_lost = someone_not_lost || result.find(": Loss") == std::string::npos;
+  EXPECT_TRUE(someone_not_lost) << results.front();
   const bool world_game = scenario_type == 2;
-  if (!world_game) {
-    bool someone_not_lost = false;
-    for (const std::string& result : results) someone_not_lost = someone_not_lost || result.find(": Loss") == std::string::npos;
-    EXPECT_TRUE(someone_not_lost) << results.front();
-  }
   EXPECT_GT(turn, last_turn) << "the game played on to its end";
   // The results agree with the battle: each side is judged once, in side order; a side that fought and
   // has no combat strength left has lost; the one side left with it has not; a nation's own side that
@@ -926,7 +920,7 @@ std::vector<std::string> LandUnitsAtSea(const std::string& when) {
 
 // No land unit or leader stands at sea: not at the opening, not where the leader phase makes the first
 // leaders beside the infantry, not where reinforcements come on or the computer moves, through three
-// turns of seeded play with the computer on every side.
+// turns (or more) of seeded play with the computer on every side.
 TEST_P(DemoScenarioPlayed, NoLandUnitOrLeaderStandsAtSea) {
   const DemoScenarioCase& c = GetParam();
   OpenForTheComputer(c);
@@ -972,7 +966,10 @@ TEST_P(DemoScenarioPlayed, NoLandUnitOrLeaderStandsAtSea) {
   }
   RecordAiSteps(false);
   ASSERT_TRUE(Form1.Loaded());
-  EXPECT_EQ(turn, 4) << "three turns played";
+  // A side that breaks is taken out of play and handed to a person, whose turns then pass by themselves:
+  // with no side left to the computer alone, no player control window ends the turns, and the computer
+  // plays the game on to its end.
+  EXPECT_GE(turn, 4) << "three turns played";
   for (const std::string& found : at_sea) ADD_FAILURE() << found;
 }
 

@@ -127,6 +127,46 @@ TEST_F(UnitUpkeep, RepairsExperienceAndFullStrength) {
   EXPECT_EQ(cur_unit, 0) << "the phase leaves no unit active";
 }
 
+// At a side's turn's end each immobilized vehicle that stood still tries to mend itself and each damaged
+// gun is looked at. A person who plays the side sees the first four tries, each in its box, and how many
+// more in one box; a side the computer plays tries its repairs without a box, and no "Repaired" comes
+// for a try nobody saw. Six vehicles stand immobilized on two hexes, the seventh's gun is damaged.
+TEST_F(UnitUpkeep, RepairsTriedAreToldToAPersonOnlyAndNeverInAFlood) {
+  struct Case {
+    bool computer;
+    std::vector<std::string> boxes;
+  };
+  const Case cases[] = {
+      {false,
+       {"Unit # 1 tries to repair immobilization.", "Unit # 2 tries to repair immobilization.",
+        "Unit # 3 tries to repair immobilization.", "Unit # 4 tries to repair immobilization.",
+        "And 3 more repairs tried."}},
+      {true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.computer ? "the computer's side" : "a person's side");
+    MakeSupplyWorld(std::vector<Placed>(7, Placed{{}, 3, 3}), c.computer);
+    for (int u = 1; u <= 7; ++u) {
+      Supply(u, {.clss = 1, .strength = 2, .fuel = 40, .max_fuel = 40, .ammo = 10, .max_ammo = 10, .mode = 0,
+                 .rate = u <= 6 ? -4 : 4});
+      if (u > 3) {
+        UnlinkUnitFromHex(static_cast<int16_t>(u));
+        PlaceUnitInHex(4, 3, static_cast<int16_t>(u));
+      }
+    }
+    SetEquipmentWords(7, {{3, -2}});
+    ClearRecentGameMessages();
+    const size_t before = ShownBoxes().size();
+    Phases(1);
+    std::vector<std::string> shown;
+    for (size_t k = before; k < ShownBoxes().size(); ++k) shown.push_back(ShownBoxes()[k].prompt);
+    EXPECT_EQ(shown, c.boxes);
+    if (c.computer) {
+      EXPECT_EQ(std::count(TimedMessages().begin(), TimedMessages().end(), "Repaired"), 0);
+    }
+  }
+}
+
 TEST_F(UnitUpkeep, UnitsCutOffFromSupplyMayLoseAFactor) {
   struct Case {
     const char* situation;

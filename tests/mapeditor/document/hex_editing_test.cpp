@@ -531,6 +531,22 @@ TEST_F(HexEditingTest, TheNameBoxTakesItsKeysForItself) {
   EXPECT_EQ(auto_tile_on, -1);
 }
 
+// So do the number boxes: the keys that edit a number there (Ctrl+A to select it, the arrows to move
+// the caret) neither switch auto-tiling nor scroll the map.
+TEST_F(HexEditingTest, TheNumberBoxesTakeTheirKeysForThemselves) {
+  MapEditorWindow& window = *Form1;
+  window.HScroll1->SetValue(3);
+  for (TextBox* box : {window.Text3[0], window.Text3[1], window.Text3[2], window.Text4}) {
+    SCOPED_TRACE(box->Name());
+    ClickControl(*box);
+    SendKey(*box, vbKeyA, vbCtrlMask);
+    SendKey(*box, vbKeyLeft);
+    EXPECT_EQ(auto_tile_on, 0);
+    EXPECT_EQ(window.HScroll1->Value(), 3);
+    EXPECT_EQ(ed_view_left, 3);
+  }
+}
+
 TEST_F(HexEditingTest, ThePointerOverHexNameMakesItBold) {
   MouseMoveOn(*Form1->Label4, 3, 3);
   EXPECT_TRUE(Form1->Label4->FontBold());

@@ -275,6 +275,22 @@ TEST_F(MapEditorStartTest, FileNewAsksForTheSizeAndMakesARandomMap) {
   EXPECT_EQ(TilesOfTheMap(), std::set<int>{current_tile});
 }
 
+// A new map narrower and lower than the view, made while the map before it did not scroll either:
+// its first hex is the one at the picture's corner, as the mouse over it says.
+TEST_F(MapEditorStartTest, ANewMapSmallerThanTheViewShowsItsFirstColumnAndRow) {
+  Start();
+  for (int made = 0; made < 2; ++made) {
+    AnswerSizeDialog("6", "4");
+    PickMenu(*Form1->menu_file_new);
+  }
+  ASSERT_LT(ed_map_max_x, ed_view_columns);
+  ASSERT_LT(ed_map_max_y, ed_view_rows);
+  MouseMoveOn(*Form1->Picture1, 20, 35);
+  EXPECT_EQ(Form1->Text1->Text().substr(0, 13), "Hex: ( 0,  0)");
+  EXPECT_EQ(ed_view_left, Form1->HScroll1->Value());
+  EXPECT_EQ(ed_view_top, Form1->VScroll1->Value());
+}
+
 // Sizes are highest indexes: "0" is one column. A size that leaves no hex, or is too large to hold,
 // is refused with a message; the map in memory stays and the dialog waits for another size.
 TEST_F(MapEditorStartTest, NewMapSizesAreCheckedBeforeAnythingChanges) {

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "mapeditor/document/editing_state.h"
+#include "mapeditor/document/hex_geometry.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_document.h"
 #include "mapeditor/document/objective_list.h"
+#include "mapeditor/document/view_layout.h"
 #include "mapeditor/document/tile_sheet_window.h"
 #include "mapeditor/tools/control_window.h"
 #include "mapeditor/tools/objective_counts_window.h"
@@ -85,14 +87,45 @@ TEST_F(ControlWindowTest, ChoicesSetWhatControlClicksGive) {
     step.act();
     EXPECT_EQ(Chosen(), step.after) << step.what;
   }
-  // "Hex Control OFF" leaves the window open, with the entries' checks showing the mode.
+  // "Hex Control OFF" leaves the window open; the entries' checks show the mode the list brought back.
   EXPECT_TRUE(Form3.Loaded());
-  EXPECT_TRUE(Form1->HexControlOFF->Checked());
-  EXPECT_FALSE(Form1->HexControlON->Checked());
+  EXPECT_FALSE(Form1->HexControlOFF->Checked());
+  EXPECT_TRUE(Form1->HexControlON->Checked());
   // The objective-type buttons leave the mode labels as they were.
   ClickControl(*window.Command3);
   EXPECT_TRUE(window.Label2[0]->FontBold());
   EXPECT_FALSE(window.Label2[1]->FontBold());
+}
+
+// A person setting deployment hexes is told to choose a country, and chooses it in the control window:
+// from then on clicks set control, and the deployment button and the "Hex Control" menu say so until
+// the button is pressed again.
+TEST_F(ControlWindowTest, TheDeploymentButtonAndTheMenuSayWhatClicksSet) {
+  const auto click_hex = [](int x, int y, int button = vbLeftButton) {
+    ClickOn(*Form1->Picture1, button, static_cast<float>(ed_hex_pixel(x, y, 0) - ed_column_step * ed_view_left + 30),
+            static_cast<float>(ed_hex_pixel(x, y, 1) - ed_row_step * ed_view_top + 25));
+  };
+  const auto says = [](const std::string& button, bool control_on) {
+    EXPECT_EQ(Form1->Command6->Caption(), button);
+    EXPECT_EQ(Form1->HexControlON->Checked(), control_on);
+    EXPECT_NE(Form1->HexControlOFF->Checked(), control_on);
+  };
+  ClickControl(*Form1->Command6);
+  says("Deployment Mode On", false);
+  SendKey(*Form1, vbKeyF3);
+  SelectListItem(*Form3->List1, 1);
+  says("Deployment Mode Off", true);
+  click_hex(1, 1);
+  EXPECT_EQ(ed_control_map(1, 1, 0), 2);
+  EXPECT_EQ(ed_deployment_nation(1, 1), 0);
+  ClickControl(*Form1->Command6);
+  says("Deployment Mode On", false);
+  click_hex(3, 1);
+  EXPECT_EQ(ed_deployment_nation(3, 1), 2);
+  EXPECT_EQ(ed_control_map(3, 1, 0), 0);
+  // A right click returns to placing tiles.
+  click_hex(3, 1, vbRightButton);
+  says("Deployment Mode Off", false);
 }
 
 // The darkest colour of a picture's pixels, the ink of a dark text on a light background.

@@ -393,7 +393,7 @@ TEST_F(ForeignImportTest, DamagedFilesAreRefusedAndTheMapStays) {
       {"an owner outside the nations set", with(set, 123 + 3 * hexes + 7, "\x09"), scenario,
        "the owner of hex (7, 0) (byte 1031) is nation 9, but the nations set has nations 1 to 5"},
       {"a tile not on the sheet", with(set, 123 + 5 * hexes + 2 * 21, std::string("\x2C\x01", 2)), scenario,
-       "the tile 300 of hex (1, 1) (byte 1666) is not a tile of the sheet (0 to 127)"},
+       "the tile 300 of hex (1, 1) (byte 1666) is not a tile of the sheet (0 to " + std::to_string(max_tile) + ")"},
       {"a scenario shorter than its settings", set, scenario.substr(0, 30), "/dvset/game012.scn: ends at byte 30"},
       {"a victory list without its end", set, with(scenario, 37, std::string(80, '\x01')).substr(0, 117),
        "before the end of the victory hex list, which a -1 ends"},

@@ -1,12 +1,15 @@
-// The jump map "Jump Map (F1)" as a person uses it: the map drawn at as many pixels a hex as fill the
-// window, with road or city hexes black, the main view outlined, a click that moves the main view, the overlays of its menus, and the
-// picture the map save writes from it.
+// The jump map "Jump Map (F1)" as a person uses it: the whole map drawn at as many pixels a hex as fit
+// the window fitted round it, with road or city hexes black, the main view outlined, a click that moves
+// the main view, the overlays of its menus, and the picture the map save writes from it.
 
 #include "mapeditor/tools/jump_map_window.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "mapeditor/document/editing_state.h"
 #include "mapeditor/document/main_window.h"
@@ -64,8 +67,9 @@ class JumpMapTest : public MapEditorSession {
 
 }  // namespace
 
-// A new map of 33 x 31 hexes is drawn at as many pixels a hex as fill the window, without the last
-// column and row of hexes; the picture the save writes beside the map is a pixel a hex, 32 x 30 pixels.
+// A new map of 33 x 31 hexes is drawn at as many pixels a hex as fit the window, without the last column
+// and row of hexes, and fills the window fitted round it; the picture the save writes beside the map is a
+// pixel a hex, 32 x 30 pixels.
 TEST_F(JumpMapTest, ThePictureFillsTheWindowAndTheSaveKeepsAPixelAHex) {
   PutTile(27, 24, kRoadTile);
   PutTile(28, 25, kCityTile);
@@ -86,10 +90,19 @@ TEST_F(JumpMapTest, ThePictureFillsTheWindowAndTheSaveKeepsAPixelAHex) {
   EXPECT_EQ(screen.Pixel(cell * ed_view_left, cell * ed_view_top), view_box_colour);
   EXPECT_EQ(screen.Pixel(cell * ed_view_left + 2, cell * ed_view_top + 2), KindColour(1));
   EXPECT_EQ(screen.Pixel(cell * 27 + cell / 2, cell * 24 + cell / 2), 0);
+  // The view box, outlined in black, and the road hex are the only black.
+  const int x1 = cell * ed_view_left, y1 = cell * ed_view_top;
+  const int x2 = cell * (ed_view_left + ed_view_columns), y2 = cell * (ed_view_top + ed_view_rows);
+  auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
   int black = 0;
   for (int y = 0; y < screen.height; ++y)
-    for (int x = 0; x < screen.width; ++x) black += (screen.Pixel(x, y) & 0xFFFFFF) == 0 ? 1 : 0;
-  EXPECT_LT(black, screen.width * screen.height / 4) << "the viewport round the picture is black";
+    for (int x = 0; x < screen.width; ++x) {
+      const bool road_hex = x / cell == 27 && y / cell == 24;
+      const bool box = ((near(x, x1) || near(x, x2)) && y >= y1 - 1 && y <= y2 + 1) ||
+                       ((near(y, y1) || near(y, y2)) && x >= x1 - 1 && x <= x2 + 1);
+      black += !road_hex && !box && (screen.Pixel(x, y) & 0xFFFFFF) == 0 ? 1 : 0;
+    }
+  EXPECT_EQ(black, 0) << "the picture fills the viewport, with no band round it";
 
   map_path = folder_ / "maps/saved.map";
   CreateFolder(folder_ / "maps");
@@ -102,6 +115,83 @@ TEST_F(JumpMapTest, ThePictureFillsTheWindowAndTheSaveKeepsAPixelAHex) {
   EXPECT_EQ(saved.GetPixel(31, 29), KindColour(1));
   window.Unload();
   EXPECT_EQ(jump_map_open, 0);
+}
+
+// The jump map of maps of every shape, as F1 opens it: the whole map at as many whole pixels a hex as fit
+// its opening room (600 x 600 pixels, its menu bar included), the window fitted round the picture with no
+// band beside or below it, every hex in its own block on the screen, and scroll bars only for a map that
+// does not fit the screen (the tests' own, 800 x 800) even at a pixel a hex. The demo's map of 24 x 18
+// hexes filled the window's height, and its first columns were cut behind a bar. A click on each corner
+// hex brings the main view, a single hex, to it, from column and row 1.
+TEST_F(JumpMapTest, TheWholeMapShowsAndAClickFindsEachCorner) {
+  const struct Case {
+    const char* what;
+    int max_x, max_y;  // the map's highest column and row: the hexes of its picture
+    int cell;          // pixels a hex expected
+    bool scrolls;
+  } cases[] = {
+      {"a square map", 40, 40, 14, false},
+      {"a wide map", 80, 20, 7, false},
+      {"a tall map", 20, 60, 9, false},
+      {"the demo's map, of a fractional fit", 23, 17, 26, false},
+      {"a large map, larger than the opening room at a pixel a hex", 700, 500, 1, false},
+      {"a map larger than the screen at a pixel a hex", 1000, 900, 1, true},
+  };
+  constexpr int kCornerKinds[] = {2, 3, 4, 6};
+  const int16_t view_columns = ed_view_columns, view_rows = ed_view_rows;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlainMap(c.max_x, c.max_y);
+    const std::pair<int, int> corners[] = {{0, 0}, {c.max_x - 1, 0}, {0, c.max_y - 1}, {c.max_x - 1, c.max_y - 1}};
+    for (int k = 0; k < 4; ++k) ed_terrain_map(corners[k].first, corners[k].second, 0) = static_cast<uint8_t>(kCornerKinds[k]);
+    JumpMapWindow& window = Open();
+    EXPECT_EQ(window.PixelsPerHex(), c.cell);
+    EXPECT_EQ(window.Picture2->Width(), c.cell * c.max_x);
+    EXPECT_EQ(window.Picture2->Height(), c.cell * c.max_y);
+    EXPECT_EQ(window.HScroll1->Visible(), c.scrolls);
+    EXPECT_EQ(window.VScroll1->Visible(), c.scrolls);
+    if (!c.scrolls) {
+      EXPECT_EQ(window.ScaleWidth(), c.cell * c.max_x);
+      EXPECT_EQ(window.ScaleHeight(), c.cell * c.max_y);
+    }
+    for (int k = 0; k < 4; ++k) {
+      const auto [x, y] = corners[k];
+      SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+      // A map that scrolls is scrolled to the corner first.
+      if (window.HScroll1->Visible()) window.HScroll1->SetValue(x == 0 ? 0 : window.HScroll1->Max());
+      if (window.VScroll1->Visible()) window.VScroll1->SetValue(y == 0 ? 0 : window.VScroll1->Max());
+      // Every hex the viewport shows has its colour in the middle of its block on the screen, the corner
+      // its own; the view box is drawn over the hexes at the main view's corners only.
+      DoEvents();
+      const Screenshot screen = GrabScreen(*window.Picture1);
+      const int left = window.HScroll1->Value(), top = window.VScroll1->Value();
+      int shown = 0, wrong = 0;
+      for (int py = c.cell / 2 - top % c.cell; py < screen.height; py += c.cell)
+        for (int px = c.cell / 2 - left % c.cell; px < screen.width; px += c.cell) {
+          if (px < 0 || py < 0) continue;
+          const int hx = (px + left) / c.cell, hy = (py + top) / c.cell;
+          if (std::abs(hx - ed_view_left) <= 1 && std::abs(hy - ed_view_top) <= 1) continue;
+          ++shown;
+          const int kind = (hx == x && hy == y) ? kCornerKinds[k] : ed_terrain_map(hx, hy, 0);
+          wrong += screen.Pixel(px, py) != KindColour(kind) ? 1 : 0;
+        }
+      EXPECT_EQ(wrong, 0) << "of " << shown;
+      if (!c.scrolls) {
+        EXPECT_GE(shown, c.max_x * c.max_y - 9) << "every hex";
+      }
+      // A main view of one hex: a click makes the hex clicked its first, up to the map's last.
+      ed_view_columns = ed_view_rows = 0;
+      UpdateScrollLimits();
+      ClickOn(*window.Picture2, vbLeftButton, static_cast<float>(c.cell * x + c.cell - 1),
+              static_cast<float>(c.cell * y + c.cell - 1));
+      EXPECT_EQ(ed_view_left, std::max(x, 1));
+      EXPECT_EQ(ed_view_top, std::max(y, 1));
+    }
+  }
+  // The main view as its window lays it out again.
+  ed_view_columns = view_columns;
+  ed_view_rows = view_rows;
+  UpdateScrollLimits();
 }
 
 // "Cities" blackens city hexes and shows road hexes in their colour; "Roads" goes back. The choice

@@ -1,34 +1,55 @@
-// The scale a strategic picture is drawn at: as many whole pixels a hex as show the whole map, unless
-// that leaves more than a quarter of the view empty, when the map fills the view one way and scrolls the
-// other.
+// The scale and size of an overview window: the whole map at as many whole pixels a hex as fit the room,
+// the window no larger than the picture, and bars only where even a pixel a hex does not fit the screen.
 #include <gtest/gtest.h>
 
 #include "platform/draw/fill_scale.h"
 
 namespace {
 
-struct FillCase {
+struct FitCase {
   const char* what;
-  int view_width, view_height, columns, rows, bar;
-  int cell;  // the pixels a hex expected
+  int columns, rows;
+  int room_width, room_height, most_width, most_height;
+  // Expected: pixels a cell, the inner size, the view's size and the bars.
+  int cell, width, height, view_width, view_height;
+  bool across_bar, down_bar;
 };
 
-TEST(FillScale, TheWholeMapShowsUnlessAQuarterOfTheViewWouldStandEmpty) {
-  const FillCase cases[] = {
-      {"a map that fits exactly", 100, 100, 10, 10, 16, 10},
-      {"a square map of a pixel a hex, scaled up", 600, 600, 23, 23, 16, 26},
-      {"a 23 x 17 map, which would leave over a quarter empty, fills the height", 600, 600, 23, 17, 16, 34},
-      {"exactly a quarter empty: the whole map still shows", 4, 3, 1, 1, 0, 3},
-      {"more than a quarter empty: the map fills the width", 5, 3, 1, 1, 0, 5},
-      {"a tall map fills the width, less the bar, and scrolls down", 100, 100, 2, 20, 10, 45},
-      {"a wide map fills the height, less the bar, and scrolls across", 100, 100, 20, 2, 10, 45},
-      {"a tall map in a wide view fills the view's width, not its height", 120, 100, 2, 20, 10, 55},
-      {"a wide map in a tall view fills the view's height, not its width", 100, 120, 20, 2, 10, 55},
-      {"a map larger than the view: at least a pixel a hex", 100, 100, 1000, 1000, 16, 1},
-      {"no columns or rows: taken as one", 50, 40, 0, 0, 0, 40},
+TEST(OverviewFit, TheWholeMapShowsInAWindowFittedRoundIt) {
+  constexpr int kBar = 17;
+  const FitCase cases[] = {
+      {"a square map in a square room", 20, 20, 400, 400, 800, 800, 20, 400, 400, 400, 400, false, false},
+      {"a wide map: the width decides and the window is as low as the picture", 40, 10, 400, 400, 800, 800, 10, 400,
+       100, 400, 100, false, false},
+      {"a tall map: the height decides and the window is as narrow as the picture", 10, 40, 400, 400, 800, 800, 10,
+       100, 400, 100, 400, false, false},
+      {"a fractional fit: whole pixels a hex, no room left round the picture", 23, 17, 312, 186, 800, 800, 10, 230, 170,
+       230, 170, false, false},
+      {"larger than the room at a pixel a hex: the window grows to it", 300, 250, 312, 186, 760, 700, 1, 300, 250, 300,
+       250, false, false},
+      {"larger than the screen's room: a pixel a hex, scrolled both ways", 1000, 900, 312, 186, 760, 700, 1, 760, 700,
+       743, 683, true, true},
+      {"wider than the screen's room only: a bar across, under the picture", 1000, 100, 312, 186, 760, 700, 1, 760, 117,
+       760, 100, true, false},
+      {"wider than the screen's room and as high as it: the bar across needs one down", 1000, 700, 312, 186, 760, 700,
+       1, 760, 700, 743, 683, true, true},
+      {"higher than the screen's room only: a bar down, beside the picture", 100, 1000, 312, 186, 760, 700, 1, 117, 700,
+       100, 700, false, true},
+      {"a room larger than the screen's: held to the screen", 10, 10, 2000, 2000, 500, 400, 40, 400, 400, 400, 400,
+       false, false},
+      {"no columns or rows: taken as one", 0, 0, 50, 40, 800, 800, 40, 40, 40, 40, 40, false, false},
   };
-  for (const FillCase& c : cases)
-    EXPECT_EQ(CellPixelsToFill(c.view_width, c.view_height, c.columns, c.rows, c.bar), c.cell) << c.what;
+  for (const FitCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const OverviewFit fit = FitOverview(c.columns, c.rows, c.room_width, c.room_height, c.most_width, c.most_height, kBar);
+    EXPECT_EQ(fit.cell, c.cell);
+    EXPECT_EQ(fit.width, c.width);
+    EXPECT_EQ(fit.height, c.height);
+    EXPECT_EQ(fit.view_width, c.view_width);
+    EXPECT_EQ(fit.view_height, c.view_height);
+    EXPECT_EQ(fit.across_bar, c.across_bar);
+    EXPECT_EQ(fit.down_bar, c.down_bar);
+  }
 }
 
 }  // namespace

@@ -28,7 +28,10 @@ class QuestionWindow : public Form {
     Command2->SetCaption("Quit");
     Command2->Click = [this] { Command2_Click(); };
   }
-  void Form_Load() override { events.push_back("load"); }
+  void Form_Load() override {
+    events.push_back("load");
+    if (unload_as_it_loads) Unload();
+  }
   void Form_Activate() override { events.push_back("activate"); }
   void Form_QueryUnload(int& cancel, int unload_mode) override {
     events.push_back("query " + std::to_string(unload_mode));
@@ -50,6 +53,7 @@ class QuestionWindow : public Form {
   CommandButton* Command2 = Add<CommandButton>("Command2", 100, 40, 80, 25);
   bool refuse_close = false;
   inline static int times_loaded = 0;  // kept across unloads
+  inline static bool unload_as_it_loads = false;  // Form_Load unloads the window, as a failed start does
 };
 
 FormHandle<QuestionWindow> Form13;
@@ -135,6 +139,17 @@ TEST_F(FormLifeTest, AWindowMayUnloadItselfInsideItsOwnHandler) {
   Form13->Show();
   EXPECT_TRUE(Form13->Visible());
   EXPECT_EQ(events.back(), "activate");
+}
+
+// A window whose Form_Load unloads it (a start that fails) and which is shown through its handle loads
+// once: the Show does not run Form_Load a second time, and nothing shows.
+TEST_F(FormLifeTest, AWindowThatUnloadsItselfAsItLoadsIsNotLoadedAgainByItsShow) {
+  QuestionWindow::unload_as_it_loads = true;
+  Form13->Show();
+  QuestionWindow::unload_as_it_loads = false;
+  EXPECT_FALSE(Form13.Loaded());
+  EXPECT_EQ(events, (std::vector<std::string>{"load", "query 1", "unload"}));
+  EXPECT_TRUE(LoadedForms().empty());
 }
 
 TEST_F(FormLifeTest, TheCloseBoxAsksTheWindowWhichMayRefuse) {

@@ -1,8 +1,9 @@
 // What keeps a person from reading a window besides a text's own room: another control drawn over the
 // text, a label showing an accelerator's "&", too little contrast, a check box's box unseen, a window past
 // any edge of the screen or behind the window that opened it, and a window left open over the menu bar
-// or buttons of the window that opened it. The watch names each; what only looks
-// alike (a shadow, glyphs missing each other, an "&" that is the character) it leaves alone.
+// or buttons of the window that opened it or of the window that one belongs to. The watch names each;
+// what only looks alike (a shadow, glyphs missing each other, an "&" that is the character) it leaves
+// alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,13 +74,23 @@ class UnreadableTexts : public testing::Test {
  public:
   void TearDown() override {
     WatchForCutTexts(false);
+    sketch.Unload();
     notes.Unload();
     window.Unload();
     ResetTestHooks();
   }
   OptionsWindow window;
   NotesWindow notes;
+  NotesWindow sketch;  // opened from the notes
 };
+
+// Drags `opened`, which opened clear of the options window's button, over that button.
+void DragOverTheOptionsButton(UnreadableTexts& t, Form& opened) {
+  DoEvents();
+  TakeCutTexts();  // opened clear of it
+  DragWindow(opened, t.window.Command1->ScreenLeft() - opened.Left() / kTwipsPerPixel,
+             t.window.Command1->ScreenTop() - opened.Top() / kTwipsPerPixel);
+}
 
 // Each kind, made on the shown window as a window's code or a person would make it, is named once with
 // its control and how; the same window laid out to read whole shows nothing.
@@ -186,16 +197,31 @@ TEST_F(UnreadableTexts, TheWatchNamesEachKindAndItsControl) {
        [](UnreadableTexts& t) {
          t.window.Command1->Click = [&t] { t.notes.Show(); };
          ClickControl(*t.window.Command1);
-         DoEvents();
-         TakeCutTexts();  // opened clear of them
-         const int dx = t.window.Command1->ScreenLeft() - t.notes.Left() / kTwipsPerPixel;
-         const int dy = t.window.Command1->ScreenTop() - t.notes.Top() / kTwipsPerPixel;
-         DragWindow(t.notes, dx, dy);
+         DragOverTheOptionsButton(t, t.notes);
        },
        ShownFault::kOverCommands, "", "\"Options\"'s Command1 \"&Show\"",
        [](UnreadableTexts& t) {
          t.notes.Unload();
          t.window.Command1->Click = nullptr;
+       }},
+      {"a window opened from one the window opened, dragged over the first window's buttons",
+       [](UnreadableTexts& t) {
+         // The options' buttons stay in use while the notes are open, and so while the notes' own
+         // windows are.
+         t.window.Command1->Click = [&t] { t.notes.Show(); };
+         t.notes.Command1->Click = [&t] { t.sketch.Show(); };
+         t.sketch.SetCaption("Sketch");
+         t.notes.Move(3000, 3000, 3000, 1500);  // where they are made, not where the case before left them
+         ClickControl(*t.window.Command1);
+         ClickControl(*t.notes.Command1);
+         DragOverTheOptionsButton(t, t.sketch);
+       },
+       ShownFault::kOverCommands, "", "\"Options\"'s Command1 \"&Show\"",
+       [](UnreadableTexts& t) {
+         t.sketch.Unload();
+         t.notes.Unload();
+         t.window.Command1->Click = nullptr;
+         t.notes.Command1->Click = [&t] { t.window.Show(); };
        }},
   };
   notes.Command1->Click = [this] { window.Show(); };

@@ -9,11 +9,11 @@
 
 #include "platform/forms/command_button.h"
 #include "platform/forms/constants.h"
-#include "platform/forms/cut_texts.h"
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
+#include "platform/forms/window_frame.h"
 #include "platform/runtime/twips.h"
 #include "tests/support/cut_text_report.h"
 #include "tests/support/screen_boxes.h"
@@ -67,15 +67,6 @@ class DrawingWindow : public ToolWindow {
     DoEvents();
   }
 };
-
-// The faults the watch found of one kind.
-std::vector<CutText> FoundOf(ShownFault kind) {
-  std::vector<CutText> found;
-  for (const CutText& fault : TakeCutTexts()) {
-    if (fault.kind == kind) found.push_back(fault);
-  }
-  return found;
-}
 
 // Tool windows opened from a window as large as the screen open over its work area, each clear of its
 // menu bar and buttons and of each other, on the screen with their frames; a click on the window leaves
@@ -152,7 +143,9 @@ TEST(PlatformWindowsOnScreen, AWindowOpenedBeforeItsOwnerShowsBelongsToIt) {
 }
 
 // A window as high as the screen (the jump map on a small screen) keeps its title bar and its bottom on
-// the screen once the window manager has drawn its frame round it.
+// the screen once the window manager has drawn its frame round it, as every window the watch judges:
+// beside the window that opened it, clear of its button, belonging to it and in front of it, also once a
+// person has clicked that window.
 TEST(PlatformWindowsOnScreen, AWindowAsHighAsTheScreenKeepsItsFrameOnIt) {
   ToolWindow owner("Small", 300, 200);
   ToolWindow tall("Tall", 300, ScreenHeightPixels());
@@ -160,9 +153,29 @@ TEST(PlatformWindowsOnScreen, AWindowAsHighAsTheScreenKeepsItsFrameOnIt) {
   owner.Show();
   owner.Command1->Click = [&tall] { tall.Show(); };
   ClickControl(*owner.Command1);
-  WaitForWindowManager();
-  for (const CutText& fault : FoundOf(ShownFault::kOffScreen)) ADD_FAILURE() << Describe(fault);
+  ReportShownFaults("a window as high as the screen opened from a small window");
   tall.Unload();
+  owner.Unload();
+}
+
+// Showing a window and asking for its frame serve no events and wait for no window manager: a close
+// queued before them still waits after them, on every desktop, among them one whose window manager
+// announces itself and never tells a frame (tests/CMakeLists.txt). The window opens beside its owner,
+// whole on the screen, all the same.
+TEST(PlatformWindowsOnScreen, AShowAndItsFrameWaitForNoWindowManager) {
+  ToolWindow owner("Small", 300, 200), tool("Beside", 200, 150), queued("Queued", 160, 100);
+  owner.Show();
+  owner.Command1->Click = [&tool] { tool.Show(); };
+  queued.Load();
+  PostCloseBox(queued);
+  ClickControl(*owner.Command1);
+  FrameOf(tool);
+  EXPECT_TRUE(queued.Loaded()) << "the show or the frame query served the close queued before them";
+  ReportShownFaults("a tool window shown without waiting for its frame");
+  DoEvents();
+  EXPECT_FALSE(queued.Loaded()) << "the queued close was not served with the window events";
+  EXPECT_FALSE(OnScreen(owner, *owner.Command1).Overlaps(OnScreen(tool, *tool.Command1)));
+  tool.Unload();
   owner.Unload();
 }
 

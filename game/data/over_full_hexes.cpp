@@ -1,0 +1,192 @@
+#include "game/data/over_full_hexes.h"
+
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "game/data/game_state.h"
+#include "game/data/hex_stacks.h"
+#include "game/data/options_file.h"
+#include "game/data/tables.h"
+#include "game/movement/hex_neighbours.h"
+#include "game/movement/map_facts.h"
+
+namespace {
+
+// Units of this class and above weigh nothing on the stack limit.
+constexpr int kFirstWeightlessClass = 18;
+
+// What unit u weighs on the stack limit as the moves weigh it: its strength when it fights.
+int Weight(int u) {
+  const int strength = unit_table(u, UnitField::strength);
+  return unit_table(u, UnitField::clss) < kFirstWeightlessClass && strength > 0 ? strength : 0;
+}
+
+// What a stack holds: its fighting units (those that weigh) and their weight, and its other units.
+struct Load {
+  int weight = 0;
+  int fighting = 0;
+  int others = 0;
+  // True when the stack may keep unit u beside this load: no more units of its kind than the limit's
+  // number. A stack within it may be heavier than the limit, as arrivals leave one.
+  bool Keeps(int u) const { return Weight(u) > 0 ? fighting < stack_limit : others < stack_limit; }
+  // True when unit u may be set down beside this load: the stack keeps it and, when it fights, the moves
+  // would let it in (its weight within the limit, or no fighting unit there yet).
+  bool Takes(int u) const {
+    const int w = Weight(u);
+    return Keeps(u) && (w == 0 || fighting == 0 || weight + w <= stack_limit);
+  }
+  void Add(int u) {
+    const int w = Weight(u);
+    weight += w;
+    fighting += w > 0 ? 1 : 0;
+    others += w > 0 ? 0 : 1;
+  }
+  // True when no unit of either kind may be set down beside it.
+  bool Full() const { return (fighting >= stack_limit || weight >= stack_limit) && others >= stack_limit; }
+};
+
+VbTable<int16_t>& StackOfLayer(bool air) { return air ? air_stack : ground_stack; }
+
+// True when a unit may be set down on hex (x, y): on the map, and in a world game off the window's
+// column and row 0, which belong to no sector.
+bool HexForUnits(int x, int y) { return OnMap(x, y) && (scenario_type != 2 || (x >= 1 && y >= 1)); }
+
+// What the stack of `layer` at (x, y) holds.
+Load StackLoad(bool air, int x, int y) {
+  Load load;
+  AnyUnitInChain(StackOfLayer(air)(x, y), [&](int u) {
+    load.Add(u);
+    return false;
+  });
+  return load;
+}
+
+// True when unit u may join the stack of its layer at (x, y): its terrain takes the unit, no unit of a
+// nation it is not allied with stands in it, and it has room.
+bool StackTakes(int u, bool air, int x, int y) {
+  if (!TerrainTakesUnit(u, x, y)) return false;
+  const int nation = unit_table(u, UnitField::nation);
+  Load load;
+  const bool foreign = AnyUnitInChain(StackOfLayer(air)(x, y), [&](int v) {
+    load.Add(v);
+    const int other = unit_table(v, UnitField::nation);
+    return other != nation && Allied(other, nation) != 1;
+  });
+  return !foreign && load.Takes(u);
+}
+
+// The hexes around one hex, ring by ring in the ring walk's order, handed out as a search needs them.
+class HexesAround {
+ public:
+  HexesAround(int x, int y) : x_(x), y_(y), farthest_(FarthestMapRing(x, y)) {}
+  // Hex k of the walk (0 the first of ring 1); false past the map's last ring.
+  bool Hex(size_t k, int& x, int& y) {
+    while (k >= hexes_.size() && radius_ < farthest_) {
+      ++radius_;
+      WalkHexRing(static_cast<int16_t>(x_), static_cast<int16_t>(y_), radius_, RingOrder::kStepThenVisit,
+                  [this](int16_t hx, int16_t hy) {
+                    if (HexForUnits(hx, hy)) hexes_.emplace_back(hx, hy);
+                    return false;
+                  });
+    }
+    if (k >= hexes_.size()) return false;
+    std::tie(x, y) = hexes_[k];
+    return true;
+  }
+
+ private:
+  int x_, y_, farthest_, radius_ = 0;
+  std::vector<std::pair<int, int>> hexes_;
+};
+
+// Sets the surplus of the stack of `layer` at (x, y) down around it; the hex's account, or nothing when
+// the stack is within the limit.
+bool SetDownSurplus(bool air, int x, int y, OverFullHex& hex) {
+  std::vector<int16_t> members;
+  AnyUnitInChain(StackOfLayer(air)(x, y), [&](int u) {
+    members.push_back(static_cast<int16_t>(u));
+    return false;
+  });
+  // The units that stood there first (the chain's end) stay while the stack keeps them; the latest to
+  // come leave.
+  std::vector<bool> stays(members.size(), false);
+  Load load;
+  for (size_t k = members.size(); k-- > 0;) {
+    if (!load.Keeps(members[k])) continue;
+    load.Add(members[k]);
+    stays[k] = true;
+  }
+  std::vector<int16_t> kept, surplus;
+  for (size_t k = 0; k < members.size(); ++k) (stays[k] ? kept : surplus).push_back(members[k]);
+  if (surplus.empty()) return false;
+  const int units = static_cast<int>(members.size());
+  hex = {x, y, air, units, 0, 0};
+  // The kept units stay linked in their order; the others leave the chain at once (one pass, however long).
+  NoteUnitsChanged();
+  int16_t& head = StackOfLayer(air)(x, y);
+  head = kept.empty() ? int16_t{0} : kept.front();
+  for (size_t k = 0; k < kept.size(); ++k)
+    unit_table(kept[k], UnitField::next_unit) = k + 1 < kept.size() ? kept[k + 1] : int16_t{0};
+  for (int16_t u : surplus) unit_table(u, UnitField::next_unit) = 0;
+
+  // A search goes on from the first hex that may still have room; a kind of unit (its move mode, nation
+  // and weight) that found none anywhere finds none for its like either.
+  HexesAround around(x, y);
+  size_t open_from = 0;
+  std::set<std::tuple<int, int, int>> homeless;
+  for (int16_t u : surplus) {
+    const std::tuple<int, int, int> kind{unit_table(u, UnitField::move_mode), unit_table(u, UnitField::nation), Weight(u)};
+    bool placed = false;
+    int hx = 0, hy = 0;
+    for (size_t k = open_from; !homeless.count(kind) && around.Hex(k, hx, hy); ++k) {
+      if (k == open_from && StackLoad(air, hx, hy).Full()) {
+        ++open_from;
+        continue;
+      }
+      if (!StackTakes(u, air, hx, hy)) continue;
+      PlaceUnitInHex(static_cast<int16_t>(hx), static_cast<int16_t>(hy), u);
+      placed = true;
+      break;
+    }
+    if (placed) {
+      ++hex.set_down;
+      continue;
+    }
+    // No hex takes it: it stays where it stood, on top of its stack.
+    homeless.insert(kind);
+    PlaceUnitInHex(static_cast<int16_t>(x), static_cast<int16_t>(y), u);
+    ++hex.no_room;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<OverFullHex> SetDownSurplusOfOverFullHexes() {
+  std::vector<OverFullHex> over_full;
+  if (stack_limit <= 0) return over_full;
+  for (bool air : {false, true}) {
+    if (air && Naval_Air_Rules != 0) continue;
+    const VbTable<int16_t>& stack = StackOfLayer(air);
+    for (int x = 0; x <= map_max_x && x <= stack.Upper(1); ++x)
+      for (int y = 0; y <= map_max_y && y <= stack.Upper(2); ++y) {
+        if (stack(x, y) == 0) continue;
+        OverFullHex hex;
+        if (SetDownSurplus(air, x, y, hex)) over_full.push_back(hex);
+      }
+  }
+  return over_full;
+}
+
+std::string DescribeOverFullHex(const OverFullHex& hex) {
+  const std::string limit = std::to_string(stack_limit);
+  std::string text = "hex (" + std::to_string(hex.x) + ", " + std::to_string(hex.y) + ") held " +
+                     std::to_string(hex.units) + (hex.air ? " aircraft" : " units") + ", more than one hex holds (" +
+                     limit + " fighting units and " + limit + " others): " + std::to_string(hex.set_down) +
+                     " of them were set down in the hexes around it";
+  if (hex.no_room > 0) text += ", and " + std::to_string(hex.no_room) + " found no room and stayed";
+  return text + ".";
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Hexes that hold more than a hex may. The moves keep every hex within the stack limit: no more strength
+// of fighting units than the limit, so no more fighting units than its number. Only the arrivals of a
+// scenario set units down without asking whether they fit, and they leave a hex heavier than the limit
+// now and then; but a saved game or e-mail turn from elsewhere may hold any number of units in one hex.
+// At the opening a hex keeps no more units of either kind than the limit's number, and the surplus is set
+// down in the nearest hexes that take it, so that no stack's drawing or walk grows with a file's whim.
+
+#include <string>
+#include <vector>
+
+// One hex over the stack limit, and what became of its surplus.
+struct OverFullHex {
+  int x = 0;          // the hex's column
+  int y = 0;          // the hex's row
+  bool air = false;   // its air stack (else its ground stack)
+  int units = 0;      // the units of the stack
+  int set_down = 0;   // the units set down in the hexes around it
+  int no_room = 0;    // units of the surplus that found no hex to take them, and stayed
+};
+
+// Looks at every hex's ground stack, and under Naval_Air_Rules 0 its air stack. Its fighting units are
+// those the moves weigh on the stack limit (a unit below class 18 with strength left); supply depots,
+// class 19, leaders and destroyed units are its others, which the moves let into any hex. A stack of more
+// fighting units, or more others, than the limit's number keeps the units that stood there first (from
+// the end of its chain) up to that number of each, and each other one is set down in the nearest hex,
+// ring by ring, that lies on the map (in a world game off the window's empty column and row 0), takes
+// the unit's terrain, holds no unit of a nation the unit is not allied with, and has room for it: fewer
+// units of its kind than the limit's number and, for a fighting unit, room by the moves' weight. Returns
+// the hexes that were over the limit, ground stacks first, each in column order.
+std::vector<OverFullHex> SetDownSurplusOfOverFullHexes();
+// What became of an over-full hex, in a player's words: "hex (12, 7) held 141 units, more than one hex
+// holds (30 fighting units and 30 others): 111 of them were set down in the hexes around it."
+std::string DescribeOverFullHex(const OverFullHex& hex);
