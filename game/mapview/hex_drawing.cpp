@@ -158,30 +158,26 @@ int PictureOf(int unit) {
   return 2 * EquipmentWord(unit, kIconWord) + (Field(unit, UnitField::facing) == 1 ? 1 : 0);
 }
 
-// Of a sequence of unit drawings at one place, the drawings that show: the last one of each picture, in
-// the sequence's order. Each picture goes on through its mask (each pixel ANDed with the mask, then ORed
+// Keeps, of a sequence of unit drawings at one place, the drawings that show: the last one of each
+// picture, in the sequence's order. Each picture goes on through its mask (each pixel ANDed with the mask, then ORed
 // with the picture), so a picture laid again covers every pixel it set before whatever came between, and
 // only its last drawing shows: the hex looks as if every drawing were made, at the cost of the pictures
 // it shows, however many units its chain holds.
-const std::vector<int>& DrawingsThatShow(const std::vector<int>& drawings) {
-  // Pictures met, by their number from the lowest an icon word gives: marked with the pass that met them.
+void KeepDrawingsThatShow(std::vector<int>& drawings) {
+  // Pictures met, by their number from the lowest an icon word gives; every mark is taken off again
+  // before the function returns.
   constexpr int kLowestPicture = 2 * -32768;
-  static std::vector<uint32_t> met_in_pass(static_cast<size_t>(-2 * kLowestPicture), 0);
-  static uint32_t pass = 0;
-  static std::vector<int> shown;
-  if (++pass == 0) {
-    std::fill(met_in_pass.begin(), met_in_pass.end(), 0);
-    pass = 1;
+  static std::vector<uint8_t> met(static_cast<size_t>(-2 * kLowestPicture), 0);
+  auto mark = [&](int unit) -> uint8_t& { return met[static_cast<size_t>(PictureOf(unit) - kLowestPicture)]; };
+  auto shown = drawings.end();
+  for (auto unit = drawings.end(); unit != drawings.begin();) {
+    --unit;
+    if (mark(*unit)) continue;
+    mark(*unit) = 1;
+    *--shown = *unit;
   }
-  shown.clear();
-  for (auto unit = drawings.rbegin(); unit != drawings.rend(); ++unit) {
-    uint32_t& met = met_in_pass[static_cast<size_t>(PictureOf(*unit) - kLowestPicture)];
-    if (met == pass) continue;
-    met = pass;
-    shown.push_back(*unit);
-  }
-  std::reverse(shown.begin(), shown.end());
-  return shown;
+  drawings.erase(drawings.begin(), shown);
+  for (int unit : drawings) mark(unit) = 0;
 }
 
 // Draws every unit of the stack of head H (its own chain, at its own hex) whose spotting does not hide
@@ -190,8 +186,7 @@ const std::vector<int>& DrawingsThatShow(const std::vector<int>& drawings) {
 template <class Draw>
 int DrawStack(int head, bool air, Draw&& draw) {
   const VbTable<int16_t>& stack = air ? air_stack : ground_stack;
-  static std::vector<int> drawings;
-  drawings.clear();
+  std::vector<int> drawings;
   int sum = 0;
   WalkChain(ChainHead(stack, Field(head, UnitField::mapx), Field(head, UnitField::mapy)), [&](int unit) {
     if (Field(unit, UnitField::spotted) < 0) return;
@@ -199,7 +194,8 @@ int DrawStack(int head, bool air, Draw&& draw) {
     sum += Field(unit, UnitField::strength);
   });
   if (Field(head, UnitField::next_unit) >= 1 && Field(head, UnitField::spotted) >= 0) drawings.push_back(head);
-  for (int unit : DrawingsThatShow(drawings)) draw(unit);
+  KeepDrawingsThatShow(drawings);
+  for (int unit : drawings) draw(unit);
   return sum;
 }
 

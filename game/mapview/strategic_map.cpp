@@ -260,10 +260,8 @@ std::string StrategicPicturePath() {
 }
 
 void ForgetStrategicPicture() {
-  // The generations go on counting, so that no picture scaled before is taken for a later one.
-  const int64_t generation = Base().generation;
+  // The scaled copy goes with its picture, so the generations may count afresh.
   Base() = BasePicture();
-  Base().generation = generation;
   Scaled() = ScaledPicture();
 }
 

@@ -20,7 +20,7 @@ int NationsHeld() {
                    alliance_matrix.Upper(2), treaty_until_turn.Upper(1), treaty_until_turn.Upper(2),
                    NationRecord.side.Upper(1), NationRecord.political_leader.Upper(1), NationRecord.victory_points.Upper(1)});
 }
-bool IsNation(int n, int nations) { return n >= 1 && n <= nations; }
+bool IsNationAmong(int n, int nations) { return n >= 1 && n <= nations; }
 int Side(int n) { return NationRecord.side(n); }
 bool ComputerLeads(int n) { return NationRecord.political_leader(n) != 0; }
 bool OnMap(int x, int y) {
@@ -28,7 +28,7 @@ bool OnMap(int x, int y) {
 }
 
 void SetWar(int a, int b, uint8_t value) { war_matrix(a, b) = war_matrix(b, a) = value; }
-void AddVictoryPoints(int n, long long change) {
+void AddNationPoints(int n, long long change) {
   NationRecord.victory_points(n) = ClampToInt16(static_cast<long long>(NationRecord.victory_points(n)) + change);
 }
 // A nation's weight in the world's production, at least 1.
@@ -61,7 +61,7 @@ HomeObjectiveCount CountHomeObjectives(int f, int c, int nations) {
     int u = ground_stack(x, y);
     for (int steps = 0; IsUnit(u) && steps < unit_count; ++steps, u = unit_table(u, UnitField::next_unit)) {
       const int nation = unit_table(u, UnitField::nation);
-      if (!IsNation(nation, nations)) continue;
+      if (!IsNationAmong(nation, nations)) continue;
       if (war_matrix(c, nation) == 1) ++count.enemies;
       if (Side(nation) == Side(c)) ++count.friends;
     }
@@ -80,7 +80,7 @@ void MoveToSide(int f, int side) {
 void DeclareFreeStates() {
   const int nations = NationsHeld();
   const int c = current_nation;
-  if (!IsNation(c, nations)) return;
+  if (!IsNationAmong(c, nations)) return;
   for (int f = 1; f <= nations; ++f) {
     if (war_matrix(c, f) != 0 || f == c || !ComputerLeads(f)) continue;
     const HomeObjectiveCount count = CountHomeObjectives(f, c, nations);
@@ -99,7 +99,7 @@ void DeclareFreeStates() {
 void TransferObjectivesToFreeState(const int16_t& free_state, const int16_t& declarer) {
   const int nations = NationsHeld();
   const int f = free_state, c = declarer;
-  if (!IsNation(f, nations) || !IsNation(c, nations) || f == c) return;
+  if (!IsNationAmong(f, nations) || !IsNationAmong(c, nations) || f == c) return;
   const int alliance_sides = AllianceSideCount();
 
   // The objectives go back, and the free state's standing rises by their worth.
@@ -109,7 +109,7 @@ void TransferObjectivesToFreeState(const int16_t& free_state, const int16_t& dec
     const int x = objectives(k, ObjectiveField::x), y = objectives(k, ObjectiveField::y);
     if (!OnMap(x, y)) continue;
     control_map(x, y, 0) = static_cast<uint8_t>(f);
-    AddVictoryPoints(f, control_map(x, y, 1));
+    AddNationPoints(f, control_map(x, y, 1));
   }
 
   // The free state's troops in the hexes of its allies pass to them; their side follows below.
@@ -120,7 +120,7 @@ void TransferObjectivesToFreeState(const int16_t& free_state, const int16_t& dec
     const int x = unit_table(u, UnitField::mapx), y = unit_table(u, UnitField::mapy);
     if (!OnMap(x, y)) continue;
     const int b = control_map(x, y, 0);
-    if (b == 0 || b == f || !IsNation(b, nations) || alliance_matrix(b, f) != 1) continue;
+    if (b == 0 || b == f || !IsNationAmong(b, nations) || alliance_matrix(b, f) != 1) continue;
     unit_table(u, UnitField::nation) = static_cast<int16_t>(b);
     if (u <= unit_equipment.Upper(2)) unit_equipment(0, u) = NationRecord.tile_id(b);
   }
@@ -175,8 +175,8 @@ void TransferObjectivesToFreeState(const int16_t& free_state, const int16_t& dec
   CheckLinesOfSight(1);
   SetRelation(f, c, 10);
   SetRelation(c, f, 10);
-  AddVictoryPoints(f, ProductionWeight(c));
-  AddVictoryPoints(c, ProductionWeight(f));
+  AddNationPoints(f, ProductionWeight(c));
+  AddNationPoints(c, ProductionWeight(f));
   if (f <= reparations.Upper(1) && c <= reparations.Upper(2) && reparations.Upper(3) >= 1)
     reparations(f, c, 0) = reparations(f, c, 1) = 0;
 }

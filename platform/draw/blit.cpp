@@ -89,6 +89,8 @@ uint64_t rectangles_drawn = 0;
 
 uint64_t RectanglesDrawn() { return rectangles_drawn; }
 
+void RestartRectangleCount() { rectangles_drawn = 0; }
+
 bool BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
             uint32_t rop) {
   ++rectangles_drawn;

@@ -39,3 +39,5 @@ bool StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
 // The number of copies and paints asked of BitBlt, StretchBlt and MaskedPaint since the program
 // started: the work of a drawing, which a test counts as the difference across it.
 uint64_t RectanglesDrawn();
+// Counts them from 0 again, as at the program's start.
+void RestartRectangleCount();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw/blit.h"
 #include "platform/draw/surface.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/clock.h"
@@ -140,6 +141,7 @@ void ResetPlatformState() {
   SeedRandom(0);
   ClearSoundLog();
   Surface::ForgetSharedLoads();
+  RestartRectangleCount();
   SetProgramFolder("");
 }
 

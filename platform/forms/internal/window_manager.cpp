@@ -219,11 +219,12 @@ std::vector<uint32_t> FrameForeseenOnDesktop(QWidget* window, int timeout_ms) {
 void WatchFramingOnDesktop(const std::function<void(QWidget*)>& framed) {
   xcb_connection_t* connection = Connection();
   if (!connection) return;
-  static FrameWatch* watch = nullptr;
-  if (!watch) {
-    watch = new FrameWatch(Atom(connection, "_NET_FRAME_EXTENTS"));
-    qApp->installNativeEventFilter(watch);
-  }
+  // One watch for the program's life, installed as it is first asked for.
+  static FrameWatch* const watch = [connection] {
+    auto* made = new FrameWatch(Atom(connection, "_NET_FRAME_EXTENTS"));
+    qApp->installNativeEventFilter(made);
+    return made;
+  }();
   watch->framed = framed;
 }
 

@@ -30,6 +30,7 @@
 #include "game/turns/waiting_units.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/cut_texts.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_numbers.h"

@@ -28,6 +28,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
+#include "platform/runtime/numbers.h"
 #include "tests/game/commands/info_copy_on_screen.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/map_clicks.h"
