@@ -232,7 +232,10 @@ void SmallArmsFire(FireCall& call) {
   message_text = FirePowerText(fire_power) + " FP(SA)  ";
   AddFireLine(FirePowerText(fire_power) + " FP (SA) ");
   AddFireModifiers(call.modifier, target);
-  if (range > F(firer, UnitField::weapon_range)) {
+  // The weapon range counts hexes, as the unit info window shows it and as the reach of the small arms
+  // above reads it: fire beyond it is long range. Weighed against the range in quarter-hex steps, two
+  // adjacent shots in four of a rifle company of range 1 came out "Long Range" at 160 meters.
+  if (call.hex_distance > F(firer, UnitField::weapon_range)) {
     fire_power /= 2;
     message_text = "Long Range x 1/2 = " + FirePowerText(fire_power) + "\r";
     AddFireLine(message_text);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/commands/main_map_window.h"
+#include "game/commands/stack_panel.h"
 #include "game/data/hex_info_file.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/hex_neighbours.h"
@@ -18,6 +19,17 @@ inline void PressOnHex(int x, int y, int button = vbLeftButton) {
   int32_t px = 0, py = 0;
   HexPicturePosition(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
   MouseDownOn(*Form1->Picture1, button, static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2));
+}
+
+// Presses the left button over unit u's slot of the stack panel, which shows u's hex; false when no slot
+// shows u.
+inline bool PressOnUnitInPanel(int u) {
+  int slot = 0;
+  for (int s = 1; s <= stack_slot_units(0); ++s)
+    if (stack_slot_units(s) == u) slot = s;
+  if (slot == 0) return false;
+  MouseDownOn(*Form1->Picture4, vbLeftButton, static_cast<float>((slot - 1) * hex_width + 10), 10);
+  return true;
 }
 
 // Brings hex (x, y) into the middle of the view, draws the map anew and presses a button over the hex.

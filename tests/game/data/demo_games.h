@@ -17,7 +17,6 @@
 #include "game/commands/deployment_window.h"
 #include "game/commands/game_messages.h"
 #include "game/commands/main_map_window.h"
-#include "game/commands/stack_panel.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/instant_mode.h"
 #include "game/dialogs/confirmation_window.h"
@@ -107,13 +106,7 @@ class DemoGame : public testing::Test {
   // Presses the left button over the middle of hex (x, y) of the map picture.
   static void ClickHex(int x, int y) { PressOnHex(x, y); }
   // Presses the left button over unit u's slot of the stack panel, which shows u's hex.
-  static void ClickUnitInPanel(int u) {
-    int slot = 0;
-    for (int s = 1; s <= stack_slot_units(0); ++s)
-      if (stack_slot_units(s) == u) slot = s;
-    ASSERT_GT(slot, 0) << "unit " << u << " in the panel";
-    MouseDownOn(*Form1->Picture4, vbLeftButton, static_cast<float>((slot - 1) * hex_width + 10), 10);
-  }
+  static void ClickUnitInPanel(int u) { ASSERT_TRUE(PressOnUnitInPanel(u)) << "unit " << u << " in the panel"; }
   // Presses and releases button k of the button bar.
   static void ClickButton(int k) {
     MouseDownOn(*Form1->Label5[k], vbLeftButton, 5, 5);

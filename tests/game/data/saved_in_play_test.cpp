@@ -704,7 +704,7 @@ TEST_F(SavedInPlay, TheSaltCoastOpensAgainShowingWhatItShowed) {
   CopyDemoFiles(folder_.Path(), {"opt_set.txt"});
   OpenAgainstTheComputer("salt_coast.scn");
   ASSERT_EQ(turn, 1);
-  SeedRandom(15838);
+  SeedRandom(16);
   CreateFolder(GamePath("\\sav"));
   AnswerAsAPlayerWhoSaves();
   SendKey(*Form1, 'E');

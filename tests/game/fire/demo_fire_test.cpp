@@ -11,6 +11,7 @@
 #include "game/commands/deployment.h"
 #include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
+#include "game/commands/unit_info_window.h"
 #include "game/computer/ai_phase.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/hex_stacks.h"
@@ -137,6 +138,51 @@ TEST_F(DemoFire, TheLancersFireAtTheScoutCars) {
   ResolveFire(firer, target, mode);
   EXPECT_TRUE(Lines().empty());
   EXPECT_EQ(unit_table(lancers, UnitField::ammo), ammo - 1);
+}
+
+// The 1st Estravan Rifles, whose unit info reads "Range: 1", fire their small arms: at the flak beside
+// them within that range, whatever the metres drawn (the quarter-hex steps 0 to 3 of an adjacent hex),
+// never at long range; at the coast guard two hexes away, where only their reach of twice the range
+// lets them fire, at long range and half the fire power.
+TEST_F(DemoFire, TheRiflesFireAtLongRangeOnlyBeyondTheRangeTheirInfoShows) {
+  struct Case {
+    const char* target;
+    Draw range_draw;
+    const char* range_line;
+    const char* power_line;  // the line after "6 FP (SA) ", "" when none
+  };
+  const Case cases[] = {
+      {"Kestrel Field Flak", {0, 0.25}, "   Range: 160 meters (+-)", ""},
+      {"Kestrel Field Flak", {0.25, 0.5}, "   Range: 160 meters (+-)", "Point Blank Fire x 2 = 12\r"},
+      {"Kestrel Field Flak", {0.5, 0.75}, "   Range: 160 meters (+-)", ""},
+      {"Kestrel Field Flak", {0.75, 1}, "   Range: 160 meters (+-)", ""},
+      {"Salt Coast Guard", {0, 1}, "   Range: 320 meters (+-)", "Long Range x 1/2 = 3\r"},
+  };
+  for (const Case& c : cases) {
+    Open("salt_coast.scn", 1);
+    const int rifles = UnitNamed("1st Estravan Rifles");
+    const int target = UnitNamed(c.target);
+    ClickHex(unit_table(rifles, UnitField::mapx), unit_table(rifles, UnitField::mapy));
+    ASSERT_TRUE(PressOnUnitInPanel(rifles));
+    ASSERT_EQ(cur_unit, rifles);
+    Form1->ShowUnitInfoWindow(cur_unit);
+    EXPECT_NE(Form7->Text().find("\rRange: 1\r"), std::string::npos) << Form7->Text();
+    Form7.Unload();
+    SeedForDraws({c.range_draw});
+    ClickHex(unit_table(target, UnitField::mapx), unit_table(target, UnitField::mapy));
+
+    const std::vector<std::string> lines = Lines();
+    ASSERT_GE(lines.size(), 3u) << c.target;
+    EXPECT_EQ(lines[1], c.range_line);
+    EXPECT_EQ(lines[2], "6 FP (SA) ");
+    const std::string after = lines.size() > 3 ? lines[3] : std::string();
+    if (*c.power_line != '\0')
+      EXPECT_EQ(after, c.power_line) << c.target << " at " << c.range_draw.low;
+    else
+      EXPECT_EQ(after.find("x 1/2"), std::string::npos) << c.target << " at " << c.range_draw.low << ": " << after;
+    EXPECT_EQ(unit_table(rifles, UnitField::fired), 1);
+    TearDown();
+  }
 }
 
 // The Salt Coast keeps a pair for each close fight within reach of the first turns. The rifles beside
