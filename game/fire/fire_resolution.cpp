@@ -386,7 +386,10 @@ bool Fire(FireCall& call) {
   message_text = TrimmedUnitName(firer) + " -> " + TrimmedUnitName(target) +
                  " Range: " + PlainNumber(static_cast<long long>(distance) * kMetresPerHex) + " meters (+-)";
   AddFireLine(message_text);
-  Form13.Unload();
+  // A fire carried out ends any question left open; an estimate, which the pointer's moves over the map
+  // run, leaves it: a question loading (End Turn's, as its chime serves the waiting events) closed
+  // before the person saw it, and the command did nothing.
+  if (carried_out) Form13.Unload();
   if (carried_out || !ComputerWeighing()) Form21->Show(vbModeless);
 
   if (RunMines(call)) return false;

@@ -573,8 +573,12 @@ TEST_F(NeutralFire, TheNeutralStepsFourCases) {
 TEST_F(FireResolution, AnAssessmentChangesNoUnit) {
   PrepareTankDuel();
   const VbTable<int16_t> units = unit_table, equipment = unit_equipment;
+  // A question loading as the pointer's move over an enemy runs the estimate stays for the person.
+  Form13->Label1->SetCaption("Do you want to end your turn ?");
   SeedRandom(3);
   const Arguments after = Fire(1, 2, FireMode::assess);
+  EXPECT_TRUE(Form13.Loaded()) << "the estimate closed the question being asked";
+  Form13.Unload();
   EXPECT_EQ(ResultLines(), (std::vector<std::string>{"Alpha Tanks -> Bravo Tanks", "   Range: 320 meters (+-)",
                                                      "To Hit: Vehicle: 10 Inf: 8 Area: 7", "Buttoned UP AFV: +1",
                                                      "Firer-Base DRMs = 1"}));
