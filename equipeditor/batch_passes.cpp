@@ -61,12 +61,13 @@ void ScanOldFormatRecords() {
 }
 
 void RecordEditorWindow::mSounds_Click() {
-  AssignDefaultSounds(
-      AskBeforeReplacing("Assign Default Sounds", "the sounds (fields 31 to 34) of every record from its class and move mode"));
+  AssignDefaultSounds(AskBeforeReplacing("Assign Default Sounds",
+                                         "the sounds (fields 31 to 34) of every record from its class and move mode"));
 }
 
 void RecordEditorWindow::mCheckStuff_Click() {
-  RunCheckStuffFixes(AskBeforeReplacing("Check Stuff", "the cavalry icon (field 41) of every class 0 record from its nation"));
+  RunCheckStuffFixes(
+      AskBeforeReplacing("Check Stuff", "the cavalry icon (field 41) of every class 0 record from its nation"));
 }
 
 void RecordEditorWindow::mSwapNations_Click() {

@@ -26,7 +26,8 @@ std::optional<std::vector<StoredRecord>> RecordsOfOpenPair() {
 
 // Applies `change` to records `first`..last_record and writes back those it changed, once `may_go` lets
 // it replace what they hold.
-bool ChangeRecords(int first, const std::function<void(EquipmentRecord&)>& change, const ChangesMayGo& may_go = nullptr) {
+bool ChangeRecords(int first, const std::function<void(EquipmentRecord&)>& change,
+                   const ChangesMayGo& may_go = nullptr) {
   const std::optional<std::vector<StoredRecord>> before = RecordsOfOpenPair();
   if (!before) return false;
   std::vector<StoredRecord> records = *before;

@@ -100,11 +100,12 @@ std::string HexDataRepairsText(const HexDataRepairs& repairs) {
   };
   std::vector<std::string> parts;
   if (repairs.tiles > 0)
-    parts.push_back(part(repairs.tiles, "a tile off the tile sheet (tiles 0 to " + std::to_string(max_tile) + ")", "tile 0",
-                         repairs.tile_x, repairs.tile_y));
+    parts.push_back(part(repairs.tiles, "a tile off the tile sheet (tiles 0 to " + std::to_string(max_tile) + ")",
+                         "tile 0", repairs.tile_x, repairs.tile_y));
   if (repairs.kinds > 0)
     parts.push_back(part(repairs.kinds,
-                         "a terrain type data\\terrain.txt does not have (types 0 to " + std::to_string(ed_terrain_max) + ")",
+                         "a terrain type data\\terrain.txt does not have (types 0 to " +
+                             std::to_string(ed_terrain_max) + ")",
                          "type 0", repairs.kind_x, repairs.kind_y));
   std::string text = "Errors found and repaired: ";
   for (size_t n = 0; n < parts.size(); ++n) text += (n > 0 ? "; " : "") + parts[n];

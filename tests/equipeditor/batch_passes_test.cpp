@@ -114,7 +114,8 @@ TEST(BatchPasses, F10RefusesWhenAnIconWouldPass32767AndChangesNoByte) {
 TEST(BatchPasses, EachPassSaysSoWhenNoFileIsOpen) {
   EditorFolder folder;
   for (const auto& pass : std::vector<std::function<bool()>>{[] { return AssignDefaultSoundsToFile(); },
-                                                             [] { return SetCavalryIconsInFile(); }, RaiseIconNumbersInFile, [] { return SwapNationNumbersInFile(1, 2); }}) {
+                                                             [] { return SetCavalryIconsInFile(); }, RaiseIconNumbersInFile,
+                                                             [] { return SwapNationNumbersInFile(1, 2); }}) {
     ResetTestHooks();
     EXPECT_FALSE(pass());
     ASSERT_EQ(ShownBoxes().size(), 1u);
