@@ -10,6 +10,7 @@
 #include "equipeditor/record_editor_window.h"
 #include "equipeditor/record_passes.h"
 #include "platform/forms/message_box.h"
+#include "platform/runtime/numbers.h"
 
 namespace {
 
@@ -29,14 +30,23 @@ void RecordEditorWindow::ShowPassResult() {
   if (ShownRecordExists()) read_unit(ShownRecord());
 }
 
-void AssignDefaultSounds() {
-  AssignDefaultSoundsToFile();
+void AssignDefaultSounds(const ChangesMayGo& may_go) {
+  AssignDefaultSoundsToFile(may_go);
   Form1->ShowPassResult();
 }
 
-void RunCheckStuffFixes() {
-  SetCavalryIconsInFile();
+void RunCheckStuffFixes(const ChangesMayGo& may_go) {
+  SetCavalryIconsInFile(may_go);
   Form1->ShowPassResult();
+}
+
+ChangesMayGo AskBeforeReplacing(const std::string& pass, const std::string& what) {
+  return [pass, what](int records) {
+    const std::string held = records == 1 ? "1 record holds another value now, which is lost"
+                                          : PlainNumber(records) + " records hold other values now, which are lost";
+    return MsgBox(pass + " sets " + what + "; " + held + ". Continue ?", vbYesNo + vbQuestion + vbDefaultButton2) ==
+           vbYes;
+  };
 }
 
 void ScanOldFormatRecords() {
@@ -50,9 +60,15 @@ void ScanOldFormatRecords() {
   eqp_record_name = shown_name;
 }
 
-void RecordEditorWindow::mSounds_Click() { AssignDefaultSounds(); }
+void RecordEditorWindow::mSounds_Click() {
+  AssignDefaultSounds(AskBeforeReplacing("Assign Default Sounds",
+                                         "the sounds (fields 31 to 34) of every record from its class and move mode"));
+}
 
-void RecordEditorWindow::mCheckStuff_Click() { RunCheckStuffFixes(); }
+void RecordEditorWindow::mCheckStuff_Click() {
+  RunCheckStuffFixes(
+      AskBeforeReplacing("Check Stuff", "the cavalry icon (field 41) of every class 0 record from its nation"));
+}
 
 void RecordEditorWindow::mSwapNations_Click() {
   if (!EquipmentPairOpen()) {

@@ -85,7 +85,18 @@ bool OpenEquipmentPair() {
     MsgBox(std::string(error.what()) + "\r(the equipment file could not be opened)");
     return false;
   }
-  const int64_t count = RecordCountOfLength(BinaryFileNumber(kEfileNumber).Length());
+  const int64_t length = BinaryFileNumber(kEfileNumber).Length();
+  const int64_t count = RecordCountOfLength(length);
+  // A file cut short (a copy that stopped, a disk that filled) ends inside a record: the editor shows the
+  // whole records, and the person learns that the file is damaged and where.
+  if (const int64_t left_over = length - count * EquipmentRecord::kByteSize; left_over > 0) {
+    const std::string shown = count == 0   ? "No record is shown"
+                              : count == 1 ? "Record 0 is shown"
+                                           : "Records 0 to" + Str(count - 1) + " are shown";
+    MsgBox(efile_path + ": the file ends" + Str(left_over) + " bytes into record" + Str(count) + " (a record is" +
+           Str(EquipmentRecord::kByteSize) + " bytes), so it was cut short. " + shown +
+           "; a record added is written over the part of record" + Str(count) + ".");
+  }
   if (count > kHighestRecordNumber + 1) {
     MsgBox(efile_path + ": holds " + PlainNumber(count) + " records; the editor works on the first" +
            Str(kHighestRecordNumber + 1) + ".");

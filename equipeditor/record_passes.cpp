@@ -24,12 +24,15 @@ std::optional<std::vector<StoredRecord>> RecordsOfOpenPair() {
   return ReadAllStoredRecords();
 }
 
-// Applies `change` to records `first`..last_record and writes back those it changed.
-bool ChangeRecords(int first, const std::function<void(EquipmentRecord&)>& change) {
+// Applies `change` to records `first`..last_record and writes back those it changed, once `may_go` lets
+// it replace what they hold.
+bool ChangeRecords(int first, const std::function<void(EquipmentRecord&)>& change,
+                   const ChangesMayGo& may_go = nullptr) {
   const std::optional<std::vector<StoredRecord>> before = RecordsOfOpenPair();
   if (!before) return false;
   std::vector<StoredRecord> records = *before;
   for (size_t n = static_cast<size_t>(std::max(first, 0)); n < records.size(); ++n) change(records[n].record);
+  if (const int changed = ChangedRecordCount(*before, records); changed > 0 && may_go && !may_go(changed)) return false;
   return WriteChangedFields(*before, records);
 }
 
@@ -78,10 +81,10 @@ std::optional<int16_t> NationNumberOfAnswer(const std::string& answer) {
   return static_cast<int16_t>(value);
 }
 
-bool AssignDefaultSoundsToFile() { return ChangeRecords(0, SetDefaultSounds); }
+bool AssignDefaultSoundsToFile(const ChangesMayGo& may_go) { return ChangeRecords(0, SetDefaultSounds, may_go); }
 
-bool SetCavalryIconsInFile() {
-  return ChangeRecords(0, [](EquipmentRecord& record) { SetCavalryIcon(record); });
+bool SetCavalryIconsInFile(const ChangesMayGo& may_go) {
+  return ChangeRecords(0, [](EquipmentRecord& record) { SetCavalryIcon(record); }, may_go);
 }
 
 bool SwapNationNumbersInFile(int16_t old_nation, int16_t new_nation) {

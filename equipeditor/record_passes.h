@@ -8,6 +8,7 @@
 #include <string>
 
 #include "equipeditor/equipment_record.h"
+#include "equipeditor/stored_records.h"
 
 // Icons of class-0 records (riders): the mounted icon of the nations that ride, and everyone else's.
 inline constexpr int16_t kRidingNationsCavalryIcon = 211;
@@ -27,10 +28,11 @@ bool ReplaceNationNumber(EquipmentRecord& record, int16_t old_nation, int16_t ne
 // nothing for any other answer.
 std::optional<int16_t> NationNumberOfAnswer(const std::string& answer);
 
-// Default sounds for records 0..last_record. False when no pair is open or a write was refused (reported).
-bool AssignDefaultSoundsToFile();
+// Default sounds for records 0..last_record, once `may_go` lets them replace other sounds. False when no
+// pair is open, `may_go` said no or a write was refused (reported).
+bool AssignDefaultSoundsToFile(const ChangesMayGo& may_go = nullptr);
 // Cavalry icons for the class-0 records among 0..last_record; false as above.
-bool SetCavalryIconsInFile();
+bool SetCavalryIconsInFile(const ChangesMayGo& may_go = nullptr);
 // `old_nation` replaced by `new_nation` in fields 44 and 45 of records 1..last_record; false as above.
 bool SwapNationNumbersInFile(int16_t old_nation, int16_t new_nation);
 // Field 23 of records 0..last_record raised by 256. When a record's icon would pass 32767 nothing is

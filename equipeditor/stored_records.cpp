@@ -15,6 +15,14 @@ std::string ReadNameSlot(int16_t n) {
   return BinaryFileNumber(kNamesFileNumber).GetBytes(int64_t{n} * kNameLength + 1, kNameLength);
 }
 
+int ChangedRecordCount(const std::vector<StoredRecord>& before, const std::vector<StoredRecord>& records) {
+  int count = 0;
+  for (size_t n = 0; n < records.size(); ++n) {
+    if (n >= before.size() || !(before[n].record == records[n].record)) ++count;
+  }
+  return count;
+}
+
 bool WriteChangedFields(const std::vector<StoredRecord>& before, const std::vector<StoredRecord>& records) {
   for (size_t n = 0; n < records.size(); ++n) {
     if (n < before.size() && before[n].record == records[n].record) continue;

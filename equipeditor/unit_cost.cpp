@@ -1,5 +1,6 @@
 #include "equipeditor/unit_cost.h"
 
+#include "equipeditor/batch_passes.h"
 #include "equipeditor/equipment_store.h"
 #include "equipeditor/nations_file.h"
 #include "equipeditor/record_editor_window.h"
@@ -62,12 +63,12 @@ EquipmentRecord AveragedRecord(EquipmentRecord record0, const std::vector<Equipm
   return record0;
 }
 
-void FigureUnitCosts() {
+void FigureUnitCosts(const ChangesMayGo& may_go) {
   if (!EquipmentPairOpen()) {
     MsgBox("No equipment file is open.");
     return;
   }
-  std::vector<StoredRecord> stored = ReadAllStoredRecords();
+  const std::vector<StoredRecord> stored = ReadAllStoredRecords();
   // The averages are taken over the records as the editor reads them, with the nation clamp.
   std::vector<EquipmentRecord> read;
   read.reserve(stored.size());
@@ -75,25 +76,26 @@ void FigureUnitCosts() {
     read.push_back(stored[n].record);
     ClampNations(read.back(), eqp_nation_count);
   }
+  // Only the cost field changes: the nation fields are written back as stored, so a file opened with
+  // another set's nations file keeps its nation numbers. A record whose cost is already right is left
+  // alone; after a refused write the pass stops rather than report every record.
+  std::vector<StoredRecord> priced = stored;
+  for (size_t n = 1; n < priced.size(); ++n) priced[n].record.cost = UnitCostOf(read[n - 1]);
+  // Costs set by hand are lost to the formula, so the person says first whether they may go.
+  if (const int replaced = ChangedRecordCount(stored, priced); replaced > 0 && may_go && !may_go(replaced)) return;
   bool written = true;
   if (!stored.empty()) {
     EquipmentRecord record0 = stored[0].record;
     ClampNations(record0, eqp_nation_count);
     written = WriteStoredRecord(0, stored[0].name, AveragedRecord(record0, read));
   }
-  // Only the cost field changes: the nation fields are written back as stored, so a file opened with
-  // another set's nations file keeps its nation numbers. A record whose cost is already right is left
-  // alone; after a refused write the pass stops rather than report every record.
-  for (size_t n = 1; written && n < stored.size(); ++n) {
-    const int16_t cost = UnitCostOf(read[n - 1]);
-    if (stored[n].record.cost == cost) continue;
-    stored[n].record.cost = cost;
-    written = WriteStoredFields(static_cast<int16_t>(n), stored[n].record);
-  }
+  written = written && WriteChangedFields(stored, priced);
   // The window shows record 0 as the pass wrote it, so a later save does not put back the old averages.
   current_record = 0;
   Form1->read_unit(0);
   if (written) MsgBox("new unit cost applied.");
 }
 
-void RecordEditorWindow::mAverageFactors_Click() { FigureUnitCosts(); }
+void RecordEditorWindow::mAverageFactors_Click() {
+  FigureUnitCosts(AskBeforeReplacing("Figure Unit Cost", "the cost (field 22) of every record from its other fields"));
+}

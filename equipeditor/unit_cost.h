@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "equipeditor/equipment_record.h"
+#include "equipeditor/stored_records.h"
 
 // Highest cost the pass gives; the cheapest unit costs 1.
 inline constexpr int kHighestUnitCost = 32000;
@@ -20,5 +21,6 @@ bool IsAveragedField(int k);
 // Every other field keeps record 0's value.
 EquipmentRecord AveragedRecord(EquipmentRecord record0, const std::vector<EquipmentRecord>& records);
 // "Figure Unit Cost": stores the averages in record 0 and the cost of every other record of the open
-// e-file in its cost field, then shows record 0 and says "new unit cost applied.".
-void FigureUnitCosts();
+// e-file in its cost field, then shows record 0 and says "new unit cost applied.". Where records hold
+// other costs, `may_go` is asked first with their number; its no changes nothing.
+void FigureUnitCosts(const ChangesMayGo& may_go = nullptr);

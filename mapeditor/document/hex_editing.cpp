@@ -1,5 +1,8 @@
 #include "mapeditor/document/hex_editing.h"
 
+#include <string>
+#include <vector>
+
 #include "mapeditor/autotile/tile_tables.h"
 #include "mapeditor/document/editing_state.h"
 #include "mapeditor/document/hex_geometry.h"
@@ -66,21 +69,47 @@ bool TileMayBePlaced(int16_t tile) {
   return false;
 }
 
-int RepairHexData() {
-  int errors = 0;
+HexDataRepairs RepairHexData() {
+  HexDataRepairs repairs;
+  const auto count = [](int& counted, int& first_x, int& first_y, int x, int y) {
+    if (counted++ == 0) {
+      first_x = x;
+      first_y = y;
+    }
+  };
   for (int x = 0; x <= ed_map_max_x; ++x)
     for (int y = 0; y <= ed_map_max_y; ++y) {
       if (ed_tile_map(x, y) < 0 || ed_tile_map(x, y) > max_tile) {
         ed_tile_map(x, y) = 0;
-        ++errors;
+        count(repairs.tiles, repairs.tile_x, repairs.tile_y, x, y);
       }
       if (!TerrainInTable(ed_terrain_map(x, y, 0))) {
         ed_terrain_map(x, y, 0) = 0;
-        ++errors;
+        count(repairs.kinds, repairs.kind_x, repairs.kind_y, x, y);
       }
       if (ed_control_map(x, y, 1) != 0 && ed_control_map(x, y, 0) == 0) ed_control_map(x, y, 1) = 0;
     }
-  return errors;
+  return repairs;
+}
+
+std::string HexDataRepairsText(const HexDataRepairs& repairs) {
+  // "3 hexes held <what>, now <what now>, the first at (x, y)"
+  const auto part = [](int hexes, const std::string& held, const std::string& now, int x, int y) {
+    return std::to_string(hexes) + (hexes == 1 ? " hex" : " hexes") + " held " + held + ", now " + now +
+           (hexes == 1 ? ", at (" : ", the first at (") + std::to_string(x) + ", " + std::to_string(y) + ")";
+  };
+  std::vector<std::string> parts;
+  if (repairs.tiles > 0)
+    parts.push_back(part(repairs.tiles, "a tile off the tile sheet (tiles 0 to " + std::to_string(max_tile) + ")",
+                         "tile 0", repairs.tile_x, repairs.tile_y));
+  if (repairs.kinds > 0)
+    parts.push_back(part(repairs.kinds,
+                         "a terrain type data\\terrain.txt does not have (types 0 to " +
+                             std::to_string(ed_terrain_max) + ")",
+                         "type 0", repairs.kind_x, repairs.kind_y));
+  std::string text = "Errors found and repaired: ";
+  for (size_t n = 0; n < parts.size(); ++n) text += (n > 0 ? "; " : "") + parts[n];
+  return text + ".";
 }
 
 int16_t TileOfSameKind(int16_t tile, int step) {

@@ -16,10 +16,21 @@ bool TerrainInTable(int kind);
 // True when `tile` may go onto the map: its terrain kind is one the terrain table names, so that the
 // map reads back. Otherwise says which tile and kind it is and that it was not placed.
 bool TileMayBePlaced(int16_t tile);
+// What Verify Hex Data repaired: how many tiles and terrain kinds, and the hex of the first of each
+// (x outer, y inner; -1 for none).
+struct HexDataRepairs {
+  int tiles = 0;                 // tiles off the sheet, now tile 0
+  int tile_x = -1, tile_y = -1;  // the first of them
+  int kinds = 0;                 // terrain kinds the table lacks, now kind 0
+  int kind_x = -1, kind_y = -1;  // the first of them
+};
 // Verify Hex Data's repair of every hex: a tile off the sheet and a terrain kind the table lacks become
-// 0, an objective without controller loses its kind. Returns how many tiles and terrain kinds it
-// repaired (repaired objectives are not counted).
-int RepairHexData();
+// 0, an objective without controller loses its kind. Returns what it repaired of the tiles and terrain
+// kinds (repaired objectives are not counted).
+HexDataRepairs RepairHexData();
+// What Verify Hex Data tells of its repairs: "Errors found and repaired: " and, for tiles and terrain
+// kinds each, how many hexes, what they held, what they hold now and the first hex.
+std::string HexDataRepairsText(const HexDataRepairs& repairs);
 // The next (`step` 1) or previous (`step` -1) tile after `tile`, round the sheet, with the same terrain
 // kind and road flag; `tile` itself when it is the only one of its kind.
 int16_t TileOfSameKind(int16_t tile, int step);

@@ -327,7 +327,8 @@ void MapEditorWindow::mDefaultArea_Click() {
 
 void MapEditorWindow::VerifyHexData_Click() {
   // Repaired objectives are not reported; the save's objective list drops them in any case.
-  if (RepairHexData() == 0) return;
+  const HexDataRepairs repairs = RepairHexData();
+  if (repairs.tiles + repairs.kinds == 0) return;
   map_edited = true;
-  MsgBox("Errors found", vbOKOnly);
+  MsgBox(HexDataRepairsText(repairs), vbOKOnly);
 }

@@ -107,6 +107,9 @@ MapEditorWindow::MapEditorWindow() {
   SetCaption("Main");
   SetBorderStyle(vbSizable);
   SetKeyPreview(true);
+  // The editor's own window: a window opened while the person is in none of the editor's windows (just
+  // after File Open closed itself) is opened by it, belongs to it and stands clear of its commands.
+  SetStandsAlone(true);
 
   Text1 = Add<TextBox>("Text1", 0, 0, kStatusBoxWidth, kRowHeight);
   Text1->SetLocked(true);

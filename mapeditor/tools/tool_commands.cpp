@@ -2,6 +2,8 @@
 // land masses and the objective distance tables. The rules they apply live in hex_control,
 // land_masses and objective_tables; here they meet the menus, the view and the person.
 
+#include <string>
+
 #include "mapeditor/document/editing_state.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_document.h"
@@ -82,7 +84,10 @@ void MapEditorWindow::mNextUnconnected_Click() {
   int16_t x = 0, y = 0;
   if (!FindConnectionProblem(ed_view_left, x, y)) {
     RedrawBuffers();
-    MsgBox("none found", vbOKOnly);
+    // The walk starts at the view's first column: the hexes left of it were not looked at.
+    MsgBox("No connection or control problem found from column " + std::to_string(ed_view_left) +
+               " to the map's right edge.",
+           vbOKOnly);
     return;
   }
   // Centred as far as the bars go, column and row 0 included, so the marked hex is always in view.

@@ -17,6 +17,7 @@ const std::vector<PairRecord> kBatchRecords = {
 TEST(BatchPassCommands, MenusRunThePassesAndTheShownRecordFollows) {
   EditorFolder folder;
   folder.OpenInWindow(kBatchRecords);
+  ScriptMsgBoxAnswers({vbYes, vbYes});  // the sounds and icons of the records may go
   PickMenu(*Form1->mSounds);
   EXPECT_EQ(FieldOf(folder.Efile(), 2, 31), 614);
   EXPECT_EQ(FieldOf(folder.Efile(), 2, 32), 2076);
@@ -26,18 +27,64 @@ TEST(BatchPassCommands, MenusRunThePassesAndTheShownRecordFollows) {
   EXPECT_EQ(FieldOf(folder.Efile(), 1, 41), 192);
   EXPECT_EQ(FieldOf(folder.Efile(), 2, 41), 12);
   EXPECT_EQ(Form1->Text1[41]->Text(), " 192");
-  EXPECT_TRUE(Messages().empty()) << "no closing message";
+  EXPECT_EQ(Messages().size(), 2u) << "the two questions, and no closing message";
 
   ScriptInputBoxAnswers({"5", "9"});
   PickMenu(*Form1->mSwapNations);
-  ASSERT_EQ(ShownBoxes().size(), 2u);
-  EXPECT_EQ(ShownBoxes()[0].prompt, "Current Nation Number");
-  EXPECT_EQ(ShownBoxes()[1].prompt, "New Nation Number");
+  ASSERT_EQ(ShownBoxes().size(), 4u);
+  EXPECT_EQ(ShownBoxes()[2].prompt, "Current Nation Number");
+  EXPECT_EQ(ShownBoxes()[3].prompt, "New Nation Number");
   EXPECT_EQ(FieldOf(folder.Efile(), 0, 44), 5) << "record 0 is left alone";
   EXPECT_EQ(FieldOf(folder.Efile(), 1, 44), 9);
   EXPECT_EQ(FieldOf(folder.Efile(), 1, 45), 9);
   EXPECT_EQ(FieldOf(folder.Efile(), 2, 44), 7);
   EXPECT_EQ(FieldOf(folder.Efile(), 2, 45), 9);
+}
+
+// A pass from the menu that would replace values a person set by hand asks first, naming what it sets
+// and how many records lose theirs: No leaves every byte of the file, Yes runs it, and a second run
+// that changes nothing asks nothing.
+TEST(BatchPassCommands, APassAsksBeforeItReplacesValuesSetByHand) {
+  struct Row {
+    Menu* RecordEditorWindow::*menu;  // the pass's menu entry
+    int field;                        // the field typed into record 1 by hand
+    const char* question;             // what the pass asks
+  };
+  const Row rows[] = {
+      {&RecordEditorWindow::mSounds, 31,
+       "Assign Default Sounds sets the sounds (fields 31 to 34) of every record from its class and move mode; 3 "
+       "records hold other values now, which are lost. Continue ?"},
+      {&RecordEditorWindow::mCheckStuff, 41,
+       "Check Stuff sets the cavalry icon (field 41) of every class 0 record from its nation; 2 records hold other "
+       "values now, which are lost. Continue ?"},
+      {&RecordEditorWindow::mAverageFactors, kCost,
+       "Figure Unit Cost sets the cost (field 22) of every record from its other fields; 2 records hold other values "
+       "now, which are lost. Continue ?"},
+  };
+  for (const Row& row : rows) {
+    EditorFolder folder;
+    folder.OpenInWindow(kBatchRecords);
+    Form1->Text33->SetText("1");
+    ClickControl(*Form1->Command5);
+    Form1->Text1[row.field]->SetText("77");
+    ClickControl(*Form1->Command3);
+    ASSERT_EQ(FieldOf(folder.Efile(), 1, row.field), 77);
+    const std::string efile = folder.Efile();
+    Menu& menu = *(Form1.operator->()->*row.menu);
+
+    ScriptMsgBoxAnswers({vbNo});
+    PickMenu(menu);
+    EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{row.question});
+    EXPECT_TRUE(folder.Efile() == efile) << "No changed the file: " << row.question;
+
+    ScriptMsgBoxAnswers({vbYes});
+    PickMenu(menu);
+    EXPECT_NE(FieldOf(folder.Efile(), 1, row.field), 77) << row.question;
+    const size_t shown = MessageBoxTexts().size();
+    PickMenu(menu);
+    EXPECT_EQ(MessageBoxTexts().size(), shown + (row.field == kCost ? 1 : 0))
+        << "nothing left to replace, no question (only the cost pass's closing message): " << row.question;
+  }
 }
 
 // Answers that are not nation numbers are refused and change no byte; an empty answer or a new number

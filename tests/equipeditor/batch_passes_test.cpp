@@ -64,7 +64,7 @@ TEST(BatchPasses, DefaultSoundsRewriteFields31To34OfEveryRecord) {
           // nations beyond the 3 loaded stay as stored: the pass writes sounds only
           {{{1, 1}, {16, 2}, {44, 7}, {45, 9}}, {{31, 1003}, {32, 2011}, {33, 2011}, {34, 2011}}},
       },
-      AssignDefaultSoundsToFile);
+      [] { return AssignDefaultSoundsToFile(); });
 }
 
 TEST(BatchPasses, CheckStuffGivesClassZeroTheirCavalryIcon) {
@@ -78,7 +78,7 @@ TEST(BatchPasses, CheckStuffGivesClassZeroTheirCavalryIcon) {
           {{{1, 3}, {14, 4}, {44, 3}}, {}},          // class 3 keeps its spotting as stored
           {{{1, 14}, {41, 12}, {44, 104}}, {}},      // a carrier keeps its aircraft capacity
       },
-      SetCavalryIconsInFile);
+      [] { return SetCavalryIconsInFile(); });
 }
 
 TEST(BatchPasses, SwapReplacesOneNationNumberFromRecord1On) {
@@ -113,8 +113,9 @@ TEST(BatchPasses, F10RefusesWhenAnIconWouldPass32767AndChangesNoByte) {
 
 TEST(BatchPasses, EachPassSaysSoWhenNoFileIsOpen) {
   EditorFolder folder;
-  for (const auto& pass : std::vector<std::function<bool()>>{AssignDefaultSoundsToFile, SetCavalryIconsInFile,
-                                                             RaiseIconNumbersInFile, [] { return SwapNationNumbersInFile(1, 2); }}) {
+  for (const auto& pass : std::vector<std::function<bool()>>{[] { return AssignDefaultSoundsToFile(); },
+                                                             [] { return SetCavalryIconsInFile(); }, RaiseIconNumbersInFile,
+                                                             [] { return SwapNationNumbersInFile(1, 2); }}) {
     ResetTestHooks();
     EXPECT_FALSE(pass());
     ASSERT_EQ(ShownBoxes().size(), 1u);

@@ -24,21 +24,33 @@ const std::vector<PairRecord> kStoreRecords = {
 }  // namespace
 
 // The record count is the whole 152-byte records the file holds: a trailing part stays in the file
-// untouched, and an empty or new file has no record at all.
+// untouched, and an empty or new file has no record at all. A file that ends inside a record was cut
+// short, and the person is told so, with where it ends and what is shown.
 TEST(EquipmentStore, OpensFilesOfEveryLength) {
   const struct {
     const char* what;
     std::string efile;
     int last;
+    const char* told;  // after the file's path, or nothing
   } cases[] = {
-      {"empty", "", -1},
-      {"one record and a part", EfileBytes({{"A", {{1, 4}}}}) + std::string(148, '\x05'), 0},
-      {"three records", EfileBytes(kStoreRecords), 2},
+      {"empty", "", -1, nullptr},
+      {"one record and a part", EfileBytes({{"A", {{1, 4}}}}) + std::string(148, '\x05'), 0,
+       ": the file ends 148 bytes into record 1 (a record is 152 bytes), so it was cut short. Record 0 is shown; a "
+       "record added is written over the part of record 1."},
+      {"a part of a record", std::string(100, '\x05'), -1,
+       ": the file ends 100 bytes into record 0 (a record is 152 bytes), so it was cut short. No record is shown; a "
+       "record added is written over the part of record 0."},
+      {"three records and a part", EfileBytes(kStoreRecords) + std::string(2, '\0'), 2,
+       ": the file ends 2 bytes into record 3 (a record is 152 bytes), so it was cut short. Records 0 to 2 are "
+       "shown; a record added is written over the part of record 3."},
+      {"three records", EfileBytes(kStoreRecords), 2, nullptr},
   };
   for (const auto& c : cases) {
     EditorFolder folder;
     const std::string path = folder.WritePair("equipment/test", c.efile, NamesBytes(kStoreRecords));
     Form1->open_eqp();
+    EXPECT_EQ(MessageBoxTexts(), c.told ? std::vector<std::string>{path + c.told} : std::vector<std::string>{})
+        << c.what;
     EXPECT_EQ(last_record, c.last) << c.what;
     EXPECT_EQ(Form4->List1->ListCount(), c.last + 1) << c.what;
     EXPECT_EQ(Form1->Caption(), path) << c.what;
@@ -111,7 +123,9 @@ TEST(EquipmentStore, AFileThatIsNotAnEfileIsRefusedByName) {
     EXPECT_EQ(EquipmentPairOpen(), c.refusal == nullptr);
     EXPECT_EQ(Form1->Command1->Enabled(), c.refusal == nullptr);
     if (c.refusal == nullptr) {
-      EXPECT_TRUE(Messages().empty());
+      // Opened; one that ends inside a record is only told it was cut short.
+      for (const std::string& message : Messages())
+        EXPECT_NE(message.find(", so it was cut short."), std::string::npos) << message;
       continue;
     }
     EXPECT_EQ(folder.Snapshot(), before) << "nothing written into it or beside it";

@@ -67,8 +67,10 @@ TEST(PurchaseCommands, CostsAndListsFromTheMenus) {
   folder.OpenInWindow(kPurchaseRecords);
   Form1->Text33->SetText("2");
   ClickControl(*Form1->Command5);
+  ScriptMsgBoxAnswers({vbYes});  // the costs the records hold may go
   PickMenu(*Form1->mAverageFactors);
-  EXPECT_EQ(Messages(), std::vector<std::string>{"new unit cost applied."});
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[1], "new unit cost applied.");
   EXPECT_EQ(FieldOf(folder.Efile(), 1, kCost), 4 + 12);
   EXPECT_EQ(FieldOf(folder.Efile(), 2, kCost), 10);
   EXPECT_EQ(Form1->Text33->Text(), " 0");

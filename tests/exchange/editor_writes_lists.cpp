@@ -22,6 +22,7 @@
 #include "platform/draw/surface.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/file_lists.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/application.h"
 #include "platform/forms/test_hooks.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     if (!Form1->write_record(last_record)) return Fail("record " + std::to_string(n) + " was not written");
   }
   Form1->open_eqp();
+  ScriptMsgBoxAnswers({vbYes});  // the costs the records were written with give way to the figured ones
   PickMenu(*Form1->mAverageFactors);
   PickMenu(*Form1->mCreateEQS);
 
@@ -117,9 +119,12 @@ int main(int argc, char** argv) {
   listing.close();
   if (!listing) return Fail((folder / "expected.txt").string() + ": could not be written");
 
-  // The boxes expected: the cost pass's, the export's and the import's reports.
+  // The boxes expected: the cost pass's, the export's and the import's reports (the cost pass's question
+  // answered above aside).
   std::vector<std::string> prompts;
-  for (const ShownBox& box : ShownBoxes()) prompts.push_back(box.prompt);
+  for (const ShownBox& box : ShownBoxes()) {
+    if ((box.buttons & 7) != vbYesNo) prompts.push_back(box.prompt);
+  }
   const std::vector<std::string> expected = {"new unit cost applied.", "file saved as " + GamePath("\\dvteqp.csv"),
                                              "new file created as " + GamePath("\\temp\\dvteqp.eqp")};
   if (prompts != expected) return Fail("unexpected messages, the first: " + (prompts.empty() ? "none" : prompts[0]));

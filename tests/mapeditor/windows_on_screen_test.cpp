@@ -20,6 +20,8 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/cut_texts.h"
 #include "platform/forms/test_hooks.h"
+#include "platform/runtime/paths.h"
+#include "platform/runtime/twips.h"
 #include "tests/support/cut_text_report.h"
 #include "tests/support/map_editor_session.h"
 #include "tests/support/screen_boxes.h"
@@ -100,6 +102,32 @@ TEST_F(MapEditorWindowsOnScreen, EachToolWindowOpensInFrontOfTheWorkAreaClearOfT
   for (const Row& row : rows) {
     row.open();
     ReportWhereTheWindowStands(row.it(), row.window);
+  }
+  TakeCutTexts();  // the windows' texts are the other test's
+}
+
+// A map opened through File Open, as a person opens one, leaves the main window the one the person is
+// in: the jump map opened next belongs to it and stands clear of its title and menu bars and buttons.
+TEST_F(MapEditorWindowsOnScreen, AToolWindowOpenedAfterFileOpenBelongsToTheMainWindow) {
+  map_path = GamePath("\\plain.map");
+  ASSERT_TRUE(Form1->SaveMap());
+  FromMenu(*Form1, *Form1->menu_file_open);
+  for (int i = 0; i < LoadSave->List1->ListCount(); ++i)
+    if (LoadSave->List1->List(i) == "plain.map") SelectListItem(*LoadSave->List1, i);
+  ClickControl(*LoadSave->Command1);
+  ASSERT_EQ(Form1->Caption(), "Main: editing plain.map");
+  FromMenu(*Form1, *Form1->StrategicShow);
+  ReportWhereTheWindowStands(*Form5, "the jump map (Strategic, Show) after File Open");
+  if (!EditorWindowsMayScroll()) {
+    // The title and menu bars: across the main window from its frame's top down to its inner area.
+    const AreaOnScreen main = InnerAreaOnScreen(*Form1);
+    const ScreenBox menu_bar{main.left, TwipsToPixels(Form1->Top()), main.left + main.width, main.top};
+    ASSERT_GT(menu_bar.bottom, menu_bar.top);
+    const ScreenBox jump_map{TwipsToPixels(Form5->Left()), TwipsToPixels(Form5->Top()),
+                             TwipsToPixels(Form5->Left() + Form5->Width()), TwipsToPixels(Form5->Top() + Form5->Height())};
+    EXPECT_FALSE(jump_map.Overlaps(menu_bar)) << "the jump map over the main window's title and menu bars";
+    for (const CommandButton* button : {Form1->Command1, Form1->Command3, Form1->Command5, Form1->Command6, Form1->Command2})
+      EXPECT_FALSE(jump_map.Overlaps(OnScreen(*button))) << "the jump map over \"" << button->Caption() << "\"";
   }
   TakeCutTexts();  // the windows' texts are the other test's
 }

@@ -498,7 +498,8 @@ TEST_F(HexEditingTest, TheElevationButtonReadsTheLevelFromItsBox) {
   }
 }
 
-// Verify Hex Data mends what the tables cannot hold and tells only of tiles and terrain kinds.
+// Verify Hex Data mends what the tables cannot hold and tells only of tiles and terrain kinds: how many
+// hexes held what, what they hold now and where the first is, so that the person can go and look.
 TEST_F(HexEditingTest, VerifyHexDataRepairsTilesTerrainAndObjectives) {
   PlainMap(6, 6);
   ed_tile_map(1, 1) = 32;
@@ -510,12 +511,21 @@ TEST_F(HexEditingTest, VerifyHexDataRepairsTilesTerrainAndObjectives) {
   const EditorGrids before = CaptureEditorGrids();
   PickMenu(*Form1->VerifyHexData);
   EXPECT_EQ(ChangedCells(before), (Changes{"tile(1, 1) 0", "tile(2, 1) 0", "terrain(3, 3) 0", "objective(4, 4) 0"}));
-  EXPECT_EQ(Prompts(), Texts{"Errors found"});
+  const Texts told = {"Errors found and repaired: 2 hexes held a tile off the tile sheet (tiles 0 to 31), now tile 0, "
+                      "the first at (1, 1); 1 hex held a terrain type data\\terrain.txt does not have (types 0 to 19), "
+                      "now type 0, at (3, 3)."};
+  EXPECT_EQ(Prompts(), told);
   // Objectives alone are mended without a word.
   ed_control_map(4, 4, 1) = 2;
   PickMenu(*Form1->VerifyHexData);
   EXPECT_EQ(ed_control_map(4, 4, 1), 0);
-  EXPECT_EQ(Prompts(), Texts{"Errors found"});
+  EXPECT_EQ(Prompts(), told);
+  // A map whose only fault is a tile tells of that alone.
+  ForgetPrompts();
+  ed_tile_map(6, 0) = 40;
+  PickMenu(*Form1->VerifyHexData);
+  EXPECT_EQ(Prompts(), Texts{"Errors found and repaired: 1 hex held a tile off the tile sheet (tiles 0 to 31), now tile 0, "
+                             "at (6, 0)."});
 }
 
 // Typing a hex's name runs no key command: the main window stops seeing keys first meanwhile.

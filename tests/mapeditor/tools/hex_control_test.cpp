@@ -221,10 +221,16 @@ TEST_F(HexControlTest, TheProblemFoundIsCentred) {
   EXPECT_EQ(ed_view_left, Form1->HScroll1->Max());
   EXPECT_EQ(ed_view_top, Form1->VScroll1->Max());
   EXPECT_TRUE(Prompts().empty());
-  // With that fixed as well there is nothing left to find.
+  // With that fixed as well there is nothing left to find from the view's first column on; the message
+  // says where the walk began, since a problem left of the view is not looked for.
   Control(119, 99, 0, 0, 0);
+  Control(3, 3, 1, 0, 0);
   PickMenu(*Form1->mNextUnconnected);
-  EXPECT_EQ(Prompts(), std::vector<std::string>{"none found"});
+  EXPECT_EQ(Prompts(), std::vector<std::string>{"No connection or control problem found from column " +
+                                                std::to_string(Form1->HScroll1->Max()) + " to the map's right edge."});
+  Form1->HScroll1->SetValue(0);
+  PickMenu(*Form1->mNextUnconnected);
+  EXPECT_EQ(Prompts().size(), 1u) << "the problem left of the view is found once the view starts at column 0";
 }
 
 // Links that the tiles would not give (a railway, a road drawn by hand) are lost only after a Yes, and
