@@ -310,6 +310,8 @@ bool OpenSavedGameAfresh(const std::string& name) {
 
 int GamesOpened() { return games_opened; }
 
+void NoteGameClosed() { ++games_opened; }
+
 bool StartLargeScenario() { return OpenScenarioAfresh(kLargeScenarioFile); }
 
 bool StartLargeScenarioWithSideOneToMove(int turn_number) {
