@@ -280,8 +280,6 @@ void LeaveOpenGame() {
     FreeGameArrays();
 }
 
-namespace {
-// LeaveOpenGame, then the start window shown, with the clock's waits made instant and sounds silent.
 void StartWindowAfresh() {
   LargeScenarioFolder();
   LeaveOpenGame();
@@ -292,7 +290,6 @@ void StartWindowAfresh() {
     Form4->Show();
   }
 }
-}  // namespace
 
 bool OpenScenarioAfresh(const std::string& file_name) {
   StartWindowAfresh();

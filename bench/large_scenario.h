@@ -35,6 +35,9 @@ const std::string& LargeScenarioFolder();
 // game opened without its map window has its tables freed the same way. No window, table or search of
 // that game is left to draw or search in the next one.
 void LeaveOpenGame();
+// LeaveOpenGame, then the start window shown (loaded the first time, with the clock's waits made instant
+// and sounds silent), as every opening below begins.
+void StartWindowAfresh();
 // Opens the scenario `file_name` of the game folder's "\scenario\" folder as the start window's Open
 // does up to the deployment, after LeaveOpenGame, so that every benchmark starts from a clean game (the
 // start window is loaded first, with the clock's waits made instant and sounds silent); false when it
