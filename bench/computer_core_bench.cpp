@@ -114,19 +114,28 @@ void FireAtVisibleEnemyForEveryUnitOfANation(benchmark::State& state) {
 }
 BENCHMARK(FireAtVisibleEnemyForEveryUnitOfANation)->Unit(benchmark::kMillisecond);
 
+void ChooseBestFirerAgainstEveryUnit() {
+  for (int u : NationUnits()) {
+    int16_t firer = 0, a = 0, b = 0, value = 0, result = 0;
+    ChooseBestFirerAgainst(static_cast<int16_t>(u), firer, a, b, value, result);
+    benchmark::DoNotOptimize(firer);
+  }
+}
+
 void BestFirerAgainstEveryUnitOfANation(benchmark::State& state) {
   if (!OpenForComputer()) return state.SkipWithError("the large scenario did not start");
-  for (auto _ : state)
-    for (int u : NationUnits()) {
-      int16_t firer = 0, a = 0, b = 0, value = 0, result = 0;
-      ChooseBestFirerAgainst(static_cast<int16_t>(u), firer, a, b, value, result);
-      benchmark::DoNotOptimize(firer);
-    }
+  for (auto _ : state) ChooseBestFirerAgainstEveryUnit();
 }
 BENCHMARK(BestFirerAgainstEveryUnitOfANation)->Unit(benchmark::kMillisecond)->Iterations(1);
-// The same questions again with nothing moved since: the sight lines are remembered.
-BENCHMARK(BestFirerAgainstEveryUnitOfANation)->Name("BestFirerAgainstEveryUnitOfANationAgain")
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same questions again with nothing moved since: the sight lines are remembered from an untimed
+// first round of its own.
+void BestFirerAgainstEveryUnitOfANationAgain(benchmark::State& state) {
+  if (!OpenForComputer()) return state.SkipWithError("the large scenario did not start");
+  ChooseBestFirerAgainstEveryUnit();
+  for (auto _ : state) ChooseBestFirerAgainstEveryUnit();
+}
+BENCHMARK(BestFirerAgainstEveryUnitOfANationAgain)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void CommandTreeOfASide(benchmark::State& state) {
   if (!OpenForComputer()) return state.SkipWithError("the large scenario did not start");

@@ -280,8 +280,6 @@ void LeaveOpenGame() {
     FreeGameArrays();
 }
 
-namespace {
-// LeaveOpenGame, then the start window shown, with the clock's waits made instant and sounds silent.
 void StartWindowAfresh() {
   LargeScenarioFolder();
   LeaveOpenGame();
@@ -292,7 +290,6 @@ void StartWindowAfresh() {
     Form4->Show();
   }
 }
-}  // namespace
 
 bool OpenScenarioAfresh(const std::string& file_name) {
   StartWindowAfresh();
@@ -309,6 +306,8 @@ bool OpenSavedGameAfresh(const std::string& name) {
 }
 
 int GamesOpened() { return games_opened; }
+
+void NoteGameClosed() { ++games_opened; }
 
 bool StartLargeScenario() { return OpenScenarioAfresh(kLargeScenarioFile); }
 

@@ -6,9 +6,11 @@
 //
 // A benchmark that needs the scenario in the game tables calls StartLargeScenario() in its set-up. Every
 // opening first leaves the game open before (its map window closed, its tables and searches freed), so
-// that the benchmarks of one run each time a clean game whatever ran before them; benchmarks that share
-// one prepared game keep it in a SharedGame, which asks for it to be prepared again once another
-// benchmark has opened a game since.
+// that the benchmarks of one run each time a clean game whatever ran before them. A benchmark's runs
+// (the library calls it several times to choose its iteration count, and once a repetition) may share one
+// prepared game in a SharedGame, which asks for it to be prepared again once another game has been
+// opened since or the program's state was cleared after a benchmark (bench/game_reset.cpp): no benchmark
+// takes over the game another one prepared and changed.
 
 #include <string>
 
@@ -33,6 +35,9 @@ const std::string& LargeScenarioFolder();
 // game opened without its map window has its tables freed the same way. No window, table or search of
 // that game is left to draw or search in the next one.
 void LeaveOpenGame();
+// LeaveOpenGame, then the start window shown (loaded the first time, with the clock's waits made instant
+// and sounds silent), as every opening below begins.
+void StartWindowAfresh();
 // Opens the scenario `file_name` of the game folder's "\scenario\" folder as the start window's Open
 // does up to the deployment, after LeaveOpenGame, so that every benchmark starts from a clean game (the
 // start window is loaded first, with the clock's waits made instant and sounds silent); false when it
@@ -42,16 +47,21 @@ bool OpenScenarioAfresh(const std::string& file_name);
 // e-mail turns for a name ending in ".eml") as its Open does, after LeaveOpenGame; true when the main map
 // window shows.
 bool OpenSavedGameAfresh(const std::string& name);
-// How many games the benchmarks have opened in this run.
+// How many games the benchmarks have opened in this run, counting each clearing between two
+// benchmarks (NoteGameClosed) as one.
 int GamesOpened();
+// Notes that the game open was taken away between two benchmarks: a game a group of benchmarks shares
+// is prepared again.
+void NoteGameClosed();
 // Opens the large scenario with OpenScenarioAfresh.
 bool StartLargeScenario();
 // StartLargeScenario, then every side's waiting units brought onto the map as the end of the deployment
 // brings them, and side 1 (its first nation) to move on turn `turn`; false when it could not start.
 bool StartLargeScenarioWithSideOneToMove(int turn);
 
-// The game a group of benchmarks prepares once and shares: it is theirs while no other benchmark has
-// opened a game since they prepared it, and prepared again (from a clean game) once one has.
+// The game the runs of a benchmark (or of a group of benchmarks) prepare once and share: it is theirs
+// while no other game has been opened since they prepared it and the program's state has not been
+// cleared between benchmarks, and prepared again (from a clean game) once either has happened.
 class SharedGame {
  public:
   // True while the game prepared is the one open.

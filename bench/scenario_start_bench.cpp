@@ -10,9 +10,10 @@ namespace {
 void StartTheLargeScenario(benchmark::State& state) {
   LargeScenarioFolder();
   for (auto _ : state) {
-    // The game open before is closed first, apart: the opening alone is timed.
+    // The game open before is closed and the start window shown first, apart: the opening alone is
+    // timed, not the start window's first showing (its pictures read) in the first iteration.
     state.PauseTiming();
-    LeaveOpenGame();
+    StartWindowAfresh();
     state.ResumeTiming();
     if (!StartLargeScenario()) state.SkipWithError("the large scenario did not start");
   }
