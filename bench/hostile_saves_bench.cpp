@@ -47,6 +47,9 @@ void OpenHostileSaveAndPlay(benchmark::State& state, const Shape& shape) {
   const SavedGame demo = DecodeSavedGame(demo_path, ReadWholeFile(demo_path), GameFolderSources(), map);
   WriteWholeFile(GamePath("\\sav\\hostile.sav"), EncodeSavedGame(shape(demo)));
   SetInstantMode(true);
+  // The game's opening seeds its dice from the clock unless pinned: the computer's turn would play
+  // another game each run, and its time with it (one run of 200 units took 180 to 510 ms).
+  PinRandomizeClock(true);
   double open_ms = 0, turn_ms = 0;
   size_t boxes = 0;
   bool opened = false;
@@ -72,6 +75,7 @@ void OpenHostileSaveAndPlay(benchmark::State& state, const Shape& shape) {
   state.counters["opened"] = opened ? 1 : 0;
   state.counters["units"] = unit_count;
   SetInstantMode(false);
+  PinRandomizeClock(false);
   ResetTestHooks();
 }
 
