@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <memory>
 
@@ -35,6 +36,12 @@ bool ResetBetweenBenchmarks(void (*reset)()) {
 
 // The benchmarks run without a display, as the tests do, so every layer can be timed anywhere.
 int main(int argc, char** argv) {
+  // The allocator's limits are fixed where a game's process settles once it has freed its first large
+  // tables: left free to move, they rose only after such a benchmark, so every later large buffer came
+  // from the kept heap instead of fresh pages, and a benchmark run after a large game read its files up
+  // to twice as fast as alone.
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   StartHeadlessApplication(argc, argv);
