@@ -1,4 +1,5 @@
-// The game's benchmarks start each from the program as it started, with the game suite's own reset:
+// The game's benchmarks start each from the program as it started, with the parts of the game suite's
+// reset (ResetPlatformState, ClearGameState), instant mode off and the freed heap given back:
 // what one leaves behind (a window loaded, a hook set, instant mode on, a game open with its tables,
 // kept searches and options, a prepared game the next would take over) is no part of the next one's
 // figure.

@@ -74,9 +74,6 @@ void OpenHostileSaveAndPlay(benchmark::State& state, const Shape& shape) {
   state.counters["boxes"] = static_cast<double>(boxes);
   state.counters["opened"] = opened ? 1 : 0;
   state.counters["units"] = unit_count;
-  SetInstantMode(false);
-  PinRandomizeClock(false);
-  ResetTestHooks();
 }
 
 void OpenFloodOfCarriedUnitsInNoHex(benchmark::State& state) {

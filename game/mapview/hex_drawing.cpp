@@ -164,20 +164,11 @@ int PictureOf(int unit) {
 // only its last drawing shows: the hex looks as if every drawing were made, at the cost of the pictures
 // it shows, however many units its chain holds.
 void KeepDrawingsThatShow(std::vector<int>& drawings) {
-  // Pictures met, by their number from the lowest an icon word gives; every mark is taken off again
-  // before the function returns.
-  constexpr int kLowestPicture = 2 * -32768;
-  static std::vector<uint8_t> met(static_cast<size_t>(-2 * kLowestPicture), 0);
-  auto mark = [&](int unit) -> uint8_t& { return met[static_cast<size_t>(PictureOf(unit) - kLowestPicture)]; };
-  auto shown = drawings.end();
-  for (auto unit = drawings.end(); unit != drawings.begin();) {
-    --unit;
-    if (mark(*unit)) continue;
-    mark(*unit) = 1;
-    *--shown = *unit;
-  }
-  drawings.erase(drawings.begin(), shown);
-  for (int unit : drawings) mark(unit) = 0;
+  std::vector<int> kept;  // from the last drawing back, one a picture
+  for (auto unit = drawings.rbegin(); unit != drawings.rend(); ++unit)
+    if (std::none_of(kept.begin(), kept.end(), [&](int k) { return PictureOf(k) == PictureOf(*unit); }))
+      kept.push_back(*unit);
+  drawings.assign(kept.rbegin(), kept.rend());
 }
 
 // Draws every unit of the stack of head H (its own chain, at its own hex) whose spotting does not hide

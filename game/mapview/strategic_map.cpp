@@ -134,13 +134,8 @@ void ShowBasePicture(PictureBox& box, const Surface& picture) {
   box.Cls();
 }
 
-// A zoom step rounded to whole pixels, at least 1. The marks ask for it at every unit: a step that is
-// whole already, as the open view's is, is taken as it stands.
-int WholePixels(float step) {
-  const int whole = static_cast<int>(step);
-  if (static_cast<float>(whole) == step) return std::max(1, whole);
-  return std::max(1, static_cast<int>(RoundHalfEven(step)));
-}
+// A zoom step rounded to whole pixels, at least 1.
+int WholePixels(float step) { return std::max(1, static_cast<int>(RoundHalfEven(step))); }
 
 // The value of a per-hex table at (x, y), 0 off the table.
 template <typename T>

@@ -163,8 +163,9 @@ const std::string& LastSoundError() { return last_error; }
 const std::vector<PlayedSound>& SoundLog() { return sound_log; }
 
 void ClearSoundLog() {
-  sound_log = {};
-  last_error = {};
+  // Swapped with fresh ones, so that their storage goes too.
+  std::vector<PlayedSound>().swap(sound_log);
+  std::string().swap(last_error);
 }
 
 void SetSoundSilentForTests(bool silent) {

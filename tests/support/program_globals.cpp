@@ -72,18 +72,14 @@ std::string Demangled(const char* name) {
 bool OutsideTheProgram(const std::string& name) {
   for (const char* prefix : {"testing::", "std::", "__gnu_cxx::", "__cxxabiv1::", "typeinfo",
                              "vtable for ", "VTT for ", "_", "completed."})
-    if (name.rfind(prefix, 0) == 0) return true;
+    if (name.starts_with(prefix)) return true;
   return false;
 }
 
 // True for a translation unit of our own sources (a file or a unity batch of them); the framework's,
 // the runtime's start-up files and anything else linked in are someone else's.
 bool OwnUnit(const std::string& unit) {
-  const auto ends_with = [&](const char* tail) {
-    const size_t n = std::strlen(tail);
-    return unit.size() >= n && unit.compare(unit.size() - n, n, tail) == 0;
-  };
-  return ends_with(".cpp") || ends_with("_cxx.cxx");
+  return unit.ends_with(".cpp") || unit.ends_with("_cxx.cxx");
 }
 
 template <typename T>
@@ -111,7 +107,7 @@ std::set<std::string> OwnSymbolsOfTheTests() {
     if (std::string("bdBDuV").find(type) == std::string::npos) continue;
     std::string unit = line.substr(0, colon);
     unit = unit.substr(unit.find_last_of('/') + 1);
-    if (unit.size() > 2 && unit.compare(unit.size() - 2, 2, ".o") == 0) unit.resize(unit.size() - 2);
+    if (unit.ends_with(".o")) unit.resize(unit.size() - 2);
     symbols.insert(type == 'b' || type == 'd' ? unit + "|" + name : name);
   }
   return symbols;

@@ -20,10 +20,6 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,22 +32,29 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
     return 2;
   }
-  int clashes = 0;
+  int clashes = 0, batches = 0;
   std::string object;
   while (std::getline(list, object)) {
     // A unity batch's object is its unity source's name with the object suffix added.
-    const std::string suffix = EndsWith(object, ".obj") ? ".obj" : ".o";
-    if (!EndsWith(object, "_cxx.cxx" + suffix)) continue;
+    const std::string suffix = object.ends_with(".obj") ? ".obj" : ".o";
+    if (!object.ends_with("_cxx.cxx" + suffix)) continue;
     const std::string unity = object.substr(0, object.size() - suffix.size());
     std::ifstream probe(unity);
     if (!probe) {
       std::fprintf(stderr, "%s: the unity source %s is missing\n", argv[0], unity.c_str());
       return 2;
     }
+    ++batches;
     for (const std::string& message : BatchClashes(ReadUnityBatch(unity, ReadFile(unity)), ReadFile)) {
       std::fprintf(stderr, "%s\n", message.c_str());
       ++clashes;
     }
+  }
+  // A list in which no batch was found checked nothing: a build that named its batches otherwise would
+  // pass unseen.
+  if (batches == 0) {
+    std::fprintf(stderr, "%s: %s names no unity batch: nothing was checked\n", argv[0], argv[1]);
+    return 2;
   }
   if (clashes > 0) return 1;
   std::ofstream(argv[2]) << "every unity batch clean\n";

@@ -87,6 +87,18 @@ TEST_F(MapView, ScrollLimitsFollowTheMapAndTheView) {
   }
 }
 
+// A map exactly as large as the view shows whole and has nothing to scroll; a pixel less and it has.
+TEST_F(MapView, AMapExactlyAsLargeAsTheViewHasNothingToScroll) {
+  map_max_x = 18;
+  map_max_y = 5;  // 870 x 325 pixels
+  SetViewSize(870, 325);
+  EXPECT_EQ(HorizontalScrollRange(0).max, 0);
+  EXPECT_EQ(VerticalScrollRange(0).max, 0);
+  SetViewSize(869, 324);
+  EXPECT_GT(HorizontalScrollRange(0).max, 0);
+  EXPECT_GT(VerticalScrollRange(0).max, 0);
+}
+
 // A redraw draws the visible window with one column and one row of margin, cut at the map's edges.
 TEST_F(MapView, TheRedrawRangeCoversTheViewAndItsMargin) {
   SetViewSize(900, 600);
