@@ -188,7 +188,7 @@ int16_t SelectionRules(int16_t x, int16_t y, int16_t g, int16_t a) {
     // A hex of the side's own ground and air units that the active unit cannot move to (outside its
     // reach, 0, or no place for it, -1 and -2) is clicked to pick its units up, as a hex of ground units
     // alone is: taken as a move, the click did nothing or answered "Invalid Location".
-    if (v > budget || v < 1) code = by_current_layer();
+    if (!in_budget) code = by_current_layer();
   } else if (IsUnit(g) && !IsUnit(a) && Own(g)) {
     if (v > budget) code = 1;
     if (in_budget) code = by_layer;

@@ -112,7 +112,7 @@ void SumStackStrengthInHex(int16_t& x, int16_t& y, int& sum) {
   sum = 0;
   const int16_t head = cur_layer_air == -1 ? air_stack(x, y) : ground_stack(x, y);
   WalkChain(head, [&](int16_t v) {
-    if (unit_table(v, UnitField::clss) < 18) sum += unit_table(v, UnitField::strength);
+    if (unit_table(v, UnitField::clss) < kFirstWeightlessClass) sum += unit_table(v, UnitField::strength);
     return true;
   });
 }

@@ -31,6 +31,9 @@ void UnlinkUnitFromHex(int16_t u);
 // link; its vehicle and status stay.
 void UnlinkPassenger(int16_t u);
 
+// Units of this class and above (depots, trains, leaders, headquarters) weigh nothing on the stack limit.
+inline constexpr int kFirstWeightlessClass = 18;
+
 // 1 when cur_unit may join the ground stack of (x, y): every unit there allied with current_nation, and
 // their strength with cur_unit's own within stack_limit; else 0.
 int16_t CanJoinGroundStack(int16_t x, int16_t y);

@@ -15,9 +15,6 @@
 
 namespace {
 
-// Units of this class and above weigh nothing on the stack limit.
-constexpr int kFirstWeightlessClass = 18;
-
 // What unit u weighs on the stack limit as the moves weigh it: its strength when it fights.
 int Weight(int u) {
   const int strength = unit_table(u, UnitField::strength);

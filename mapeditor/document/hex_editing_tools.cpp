@@ -278,7 +278,6 @@ void MapEditorWindow::Command5_Click() {
 
 void MapEditorWindow::Command6_Click() {
   SetEditMode(edit_mode == 1 ? 0 : 1);
-  if (edit_mode == 0) Command6->SetCaption("Deployment Mode Off");
   RedrawBuffers();
 }
 

@@ -157,6 +157,18 @@ TEST_F(SelectionRulesTest, CodesOfALeftClick) {
          SetUnitFields(1, {{move_mode, 6}, {strength, 3}, {full_strength, 10}});
          maze(3, 2) = 1;
        }, 3, 2, MapClickAction::put_down_surface},
+      {"own ground and air units where the unit in hand cannot go (maze 0): picked up", [] {
+         Put(3, 3, 2);
+         SetUnitFields(4, {{side, 1}, {nation, 1}, {surface_or_air, 1}});
+         Put(4, 3, 2);
+         maze(3, 2) = 0;
+       }, 3, 2, MapClickAction::pick_up_ground},
+      {"the same hex within reach (maze 1): the unit in hand goes there", [] {
+         Put(3, 3, 2);
+         SetUnitFields(4, {{side, 1}, {nation, 1}, {surface_or_air, 1}});
+         Put(4, 3, 2);
+         maze(3, 2) = 1;
+       }, 3, 2, MapClickAction::put_down_surface},
   };
   for (const RuleCase& c : cases) {
     TearDown();
