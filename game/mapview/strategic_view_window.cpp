@@ -17,6 +17,7 @@
 #include "platform/draw/blit.h"
 #include "platform/draw/fill_scale.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/overview_fit.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/twips.h"
 
@@ -125,13 +126,8 @@ void StrategicViewWindow::Form_Load() {
   // That size is the room the picture may take: the window is fitted round the whole map drawn at as
   // many whole pixels a hex as fit it, and grows to the screen's room for a map larger than the room at
   // a pixel a hex. A window of the size alone left black bands beside and below the picture.
-  const ScreenRect screen = FreeScreenAreaPixels();
-  const int frame_width = TwipsToPixels(Width()) - ScaleWidth(), frame_height = TwipsToPixels(Height()) - ScaleHeight();
-  const OverviewFit fit = FitOverview(PictureColumns(), PictureRows(), ScaleWidth(), ScaleHeight(),
-                                      screen.width - kFrameRoom - frame_width, screen.height - kFrameRoom - frame_height,
-                                      kBarThickness);
-  fit_ = fit;
-  SetInnerSize(fit.width, fit.height);
+  fit_ = FitOverviewInWindow(*this, PictureColumns(), PictureRows(), kBarThickness);
+  SetInnerSize(fit_.width, fit_.height);
   // Toward the main view when it lies beyond the window's first screenful; the opening's resize
   // centres the view on it.
   const int inner_width = ScaleWidth(), inner_height = ScaleHeight();

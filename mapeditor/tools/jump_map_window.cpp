@@ -16,6 +16,7 @@
 #include "platform/draw/blit.h"
 #include "platform/draw/fill_scale.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/overview_fit.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
@@ -28,8 +29,6 @@ namespace {
 
 constexpr int kStartSizePixels = 600;
 constexpr int kScrollBarThickness = 17;
-// What a window's frame and title take of the screen, in pixels.
-constexpr int kFrameRoom = 40;
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kSeaBase = 0xFFFFC0;  // light cyan: the sea of the overlays' land and water picture
 constexpr int kCityKind = 5;
@@ -144,11 +143,7 @@ void JumpMapWindow::Form_Load() {
   // pixels a hex as fit it, and grows to the screen's room for a map larger than the room at a pixel a
   // hex, scrolling only where the screen cannot hold that either. A window of the size alone cut a
   // map's first columns behind its scroll bars, or left black bands beside and below a map that fitted.
-  const ScreenRect screen = FreeScreenAreaPixels();
-  const int frame_width = TwipsToPixels(Width()) - ScaleWidth(), frame_height = TwipsToPixels(Height()) - ScaleHeight();
-  fit_ = FitOverview(MapPictureWidth(), MapPictureHeight(), ScaleWidth(), ScaleHeight(),
-                     screen.width - kFrameRoom - frame_width, screen.height - kFrameRoom - frame_height,
-                     kScrollBarThickness);
+  fit_ = FitOverviewInWindow(*this, MapPictureWidth(), MapPictureHeight(), kScrollBarThickness);
   SetInnerSize(fit_.width, fit_.height);
   LayOut();
   ScrollToMainView();
