@@ -6,6 +6,7 @@
 
 #include "equipeditor/equipment_record.h"
 #include "equipeditor/foreign_text_import.h"
+#include "equipeditor/picture_kind.h"
 #include "platform/runtime/binary_file.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/numbers.h"
@@ -21,14 +22,6 @@ constexpr int64_t kForeignUnitBytes = kNameLength + 30;
 constexpr int64_t kSampleBytes = 4096;
 
 bool StartsWith(const std::string& bytes, const std::string& head) { return bytes.compare(0, head.size(), head) == 0; }
-
-std::string PictureKind(const std::string& sample) {
-  if (StartsWith(sample, "BM")) return "BMP";
-  if (StartsWith(sample, "GIF87a") || StartsWith(sample, "GIF89a")) return "GIF";
-  if (StartsWith(sample, "\xFF\xD8\xFF")) return "JPEG";
-  if (StartsWith(sample, "\x89PNG")) return "PNG";
-  return "";
-}
 
 // A text holds no NUL and no control byte other than tab, line feed and carriage return; the records of
 // an e-file hold NULs in every one of them (the high bytes of small numbers).
@@ -61,14 +54,16 @@ bool ForeignNamesAreText(const std::string& bytes, int64_t units) {
 
 std::string ByContent(BinaryFile& file, int64_t length, const std::string& sample) {
   const std::string not_ours = ", not an equipment file of " + PlainNumber(EquipmentRecord::kByteSize) + "-byte records";
-  if (const std::string picture = PictureKind(sample); !picture.empty()) return "a picture (" + picture + ")" + not_ours;
+  // A file of whole records may be an e-file whose first field holds a picture's or a foreign file's
+  // head; it is judged by more than that head, so an e-file opens whatever its first field holds.
+  const bool whole_records = length % EquipmentRecord::kByteSize == 0;
+  if (const std::string picture = PictureKindOf(file, length, whole_records); !picture.empty())
+    return "a picture (" + picture + ")" + not_ours;
   if (length >= kHeadBytes) {
     const auto low = static_cast<unsigned char>(sample[0]), high = static_cast<unsigned char>(sample[1]);
     const int64_t head = low + 256 * high;
     // One length in 25 of whole records is also the length of a foreign file whose head is the first
-    // record's field 0 (one record with 3 there, 26 records with 79); such a file is judged by its
-    // names, so an e-file opens whatever its first field holds.
-    const bool whole_records = length % EquipmentRecord::kByteSize == 0;
+    // record's field 0 (one record with 3 there, 26 records with 79); such a file is judged by its names.
     if (length == kHeadBytes + kForeignUnitBytes * head &&
         (!whole_records || ForeignNamesAreText(file.GetBytes(1, length), head)))
       return "a foreign equipment file of " + Units(head) + " (a 2-byte head counting them, then a name and 30 "

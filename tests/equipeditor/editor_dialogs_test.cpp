@@ -162,6 +162,53 @@ TEST(FileOpenDialog, TheCaptionAfterARefusedFileNamesNoFile) {
   EXPECT_EQ(Form1->Caption(), "New DVT e-file editor v3");
 }
 
+// An e-file's first field is never shown and is written back as read, so it may hold anything, a
+// picture's head among them (19778 is "BM"): a file of whole records that begins with the head of a BMP,
+// a GIF, a JPEG or a PNG, and holds no more of such a picture, opens from File Open without a word; its
+// records browse with Next, Prev and Read, and each saved back with Write leaves the pair as it was,
+// byte for byte.
+TEST(FileOpenDialog, EfilesWhoseFirstFieldHoldsAPictureHeadOpen) {
+  const struct {
+    const char* head;
+    std::map<int, int> fields;  // the first fields of record 0
+  } rows[] = {
+      {"BM", {{0, 0x4D42}}},
+      {"GIF87a", {{0, 0x4947}, {1, 0x3846}, {2, 0x6137}}},
+      {"GIF89a", {{0, 0x4947}, {1, 0x3846}, {2, 0x6139}}},
+      {"FF D8 FF E0", {{0, 0xD8FF}, {1, 0xE0FF}}},
+      {"89 P N G CR LF 1A LF", {{0, 0x5089}, {1, 0x474E}, {2, 0x0A0D}, {3, 0x0A1A}}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.head);
+    EditorFolder folder;
+    folder.Write("nations/nations.txt", "1\r\nOnly,1\r\n");
+    folder.PutIconSheet("equipment");
+    std::vector<PairRecord> records = {{"Alpha", row.fields}, {"Bravo", {{0, 0x4D42}, {1, 1}, {16, 3}, {17, 6}}},
+                                       {"Charlie", {{1, 2}, {16, 3}, {17, 8}, {44, 1}, {45, 1}}}};
+    records[0].fields[16] = 3;  // on foot: a save gives it no fuel
+    folder.WritePair("equipment/dvteqp", records);
+    Form1->Show();
+    PickInFileOpen(folder / "equipment", "dvteqp.eqp");
+    ClickControl(*Form5->Command1);
+    EXPECT_TRUE(Messages().empty()) << Messages()[0];
+    ASSERT_TRUE(EquipmentPairOpen());
+    ASSERT_EQ(last_record, 2);
+    EXPECT_EQ(Form1->Caption(), folder / "equipment/dvteqp.eqp");
+    struct Step { CommandButton* button; const char* record; const char* name; };
+    for (const Step& step : {Step{nullptr, "0", "Alpha"}, Step{Form1->Command1, "1", "Bravo"},
+                             Step{Form1->Command1, "2", "Charlie"}, Step{Form1->Command2, "1", "Bravo"},
+                             Step{Form1->Command5, "0", "Alpha"}}) {
+      if (step.button == Form1->Command5) Form1->Text33->SetText(step.record);
+      if (step.button) ClickControl(*step.button);
+      EXPECT_EQ(Form1->Text1[0]->Text(), Slot(step.name));
+      ClickControl(*Form1->Command3);
+      EXPECT_EQ(folder.Read("equipment/dvteqp.eqp"), EfileBytes(records)) << "record " << step.record << " saved back";
+      EXPECT_EQ(folder.Read("equipment/dvteqp.txt"), NamesBytes(records));
+    }
+    EXPECT_TRUE(Messages().empty()) << Messages()[0];
+  }
+}
+
 // Kind ".txt" (which no menu asks for yet) loads the chosen file as the nations file.
 TEST(FileOpenDialog, LoadsANationsFileForKindTxt) {
   EditorFolder folder;

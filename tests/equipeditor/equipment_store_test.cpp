@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "equipeditor/record_editor_window.h"
 #include "equipeditor/unit_list_window.h"
+#include "platform/draw/surface.h"
 #include "platform/forms/message_box.h"
 #include "tests/equipeditor/editor_folder.h"
 #include "tests/support/bitmap_file_bytes.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -20,6 +23,57 @@ const std::vector<PairRecord> kStoreRecords = {
     {"Bravo", {{1, 1}, {16, 3}, {17, 6}, {75, -1}}},
     {"Charlie", {{1, 2}, {16, 3}, {17, 8}, {22, 32767}, {23, -32768}}},
 };
+
+// The colour of pixel (x, y) of the pictures below: varied, so that their writers' files grow unevenly
+// with their width.
+int32_t PatternColour(int x, int y) { return RGB((x * 37) % 256, (y * 91 + x) % 256, (x * x + y) % 256); }
+
+// A picture as `save` writes it at a path for a picture `width` pixels wide and 5 high, of the first
+// width from 1 on whose file is whole e-file records long; it loads as the picture it is. "" when none
+// up to 600 pixels is.
+std::string WholeRecordsPicture(const std::function<bool(int width, const std::string& path)>& save) {
+  TemporaryFolder folder;
+  for (int width = 1; width <= 600; ++width) {
+    const std::string path = folder / ("picture" + std::to_string(width));
+    Surface loaded;
+    if (!save(width, path) || !loaded.Load(path) || loaded.Width() != width) return "";
+    if (const std::string bytes = folder.Read("picture" + std::to_string(width)); bytes.size() % 152 == 0) return bytes;
+  }
+  return "";
+}
+
+// The pattern picture `width` x 5 as the drawing layer writes it through `save`.
+std::function<bool(int, const std::string&)> Drawn(std::function<bool(const Surface&, const std::string&)> save) {
+  return [save](int width, const std::string& path) {
+    Surface picture(width, 5);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < width; ++x) picture.SetPixel(x, y, PatternColour(x, y));
+    return save(picture, path);
+  };
+}
+
+// The pattern picture written as a PNG.
+bool SavePatternPng(int width, const std::string& path) {
+  Screenshot picture{width, 5, {}};
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < width; ++x) picture.pixels.push_back(PatternColour(x, y));
+  return picture.SavePng(path);
+}
+
+// A bitmap whose pixels start past a gap after its headers that makes it whole e-file records long
+// (every bitmap with the common header is 2 bytes past whole words): its offset and size fields say so,
+// as a writer that aligns its pixels writes them.
+std::string WholeRecordsBitmap() {
+  std::string bytes = BmpFileText(24, {}, {{0x0000FF, 0x00FF00, 0xFF0000}, {0x000000, 0xFFFFFF, 0x808080}});
+  const size_t gap = (152 - bytes.size() % 152) % 152;
+  bytes.insert(54, gap, '\0');
+  auto put32 = [&bytes](size_t at, size_t value) {
+    for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  put32(2, bytes.size());
+  put32(10, 54 + gap);
+  return bytes;
+}
 
 }  // namespace
 
@@ -64,9 +118,12 @@ TEST(EquipmentStore, OpensFilesOfEveryLength) {
 // from it, written into it or made beside it, and the message names the file and what it is: a picture,
 // a text, a foreign equipment file of any unit count (its head counts its units of 50 bytes; three
 // units are 152 bytes, the length of one e-file record, and 79 units that of 26), a converted foreign
-// text (head 0xBF 0x01, then 80 bytes a unit). What may be an e-file opens: nothing, whole records,
-// records and a part of one, whatever its first bytes: a first field that counts the units of a foreign
-// file of the same length (its names are no text), or first bytes that begin a JPEG head but one.
+// text (head 0xBF 0x01, then 80 bytes a unit). A picture is told by its head, and where its length is
+// also whole records by more: real pictures of each kind of that length are refused, while e-files whose
+// first bytes hold a picture's head and some of what follows it, but not all, open. What may be an
+// e-file opens: nothing, whole records, records and a part of one, whatever its first bytes: a first
+// field that counts the units of a foreign file of the same length (its names are no text), or first
+// bytes that begin a JPEG head but one.
 TEST(EquipmentStore, AFileThatIsNotAnEfileIsRefusedByName) {
   auto units = [](int count, int size) {
     std::string bytes;
@@ -86,6 +143,21 @@ TEST(EquipmentStore, AFileThatIsNotAnEfileIsRefusedByName) {
   const std::string picture(bmp.begin(), bmp.end());
   // A record whose first three bytes are these: field 0's two, then the low byte of field 1.
   auto first_bytes = [](int field0, int field1) { return EfileBytes({{"", {{0, field0}, {1, field1}}}}); };
+  // A record that begins with these bytes, zeros after them.
+  auto record_of = [](std::string head) { return head.append(152 - head.size(), '\0'); };
+  auto int32 = [](int value) { return Int16Bytes(value & 0xFFFF) + Int16Bytes(value >> 16); };
+  const std::string gif = WholeRecordsPicture(Drawn([](const Surface& picture, const std::string& path) { return picture.SaveGif(path); }));
+  const std::string jpeg = WholeRecordsPicture(Drawn([](const Surface& picture, const std::string& path) { return picture.SaveJpg(path); }));
+  const std::string png = WholeRecordsPicture(SavePatternPng);
+  ASSERT_FALSE(gif.empty() || jpeg.empty() || png.empty()) << "a picture of whole records for each kind";
+  // A JPEG's start, then a segment of its metadata (16 bytes with its length) and the start of a scan.
+  const std::string jpeg_segments = "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00"s;
+  const std::string scan = "\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00"s;
+  // A JPEG's frame header: 8 bits, 1 x 1 pixels, one component.
+  const std::string frame = "\xFF\xC0\x00\x0B\x08\x00\x01\x00\x01\x01\x01\x11\x00"s;
+  // A GIF's screen of 2 x 2 pixels with no colour table, then an image of 2 x 2 at 0, 0.
+  const std::string gif_image = "GIF89a\x02\x00\x02\x00\x00\x00\x00\x2C\x00\x00\x00\x00\x02\x00\x02\x00\x00"s;
+  const std::string png_signature = "\x89PNG\r\n\x1A\n"s;
   const struct {
     const char* what;
     std::string bytes;
@@ -94,6 +166,14 @@ TEST(EquipmentStore, AFileThatIsNotAnEfileIsRefusedByName) {
   } cases[] = {
       {"a picture", picture, "a picture (BMP), not an equipment file", -1},
       {"a JPEG picture", "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00"s + std::string(140, '\x00'), "a picture (JPEG), not an", -1},
+      {"a bitmap of whole records", WholeRecordsBitmap(), "a picture (BMP), not an equipment file", -1},
+      {"a GIF of whole records", gif, "a picture (GIF), not an equipment file", -1},
+      {"a JPEG of whole records", jpeg, "a picture (JPEG), not an equipment file", -1},
+      {"a PNG of whole records", png, "a picture (PNG), not an equipment file", -1},
+      {"a bitmap's head, its sizes sound, before a part of a record",
+       record_of("BM" + int32(153) + int32(0) + int32(54) + int32(40)) + "\x01", "a picture (BMP), not an", -1},
+      {"a GIF's head before a part of a record", "GIF87a"s + std::string(150, '\x01'), "a picture (GIF), not an", -1},
+      {"a PNG's head before a part of a record", png_signature + std::string(150, '\x01'), "a picture (PNG), not an", -1},
       {"a text", "Move modes\r\n8\r\n0,Tracked,1\r\n", "a text, not an equipment file", -1},
       {"a foreign file of one unit", foreign(1), "a foreign equipment file of 1 unit (", -1},
       {"a foreign file of two units", foreign(2), "a foreign equipment file of 2 units (", -1},
@@ -112,6 +192,15 @@ TEST(EquipmentStore, AFileThatIsNotAnEfileIsRefusedByName) {
       {"a record beginning FF D8 05", first_bytes(0xD8FF, 0x05), nullptr, 0},
       {"a record beginning FF 00 FF", first_bytes(0x00FF, 0xFF), nullptr, 0},
       {"a record beginning 00 D8 FF", first_bytes(0xD800, 0xFF), nullptr, 0},
+      {"a record beginning with a bitmap's head and no more", first_bytes(0x4D42, 0), nullptr, 0},
+      {"a bitmap's head, its length in the size field, no header size", record_of("BM" + int32(152) + int32(0) + int32(54) + int32(41)), nullptr, 0},
+      {"a bitmap's head and header sizes, another length in the size field", record_of("BM" + int32(304) + int32(0) + int32(54) + int32(40)), nullptr, 0},
+      {"a bitmap's head and header sizes, the pixels past the end", record_of("BM" + int32(152) + int32(0) + int32(153) + int32(40)), nullptr, 0},
+      {"a GIF's head, then an image of a code size no GIF has", record_of(gif_image + "\x0C\x01\x00\x00"), nullptr, 0},
+      {"a GIF's head, then an image whose data runs past the end", record_of(gif_image + "\x02\xFF"), nullptr, 0},
+      {"a JPEG's segments up to a scan, no frame header among them", record_of(jpeg_segments + scan), nullptr, 0},
+      {"a JPEG's segments and frame header, a scan past the end", record_of(jpeg_segments + frame + "\xFF\xDA\x00\xFF"), nullptr, 0},
+      {"the PNG signature, then a 13-byte chunk that is no header", record_of(png_signature + int32(0x0D000000) + "IHDX"), nullptr, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -82,7 +82,11 @@ int main(int argc, char** argv) {
   std::vector<Intended> records;
   EquipmentRecord extremes{};
   for (int k = 0; k < EquipmentRecord::kFieldCount; ++k) extremes.Field(k) = static_cast<int16_t>(k % 2 ? 32767 : -32768);
-  records.push_back({Slot("Ridge Rifles"), Distinct(1)});
+  // Field 0 is never shown and written back as read; here it holds the bytes "BM", a bitmap's head, which
+  // does not keep the editor from opening the pair again below.
+  EquipmentRecord first = Distinct(1);
+  first.reserved00 = 0x4D42;
+  records.push_back({Slot("Ridge Rifles"), first});
   records.push_back({Slot("Twenty letters long!"), extremes});
   records.push_back({Slot("Marsh Tank"), Distinct(3)});
   // Fielded by nation 2 with no origin: the list fill gives it origin 2.

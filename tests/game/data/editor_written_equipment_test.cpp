@@ -45,7 +45,8 @@ std::vector<Listed> ReadListing(const std::string& path) {
 // through the editor's store and its window (appends, a record rewritten in place, the list fill's
 // repairs, a record edited in the boxes and written with F5, a pasted record added, a deletion mark)
 // and its packed copy read back by the game's reader with every name and field as the editor meant
-// them.
+// them. The pair begins with the bytes "BM" (a bitmap's head, in the unused field 0), which neither
+// program takes for a picture.
 TEST(EditorWrittenEquipment, TheGameReadsWhatTheEditorWrote) {
   const std::string written = std::string(DRAVEX_EXCHANGE_FOLDER) + "/editor";
   const std::vector<Listed> listing = ReadListing(written + "/expected.txt");
