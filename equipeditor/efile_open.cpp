@@ -1,6 +1,5 @@
 #include "equipeditor/efile_open.h"
 
-#include "equipeditor/efile_kind.h"
 #include "equipeditor/equipment_store.h"
 #include "equipeditor/nations_file.h"
 #include "equipeditor/record_editor_window.h"
@@ -35,14 +34,15 @@ std::string NationsFileForFolder(const std::string& folder) {
   return root + "nations" + separator + "nations.txt";
 }
 
-void OpenEquipmentFileWithNations(const std::string& path) {
-  // A file the open will refuse leaves the nations as they were: only an e-file brings its set's.
-  if (NotAnEquipmentFile(path).empty()) {
+bool OpenEquipmentFileWithNations(const std::string& path) {
+  // A file the open will refuse leaves the nations as they were, those of the file that stays open:
+  // only an e-file that opens brings its set's.
+  if (EquipmentPairRefusal(path).empty()) {
     const std::string folder = FolderOf(path);
     game_root = EquipmentGameRoot(folder);
     std::string nations = NationsFileForFolder(folder);
     LoadEditorNationsFile(nations);
   }
   efile_path = path;
-  Form1->open_eqp();
+  return Form1->open_eqp();
 }

@@ -16,6 +16,6 @@ std::string EquipmentGameRoot(const std::string& folder);
 std::string NationsFileForFolder(const std::string& folder);
 // Opens the e-file at `path` (created empty with its names file when missing): sets game_root, loads
 // the nations file that belongs with it (or the editor's own), sets efile_path and opens the pair in
-// the record editor window, which shows record 0. A file that is not an e-file (NotAnEquipmentFile) is
-// refused by the open, and game_root and the nations stay as they were.
-void OpenEquipmentFileWithNations(const std::string& path);
+// the record editor window, which shows record 0. A file the open refuses (EquipmentPairRefusal) leaves
+// game_root, the nations and the pair that was open as they were. True when it opened.
+bool OpenEquipmentFileWithNations(const std::string& path);

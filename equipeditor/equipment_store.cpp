@@ -55,6 +55,11 @@ bool WriteSlots(int16_t n, const std::string* name, const EquipmentRecord* recor
   return true;
 }
 
+// The message of a file of the pair that cannot be opened.
+std::string CannotBeOpened(const DataFileError& error) {
+  return std::string(error.what()) + "\r(the equipment file could not be opened)";
+}
+
 }  // namespace
 
 std::string NamesFilePathOf(const std::string& efile) { return CompanionFileName(efile, "txt"); }
@@ -63,28 +68,49 @@ int64_t RecordCountOfLength(int64_t length) { return length / EquipmentRecord::k
 
 bool EquipmentPairOpen() { return IsFileNumberOpen(kEfileNumber) && IsFileNumberOpen(kNamesFileNumber); }
 
-bool OpenEquipmentPair() {
-  CloseFile(kEfileNumber);
-  CloseFile(kNamesFileNumber);
-  efile_names_path = NamesFilePathOf(efile_path);
-  record_length = EquipmentRecord::kByteSize;
-  eqp_record = EquipmentRecord{};
-  last_record = -1;
+std::string EquipmentPairRefusal(const std::string& path) {
   try {
     // A file that is not an e-file, read as records, would show its bytes as names and values, and the
     // list's repairs would write into it and make a names file beside it: it is refused untouched.
-    if (const std::string what = NotAnEquipmentFile(efile_path); !what.empty()) {
-      MsgBox(efile_path + ": " + what + ". It was not opened.");
-      return false;
-    }
-    OpenFileForBinary(kEfileNumber, efile_path);
-    OpenFileForBinary(kNamesFileNumber, efile_names_path);
+    if (const std::string what = NotAnEquipmentFile(path); !what.empty()) return path + ": " + what + ". It was not opened.";
+    // Opened (and created when missing) as the open will, and closed again at once.
+    const BinaryFile records(path), names(NamesFilePathOf(path));
   } catch (const DataFileError& error) {
-    CloseFile(kEfileNumber);
-    CloseFile(kNamesFileNumber);
-    MsgBox(std::string(error.what()) + "\r(the equipment file could not be opened)");
+    return CannotBeOpened(error);
+  }
+  return "";
+}
+
+bool OpenEquipmentPair() {
+  const std::string names_path = NamesFilePathOf(efile_path);
+  // Both files are tried before the pair that is open is closed: the person who asked for a file that
+  // is refused goes on with that pair, which efile_path names again, the store left as it was.
+  if (const std::string refusal = EquipmentPairRefusal(efile_path); !refusal.empty()) {
+    if (EquipmentPairOpen()) {
+      efile_path = BinaryFileNumber(kEfileNumber).Path();
+      MsgBox(refusal + "\r" + "The equipment file that was open is kept.");
+    } else {
+      last_record = -1;
+      MsgBox(refusal);
+    }
     return false;
   }
+  CloseFile(kEfileNumber);
+  CloseFile(kNamesFileNumber);
+  last_record = -1;
+  try {
+    OpenFileForBinary(kEfileNumber, efile_path);
+    OpenFileForBinary(kNamesFileNumber, names_path);
+  } catch (const DataFileError& error) {
+    // Opened a moment ago, the pair is gone now: nothing is open.
+    CloseFile(kEfileNumber);
+    CloseFile(kNamesFileNumber);
+    MsgBox(CannotBeOpened(error));
+    return false;
+  }
+  efile_names_path = names_path;
+  record_length = EquipmentRecord::kByteSize;
+  eqp_record = EquipmentRecord{};
   const int64_t length = BinaryFileNumber(kEfileNumber).Length();
   const int64_t count = RecordCountOfLength(length);
   // A file cut short (a copy that stopped, a disk that filled) ends inside a record: the editor shows the

@@ -3,7 +3,6 @@
 #include "equipeditor/csv_exchange.h"
 #include "equipeditor/editor_state.h"
 #include "equipeditor/efile_open.h"
-#include "equipeditor/equipment_store.h"
 #include "equipeditor/foreign_layouts.h"
 #include "equipeditor/icon_picker.h"
 #include "equipeditor/nations_file.h"
@@ -70,9 +69,8 @@ void FileOpenWindow::Command1_Click() {
   const std::string folder = Dir1->Path();
   const std::string path = folder + "/" + Text1->Text();
   if (wanted_file_kind == ".eqp") {
-    OpenEquipmentFileWithNations(path);
-    // A file refused as no e-file brings no icon sheet of its folder.
-    if (EquipmentPairOpen()) {
+    // A file refused brings no icon sheet of its folder: the open file keeps its own.
+    if (OpenEquipmentFileWithNations(path)) {
       std::string sheet = IconSheetForFolder(folder);
       LoadIconSheet(sheet, folder);
     }

@@ -11,22 +11,26 @@
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/paths.h"
 
-void RecordEditorWindow::open_eqp() {
-  SetCaption(efile_path);
-  // The window shows the record it names as current, so a later save lands where it is shown; the
-  // unit list, loaded by the fill if it was not, shows this record too.
-  current_record = 0;
+bool RecordEditorWindow::open_eqp() {
   if (!OpenEquipmentPair()) {
+    // A pair kept open is shown as it was, the record and the list where the person left them.
+    if (EquipmentPairOpen()) return false;
+    current_record = 0;
     SetCaption(CaptionWithoutFile());
     shown_record_ = -1;
     Form4->List1->Clear();
     EnableRecordButtons(false);
-    return;
+    return false;
   }
+  SetCaption(efile_path);
+  // The window shows the record it names as current, so a later save lands where it is shown; the
+  // unit list, loaded by the fill if it was not, shows this record too.
+  current_record = 0;
   load_List1();
   Text33->SetText(Str(current_record));
   read_unit(0);
   EnableRecordButtons(true);
+  return true;
 }
 
 void RecordEditorWindow::Just_Read(int16_t n) {

@@ -127,9 +127,9 @@ class RecordEditorWindow : public Form {
 
   // The store's procedures (record_editor_store.cpp).
   // Opens the pair named by efile_path, fills the unit list, shows record 0 and enables the record
-  // buttons; the caption names the file. A file that does not open leaves none open, and the caption
-  // names none.
-  void open_eqp();
+  // buttons; the caption names the file. A file that does not open leaves the pair that was open open,
+  // shown as it was; with none open before, the caption names none. True when it opened.
+  bool open_eqp();
   // The caption while no e-file is open: the editor and its version.
   static std::string CaptionWithoutFile();
   // Reads name slot n and record n into the buffer, with the nation clamp; nothing is written or shown.

@@ -142,24 +142,71 @@ TEST(FileOpenDialog, RefusesWhatIsNotAnEquipmentFile) {
     EXPECT_FALSE(EquipmentPairOpen());
     EXPECT_EQ(Form4->List1->ListCount(), 0);
     EXPECT_FALSE(Form1->Command1->Enabled()) << "no file is open, so the record buttons wait";
+    EXPECT_EQ(Form1->Caption(), "New DVT e-file editor v3") << "nor does the caption name one";
     EXPECT_EQ(eqp_nation_count, 1) << "the nations stay as they were";
   }
 }
 
-// A refused file leaves no file open, the one open before closed for it: the caption names none, not the
-// refused file nor the closed one.
-TEST(FileOpenDialog, TheCaptionAfterARefusedFileNamesNoFile) {
-  EditorFolder folder;
-  folder.OpenInWindow({{"Alpha", {{1, 2}}}});
-  ASSERT_EQ(Form1->Caption(), efile_path);
-  folder.Write("equipment/notes.txt", "plain words\r\n");
-  PickMenu(*Form1->OpenFile);
-  Form5->Dir1->SetPath(folder / "equipment");
-  Form5->Text1->SetText("notes.txt");
-  ClickControl(*Form5->Command1);
-  ASSERT_EQ(Messages().size(), 1u);
-  ASSERT_FALSE(EquipmentPairOpen());
-  EXPECT_EQ(Form1->Caption(), "New DVT e-file editor v3");
+// A file refused while an e-file is open leaves that one open as the person left it, and the message
+// says so: the caption still names it, the record shown and the unit list stay, Prev, Next and Read go
+// on through its records and Write saves into it; the refused file's folder brings neither its icon
+// sheet nor its nations, and nothing is written there. So does a name in a folder that does not exist,
+// which cannot be made.
+TEST(FileOpenDialog, ARefusedFileLeavesTheOpenEfileOpen) {
+  const std::vector<uint8_t> bmp = BmpBytes(8, {0x000000, 0xFFFFFF}, {{0, 1, 1}, {1, 0, 1}});
+  const struct {
+    const char* name;
+    std::string bytes;  // empty: no such file
+    const char* told;   // what the message says after the file's path
+  } cases[] = {
+      {"c0.bmp", std::string(bmp.begin(), bmp.end()),
+       "a picture (BMP), not an equipment file of 152-byte records. It was not opened."},
+      {"notes.eqp", "plain words\r\n", "a text, not an equipment file of 152-byte records. It was not opened."},
+      {"gone/x.eqp", "", "cannot be opened (No such file or directory)\r(the equipment file could not be opened)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorFolder folder;
+    folder.Write("nations/nations.txt", "2\r\nFirst,1\r\nSecond,2\r\n");
+    if (!c.bytes.empty()) folder.Write("pictures/" + std::string(c.name), c.bytes);
+    folder.PutIconSheet("pictures");
+    folder.Write("default/nations/nations.txt", "1\r\nOnly,1\r\n");
+    std::string nations = folder / "default/nations/nations.txt";
+    LoadEditorNationsFile(nations);
+    const std::vector<PairRecord> records = {{"Alpha", {{1, 2}, {16, 3}}}, {"Bravo", {{1, 3}, {16, 3}}},
+                                             {"Charlie", {{1, 4}, {16, 3}}}};
+    const std::string path = folder.OpenInWindow(records);
+    ClickControl(*Form1->Command1);
+    const std::string sheet = eqp_icon_sheet_path;
+    const auto before = folder.Snapshot();
+
+    PickMenu(*Form1->OpenFile);
+    Form5->Dir1->SetPath(folder / "pictures");
+    Form5->Text1->SetText(c.name);
+    ClickControl(*Form5->Command1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{folder / "pictures/" + c.name + ": " + c.told +
+                                                   "\rThe equipment file that was open is kept."});
+    EXPECT_EQ(folder.Snapshot(), before);
+    EXPECT_EQ(Form1->Caption(), path);
+    EXPECT_EQ(efile_path, path);
+    EXPECT_EQ(eqp_icon_sheet_path, sheet);
+    EXPECT_EQ(eqp_nation_count, 1);
+    EXPECT_EQ(Form1->Text1[0]->Text(), Slot("Bravo")) << "the record shown stays";
+    EXPECT_EQ(Rows(*Form4->List1), (std::vector<std::string>{Slot("Alpha"), Slot("Bravo"), Slot("Charlie")}));
+    for (CommandButton* button : {Form1->Command1, Form1->Command2, Form1->Command3, Form1->Command5})
+      EXPECT_TRUE(button->Enabled()) << button->Caption();
+    ClickControl(*Form1->Command1);
+    EXPECT_EQ(Form1->Text1[0]->Text(), Slot("Charlie")) << "Next";
+    ClickControl(*Form1->Command2);
+    ClickControl(*Form1->Command2);
+    EXPECT_EQ(Form1->Text1[0]->Text(), Slot("Alpha")) << "Prev";
+    Form1->Text33->SetText("2");
+    ClickControl(*Form1->Command5);
+    EXPECT_EQ(Form1->Text1[0]->Text(), Slot("Charlie")) << "Read";
+    Form1->Text1[2]->SetText("9");
+    ClickControl(*Form1->Command3);
+    EXPECT_EQ(FieldOf(folder.Read("equipment/test.eqp"), 2, 2), 9) << "Write saves into the file kept";
+  }
 }
 
 // An e-file's first field is never shown and is written back as read, so it may hold anything, a
