@@ -40,13 +40,19 @@ void RunCheckStuffFixes(const ChangesMayGo& may_go) {
   Form1->ShowPassResult();
 }
 
-ChangesMayGo AskBeforeReplacing(const std::string& pass, const std::string& what) {
-  return [pass, what](int records) {
-    const std::string held = records == 1 ? "1 record holds another value now, which is lost"
+std::string ReplacedValuesText(const std::string& pass, const std::string& what, int records) {
+  const std::string held = records == 0   ? "no record holds another value now"
+                           : records == 1 ? "1 record holds another value now, which is lost"
                                           : PlainNumber(records) + " records hold other values now, which are lost";
-    return MsgBox(pass + " sets " + what + "; " + held + ". Continue ?", vbYesNo + vbQuestion + vbDefaultButton2) ==
-           vbYes;
-  };
+  return pass + " sets " + what + "; " + held + ".";
+}
+
+bool AskToContinue(const std::string& text) {
+  return MsgBox(text + " Continue ?", vbYesNo + vbQuestion + vbDefaultButton2) == vbYes;
+}
+
+ChangesMayGo AskBeforeReplacing(const std::string& pass, const std::string& what) {
+  return [pass, what](int records) { return AskToContinue(ReplacedValuesText(pass, what, records)); };
 }
 
 void ScanOldFormatRecords() {

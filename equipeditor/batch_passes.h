@@ -13,6 +13,12 @@ void AssignDefaultSounds(const ChangesMayGo& may_go = nullptr);
 void RunCheckStuffFixes(const ChangesMayGo& may_go = nullptr);
 // Reads every record at the old record spacing (key F12); changes nothing.
 void ScanOldFormatRecords();
-// The question a menu's pass asks before it replaces what records hold: "<pass> sets <what>; <n> records
-// hold other values now, which are lost. Continue ?" (Yes, No; No the default). True for Yes.
+// What a pass that sets `what` says of the records whose values it replaces: "<pass> sets <what>; <n>
+// records hold other values now, which are lost."
+std::string ReplacedValuesText(const std::string& pass, const std::string& what, int records);
+// Asks `text` followed by " Continue ?" with Yes and No, No the default so that Enter leaves the file as
+// it is. True for Yes.
+bool AskToContinue(const std::string& text);
+// The question a menu's pass asks before it replaces what records hold: its ReplacedValuesText, asked
+// with AskToContinue.
 ChangesMayGo AskBeforeReplacing(const std::string& pass, const std::string& what);

@@ -4,6 +4,7 @@
 #include "equipeditor/equipment_store.h"
 #include "equipeditor/nations_file.h"
 #include "equipeditor/record_editor_window.h"
+#include "equipeditor/stored_records.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/numbers.h"
 
@@ -14,6 +15,25 @@ int64_t TargetTypeFactor(int16_t target_type) { return target_type >= 1 && targe
 
 // nearest(x): halves to the even neighbour, as every rounding of the formula.
 int64_t Nearest(double value) { return RoundHalfEven(value); }
+
+// Field numbers (in rising order) as a person reads them, each run of three neighbours or more as its
+// ends: "field 44", "fields 1 to 14, 17, 31 to 34, 44 and 45".
+std::string FieldNumbersInWords(const std::vector<int>& fields) {
+  std::vector<std::string> runs;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    size_t last = i;
+    while (last + 1 < fields.size() && fields[last + 1] == fields[last] + 1) ++last;
+    if (last >= i + 2) {
+      runs.push_back(PlainNumber(fields[i]) + " to " + PlainNumber(fields[last]));
+      i = last;
+    } else {
+      runs.push_back(PlainNumber(fields[i]));
+    }
+  }
+  std::string words = fields.size() == 1 ? "field " : "fields ";
+  for (size_t r = 0; r < runs.size(); ++r) words += (r == 0 ? "" : r + 1 == runs.size() ? " and " : ", ") + runs[r];
+  return words;
+}
 
 }  // namespace
 
@@ -63,7 +83,7 @@ EquipmentRecord AveragedRecord(EquipmentRecord record0, const std::vector<Equipm
   return record0;
 }
 
-void FigureUnitCosts(const ChangesMayGo& may_go) {
+void FigureUnitCosts(const CostChangesMayGo& may_go) {
   if (!EquipmentPairOpen()) {
     MsgBox("No equipment file is open.");
     return;
@@ -81,14 +101,23 @@ void FigureUnitCosts(const ChangesMayGo& may_go) {
   // alone; after a refused write the pass stops rather than report every record.
   std::vector<StoredRecord> priced = stored;
   for (size_t n = 1; n < priced.size(); ++n) priced[n].record.cost = UnitCostOf(read[n - 1]);
-  // Costs set by hand are lost to the formula, so the person says first whether they may go.
-  if (const int replaced = ChangedRecordCount(stored, priced); replaced > 0 && may_go && !may_go(replaced)) return;
-  bool written = true;
+  // Costs and record 0's values set by hand are lost to the pass, so the person says first whether
+  // they may go.
+  CostPassChanges changes;
+  changes.records = ChangedRecordCount(stored, priced);
+  EquipmentRecord averaged{};
   if (!stored.empty()) {
     EquipmentRecord record0 = stored[0].record;
     ClampNations(record0, eqp_nation_count);
-    written = WriteStoredRecord(0, stored[0].name, AveragedRecord(record0, read));
+    averaged = AveragedRecord(record0, read);
+    for (int k = 0; k < EquipmentRecord::kFieldCount; ++k)
+      if (averaged.Field(k) != stored[0].record.Field(k)) changes.record0_fields.push_back(k);
+    // Its slot less the blanks and NULs that pad it ("" for a slot of nothing else).
+    const std::string& slot = stored[0].name;
+    changes.record0_name = slot.substr(0, slot.find_last_not_of(std::string("\0 ", 2)) + 1);
   }
+  if ((changes.records > 0 || !changes.record0_fields.empty()) && may_go && !may_go(changes)) return;
+  bool written = stored.empty() || WriteStoredRecord(0, stored[0].name, averaged);
   written = written && WriteChangedFields(stored, priced);
   // The window shows record 0 as the pass wrote it, so a later save does not put back the old averages.
   current_record = 0;
@@ -96,6 +125,18 @@ void FigureUnitCosts(const ChangesMayGo& may_go) {
   if (written) MsgBox("new unit cost applied.");
 }
 
+std::string UnitCostQuestion(const CostPassChanges& changes) {
+  std::string text = ReplacedValuesText("Figure Unit Cost", "the cost (field 22) of every record from its other fields",
+                                        changes.records);
+  const std::vector<int>& fields = changes.record0_fields;
+  if (fields.empty()) return text;
+  const std::string record0 = changes.record0_name.empty() ? "record 0" : "record 0 (\"" + changes.record0_name + "\")";
+  const std::string held = fields.size() == 1 ? "holds another value now, which is lost too"
+                                              : "hold other values now, which are lost too";
+  return text + " It also sets " + record0 + " to the averages of the other records, whose " +
+         FieldNumbersInWords(fields) + " " + held + ".";
+}
+
 void RecordEditorWindow::mAverageFactors_Click() {
-  FigureUnitCosts(AskBeforeReplacing("Figure Unit Cost", "the cost (field 22) of every record from its other fields"));
+  FigureUnitCosts([](const CostPassChanges& changes) { return AskToContinue(UnitCostQuestion(changes)); });
 }

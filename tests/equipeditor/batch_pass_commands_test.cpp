@@ -59,7 +59,8 @@ TEST(BatchPassCommands, APassAsksBeforeItReplacesValuesSetByHand) {
        "values now, which are lost. Continue ?"},
       {&RecordEditorWindow::mAverageFactors, kCost,
        "Figure Unit Cost sets the cost (field 22) of every record from its other fields; 2 records hold other values "
-       "now, which are lost. Continue ?"},
+       "now, which are lost. It also sets record 0 (\"Averages\") to the averages of the other records, whose fields "
+       "1, 41, 44 and 45 hold other values now, which are lost too. Continue ?"},
   };
   for (const Row& row : rows) {
     EditorFolder folder;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "equipeditor/record_editor_window.h"
+#include "platform/forms/message_box.h"
 #include "tests/equipeditor/editor_folder.h"
 
 namespace {
@@ -114,4 +115,45 @@ TEST(UnitCost, NeedsAnOpenFile) {
   FigureUnitCosts();
   ASSERT_EQ(ShownBoxes().size(), 1u);
   EXPECT_EQ(ShownBoxes()[0].prompt, "No equipment file is open.");
+}
+
+// Before the pass replaces anything it asks, naming what goes: the costs of the records that hold others,
+// and, where record 0 does not hold the averages already, record 0 by its name with the fields whose
+// values are lost (as ranges of neighbours); No leaves every byte of the file.
+TEST(UnitCost, TheQuestionNamesWhatThePassReplaces) {
+  // Records 1 and 2: class 1 and soft attack 4 and 10, so the averages are class 1 and soft attack 7;
+  // record 1 is priced right (4), record 2 is priced by hand.
+  auto file = [](const PairRecord& record0, int cost2) {
+    return std::vector<PairRecord>{record0, {"Rifles", {{kClass, 1}, {kSoft, 4}, {kCost, 4}}},
+                                   {"Tank", {{kClass, 1}, {kSoft, 10}, {kCost, cost2}}}};
+  };
+  const std::string costs = "Figure Unit Cost sets the cost (field 22) of every record from its other fields; ";
+  const struct {
+    const char* what;
+    std::vector<PairRecord> records;
+    std::string question;
+  } cases[] = {
+      {"record 0 holds the averages", file({"Unassigned", {{kClass, 1}, {kSoft, 7}, {kCost, 5}}}, 99),
+       costs + "1 record holds another value now, which is lost. Continue ?"},
+      {"record 0 holds other values", file({"Unassigned", {{kClass, 3}, {kSoft, 7}, {31, 1001}, {32, 2002}, {33, 2002}, {34, 2002}, {kN1, 2}}}, 99),
+       costs + "1 record holds another value now, which is lost. It also sets record 0 (\"Unassigned\") to the "
+               "averages of the other records, whose fields 1, 31 to 34 and 44 hold other values now, which are lost "
+               "too. Continue ?"},
+      {"only record 0 changes", file({"Unassigned", {{kClass, 1}, {kSoft, 6}}}, 10),
+       costs + "no record holds another value now. It also sets record 0 (\"Unassigned\") to the averages of the "
+               "other records, whose field 2 holds another value now, which is lost too. Continue ?"},
+      {"record 0 has no name", file({"", {{kClass, 1}, {kSoft, 7}, {kN1, 1}, {kN2, 1}}}, 10),
+       costs + "no record holds another value now. It also sets record 0 to the averages of the other records, "
+               "whose fields 44 and 45 hold other values now, which are lost too. Continue ?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditorFolder folder;
+    folder.OpenInWindow(c.records);
+    const std::string efile = folder.Efile();
+    ScriptMsgBoxAnswers({vbNo});
+    PickMenu(*Form1->mAverageFactors);
+    EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{c.question});
+    EXPECT_TRUE(folder.Efile() == efile) << "No changed the file";
+  }
 }
