@@ -42,7 +42,8 @@ TEST(BatchPassCommands, MenusRunThePassesAndTheShownRecordFollows) {
 }
 
 // A pass from the menu that would replace values a person set by hand asks first, naming what it sets
-// and how many records lose theirs: No leaves every byte of the file, Yes runs it, and a second run
+// and how many records lose theirs: No leaves every byte of the file, and so does Enter (No is the
+// default, so a person who presses Enter without reading keeps the file); Yes runs it, and a second run
 // that changes nothing asks nothing.
 TEST(BatchPassCommands, APassAsksBeforeItReplacesValuesSetByHand) {
   struct Row {
@@ -77,6 +78,9 @@ TEST(BatchPassCommands, APassAsksBeforeItReplacesValuesSetByHand) {
     PickMenu(menu);
     EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{row.question});
     EXPECT_TRUE(folder.Efile() == efile) << "No changed the file: " << row.question;
+    PickMenu(menu);  // answered with Enter
+    EXPECT_EQ(MessageBoxTexts(), (std::vector<std::string>{row.question, row.question}));
+    EXPECT_TRUE(folder.Efile() == efile) << "Enter changed the file: " << row.question;
 
     ScriptMsgBoxAnswers({vbYes});
     PickMenu(menu);
