@@ -51,6 +51,13 @@ class DemoWorld : public DemoWorldGame {
     sector_col = 1;
     LoadWorldSector();
   }
+  // Moves world objective k of `game` to world hex (x, y), its record naming sector (col, row).
+  static void MoveWorldObjective(SavedGame& game, int k, int x, int y, int col, int row) {
+    game.world_objective_xy(0, k) = static_cast<int16_t>(x);
+    game.world_objective_xy(1, k) = static_cast<int16_t>(y);
+    game.world_objectives(WorldObjectiveField::sector_col, k) = static_cast<uint8_t>(col);
+    game.world_objectives(WorldObjectiveField::sector_row, k) = static_cast<uint8_t>(row);
+  }
   // The unit standing at world or window hex (x, y) with status `status`, 0 for none.
   static int UnitAt(int x, int y, int status) {
     for (int u = 1; u <= unit_count; ++u)
@@ -316,7 +323,9 @@ TEST_F(DemoWorld, AnObjectiveKindAboveThreeOfASectorMapIsSavedReopenedAndPlayedO
 
 // A saved world game whose places lie outside the world (4 sector columns of 21 columns, 3 sector rows of
 // 20 rows: windows begin at sector row 0 only) is refused from the start window, naming the file and the
-// value: a sector column of 32767 would open wrapped to column 3 with every unit off the map.
+// value: a sector column of 32767 would open wrapped to column 3 with every unit off the map. A world
+// objective on a sector's last column or row lies in that sector: a record naming the next is refused,
+// one naming it opens.
 TEST_F(DemoWorld, ASavedWorldGameWithAPlaceOutsideTheWorldIsRefusedNamingIt) {
   ASSERT_NO_FATAL_FAILURE(PlayOnToTurnTwoInTheSecondWindow());
   // A unit off the window, in world coordinates, and one on it.
@@ -350,6 +359,11 @@ TEST_F(DemoWorld, ASavedWorldGameWithAPlaceOutsideTheWorldIsRefusedNamingIt) {
        "world objective 3's sector column is " + std::to_string((hex_x - 1) / 21 + 1) + ", but its hex (" +
            std::to_string(hex_x) + ", " + std::to_string(hex_y) + ") lies in sector column " +
            std::to_string((hex_x - 1) / 21)},
+      // On a sector's last column or row the hex still lies in that sector, not the next.
+      {[](SavedGame& g) { MoveWorldObjective(g, 3, 21, 10, 1, 0); },
+       "world objective 3's sector column is 1, but its hex (21, 10) lies in sector column 0"},
+      {[](SavedGame& g) { MoveWorldObjective(g, 3, 63, 20, 2, 1); },
+       "world objective 3's sector row is 1, but its hex (63, 20) lies in sector row 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault);
@@ -365,6 +379,18 @@ TEST_F(DemoWorld, ASavedWorldGameWithAPlaceOutsideTheWorldIsRefusedNamingIt) {
     EXPECT_FALSE(Form1.Loaded());
     EXPECT_TRUE(Form4.Loaded());
   }
+  // An objective on the last column and the last row of the sector its record names: the save opens.
+  SavedGame sound = saved;
+  MoveWorldObjective(sound, 3, 84, 20, 3, 0);
+  WriteWholeFile(GamePath("\\sav\\last_column.sav"), EncodeSavedGame(sound));
+  const size_t shown = ShownBoxes().size();
+  OnModalShown([](Form& window) { window.Unload(); });
+  OpenFromTheStartWindowList("last_column.sav");
+  OnModalShown(nullptr);
+  for (size_t b = shown; b < ShownBoxes().size(); ++b) ADD_FAILURE() << ShownBoxes()[b].prompt;
+  EXPECT_TRUE(Form1.Loaded());
+  EXPECT_EQ(world_objective_xy(3, 0), 84);
+  EXPECT_EQ(world_objectives(3, WorldObjectiveField::sector_col), 3);
 }
 
 // A saved world game whose world objectives hold a value that means nothing is refused, with a message

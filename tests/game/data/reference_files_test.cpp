@@ -144,27 +144,33 @@ TEST_F(ReferenceFiles, MoveCostBlockWithoutItsHeaderIsReportedAndReadOn) {
   CopyDemoFiles(folder.Path(), kStartupFiles);
   const std::string path = folder / "data/movecost.txt";
   const std::string demo = FileText(path);
-  // A header without its "*": the message names the place and reading goes on with the block.
-  WriteFileText(path, Replace(demo, "*Tracked", "Tracked"));
-  ResetTestHooks();
-  ScriptMsgBoxAnswers({});
-  EXPECT_EQ(LoadStartupReferenceTables(), "");
-  ASSERT_EQ(ShownBoxes().size(), 1u);
-  EXPECT_NE(ShownBoxes()[0].prompt.find("Error with Movecost.txt file."), std::string::npos);
-  EXPECT_NE(ShownBoxes()[0].prompt.find("move mode 0"), std::string::npos) << ShownBoxes()[0].prompt;
-  // Every header without its "*": still one message, which counts them and says where the first is.
-  std::string headless = demo;
-  for (size_t at = headless.find("\n*"); at != std::string::npos; at = headless.find("\n*", at))
-    headless.erase(at + 1, 1);
-  WriteFileText(path, headless);
-  ResetTestHooks();
-  EXPECT_EQ(LoadStartupReferenceTables(), "");
-  ASSERT_EQ(ShownBoxes().size(), 1u);
-  const std::string counted = ShownBoxes()[0].prompt;
-  const std::string opening = "Error with Movecost.txt file. " + path + ": 10 of its 10 blocks of costs lack";
-  EXPECT_EQ(counted.rfind(opening + " their \"*\" header", 0), 0u) << counted;
-  EXPECT_NE(counted.find("item 3 (\"Tracked\") should begin the block of move mode 0"), std::string::npos) << counted;
-  EXPECT_EQ(move_costs(1, 2, 1), 4) << "the blocks were read";
+  const auto without_stars = [&demo](int blocks) {
+    std::string text = demo;
+    size_t at = text.find("\n*");
+    for (int b = 0; b < blocks && at != std::string::npos; ++b, at = text.find("\n*", at)) text.erase(at + 1, 1);
+    return text;
+  };
+  // Headers without their "*": one message however many, naming the place of the first, and counting
+  // them only when there are several; reading goes on with the blocks.
+  const std::string first = "item 3 (\"Tracked\") should begin the block of move mode 0 with \"*\".";
+  const struct {
+    int headless;
+    std::string message;  // after "Error with Movecost.txt file. <path>: "
+  } cases[] = {
+      {1, first},
+      {2, "2 of its 10 blocks of costs lack their \"*\" header; the first: " + first},
+      {10, "10 of its 10 blocks of costs lack their \"*\" header; the first: " + first},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.headless);
+    WriteFileText(path, without_stars(c.headless));
+    ResetTestHooks();
+    ScriptMsgBoxAnswers({});
+    EXPECT_EQ(LoadStartupReferenceTables(), "");
+    ASSERT_EQ(ShownBoxes().size(), 1u);
+    EXPECT_EQ(ShownBoxes()[0].prompt, "Error with Movecost.txt file. " + path + ": " + c.message);
+    EXPECT_EQ(move_costs(1, 2, 1), 4) << "the blocks were read";
+  }
   // A header missing altogether: the rows slip by one item and the read stops where a label meets a
   // cost; the header's own message comes first, saying where the fault began.
   WriteFileText(path, Replace(demo, "*Tracked\r\n", ""));
