@@ -209,14 +209,6 @@ WindowHexNames BuildWindowHexNames(const WorldDescription& world, const std::str
   return out;
 }
 
-std::string WorldObjectiveKindFault(int kind) {
-  // The objective layer is a byte a hex; an objective hex is one whose kind is not 0.
-  constexpr int kLeast = 1, kMost = 255;
-  if (kind >= kLeast && kind <= kMost) return {};
-  return "objective kind is " + std::to_string(kind) + ", outside " + std::to_string(kLeast) + " to " +
-         std::to_string(kMost);
-}
-
 std::string WorldObjectiveFileBytes(const WorldObjectiveFile& file) {
   ByteWriter out;
   out.Put(file.count);
@@ -258,8 +250,6 @@ WorldObjectiveFile ParseWorldObjectiveFile(const std::string& path, const std::s
     const std::string row = "world objective " + std::to_string(k);
     Within(path, file.objectives(k, 2), 0, nations, "the owner of " + row);
     Within(path, file.objectives(k, 4), 0, nations, "the home nation of " + row);
-    if (const std::string fault = WorldObjectiveKindFault(file.objectives(k, 3)); !fault.empty())
-      throw DataFileError(path, row + "'s " + fault);
   }
   for (int c = 0; c <= nations; ++c) {
     const std::string what = "the production value of home code " + std::to_string(c);

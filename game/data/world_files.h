@@ -76,13 +76,6 @@ struct WindowHexNames {
 WindowHexNames BuildWindowHexNames(const WorldDescription& world, const std::string (&sector_index)[3][3],
                                    const std::string (&sector_names)[3][3]);
 
-// Empty when `kind` is an objective kind a world objective may hold, else the fault in words ("objective
-// kind is 0, outside 1 to 255"). A world objective comes from an objective hex of a sector map, whose
-// objective layer may hold any kind but 0 (no objective): kinds above 3 count as their number where the
-// rules count kinds. The world's opening takes no other kind, and a saved world game holding another is
-// refused.
-std::string WorldObjectiveKindFault(int kind);
-
 // The world objective file.
 struct WorldObjectiveFile {
   int16_t count = 0;                                // world objectives 1..count
@@ -95,8 +88,7 @@ struct WorldObjectiveFile {
 // The bytes of mobj.dat.
 std::string WorldObjectiveFileBytes(const WorldObjectiveFile& file);
 // Reads mobj.dat for `nations` nations and `sides` sides: a short file, an unknown number code, a
-// negative count, a nation beyond `nations` or an objective kind no world objective holds throws
-// DataFileError naming the file.
+// negative count or a nation beyond `nations` throws DataFileError naming the file.
 WorldObjectiveFile ParseWorldObjectiveFile(const std::string& path, const std::string& bytes, int nations, int sides);
 // True when every objective of the file lies in the world, in the sector its record names: a file left
 // from another world is not.

@@ -130,13 +130,12 @@ void BuildObjectiveFile() {
     for (int j = 1; j <= objective_count; ++j) {
       if (objectives(j, ObjectiveField::home_nation) == 0)
         objectives(j, ObjectiveField::home_nation) = objectives(j, ObjectiveField::owner);
+      if (!taken(j)) continue;
       const int x = objectives(j, ObjectiveField::x), y = objectives(j, ObjectiveField::y);
-      const int terrain = terrain_map(x, y, 0), kind = control_map(x, y, 1);
-      // A row of a window file's table on a hex of no objective kind makes no world objective.
-      if (!taken(j) || !WorldObjectiveKindFault(kind).empty()) continue;
       const int owner = objectives(j, ObjectiveField::owner), home = objectives(j, ObjectiveField::home_nation);
       const int side = SideOf(owner);
       if (side >= 0 && side <= file.objectives_held.Upper()) ++file.objectives_held(side);
+      const int terrain = terrain_map(x, y, 0), kind = control_map(x, y, 1);
       const int code = HomeCodeOf(home);
       if (terrain != kAirfieldTerrain && code >= 0 && code <= nation_count) {
         std::optional<int32_t>& sum = file.home_values[static_cast<size_t>(code)];

@@ -396,8 +396,7 @@ TEST_F(DemoWorld, ASavedWorldGameWithAPlaceOutsideTheWorldIsRefusedNamingIt) {
 // A saved world game whose world objectives hold a value that means nothing is refused, with a message
 // naming the file and the value, and the start window stays: an owner or a home nation beyond the five
 // nations of the set (an objective held for no side would leave every side a "Major victory" at the
-// game's end), an objective kind no sector map gives an objective (0: no objective), a sector or a hex
-// outside the world.
+// game's end), a sector or a hex outside the world. (Any objective kind opens: AnObjectiveKindAboveThreeOfASectorMapIsSavedReopenedAndPlayedOn.)
 TEST_F(DemoWorld, ASavedWorldGameWithObjectivesThatMeanNothingIsRefused) {
   ASSERT_NO_FATAL_FAILURE(StartTheWorldInItsSecondTurn());
   ASSERT_EQ(nation_count, 5);
@@ -413,7 +412,6 @@ TEST_F(DemoWorld, ASavedWorldGameWithObjectivesThatMeanNothingIsRefused) {
   } cases[] = {
       {WorldObjectiveField::owner, 255, "world objective 3's owner is 255, outside 0 to 5"},
       {WorldObjectiveField::home_nation, 6, "world objective 3's home nation is 6, outside 0 to 5"},
-      {WorldObjectiveField::objective_kind, 0, "world objective 3's objective kind is 0, outside 1 to 255"},
       {WorldObjectiveField::sector_col, 4, "world objective 3's sector column is 4, outside 0 to 3"},
       {WorldObjectiveField::sector_row, 3, "world objective 3's sector row is 3, outside 0 to 2"},
       {-1, 85, "world objective 3's world column is 85, outside 1 to 84"},

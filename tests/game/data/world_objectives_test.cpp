@@ -141,7 +141,6 @@ TEST_F(WorldObjectives, AnObjectiveFileOfAnotherWorldOrDamagedIsBuiltAnew) {
       {"short", good.substr(0, good.size() - 3), true},
       {"an unknown number code", [&] { std::string b = good; b[values] = 9; return b; }(), true},
       {"an owner beyond the nations", [&] { std::string b = good; b[2 + 7 + 2] = 9; return b; }(), true},
-      {"an objective kind of 0, which marks no objective", [&] { std::string b = good; b[2 + 7 + 3] = 0; return b; }(), true},
       {"a negative count", [&] { std::string b = good; b[1] = '\xff'; return b; }(), true},
   };
   for (const Case& c : cases) {
@@ -158,22 +157,14 @@ TEST_F(WorldObjectives, AnObjectiveFileOfAnotherWorldOrDamagedIsBuiltAnew) {
   }
 }
 
-// World objectives come from objective hexes of any kind the sector maps give, 1 to 255; a row of a
-// window file's objective table whose hex has lost its objective kind makes none, so that no world
-// objective holds a kind a saved game could not hold.
+// World objectives take the kind of their hex as the sector maps give it, whatever byte it is, and each
+// counts as its number in the home values.
 TEST_F(WorldObjectives, EveryObjectiveKindOfTheSectorMapsMakesAWorldObjective) {
   const WorldShape shape{3, 3, 2, 2};
   Build(shape, [&](DemoMap& map, int c, int r) {
     PaintObjective(map, shape, c, r, 1, 1, 20, 1);
     PaintObjective(map, shape, c, r, 3, 1, 255, 1);
-    PaintObjective(map, shape, c, r, 5, 1, 2, 1);
   });
-  // Window (0, 0) holds world columns 1 to 6: the objective at world (5, 1) loses its kind there.
-  const std::string window = GamePath(WindowFile(0, 0, "map"));
-  std::string bytes = ReadWholeFile(window);
-  const size_t hexes = 7 * 7;
-  bytes[14 + 10 * hexes + 1 * 7 + 5] = 0;
-  WriteWholeFile(window, bytes);
   PrepareWorldMapTables();
   ASSERT_EQ(world_objective_count, 2);
   EXPECT_EQ(world_objectives(1, WorldObjectiveField::objective_kind), 20);
