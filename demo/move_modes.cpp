@@ -22,6 +22,14 @@ std::string Cell(const std::string& row, int index) {
   return {};
 }
 
+// The game's numbering in words, for a message about sources that number the modes otherwise:
+// "0 Tracked, 1 Half-Track, ..., 9 Rail".
+std::string MoveModeNumbering() {
+  std::string list;
+  for (int m = 0; m < kMoveModeCount; ++m) list += (m ? ", " : "") + std::to_string(m) + " " + kMoveModeNames[m];
+  return list;
+}
+
 }  // namespace
 
 std::vector<std::string> ReadMoveModeNames(const std::string& path) {

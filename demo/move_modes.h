@@ -1,7 +1,8 @@
 #pragma once
 // The demo's move modes: the names of its move mode file, by which the equipment source names each
-// type's mode, and the check that the mode file and the movement costs number the modes as the game's
-// rules and windows do.
+// type's mode, and the generator's check of its own sources: the mode file and the movement costs give
+// the rules' modes, in the rules' order, the game's own names, so that the demo's windows name a mode
+// as its force review does. (A game folder's mode file may label its modes otherwise; the game takes it.)
 
 #include <string>
 #include <vector>

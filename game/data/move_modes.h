@@ -1,11 +1,10 @@
 #pragma once
 // The move modes as the game's rules number them (the movement costs, the fuel rules, rail, ships and
 // aircraft, a supply depot's reach shown as trucks move) and as the force review names them. A game
-// folder's "\data\movemode.txt" names its modes in the same order, so that every window that names a
-// unit's mode names the same one, and a rule that asks for a mode by its name meets that mode's units.
+// folder's "\data\movemode.txt" labels its modes as its maker chose: the rules go by a mode's number,
+// and the windows other than the force review show the file's labels.
 
 #include <cstdint>
-#include <string>
 
 // The game's move modes, by the number a unit's and an equipment record's move mode field holds.
 namespace MoveMode {
@@ -22,18 +21,12 @@ enum : int16_t {
   rail = 9,         // rail units, and any unit while it moves by rail
 };
 }
-// Number of modes the game's list holds: 0 to 9.
-inline constexpr int kMoveModeCount = 10;
-// The name of each of those modes, as the move mode file must name it.
+// Number of modes the rules move units of, 0 to 9 (rail the highest): the move mode file and the
+// movement costs hold at least these, since a mode without costs could enter no hex.
+inline constexpr int kMoveModeCount = MoveMode::rail + 1;
+// The game's own names of those modes, as the demo's move mode file gives them; the force review names
+// modes 0 to 7 by them whatever the move mode file's labels read.
 inline constexpr const char* kMoveModeNames[kMoveModeCount] = {
     "Tracked", "Half-Track", "Wheeled", "Leg", "Towed", "Air", "Naval", "All-Terrain", "Mountain", "Rail"};
 // The modes the force review names itself, 0 to 7; it names the others as the move mode file does.
 inline constexpr int kReviewNamedMoveModeCount = 8;
-
-// The game's numbering in words, for a message about a file that numbers the modes otherwise:
-// "0 Tracked, 1 Half-Track, ..., 9 Rail".
-inline std::string MoveModeNumbering() {
-  std::string list;
-  for (int m = 0; m < kMoveModeCount; ++m) list += (m ? ", " : "") + std::to_string(m) + " " + kMoveModeNames[m];
-  return list;
-}

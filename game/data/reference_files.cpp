@@ -143,12 +143,8 @@ MoveModeFile ReadMoveModeFile(const std::string& path) {
   result.uses_fuel.Redim(m - 1);
   for (int mode = 0; mode < m; ++mode) {
     file.SkipLabel();
+    // A name is the label the windows show for the mode: the rules go by its number, whatever it reads.
     result.names(mode) = file.Text();
-    // The rules go by a mode's number: a file that names its modes in another order would have the
-    // windows that read the names call a unit's mode otherwise than the rules treat it.
-    if (mode < kMoveModeCount && result.names(mode) != kMoveModeNames[mode])
-      file.Fail("mode " + std::to_string(mode) + " is named \"" + result.names(mode) + "\", not \"" +
-                kMoveModeNames[mode] + "\"; the game numbers its modes " + MoveModeNumbering());
     const int uses_fuel = file.Number("the uses-fuel flag of mode " + std::to_string(mode), 0, 1);
     result.uses_fuel(mode) = static_cast<uint8_t>(uses_fuel);
   }
@@ -160,10 +156,14 @@ void CheckSameMoveModes(const std::string& modes_path, const MoveModeFile& modes
   // A mode with costs but no name and fuel flag (or the other way round) would move by costs the
   // windows cannot name, or be named and never move.
   const int named = modes.names.Upper() + 1, costed = costs.costs.Upper(2) + 1;
-  if (named == costed) return;
-  throw DataFileError(modes_path, "lists " + std::to_string(named) + (named == 1 ? " move mode" : " move modes") +
-                                      ", while " + costs_path + " holds the costs of " + std::to_string(costed) +
-                                      "; the two files list the same modes");
+  const std::string listed = std::to_string(named) + (named == 1 ? " move mode" : " move modes");
+  if (named != costed)
+    throw DataFileError(modes_path, "lists " + listed + ", while " + costs_path + " holds the costs of " +
+                                        std::to_string(costed) + "; the two files list the same modes");
+  // The rules move units of every mode up to rail; a unit of a mode without costs could enter no hex.
+  if (named < kMoveModeCount)
+    throw DataFileError(modes_path + " and " + costs_path + " hold " + listed + ", while the game's rules move units of " +
+                        std::to_string(kMoveModeCount) + " modes, 0 to " + std::to_string(kMoveModeCount - 1) + ".");
 }
 
 std::pair<uint8_t, uint8_t> ReadFlagOffsetFile(const std::string& path) {

@@ -124,11 +124,10 @@ ClassFile ReadClassesFile(const std::string& path);
 TerrainFile ReadTerrainFile(const std::string& path);
 // "\data\movecost.txt" for `terrain_count` terrain kinds.
 MoveCostFile ReadMoveCostFile(const std::string& path, int terrain_count);
-// "\data\movemode.txt". The modes of the game's fixed list must be named as it names them, in its
-// order, and each uses-fuel flag must be 0 or 1.
+// "\data\movemode.txt": each mode's name, a label read as it stands, and its uses-fuel flag, 0 or 1.
 MoveModeFile ReadMoveModeFile(const std::string& path);
 // Throws DataFileError naming the move-mode file when it lists another number of modes than the
-// movement-cost file holds costs for.
+// movement-cost file holds costs for, and naming both when they hold fewer than the rules use.
 void CheckSameMoveModes(const std::string& modes_path, const MoveModeFile& modes, const std::string& costs_path,
                         const MoveCostFile& costs);
 // "\flags.xy": the flag offset x and y.

@@ -490,14 +490,13 @@ void CheckDate(const ByteReader& in, std::size_t at, int day, int month, int yea
 
 // ---- The world objectives of a world game ----------------------------------------------------------
 
-// The highest objective kind a map gives a hex: 1 secondary, 2 primary, 3 oil resource.
-constexpr int kHighestObjectiveKind = 3;
-
 // Refuses a world game whose objectives (items 98 and 99, beginning at bytes `rows_at` and `hexes_at`)
 // hold a value that means nothing: a sector outside the world, an owner or a home nation beyond the
-// nations, an objective kind no map gives, a hex outside the world. Owners beyond the nations would hold
-// their objectives for no side, so that every side would be judged the winner at the game's end. The
-// world's size is the one its header, read for item 6, has given.
+// nations, a hex outside the world. Owners beyond the nations would hold their objectives for no side, so
+// that every side would be judged the winner at the game's end. The objective kind is any byte: the
+// world's opening copies it from a sector map's objective layer, which may hold any (kinds above 3 count
+// as their number where the rules count kinds). The world's size is the one its header, read for item 6,
+// has given.
 void CheckWorldObjectives(const ByteReader& in, const SavedGame& g, std::size_t rows_at, std::size_t hexes_at) {
   const int fields = kWorldObjectiveFieldMax + 1;
   for (int k = 1; k <= g.world_objective_count; ++k) {
@@ -509,7 +508,6 @@ void CheckWorldObjectives(const ByteReader& in, const SavedGame& g, std::size_t 
     refuse(WorldObjectiveField::sector_col, 0, world_sector_max_col, "sector column");
     refuse(WorldObjectiveField::sector_row, 0, world_sector_max_row, "sector row");
     refuse(WorldObjectiveField::owner, 0, g.nation_count, "owner");
-    refuse(WorldObjectiveField::objective_kind, 0, kHighestObjectiveKind, "objective kind");
     refuse(WorldObjectiveField::home_nation, 0, g.nation_count, "home nation");
     const std::size_t hex_at = hexes_at + 4 * static_cast<std::size_t>(k);
     RefuseOutside(in, hex_at, g.world_objective_xy(0, k), 1, g.world_max_x, objective + "world column");

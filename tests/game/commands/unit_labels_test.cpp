@@ -155,6 +155,29 @@ TEST_F(UnitLabels, InfoLinesFollowTheUnitsState) {
   }
 }
 
+// The move mode line shows the label the game folder's move mode file gives the unit's mode, however it
+// reads: the infantry (mode 3) of a file that labels its modes in its own words, and a tracked unit (mode
+// 0) of one that labels mode 0 "Wheeled".
+TEST_F(UnitLabels, TheMoveModeLineShowsTheModeFilesLabel) {
+  const std::string path = folder_ / "data/movemode.txt";
+  const std::string demo = FileText(path);
+  const struct {
+    const char* row;    // the demo's row of the mode
+    const char* label;  // the label it gets
+    int mode;
+  } cases[] = {{"3,Leg,", "A pied", 3}, {"0,Tracked,", "Wheeled", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::string relabelled = demo;
+    const std::string row = c.row;
+    relabelled.replace(relabelled.find(row), row.size(), std::to_string(c.mode) + "," + c.label + ",");
+    WriteFileText(path, relabelled);
+    ASSERT_EQ(LoadStartupReferenceTables(), "");
+    SetEquipmentWords(1, {{16, c.mode}});
+    EXPECT_TRUE(HasLine(UnitInfoText(1), c.label)) << UnitInfoText(1);
+  }
+}
+
 // A row the weapons table does not have gives no gun lines; the rows it has still give theirs.
 TEST_F(UnitLabels, AWeaponRowTheTableLacksGivesNoLine) {
   SetEquipmentWords(1, {{3, 1}, {4, 99}, {7, -2}});

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "game/commands/deployment_window.h"
 #include "game/commands/hex_read_out.h"
 #include "game/commands/main_map_window.h"
+#include "game/data/instant_mode.h"
 #include "game/data/map_set.h"
 #include "game/data/saved_game.h"
 #include "game/data/save_window.h"
@@ -48,6 +50,13 @@ class DemoWorld : public DemoWorldGame {
     ASSERT_NO_FATAL_FAILURE(StartTheWorldInItsSecondTurn());
     sector_col = 1;
     LoadWorldSector();
+  }
+  // Moves world objective k of `game` to world hex (x, y), its record naming sector (col, row).
+  static void MoveWorldObjective(SavedGame& game, int k, int x, int y, int col, int row) {
+    game.world_objective_xy(0, k) = static_cast<int16_t>(x);
+    game.world_objective_xy(1, k) = static_cast<int16_t>(y);
+    game.world_objectives(WorldObjectiveField::sector_col, k) = static_cast<uint8_t>(col);
+    game.world_objectives(WorldObjectiveField::sector_row, k) = static_cast<uint8_t>(row);
   }
   // The unit standing at world or window hex (x, y) with status `status`, 0 for none.
   static int UnitAt(int x, int y, int status) {
@@ -260,9 +269,63 @@ TEST_F(DemoWorld, ASavedWorldGameOpensAgainWithItsWindowUnitsAndWorldTables) {
   EXPECT_EQ(unit_table(tanks, UnitField::status), 0);
 }
 
+// A sector map may hold any objective kind in its objective layer (the map editor marks none above 3):
+// a world whose sector map holds kind 20 takes it into its world objectives, saves the game, opens the
+// save again from the start window with the kind kept, and the computer plays side 1's turn on.
+TEST_F(DemoWorld, AnObjectiveKindAboveThreeOfASectorMapIsSavedReopenedAndPlayedOn) {
+  // The first objective hex of sector (0, 0) inside the world gets kind 20, in the map and its control file.
+  const std::string map_path = folder_ / "worldsectors/0000.map";
+  std::string map = FileText(map_path);
+  int16_t sizes[2] = {};
+  std::memcpy(sizes, map.data() + 10, sizeof sizes);
+  const size_t columns = static_cast<size_t>(sizes[0]) + 1, hexes = columns * (static_cast<size_t>(sizes[1]) + 1);
+  const size_t kinds_at = 14 + 10 * hexes;  // the objective-kind plane of the control layers
+  size_t hex = columns + 1;
+  while (hex < hexes && (map[kinds_at + hex] == 0 || hex % columns == 0)) ++hex;
+  ASSERT_LT(hex, hexes);
+  map[kinds_at + hex] = 20;
+  WriteFileText(map_path, map);
+  const std::string control_path = folder_ / "worldsectors/0000.ctl";
+  std::string control = FileText(control_path);
+  ASSERT_EQ(control.size(), 2 * hexes);
+  control[hexes + hex] = 20;
+  WriteFileText(control_path, control);
+  // Sector (0, 0)'s hex (x, y) is world hex (x, y).
+  const int x = static_cast<int>(hex % columns), y = static_cast<int>(hex / columns);
+  const auto kind_at_hex = [x, y] {
+    for (int k = 1; k <= world_objective_count; ++k)
+      if (world_objective_xy(k, 0) == x && world_objective_xy(k, 1) == y)
+        return int{world_objectives(k, WorldObjectiveField::objective_kind)};
+    return -1;
+  };
+
+  ASSERT_NO_FATAL_FAILURE(StartTheWorldInItsSecondTurn());
+  EXPECT_EQ(kind_at_hex(), 20);
+  std::filesystem::create_directories(folder_ / "sav");
+  ASSERT_TRUE(SaveRunningGame(GamePath("\\sav\\kind20.sav")));
+  EndDemoGame();
+  ForgetWorld();
+  ShowStartWindowAtFirstStart();
+  OnModalShown([](Form& window) { window.Unload(); });
+  OpenFromTheStartWindowList("kind20.sav");
+  OnModalShown(nullptr);
+  for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << box.prompt;
+  ASSERT_TRUE(Form1.Loaded());
+  EXPECT_EQ(kind_at_hex(), 20);
+  ASSERT_EQ(current_side, 1);
+  const int16_t turn_opened = turn;
+  SetInstantMode(true);
+  HandTheExpeditionToTheComputer();
+  SetInstantMode(false);
+  EXPECT_TRUE(current_side != 1 || turn > turn_opened) << "side 1's turn is over";
+  EXPECT_EQ(kind_at_hex(), 20);
+}
+
 // A saved world game whose places lie outside the world (4 sector columns of 21 columns, 3 sector rows of
 // 20 rows: windows begin at sector row 0 only) is refused from the start window, naming the file and the
-// value: a sector column of 32767 would open wrapped to column 3 with every unit off the map.
+// value: a sector column of 32767 would open wrapped to column 3 with every unit off the map. A world
+// objective on a sector's last column or row lies in that sector: a record naming the next is refused,
+// one naming it opens.
 TEST_F(DemoWorld, ASavedWorldGameWithAPlaceOutsideTheWorldIsRefusedNamingIt) {
   ASSERT_NO_FATAL_FAILURE(PlayOnToTurnTwoInTheSecondWindow());
   // A unit off the window, in world coordinates, and one on it.
@@ -296,6 +359,11 @@ TEST_F(DemoWorld, ASavedWorldGameWithAPlaceOutsideTheWorldIsRefusedNamingIt) {
        "world objective 3's sector column is " + std::to_string((hex_x - 1) / 21 + 1) + ", but its hex (" +
            std::to_string(hex_x) + ", " + std::to_string(hex_y) + ") lies in sector column " +
            std::to_string((hex_x - 1) / 21)},
+      // On a sector's last column or row the hex still lies in that sector, not the next.
+      {[](SavedGame& g) { MoveWorldObjective(g, 3, 21, 10, 1, 0); },
+       "world objective 3's sector column is 1, but its hex (21, 10) lies in sector column 0"},
+      {[](SavedGame& g) { MoveWorldObjective(g, 3, 63, 20, 2, 1); },
+       "world objective 3's sector row is 1, but its hex (63, 20) lies in sector row 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault);
@@ -311,12 +379,24 @@ TEST_F(DemoWorld, ASavedWorldGameWithAPlaceOutsideTheWorldIsRefusedNamingIt) {
     EXPECT_FALSE(Form1.Loaded());
     EXPECT_TRUE(Form4.Loaded());
   }
+  // An objective on the last column and the last row of the sector its record names: the save opens.
+  SavedGame sound = saved;
+  MoveWorldObjective(sound, 3, 84, 20, 3, 0);
+  WriteWholeFile(GamePath("\\sav\\last_column.sav"), EncodeSavedGame(sound));
+  const size_t shown = ShownBoxes().size();
+  OnModalShown([](Form& window) { window.Unload(); });
+  OpenFromTheStartWindowList("last_column.sav");
+  OnModalShown(nullptr);
+  for (size_t b = shown; b < ShownBoxes().size(); ++b) ADD_FAILURE() << ShownBoxes()[b].prompt;
+  EXPECT_TRUE(Form1.Loaded());
+  EXPECT_EQ(world_objective_xy(3, 0), 84);
+  EXPECT_EQ(world_objectives(3, WorldObjectiveField::sector_col), 3);
 }
 
 // A saved world game whose world objectives hold a value that means nothing is refused, with a message
 // naming the file and the value, and the start window stays: an owner or a home nation beyond the five
 // nations of the set (an objective held for no side would leave every side a "Major victory" at the
-// game's end), an objective kind no map gives, a sector or a hex outside the world.
+// game's end), a sector or a hex outside the world. (Any objective kind opens: AnObjectiveKindAboveThreeOfASectorMapIsSavedReopenedAndPlayedOn.)
 TEST_F(DemoWorld, ASavedWorldGameWithObjectivesThatMeanNothingIsRefused) {
   ASSERT_NO_FATAL_FAILURE(StartTheWorldInItsSecondTurn());
   ASSERT_EQ(nation_count, 5);
@@ -332,7 +412,6 @@ TEST_F(DemoWorld, ASavedWorldGameWithObjectivesThatMeanNothingIsRefused) {
   } cases[] = {
       {WorldObjectiveField::owner, 255, "world objective 3's owner is 255, outside 0 to 5"},
       {WorldObjectiveField::home_nation, 6, "world objective 3's home nation is 6, outside 0 to 5"},
-      {WorldObjectiveField::objective_kind, 255, "world objective 3's objective kind is 255, outside 0 to 3"},
       {WorldObjectiveField::sector_col, 4, "world objective 3's sector column is 4, outside 0 to 3"},
       {WorldObjectiveField::sector_row, 3, "world objective 3's sector row is 3, outside 0 to 2"},
       {-1, 85, "world objective 3's world column is 85, outside 1 to 84"},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "game/computer/purchase_weights.h"
 #include "game/data/move_modes.h"
@@ -142,27 +144,33 @@ TEST_F(ReferenceFiles, MoveCostBlockWithoutItsHeaderIsReportedAndReadOn) {
   CopyDemoFiles(folder.Path(), kStartupFiles);
   const std::string path = folder / "data/movecost.txt";
   const std::string demo = FileText(path);
-  // A header without its "*": the message names the place and reading goes on with the block.
-  WriteFileText(path, Replace(demo, "*Tracked", "Tracked"));
-  ResetTestHooks();
-  ScriptMsgBoxAnswers({});
-  EXPECT_EQ(LoadStartupReferenceTables(), "");
-  ASSERT_EQ(ShownBoxes().size(), 1u);
-  EXPECT_NE(ShownBoxes()[0].prompt.find("Error with Movecost.txt file."), std::string::npos);
-  EXPECT_NE(ShownBoxes()[0].prompt.find("move mode 0"), std::string::npos) << ShownBoxes()[0].prompt;
-  // Every header without its "*": still one message, which counts them and says where the first is.
-  std::string headless = demo;
-  for (size_t at = headless.find("\n*"); at != std::string::npos; at = headless.find("\n*", at))
-    headless.erase(at + 1, 1);
-  WriteFileText(path, headless);
-  ResetTestHooks();
-  EXPECT_EQ(LoadStartupReferenceTables(), "");
-  ASSERT_EQ(ShownBoxes().size(), 1u);
-  const std::string counted = ShownBoxes()[0].prompt;
-  const std::string opening = "Error with Movecost.txt file. " + path + ": 10 of its 10 blocks of costs lack";
-  EXPECT_EQ(counted.rfind(opening + " their \"*\" header", 0), 0u) << counted;
-  EXPECT_NE(counted.find("item 3 (\"Tracked\") should begin the block of move mode 0"), std::string::npos) << counted;
-  EXPECT_EQ(move_costs(1, 2, 1), 4) << "the blocks were read";
+  const auto without_stars = [&demo](int blocks) {
+    std::string text = demo;
+    size_t at = text.find("\n*");
+    for (int b = 0; b < blocks && at != std::string::npos; ++b, at = text.find("\n*", at)) text.erase(at + 1, 1);
+    return text;
+  };
+  // Headers without their "*": one message however many, naming the place of the first, and counting
+  // them only when there are several; reading goes on with the blocks.
+  const std::string first = "item 3 (\"Tracked\") should begin the block of move mode 0 with \"*\".";
+  const struct {
+    int headless;
+    std::string message;  // after "Error with Movecost.txt file. <path>: "
+  } cases[] = {
+      {1, first},
+      {2, "2 of its 10 blocks of costs lack their \"*\" header; the first: " + first},
+      {10, "10 of its 10 blocks of costs lack their \"*\" header; the first: " + first},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.headless);
+    WriteFileText(path, without_stars(c.headless));
+    ResetTestHooks();
+    ScriptMsgBoxAnswers({});
+    EXPECT_EQ(LoadStartupReferenceTables(), "");
+    ASSERT_EQ(ShownBoxes().size(), 1u);
+    EXPECT_EQ(ShownBoxes()[0].prompt, "Error with Movecost.txt file. " + path + ": " + c.message);
+    EXPECT_EQ(move_costs(1, 2, 1), 4) << "the blocks were read";
+  }
   // A header missing altogether: the rows slip by one item and the read stops where a label meets a
   // cost; the header's own message comes first, saying where the fault began.
   WriteFileText(path, Replace(demo, "*Tracked\r\n", ""));
@@ -174,38 +182,58 @@ TEST_F(ReferenceFiles, MoveCostBlockWithoutItsHeaderIsReportedAndReadOn) {
   EXPECT_TRUE(ShownBoxes().empty()) << "the fault is told once, by the start-up's message";
 }
 
-// Move modes that would mean nothing or one mode two ways are refused, naming the file and the value:
-// a mode file listing another number of modes than the costs, a uses-fuel flag other than 0 or 1, the
-// game's modes named in another order or otherwise. No table changes. Modes beyond the game's list,
-// named freely, are taken when both files list them.
-TEST_F(ReferenceFiles, MoveModesThatMeanNothingAreRefusedByName) {
+// Move mode files whose modes would mean nothing to the rules are refused, naming the file and the value:
+// a mode file listing another number of modes than the costs, a pair of files agreeing on fewer modes
+// than the rules move units of (0 to 9: a unit of a mode without costs could enter no hex), a uses-fuel
+// flag other than 0 or 1. No table changes. A mode's name is a label: spelt otherwise, in another
+// language or naming another mode, it opens and the windows show it. Modes beyond the game's list,
+// labelled freely, are taken when both files list them.
+TEST_F(ReferenceFiles, MoveModesThatMeanNothingAreRefusedByNameAndLabelsAreTakenAsTheyRead) {
   using Change = std::function<std::string(const std::string&)>;
   const Change same = [](const std::string& t) { return t; };
   const Change one_mode = [](const std::string& t) { return CutAfter(Replace(t, "\r\n10\r\n", "\r\n1\r\n"), 3); };
+  // The costs cut before the block headed `header`, the count `count`.
+  const auto costs_before = [](const char* header, const char* count) {
+    return [=](const std::string& t) {
+      const std::string counted = Replace(t, "\r\n10\r\n", std::string("\r\n") + count + "\r\n");
+      return counted.substr(0, counted.find(header));
+    };
+  };
+  const Change nine_modes = [](const std::string& t) { return CutAfter(Replace(t, "\r\n10\r\n", "\r\n9\r\n"), 11); };
   const Change eleven_modes = [](const std::string& t) {
     return Replace(t, "\r\n10\r\n", "\r\n11\r\n") + "10,Hover,1\r\n";
+  };
+  const Change relabelled = [](const std::string& t) {
+    return Replace(Replace(Replace(t, "1,Half-Track,", "1,Half Track,"), "3,Leg,", "3,A pied,"), "9,Rail,", "9,Schiene,");
   };
   const struct {
     const char* what;
     Change modes, costs;
-    std::string fault;  // empty: taken
+    std::string fault;             // empty: taken
+    std::vector<std::string> labels;  // when taken: the labels of modes 0, 1, ... as the windows show them
   } cases[] = {
       {"one mode named, ten costed", one_mode, same,
-       "movemode.txt: lists 1 move mode, while COSTS holds the costs of 10; the two files list the same modes"},
-      {"eleven modes named, ten costed", eleven_modes, same, "movemode.txt: lists 11 move modes, while COSTS"},
+       "movemode.txt: lists 1 move mode, while COSTS holds the costs of 10; the two files list the same modes", {}},
+      {"eleven modes named, ten costed", eleven_modes, same, "movemode.txt: lists 11 move modes, while COSTS", {}},
+      {"one mode both ways", one_mode, costs_before("*Half-Track", "1"),
+       "movemode.txt and COSTS hold 1 move mode, while the game's rules move units of 10 modes, 0 to 9.", {}},
+      {"nine modes both ways: no rail", nine_modes, costs_before("*Rail", "9"),
+       "movemode.txt and COSTS hold 9 move modes, while the game's rules move units of 10 modes, 0 to 9.", {}},
       {"a uses-fuel flag of 255", [](const std::string& t) { return Replace(t, "3,Leg,0", "3,Leg,255"); }, same,
-       "movemode.txt: item 14: the uses-fuel flag of mode 3 is 255, outside 0 to 1"},
-      {"tracked and wheeled swapped",
+       "movemode.txt: item 14: the uses-fuel flag of mode 3 is 255, outside 0 to 1", {}},
+      {"the demo's own", same, same, "", {"Tracked", "Half-Track", "Wheeled", "Leg"}},
+      {"spelt otherwise and in other languages", relabelled, same, "",
+       {"Tracked", "Half Track", "Wheeled", "A pied", "Towed", "Air", "Naval", "All-Terrain", "Mountain", "Schiene"}},
+      {"mode 0 labelled wheeled, mode 2 tracked",
        [](const std::string& t) {
          return Replace(Replace(Replace(t, "Tracked", "@"), "Wheeled", "Tracked"), "@", "Wheeled");
        },
-       same,
-       "movemode.txt: item 4: mode 0 is named \"Wheeled\", not \"Tracked\"; the game numbers its modes 0 Tracked"},
+       same, "", {"Wheeled", "Half-Track", "Tracked"}},
       {"eleven modes both ways", eleven_modes,
        [](const std::string& t) {
          return Replace(t, "\r\n10\r\n", "\r\n11\r\n") + t.substr(t.find("*Rail")).replace(0, 5, "*Hover");
        },
-       ""},
+       "", {"Tracked", "Half-Track", "Wheeled", "Leg", "Towed", "Air", "Naval", "All-Terrain", "Mountain", "Rail", "Hover"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -220,26 +248,13 @@ TEST_F(ReferenceFiles, MoveModesThatMeanNothingAreRefusedByName) {
     EXPECT_TRUE(ShownBoxes().empty());
     if (c.fault.empty()) {
       EXPECT_EQ(message, "");
-      EXPECT_EQ(move_mode_names(10), "Hover");
+      for (size_t m = 0; m < c.labels.size(); ++m) EXPECT_EQ(move_mode_names(static_cast<int>(m)), c.labels[m]) << m;
+      EXPECT_EQ(move_mode_uses_fuel(3), 0) << "the flags go with the numbers, whatever the labels";
+      EXPECT_EQ(move_costs(0, 2, 0), 255) << "mode 2 keeps its costs, whatever its label";
       continue;
     }
     EXPECT_EQ(message.rfind(folder / "data/" + Replace(c.fault, "COSTS", costs), 0), 0u) << message;
     EXPECT_EQ(last_class_index, 99) << "a refused file changes no table";
-  }
-  // Each mode of the game's list, the last ones too, must be named as the list names it.
-  for (int m = 0; m < kMoveModeCount; ++m) {
-    SCOPED_TRACE(kMoveModeNames[m]);
-    TempGameFolder folder;
-    CopyDemoFiles(folder.Path(), kStartupFiles);
-    const std::string modes = folder / "data/movemode.txt";
-    const std::string row = std::to_string(m) + "," + kMoveModeNames[m] + ",";
-    WriteFileText(modes, Replace(FileText(modes), "\n" + row, "\n" + std::to_string(m) + ",Hover,"));
-    const std::string message = LoadStartupReferenceTables();
-    EXPECT_EQ(message.rfind(modes + ": item " + std::to_string(4 + 3 * m) + ": mode " + std::to_string(m) +
-                                " is named \"Hover\", not \"" + kMoveModeNames[m] + "\"",
-                            0),
-              0u)
-        << message;
   }
 }
 

@@ -130,6 +130,22 @@ TEST_F(StartWindowTest, AMissingOrDamagedReferenceTableIsNamedAndNoGameCanBeOpen
   }
 }
 
+// A move mode file that labels the modes in its own words, one of them spelt otherwise than the demo's
+// and the first calling the tracked mode "Wheeled", opens like any other: the labels are the windows'.
+TEST_F(StartWindowTest, AMoveModeFileLabelledInItsOwnWordsStarts) {
+  std::filesystem::copy(std::filesystem::path(DemoFolder()) / "flags", folder_ / "flags",
+                        std::filesystem::copy_options::recursive);
+  WriteFileText(folder_ / "data/movemode.txt",
+                "Modes de deplacement\r\n10\r\n0,Wheeled,1\r\n1,Half Track,1\r\n2,Roues,1\r\n3,A pied,0\r\n"
+                "4,Tracte,0\r\n5,Aerien,1\r\n6,Naval,1\r\n7,Tout terrain,1\r\n8,Montagne,0\r\n9,Rail,0\r\n");
+  StartWindow& start = Start();
+  EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes()[0].prompt;
+  EXPECT_TRUE(Form4.Loaded());
+  EXPECT_TRUE(start.Label5->Visible()) << "the battles can be listed";
+  EXPECT_EQ(move_mode_names(0), "Wheeled");
+  EXPECT_EQ(move_mode_names(3), "A pied");
+}
+
 // The game itself, started on a folder whose class table is damaged, names the file and ends with a
 // status that tells a script or launcher it failed.
 TEST_F(StartWindowTest, TheGameEndsWithAFailureStatusOnAFatalDataFault) {

@@ -157,6 +157,22 @@ TEST_F(WorldObjectives, AnObjectiveFileOfAnotherWorldOrDamagedIsBuiltAnew) {
   }
 }
 
+// World objectives take the kind of their hex as the sector maps give it, whatever byte it is, and each
+// counts as its number in the home values.
+TEST_F(WorldObjectives, EveryObjectiveKindOfTheSectorMapsMakesAWorldObjective) {
+  const WorldShape shape{3, 3, 2, 2};
+  Build(shape, [&](DemoMap& map, int c, int r) {
+    PaintObjective(map, shape, c, r, 1, 1, 20, 1);
+    PaintObjective(map, shape, c, r, 3, 1, 255, 1);
+  });
+  PrepareWorldMapTables();
+  ASSERT_EQ(world_objective_count, 2);
+  EXPECT_EQ(world_objectives(1, WorldObjectiveField::objective_kind), 20);
+  EXPECT_EQ(world_objectives(2, WorldObjectiveField::objective_kind), 255);
+  EXPECT_EQ(home_objective_value[1].value_or(-1), 275) << "each kind counts as its number";
+  EXPECT_TRUE(ShownBoxes().empty());
+}
+
 TEST_F(WorldObjectives, TheObjectiveFileKeepsEveryValueThroughWritingAndReading) {
   WorldObjectiveFile file;
   file.count = 2;
