@@ -145,8 +145,9 @@ class MapEditorWindow : public Form {
   // file whole beside its place and then renamed over it. False, after saying which file failed and
   // that the old set is untouched, when it could not be written, and when the map has no place yet.
   bool SaveMap();
-  // Reads the map file set of map_path into the document, whichever layout its map file has. A
-  // missing, short or damaged file is named in a message and the map that was open stays (false).
+  // Reads the map file set of map_path into the document, whichever layout its map file has, and says
+  // once how many hexes hold tiles or terrain kinds the tables lack. A missing, short or damaged file
+  // is named in a message and the map that was open stays (false).
   bool LoadMap();
 
   // Editing hex by hex: the map click applies the tool that the switches of editing_state.h make up.
@@ -190,7 +191,8 @@ class MapEditorWindow : public Form {
   void helpscreen_Click();
   // Options > "Default Area": bulk commands cover the whole map or the visible area.
   void mDefaultArea_Click();
-  // Options > "Verify Hex Data": repairs tiles, terrain kinds and objectives the tables cannot hold.
+  // Options > "Verify Hex Data": repairs tiles, terrain kinds and objectives the tables cannot hold, and
+  // shows the repaired hexes.
   void VerifyHexData_Click();
 
   // Tiling by itself: the whole-map passes (the "Tiles" menu, Options > "Fill in Possible Road

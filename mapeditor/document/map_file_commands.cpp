@@ -5,6 +5,7 @@
 
 #include "mapeditor/document/editing_state.h"
 #include "mapeditor/document/file_dialog.h"
+#include "mapeditor/document/hex_editing.h"
 #include "mapeditor/document/hex_geometry.h"
 #include "mapeditor/document/hex_name_files.h"
 #include "mapeditor/document/main_window.h"
@@ -28,6 +29,12 @@ void ShowFileDialog(const std::string& extension, int16_t mode) {
   file_dialog_ext = extension;
   file_dialog_mode = mode;
   LoadSave->Show();
+}
+
+// Says once what an opened map holds that the tile sheet and the terrain table do not have.
+void TellWhatTheTablesLack() {
+  const HexDataFaults faults = FindHexDataFaults();
+  if (faults.tiles + faults.kinds > 0) MsgBox(HexDataFaultsText(map_path, faults), vbOKOnly + vbInformation);
 }
 
 }  // namespace
@@ -122,6 +129,7 @@ bool MapEditorWindow::LoadMap() {
   ::Unload(Form5);
   Picture1->SetMousePointer(vbDefault);
   map_edited = false;
+  TellWhatTheTablesLack();
   return true;
 }
 
@@ -138,4 +146,5 @@ void MapEditorWindow::LoadMapOld(MapSetContents& contents) {
   Form5->DrawStrategicMap();
   Picture1->SetMousePointer(vbDefault);
   map_edited = false;
+  TellWhatTheTablesLack();
 }

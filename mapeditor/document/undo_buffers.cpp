@@ -4,7 +4,6 @@
 #include <cstring>
 #include <utility>
 
-#include "mapeditor/autotile/tile_tables.h"
 #include "mapeditor/document/editing_state.h"
 #include "mapeditor/document/hex_geometry.h"
 #include "mapeditor/document/map_document.h"
@@ -102,13 +101,9 @@ TileBlock ReadCopyBuffer(const std::string& path) {
                                   " bytes and the file is " + std::to_string(bytes.size()) + " bytes long");
   TileBlock block;
   block.tiles.Redim(max_column, max_row);
+  // Tiles off the sheet come in as they are, as they do in a map: copied from one made with a larger
+  // sheet, they show black and Verify Hex Data repairs them.
   std::memcpy(block.tiles.data(), bytes.data() + kCopyBufferHeader, block.tiles.size() * sizeof(int16_t));
-  for (int j = 0; j <= max_row; ++j)
-    for (int i = 0; i <= max_column; ++i)
-      if (const int tile = block.tiles(i, j); tile < 0 || tile > max_tile)
-        throw DataFileError(path, "cell (" + std::to_string(i) + ", " + std::to_string(j) + ") holds tile " +
-                                      std::to_string(tile) + ", which is not on the tile sheet (tiles 0 to " +
-                                      std::to_string(max_tile) + ")");
   return block;
 }
 

@@ -35,8 +35,9 @@ bool CopyRectangleOnMap();
 TileBlock CopyRectangleBlock();
 // The copy buffer's bytes for a block.
 std::string CopyBufferBytes(const TileBlock& block);
-// Reads a copy buffer: its size is checked against the largest map and the file's length, its tiles
-// against the tile sheet. A damaged file throws DataFileError naming it and the fault.
+// Reads a copy buffer: its size is checked against the largest map and the file's length; its tiles
+// are taken as they are, off the sheet or not, as a map's are. A damaged file throws DataFileError
+// naming it and the fault.
 TileBlock ReadCopyBuffer(const std::string& path);
 // Puts the block's tiles into the map with its top left cell on hex (x, y); cells beyond the map's
 // right or bottom edge are skipped. Only tile numbers change.

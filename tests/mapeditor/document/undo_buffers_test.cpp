@@ -128,6 +128,7 @@ TEST_F(UndoBuffersTest, TheSnapshotHoldsTheMapFilesGridsAndObjectivesAlone) {
 // original owners, which a snapshot does not hold, stay as they are, and so do the names.
 TEST_F(UndoBuffersTest, UndoRestoresTheGridsExactly) {
   PatternMap(23, 17);
+  ed_tile_map(2, 2) = 9999;  // a tile off the sheet comes back too
   const EditorGrids pattern = CaptureEditorGrids();
   const VbTable<int16_t> objectives = ed_objectives;
   const int16_t objective_count = ed_objective_count;
@@ -200,8 +201,6 @@ TEST_F(UndoBuffersTest, AForeignOrDamagedSnapshotIsRefused) {
       {"with more objectives than it holds", good.substr(0, grids_end) + Int16Bytes(3) + std::string(12, '\0'),
        "ends before the end of the objective list"},
       {"not a snapshot at all", "BM" + good.substr(2), "so it is no map snapshot"},
-      {"with a tile off the sheet", good.substr(0, 14 + 7 * 130) + Int16Bytes(40) + good.substr(14 + 7 * 130 + 2),
-       "hex (0, 0) holds tile 40"},
   }, AutosavePath(), *Form1->mUndo, "Nothing was undone.");
 }
 
@@ -296,9 +295,19 @@ TEST_F(UndoBuffersTest, ADamagedCopyBufferIsRefused) {
        "a block of 1 x 1 hexes takes 6 bytes and the file is 8 bytes long"},
       {"of a negative width", Int16Bytes(-1) + Int16Bytes(0) + std::string(2, '\0'), "is no block of a map"},
       {"larger than any map", Int16Bytes(2500) + Int16Bytes(0) + std::string(5002, '\0'), "is no block of a map"},
-      {"with a tile off the sheet", Int16Bytes(1) + Int16Bytes(0) + Int16Bytes(3) + Int16Bytes(32),
-       "cell (1, 0) holds tile 32, which is not on the tile sheet"},
   }, CopyBufferPath(), *Form1->mPaste, "Nothing was pasted.");
+}
+
+// A tile off the sheet, copied from a map made with a larger one, is pasted as it is: it shows black
+// until Verify Hex Data repairs it.
+TEST_F(UndoBuffersTest, ATileOffTheSheetIsPastedAsItIs) {
+  PlainMap(9, 9);
+  WriteWholeFile(CopyBufferPath(), Int16Bytes(1) + Int16Bytes(0) + Int16Bytes(3) + Int16Bytes(32));
+  ClickHex(2, 2, vbRightButton);
+  PickMenu(*Form1->mPaste);
+  EXPECT_EQ(ed_tile_map(2, 2), 3);
+  EXPECT_EQ(ed_tile_map(3, 2), 32);
+  EXPECT_EQ(Prompts(), Texts{});
 }
 
 }  // namespace
