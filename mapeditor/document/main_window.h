@@ -232,11 +232,12 @@ class MapEditorWindow : public Form {
   void Form_KeyUp(int& keycode, int shift) override;
 
   // Undo and copy buffers.
-  // Writes the undo snapshot (key F5, and the bulk commands before they change the map); a write that
-  // fails is reported and keeps the old snapshot.
+  // Writes the undo snapshot (key F5, and the bulk commands before they change the map) with its note of
+  // the map it is taken of; a write that fails is reported and keeps the old snapshot, a note that
+  // cannot be written is reported as leaving the snapshot to no map.
   void WriteAutosave();
-  // Undo: puts the snapshot back into the open map and redraws; nothing without a snapshot, and a
-  // damaged one or one of another map size is reported and changes nothing.
+  // Undo: puts the snapshot back into the map it was taken of and redraws; nothing without a snapshot,
+  // and a damaged one, one of another map size or one of another map is reported and changes nothing.
   void RestoreAutosave();
   // Edit > "Undo".
   void mUndo_Click();

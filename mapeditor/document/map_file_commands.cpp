@@ -12,6 +12,7 @@
 #include "mapeditor/document/map_document.h"
 #include "mapeditor/document/map_file_set.h"
 #include "mapeditor/document/objective_list.h"
+#include "mapeditor/document/snapshot_owner.h"
 #include "mapeditor/document/view_layout.h"
 #include "mapeditor/tools/jump_map_window.h"
 #include "mapeditor/tools/nations_set.h"
@@ -94,6 +95,8 @@ bool MapEditorWindow::SaveMap() {
   Label3->SetCaption("Map Saved");
   SetMousePointer(vbDefault);
   map_edited = false;
+  map_saved_path = map_path;
+  NoteMapSaved();
   return true;
 }
 
@@ -112,6 +115,7 @@ bool MapEditorWindow::LoadMap() {
     return true;
   }
   PutMapSetIntoDocument(contents);
+  BeginAnotherMap(map_path);
   BuildHexPixelTable();
   Picture1->Cls();
   ed_view_left = ed_view_top = 0;
@@ -136,6 +140,7 @@ bool MapEditorWindow::LoadMap() {
 void MapEditorWindow::LoadMapOld(MapSetContents& contents) {
   map_file_name = map_path;
   PutMapSetIntoDocument(contents);
+  BeginAnotherMap(map_path);
   BuildHexPixelTable();
   Picture1->Cls();
   ed_view_left = ed_view_top = 1;

@@ -100,17 +100,14 @@ void BitmapUtility(const uint8_t* data, size_t size) {
 
 // A map of any tiles and terrain kinds, opened as File > Open opens it: every tool that reads them keeps
 // to its tables (an index outside one throws), the current tile stays on the sheet, and Verify Hex Data
-// leaves nothing the tables lack. Each message but Verify's, which tells of hexes, names the map.
-void MapTools(const uint8_t* data, size_t size) {
+// leaves nothing the tables lack. Each message but Verify's, which tells of hexes, names the map: the
+// caller checks the messages from `first`, which is moved past Verify's.
+void MapTools(const uint8_t* data, size_t size, size_t& first) {
   const std::string path = WriteInputFile("scenario/fuzzed.map", data, size);
-  size_t first = ShownMessageCount();
   map_path = path;
   map_file_name = "fuzzed.map";
   MapEditorWindow& main = *Form1;
-  if (!main.LoadMap()) {
-    RequireShownMessagesNameTheirFiles(first);
-    return;
-  }
+  if (!main.LoadMap()) return;
   const auto require_tile = [](const char* after) {
     if (!IsTile(current_tile)) StopFuzzing(std::string("The current tile is off the sheet after ") + after + ".");
   };
@@ -134,7 +131,7 @@ void MapTools(const uint8_t* data, size_t size) {
     int code = key;
     main.Form_KeyDown(code, 0);
   }
-  // The tile passes over the whole map, each undone once.
+  // The tile passes over the whole map, the first of them undone.
   area_entire_map = -1;
   main.autoredrawterrain_Click();
   main.mUndo_Click();
@@ -158,7 +155,6 @@ void MapTools(const uint8_t* data, size_t size) {
       if (!IsTile(ed_tile_map(x, y)) || !TerrainInTable(ed_terrain_map(x, y, 0)))
         StopFuzzing("Verify Hex Data left a tile or a terrain kind that the tables lack.");
   main.SaveMap();
-  RequireShownMessagesNameTheirFiles(first);
   map_edited = false;
 }
 
@@ -173,9 +169,9 @@ void WriteLargerTablesMap(const std::string& corpus) {
   std::memcpy(&max_y, map.data() + 12, 2);
   const size_t hexes = static_cast<size_t>(max_x + 1) * static_cast<size_t>(max_y + 1);
   if (map.size() < 14 + 9 * hexes) return;
-  const int16_t tiles[] = {9999, -1, 512, 128};
+  const int16_t tiles[] = {9999, -1, 512, 4096};
   for (size_t n = 0; n < 4; ++n) {
-    const size_t hex = (n + 1) * hexes / 5;
+    const size_t hex = n * hexes / 4;  // the first hex among them, which the right click picks up
     std::memcpy(map.data() + 14 + 7 * hexes + 2 * hex, &tiles[n], 2);
     map[14 + hex + 1] = static_cast<char>(200 + n);
   }
@@ -192,12 +188,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   UseDemoGameFolder();
   // The editor stays open from one input to the next, as a person keeps it open between files.
   OpenDemoMap();
-  const size_t first = ShownMessageCount();
+  size_t first = ShownMessageCount();
   const std::string target = DRAVEX_FUZZ_TARGET;
   if (target == "editor_nations_set") NationsSet(data, size);
   else if (target == "editor_objective_tables") ObjectiveTables(data, size);
   else if (target == "bitmap_utility") BitmapUtility(data, size);
-  else if (target == "editor_map_tools") MapTools(data, size);
+  else if (target == "editor_map_tools") MapTools(data, size, first);
   else StopFuzzing("No map editor tool is fuzzed by " + target + ".");
   RequireShownMessagesNameTheirFiles(first);
   return 0;
