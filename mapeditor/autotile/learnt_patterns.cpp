@@ -117,6 +117,7 @@ void MemorizeRoadPatterns(const std::function<void(int column)>& after_column) {
       const int terrain = ed_terrain_map(x, y, 0);
       const int16_t tile = ed_tile_map(x, y);
       if (terrain != kCity && terrain != kAirfield && terrain != kPort && !IsRoadTile(tile)) continue;
+      if (!IsTile(tile)) continue;  // nothing to learn, and the current tile stays one of the sheet's
       current_tile = tile;
       NewRoadPattern(static_cast<int16_t>(x), static_cast<int16_t>(y), tile);
     }

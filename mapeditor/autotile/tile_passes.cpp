@@ -63,7 +63,8 @@ void AutoRedrawTerrain(const PassArea& area, const std::function<void(int column
   LearntPatternBatch batch;
   for (int x = area.first_x; x <= area.last_x; ++x) {
     for (int y = area.first_y; y <= area.last_y; ++y) {
-      if (ed_terrain_map(x, y, 0) == kClear) continue;
+      // A tile off the sheet has no kind to choose by, and the current tile stays one of the sheet's.
+      if (ed_terrain_map(x, y, 0) == kClear || !IsTile(ed_tile_map(x, y))) continue;
       int16_t result = -1;
       current_tile = ed_tile_map(x, y);
       AutoDrawTile(static_cast<int16_t>(x), static_cast<int16_t>(y), result);

@@ -22,7 +22,9 @@ void TellBufferFault(const DataFileError& error, const char* outcome) {
 void MapEditorWindow::WriteAutosave() {
   Label3->SetCaption("Writing map data");
   try {
-    WriteUndoSnapshot();
+    if (const std::string fault = WriteUndoSnapshot(); !fault.empty())
+      MsgBox(AsSentence(fault) + " Undo cannot tell which map the snapshot was taken of, and will not put it back.",
+             vbOKOnly + vbExclamation);
   } catch (const DataFileError& error) {
     TellBufferFault(error, "The earlier snapshot is kept.");
   }

@@ -1,7 +1,5 @@
 #include "mapeditor/document/file_dialog.h"
 
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "mapeditor/document/hex_name_files.h"
@@ -63,12 +61,6 @@ std::string ReplaceQuestion(const std::vector<std::string>& paths) {
   std::string text = paths[0];
   for (size_t i = 1; i < paths.size(); ++i) text += ", " + FileNameOf(paths[i]);
   return text + " already exist.\rDo you want to replace them ?";
-}
-
-// True when two paths name one existing file.
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code error;
-  return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, error);
 }
 
 }  // namespace

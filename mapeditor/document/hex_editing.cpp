@@ -61,7 +61,7 @@ bool TerrainInTable(int kind) { return ed_terrain_max < 0 || (kind >= 0 && kind 
 bool TileMayBePlaced(int16_t tile) {
   const int kind = TerrainOfTile(tile);
   if (TerrainInTable(kind)) return true;
-  // A map holding such a kind could not be opened again, and the game's tables have no row for it.
+  // The game's tables have no row for such a kind, and Verify Hex Data would take it away again.
   MsgBox("Tile " + std::to_string(tile) + " is of terrain type " + std::to_string(kind) +
              ", which data\\terrain.txt does not have (types 0 to " + std::to_string(ed_terrain_max) +
              "). The tile was not placed.",
@@ -69,8 +69,13 @@ bool TileMayBePlaced(int16_t tile) {
   return false;
 }
 
-HexDataRepairs RepairHexData() {
-  HexDataRepairs repairs;
+namespace {
+
+// Every hex (x outer, y inner) whose tile is off the sheet or whose terrain kind the table lacks,
+// counted with the first of each; with `repair` they become 0, and so does the objective kind of a
+// hex without controller (not counted).
+HexDataFaults ScanHexData(bool repair) {
+  HexDataFaults faults;
   const auto count = [](int& counted, int& first_x, int& first_y, int x, int y) {
     if (counted++ == 0) {
       first_x = x;
@@ -79,37 +84,60 @@ HexDataRepairs RepairHexData() {
   };
   for (int x = 0; x <= ed_map_max_x; ++x)
     for (int y = 0; y <= ed_map_max_y; ++y) {
-      if (ed_tile_map(x, y) < 0 || ed_tile_map(x, y) > max_tile) {
-        ed_tile_map(x, y) = 0;
-        count(repairs.tiles, repairs.tile_x, repairs.tile_y, x, y);
+      if (!IsTile(ed_tile_map(x, y))) {
+        if (repair) ed_tile_map(x, y) = 0;
+        count(faults.tiles, faults.tile_x, faults.tile_y, x, y);
       }
       if (!TerrainInTable(ed_terrain_map(x, y, 0))) {
-        ed_terrain_map(x, y, 0) = 0;
-        count(repairs.kinds, repairs.kind_x, repairs.kind_y, x, y);
+        if (repair) ed_terrain_map(x, y, 0) = 0;
+        count(faults.kinds, faults.kind_x, faults.kind_y, x, y);
       }
-      if (ed_control_map(x, y, 1) != 0 && ed_control_map(x, y, 0) == 0) ed_control_map(x, y, 1) = 0;
+      if (repair && ed_control_map(x, y, 1) != 0 && ed_control_map(x, y, 0) == 0) ed_control_map(x, y, 1) = 0;
     }
-  return repairs;
+  return faults;
 }
 
-std::string HexDataRepairsText(const HexDataRepairs& repairs) {
-  // "3 hexes held <what>, now <what now>, the first at (x, y)"
-  const auto part = [](int hexes, const std::string& held, const std::string& now, int x, int y) {
-    return std::to_string(hexes) + (hexes == 1 ? " hex" : " hexes") + " held " + held + ", now " + now +
-           (hexes == 1 ? ", at (" : ", the first at (") + std::to_string(x) + ", " + std::to_string(y) + ")";
+// "3 hexes hold <what>, the first at (x, y)" (told of an opened map) or "3 hexes held <what>, now
+// <repair>, ..." (told of a repair), for tiles and for terrain kinds, each that has any, joined by "; ".
+std::string HexDataFaultParts(const HexDataFaults& faults, bool repaired) {
+  const auto part = [repaired](int hexes, const std::string& what, const char* now, int x, int y) {
+    const char* holds = repaired ? " held " : hexes == 1 ? " holds " : " hold ";
+    return std::to_string(hexes) + (hexes == 1 ? " hex" : " hexes") + holds + what +
+           (repaired ? std::string(", now ") + now : "") + (hexes == 1 ? ", at (" : ", the first at (") +
+           std::to_string(x) + ", " + std::to_string(y) + ")";
   };
   std::vector<std::string> parts;
-  if (repairs.tiles > 0)
-    parts.push_back(part(repairs.tiles, "a tile off the tile sheet (tiles 0 to " + std::to_string(max_tile) + ")",
-                         "tile 0", repairs.tile_x, repairs.tile_y));
-  if (repairs.kinds > 0)
-    parts.push_back(part(repairs.kinds,
+  if (faults.tiles > 0)
+    parts.push_back(part(faults.tiles, "a tile off the tile sheet (tiles 0 to " + std::to_string(max_tile) + ")",
+                         "tile 0", faults.tile_x, faults.tile_y));
+  if (faults.kinds > 0)
+    parts.push_back(part(faults.kinds,
                          "a terrain type data\\terrain.txt does not have (types 0 to " +
                              std::to_string(ed_terrain_max) + ")",
-                         "type 0", repairs.kind_x, repairs.kind_y));
-  std::string text = "Errors found and repaired: ";
+                         "type 0", faults.kind_x, faults.kind_y));
+  std::string text;
   for (size_t n = 0; n < parts.size(); ++n) text += (n > 0 ? "; " : "") + parts[n];
-  return text + ".";
+  return text;
+}
+
+}  // namespace
+
+HexDataFaults FindHexDataFaults() { return ScanHexData(false); }
+
+HexDataFaults RepairHexData() { return ScanHexData(true); }
+
+std::string HexDataRepairsText(const HexDataFaults& repairs) {
+  return "Errors found and repaired: " + HexDataFaultParts(repairs, true) + ".";
+}
+
+std::string HexDataFaultsText(const std::string& map, const HexDataFaults& faults) {
+  return map + ": " + HexDataFaultParts(faults, false) +
+         ". The map was made with a larger tile sheet or terrain table, or is damaged: a hex whose tile is off "
+         "the sheet shows black, and Options > Verify Hex Data repairs them all.";
+}
+
+void TakeTileOfHex(int16_t x, int16_t y) {
+  if (IsTile(ed_tile_map(x, y))) current_tile = ed_tile_map(x, y);
 }
 
 int16_t TileOfSameKind(int16_t tile, int step) {

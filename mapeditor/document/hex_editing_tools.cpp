@@ -97,7 +97,7 @@ void MapEditorWindow::Picture1_MouseDown(int button, int, float x, float y) {
     if (button == vbRightButton) {
       // Back to placing by hand, with the clicked hex's tile.
       SetEditMode(0);
-      current_tile = ed_tile_map(sel_x, sel_y);
+      TakeTileOfHex(sel_x, sel_y);
       side_mode = 0;
       auto_tile_on = 0;
       Command2->SetCaption("Auto-Tile Off");
@@ -165,7 +165,7 @@ void MapEditorWindow::PlaceTile(int16_t x, int16_t y) {
 }
 
 void MapEditorWindow::DrawHexside(int16_t x, int16_t y) {
-  current_tile = ed_tile_map(x, y);
+  TakeTileOfHex(x, y);
   ed_terrain_map(x, y, side_number) = static_cast<uint8_t>(side_kind);
   map_edited = true;
   if (auto_tile_on == 0) return;
@@ -175,7 +175,7 @@ void MapEditorWindow::DrawHexside(int16_t x, int16_t y) {
 }
 
 void MapEditorWindow::ClearHexsides(int16_t x, int16_t y) {
-  current_tile = ed_tile_map(x, y);
+  TakeTileOfHex(x, y);
   for (int side = 1; side <= 6; ++side) ed_terrain_map(x, y, side) = 0;
   map_edited = true;
   Print_hex(x, y, 0);
@@ -191,7 +191,7 @@ void MapEditorWindow::ToggleDeployment(int16_t x, int16_t y) {
 }
 
 void MapEditorWindow::SetControl(int16_t x, int16_t y) {
-  current_tile = ed_tile_map(x, y);
+  TakeTileOfHex(x, y);
   ed_control_map(x, y, 0) = static_cast<uint8_t>(chosen_controller);
   ed_control_map(x, y, 1) = static_cast<uint8_t>(chosen_objective_kind);
   ed_original_owner(x, y) = static_cast<uint8_t>(chosen_original_owner);
@@ -326,8 +326,10 @@ void MapEditorWindow::mDefaultArea_Click() {
 
 void MapEditorWindow::VerifyHexData_Click() {
   // Repaired objectives are not reported; the save's objective list drops them in any case.
-  const HexDataRepairs repairs = RepairHexData();
+  const HexDataFaults repairs = RepairHexData();
   if (repairs.tiles + repairs.kinds == 0) return;
   map_edited = true;
+  // Hexes that showed black for a tile off the sheet show their new tile.
+  RedrawBuffers();
   MsgBox(HexDataRepairsText(repairs), vbOKOnly);
 }

@@ -106,6 +106,7 @@ void MapEditorWindow::Form_Load() {
   CreateHexNameFiles();
   current_tile = StartTile();
   FillNewMap();  // every hex a random tile of the start tile's terrain, then the pixel table
+  BeginAnotherMap("");
 
   LayOutView(false);
   LoadNationsSet();

@@ -145,8 +145,9 @@ class MapEditorWindow : public Form {
   // file whole beside its place and then renamed over it. False, after saying which file failed and
   // that the old set is untouched, when it could not be written, and when the map has no place yet.
   bool SaveMap();
-  // Reads the map file set of map_path into the document, whichever layout its map file has. A
-  // missing, short or damaged file is named in a message and the map that was open stays (false).
+  // Reads the map file set of map_path into the document, whichever layout its map file has, and says
+  // once how many hexes hold tiles or terrain kinds the tables lack. A missing, short or damaged file
+  // is named in a message and the map that was open stays (false).
   bool LoadMap();
 
   // Editing hex by hex: the map click applies the tool that the switches of editing_state.h make up.
@@ -190,7 +191,8 @@ class MapEditorWindow : public Form {
   void helpscreen_Click();
   // Options > "Default Area": bulk commands cover the whole map or the visible area.
   void mDefaultArea_Click();
-  // Options > "Verify Hex Data": repairs tiles, terrain kinds and objectives the tables cannot hold.
+  // Options > "Verify Hex Data": repairs tiles, terrain kinds and objectives the tables cannot hold, and
+  // shows the repaired hexes.
   void VerifyHexData_Click();
 
   // Tiling by itself: the whole-map passes (the "Tiles" menu, Options > "Fill in Possible Road
@@ -230,11 +232,12 @@ class MapEditorWindow : public Form {
   void Form_KeyUp(int& keycode, int shift) override;
 
   // Undo and copy buffers.
-  // Writes the undo snapshot (key F5, and the bulk commands before they change the map); a write that
-  // fails is reported and keeps the old snapshot.
+  // Writes the undo snapshot (key F5, and the bulk commands before they change the map) with its note of
+  // the map it is taken of; a write that fails is reported and keeps the old snapshot, a note that
+  // cannot be written is reported as leaving the snapshot to no map.
   void WriteAutosave();
-  // Undo: puts the snapshot back into the open map and redraws; nothing without a snapshot, and a
-  // damaged one or one of another map size is reported and changes nothing.
+  // Undo: puts the snapshot back into the map it was taken of and redraws; nothing without a snapshot,
+  // and a damaged one, one of another map size or one of another map is reported and changes nothing.
   void RestoreAutosave();
   // Edit > "Undo".
   void mUndo_Click();

@@ -1,5 +1,7 @@
 #include "mapeditor/document/map_document.h"
 
+#include <random>
+
 int16_t ed_map_max_x = 0;
 int16_t ed_map_max_y = 0;
 
@@ -21,6 +23,8 @@ std::string hex_names_ndx_path;
 std::string hex_names_str_path;
 std::string import_set_path;
 std::string import_oob_path;
+uint64_t map_identity = 0;
+std::string map_saved_path;
 int16_t ed_map_version = 570;
 bool map_edited = false;
 
@@ -41,4 +45,12 @@ void DimensionMapGrids() {
   ed_land_mass.Redim(x, y);
   ed_elevation_map.Redim(x, y);
   ed_objective_path.Redim(x, y);
+}
+
+void BeginAnotherMap(const std::string& file) {
+  // Drawn from the system rather than counted, so that no map of another run of the editor (whose
+  // snapshot may still lie in the program folder) has the same number.
+  std::random_device source;
+  map_identity = (static_cast<uint64_t>(source()) << 32) ^ source();
+  map_saved_path = file;
 }

@@ -47,6 +47,12 @@ extern std::string hex_names_str_path;
 // Full paths of a foreign set being imported and of the order of battle the import wrote.
 extern std::string import_set_path;
 extern std::string import_oob_path;
+// The open map's own number: drawn afresh whenever another map takes the document's place (start-up,
+// File > New, an opened map, an import, a picture made a map) and kept through saves under any name,
+// so that the undo snapshot tells the map it was taken of from any other.
+extern uint64_t map_identity;
+// The file the open map was last opened from or saved to; "" while no file holds it.
+extern std::string map_saved_path;
 // The version written into every saved map (570).
 extern int16_t ed_map_version;
 // True when the map in memory holds edits that no save has written yet: every command that changes
@@ -66,3 +72,6 @@ extern std::string file_dialog_folder;
 
 // Re-dimensions every per-hex grid for the current map size, every element 0.
 void DimensionMapGrids();
+// Another map takes the document's place: a fresh map_identity, and `file` (the file it was opened
+// from, "" for a new map) as map_saved_path.
+void BeginAnotherMap(const std::string& file);

@@ -101,6 +101,17 @@ int HighlightsOf(int x, int y, int mark) {
 
 }  // namespace
 
+void PaintHexTile(Surface& target, int x, int y, int tile) {
+  // The sheet is read where the tile window keeps it.
+  const Surface& sheet = Form2->Picture2->Image();
+  if (!IsTile(tile)) {
+    BitBlt(target, x, y, ed_hex_width, ed_hex_height, blackhex_dc, 0, 0, SRCAND);
+    return;
+  }
+  MaskedPaint(target, x, y, ed_hex_width, ed_hex_height, blackhex_dc, 0, 0, sheet,
+              tile % kSheetTilesPerRow * ed_hex_width, tile / kSheetTilesPerRow * ed_hex_height);
+}
+
 void LoadEditorBitmaps() {
   LoadEditorPicture(blackhex_dc, "blackhex.bmp", true);
   LoadEditorPicture(hexp_dc, "hexp.bmp", false);
@@ -144,14 +155,8 @@ void MapEditorWindow::Print_hex(int16_t x, int16_t y, int16_t mark) {
   if (x < 0 || y < 0) return;
   const int bx = ed_hex_pixel(x, y, 0) - ed_column_step * (ed_view_left - 1);
   const int by = ed_hex_pixel(x, y, 1) - ed_row_step * (ed_view_top - 1);
-  const int width = ed_hex_width, height = ed_hex_height;
-
-  // The hex's shape blacked out, then its tile painted in. The sheet is read where the tile window
-  // keeps it; touching it loads that window, hidden.
-  const int tile = ed_tile_map(x, y);
-  MaskedPaint(ed_buffer_dc, bx, by, width, height, blackhex_dc, 0, 0, Form2->Picture2->Image(),
-              static_cast<int>(Mod(tile, kSheetTilesPerRow)) * width,
-              static_cast<int>(IntegerDivide(tile, kSheetTilesPerRow)) * height);
+  const int width = ed_hex_width;
+  PaintHexTile(ed_buffer_dc, bx, by, ed_tile_map(x, y));
   if (ed_hex_outlines_on == -1) PaintMasked(ed_buffer_dc, bx, by, hexm_dc, hexp_dc, 0);
   DrawFlags(x, y, bx, by);
   // Road pieces show only while the hexside tool is armed; railways always.

@@ -31,6 +31,10 @@ extern int32_t ed_buffer_height;
 // Where the highlight marker lies on the marker strip, whatever the cell width.
 inline constexpr int kHighlightMarkerX = 420;
 
+// Blacks out the hex shape at (x, y) of `target` and paints tile `tile` of the tile sheet into it; a
+// tile off the sheet (a map made with a larger one) leaves the hex black. Touching the sheet loads the
+// tile sheet window, hidden.
+void PaintHexTile(Surface& target, int x, int y, int tile);
 // Loads the nine pictures from the bmp folder; the nations' flag strips are built among them. A
 // missing mask lets everything beneath show and a missing picture adds nothing.
 void LoadEditorBitmaps();

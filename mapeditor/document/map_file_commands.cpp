@@ -5,12 +5,14 @@
 
 #include "mapeditor/document/editing_state.h"
 #include "mapeditor/document/file_dialog.h"
+#include "mapeditor/document/hex_editing.h"
 #include "mapeditor/document/hex_geometry.h"
 #include "mapeditor/document/hex_name_files.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_document.h"
 #include "mapeditor/document/map_file_set.h"
 #include "mapeditor/document/objective_list.h"
+#include "mapeditor/document/snapshot_owner.h"
 #include "mapeditor/document/view_layout.h"
 #include "mapeditor/tools/jump_map_window.h"
 #include "mapeditor/tools/nations_set.h"
@@ -28,6 +30,12 @@ void ShowFileDialog(const std::string& extension, int16_t mode) {
   file_dialog_ext = extension;
   file_dialog_mode = mode;
   LoadSave->Show();
+}
+
+// Says once what an opened map holds that the tile sheet and the terrain table do not have.
+void TellWhatTheTablesLack() {
+  const HexDataFaults faults = FindHexDataFaults();
+  if (faults.tiles + faults.kinds > 0) MsgBox(HexDataFaultsText(map_path, faults), vbOKOnly + vbInformation);
 }
 
 }  // namespace
@@ -87,6 +95,8 @@ bool MapEditorWindow::SaveMap() {
   Label3->SetCaption("Map Saved");
   SetMousePointer(vbDefault);
   map_edited = false;
+  map_saved_path = map_path;
+  NoteMapSaved();
   return true;
 }
 
@@ -105,6 +115,7 @@ bool MapEditorWindow::LoadMap() {
     return true;
   }
   PutMapSetIntoDocument(contents);
+  BeginAnotherMap(map_path);
   BuildHexPixelTable();
   Picture1->Cls();
   ed_view_left = ed_view_top = 0;
@@ -122,12 +133,14 @@ bool MapEditorWindow::LoadMap() {
   ::Unload(Form5);
   Picture1->SetMousePointer(vbDefault);
   map_edited = false;
+  TellWhatTheTablesLack();
   return true;
 }
 
 void MapEditorWindow::LoadMapOld(MapSetContents& contents) {
   map_file_name = map_path;
   PutMapSetIntoDocument(contents);
+  BeginAnotherMap(map_path);
   BuildHexPixelTable();
   Picture1->Cls();
   ed_view_left = ed_view_top = 1;
@@ -138,4 +151,5 @@ void MapEditorWindow::LoadMapOld(MapSetContents& contents) {
   Form5->DrawStrategicMap();
   Picture1->SetMousePointer(vbDefault);
   map_edited = false;
+  TellWhatTheTablesLack();
 }

@@ -97,22 +97,6 @@ void DimensionContents(MapSetContents& map) {
   map.elevation.Redim(map.max_x, map.max_y);
 }
 
-// Every tile must be one of the sheet's and every terrain kind one of the terrain table's, as drawing
-// and the tile tables index by them.
-void CheckTilesAndTerrain(MapFileCursor& file, const MapSetContents& map) {
-  for (int y = 0; y <= map.max_y; ++y)
-    for (int x = 0; x <= map.max_x; ++x) {
-      const int tile = map.tiles(x, y);
-      if (tile < 0 || tile > max_tile)
-        file.Fail("hex " + HexText(x, y) + " holds tile " + std::to_string(tile) +
-                  ", which is not on the tile sheet (tiles 0 to " + std::to_string(max_tile) + ")");
-      const int kind = map.terrain(x, y, 0);
-      if (ed_terrain_max >= 0 && kind > ed_terrain_max)
-        file.Fail("hex " + HexText(x, y) + " has terrain type " + std::to_string(kind) +
-                  ", which the terrain table does not have (types 0 to " + std::to_string(ed_terrain_max) + ")");
-    }
-}
-
 void CheckObjectives(MapFileCursor& file, const MapSetContents& map) {
   for (int row = 1; row <= map.objective_count; ++row) {
     const int x = map.objectives(row, 0), y = map.objectives(row, 1), home = map.objectives(row, 4);
@@ -140,7 +124,6 @@ void ReadCurrentLayout(MapFileCursor& file, MapSetContents& map, MapFileItems it
   file.Table(map.control, "the end of the control grid");
   file.Table(map.deployment, "the end of the deployment grid");
   file.Table(map.land_mass, "the end of the land-mass grid");
-  CheckTilesAndTerrain(file, map);
   if (items == MapFileItems::kSnapshot || map.version > kLastVersionWithoutObjectives) {
     map.has_objectives = true;
     map.objective_count = file.Int16("the objective count");
@@ -171,12 +154,10 @@ void ReadOlderLayout(MapFileCursor& file, MapSetContents& map) {
       if (kind == kPortTerrain || kind == kCityTerrain)
         for (int layer = 1; layer <= 6; ++layer) map.terrain(x, y, layer) = 1;
       const int16_t tile = file.Int16("the end of the hex grid");
-      if (tile < 0 || tile > max_tile)
-        file.Fail("hex " + HexText(x, y) + " holds tile " + std::to_string(tile) +
-                  ", which is not on the tile sheet (tiles 0 to " + std::to_string(max_tile) + ")");
       map.tiles(x, y) = tile;
-      // The tile says what the hex is: a hex whose terrain byte disagrees takes the tile's terrain.
-      if (tile_terrain(tile) != kind) map.terrain(x, y, 0) = tile_terrain(tile);
+      // The tile says what the hex is: a hex whose terrain byte disagrees takes the tile's terrain. A
+      // tile the sheet does not have says nothing, and the byte stays.
+      if (IsTile(tile) && tile_terrain(tile) != kind) map.terrain(x, y, 0) = tile_terrain(tile);
     }
   for (int x = 0; x <= map.max_x; ++x)
     for (int y = 0; y <= map.max_y; ++y) {
@@ -253,7 +234,10 @@ MapSetContents ReadMapSetFiles(const std::string& map_path) {
 
 MapSetContents ReadSnapshotFile(const std::string& path) {
   if (!FileExists(path)) throw DataFileError(path + " not found.");
-  std::string bytes = ReadWholeFile(path);
+  return ReadSnapshotBytes(path, ReadWholeFile(path));
+}
+
+MapSetContents ReadSnapshotBytes(const std::string& path, std::string bytes) {
   if (bytes.compare(0, kMarkLength, kMapFileMark) != 0)
     throw DataFileError(path, "it does not begin with \"" + std::string(kMapFileMark) + "\", so it is no map snapshot");
   MapSetContents map;

@@ -1,7 +1,9 @@
 #pragma once
 // The map file set as bytes: the map file (.map) with the grids, the objective list and the nations-set
 // name; the elevation file (.lev) and the control file (.ctl). The game reads the same layouts. Reading
-// checks a file whole against its length and the tile and terrain tables before the document changes.
+// checks a file whole against its length before the document changes. Tiles and terrain kinds are
+// taken as the file holds them: a map made with a larger tile sheet or terrain table opens, for Verify
+// Hex Data to repair.
 
 #include <cstdint>
 #include <string>
@@ -39,14 +41,16 @@ std::string ElevationFileBytes();
 std::string ControlFileBytes();
 
 // Reads the map file at `map_path` (either layout) and the elevation file beside it, and checks them:
-// the size against the file's length, tiles against the tile sheet (0..max_tile), terrain against the
-// terrain table (0..ed_terrain_max), objectives against the map. A missing, short or damaged file
-// throws DataFileError naming the file and the fault; nothing global changes.
+// the size against the file's length, objectives against the map. Tiles off the sheet and terrain kinds
+// the terrain table lacks come in as they are. A missing, short or damaged file throws DataFileError
+// naming the file and the fault; nothing global changes.
 MapSetContents ReadMapSetFiles(const std::string& map_path);
 // Reads an undo snapshot: items 1 to 11 of a map file of the current layout (no nations-set name; no
 // elevation or original owners exist for it), with the checks a map file gets. Bytes after item 11
 // are not read. A missing, short or damaged file throws DataFileError; nothing global changes.
 MapSetContents ReadSnapshotFile(const std::string& path);
+// Reads an undo snapshot from the bytes of the file at `path`, as ReadSnapshotFile does.
+MapSetContents ReadSnapshotBytes(const std::string& path, std::string bytes);
 // Puts a read map set into the document: the size, every grid (ed_original_owner and
 // ed_objective_path all 0), the elevation and, when the file has one, the objective list.
 void PutMapSetIntoDocument(MapSetContents& contents);

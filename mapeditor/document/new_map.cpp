@@ -100,6 +100,7 @@ void CreateNewMap() {
   CreateHexNameFiles();
 
   FillNewMap();
+  BeginAnotherMap("");
   Unload(Form5);
   Form5->DrawStrategicMap();
   // File > New starts the view at column and row 1, which a map no wider or higher than the view

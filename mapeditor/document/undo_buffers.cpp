@@ -4,12 +4,12 @@
 #include <cstring>
 #include <utility>
 
-#include "mapeditor/autotile/tile_tables.h"
 #include "mapeditor/document/editing_state.h"
 #include "mapeditor/document/hex_geometry.h"
 #include "mapeditor/document/map_document.h"
 #include "mapeditor/document/map_file_set.h"
 #include "mapeditor/document/new_map.h"
+#include "mapeditor/document/snapshot_owner.h"
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
@@ -40,19 +40,32 @@ std::string AutosavePath() { return GamePath("\\autosave.map"); }
 
 std::string CopyBufferPath() { return GamePath("\\copybuff.dat"); }
 
-void WriteUndoSnapshot() {
+std::string WriteUndoSnapshot() {
   // Never torn, but not waited onto the disk: the snapshot is taken in the middle of editing, often,
-  // and the map's own save is what must survive a power failure.
-  ReplaceFileAtomically(AutosavePath(), MapFileBytes(false));
+  // and the map's own save is what must survive a power failure. The note follows the snapshot: a note
+  // that could not be written is one of other bytes, and speaks for no map.
+  const std::string snapshot = MapFileBytes(false);
+  ReplaceFileAtomically(AutosavePath(), snapshot);
+  try {
+    NoteSnapshotOwner(snapshot);
+  } catch (const DataFileError& error) {
+    return error.what();
+  }
+  return "";
 }
 
 void RestoreUndoSnapshot() {
   const std::string path = AutosavePath();
-  MapSetContents snapshot = ReadSnapshotFile(path);
+  if (!FileExists(path)) throw DataFileError(path + " not found.");
+  const std::string bytes = ReadWholeFile(path);
+  MapSetContents snapshot = ReadSnapshotBytes(path, bytes);
   // Grids read for another size would come out shifted, and the objective count from a wrong place.
   if (snapshot.max_x != ed_map_max_x || snapshot.max_y != ed_map_max_y)
     throw DataFileError(path, "the snapshot is of a map of " + SizeText(snapshot.max_x, snapshot.max_y) +
                                   " and the open map has " + SizeText(ed_map_max_x, ed_map_max_y));
+  // A map of the same size is still another map: its grids would take the snapshot's without a word,
+  // and its next save would write them over its own file.
+  if (const std::string fault = SnapshotOwnerFault(bytes); !fault.empty()) throw DataFileError(path, fault);
   ed_terrain_map = std::move(snapshot.terrain);
   ed_tile_map = std::move(snapshot.tiles);
   ed_control_map = std::move(snapshot.control);
@@ -102,13 +115,9 @@ TileBlock ReadCopyBuffer(const std::string& path) {
                                   " bytes and the file is " + std::to_string(bytes.size()) + " bytes long");
   TileBlock block;
   block.tiles.Redim(max_column, max_row);
+  // Tiles off the sheet come in as they are, as they do in a map: copied from one made with a larger
+  // sheet, they show black and Verify Hex Data repairs them.
   std::memcpy(block.tiles.data(), bytes.data() + kCopyBufferHeader, block.tiles.size() * sizeof(int16_t));
-  for (int j = 0; j <= max_row; ++j)
-    for (int i = 0; i <= max_column; ++i)
-      if (const int tile = block.tiles(i, j); tile < 0 || tile > max_tile)
-        throw DataFileError(path, "cell (" + std::to_string(i) + ", " + std::to_string(j) + ") holds tile " +
-                                      std::to_string(tile) + ", which is not on the tile sheet (tiles 0 to " +
-                                      std::to_string(max_tile) + ")");
   return block;
 }
 

@@ -14,12 +14,15 @@ std::string AutosavePath();
 // <program folder>\copybuff.dat.
 std::string CopyBufferPath();
 
-// Writes the snapshot of the open map, its objective list as it stands. A failed write throws
-// DataFileError and leaves the old snapshot whole.
-void WriteUndoSnapshot();
+// Writes the snapshot of the open map, its objective list as it stands, and notes the open map as the
+// one it was taken of (snapshot_owner.h). A failed write of the snapshot throws DataFileError and
+// leaves the old snapshot whole. Returns why the note could not be written ("" when it was): the
+// snapshot then belongs to no map.
+std::string WriteUndoSnapshot();
 // Reads the snapshot back into the open map: terrain and hexsides, tiles, control, deployment, land
 // masses and the objective list; elevation, original owners, hex names and the view stay. A damaged
-// snapshot, or one of a map of another size, throws DataFileError naming it and changes nothing.
+// snapshot, one of a map of another size or one of another map throws DataFileError naming it and
+// changes nothing.
 void RestoreUndoSnapshot();
 
 // A block of tile numbers as the copy buffer holds it.
@@ -35,8 +38,9 @@ bool CopyRectangleOnMap();
 TileBlock CopyRectangleBlock();
 // The copy buffer's bytes for a block.
 std::string CopyBufferBytes(const TileBlock& block);
-// Reads a copy buffer: its size is checked against the largest map and the file's length, its tiles
-// against the tile sheet. A damaged file throws DataFileError naming it and the fault.
+// Reads a copy buffer: its size is checked against the largest map and the file's length; its tiles
+// are taken as they are, off the sheet or not, as a map's are. A damaged file throws DataFileError
+// naming it and the fault.
 TileBlock ReadCopyBuffer(const std::string& path);
 // Puts the block's tiles into the map with its top left cell on hex (x, y); cells beyond the map's
 // right or bottom edge are skipped. Only tile numbers change.

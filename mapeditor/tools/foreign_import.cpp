@@ -47,6 +47,7 @@ void PutForeignSetIntoDocument(const ForeignSet& set, const ForeignScenario& sce
   ed_map_max_y = static_cast<int16_t>(set.max_y);
   CreateHexNameFiles();
   DimensionMapGrids();
+  BeginAnotherMap("");
   for (int x = 0; x <= ed_map_max_x; ++x)
     for (int y = 0; y <= ed_map_max_y; ++y) ed_elevation_map(x, y) = 127;
 

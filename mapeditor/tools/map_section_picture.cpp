@@ -3,14 +3,11 @@
 #include "mapeditor/document/hex_geometry.h"
 #include "mapeditor/document/map_document.h"
 #include "mapeditor/document/map_drawing.h"
-#include "mapeditor/document/tile_sheet_window.h"
 #include "mapeditor/document/view_layout.h"
 #include "mapeditor/document/editing_state.h"
 #include "mapeditor/tools/map_section_window.h"
-#include "platform/draw/blit.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/message_box.h"
-#include "platform/runtime/numbers.h"
 #include "platform/runtime/paths.h"
 
 namespace {
@@ -50,17 +47,13 @@ bool DrawMapSection(int left, int top, int width, int height, Surface& canvas) {
     canvas.Create(pixels_across, pixels_down);
   }
   if (canvas.Empty()) return false;
-  // The sheet is read where the tile window keeps it; touching it loads that window, hidden.
-  const Surface& sheet = Form2->Picture2->Image();
   const int half_row = ed_row_step / 2;
   for (int i = 0; i < width; ++i)
     for (int j = 0; j < height; ++j) {
       const int column = left + i, row = top + j;
       const int x = i * ed_column_step;
       const int y = j * ed_row_step + (column % 2 == 0 ? half_row : 0);
-      const int tile = ed_tile_map(column, row);
-      MaskedPaint(canvas, x, y, ed_hex_width, ed_hex_height, blackhex_dc, 0, 0, sheet,
-                  static_cast<int>(Mod(tile, 16)) * ed_hex_width, static_cast<int>(IntegerDivide(tile, 16)) * ed_hex_height);
+      PaintHexTile(canvas, x, y, ed_tile_map(column, row));
     }
   return true;
 }

@@ -83,6 +83,11 @@ bool FolderExists(const std::string& path) {
   return fs::is_directory(path, error);
 }
 
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return !a.empty() && !b.empty() && fs::equivalent(a, b, error);
+}
+
 std::int64_t FileLength(const std::string& path) {
   std::error_code error;
   const auto length = fs::file_size(path, error);

@@ -9,6 +9,8 @@
 bool FileExists(const std::string& path);
 // True when a folder exists at `path`.
 bool FolderExists(const std::string& path);
+// True when two paths name one existing file, whatever the form of each path.
+bool SameFile(const std::string& a, const std::string& b);
 // The length of the file in bytes; 0 when it does not exist.
 std::int64_t FileLength(const std::string& path);
 // When the file was last written, in nanoseconds since 1970; 0 when it does not exist.

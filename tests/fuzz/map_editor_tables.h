@@ -1,6 +1,6 @@
 #pragma once
-// The map editor's tile and terrain tables as the demo game folder has them, which the fuzzed map
-// readers check tiles and terrain kinds against.
+// The map editor's tile and terrain tables as the demo game folder has them, in which the fuzzed map
+// readers look the tiles of older maps up.
 
 #include <cstdint>
 

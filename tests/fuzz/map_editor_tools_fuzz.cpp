@@ -3,17 +3,27 @@
 // again from its dialog; the objective distance tables read for every objective of the map as the
 // "Objective Path" click reads them; and a picture loaded into the Bitmap Utility and put through its
 // tools (sprite mask, seasonal sheets, shrink, strongest channel, colour reduction, extreme contrast and
-// colour replacement). A file is taken or refused with a message naming it; never a crash or a hang.
+// colour replacement); and a map file opened with File > Open, a map of a larger tile sheet or terrain
+// table among the known cases, then edited, tiled, drawn, saved and repaired by every tool that reads
+// its tiles and terrain. A file is taken or refused with a message naming it; never a crash or a hang.
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
+#include "mapeditor/autotile/tile_tables.h"
+#include "mapeditor/document/editing_state.h"
+#include "mapeditor/document/hex_editing.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_document.h"
 #include "mapeditor/tools/bitmap_utility_state.h"
 #include "mapeditor/tools/bitmap_utility_window.h"
+#include "mapeditor/tools/map_section_picture.h"
 #include "mapeditor/tools/nations_set.h"
 #include "mapeditor/tools/objective_tables.h"
 #include "mapeditor/tools/seasonal_sheets.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
@@ -88,17 +98,102 @@ void BitmapUtility(const uint8_t* data, size_t size) {
   Form4->Shrink_Image_Click();
 }
 
+// A map of any tiles and terrain kinds, opened as File > Open opens it: every tool that reads them keeps
+// to its tables (an index outside one throws), the current tile stays on the sheet, and Verify Hex Data
+// leaves nothing the tables lack. Each message but Verify's, which tells of hexes, names the map: the
+// caller checks the messages from `first`, which is moved past Verify's.
+void MapTools(const uint8_t* data, size_t size, size_t& first) {
+  const std::string path = WriteInputFile("scenario/fuzzed.map", data, size);
+  map_path = path;
+  map_file_name = "fuzzed.map";
+  MapEditorWindow& main = *Form1;
+  if (!main.LoadMap()) return;
+  const auto require_tile = [](const char* after) {
+    if (!IsTile(current_tile)) StopFuzzing(std::string("The current tile is off the sheet after ") + after + ".");
+  };
+  // A right click on the first hex picks its tile up; then a tile placed by auto-tiling, a hexside
+  // drawn with it and a tile learnt by hand, on the hexes round the middle of the map.
+  main.Picture1_MouseDown(vbRightButton, 0, 30, 25);
+  require_tile("a right click");
+  const int16_t middle_x = static_cast<int16_t>(ed_map_max_x / 2), middle_y = static_cast<int16_t>(ed_map_max_y / 2);
+  auto_tile_on = -1;
+  main.SetHex(middle_x, middle_y);
+  side_mode = 2;
+  side_number = 1;
+  main.SetHex(static_cast<int16_t>(ed_map_max_x), static_cast<int16_t>(ed_map_max_y));
+  side_mode = 0;
+  auto_tile_on = 0;
+  main.SetHex(0, static_cast<int16_t>(ed_map_max_y));
+  require_tile("placing tiles");
+  for (int16_t x = 0; x <= ed_map_max_x; ++x) HexStatusText(x, middle_y);
+  // F4 twice (the highlight on and off), B and R on the selected hex.
+  for (const int key : {vbKeyF1 + 3, vbKeyF1 + 3, vbKeyA + 1, vbKeyA + 17}) {
+    int code = key;
+    main.Form_KeyDown(code, 0);
+  }
+  // The tile passes over the whole map, the first of them undone.
+  area_entire_map = -1;
+  main.autoredrawterrain_Click();
+  main.mUndo_Click();
+  main.autoredrawroads_Click();
+  main.mAutoForest_Click();
+  main.mAutoMoutains_Click();
+  main.mMapRebuild_Click();
+  main.doroads_Click();
+  main.mRndWoods_Click();
+  main.mRedoTerrain_Click();
+  area_entire_map = 0;
+  require_tile("the tile passes");
+  Surface section;
+  DrawMapSection(0, 0, std::min(5, ed_map_max_x + 1), std::min(5, ed_map_max_y + 1), section);
+  main.SaveMap();
+  RequireShownMessagesNameTheirFiles(first);
+  main.VerifyHexData_Click();
+  first = ShownMessageCount();
+  for (int x = 0; x <= ed_map_max_x; ++x)
+    for (int y = 0; y <= ed_map_max_y; ++y)
+      if (!IsTile(ed_tile_map(x, y)) || !TerrainInTable(ed_terrain_map(x, y, 0)))
+        StopFuzzing("Verify Hex Data left a tile or a terrain kind that the tables lack.");
+  main.SaveMap();
+  map_edited = false;
+}
+
+// The known case of the map tools: the demo map as a map made with a larger tile sheet and terrain
+// table has it, a few of its hexes holding tiles beyond the sheet (and one below it) and terrain kinds
+// beyond the table.
+void WriteLargerTablesMap(const std::string& corpus) {
+  std::string map = ReadDemoFolderFile("scenario/velmarch.map");
+  if (map.size() < 14) return;
+  int16_t max_x = 0, max_y = 0;
+  std::memcpy(&max_x, map.data() + 10, 2);
+  std::memcpy(&max_y, map.data() + 12, 2);
+  const size_t hexes = static_cast<size_t>(max_x + 1) * static_cast<size_t>(max_y + 1);
+  if (map.size() < 14 + 9 * hexes) return;
+  const int16_t tiles[] = {9999, -1, 512, 4096};
+  for (size_t n = 0; n < 4; ++n) {
+    const size_t hex = n * hexes / 4;  // the first hex among them, which the right click picks up
+    std::memcpy(map.data() + 14 + 7 * hexes + 2 * hex, &tiles[n], 2);
+    map[14 + hex + 1] = static_cast<char>(200 + n);
+  }
+  WriteSeed(corpus, "known-larger-tables.map", map);
+}
+
 }  // namespace
+
+void WriteKnownCases(const std::string& corpus) {
+  if (std::string(DRAVEX_FUZZ_TARGET) == "editor_map_tools") WriteLargerTablesMap(corpus);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   UseDemoGameFolder();
   // The editor stays open from one input to the next, as a person keeps it open between files.
   OpenDemoMap();
-  const size_t first = ShownMessageCount();
+  size_t first = ShownMessageCount();
   const std::string target = DRAVEX_FUZZ_TARGET;
   if (target == "editor_nations_set") NationsSet(data, size);
   else if (target == "editor_objective_tables") ObjectiveTables(data, size);
   else if (target == "bitmap_utility") BitmapUtility(data, size);
+  else if (target == "editor_map_tools") MapTools(data, size, first);
   else StopFuzzing("No map editor tool is fuzzed by " + target + ".");
   RequireShownMessagesNameTheirFiles(first);
   return 0;

@@ -528,6 +528,74 @@ TEST_F(HexEditingTest, VerifyHexDataRepairsTilesTerrainAndObjectives) {
                              "at (6, 0)."});
 }
 
+// On a map made with a larger tile sheet Verify Hex Data repairs the hexes that showed black, and the
+// picture shows their new tile at once, as a full redraw of the view does.
+TEST_F(HexEditingTest, VerifyHexDataShowsTheRepairedHexesAtOnce) {
+  ed_tile_map(2, 2) = 9999;
+  ed_tile_map(3, 3) = -3;
+  Form1->RedrawBuffers();
+  const Screenshot black = GrabScreen(*Form1->Picture1);
+  PickMenu(*Form1->VerifyHexData);
+  EXPECT_EQ(Prompts(), Texts{"Errors found and repaired: 2 hexes held a tile off the tile sheet (tiles 0 to 31), "
+                             "now tile 0, the first at (2, 2)."});
+  const Screenshot shown = GrabScreen(*Form1->Picture1);
+  EXPECT_TRUE(shown.pixels != black.pixels) << "the repaired hexes still show black";
+  Form1->RedrawBuffers();
+  EXPECT_TRUE(shown.pixels == GrabScreen(*Form1->Picture1).pixels) << "the picture differs from a full redraw";
+}
+
+// Every tool and pass works on a map whose hexes hold tiles off the sheet and a terrain kind the table
+// lacks, and the current tile stays one of the sheet's: the tools, the keys and the tile windows look
+// their tables up by it. A right click on such a hex keeps the tile the tool had.
+TEST_F(HexEditingTest, EveryToolKeepsToTheSheetOnAMapOfALargerOne) {
+  const auto key = [](int code) { return [code] { SendKey(*Form1->Picture1, code); }; };
+  const auto menu = [](Menu* MapEditorWindow::*item) { return [item] { PickMenu(*(Form1.Window().*item)); }; };
+  const struct Case {
+    const char* tool;
+    std::function<void()> use;
+  } cases[] = {
+      {"right click", [] { ClickHex(5, 5, vbRightButton); }},
+      {"a tile placed by auto-tiling beside them", [] { auto_tile_on = -1; ClickHex(4, 5); }},
+      {"a random tile beside them", [] { random_tiles_on = -1; ClickHex(4, 5); }},
+      {"a hexside drawn with auto-tiling",
+       [] {
+         side_mode = 2;
+         side_number = 1;
+         auto_tile_on = -1;
+         ClickHex(5, 5);
+       }},
+      {"sides cleared", [] { clear_sides_on = -1; ClickHex(4, 4); }},
+      {"control set", [] { edit_mode = 2; chosen_controller = 1; ClickHex(5, 5); }},
+      {"the status line", [] { MouseMoveOn(*Form1->Picture1, PictureX(4, 4), PictureY(4, 4)); }},
+      {"key B", [] { sel_x = sel_y = 5; SendKey(*Form1->Picture1, vbKeyA + 1); }},
+      {"F4", key(vbKeyF1 + 3)},
+      {"F8", key(vbKeyF1 + 7)},
+      {"auto redraw Roads", menu(&MapEditorWindow::autoredrawroads)},
+      {"auto redraw Terrain", menu(&MapEditorWindow::autoredrawterrain)},
+      {"auto redraw Forests", menu(&MapEditorWindow::mAutoForest)},
+      {"auto redraw Mountains", menu(&MapEditorWindow::mAutoMoutains)},
+      {"Redraw Map based on Terrain", menu(&MapEditorWindow::mMapRebuild)},
+      {"Fill in Possible Road connections", menu(&MapEditorWindow::doroads)},
+      {"Rebuild Terrain based on Tiles", menu(&MapEditorWindow::mRedoTerrain)},
+      {"Scattered Woods", menu(&MapEditorWindow::mRndWoods)},
+      {"Memorize Road Tile Patterns", menu(&MapEditorWindow::MemorizeRoads)},
+      {"Memorise River Tile Patterns", menu(&MapEditorWindow::MemoriseRivers)},
+      {"Memorise Mountain Patterns", menu(&MapEditorWindow::mMountains)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    PlainMap(32, 30);
+    // Scanned column by column, the city hex of a tile off the sheet comes last of the hexes not clear.
+    ed_tile_map(4, 4) = -3;
+    ed_terrain_map(4, 4, 0) = 200;
+    ed_tile_map(5, 5) = 9999;
+    ed_terrain_map(5, 5, 0) = 5;
+    current_tile = kForest;
+    c.use();
+    EXPECT_TRUE(IsTile(current_tile)) << current_tile;
+  }
+}
+
 // Typing a hex's name runs no key command: the main window stops seeing keys first meanwhile.
 TEST_F(HexEditingTest, TheNameBoxTakesItsKeysForItself) {
   MapEditorWindow& window = *Form1;

@@ -236,8 +236,9 @@ TEST_F(MapFileSetTest, TheOlderLayoutIsReadHexByHex) {
   for (int x = 0; x <= max_x; ++x)
     for (int y = 0; y <= max_y; ++y) order.emplace_back(x, y);
   for (const auto& [x, y] : order) {
-    const int tile = x == 0 && y == 1 ? 7 : x == 1 && y == 2 ? 3 : 1;  // tile 7 a city, tile 3 a forest
-    const int terrain = x == 1 && y == 2 ? 3 : MapEditorFolder::TileKinds()[tile];
+    // Tile 7 a city, tile 3 a forest; tile 40 is off the sheet.
+    const int tile = x == 0 && y == 1 ? 7 : x == 1 && y == 2 ? 3 : x == 1 && y == 0 ? 40 : 1;
+    const int terrain = (x == 1 && y == 2) || tile == 40 ? 3 : MapEditorFolder::TileKinds()[tile];
     file += static_cast<char>(terrain);
     file += std::string(6, '\0');
     file += Int16Bytes(tile);
@@ -257,6 +258,9 @@ TEST_F(MapFileSetTest, TheOlderLayoutIsReadHexByHex) {
     EXPECT_EQ(ed_terrain_map(0, 0, d), 0);
   }
   EXPECT_EQ(ed_terrain_map(1, 2, 0), MapEditorFolder::TileKinds()[3]);
+  // A tile the sheet does not have says nothing of the hex: its terrain byte stands.
+  EXPECT_EQ(ed_tile_map(1, 0), 40);
+  EXPECT_EQ(ed_terrain_map(1, 0, 0), 3);
   EXPECT_EQ(ed_control_map(1, 0, 0), 2);
   EXPECT_EQ(ed_deployment_nation(1, 2), 21);
   EXPECT_EQ(ed_land_mass(0, 2), 3);
@@ -264,8 +268,8 @@ TEST_F(MapFileSetTest, TheOlderLayoutIsReadHexByHex) {
   EXPECT_EQ(ed_objective_count, 4);
 }
 
-// A file that is short, too large, or holds what the tables do not have is named in a message, and the
-// map that was open stays whole with its names.
+// A file that is short, too large or damaged is named in a message, and the map that was open stays
+// whole with its names.
 TEST_F(MapFileSetTest, DamagedFilesLeaveTheOpenMapUntouched) {
   NewPatternMap(6, 4);
   ASSERT_TRUE(Form1->SaveMap());
@@ -289,9 +293,6 @@ TEST_F(MapFileSetTest, DamagedFilesLeaveTheOpenMapUntouched) {
       {"huge width", with(10, Int16Bytes(30000)), "", "larger than the editor can hold"},
       {"negative height", with(12, Int16Bytes(-5)), "", "without hexes"},
       {"huge size on a short file", with(10, Int16Bytes(1999)), "", "ends before"},
-      {"tile beyond the sheet", with(14 + 7 * hexes + 2 * 8, Int16Bytes(32)), "", "tile 32"},
-      {"negative tile", with(14 + 7 * hexes, Int16Bytes(-1)), "", "tile -1"},
-      {"terrain beyond the table", with(14 + 9, std::string(1, '\x14')), "", "terrain type 20"},
       {"negative objective count", with(14 + 15 * hexes, Int16Bytes(-2)), "", "objective count is -2"},
       {"objective off the map", "", "", "off the map"},
       {"negative set name length", good.substr(0, good.size() - 9) + Int16Bytes(-3), "", "-3 characters"},
@@ -322,6 +323,60 @@ TEST_F(MapFileSetTest, DamagedFilesLeaveTheOpenMapUntouched) {
     EXPECT_EQ(said.find(".."), std::string::npos) << said;
     EXPECT_EQ(MapFileBytes(), before);
     EXPECT_EQ(Form1->Caption(), caption);
+  }
+}
+
+// A map made with a larger tile sheet or terrain table opens as its file holds it and says once, naming
+// the file, how many hexes hold what the tables lack and where the first is; saved again, it writes
+// the same bytes, and opened again it says so again.
+TEST_F(MapFileSetTest, AMapOfLargerTablesOpensAndSaysWhatItHoldsOnce) {
+  NewPatternMap(6, 4);
+  ASSERT_TRUE(Form1->SaveMap());
+  const std::string good = folder_.Read("pattern.map");
+  const size_t hexes = 7 * 5;
+  const auto with = [&good](std::vector<std::pair<size_t, std::string>> changes) {
+    std::string map = good;
+    for (const auto& [offset, bytes] : changes) map.replace(offset, bytes.size(), bytes);
+    return map;
+  };
+  const size_t tiles = 14 + 7 * hexes;  // hex (x, y) at tiles + 2 (7y + x)
+  const std::string terrain_20(1, '\x14');
+  const struct Case {
+    const char* holds;
+    std::string map;
+    std::vector<std::pair<int, int>> off_sheet;  // hexes whose tile is off the sheet
+    const char* said;
+  } cases[] = {
+      {"a tile beyond the sheet", with({{tiles + 2 * 8, Int16Bytes(32)}}), {{1, 1}},
+       "1 hex holds a tile off the tile sheet (tiles 0 to 31), at (1, 1)"},
+      {"a negative tile", with({{tiles, Int16Bytes(-1)}}), {{0, 0}},
+       "1 hex holds a tile off the tile sheet (tiles 0 to 31), at (0, 0)"},
+      {"a terrain type beyond the table", with({{14 + 9, terrain_20}}), {},
+       "1 hex holds a terrain type data\\terrain.txt does not have (types 0 to 19), at (2, 1)"},
+      {"both, in several hexes",
+       with({{tiles + 2 * 5, Int16Bytes(9999)}, {tiles + 2 * 8, Int16Bytes(32)}, {tiles + 2 * 21, Int16Bytes(-7)},
+             {14 + 30, terrain_20}, {14 + 13, std::string(1, '\xC8')}}),
+       {{5, 0}, {1, 1}, {0, 3}},
+       "3 hexes hold a tile off the tile sheet (tiles 0 to 31), the first at (0, 3); 2 hexes hold a terrain type "
+       "data\\terrain.txt does not have (types 0 to 19), the first at (2, 4)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.holds);
+    folder_.Write("larger.map", c.map);
+    const std::string told = folder_ / "larger.map" + ": " + c.said +
+                             ". The map was made with a larger tile sheet or terrain table, or is damaged: a hex whose "
+                             "tile is off the sheet shows black, and Options > Verify Hex Data repairs them all.";
+    for (int opening = 1; opening <= 2; ++opening) {
+      const size_t shown = ShownBoxes().size();
+      ASSERT_TRUE(Open(folder_ / "larger.map"));
+      ASSERT_EQ(ShownBoxes().size(), shown + 1);
+      EXPECT_EQ(ShownBoxes().back().prompt, told);
+      for (const auto& [x, y] : c.off_sheet) EXPECT_FALSE(IsTile(ed_tile_map(x, y))) << x << ", " << y;
+      // Saved as it came in: the same bytes, and nothing more said.
+      ASSERT_TRUE(Form1->SaveMap());
+      EXPECT_EQ(ShownBoxes().size(), shown + 1);
+      EXPECT_EQ(folder_.Read("larger.map"), c.map);
+    }
   }
 }
 

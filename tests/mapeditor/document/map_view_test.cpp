@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
+#include "mapeditor/autotile/tile_tables.h"
 #include "mapeditor/document/editing_state.h"
 #include "mapeditor/document/grid_dimensions_window.h"
 #include "mapeditor/document/hex_geometry.h"
@@ -14,6 +16,7 @@
 #include "mapeditor/document/map_document.h"
 #include "mapeditor/document/map_drawing.h"
 #include "mapeditor/document/new_map.h"
+#include "mapeditor/document/tile_sheet_window.h"
 #include "mapeditor/document/view_layout.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
@@ -167,6 +170,26 @@ TEST_F(MapViewTest, ThePictureShowsTheBufferFromTheFirstVisibleHex) {
   EXPECT_EQ(PicturePixel(30, 25), Folder::TileColour(TileAt(1, 1)));
   EXPECT_EQ(PicturePixel(45 + 30, 25 + 25), Folder::TileColour(TileAt(2, 1)));
   EXPECT_EQ(PicturePixel(2 * 45 + 30, 50 + 25), Folder::TileColour(TileAt(3, 2)));
+}
+
+// A hex whose tile is off the sheet (a map made with a larger one) shows black within its shape,
+// whatever the sheet's picture holds below its last whole row of tiles; its neighbours show theirs.
+TEST_F(MapViewTest, AHexOfATileOffTheSheetShowsBlack) {
+  folder_.WriteSheet(16, 3, 60, 40);  // 120 pixels high: two whole rows of 50, tiles 0 to 31
+  Unload(Form2);
+  Form2->Show();
+  ASSERT_EQ(max_tile, 31);
+  NewMap(10, 10);
+  const std::pair<int, int> off_sheet[] = {{4, 4}, {5, 4}, {4, 5}};
+  ed_tile_map(4, 4) = 32;
+  ed_tile_map(5, 4) = -1;
+  ed_tile_map(4, 5) = 9999;
+  Form1->RedrawBuffers();
+  for (const auto& [x, y] : off_sheet) {
+    EXPECT_EQ(BufferPixel(x, y, 30, 5), 0) << x << ", " << y;
+    EXPECT_EQ(BufferPixel(x, y, 30, 25), 0) << x << ", " << y;
+  }
+  EXPECT_EQ(BufferPixel(3, 4, 30, 5), Folder::TileColour(TileAt(3, 4)));
 }
 
 // The marker goes straight onto the picture at the hex's place, and the next copy of the buffer

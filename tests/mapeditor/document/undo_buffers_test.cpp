@@ -1,5 +1,6 @@
-// The undo snapshot and the copy buffer: what the files hold, undo bringing the grids back exactly,
-// copy and paste between maps of different sizes, and damaged or foreign files refused.
+// The undo snapshot and the copy buffer: what the files hold, undo bringing the grids back exactly
+// into the map the snapshot was taken of and into no other, copy and paste between maps of different
+// sizes, and damaged or foreign files refused.
 
 #include "mapeditor/document/undo_buffers.h"
 
@@ -16,9 +17,11 @@
 #include "mapeditor/document/map_document.h"
 #include "mapeditor/document/map_file_set.h"
 #include "mapeditor/document/objective_list.h"
+#include "mapeditor/document/snapshot_owner.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_system.h"
+#include "platform/runtime/paths.h"
 #include "tests/support/editor_grid_changes.h"
 #include "tests/support/editor_map_pattern.h"
 #include "tests/support/map_editor_session.h"
@@ -59,6 +62,19 @@ class UndoBuffersTest : public MapEditorSession {
     ed_objectives(1, 0) = 9;
   }
   static std::string Bytes(const std::string& path) { return ReadWholeFile(path); }
+  // Saves the open map as <program folder>\<name>, as Save As does.
+  static void SaveAs(const std::string& name) {
+    map_file_name = name;
+    map_path = GamePath("\\" + name);
+    ASSERT_TRUE(Form1->SaveMap());
+  }
+  // Opens <program folder>\<name> as File > Open does; true when it came in.
+  static bool Open(const std::string& name) {
+    map_file_name = name;
+    map_path = GamePath("\\" + name);
+    Form1->SetCaption("Main: editing " + name);
+    return Form1->LoadMap();
+  }
 
   // A damaged or foreign buffer file, and the fault its message must name.
   struct DamagedFile {
@@ -97,6 +113,21 @@ TEST_F(UndoBuffersTest, AFailedWriteSaysSoInWholeSentences) {
   ASSERT_EQ(Prompts().size(), 1u);
   EXPECT_NE(Prompts()[0].find(AutosavePath()), std::string::npos) << Prompts()[0];
   EXPECT_TRUE(Prompts()[0].ends_with(". The earlier snapshot is kept.")) << Prompts()[0];
+  std::filesystem::remove(AutosavePath());
+
+  // The snapshot is taken, but without its note it belongs to no map, and undo says so.
+  std::filesystem::create_directories(SnapshotOwnerPath());
+  ForgetPrompts();
+  Form1->WriteAutosave();
+  ASSERT_EQ(Prompts().size(), 1u);
+  EXPECT_NE(Prompts()[0].find(SnapshotOwnerPath()), std::string::npos) << Prompts()[0];
+  EXPECT_TRUE(Prompts()[0].ends_with(". Undo cannot tell which map the snapshot was taken of, and will not put it back."))
+      << Prompts()[0];
+  EXPECT_TRUE(FileExists(AutosavePath()));
+  ForgetPrompts();
+  PickMenu(*Form1->mUndo);
+  ASSERT_EQ(Prompts().size(), 1u);
+  EXPECT_TRUE(Prompts()[0].ends_with(" is missing). Nothing was undone.")) << Prompts()[0];
 
   std::filesystem::create_directories(CopyBufferPath());
   ClickHex(0, 0, vbLeftButton, vbShiftMask);
@@ -128,6 +159,7 @@ TEST_F(UndoBuffersTest, TheSnapshotHoldsTheMapFilesGridsAndObjectivesAlone) {
 // original owners, which a snapshot does not hold, stay as they are, and so do the names.
 TEST_F(UndoBuffersTest, UndoRestoresTheGridsExactly) {
   PatternMap(23, 17);
+  ed_tile_map(2, 2) = 9999;  // a tile off the sheet comes back too
   const EditorGrids pattern = CaptureEditorGrids();
   const VbTable<int16_t> objectives = ed_objectives;
   const int16_t objective_count = ed_objective_count;
@@ -155,21 +187,95 @@ TEST_F(UndoBuffersTest, UndoRestoresTheGridsExactly) {
   EXPECT_EQ(Prompts(), Texts{});
 }
 
-// The snapshot outlives the map: after a new map of the same size, undo puts the earlier map's grids
-// into it, while its hex names and elevation stay the new map's.
-TEST_F(UndoBuffersTest, UndoAfterANewMapOfTheSameSizeBringsTheEarlierMapsGrids) {
-  PatternMap(12, 9);
-  const EditorGrids pattern = CaptureEditorGrids();
-  Form1->WriteAutosave();
+// A snapshot belongs to the map it was taken of. Undo on another map of the same size (the issue's
+// case: F5 on one map, another opened) refuses, naming both, and leaves the open map and its file as
+// they were; on the same map opened again it puts the snapshot back.
+TEST_F(UndoBuffersTest, UndoOnAnotherMapOfTheSameSizeIsRefused) {
+  PatternMap(22, 14);
+  SaveAs("roadtest.map");
+  PlainMap(22, 14);
+  ed_tile_map(3, 3) = 5;
+  SaveAs("rivertest.map");
+  ASSERT_TRUE(Open("rivertest.map"));
+  SendKey(*Form1->Picture1, vbKeyF1 + 4);
+  ASSERT_TRUE(Open("roadtest.map"));
+  const std::string road = ReadWholeFile(GamePath("\\roadtest.map"));
+  const EditorGrids before = CaptureEditorGrids();
+  ForgetPrompts();
+  PickMenu(*Form1->mUndo);
+  EXPECT_EQ(Prompts(), Texts{AutosavePath() + ": the snapshot is of " + GamePath("\\rivertest.map") +
+                             " and the open map is " + GamePath("\\roadtest.map") + ". Nothing was undone."});
+  EXPECT_EQ(ChangedCells(before), Changes{});
+  EXPECT_FALSE(map_edited);
+  EXPECT_EQ(Form1->Caption(), "Main: editing roadtest.map");
+  ASSERT_TRUE(Form1->SaveMap());
+  EXPECT_EQ(ReadWholeFile(GamePath("\\roadtest.map")), road);
+
+  // The map it was taken of, opened again, takes it back.
+  ASSERT_TRUE(Open("rivertest.map"));
+  ed_tile_map(3, 3) = 9;
+  ForgetPrompts();
+  PickMenu(*Form1->mUndo);
+  EXPECT_EQ(Prompts(), Texts{});
+  EXPECT_EQ(ed_tile_map(3, 3), 5);
+}
+
+// The snapshot stays the map's when the map is saved under another name: in the same run, and when
+// that file is opened again as a later run opens it. A new map, another file, or another map saved
+// over that file are other maps, and so is a snapshot whose note is missing or not its own.
+TEST_F(UndoBuffersTest, TheSnapshotFollowsItsMapThroughSaveAs) {
+  const auto refused = [this](const std::string& snapshot_of, const std::string& open_map) {
+    ForgetPrompts();
+    const EditorGrids before = CaptureEditorGrids();
+    PickMenu(*Form1->mUndo);
+    EXPECT_EQ(ChangedCells(before), Changes{});
+    return Prompts() == Texts{AutosavePath() + ": the snapshot is of " + snapshot_of + " and the open map is " +
+                              open_map + ". Nothing was undone."};
+  };
+  const auto undone = [this] {
+    ForgetPrompts();
+    ed_tile_map(4, 4) = 9;
+    PickMenu(*Form1->mUndo);
+    return Prompts().empty() && ed_tile_map(4, 4) == 6;
+  };
+  PlainMap(12, 9);  // a new map: no file holds it yet
+  ed_tile_map(4, 4) = 6;
+  SendKey(*Form1->Picture1, vbKeyF1 + 4);
+  SaveAs("first.map");
+  EXPECT_TRUE(undone());
+  SaveAs("second.map");
+  EXPECT_TRUE(undone());
+  ASSERT_TRUE(Open("second.map"));
+  EXPECT_TRUE(undone());
+  ASSERT_TRUE(Open("first.map"));
+  EXPECT_TRUE(refused(GamePath("\\second.map"), GamePath("\\first.map")));
   PlainMap(12, 9);
-  WriteHexName(2, 2, "Oxley");
-  ed_elevation_map(5, 5) = 140;
-  Form1->RestoreAutosave();
-  EXPECT_TRUE(SameCells(ed_tile_map, pattern.tiles));
-  EXPECT_TRUE(SameCells(ed_terrain_map, pattern.terrain));
-  EXPECT_EQ(ReadHexName(2, 2), "Oxley               ");
-  EXPECT_EQ(ed_elevation_map(5, 5), 140);
-  EXPECT_EQ(ed_elevation_map(4, 4), 127);
+  EXPECT_TRUE(refused(GamePath("\\second.map"), map_file_name + " (a map kept in no file)"));
+  // Another map saved over second.map: the snapshot's map is in no file now.
+  SaveAs("second.map");
+  ASSERT_TRUE(Open("second.map"));
+  EXPECT_TRUE(refused("second.map (a map kept in no file)", GamePath("\\second.map")));
+}
+
+// A snapshot is put back only where its note, beside it, speaks for it: a note that is missing,
+// damaged or written for another snapshot leaves it to no map.
+TEST_F(UndoBuffersTest, ASnapshotWithoutANoteOfItsOwnIsRefused) {
+  PlainMap(12, 9);
+  Form1->WriteAutosave();
+  const std::string note = ReadWholeFile(SnapshotOwnerPath());
+  const size_t check_line = note.find("\r\n") + 2, check_end = note.find("\r\n", check_line);
+  ExpectRefused({
+      {"an empty note", "", "is damaged"},
+      {"a note cut short", note.substr(0, note.rfind("\r\n", note.size() - 3) + 2), "is damaged"},
+      {"a note of no number", "map" + note.substr(note.find("\r\n")), "is damaged"},
+      {"a note of another snapshot", note.substr(0, check_line) + "12345" + note.substr(check_end),
+       "was written for another snapshot"},
+  }, SnapshotOwnerPath(), *Form1->mUndo, "Nothing was undone.");
+  DeleteFile(SnapshotOwnerPath());
+  ForgetPrompts();
+  PickMenu(*Form1->mUndo);
+  EXPECT_EQ(Prompts(), Texts{AutosavePath() + ": no note says which map the snapshot was taken of (" +
+                             SnapshotOwnerPath() + " is missing). Nothing was undone."});
 }
 
 TEST_F(UndoBuffersTest, UndoWithoutASnapshotChangesNothing) {
@@ -200,8 +306,6 @@ TEST_F(UndoBuffersTest, AForeignOrDamagedSnapshotIsRefused) {
       {"with more objectives than it holds", good.substr(0, grids_end) + Int16Bytes(3) + std::string(12, '\0'),
        "ends before the end of the objective list"},
       {"not a snapshot at all", "BM" + good.substr(2), "so it is no map snapshot"},
-      {"with a tile off the sheet", good.substr(0, 14 + 7 * 130) + Int16Bytes(40) + good.substr(14 + 7 * 130 + 2),
-       "hex (0, 0) holds tile 40"},
   }, AutosavePath(), *Form1->mUndo, "Nothing was undone.");
 }
 
@@ -296,9 +400,19 @@ TEST_F(UndoBuffersTest, ADamagedCopyBufferIsRefused) {
        "a block of 1 x 1 hexes takes 6 bytes and the file is 8 bytes long"},
       {"of a negative width", Int16Bytes(-1) + Int16Bytes(0) + std::string(2, '\0'), "is no block of a map"},
       {"larger than any map", Int16Bytes(2500) + Int16Bytes(0) + std::string(5002, '\0'), "is no block of a map"},
-      {"with a tile off the sheet", Int16Bytes(1) + Int16Bytes(0) + Int16Bytes(3) + Int16Bytes(32),
-       "cell (1, 0) holds tile 32, which is not on the tile sheet"},
   }, CopyBufferPath(), *Form1->mPaste, "Nothing was pasted.");
+}
+
+// A tile off the sheet, copied from a map made with a larger one, is pasted as it is: it shows black
+// until Verify Hex Data repairs it.
+TEST_F(UndoBuffersTest, ATileOffTheSheetIsPastedAsItIs) {
+  PlainMap(9, 9);
+  WriteWholeFile(CopyBufferPath(), Int16Bytes(1) + Int16Bytes(0) + Int16Bytes(3) + Int16Bytes(32));
+  ClickHex(2, 2, vbRightButton);
+  PickMenu(*Form1->mPaste);
+  EXPECT_EQ(ed_tile_map(2, 2), 3);
+  EXPECT_EQ(ed_tile_map(3, 2), 32);
+  EXPECT_EQ(Prompts(), Texts{});
 }
 
 }  // namespace
