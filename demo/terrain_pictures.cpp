@@ -238,6 +238,13 @@ const std::vector<DemoTile>& DemoTiles() {
     for (int river : {0b010010, 0b001001, 0b100100})
       for (int road : {0b010010, 0b001001, 0b100100})
         if (road != river) list.push_back({2, road, river, 0, 0, 0});
+    // Crossings: two roads through one hex, for every choice of four road sides, so that a road drawn
+    // across another joins it whichever way each of them runs or bends there.
+    for (int bits = 0; bits < 64; ++bits)
+      if (std::popcount(static_cast<unsigned>(bits)) == 4) list.push_back({1, bits, 0, 0, 0, 0});
+    // A second rough texture completes the last row: the map editor counts the sheet's tiles by whole
+    // rows of it.
+    list.push_back({17, 0, 0, 0, 0, 1});
     return list;
   }();
   return tiles;
