@@ -326,4 +326,34 @@ TEST_F(DemoPatternDrawing, TwoRoadsDrawnAcrossEachOtherJoinAtTheCrossing) {
   }
 }
 
+// The crossing shows on the screen as the sheet draws it, four roads leaving the hex, and the map
+// picture after the clicks, each of which drew its hex alone over its neighbours, is what drawing the
+// whole view anew gives.
+TEST_F(DemoPatternDrawing, TheCrossingShowsAsAFullRedrawDrawsIt) {
+  PickWithAutoTile(TileShowing({N, S}, {}));
+  ClickHexes(Line({6, 3}, S, 5));
+  PickWithAutoTile(TileShowing({NW, SE}, {}));
+  ClickHexes(Line({4, 4}, SE, 5));
+  ClickHex(6, 5);
+  ASSERT_EQ(Roads({6, 5}), (std::set<int>{N, S, NW, SE}));
+
+  const Screenshot shown = GrabScreen(*Form1->Picture1);
+  // On the screen the road leaves the crossing by its four sides, and by no other.
+  const int left = ed_hex_pixel(6, 5, 0) - ed_column_step * ed_view_left;
+  const int top = ed_hex_pixel(6, 5, 1) - ed_row_step * ed_view_top;
+  std::set<int> shown_roads;
+  for (int d = 1; d <= 6; ++d) {
+    const auto [x, y] = SideProbe(d);
+    if (static_cast<uint32_t>(shown.Pixel(left + x, top + y)) == kRoadColour) shown_roads.insert(d);
+  }
+  EXPECT_EQ(shown_roads, (std::set<int>{N, S, NW, SE}));
+  Form1->RedrawBuffers();
+  const Screenshot redrawn = GrabScreen(*Form1->Picture1);
+  ASSERT_EQ(shown.width, redrawn.width);
+  ASSERT_EQ(shown.height, redrawn.height);
+  size_t differing = 0;
+  for (size_t i = 0; i < shown.pixels.size(); ++i) differing += shown.pixels[i] != redrawn.pixels[i];
+  EXPECT_EQ(differing, 0u) << "pixels of the map picture that a full redraw draws otherwise";
+}
+
 }  // namespace
