@@ -124,18 +124,23 @@ std::vector<int> RunEndsToward(int side) {
   });
 }
 
+// A test of the tile that the neighbour on file side `side` shows, as seen from the hex.
+using SideTest = std::function<bool(int tile, int side)>;
+
 // The sides a new road or river joins, as a set of sides (bits 0..5 for sides 1..6), given which
-// sides hold a connected neighbour and which of those point their road or river at the hex: the ones
-// that point, or else the first connected side clockwise from north, so that a hex drawn beside a line
-// it touches twice branches from one hex of it instead of closing a triangle.
-int JoinedSides(const int (&parts)[6], const std::function<bool(int tile, int side)>& points) {
-  int pointing = 0, first = 0;
+// sides hold a connected neighbour: the ones that point their road or river at the hex; or else the
+// ones whose line `runs_on` toward the hex from beyond them (the hex lies straight on from it); or else
+// the first connected side clockwise from north, so that a hex drawn beside a line it touches twice
+// branches from one hex of it instead of closing a triangle.
+int JoinedSides(const int (&parts)[6], const SideTest& points, const SideTest& runs_on = nullptr) {
+  int pointing = 0, in_line = 0, first = 0;
   for (int s = 1; s <= 6; ++s) {
     if (parts[s - 1] < 0) continue;
     if (!first) first = 1 << (s - 1);
     if (points(parts[s - 1], s)) pointing |= 1 << (s - 1);
+    if (runs_on && runs_on(parts[s - 1], s)) in_line |= 1 << (s - 1);
   }
-  return pointing ? pointing : first;
+  return pointing ? pointing : in_line ? in_line : first;
 }
 
 bool WriteFamily(const std::filesystem::path& folder, const LearntPatternFamily& family, std::string& failure) {
@@ -162,16 +167,23 @@ LearntPatternFamily DemoRoadPatterns() {
   // A neighbour counts for a road when it shows a road, or is a city, airfield or port, whose hexes
   // take roads on every side.
   auto all_sides = [](const DemoTile& t) { return (t.kind == 5 || t.kind == 6 || t.kind == 14) && DemoPlainTile(t); };
-  const Answer answer = [&](const int (&parts)[6]) {
-    return RoadTile(RunBits(JoinedSides(parts, [&](int tile, int side) {
-      const DemoTile& t = tiles[static_cast<size_t>(tile)];
-      return all_sides(t) || (t.roads & TowardHexBit(side)) != 0;
-    })));
+  const SideTest points = [&](int tile, int side) {
+    const DemoTile& t = tiles[static_cast<size_t>(tile)];
+    return all_sides(t) || (t.roads & TowardHexBit(side)) != 0;
   };
+  // A road drawn across another first reaches it: the hex it reaches branches toward it, its far side
+  // still empty. The hex drawn next, beyond, touches that junction and the crossed road beside it; it
+  // runs on straight from the road that came into the junction, so that the crossing hex placed again
+  // finds four roads pointing at it and joins them.
+  const SideTest runs_on = [&](int tile, int side) {
+    return (tiles[static_cast<size_t>(tile)].roads & DirectionBit(DemoFileSideDirection(side))) != 0;
+  };
+  const Answer answer = [&](const int (&parts)[6]) { return RoadTile(RunBits(JoinedSides(parts, points, runs_on))); };
   LearntPatternFamily family;
   AddOneOrTwoNeighbours(family, Tiles([&](const DemoTile& t) { return t.roads != 0 || all_sides(t); }), answer);
-  // Three neighbours, each the end of a run pointing at the hex: the junction that joins them.
-  ForEachSideSet(3, 3, [&](int set) {
+  // Three or four neighbours, each the end of a run pointing at the hex: the junction or the crossing
+  // that joins them.
+  ForEachSideSet(3, 4, [&](int set) {
     SideTiles sides(6);
     for (int s = 1; s <= 6; ++s)
       if (set & (1 << (s - 1))) sides[s - 1] = RunEndsToward(s);

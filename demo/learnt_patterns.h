@@ -2,7 +2,8 @@
 // The map editor's learnt road, river and bridge patterns for the demo tile sheet, as a mapmaker who
 // drew with every demo tile would have taught them: a road or river placed with auto-tiling on joins the
 // neighbours that connect to it, running straight on from a single neighbour, bending or branching
-// toward two or three, and a road laid over a river becomes the bridge that carries it across.
+// toward two or three, a road crossing where four roads meet, and a road laid over a river becomes the
+// bridge that carries it across.
 
 #include <map>
 #include <string>

@@ -31,6 +31,17 @@ CanvasPoint SideMidpoint(int direction) {
   }
 }
 
+// Whether pixel (x, y) of a cell belongs to its hex. The cells of neighbouring hexes overlap; a pixel
+// whose middle lies on the edge two hexes share belongs to the hex on its right alone, so that every
+// pixel of a map belongs to one hex and a hex drawn again over its neighbours leaves the picture that
+// drawing the whole map gives. Worked in whole numbers at twice the scale, where the edges are exact.
+bool HexPixel(int x, int y) {
+  if (y < 0 || y >= kCellHeight) return false;
+  const int dx = 2 * x + 1 - kCellWidth, dy = std::abs(2 * y + 1 - kCellHeight);
+  const int reach = std::abs(dx) * kCellHeight + (kCellWidth - kTopEdge) * dy, edge = kCellWidth * kCellHeight;
+  return dx > 0 ? reach < edge : reach <= edge;
+}
+
 bool InsideHex(double x, double y) {
   const double inset = (kCellWidth - kTopEdge) / 2.0;
   const double dy = std::abs(y - kCellHeight / 2.0);
@@ -117,7 +128,7 @@ DemoPicture DrawTile(const DemoTile& tile, int index) {
   const int seed = 31 * index + 7 * tile.variant;
   for (int y = 0; y < kCellHeight; ++y)
     for (int x = 0; x < kCellWidth; ++x)
-      if (InsideHex(x + 0.5, y + 0.5)) {
+      if (HexPixel(x, y)) {
         uint32_t colour = GroundColour(tile.kind, tile.variant, x, y, tile.kind * 5 + tile.variant);
         for (int d = 1; d <= 6; ++d)  // sea along the coast sides
           if (tile.coast & (1 << (d - 1))) {
@@ -172,7 +183,7 @@ DemoPicture DrawTile(const DemoTile& tile, int index) {
   // painted over the hex mask.
   for (int y = 0; y < kCellHeight; ++y)
     for (int x = 0; x < kCellWidth; ++x)
-      if (!InsideHex(x + 0.5, y + 0.5)) cell.SetPixel(x, y, kBlack);
+      if (!HexPixel(x, y)) cell.SetPixel(x, y, kBlack);
   return cell;
 }
 
@@ -238,6 +249,13 @@ const std::vector<DemoTile>& DemoTiles() {
     for (int river : {0b010010, 0b001001, 0b100100})
       for (int road : {0b010010, 0b001001, 0b100100})
         if (road != river) list.push_back({2, road, river, 0, 0, 0});
+    // Crossings: two roads through one hex, for every choice of four road sides, so that a road drawn
+    // across another joins it whichever way each of them runs or bends there.
+    for (int bits = 0; bits < 64; ++bits)
+      if (std::popcount(static_cast<unsigned>(bits)) == 4) list.push_back({1, bits, 0, 0, 0, 0});
+    // A second rough texture completes the last row: the map editor counts the sheet's tiles by whole
+    // rows of it.
+    list.push_back({17, 0, 0, 0, 0, 1});
     return list;
   }();
   return tiles;
@@ -292,8 +310,8 @@ std::string WriteTerrainPictures(const std::string& target) {
 
   // Hex shapes: the mask black where the hex is, the outline light on black with its mask.
   DemoPicture hex_mask(kCellWidth, kCellHeight), outline(kCellWidth, kCellHeight);
-  hex_mask.FillRect(0, 0, kCellWidth, kCellHeight, kWhite);
-  hex_mask.FillPolygon(HexOutline(0, 0, kCellWidth, kCellHeight, kTopEdge), kBlack);
+  for (int y = 0; y < kCellHeight; ++y)
+    for (int x = 0; x < kCellWidth; ++x) hex_mask.SetPixel(x, y, HexPixel(x, y) ? kBlack : kWhite);
   const auto corners = HexOutline(0.5, 0.5, kCellWidth - 1, kCellHeight - 1, kTopEdge);
   for (size_t i = 0; i < corners.size(); ++i) {
     const auto [x0, y0] = corners[i];

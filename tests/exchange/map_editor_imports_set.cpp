@@ -16,6 +16,7 @@
 #include "mapeditor/document/map_document.h"
 #include "platform/forms/application.h"
 #include "platform/forms/test_hooks.h"
+#include "tests/exchange/writer_folders.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -31,17 +32,14 @@ int main(int argc, char** argv) {
   if (argc != 3) return Fail("usage: map_editor_import_writer <folder> <demo game folder>");
   namespace fs = std::filesystem;
   const fs::path folder = fs::absolute(argv[1]), demo = fs::absolute(argv[2]);
-  std::error_code error;
-  fs::remove_all(folder, error);
-  fs::create_directories(folder, error);
-  if (error) return Fail(folder.string() + ": " + error.message());
+  if (const std::string fault = EmptyWriterFolder(folder); !fault.empty()) return Fail(fault);
 
   StartHeadlessApplication(argc, argv);
   TempGameFolder program_folder;  // the editor's own folder while it runs
-  for (const char* tree : {"data", "default", "mapedit", "flags", "bmp", "dvset", "dv_files"})
-    fs::copy(demo / tree, fs::path(program_folder.Path()) / tree, fs::copy_options::recursive, error);
-  fs::copy_file(demo / "flags.xy", fs::path(program_folder.Path()) / "flags.xy", error);
-  if (error) return Fail(demo.string() + ": " + error.message());
+  if (const std::string fault = CopyDemoTrees(demo, program_folder.Path(),
+                                              {"data", "default", "mapedit", "flags", "bmp", "dvset", "dv_files"});
+      !fault.empty())
+    return Fail(fault);
   Form1->Show();
 
   PickMenu(*Form1->opendvset);

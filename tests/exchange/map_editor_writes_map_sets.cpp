@@ -18,6 +18,7 @@
 #include "mapeditor/document/new_map.h"
 #include "platform/forms/application.h"
 #include "platform/forms/test_hooks.h"
+#include "tests/exchange/writer_folders.h"
 #include "tests/support/editor_map_pattern.h"
 #include "tests/support/map_editor_folder.h"
 
@@ -34,10 +35,7 @@ int main(int argc, char** argv) {
   if (argc != 2) return Fail("usage: map_editor_exchange_writer <folder>");
   namespace fs = std::filesystem;
   const fs::path folder = fs::absolute(argv[1]);
-  std::error_code error;
-  fs::remove_all(folder, error);
-  fs::create_directories(folder, error);
-  if (error) return Fail(folder.string() + ": " + error.message());
+  if (const std::string fault = EmptyWriterFolder(folder); !fault.empty()) return Fail(fault);
 
   StartHeadlessApplication(argc, argv);
   MapEditorFolder program_folder;  // the editor's own folder while it runs

@@ -18,6 +18,7 @@
 #include "mapeditor/document/hex_geometry.h"
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_document.h"
+#include "mapeditor/document/new_map.h"
 #include "mapeditor/document/tile_sheet_window.h"
 #include "mapeditor/document/view_layout.h"
 #include "mapeditor/tools/nations_set.h"
@@ -25,9 +26,12 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/support/demo_files.h"
+#include "tests/support/demo_sheet_drawing.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
+
+using namespace demo_sheet_drawing;
 
 class MapEditorDemoFolderTest : public testing::Test {
  protected:
@@ -154,59 +158,33 @@ TEST_F(MapEditorDemoFolderTest, TheDeclaredPatternsChooseFittingTiles) {
 
 // The demo's learnt road, river and bridge patterns at work, as a person draws with auto-tiling on, hex
 // by hex: each road or river hex placed next to the last one runs on straight from it; placed again
-// where the line turns or branches, a hex bends or branches toward every neighbour of its line; a road
-// laid over the river becomes a bridge. What is checked is what the tile sheet pictures: the road or
+// where the line turns, branches or crosses another, a hex bends, branches or crosses toward every
+// neighbour of its lines; a road laid over the river becomes a bridge. What is checked is what the tile sheet pictures: the road or
 // river of each hex reaching exactly the sides the drawing asks for.
 class DemoPatternDrawing : public MapEditorDemoFolderTest {
  protected:
-  static constexpr uint32_t kRoadColour = 0x4C6880;   // the demo's road brown
-  static constexpr uint32_t kRiverColour = 0xAA6C3E;  // the demo's river blue
-  enum Direction { SE = 1, S, SW, NW, N, NE };
-
   void SetUp() override {
     MapEditorDemoFolderTest::SetUp();
     ASSERT_TRUE(sheet_.Load(folder_ / "bmp/mapl.bmp"));
   }
 
-  // The directions in which tile t's picture carries a feature of `colour` to its side: the pixel
-  // seven tenths of the way from the middle of the cell to the middle of that side.
-  std::set<int> FeatureSides(int tile, uint32_t colour) const {
-    const double side_x[] = {52.5, 30.0, 7.5, 7.5, 30.0, 52.5}, side_y[] = {37.5, 49.5, 37.5, 12.5, 0.5, 12.5};
-    std::set<int> sides;
-    for (int d = 1; d <= 6; ++d) {
-      const int x = (tile % 16) * 60 + static_cast<int>(30 + 0.7 * (side_x[d - 1] - 30));
-      const int y = (tile / 16) * 50 + static_cast<int>(25 + 0.7 * (side_y[d - 1] - 25));
-      if (static_cast<uint32_t>(sheet_.GetPixel(x, y)) == colour) sides.insert(d);
-    }
-    return sides;
-  }
-  // Picks tile t on the tile sheet (which turns auto-tiling off), then turns auto-tiling on again.
+  // Picks tile t on the tile sheet, then turns auto-tiling on again.
   static void PickWithAutoTile(int tile) {
-    ClickOn(*Form2->Picture2, vbLeftButton, (tile % 16) * 60 + 30.0f, (tile / 16) * 50 + 25.0f);
-    ASSERT_EQ(current_tile, tile);
-    ClickControl(*Form1->Command2);
-    ASSERT_EQ(Form1->Command2->Caption(), "Auto-Tile On");
+    ASSERT_TRUE(demo_sheet_drawing::PickWithAutoTile(tile)) << "tile " << tile << " picked with auto-tiling on";
   }
-  // A left click in the middle of hex (x, y) on the main window's map picture.
-  static void ClickHex(int x, int y) {
-    const float px = static_cast<float>(ed_hex_pixel(x, y, 0) - ed_column_step * ed_view_left + 30);
-    const float py = static_cast<float>(ed_hex_pixel(x, y, 1) - ed_row_step * ed_view_top + 25);
-    ClickOn(*Form1->Picture1, vbLeftButton, px, py);
-  }
-  // The hex one step from (x, y) toward `direction`.
-  static std::pair<int, int> Step(std::pair<int, int> hex, int direction) {
-    int16_t x = static_cast<int16_t>(hex.first), y = static_cast<int16_t>(hex.second);
-    StepToNeighbourHex(x, y, static_cast<int16_t>(direction));
-    return {x, y};
-  }
+  static void ClickHex(int x, int y) { demo_sheet_drawing::ClickHex({x, y}); }
   // The first tile of the sheet whose picture shows exactly these road and river sides.
   int TileShowing(const std::set<int>& roads, const std::set<int>& rivers) const {
-    for (int t = 0; t <= max_tile; ++t)
-      if (FeatureSides(t, kRoadColour) == roads && FeatureSides(t, kRiverColour) == rivers) return t;
-    return -1;
+    return demo_sheet_drawing::TileShowing(sheet_, roads, rivers);
   }
-  std::set<int> Roads(std::pair<int, int> hex) const { return FeatureSides(ed_tile_map(hex.first, hex.second), kRoadColour); }
-  std::set<int> Rivers(std::pair<int, int> hex) const { return FeatureSides(ed_tile_map(hex.first, hex.second), kRiverColour); }
+  std::set<int> Roads(Hex hex) const { return FeatureSides(sheet_, ed_tile_map(hex.first, hex.second), kRoadColour); }
+  std::set<int> Rivers(Hex hex) const { return FeatureSides(sheet_, ed_tile_map(hex.first, hex.second), kRiverColour); }
+  // The six hexside links of a hex as digits, HexDirection 1..6.
+  static std::string Links(Hex hex) {
+    std::string links;
+    for (int d = 1; d <= 6; ++d) links += static_cast<char>('0' + ed_terrain_map(hex.first, hex.second, d));
+    return links;
+  }
 
   Surface sheet_;
 };
@@ -217,7 +195,7 @@ TEST_F(DemoPatternDrawing, ARoadJoinsInRunsBendsAndJunctions) {
   const int straight = TileShowing({N, S}, {});
   ASSERT_GE(straight, 0);
   PickWithAutoTile(straight);
-  std::vector<std::pair<int, int>> road{{6, 3}};
+  std::vector<Hex> road{{6, 3}};
   for (int direction : {S, S, S, SE, SE}) road.push_back(Step(road.back(), direction));
   for (const auto& hex : road) ClickHex(hex.first, hex.second);
   const std::set<int> runs[] = {{N, S}, {N, S}, {N, S}, {N, S}, {NW, SE}, {NW, SE}};
@@ -239,7 +217,7 @@ TEST_F(DemoPatternDrawing, ARiverRunsOnAndARoadCrossesItOnABridge) {
   const int river_tile = TileShowing({}, {N, S});
   ASSERT_GE(river_tile, 0);
   PickWithAutoTile(river_tile);
-  std::vector<std::pair<int, int>> river{{10, 2}};
+  std::vector<Hex> river{{10, 2}};
   for (int n = 0; n < 4; ++n) river.push_back(Step(river.back(), S));
   for (const auto& hex : river) ClickHex(hex.first, hex.second);
   for (size_t n = 0; n < river.size(); ++n) {
@@ -269,9 +247,9 @@ TEST_F(DemoPatternDrawing, ARiverDrawnAcrossARoadFlowsOnPastTheBridge) {
   const int river_tile = TileShowing({}, {N, S});
   ASSERT_GE(river_tile, 0);
   PickWithAutoTile(river_tile);
-  std::vector<std::pair<int, int>> river{{4, 4}};
+  std::vector<Hex> river{{4, 4}};
   for (int n = 0; n < 4; ++n) river.push_back(Step(river.back(), SE));
-  ASSERT_EQ(river[2], (std::pair<int, int>{6, 5}));
+  ASSERT_EQ(river[2], (Hex{6, 5}));
   for (const auto& hex : river) ClickHex(hex.first, hex.second);
   EXPECT_EQ(Roads(river[2]), (std::set<int>{N, S})) << "the bridge carries the road";
   EXPECT_EQ(Rivers(river[2]), (std::set<int>{NW, SE})) << "the river flows under the bridge";
@@ -282,6 +260,100 @@ TEST_F(DemoPatternDrawing, ARiverDrawnAcrossARoadFlowsOnPastTheBridge) {
   }
   EXPECT_EQ(tile_terrain(current_tile), 2);
   EXPECT_EQ(road_tile(current_tile), 0) << "the tool places a river still";
+}
+
+// Two lines drawn across each other, hex by hex with auto-tiling on: the second road reaches the first
+// and branches from it there, runs on straight beyond it, and the crossing hex placed again (as a hex
+// where a road bends or branches is) joins all four roads. Each road runs on whole through the crossing,
+// its hexes linked to their neighbours along it on both facing hexsides, the crossing's links those of
+// both roads, whichever way the two lines run and whichever is drawn first. A road across a river still
+// crosses on a bridge, the river flowing on under it.
+TEST_F(DemoPatternDrawing, TwoRoadsDrawnAcrossEachOtherJoinAtTheCrossing) {
+  const Hex crossing{6, 5};
+  const struct {
+    const char* what;
+    int first, second;  // the directions the two lines are drawn in, each through the crossing
+    bool river;         // the first line is a river
+  } cases[] = {
+      {"a road south, then one south-east across it", S, SE, false},
+      {"a road south, then one north-west across it", S, NW, false},
+      {"a road south, then one south-west across it", S, SW, false},
+      {"a road north-east, then one south across it", NE, S, false},
+      {"a road south-east, then one north-east across it", SE, NE, false},
+      {"a river south, then a road south-east across it", S, SE, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A fresh map of clear ground.
+    current_tile = 1;
+    random_tiles_on = 0;
+    CreateNewMap();
+    // Each line of five hexes has the crossing for its third.
+    auto line = [&](int direction) {
+      return Line(Step(Step(crossing, Opposite(direction)), Opposite(direction)), direction, 5);
+    };
+    const std::vector<Hex> first = line(c.first), second = line(c.second);
+    PickWithAutoTile(TileShowing(c.river ? std::set<int>{} : std::set<int>{c.first, Opposite(c.first)},
+                                 c.river ? std::set<int>{c.first, Opposite(c.first)} : std::set<int>{}));
+    ClickHexes(first);
+    PickWithAutoTile(TileShowing({c.second, Opposite(c.second)}, {}));
+    ClickHexes(second);
+    ClickHex(crossing.first, crossing.second);
+
+    const std::set<int> first_sides{c.first, Opposite(c.first)}, second_sides{c.second, Opposite(c.second)};
+    std::set<int> both = second_sides;
+    if (!c.river) both.insert(first_sides.begin(), first_sides.end());
+    EXPECT_EQ(Roads(crossing), both) << "the crossing";
+    EXPECT_EQ(Rivers(crossing), c.river ? first_sides : std::set<int>{}) << "the crossing";
+    EXPECT_EQ(ed_terrain_map(crossing.first, crossing.second, 0), c.river ? 2 : 1);
+    std::string links = "000000";
+    for (int d : both) links[static_cast<size_t>(d - 1)] = '1';
+    EXPECT_EQ(Links(crossing), links) << "the crossing's links";
+    for (size_t n = 0; n < 5; ++n) {
+      if (first[n] == crossing) continue;
+      EXPECT_EQ(c.river ? Rivers(first[n]) : Roads(first[n]), first_sides) << "hex " << n << " of the first line";
+      EXPECT_EQ(Roads(second[n]), second_sides) << "hex " << n << " of the road drawn across it";
+    }
+    // Along each road, every hex and the next are joined on both of their facing sides.
+    for (const auto& [road, direction] : {std::pair{first, c.first}, std::pair{second, c.second}}) {
+      if (c.river && direction == c.first) continue;
+      for (size_t n = 0; n + 1 < road.size(); ++n) {
+        EXPECT_EQ(ed_terrain_map(road[n].first, road[n].second, direction), 1) << "hex " << n << " toward " << direction;
+        EXPECT_EQ(ed_terrain_map(road[n + 1].first, road[n + 1].second, Opposite(direction)), 1)
+            << "hex " << n + 1 << " back toward " << Opposite(direction);
+      }
+    }
+  }
+}
+
+// The crossing shows on the screen as the sheet draws it, four roads leaving the hex, and the map
+// picture after the clicks, each of which drew its hex alone over its neighbours, is what drawing the
+// whole view anew gives.
+TEST_F(DemoPatternDrawing, TheCrossingShowsAsAFullRedrawDrawsIt) {
+  PickWithAutoTile(TileShowing({N, S}, {}));
+  ClickHexes(Line({6, 3}, S, 5));
+  PickWithAutoTile(TileShowing({NW, SE}, {}));
+  ClickHexes(Line({4, 4}, SE, 5));
+  ClickHex(6, 5);
+  ASSERT_EQ(Roads({6, 5}), (std::set<int>{N, S, NW, SE}));
+
+  const Screenshot shown = GrabScreen(*Form1->Picture1);
+  // On the screen the road leaves the crossing by its four sides, and by no other.
+  const int left = ed_hex_pixel(6, 5, 0) - ed_column_step * ed_view_left;
+  const int top = ed_hex_pixel(6, 5, 1) - ed_row_step * ed_view_top;
+  std::set<int> shown_roads;
+  for (int d = 1; d <= 6; ++d) {
+    const auto [x, y] = SideProbe(d);
+    if (static_cast<uint32_t>(shown.Pixel(left + x, top + y)) == kRoadColour) shown_roads.insert(d);
+  }
+  EXPECT_EQ(shown_roads, (std::set<int>{N, S, NW, SE}));
+  Form1->RedrawBuffers();
+  const Screenshot redrawn = GrabScreen(*Form1->Picture1);
+  ASSERT_EQ(shown.width, redrawn.width);
+  ASSERT_EQ(shown.height, redrawn.height);
+  size_t differing = 0;
+  for (size_t i = 0; i < shown.pixels.size(); ++i) differing += shown.pixels[i] != redrawn.pixels[i];
+  EXPECT_EQ(differing, 0u) << "pixels of the map picture that a full redraw draws otherwise";
 }
 
 }  // namespace

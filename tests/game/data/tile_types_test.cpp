@@ -12,10 +12,12 @@ TEST(TileTypes, DemoTileListAndTableAgree) {
   CopyDemoFiles(folder.Path(), {"data/hexdata.txt", "mapedit/tiletype.dat"});
   const VbTable<uint8_t> list = ReadHexDataFile(folder / "data/hexdata.txt");
   const VbTable<uint8_t> table = ReadTileTypeFile(folder / "mapedit/tiletype.dat");
-  ASSERT_EQ(list.Upper(), 143);
-  ASSERT_EQ(table.Upper(), 143);
-  for (int t = 0; t <= 143; ++t) EXPECT_EQ(list(t), table(t)) << "tile " << t;
+  ASSERT_EQ(list.Upper(), 159);
+  ASSERT_EQ(table.Upper(), 159);
+  for (int t = 0; t <= 159; ++t) EXPECT_EQ(list(t), table(t)) << "tile " << t;
   EXPECT_EQ(list(6), 6) << "tile 6 is the first airfield";
+  // Near its end the sheet holds the crossings of two roads, on clear ground like the other road tiles.
+  for (int t = 144; t <= 158; ++t) EXPECT_EQ(list(t), 1) << "crossing " << t;
   EXPECT_TRUE(ReadTileTypeFile(folder / "mapedit/none.dat").empty());
 }
 
