@@ -25,7 +25,7 @@ IconCellSize ReadIconCellSize(const std::string& path) {
   }
   // The icon picker divides the sheet by the cell size, so a size below one pixel cannot stand.
   if (values[3] < 1 || values[4] < 1 || values[3] > 32767 || values[4] > 32767) {
-    throw DataFileError(path, "the icon size" + Str(values[3]) + " by" + Str(values[4]) + " is not a size in pixels");
+    throw DataFileError(path, "the icon size " + PlainNumber(values[3]) + " by " + PlainNumber(values[4]) + " is not a size in pixels");
   }
   return {static_cast<int16_t>(values[3]), static_cast<int16_t>(values[4])};
 }
@@ -55,7 +55,7 @@ MoveModes ReadMoveModes(const std::string& path) {
   ItemReader file(path);
   file.ReadText();  // the file's label
   const int count = file.ReadNumber();
-  if (count < 0) throw DataFileError(path, "the move-mode count" + Str(count) + " is below 0");
+  if (count < 0) throw DataFileError(path, "the move-mode count " + PlainNumber(count) + " is below 0");
   MoveModes modes;
   for (int m = 0; m < count; ++m) {
     file.ReadText();  // the mode's number, which its position already gives

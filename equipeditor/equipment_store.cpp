@@ -33,8 +33,10 @@ bool MayWrite(int16_t n) {
   }
   const int next = last_record + 1;
   if (n < 0 || n > next || n > kHighestRecordNumber) {
-    MsgBox(efile_path + ": record" + Str(n) + " cannot be written; the file ends at record" + Str(last_record) +
-           ", so the next record is" + Str(next) + ".");
+    const std::string holds =
+        last_record < 0 ? " holds no record yet" : " ends at record " + PlainNumber(last_record);
+    MsgBox(efile_path + ": record " + PlainNumber(n) + " cannot be written; the file" + holds +
+           ", so the next record is " + PlainNumber(next) + ".");
     return false;
   }
   return true;

@@ -20,7 +20,7 @@ EditorNations ReadEditorNationsFile(const std::string& path) {
   EditorNations nations;
   // The count is the number its cell begins with, so a heading such as "4 nations" still counts 4.
   nations.count = ClampToInt16(RoundHalfEven(Val(file.ReadText())));
-  if (nations.count < 0) throw DataFileError(path, "the nation count" + Str(nations.count) + " is below 0");
+  if (nations.count < 0) throw DataFileError(path, "the nation count " + PlainNumber(nations.count) + " is below 0");
   nations.names.Redim(nations.count);
   for (int k = 1; k <= nations.count; ++k) {
     nations.names(k) = file.ReadText();

@@ -58,7 +58,7 @@ RecordToSave RecordFromShownValues(const ShownValues& shown, const EquipmentReco
     record.Field(k) = *value;
   }
   if (!shown.engineer_ticks_changed && !EngineerValueShowable(buffer.eng_v)) {
-    result.refusal = "Record" + Str(shown_number) + " holds the engineer value" + Str(buffer.eng_v) +
+    result.refusal = "Record" + Str(shown_number) + " holds the engineer value " + PlainNumber(buffer.eng_v) +
                      " in field 35, which the three engineer boxes cannot show. Tick the boxes it should have" +
                      " and save again. Nothing was saved.";
     return result;

@@ -37,8 +37,8 @@ bool MayOverwrite(int16_t n) {
   if (n >= 0 && n <= last_record) return true;
   // A record past the end would stand outside the unit list and the navigation, and one beyond the
   // next number would leave a gap of unnamed records; "Add" is the way to lengthen the file.
-  const std::string holds = last_record < 0 ? " holds no record yet" : " holds records 0 to" + Str(last_record);
-  MsgBox(efile_path + ": record" + Str(n) + " cannot be written; the file" + holds +
+  const std::string holds = last_record < 0 ? " holds no record yet" : " holds records 0 to " + PlainNumber(last_record);
+  MsgBox(efile_path + ": record " + PlainNumber(n) + " cannot be written; the file" + holds +
              ". \"Add\" saves the shown values as a new record at its end.",
          vbExclamation);
   return false;

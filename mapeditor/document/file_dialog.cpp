@@ -6,6 +6,7 @@
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_document.h"
 #include "mapeditor/document/new_map.h"
+#include "mapeditor/document/undo_buffers.h"
 #include "mapeditor/tools/bitmap_utility_window.h"
 #include "mapeditor/tools/foreign_import.h"
 #include "mapeditor/tools/nations_set.h"
@@ -236,6 +237,11 @@ void FileDialogWindow::Command2_Click() {
   const std::string folder = Dir1->Path();
   const std::string target = InFolder(folder, file_name);
   const std::string base = WithoutLastCharacters(target, 3);
+  // Refused before anything is asked; the dialog stays for another name.
+  if (const std::string refusal = SnapshotFileRefusal(target); !refusal.empty()) {
+    MsgBox(refusal, vbOKOnly + vbExclamation);
+    return;
+  }
 
   // One question for every file of the set that would be replaced, before anything changes.
   std::vector<std::string> existing;

@@ -13,6 +13,7 @@
 #include "mapeditor/document/map_file_set.h"
 #include "mapeditor/document/objective_list.h"
 #include "mapeditor/document/snapshot_owner.h"
+#include "mapeditor/document/undo_buffers.h"
 #include "mapeditor/document/view_layout.h"
 #include "mapeditor/tools/jump_map_window.h"
 #include "mapeditor/tools/nations_set.h"
@@ -68,6 +69,10 @@ void MapEditorWindow::Command7_Click() { WriteHexName(sel_x, sel_y, ""); }
 bool MapEditorWindow::SaveMap() {
   if (map_file_name.empty()) map_file_name = "newmap.map";
   if (map_path.empty()) return false;
+  if (const std::string refusal = SnapshotFileRefusal(map_path); !refusal.empty()) {
+    MsgBox(refusal, vbOKOnly + vbExclamation);
+    return false;
+  }
   SetMousePointer(vbHourglass);
   Label3->SetVisible(true);
   const std::string base = WithoutLastCharacters(map_path, 4);
@@ -107,7 +112,13 @@ bool MapEditorWindow::LoadMap() {
     contents = ReadMapSetFiles(map_path);
   } catch (const DataFileError& error) {
     Picture1->SetMousePointer(vbDefault);
-    MsgBox(AsSentence(error.what()) + " The map that was open is kept.", vbOKOnly + vbExclamation);
+    // The snapshot lies in the program folder under a map's ending, where a person looking for their
+    // lost work opens it; it lacks what a map file ends with, and what it is says more than that.
+    const std::string fault = IsUndoSnapshotFile(map_path)
+                                  ? map_path + " is the undo snapshot that F5 takes, not a map: Edit > Undo puts "
+                                               "it back into the map it was taken of."
+                                  : AsSentence(error.what());
+    MsgBox(fault + " The map that was open is kept.", vbOKOnly + vbExclamation);
     return false;
   }
   if (contents.older_layout) {

@@ -1,6 +1,7 @@
 #include "mapeditor/document/map_file_set.h"
 
 #include <bit>
+#include <cctype>
 #include <cstring>
 #include <utility>
 
@@ -145,6 +146,13 @@ void ReadOlderLayout(MapFileCursor& file, MapSetContents& map) {
   map.older_layout = true;
   map.max_x = file.Int16("the highest column");
   map.max_y = file.Int16("the highest row");
+  // Any file without the mark comes here, a picture or a text among them, whose first bytes read as a
+  // size no map has: that it is no map at all is what the person needs to hear.
+  if (std::string fault = MapSizeFault(map.max_x, map.max_y); !fault.empty()) {
+    fault[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(fault[0])));
+    file.Fail("the file does not begin with \"" + std::string(kMapFileMark) +
+              "\", as a map file does, and is no map of the older layout either: " + fault);
+  }
   CheckSize(file, map.max_x, map.max_y);
   DimensionContents(map);
   for (int x = 0; x <= map.max_x; ++x)

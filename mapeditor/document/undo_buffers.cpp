@@ -13,6 +13,7 @@
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/text.h"
 
 namespace {
 
@@ -39,6 +40,21 @@ void AppendInt16(std::string& bytes, int value) {
 std::string AutosavePath() { return GamePath("\\autosave.map"); }
 
 std::string CopyBufferPath() { return GamePath("\\copybuff.dat"); }
+
+bool IsUndoSnapshotFile(const std::string& path) {
+  if (SameFile(path, AutosavePath())) return true;
+  // Before the first snapshot there is no file to compare: the snapshot's name is found in any letter
+  // case, so a file of that name in the program folder is the one F5 will write.
+  const size_t slash = path.find_last_of("/\\");
+  if (slash == std::string::npos) return false;
+  return LCase(path.substr(slash + 1)) == "autosave.map" && SameFile(path.substr(0, slash), ProgramFolder());
+}
+
+std::string SnapshotFileRefusal(const std::string& path) {
+  if (!IsUndoSnapshotFile(path)) return "";
+  return path + " is the file of the undo snapshot, which F5 writes over: a map saved there would be lost, " +
+         "and a snapshot cannot be opened as a map. The map was not saved; save it under another name.";
+}
 
 std::string WriteUndoSnapshot() {
   // Never torn, but not waited onto the disk: the snapshot is taken in the middle of editing, often,

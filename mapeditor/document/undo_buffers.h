@@ -13,6 +13,12 @@
 std::string AutosavePath();
 // <program folder>\copybuff.dat.
 std::string CopyBufferPath();
+// True when `path` names the undo snapshot's file: autosave.map of the program folder, in any letter
+// case, whether or not it exists yet.
+bool IsUndoSnapshotFile(const std::string& path);
+// Why no map may be saved at `path`, as whole sentences naming it: F5 writes the snapshot over that
+// file, and a snapshot is no map. "" for any other file.
+std::string SnapshotFileRefusal(const std::string& path);
 
 // Writes the snapshot of the open map, its objective list as it stands, and notes the open map as the
 // one it was taken of (snapshot_owner.h). A failed write of the snapshot throws DataFileError and

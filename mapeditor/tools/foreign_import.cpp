@@ -19,13 +19,17 @@
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/text.h"
 
 namespace {
 
 constexpr uint8_t kRoad = 1;
 constexpr uint8_t kSecondary = 1, kPrimary = 2;
 
-std::string NotImported(const std::string& why) { return why + " The set was not imported; the open map is kept."; }
+// The fault as a sentence of its own, then what became of the import.
+std::string NotImported(const std::string& why) {
+  return AsSentence(why) + " The set was not imported; the open map is kept.";
+}
 
 // The one question before files of an earlier import are replaced.
 bool MayReplace(const std::vector<std::string>& paths) {

@@ -150,12 +150,16 @@ TEST(RecordEditorCommands, WriteSavesUnderTheTypedNumberInsideTheFile) {
       EXPECT_EQ(Form1->ShownRecord(), 2);
     }
   }
-  EditorFolder folder;
-  const std::string path = folder.OpenInWindow(kEditorRecords);
-  Retype(*Form1->Text33, "3");
-  ClickControl(*Form1->Command3);
-  EXPECT_EQ(Messages(), std::vector<std::string>{path + ": record 3 cannot be written; the file holds records 0 to 2. "
-                                                        "\"Add\" saves the shown values as a new record at its end."});
+  // The message names the number as typed, a negative one too.
+  for (const std::string typed : {"3", "-1"}) {
+    EditorFolder folder;
+    const std::string path = folder.OpenInWindow(kEditorRecords);
+    Retype(*Form1->Text33, typed);
+    ClickControl(*Form1->Command3);
+    EXPECT_EQ(Messages(), std::vector<std::string>{path + ": record " + typed +
+                                                   " cannot be written; the file holds records 0 to 2. "
+                                                   "\"Add\" saves the shown values as a new record at its end."});
+  }
 }
 
 // F5 in any box saves the shown record under the number in the box, and the focus moves to the button.

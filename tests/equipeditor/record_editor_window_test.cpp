@@ -87,12 +87,17 @@ TEST(RecordEditorWindow, ReportsMissingAndDamagedReferenceFiles) {
       {"icons 0 wide", [](EditorFolder& f) {
          f.Write("data/hex_info.txt", "\"a\",1\r\n\"b\",2\r\n\"c\",3\r\n\"icon width\",0\r\n\"icon height\",30\r\n");
        }, "hex_info.txt", 21, 10, 60},
+      {"icons of a negative width", [](EditorFolder& f) {
+         f.Write("data/hex_info.txt", "\"a\",1\r\n\"b\",2\r\n\"c\",3\r\n\"icon width\",-4\r\n\"icon height\",30\r\n");
+       }, "the icon size -4 by 30 is not", 21, 10, 60},
       {"no tool tips", [](EditorFolder& f) { std::filesystem::remove(f / "eqp_edit.txt"); }, "Error Opening ", 21, 10, 60},
       {"tool tips cut short", [](EditorFolder& f) { f.Write("eqp_edit.txt", "\"one\"\r\n\"two\"\r\n"); },
        "eqp_edit.txt", 21, 10, 60},
       {"no move modes", [](EditorFolder& f) { std::filesystem::remove(f / "data/movemode.txt"); }, "Error Opening ", 21, 0, 60},
       {"move modes cut short", [](EditorFolder& f) { f.Write("data/movemode.txt", "Move modes\r\n4\r\n0,Wheeled,1\r\n"); },
        "movemode.txt", 21, 0, 60},
+      {"a negative move-mode count", [](EditorFolder& f) { f.Write("data/movemode.txt", "Move modes\r\n-3\r\n"); },
+       "the move-mode count -3 is below 0", 21, 0, 60},
   };
   for (const auto& c : cases) {
     EditorFolder folder;
@@ -332,7 +337,7 @@ TEST(RecordEditorWindow, RefusesToTurnAnUnshowableEngineerValueIntoZero) {
     Form1->Text1[0]->SetText("Sappers II");
     ClickControl(*Form1->Command3);
     ASSERT_EQ(Messages().size(), 1u) << value;
-    EXPECT_NE(Messages()[0].find("engineer value" + Str(value)), std::string::npos) << Messages()[0];
+    EXPECT_NE(Messages()[0].find("engineer value " + PlainNumber(value)), std::string::npos) << Messages()[0];
     EXPECT_EQ(folder.Efile(), efile) << value;
     EXPECT_EQ(folder.Names(), names) << value;
     EXPECT_EQ(Form1->Text1[17]->Text(), "5") << "the typed values stay in the boxes";

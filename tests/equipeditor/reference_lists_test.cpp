@@ -49,7 +49,7 @@ TEST(EditorNations, DamagedFiles) {
       {"a count that is text", "many\r\nAlvora,5\r\n", 0, ""},
       {"a count with words after it", "2 nations\r\nAlvora,5\r\nBelmark,7\r\n", 2, ""},
       {"ends early", "3\r\nAlvora,5\r\nBelmark,7\r\n", -1, "nations.txt"},
-      {"negative count", "-2\r\nAlvora,5\r\n", -1, "below 0"},
+      {"negative count", "-2\r\nAlvora,5\r\n", -1, "the nation count -2 is below 0"},
       {"empty file", "", -1, "nations.txt"},
   };
   for (const auto& c : cases) {

@@ -244,6 +244,57 @@ TEST_F(FileDialogTest, APictureIsChosenForTheBitmapUtility) {
   EXPECT_EQ(chosen_file_path, folder_ / "maps/relief.bmp");
 }
 
+// The undo snapshot lies in the program folder under a map's ending. A map saved there would be lost
+// at the next F5, so Save As refuses the name, in any letter case, before the snapshot exists and after,
+// before it asks to replace anything, and the dialog stays for another name; a map placed there is not
+// saved by File > Save either. Opened as a map, the snapshot is named for what it is.
+TEST_F(FileDialogTest, TheUndoSnapshotsFileTakesNoMap) {
+  SaveTown("town");
+  const std::string town = folder_ / "maps/town.map";
+  const auto refusal = [](const std::string& path) {
+    return path + " is the file of the undo snapshot, which F5 writes over: a map saved there would be lost, "
+                  "and a snapshot cannot be opened as a map. The map was not saved; save it under another name.";
+  };
+  // Save As under a name typed in the program folder: one box, the refusal naming the file.
+  const auto save_as = [&](const std::string& typed, const std::string& file) {
+    SCOPED_TRACE(typed);
+    const std::string snapshot = folder_.Exists("autosave.map") ? folder_.Read("autosave.map") : "";
+    const size_t shown = Boxes();
+    Choose(Form1->menu_file_save_as, "", typed);
+    ClickControl(*LoadSave->Command2);
+    ASSERT_EQ(Boxes(), shown + 1) << "refused before the question to replace it";
+    EXPECT_EQ(ShownBoxes().back().prompt, refusal(folder_ / file));
+    EXPECT_TRUE(LoadSave.Loaded());
+    EXPECT_EQ(folder_.Exists("autosave.map") ? folder_.Read("autosave.map") : "", snapshot);
+    EXPECT_FALSE(folder_.Exists("autosave.lev"));
+    EXPECT_EQ(map_path, town);
+    EXPECT_EQ(Form1->Caption(), "Main: editing town");
+    ClickControl(*LoadSave->Command3);
+  };
+  save_as("autosave", "autosave.map");
+  save_as("AutoSave.MAP", "AutoSave.MAP");
+  SendKey(*Form1->Picture1, vbKeyF1 + 4);  // F5: the snapshot is there from now on
+  ASSERT_TRUE(folder_.Exists("autosave.map"));
+  save_as("autosave", "autosave.map");
+
+  map_path = folder_ / "autosave.map";
+  size_t shown = Boxes();
+  PickMenu(*Form1->menu_file_save);
+  ASSERT_EQ(Boxes(), shown + 1);
+  EXPECT_EQ(ShownBoxes().back().prompt, refusal(map_path));
+  EXPECT_FALSE(folder_.Exists("autosave.lev"));
+  map_path = town;
+
+  shown = Boxes();
+  Choose(Form1->menu_file_open, "", "autosave.map");
+  ClickControl(*LoadSave->Command1);
+  ASSERT_EQ(Boxes(), shown + 1);
+  EXPECT_EQ(ShownBoxes().back().prompt, folder_ / "autosave.map" +
+                                            " is the undo snapshot that F5 takes, not a map: Edit > Undo puts it back "
+                                            "into the map it was taken of. The map that was open is kept.");
+  EXPECT_EQ(map_path, town);
+}
+
 // File > Open and File > New drop no unsaved edits without asking, as Exit does: Yes saves them
 // before the map makes way, No lets them go, Cancel keeps the map with its edits and goes no further.
 TEST_F(FileDialogTest, OpenAndNewAskBeforeUnsavedEditsGo) {

@@ -298,6 +298,10 @@ TEST_F(MapFileSetTest, DamagedFilesLeaveTheOpenMapUntouched) {
       {"negative set name length", good.substr(0, good.size() - 9) + Int16Bytes(-3), "", "-3 characters"},
       {"short elevation", good, std::string(hexes - 1, '\x7f'), "pattern2.lev"},
       {"older layout cut short", Int16Bytes(3) + Int16Bytes(3) + std::string(40, '\0'), "", "ends before"},
+      {"a picture", "BM" + std::string(60, '\0'), "",
+       ": the file does not begin with \"Version \", as a map file does, and is no map of the older layout either: "
+       "a map width of 19778 is larger than the editor can hold"},
+      {"a text", "Hills and rivers\r\n", "", "is no map of the older layout either: a map width of 26952"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.damage);

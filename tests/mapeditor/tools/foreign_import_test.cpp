@@ -435,7 +435,8 @@ TEST_F(ForeignImportTest, DamagedFilesAreRefusedAndTheMapStays) {
     ASSERT_EQ(ShownBoxes().size(), shown + 1);
     const std::string message = ShownBoxes().back().prompt;
     EXPECT_NE(message.find(c.fault), std::string::npos) << message;
-    EXPECT_NE(message.find("The set was not imported; the open map is kept."), std::string::npos) << message;
+    EXPECT_TRUE(message.ends_with(". The set was not imported; the open map is kept."))
+        << "the fault ends its sentence before the outcome: " << message;
     ASSERT_EQ(ed_map_max_x, max_x);
     ASSERT_EQ(ed_map_max_y, max_y);
     EXPECT_EQ(ChangedCells(before), Texts{});
