@@ -91,10 +91,12 @@ BENCHMARK(OpenCarrierChainEveryOtherDestroyed)->Arg(8000)->Arg(30000)->Unit(benc
 
 void OpenOverFullHex(benchmark::State& state) {
   const int units = static_cast<int>(state.range(0)), unit_class = static_cast<int>(state.range(1));
-  OpenHostileSaveAndPlay(state, [units, unit_class](const SavedGame& demo) { return OverFullHex(demo, units, unit_class); });
+  OpenHostileSaveAndPlay(state, [units, unit_class](const SavedGame& demo) { return WithOverFullHex(demo, units, unit_class); });
 }
 BENCHMARK(OpenOverFullHex)
     ->ArgsProduct({{16, 100, 200}, {0, 20}})
+    ->Args({8000, 0})
+    ->Args({32725, 0})
     ->ArgNames({"added", "class"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -62,7 +62,7 @@ void WriteKnownCases(const std::string& corpus) {
       DecodeSavedGame(GamePath("\\sav\\salt_coast_turn1.sav"), ReadDemoFolderFile(kDemoSave), GameFolderSources(), map);
   for (const SavedGame& g : {CarriedByATransportInNoHex(demo, 100), HiddenLoadChain(demo, 20),
                              CarrierChainEveryOtherDestroyed(demo, 100), ExtremeMoveRates(demo), LoopedHexStack(demo),
-                             OverFullHex(demo, 100, 0), OverFullHex(demo, 100, 20)})
+                             WithOverFullHex(demo, 100, 0), WithOverFullHex(demo, 100, 20)})
     seeds.push_back(kSaved + EncodeSavedGame(g));
   int n = 0;
   for (const std::string& bytes : seeds) WriteSeed(corpus, "known-" + std::to_string(++n), bytes);

@@ -111,7 +111,7 @@ inline SavedGame LoopedHexStack(const SavedGame& demo) {
 // `demo` with `added` units more than the Salt Coast's 41: copies of the first unit of the coast command
 // (side 2) on the map of class `unit_class` (a fighting class, or 20 for its leaders), each of strength
 // 1, stacked into its hex on top of it: one hex holding every copy.
-inline SavedGame OverFullHex(const SavedGame& demo, int added, int unit_class) {
+inline SavedGame WithOverFullHex(const SavedGame& demo, int added, int unit_class) {
   using namespace UnitField;
   SavedGame g = demo;
   int first = 1;

@@ -108,7 +108,7 @@ TEST_F(HostileSavePlayed, AnOverFullHexIsSetDownAroundItAtOpening) {
   };
   for (const int unit_class : {0, 20}) {
     SCOPED_TRACE(unit_class == 0 ? "grenadiers" : "leaders");
-    Open(OverFullHex(demo_, 100, unit_class));
+    Open(WithOverFullHex(demo_, 100, unit_class));
     ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
     ASSERT_EQ(ShownBoxes().size(), 1u);
     EXPECT_EQ(ShownBoxes()[0].prompt, GamePath("\\sav\\hostile.sav") +
@@ -126,6 +126,19 @@ TEST_F(HostileSavePlayed, AnOverFullHexIsSetDownAroundItAtOpening) {
     CopyDemoFiles(folder_.Path(), {kDemoSave});
     ShowStartWindowAtFirstStart();
   }
+}
+
+// A hex given 20,000 more units than the Salt Coast's map can hold around it: the file is refused, in one
+// box naming it, the hex and how many units find no room, and the start window stays.
+TEST_F(HostileSavePlayed, AnOverFullHexTheMapCannotRelieveIsRefusedNamingIt) {
+  Open(WithOverFullHex(demo_, 20000, 0));
+  EXPECT_FALSE(Form1.Loaded());
+  EXPECT_TRUE(Form4.Loaded());
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  const std::string& message = ShownBoxes()[0].prompt;
+  for (const std::string& text : {GamePath("\\sav\\hostile.sav") + ": hex (6, 9) holds 20002 units",
+                                  std::string(" of them find no hex of the map with room for them.")})
+    EXPECT_NE(message.find(text), std::string::npos) << message;
 }
 
 // Shapes the reader takes whole: the opening shows no more than a handful of boxes and the computer plays
