@@ -112,6 +112,7 @@ void StartWindow::LoadSavedGame(const std::string& path) {
   RepairTransportCounts();
   previous_unit = 0;
   ValidateUnits();
+  ValidateWindowStacks();
   SetDownOverFullHexes(path);
   ResetAiPostures();
   FixHexTerrainTypes();
