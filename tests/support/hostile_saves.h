@@ -98,7 +98,8 @@ inline SavedGame ExtremeMoveRates(const SavedGame& demo) {
 }
 
 // The ground stack of the first hex that holds more than one unit, made to come round: its last unit's
-// next unit is its first.
+// next unit is its first. Where no hex holds two units, the stacks of the first two hexes that hold one
+// each lead to the other's unit.
 inline SavedGame LoopedHexStack(const SavedGame& demo) {
   using namespace UnitField;
   SavedGame g = demo;
@@ -109,6 +110,19 @@ inline SavedGame LoopedHexStack(const SavedGame& demo) {
       int last = head;
       while (g.unit_table(last, next_unit) != 0) last = g.unit_table(last, next_unit);
       g.unit_table(last, next_unit) = static_cast<int16_t>(head);
+      return g;
+    }
+  int first = 0;
+  for (int y = 0; y <= g.max_y; ++y)
+    for (int x = 0; x <= g.max_x; ++x) {
+      const int head = g.ground_stack(x, y);
+      if (head <= 0) continue;
+      if (first == 0) {
+        first = head;
+        continue;
+      }
+      g.unit_table(first, next_unit) = static_cast<int16_t>(head);
+      g.unit_table(head, next_unit) = static_cast<int16_t>(first);
       return g;
     }
   return g;
