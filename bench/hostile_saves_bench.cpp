@@ -3,7 +3,9 @@
 // then one computer turn of the side to move: a flood of carried units in no hex (30,000 units), a carrier chain with every other unit
 // destroyed (8,000 and 30,000 units), a long load chain hidden behind destroyed units (1,000 carried
 // units, refused at opening), and one hex of the coast command given 16, 100 or 200 more units of
-// grenadiers (class 0) or of leaders (class 20), which the opening sets down around it past 30 of a kind.
+// grenadiers (class 0) or of leaders (class 20), which the opening sets down around it past 30 of a kind,
+// or 8,000 or 32,725 more grenadiers (the most units a file holds; more than the map has room for, so
+// the file is refused).
 // Each iteration opens the file afresh; the counters give the opening ("open_ms"), the turn ("turn_ms")
 // and the message boxes the opening showed ("boxes").
 
