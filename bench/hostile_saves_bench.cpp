@@ -3,7 +3,9 @@
 // then one computer turn of the side to move: a flood of carried units in no hex (30,000 units), a carrier chain with every other unit
 // destroyed (8,000 and 30,000 units), a long load chain hidden behind destroyed units (1,000 carried
 // units, refused at opening), and one hex of the coast command given 16, 100 or 200 more units of
-// grenadiers (class 0) or of leaders (class 20), which the opening sets down around it past 30 of a kind.
+// grenadiers (class 0) or of leaders (class 20), which the opening sets down around it past 30 of a kind,
+// or 8,000 or 32,725 more grenadiers (the most units a file holds; more than the map has room for, so
+// the file is refused).
 // Each iteration opens the file afresh; the counters give the opening ("open_ms"), the turn ("turn_ms")
 // and the message boxes the opening showed ("boxes").
 
@@ -91,10 +93,12 @@ BENCHMARK(OpenCarrierChainEveryOtherDestroyed)->Arg(8000)->Arg(30000)->Unit(benc
 
 void OpenOverFullHex(benchmark::State& state) {
   const int units = static_cast<int>(state.range(0)), unit_class = static_cast<int>(state.range(1));
-  OpenHostileSaveAndPlay(state, [units, unit_class](const SavedGame& demo) { return OverFullHex(demo, units, unit_class); });
+  OpenHostileSaveAndPlay(state, [units, unit_class](const SavedGame& demo) { return WithOverFullHex(demo, units, unit_class); });
 }
 BENCHMARK(OpenOverFullHex)
     ->ArgsProduct({{16, 100, 200}, {0, 20}})
+    ->Args({8000, 0})
+    ->Args({32725, 0})
     ->ArgNames({"added", "class"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

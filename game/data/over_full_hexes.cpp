@@ -1,9 +1,9 @@
 #include "game/data/over_full_hexes.h"
 
-#include <set>
+#include <algorithm>
+#include <map>
 #include <string>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include "game/data/game_state.h"
@@ -51,53 +51,75 @@ VbTable<int16_t>& StackOfLayer(bool air) { return air ? air_stack : ground_stack
 // column and row 0, which belong to no sector.
 bool HexForUnits(int x, int y) { return OnMap(x, y) && (scenario_type != 2 || (x >= 1 && y >= 1)); }
 
-// What the stack of `layer` at (x, y) holds.
-Load StackLoad(bool air, int x, int y) {
+// A hex around the over-full one: what its stack holds, read at the first look and kept as units are set
+// down in it, and the nations of its units, each once.
+struct HexAround {
+  int x = 0;
+  int y = 0;
+  bool read = false;
   Load load;
-  AnyUnitInChain(StackOfLayer(air)(x, y), [&](int u) {
+  std::vector<int16_t> nations;
+
+  void Add(int u) {
     load.Add(u);
-    return false;
-  });
-  return load;
-}
+    const auto nation = static_cast<int16_t>(unit_table(u, UnitField::nation));
+    if (std::find(nations.begin(), nations.end(), nation) == nations.end()) nations.push_back(nation);
+  }
+  // True when unit u may join this stack: its terrain takes the unit, no unit of a nation it is not allied
+  // with stands in it, and it has room.
+  bool Takes(int u) const {
+    const int nation = unit_table(u, UnitField::nation);
+    for (int16_t other : nations)
+      if (other != nation && Allied(other, nation) != 1) return false;
+    return load.Takes(u) && TerrainTakesUnit(u, x, y);
+  }
+};
 
-// True when unit u may join the stack of its layer at (x, y): its terrain takes the unit, no unit of a
-// nation it is not allied with stands in it, and it has room.
-bool StackTakes(int u, bool air, int x, int y) {
-  if (!TerrainTakesUnit(u, x, y)) return false;
-  const int nation = unit_table(u, UnitField::nation);
-  Load load;
-  const bool foreign = AnyUnitInChain(StackOfLayer(air)(x, y), [&](int v) {
-    load.Add(v);
-    const int other = unit_table(v, UnitField::nation);
-    return other != nation && Allied(other, nation) != 1;
-  });
-  return !foreign && load.Takes(u);
-}
-
-// The hexes around one hex, ring by ring in the ring walk's order, handed out as a search needs them.
+// The hexes around one hex, ring by ring in the ring walk's order, handed out as a search needs them,
+// each with its stack read at the first look.
 class HexesAround {
  public:
-  HexesAround(int x, int y) : x_(x), y_(y), farthest_(FarthestMapRing(x, y)) {}
-  // Hex k of the walk (0 the first of ring 1); false past the map's last ring.
-  bool Hex(size_t k, int& x, int& y) {
+  HexesAround(bool air, int x, int y) : air_(air), x_(x), y_(y), farthest_(FarthestMapRing(x, y)) {}
+  // Hex k of the walk (0 the first of ring 1); nullptr past the map's last ring.
+  HexAround* Hex(size_t k) {
     while (k >= hexes_.size() && radius_ < farthest_) {
       ++radius_;
       WalkHexRing(static_cast<int16_t>(x_), static_cast<int16_t>(y_), radius_, RingOrder::kStepThenVisit,
                   [this](int16_t hx, int16_t hy) {
-                    if (HexForUnits(hx, hy)) hexes_.emplace_back(hx, hy);
+                    if (!HexForUnits(hx, hy)) return false;
+                    hexes_.emplace_back();
+                    hexes_.back().x = hx;
+                    hexes_.back().y = hy;
                     return false;
                   });
     }
-    if (k >= hexes_.size()) return false;
-    std::tie(x, y) = hexes_[k];
-    return true;
+    if (k >= hexes_.size()) return nullptr;
+    HexAround& hex = hexes_[k];
+    if (!hex.read) {
+      hex.read = true;
+      AnyUnitInChain(StackOfLayer(air_)(hex.x, hex.y), [&hex](int u) {
+        hex.Add(u);
+        return false;
+      });
+    }
+    return &hex;
   }
 
  private:
+  bool air_;
   int x_, y_, farthest_, radius_ = 0;
-  std::vector<std::pair<int, int>> hexes_;
+  std::vector<HexAround> hexes_;
 };
+
+// The units whose search for room ends alike: a hex that turns one of them away turns the others away
+// too, and for good, since setting units down only fills hexes. Their layer and move mode (the terrain
+// they may enter), their nation (the nations they may stand beside) and their weight, which counts up to
+// the limit (a unit of the limit's weight or more goes only where no fighting unit stands).
+std::tuple<int, int, int> SearchKind(int u) {
+  const int air = unit_table(u, UnitField::surface_or_air) == 1;
+  return {air ? -1 : unit_table(u, UnitField::move_mode), unit_table(u, UnitField::nation),
+          std::min(Weight(u), static_cast<int>(stack_limit))};
+}
 
 // Sets the surplus of the stack of `layer` at (x, y) down around it; the hex's account, or nothing when
 // the stack is within the limit.
@@ -129,31 +151,26 @@ bool SetDownSurplus(bool air, int x, int y, OverFullHex& hex) {
     unit_table(kept[k], UnitField::next_unit) = k + 1 < kept.size() ? kept[k + 1] : int16_t{0};
   for (int16_t u : surplus) unit_table(u, UnitField::next_unit) = 0;
 
-  // A search goes on from the first hex that may still have room; a kind of unit (its move mode, nation
-  // and weight) that found none anywhere finds none for its like either.
-  HexesAround around(x, y);
+  // Each unit goes to the nearest hex that takes it. The search of a kind of unit goes on from the hex
+  // where the last of its kind went, and every search from the first hex that may still have room for
+  // any unit: setting down N units looks at about N hexes, however many stood in the hex.
+  HexesAround around(air, x, y);
   size_t open_from = 0;
-  std::set<std::tuple<int, int, int>> homeless;
+  std::map<std::tuple<int, int, int>, size_t> search_from;
   for (int16_t u : surplus) {
-    const std::tuple<int, int, int> kind{unit_table(u, UnitField::move_mode), unit_table(u, UnitField::nation), Weight(u)};
-    bool placed = false;
-    int hx = 0, hy = 0;
-    for (size_t k = open_from; !homeless.count(kind) && around.Hex(k, hx, hy); ++k) {
-      if (k == open_from && StackLoad(air, hx, hy).Full()) {
-        ++open_from;
-        continue;
-      }
-      if (!StackTakes(u, air, hx, hy)) continue;
-      PlaceUnitInHex(static_cast<int16_t>(hx), static_cast<int16_t>(hy), u);
-      placed = true;
-      break;
+    size_t& k = search_from[SearchKind(u)];
+    HexAround* to = nullptr;
+    for (k = std::max(k, open_from); (to = around.Hex(k)) != nullptr; ++k) {
+      if (to->Takes(u)) break;
+      if (k == open_from && to->load.Full()) ++open_from;
     }
-    if (placed) {
+    if (to != nullptr) {
+      PlaceUnitInHex(static_cast<int16_t>(to->x), static_cast<int16_t>(to->y), u);
+      to->Add(u);
       ++hex.set_down;
       continue;
     }
-    // No hex takes it: it stays where it stood, on top of its stack.
-    homeless.insert(kind);
+    // No hex of the map takes it: it stays where it stood, on top of its stack.
     PlaceUnitInHex(static_cast<int16_t>(x), static_cast<int16_t>(y), u);
     ++hex.no_room;
   }
@@ -180,10 +197,11 @@ std::vector<OverFullHex> SetDownSurplusOfOverFullHexes() {
 
 std::string DescribeOverFullHex(const OverFullHex& hex) {
   const std::string limit = std::to_string(stack_limit);
-  std::string text = "hex (" + std::to_string(hex.x) + ", " + std::to_string(hex.y) + ") held " +
-                     std::to_string(hex.units) + (hex.air ? " aircraft" : " units") + ", more than one hex holds (" +
-                     limit + " fighting units and " + limit + " others): " + std::to_string(hex.set_down) +
-                     " of them were set down in the hexes around it";
-  if (hex.no_room > 0) text += ", and " + std::to_string(hex.no_room) + " found no room and stayed";
-  return text + ".";
+  const std::string held = "hex (" + std::to_string(hex.x) + ", " + std::to_string(hex.y) + ") " +
+                           (hex.no_room > 0 ? "holds " : "held ") + std::to_string(hex.units) +
+                           (hex.air ? " aircraft" : " units") + ", more than one hex holds (" + limit +
+                           " fighting units and " + limit + " others)";
+  if (hex.no_room > 0)
+    return held + ", and " + std::to_string(hex.no_room) + " of them find no hex of the map with room for them.";
+  return held + ": " + std::to_string(hex.set_down) + " of them were set down in the hexes around it.";
 }

@@ -16,7 +16,7 @@ struct OverFullHex {
   bool air = false;   // its air stack (else its ground stack)
   int units = 0;      // the units of the stack
   int set_down = 0;   // the units set down in the hexes around it
-  int no_room = 0;    // units of the surplus that found no hex to take them, and stayed
+  int no_room = 0;    // units of the surplus that found no hex of the map to take them, and stayed
 };
 
 // Looks at every hex's ground stack, and under Naval_Air_Rules 0 its air stack. Its fighting units are
@@ -26,9 +26,13 @@ struct OverFullHex {
 // the end of its chain) up to that number of each, and each other one is set down in the nearest hex,
 // ring by ring, that lies on the map (in a world game off the window's empty column and row 0), takes
 // the unit's terrain, holds no unit of a nation the unit is not allied with, and has room for it: fewer
-// units of its kind than the limit's number and, for a fighting unit, room by the moves' weight. Returns
-// the hexes that were over the limit, ground stacks first, each in column order.
+// units of its kind than the limit's number and, for a fighting unit, room by the moves' weight (up to
+// the limit, or no fighting unit there yet). A unit no hex of the map takes stays in its stack. Setting
+// down N units looks at about N hexes. Returns the hexes that were over the limit, ground stacks first,
+// each in column order.
 std::vector<OverFullHex> SetDownSurplusOfOverFullHexes();
 // What became of an over-full hex, in a player's words: "hex (12, 7) held 141 units, more than one hex
-// holds (30 fighting units and 30 others): 111 of them were set down in the hexes around it."
+// holds (30 fighting units and 30 others): 111 of them were set down in the hexes around it.", or, when
+// units found no room, "hex (12, 7) holds 141 units, more than one hex holds (30 fighting units and 30
+// others), and 111 of them find no hex of the map with room for them."
 std::string DescribeOverFullHex(const OverFullHex& hex);

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/commands/deployment_window.h"
 #include "game/commands/main_map_window.h"
@@ -27,6 +28,7 @@
 #include "game/movement/line_of_sight.h"
 #include "game/turns/airfield_lists.h"
 #include "game/turns/game_date.h"
+#include "platform/runtime/data_file_error.h"
 
 namespace {
 
@@ -80,10 +82,14 @@ void RefreshEquipmentWords() {
 }
 
 // Sets the surplus of each hex over the stack limit down around it, and tells each such hex in a box
-// naming the file.
+// naming the file. A surplus that no hex of the map takes refuses the file, naming the hex: its units
+// would stay in one stack that every fire and move of a turn walks whole.
 void SetDownOverFullHexes(const std::string& path) {
+  const std::vector<OverFullHex> hexes = SetDownSurplusOfOverFullHexes();
+  for (const OverFullHex& hex : hexes)
+    if (hex.no_room > 0) throw DataFileError(path, DescribeOverFullHex(hex));
   CountedBoxes boxes("more hexes like these.");
-  for (const OverFullHex& hex : SetDownSurplusOfOverFullHexes()) boxes.Show(path + ": " + DescribeOverFullHex(hex));
+  for (const OverFullHex& hex : hexes) boxes.Show(path + ": " + DescribeOverFullHex(hex));
   boxes.TellTheRest();
 }
 
@@ -106,6 +112,7 @@ void StartWindow::LoadSavedGame(const std::string& path) {
   RepairTransportCounts();
   previous_unit = 0;
   ValidateUnits();
+  ValidateWindowStacks();
   SetDownOverFullHexes(path);
   ResetAiPostures();
   FixHexTerrainTypes();

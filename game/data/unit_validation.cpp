@@ -1,7 +1,10 @@
 #include "game/data/unit_validation.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/commands/show_hex.h"
@@ -52,6 +55,16 @@ void Eliminate(int u) {
 
 bool Alive(int u) { return Field(u, UnitField::strength) > 0; }
 bool Arrived(int u) { return Field(u, UnitField::EnterTurn) <= turn; }
+
+// A live unit whose layer names no chain (neither 0, the ground, nor 1, the air) would stand on the map
+// in no hex, placed or not: it takes the layer of its move mode, the air for an aircraft, else the
+// ground. True when its layer was repaired.
+bool RepairLayer(int u) {
+  const int layer = Field(u, UnitField::surface_or_air);
+  if (!Alive(u) || layer == 0 || layer == 1) return false;
+  SetField(u, UnitField::surface_or_air, Field(u, UnitField::move_mode) == MoveMode::air ? 1 : 0);
+  return true;
+}
 
 // Pass 1: the naval transports' loads, the carried transports, the sides of the units.
 void CheckTransportLinks() {
@@ -172,10 +185,52 @@ int CheckHexStacks() {
   return errors;
 }
 
+// Whether a unit is a member of a hex's stack (IsUnitInHexStack), for a pass that asks it of every unit:
+// each stack asked about is walked once and its members marked, and the marks hold while no unit is
+// linked or unlinked (UnitsChangeCount), so that a hex of thousands of units is not walked again for
+// each of them.
+class StackMembers {
+ public:
+  bool Holds(int u, int layer, int x, int y) {
+    const size_t l = layer == 0 ? 0 : 1;
+    const VbTable<int16_t>& stack = l == 0 ? ground_stack : air_stack;
+    if (u < 1 || u > unit_count || x < 0 || y < 0 || x > stack.Upper(1) || y > stack.Upper(2)) return false;
+    if (met_in_walk_.empty()) {
+      units_ = static_cast<size_t>(unit_count) + 1;
+      met_in_walk_.assign(2 * units_, 0);
+    }
+    if (static_cast<size_t>(u) >= units_) return IsUnitInHexStack(u, layer, x, y);
+    // A link or unlink may have changed any stack: the walks made before it no longer count.
+    if (UnitsChangeCount() != marked_at_) {
+      marked_at_ = UnitsChangeCount();
+      first_current_walk_ = walks_ + 1;
+    }
+    uint64_t& walk = walk_[std::tuple{l, x, y}];
+    if (walk < first_current_walk_) {
+      walk = ++walks_;
+      AnyUnitInChain(stack(x, y), [&](int member) {
+        if (static_cast<size_t>(member) < units_) met_in_walk_[l * units_ + static_cast<size_t>(member)] = walks_;
+        return false;
+      });
+    }
+    return met_in_walk_[l * units_ + static_cast<size_t>(u)] == walk;
+  }
+
+ private:
+  uint64_t marked_at_ = 0;
+  uint64_t walks_ = 0;
+  uint64_t first_current_walk_ = 1;
+  size_t units_ = 0;
+  std::map<std::tuple<size_t, int, int>, uint64_t> walk_;  // per layer and hex asked about: the walk that
+                                                           // marked its members
+  std::vector<uint64_t> met_in_walk_;                      // per layer and unit: the last walk that met it
+};
+
 // Pass 3: fuel, destroyed units still linked, positions, carried units and units missing from their
 // hexes. Returns the errors counted.
 int CheckUnits() {
   int errors = 0;
+  StackMembers members;
   // Who names whom as a tank's rider, read once: the check asks it of every carried unit.
   const CarryingNames names;
   for (int u = 1; u <= unit_count; ++u) {
@@ -183,9 +238,8 @@ int CheckUnits() {
     if (mode >= 0 && mode <= move_mode_uses_fuel.Upper() && move_mode_uses_fuel(mode) == 0 &&
         Field(u, UnitField::fuel) > 0 && Field(u, UnitField::clss) != kDepotClass && Field(u, UnitField::trans1) == 0)
       SetField(u, UnitField::fuel, 0);
-    const int layer = Field(u, UnitField::surface_or_air);
     if (Field(u, UnitField::strength) == 0 &&
-        IsUnitInHexStack(u, layer, Field(u, UnitField::mapx), Field(u, UnitField::mapy)))
+        members.Holds(u, Field(u, UnitField::surface_or_air), Field(u, UnitField::mapx), Field(u, UnitField::mapy)))
       UnlinkUnitFromHex(static_cast<int16_t>(u));
     bool moved_onto_map = false;
     for (const auto& [field, highest] : {std::pair{UnitField::mapx, int{map_max_x}}, {UnitField::mapy, int{map_max_y}}}) {
@@ -198,8 +252,11 @@ int CheckUnits() {
       }
     }
     if (moved_onto_map) ++errors;
+    const bool layer_repaired = RepairLayer(u);
     if (!Alive(u) || !Arrived(u)) continue;
     const int status = Field(u, UnitField::status);
+    if (layer_repaired && status >= 0) ++errors;
+    const int layer = Field(u, UnitField::surface_or_air);
     const int t = Field(u, UnitField::trans1);
     if (layer == 1 && status == -1 && Field(u, UnitField::carrier) == 0 && IsUnit(t) &&
         (Field(t, UnitField::clss) == kNavalTransportClass || Field(t, UnitField::clss) == kCarrierClass))
@@ -218,19 +275,20 @@ int CheckUnits() {
         SetField(u, UnitField::strength, 0);
       }
       if (carrier >= 0 && carrier <= unit_count && Field(carrier, UnitField::trans1) != u) {
-        const bool found = IsUnitInHexStack(u, 0, Field(u, UnitField::mapx), Field(u, UnitField::mapy));
+        const bool found = members.Holds(u, 0, Field(u, UnitField::mapx), Field(u, UnitField::mapy));
         Show("error");
         if (!found) SetField(u, UnitField::strength, 0);
       }
     }
     if (!Alive(u) || Field(u, UnitField::status) < 0) continue;
     const int x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy);
-    // A unit just moved back onto the map is not in its new hex's stack yet: the rebuild puts it there.
-    if (moved_onto_map) continue;
-    if (layer == 0 && !IsUnitInHexStack(u, 0, x, y)) {
+    // A unit just moved back onto the map, or given a layer, is not in its hex's stack yet: the rebuild
+    // puts it there.
+    if (moved_onto_map || layer_repaired) continue;
+    if (layer == 0 && !members.Holds(u, 0, x, y)) {
       Eliminate(u);
       ++errors;
-    } else if (layer == 1 && !IsUnitInHexStack(u, 1, x, y)) {
+    } else if (layer == 1 && !members.Holds(u, 1, x, y)) {
       Show(UnitPrefix(u) + "possible error !");
       ++errors;
     }
@@ -247,6 +305,43 @@ void CheckSidePlayers() {
   }
 }
 
+// The world's form of pass 3's last step, for the window loaded: each live, arrived unit on it stands in
+// the stack of its layer at its hex (its layer repaired where it names none). The units off the window
+// keep world coordinates and stand in no stack. Returns the errors counted.
+int CheckUnitsOnWindow() {
+  int errors = 0;
+  StackMembers members;
+  for (int u = 1; u <= unit_count; ++u) {
+    const bool layer_repaired = RepairLayer(u);
+    if (!Alive(u) || !Arrived(u) || Field(u, UnitField::status) < 0) continue;
+    if (layer_repaired) {
+      ++errors;
+    } else if (!members.Holds(u, Field(u, UnitField::surface_or_air), Field(u, UnitField::mapx),
+                              Field(u, UnitField::mapy))) {
+      Show(UnitPrefix(u) + "possible error !");
+      ++errors;
+    }
+  }
+  return errors;
+}
+
+// Runs `check` with its findings, and the boxes of the losses it makes, shown through one run of counted
+// boxes, and tells the findings only counted at its end.
+template <class Check>
+void WithCountedFindings(Check&& check) {
+  CountedBoxes boxes("more findings like these.");
+  findings = &boxes;
+  SendLossBoxesTo([](const std::string& text) { Show(text); });
+  struct BoxesBack {
+    ~BoxesBack() {
+      SendLossBoxesTo(nullptr);
+      findings = nullptr;
+    }
+  } boxes_back;
+  check();
+  boxes.TellTheRest();
+}
+
 }  // namespace
 
 bool IsUnitInHexStack(int u, int layer, int x, int y) {
@@ -257,22 +352,22 @@ bool IsUnitInHexStack(int u, int layer, int x, int y) {
 
 void ValidateUnits() {
   if (scenario_type == 2) return;
-  CountedBoxes boxes("more findings like these.");
-  findings = &boxes;
-  // The boxes of the losses the check makes count among its findings.
-  SendLossBoxesTo([](const std::string& text) { Show(text); });
-  struct BoxesBack {
-    ~BoxesBack() {
-      SendLossBoxesTo(nullptr);
-      findings = nullptr;
-    }
-  } boxes_back;
-  CheckTransportLinks();
-  int errors = CheckHexStacks();
-  errors += CheckUnits();
-  CheckSidePlayers();
-  if (errors > 0) ReDeploy();
-  boxes.TellTheRest();
+  WithCountedFindings([] {
+    CheckTransportLinks();
+    int errors = CheckHexStacks();
+    errors += CheckUnits();
+    CheckSidePlayers();
+    if (errors > 0) ReDeploy();
+  });
+}
+
+void ValidateWindowStacks() {
+  if (scenario_type != 2) return;
+  WithCountedFindings([] {
+    int errors = CheckHexStacks();
+    errors += CheckUnitsOnWindow();
+    if (errors > 0) ReDeploy();
+  });
 }
 
 void ReDeploy() {

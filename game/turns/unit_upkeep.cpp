@@ -91,18 +91,24 @@ void TellImprovement(int16_t u, const std::string& what, int before) {
   ShowGameMessage("Unit # " + Str(u) + " " + what + " improved from " + Str(before) + " to " + Str(before + 1) + ".");
 }
 
-// The repair boxes of the final phase running: past the first few they are only counted, so that a side
-// of many damaged vehicles asks for a handful of clicks.
+// The repair boxes and the cancelled fire missions' boxes of the final phase running: past the first few
+// of each they are only counted, so that a side of many damaged vehicles or moved batteries asks for a
+// handful of clicks.
 CountedBoxes* repair_boxes = nullptr;
+CountedBoxes* mission_boxes = nullptr;
 
-// Tells the person who plays unit u's side that it tries a repair (`what`); the units of a side the
-// computer plays try theirs unseen. True when a box showed it.
-bool TellRepairTried(int16_t u, const std::string& what) {
+// Tells the person who plays unit u's side `text` in a box of `boxes` (or a box of its own outside a
+// final phase); the units of a side the computer plays keep up unseen. True when a box showed it.
+bool TellPersonOfSide(int16_t u, CountedBoxes* boxes, const std::string& text) {
   if (!SidePlayedByPerson(F(u, UnitField::side))) return false;
-  const std::string text = "Unit # " + PlainNumber(u) + " tries to repair " + what + ".";
-  if (repair_boxes != nullptr) return repair_boxes->Show(text);
+  if (boxes != nullptr) return boxes->Show(text);
   MsgBox(text, vbOKOnly);
   return true;
+}
+
+// Tells the person who plays unit u's side that it tries a repair (`what`). True when a box showed it.
+bool TellRepairTried(int16_t u, const std::string& what) {
+  return TellPersonOfSide(u, repair_boxes, "Unit # " + PlainNumber(u) + " tries to repair " + what + ".");
 }
 
 // Steps 2 to 4: repairs tried and fire missions of batteries that moved.
@@ -122,7 +128,7 @@ void RepairsAndMissions(int16_t u) {
   if (UnitEquipmentWord(u, kGunWord) < 0) TellRepairTried(u, "its Gun");
   const int order = F(u, UnitField::order);
   if (order >= 41 && order <= 43 && F(u, UnitField::moved) == 1) {
-    MsgBox("Fire Mission Cancelled.", vbOKOnly);
+    TellPersonOfSide(u, mission_boxes, "Fire Mission Cancelled.");
     Set(u, UnitField::order, 0);
   }
 }
@@ -403,9 +409,11 @@ void MainMapWindow::FinalPhase() {
   display_filter = 0;
   ClearResupplyMarks();
   CountedBoxes boxes("more repairs tried.");
+  CountedBoxes missions("more fire missions cancelled.");
   repair_boxes = &boxes;
+  mission_boxes = &missions;
   struct RepairBoxesBack {
-    ~RepairBoxesBack() { repair_boxes = nullptr; }
+    ~RepairBoxesBack() { repair_boxes = mission_boxes = nullptr; }
   } repair_boxes_back;
 
   if (scenario_type == 2 && sector_width > 0 && sector_height > 0) {
@@ -425,6 +433,7 @@ void MainMapWindow::FinalPhase() {
   }
   if (!Loaded()) return;
   boxes.TellTheRest();
+  missions.TellTheRest();
 
   // The reserve messages: every side a person plays where a side keeps one pool, else the nations of the
   // side that ends its turn (in a battle, whose stocks are the sides', that side).

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "game/data/saved_game.h"
 #include "tests/fuzz/fuzz_demo_folder.h"
 
 // Shows the start window as at a start of the game: instant waits and mode, no sound, no scripted
@@ -24,3 +25,8 @@ std::map<std::string, std::string> SideFilesOfTheFolder();
 void RequireSideFilesUnchanged(const std::map<std::string, std::string>& before, const std::string& input);
 // Removes the files of "sav" other than `keep` (autosaves an opened game wrote).
 void ClearSavesExcept(const std::string& keep);
+// The demo world, "The Two Continents", started from a copy of the demo game folder in a folder of its
+// own, its first production phase run and saved in side 1's second turn: `bytes` gets the save and
+// `game` the save decoded, for the known cases of the targets that open games. False when it could not be
+// made. The toolkit must be started.
+bool SaveOfTheDemoWorld(std::string& bytes, SavedGame& game);

@@ -36,13 +36,14 @@ void WriteSeed(const std::string& corpus, const std::string& name, const std::st
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   target_name = std::filesystem::path(*argc > 0 ? (*argv)[0] : "").filename().string();
   if (target_name.ends_with("_fuzz")) target_name.resize(target_name.size() - 5);
-  // Asked for its known cases, a target writes them and ends before any fuzzing.
+  StartHeadlessApplication(*argc, *argv);
+  SetSoundSilentForTests(true);
+  // Asked for its known cases, a target writes them and ends before any fuzzing (a case may be a game
+  // played to the point it is saved at, in windows of its own).
   if (const char* corpus = std::getenv("DRAVEX_FUZZ_SEEDS_TO")) {
     WriteKnownCases(corpus);
     std::exit(0);
   }
-  StartHeadlessApplication(*argc, *argv);
-  SetSoundSilentForTests(true);
   // Each input is written to a file: in memory, where the system has such a folder, a file system on
   // disk flushes a file rewritten in place at each close, which would slow the runs tenfold.
   std::error_code error;

@@ -21,7 +21,8 @@ std::string WriteInputFile(const std::string& relative, const uint8_t* data, siz
 void ForgetShownMessages();
 // The damaged files a target knows found faults once, written into `corpus` as seeds of its own beside
 // those of the game folder. A target defines it when it has such files; by default there are none.
-// The run writes them by starting the target with DRAVEX_FUZZ_SEEDS_TO set to the corpus folder.
+// The run writes them by starting the target with DRAVEX_FUZZ_SEEDS_TO set to the corpus folder; the
+// toolkit is started by then.
 void WriteKnownCases(const std::string& corpus);
 // Writes `bytes` into `corpus` as the seed file `name`.
 void WriteSeed(const std::string& corpus, const std::string& name, const std::string& bytes);

@@ -2,9 +2,9 @@
 // folder as a player opens it, and then one computer turn: the side to move is handed to the computer,
 // which plays it. The input's first byte chooses the list (even: the saved games, odd: the e-mail
 // turns), the rest is the file. What the reader takes must be safe to play: the turn ends without an
-// uncaught error and in the fuzzer's time, no hex's stack of units comes round to a unit twice, a saved
-// game's opening shows a handful of message boxes at most, and a file refused is refused with a message
-// naming it.
+// uncaught error and in the fuzzer's time, every live unit on the map stands in exactly one hex stack,
+// its own hex's of its layer, after the opening and after the turn, a saved game's opening shows a
+// handful of message boxes at most, and a file refused is refused with a message naming it.
 
 #include <string>
 #include <vector>
@@ -28,20 +28,10 @@ namespace {
 // The most message boxes one opening may show: the check words' findings and a few of the unit check's.
 constexpr size_t kMostBoxesAtOpening = 12;
 
-// Stops the run when a hex's chain of units, of either layer, meets a unit a second time.
-void RequireNoStackComesRound() {
-  std::vector<int> met(static_cast<size_t>(unit_count) + 1, -1);
-  for (const VbTable<int16_t>* stack : {&ground_stack, &air_stack})
-    for (int x = 0; x <= stack->Upper(1); ++x)
-      for (int y = 0; y <= stack->Upper(2); ++y) {
-        const int hex = x * (stack->Upper(2) + 1) + y + (stack == &air_stack ? 1 << 24 : 0);
-        for (int u = (*stack)(x, y); u >= 1 && u <= unit_count; u = unit_table(u, UnitField::next_unit)) {
-          if (met[static_cast<size_t>(u)] == hex)
-            StopFuzzing("The stack of hex (" + std::to_string(x) + ", " + std::to_string(y) + ") comes round to unit " +
-                        std::to_string(u) + " again.");
-          met[static_cast<size_t>(u)] = hex;
-        }
-      }
+// Stops the run when a live unit on the map is not in exactly one hex stack, its own hex's of its layer,
+// or a stack meets a unit twice; `when` tells the moment.
+void RequireEveryUnitInItsOwnStack(const std::string& when) {
+  if (const std::string fault = HexStackFault(); !fault.empty()) StopFuzzing(when + " " + fault + ".");
 }
 
 }  // namespace
@@ -62,7 +52,8 @@ void WriteKnownCases(const std::string& corpus) {
       DecodeSavedGame(GamePath("\\sav\\salt_coast_turn1.sav"), ReadDemoFolderFile(kDemoSave), GameFolderSources(), map);
   for (const SavedGame& g : {CarriedByATransportInNoHex(demo, 100), HiddenLoadChain(demo, 20),
                              CarrierChainEveryOtherDestroyed(demo, 100), ExtremeMoveRates(demo), LoopedHexStack(demo),
-                             OverFullHex(demo, 100, 0), OverFullHex(demo, 100, 20)})
+                             StackRunningIntoAnother(demo), StackSharedByEmptyHexes(demo), LayersNamingNoChain(demo),
+                             WithOverFullHex(demo, 100, 0), WithOverFullHex(demo, 100, 20)})
     seeds.push_back(kSaved + EncodeSavedGame(g));
   int n = 0;
   for (const std::string& bytes : seeds) WriteSeed(corpus, "known-" + std::to_string(++n), bytes);
@@ -87,12 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EndOpenedGame();
     return 0;
   }
-  RequireNoStackComesRound();
+  RequireEveryUnitInItsOwnStack("After the opening");
   if (current_side >= 1 && current_side <= side_count) {
     SetSideController(current_side, 1);
     RunComputerSides();
   }
-  RequireNoStackComesRound();
+  RequireEveryUnitInItsOwnStack("After the computer's turn");
   EndOpenedGame();
   return 0;
 }

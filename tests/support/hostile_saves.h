@@ -1,12 +1,18 @@
 #pragma once
-// Hostile saved games built on the demo battle's save (demo_file_damages.h): shapes of the unit table
-// that the reader takes, or once took, and that flooded, stalled or stopped the game after the opening.
-// The game's tests open them from the start window and play a computer turn, the benchmarks time that,
-// and the fuzz target that plays a turn after the opening takes them among its seeds.
+// Hostile saved games built on the demo battle's save (demo_file_damages.h) or on a save of the demo
+// world: shapes of the unit table and the hex stacks that the reader takes, or once took, and that
+// flooded, stalled or stopped the game after the opening. The game's tests open them from the start
+// window and play a computer turn, the benchmarks time that, and the fuzz target that plays a turn after
+// the opening takes them among its seeds; the tests and the fuzz target hold the hex stacks to what every
+// opening leaves (HexStackFault).
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "game/data/game_state.h"
 #include "game/data/saved_game.h"
 #include "game/data/tables.h"
 
@@ -92,7 +98,8 @@ inline SavedGame ExtremeMoveRates(const SavedGame& demo) {
 }
 
 // The ground stack of the first hex that holds more than one unit, made to come round: its last unit's
-// next unit is its first.
+// next unit is its first. Where no hex holds two units, the stacks of the first two hexes that hold one
+// each lead to the other's unit.
 inline SavedGame LoopedHexStack(const SavedGame& demo) {
   using namespace UnitField;
   SavedGame g = demo;
@@ -105,13 +112,26 @@ inline SavedGame LoopedHexStack(const SavedGame& demo) {
       g.unit_table(last, next_unit) = static_cast<int16_t>(head);
       return g;
     }
+  int first = 0;
+  for (int y = 0; y <= g.max_y; ++y)
+    for (int x = 0; x <= g.max_x; ++x) {
+      const int head = g.ground_stack(x, y);
+      if (head <= 0) continue;
+      if (first == 0) {
+        first = head;
+        continue;
+      }
+      g.unit_table(first, next_unit) = static_cast<int16_t>(head);
+      g.unit_table(head, next_unit) = static_cast<int16_t>(first);
+      return g;
+    }
   return g;
 }
 
 // `demo` with `added` units more than the Salt Coast's 41: copies of the first unit of the coast command
 // (side 2) on the map of class `unit_class` (a fighting class, or 20 for its leaders), each of strength
 // 1, stacked into its hex on top of it: one hex holding every copy.
-inline SavedGame OverFullHex(const SavedGame& demo, int added, int unit_class) {
+inline SavedGame WithOverFullHex(const SavedGame& demo, int added, int unit_class) {
   using namespace UnitField;
   SavedGame g = demo;
   int first = 1;
@@ -133,4 +153,86 @@ inline SavedGame OverFullHex(const SavedGame& demo, int added, int unit_class) {
     g.ground_stack(x, y) = static_cast<int16_t>(u);
   }
   return g;
+}
+
+// The first hex of `g` (column by column) whose ground stack holds a unit, and among them one that holds
+// two or more when there is one; (-1, -1) for none.
+inline std::pair<int, int> FirstStackedHex(const SavedGame& g) {
+  std::pair<int, int> first{-1, -1};
+  for (int x = 0; x <= g.max_x; ++x)
+    for (int y = 0; y <= g.max_y; ++y) {
+      const int head = g.ground_stack(x, y);
+      if (head <= 0) continue;
+      if (g.unit_table(head, UnitField::next_unit) != 0) return {x, y};
+      if (first.first < 0) first = {x, y};
+    }
+  return first;
+}
+
+// The ground stack of FirstStackedHex made to run into the stack of the next hex holding units: its last
+// unit's next unit is that hex's first.
+inline SavedGame StackRunningIntoAnother(const SavedGame& demo) {
+  SavedGame g = demo;
+  const auto [x, y] = FirstStackedHex(g);
+  if (x < 0) return g;
+  for (int hx = 0; hx <= g.max_x; ++hx)
+    for (int hy = 0; hy <= g.max_y; ++hy) {
+      const int other = g.ground_stack(hx, hy);
+      if (other <= 0 || (hx == x && hy == y)) continue;
+      int last = g.ground_stack(x, y);
+      while (g.unit_table(last, UnitField::next_unit) != 0) last = g.unit_table(last, UnitField::next_unit);
+      g.unit_table(last, UnitField::next_unit) = static_cast<int16_t>(other);
+      return g;
+    }
+  return g;
+}
+
+// Every empty hex of the row of FirstStackedHex given that hex's ground stack as its own: one chain that
+// meets its units once from each of many hexes.
+inline SavedGame StackSharedByEmptyHexes(const SavedGame& demo) {
+  SavedGame g = demo;
+  const auto [x, y] = FirstStackedHex(g);
+  if (x < 0) return g;
+  for (int hx = 0; hx <= g.max_x; ++hx)
+    if (g.ground_stack(hx, y) == 0) g.ground_stack(hx, y) = g.ground_stack(x, y);
+  return g;
+}
+
+// Every live unit given a layer that names no chain (neither 0, the ground, nor 1, the air): those on the
+// map stay linked in their hexes' stacks.
+inline SavedGame LayersNamingNoChain(const SavedGame& demo) {
+  SavedGame g = demo;
+  for (int u = 1; u <= g.unit_count; ++u)
+    if (g.unit_table(u, UnitField::strength) > 0) g.unit_table(u, UnitField::surface_or_air) = 5;
+  return g;
+}
+
+// The first fault of the running game's hex stacks, in words ("" when there is none): a unit met a second
+// time in the chains of either layer (a chain that comes round, runs into another or is shared), or a
+// live, arrived unit on the map that is not in the chain of its own layer and hex. Every opening leaves
+// each live unit on the map in exactly one chain, its own.
+inline std::string HexStackFault() {
+  using namespace UnitField;
+  const auto hex = [](int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; };
+  std::vector<bool> met(static_cast<size_t>(std::max<int>(unit_count, 0)) + 1, false);
+  std::vector<int> own_chains(met.size(), 0);
+  for (int layer : {0, 1}) {
+    const VbTable<int16_t>& stack = layer == 0 ? ground_stack : air_stack;
+    for (int x = 0; x <= stack.Upper(1); ++x)
+      for (int y = 0; y <= stack.Upper(2); ++y)
+        for (int u = stack(x, y); u >= 1 && u <= unit_count; u = unit_table(u, next_unit)) {
+          if (met[static_cast<size_t>(u)])
+            return "unit " + std::to_string(u) + " is met again in the " + (layer == 0 ? "ground" : "air") +
+                   " stack of hex " + hex(x, y);
+          met[static_cast<size_t>(u)] = true;
+          if (unit_table(u, surface_or_air) == layer && unit_table(u, mapx) == x && unit_table(u, mapy) == y)
+            ++own_chains[static_cast<size_t>(u)];
+        }
+  }
+  for (int u = 1; u <= unit_count; ++u)
+    if (unit_table(u, strength) > 0 && unit_table(u, status) >= 0 && unit_table(u, EnterTurn) <= turn &&
+        own_chains[static_cast<size_t>(u)] != 1)
+      return "unit " + std::to_string(u) + ", on the map at hex " + hex(unit_table(u, mapx), unit_table(u, mapy)) +
+             " in layer " + std::to_string(unit_table(u, surface_or_air)) + ", is not in that hex's stack of its layer";
+  return "";
 }

@@ -1,12 +1,10 @@
 // Hostile saved games the reader takes, opened from the start window's list as another player's file
 // reaches a player, and then played on: the expedition handed to the computer, whose turn plays out.
 // Each opening shows a handful of message boxes at most, the turn ends without an uncaught error, and
-// afterwards every unit on the map stands in its hex's stack, which ends without coming round.
+// afterwards every unit on the map stands in exactly one stack, its own hex's of its layer.
 
 #include <gtest/gtest.h>
 
-#include <set>
-#include <string>
 #include <string>
 
 #include "game/data/map_set.h"
@@ -47,26 +45,9 @@ class HostileSavePlayed : public testing::Test {
     HandTheExpeditionToTheComputer();
     EXPECT_TRUE(current_side != 1 || turn > turn_opened) << "the expedition's turn is over";
   }
-  // Every living unit on the map stands in its hex's stack, and each hex's stacks end without meeting a
-  // unit twice.
-  static void ExpectStacksWhole() {
-    using namespace UnitField;
-    for (const VbTable<int16_t>* stack : {&ground_stack, &air_stack})
-      for (int x = 0; x <= map_max_x; ++x)
-        for (int y = 0; y <= map_max_y; ++y) {
-          std::set<int> met;
-          for (int u = (*stack)(x, y); u >= 1 && u <= unit_count; u = unit_table(u, next_unit))
-            if (!met.insert(u).second) {
-              ADD_FAILURE() << "the stack of hex (" << x << ", " << y << ") comes round to unit " << u;
-              break;
-            }
-        }
-    for (int u = 1; u <= unit_count; ++u) {
-      if (unit_table(u, strength) <= 0 || unit_table(u, status) != 0 || unit_table(u, EnterTurn) > turn) continue;
-      EXPECT_TRUE(IsUnitInHexStack(u, unit_table(u, surface_or_air), unit_table(u, mapx), unit_table(u, mapy)))
-          << "unit " << u;
-    }
-  }
+  // Every living unit on the map stands in exactly one stack, its own hex's of its layer, and no stack
+  // meets a unit twice.
+  static void ExpectStacksWhole() { EXPECT_EQ(HexStackFault(), ""); }
 
   TempGameFolder folder_;
   SavedGame demo_;
@@ -108,7 +89,7 @@ TEST_F(HostileSavePlayed, AnOverFullHexIsSetDownAroundItAtOpening) {
   };
   for (const int unit_class : {0, 20}) {
     SCOPED_TRACE(unit_class == 0 ? "grenadiers" : "leaders");
-    Open(OverFullHex(demo_, 100, unit_class));
+    Open(WithOverFullHex(demo_, 100, unit_class));
     ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
     ASSERT_EQ(ShownBoxes().size(), 1u);
     EXPECT_EQ(ShownBoxes()[0].prompt, GamePath("\\sav\\hostile.sav") +
@@ -128,6 +109,19 @@ TEST_F(HostileSavePlayed, AnOverFullHexIsSetDownAroundItAtOpening) {
   }
 }
 
+// A hex given 20,000 more units than the Salt Coast's map can hold around it: the file is refused, in one
+// box naming it, the hex and how many units find no room, and the start window stays.
+TEST_F(HostileSavePlayed, AnOverFullHexTheMapCannotRelieveIsRefusedNamingIt) {
+  Open(WithOverFullHex(demo_, 20000, 0));
+  EXPECT_FALSE(Form1.Loaded());
+  EXPECT_TRUE(Form4.Loaded());
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  const std::string& message = ShownBoxes()[0].prompt;
+  for (const std::string& text : {GamePath("\\sav\\hostile.sav") + ": hex (6, 9) holds 20002 units",
+                                  std::string(" of them find no hex of the map with room for them.")})
+    EXPECT_NE(message.find(text), std::string::npos) << message;
+}
+
 // Shapes the reader takes whole: the opening shows no more than a handful of boxes and the computer plays
 // the expedition's turn on them.
 TEST_F(HostileSavePlayed, ShapesTheReaderTakesPlayOn) {
@@ -143,6 +137,11 @@ TEST_F(HostileSavePlayed, ShapesTheReaderTakesPlayOn) {
       {"a carrier chain with every other unit destroyed", CarrierChainEveryOtherDestroyed(demo_, 60)},
       // The check of the units at opening cuts the stack where it comes round, and puts its units back.
       {"a hex stack that comes round", LoopedHexStack(demo_)},
+      // ... where it runs into another hex's stack, or where empty hexes share it, and puts them back.
+      {"a hex stack that runs into another", StackRunningIntoAnother(demo_)},
+      {"a hex stack shared by the empty hexes of its row", StackSharedByEmptyHexes(demo_)},
+      // Each unit takes the layer of its move mode, and the stacks are built anew.
+      {"layers that name no stack", LayersNamingNoChain(demo_)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -71,6 +71,51 @@ TEST_F(UnitValidation, AChainLinkedToItselfLosesOnlyThatUnit) {
   EXPECT_EQ(ChainFrom(ground_stack(2, 2)), (std::vector<int>{2}));
 }
 
+// A live unit whose layer names no stack takes the layer of its move mode, the air for an aircraft, and
+// stands in its hex's stack of that layer; one that stays off the map is given it too, for the day it is
+// placed. A destroyed one keeps its layer.
+TEST_F(UnitValidation, ALayerThatNamesNoStackTakesTheLayerOfItsMoveMode) {
+  struct Case {
+    int layer, move_mode, status, strength;
+    int layer_after;
+  };
+  const Case cases[] = {{7, 0, 0, 5, 0}, {-1, 6, 0, 5, 0}, {3, 5, 0, 5, 1}, {2, 5, -2, 5, 1}, {4, 0, 0, 0, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "layer " << c.layer << ", move mode " << c.move_mode << ", status " << c.status);
+    SetUp();
+    UnlinkUnitFromHex(2);
+    SetUnitFields(2, {{UnitField::surface_or_air, c.layer}, {UnitField::move_mode, c.move_mode},
+                      {UnitField::status, c.status}, {UnitField::strength, c.strength}});
+    ValidateUnits();
+    EXPECT_EQ(unit_table(2, UnitField::surface_or_air), c.layer_after);
+    const bool on_the_map = c.status == 0 && c.strength > 0;
+    EXPECT_EQ(IsUnitInHexStack(2, c.layer_after, 2, 2), on_the_map);
+    EXPECT_TRUE(IsUnitInHexStack(1, 0, 2, 2));
+  }
+}
+
+// In a world game the check at opening holds the loaded window's stacks to its units: a stack that comes
+// round is cut, a unit on the window missing from its hex's stack is put back (not lost), and both stacks
+// are built again; a unit off the window keeps its world hex and stands in no stack.
+TEST_F(UnitValidation, TheWindowOfAWorldGameIsCheckedAtOpeningAndRebuilt) {
+  scenario_type = 2;
+  UnlinkUnitFromHex(5);
+  SetUnitFields(5, {{UnitField::status, -2}, {UnitField::mapx, 50}, {UnitField::mapy, 40}});
+  unit_table(3, UnitField::next_unit) = 4;  // (3, 3): 4, 3, 4, ...
+  UnlinkUnitFromHex(1);                      // (2, 2): 2 only
+  ValidateUnits();
+  EXPECT_TRUE(ShownBoxes().empty()) << "the full check does nothing in a world game";
+  ValidateWindowStacks();
+  EXPECT_EQ(ChainFrom(ground_stack(2, 2)), (std::vector<int>{2, 1}));
+  EXPECT_EQ(ChainFrom(ground_stack(3, 3)), (std::vector<int>{4, 3}));
+  for (int u = 1; u <= 4; ++u) EXPECT_EQ(unit_table(u, UnitField::strength), 5) << u;
+  EXPECT_EQ(unit_table(5, UnitField::mapx), 50);
+  EXPECT_EQ(unit_table(5, UnitField::status), -2);
+  EXPECT_TRUE(ChainFrom(air_stack(1, 1)).empty());
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_EQ(ShownBoxes()[0].prompt, "Unit # 1 (2,2 )\rpossible error !");
+}
+
 // Past the first four findings the check only counts them, and tells how many in one box at its end: none
 // after four, one after five. Each finding here is an aircraft on the map missing from its hex's stack.
 TEST_F(UnitValidation, FindingsPastTheFirstFourAreToldInOneBox) {

@@ -127,11 +127,14 @@ TEST_F(UnitUpkeep, RepairsExperienceAndFullStrength) {
   EXPECT_EQ(cur_unit, 0) << "the phase leaves no unit active";
 }
 
-// At a side's turn's end each immobilized vehicle that stood still tries to mend itself and each damaged
-// gun is looked at. A person who plays the side sees the first four tries, each in its box, and how many
-// more in one box; a side the computer plays tries its repairs without a box, and no "Repaired" comes
-// for a try nobody saw. Six vehicles stand immobilized on two hexes, the seventh's gun is damaged.
-TEST_F(UnitUpkeep, RepairsTriedAreToldToAPersonOnlyAndNeverInAFlood) {
+// At a side's turn's end each immobilized vehicle that stood still tries to mend itself, each damaged
+// gun is looked at, and each battery that moved loses its fire mission, whoever plays it. A person who
+// plays the side sees the first four tries and the first four cancellations, each in its box, and how
+// many more of each in one box; a side the computer plays (or another player's, as an e-mail turn opens)
+// tries its repairs and loses its missions without a box, and no "Repaired" comes for a try nobody saw.
+// Six vehicles stand immobilized on two hexes, the seventh's gun is damaged; seven batteries with the
+// three fire-mission orders moved, an eighth with a mission stood still.
+TEST_F(UnitUpkeep, RepairsTriedAndMissionsCancelledAreToldToAPersonOnlyAndNeverInAFlood) {
   struct Case {
     bool computer;
     std::vector<std::string> boxes;
@@ -140,12 +143,13 @@ TEST_F(UnitUpkeep, RepairsTriedAreToldToAPersonOnlyAndNeverInAFlood) {
       {false,
        {"Unit # 1 tries to repair immobilization.", "Unit # 2 tries to repair immobilization.",
         "Unit # 3 tries to repair immobilization.", "Unit # 4 tries to repair immobilization.",
-        "And 3 more repairs tried."}},
+        "Fire Mission Cancelled.", "Fire Mission Cancelled.", "Fire Mission Cancelled.", "Fire Mission Cancelled.",
+        "And 3 more repairs tried.", "And 3 more fire missions cancelled."}},
       {true, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.computer ? "the computer's side" : "a person's side");
-    MakeSupplyWorld(std::vector<Placed>(7, Placed{{}, 3, 3}), c.computer);
+    MakeSupplyWorld(std::vector<Placed>(15, Placed{{}, 3, 3}), c.computer);
     for (int u = 1; u <= 7; ++u) {
       Supply(u, {.clss = 1, .strength = 2, .fuel = 40, .max_fuel = 40, .ammo = 10, .max_ammo = 10, .mode = 0,
                  .rate = u <= 6 ? -4 : 4});
@@ -155,6 +159,12 @@ TEST_F(UnitUpkeep, RepairsTriedAreToldToAPersonOnlyAndNeverInAFlood) {
       }
     }
     SetEquipmentWords(7, {{3, -2}});
+    for (int u = 8; u <= 15; ++u) {
+      Supply(u, {.clss = 4, .strength = 2, .fuel = 40, .max_fuel = 40, .ammo = 10, .max_ammo = 10, .mode = 0});
+      SetUnitFields(u, {{order, 41 + u % 3}, {moved, u <= 14 ? 1 : 0}});
+      UnlinkUnitFromHex(static_cast<int16_t>(u));
+      PlaceUnitInHex(2, 3, static_cast<int16_t>(u));
+    }
     ClearRecentGameMessages();
     const size_t before = ShownBoxes().size();
     Phases(1);
@@ -164,6 +174,8 @@ TEST_F(UnitUpkeep, RepairsTriedAreToldToAPersonOnlyAndNeverInAFlood) {
     if (c.computer) {
       EXPECT_EQ(std::count(TimedMessages().begin(), TimedMessages().end(), "Repaired"), 0);
     }
+    for (int u = 8; u <= 14; ++u) EXPECT_EQ(unit_table(u, order), 0) << u;
+    EXPECT_EQ(unit_table(15, order), 41 + 15 % 3) << "the battery that stood still keeps its mission";
   }
 }
 

@@ -1,0 +1,88 @@
+// Hostile saves of the demo world, "The Two Continents", in its second turn: hex stacks of the loaded
+// window that come round, run into another hex's stack or are shared by empty hexes, layers that name no
+// stack, a hex of the window far over the stack limit. Each is opened from the start window's list, as a
+// saved game and as an e-mail turn (whose opening ends the sender's turn at once), and played on: every
+// live unit on the window stands in exactly one stack, its own hex's of its layer, after the opening and
+// after a computer turn.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/commands/main_map_window.h"
+#include "game/data/map_set.h"
+#include "game/data/save_window.h"
+#include "game/data/saved_game.h"
+#include "game/data/start_window.h"
+#include "game/data/tables.h"
+#include "game/data/world_map.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/runtime/file_system.h"
+#include "platform/runtime/paths.h"
+#include "tests/game/data/demo_files.h"
+#include "tests/game/data/demo_world_game.h"
+#include "tests/support/hostile_saves.h"
+#include "tests/support/world_folder.h"
+
+namespace {
+
+class HostileWorldSave : public DemoWorldGame {
+ protected:
+  // The world started, its first production phase run, saved in side 1's second turn; the start window
+  // shown again with no game open, and the save decoded.
+  void SaveTheWorldInItsSecondTurn() {
+    ASSERT_TRUE(Form4->Start_Scenario("world.scn"));
+    CollectWorldProduction();
+    turn = 2;
+    current_side = 1;
+    current_nation = 1;
+    CreateFolder(GamePath("\\sav"));
+    const std::string path = GamePath("\\sav\\world_turn2.sav");
+    ASSERT_TRUE(SaveRunningGame(path));
+    EndDemoGame();
+    ForgetWorld();
+    ShowStartWindowAtFirstStart();
+    MapSet map;
+    world_ = DecodeSavedGame(path, ReadWholeFile(path), GameFolderSources(), map);
+  }
+  SavedGame world_;
+};
+
+TEST_F(HostileWorldSave, EveryLiveUnitOnTheWindowStandsInItsOwnStackAfterTheOpeningAndATurn) {
+  ASSERT_NO_FATAL_FAILURE(SaveTheWorldInItsSecondTurn());
+  ASSERT_NE(FirstStackedHex(world_).first, -1) << "the window holds units";
+  struct Case {
+    const char* what;
+    SavedGame game;
+  };
+  const Case cases[] = {
+      {"a hex stack that comes round", LoopedHexStack(world_)},
+      {"a hex stack that runs into another", StackRunningIntoAnother(world_)},
+      {"a hex stack shared by the empty hexes of its row", StackSharedByEmptyHexes(world_)},
+      {"layers that name no stack, on the window and off it", LayersNamingNoChain(world_)},
+      {"all of them", StackSharedByEmptyHexes(LoopedHexStack(StackRunningIntoAnother(LayersNamingNoChain(world_))))},
+  };
+  for (const Case& c : cases)
+    for (const char* file : {"hostile.sav", "hostile.eml"}) {
+      SCOPED_TRACE(std::string(c.what) + " in " + file);
+      WriteWholeFile(GamePath(std::string("\\sav\\") + file), EncodeSavedGame(c.game));
+      OpenFromTheStartWindowList(file);
+      ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
+      ASSERT_EQ(scenario_type, 2);
+      EXPECT_EQ(HexStackFault(), "");
+      for (int u = 1; u <= unit_count; ++u)
+        if (unit_table(u, UnitField::strength) > 0) {
+          EXPECT_TRUE(unit_table(u, UnitField::surface_or_air) == 0 || unit_table(u, UnitField::surface_or_air) == 1) << u;
+        }
+      // A computer turn of the world visits every window, each a while: one is played, on all the shapes.
+      if (&c == &cases[4] && std::string(file) == "hostile.sav") {
+        HandTheExpeditionToTheComputer();
+        EXPECT_EQ(HexStackFault(), "") << "after a computer turn";
+      }
+      EndDemoGame();
+      ForgetWorld();
+      ShowStartWindowAtFirstStart();
+    }
+}
+
+}  // namespace
