@@ -1,15 +1,18 @@
 // Every window of the game opened as a player opens it, on the screen the suite runs on: each stands
 // whole on the screen in front of the window that opened it, every text readable. The suite's ctest
-// entries run these tests on 800 x 600, 1280 x 1024 and 1366 x 768 screens (tests/CMakeLists.txt).
+// entries run these tests on screens from 800 x 600 to 2560 x 1440, offscreen and on desktops with a
+// window manager (tests/CMakeLists.txt).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/commands/deployment_window.h"
+#include "game/commands/hangar_deck_window.h"
 #include "game/commands/main_map_window.h"
 #include "game/commands/map_commands.h"
 #include "game/commands/orders_menu.h"
@@ -48,8 +51,8 @@
 namespace {
 
 // The main map window's buttons a player clicks.
-enum Button : int { kHelp = 0, kUpgrade = 4, kName = 8, kSave = 12, kStrategicMap = 16, kReview = 17, kLosses = 18,
-                    kInfo = 15, kPurchase = 20, kExit = 26, kAiOptions = 28, kAttack = 29 };
+enum Button : int { kHelp = 0, kUpgrade = 4, kDisband = 7, kName = 8, kSave = 12, kStrategicMap = 16, kReview = 17,
+                    kLosses = 18, kInfo = 15, kPurchase = 20, kExit = 26, kAiOptions = 28, kAttack = 29 };
 
 // Opens a modal window with `open` and reports what shows while it stands open; it is then closed (the
 // test hooks hide a modal window the hook leaves open).
@@ -63,6 +66,21 @@ void Modal(const std::string& what, const std::function<void()>& open) {
   OnModalShown(nullptr);
   EXPECT_TRUE(shown) << what << " did not open";
   ReportShownFaults("the windows below, once " + what + " closed");
+}
+
+// Picks up the Salt Coast's tanks with a click in the middle of their hex, brought into view, as a player
+// does; returns where the click was on the map picture.
+std::pair<float, float> PickUpTheTanks() {
+  const auto tanks = static_cast<int16_t>(UnitNamed("Alvoran Lancer Tanks"));
+  const int16_t x = unit_table(tanks, UnitField::mapx), y = unit_table(tanks, UnitField::mapy);
+  Form1->Center_Hex(x, y);
+  int32_t px = 0, py = 0;
+  HexPicturePosition(x, y, px, py);
+  const float mx = static_cast<float>(px + hex_width / 2), my = static_cast<float>(py + hex_height / 2);
+  MouseDownOn(*Form1->Picture1, vbLeftButton, mx, my);
+  MouseUpOn(*Form1->Picture1, vbLeftButton, mx, my);
+  EXPECT_EQ(cur_unit, tanks) << "the tanks picked up";
+  return {mx, my};
 }
 
 class GameWindowsOnScreen : public DemoMapWindow {
@@ -80,13 +98,6 @@ class GameWindowsOnScreen : public DemoMapWindow {
   }
   // A key pressed over the map.
   static void Key(int keycode) { SendKey(*Form1->Picture1, keycode); }
-  // Where the middle of hex (x, y) lies on the map picture, the hex brought into view.
-  static std::pair<float, float> HexMiddle(int16_t x, int16_t y) {
-    Form1->Center_Hex(x, y);
-    int32_t px = 0, py = 0;
-    HexPicturePosition(x, y, px, py);
-    return {static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2)};
-  }
 };
 
 // The start window as the program shows it, with what its commands open.
@@ -153,11 +164,8 @@ TEST_F(GameWindowsOnScreen, TheMapWindowAndTheWindowsItOpens) {
 // The windows of one unit: its name and its description following the pointer, with the copy on the
 // map; and the objectives report's detail lines.
 TEST_F(GameWindowsOnScreen, TheWindowsOfAUnit) {
-  const auto tanks = static_cast<int16_t>(UnitNamed("Alvoran Lancer Tanks"));
-  const auto [x, y] = HexMiddle(unit_table(tanks, UnitField::mapx), unit_table(tanks, UnitField::mapy));
-  MouseDownOn(*Form1->Picture1, vbLeftButton, x, y);
-  MouseUpOn(*Form1->Picture1, vbLeftButton, x, y);
-  ASSERT_EQ(cur_unit, tanks);
+  const auto [x, y] = PickUpTheTanks();
+  ASSERT_FALSE(HasFailure());
   ReportShownFaults("the tanks chosen on the map: the unit labels");
   Modal("the name window (Name Unit)", [] { Press(kName); });
   Press(kInfo);
@@ -522,6 +530,25 @@ TEST(MapRoomWindowsOnScreen, EachWindowTheGameOpensStandsClearOfTheButtonColumns
       {"Review Forces (REVW)", "harrow_ridge.scn", [] { PressButton(kReview); }, WindowOf(review)},
       {"the deployment of the Crossing at Velm", "velm_crossing.scn", nullptr, WindowOf(Form6)},
       {"Unit Info at its tallest", "salt_coast.scn", ShowTheTallestUnitInfo, WindowOf(Form7)},
+      {"Unit Purchase ($)", "harrow_ridge.scn", [] { PressButton(kPurchase); }, nullptr},
+      {"Unit Purchase (P)", "salt_coast.scn", [] { SendKey(*Form1->Picture1, 'P'); }, nullptr},
+      {"Upgrade (UPGR)", "salt_coast.scn", [] { PickUpTheTanks(); Form1->UpgradeUnit(); }, nullptr},
+      {"Name Unit (NAME)", "salt_coast.scn", [] { PickUpTheTanks(); PressButton(kName); }, nullptr},
+      {"the disband question (DISB)", "salt_coast.scn", [] { PickUpTheTanks(); PressButton(kDisband); }, nullptr},
+      {"Casualties (LOSS)", "harrow_ridge.scn", [] { PressButton(kLosses); }, nullptr},
+      {"Player Control (AI-O)", "harrow_ridge.scn", [] { PressButton(kAiOptions); }, nullptr},
+      {"the exit question (EXIT)", "harrow_ridge.scn", [] { PressButton(kExit); }, nullptr},
+      {"Strategic View (sMap)", "harrow_ridge.scn", [] { PressButton(kStrategicMap); }, WindowOf(Form18)},
+      {"Organization (F6)", "harrow_ridge.scn", [] { SendKey(*Form1->Picture1, vbKeyF1 + 5); }, WindowOf(Form25)},
+      {"the target message (ATTK)", "salt_coast.scn", [] { PickUpTheTanks(); PressButton(kAttack); }, WindowOf(Form12)},
+      {"the orders menu", "salt_coast.scn", [] { PickUpTheTanks(); ShowOrdersMenu(0); }, WindowOf(Form20)},
+      {"the hangar deck (a carrier's Passengers)", "salt_coast.scn",
+       [] {
+         for (int16_t u = 1; u <= unit_count; ++u)
+           if (unit_table(u, UnitField::clss) == 14 && unit_table(u, UnitField::side) == current_side) cur_unit = u;
+         ClickControl(*Form1->Label6);
+       },
+       WindowOf(Form22)},
       {"the question whether to quit (Escape), a message box", "harrow_ridge.scn",
        [] {
          ScriptMsgBoxAnswers({vbNo});
