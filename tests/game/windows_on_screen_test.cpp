@@ -41,6 +41,7 @@
 #include "platform/runtime/file_numbers.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/twips.h"
 #include "tests/game/commands/info_copy_on_screen.h"
 #include "tests/game/commands/demo_map_window.h"
 #include "tests/game/data/demo_files.h"
@@ -458,20 +459,52 @@ std::vector<ScreenBox> MapsScrollArrows() {
   return arrows;
 }
 
+// The pixels of the main map window's buttons that a box covers.
+long ButtonPixelsUnder(const ScreenBox& box) {
+  long covered = 0;
+  for (int k = 0; k < kCommandButtonCount; ++k) {
+    if (!Form1->Label5[k]->Visible()) continue;
+    const ScreenBox button = ControlBox(*Form1->Label5[k]);
+    covered += static_cast<long>(std::max(0, std::min(box.right, button.right) - std::max(box.left, button.left))) *
+               std::max(0, std::min(box.bottom, button.bottom) - std::max(box.top, button.top));
+  }
+  return covered;
+}
+
+// The fewest pixels of the buttons that a window of the size of `outer` covers anywhere on the screen
+// where it reaches past the room `room` no further than its size forces it to (none in the room).
+long FewestButtonPixelsUnder(const ScreenBox& outer, const ScreenBox& room) {
+  const int width = WidthOf(outer), height = HeightOf(outer);
+  const int wider = std::max(0, width - WidthOf(room)), higher = std::max(0, height - HeightOf(room));
+  if (wider == 0 && higher == 0) return 0;
+  long fewest = ButtonPixelsUnder(outer);
+  for (int top = std::max(0, room.top - higher); top + height <= std::min(ScreenHeight(), room.bottom + higher); ++top)
+    for (int left = std::max(0, room.left - wider); left + width <= std::min(ScreenWidth(), room.right + wider); ++left) {
+      if (std::max(0, room.left - left) + std::max(0, left + width - room.right) > wider) continue;
+      fewest = std::min(fewest, ButtonPixelsUnder({left, top, left + width, top + height}));
+    }
+  return fewest;
+}
+
 // A window the game opened over the main map window, framed as the desktop frames it, stands on the
 // screen, in the room between the button columns and below the names wherever the room holds it, and
 // else reaches past the room no further than its size forces it to: no further into the columns than it
-// is wider than the room, no further over the names than it is higher. One left open beside the map (not
-// modal) covers none of the buttons nor the map's scroll arrows, which stay usable while it is open.
-void ExpectInTheMapsRoom(const std::string& what, const ScreenBox& outer, bool modal) {
+// is wider than the room, no further over the names than it is higher, and there over no more of the
+// buttons than it must. One left open beside the map (not modal) covers none of the buttons nor the map's
+// scroll arrows, which stay usable while it is open; one its program puts where a person left it (not
+// `placed_by_the_layer`) is judged by that alone.
+void ExpectInTheMapsRoom(const std::string& what, const ScreenBox& outer, bool modal, bool placed_by_the_layer = true) {
   SCOPED_TRACE(what + ", framed " + Text(outer));
   const ScreenBox room = MapsRoom();
   EXPECT_TRUE(outer.left >= 0 && outer.top >= 0 && outer.right <= ScreenWidth() && outer.bottom <= ScreenHeight())
       << "past the screen's edge";
   const int wider = std::max(0, WidthOf(outer) - WidthOf(room)), higher = std::max(0, HeightOf(outer) - HeightOf(room));
   const int into_columns = std::max(0, room.left - outer.left) + std::max(0, outer.right - room.right);
-  EXPECT_LE(into_columns, wider) << "reaches into the button columns, the room " << Text(room);
-  EXPECT_LE(std::max(0, room.top - outer.top), higher) << "stands over the names, the room " << Text(room);
+  if (placed_by_the_layer) {
+    EXPECT_LE(into_columns, wider) << "reaches into the button columns, the room " << Text(room);
+    EXPECT_LE(std::max(0, room.top - outer.top), higher) << "stands over the names, the room " << Text(room);
+    EXPECT_EQ(ButtonPixelsUnder(outer), FewestButtonPixelsUnder(outer, room)) << "over more of the buttons than it must";
+  }
   if (modal) return;
   for (int k = 0; k < kCommandButtonCount; ++k)
     if (Meet(outer, ControlBox(*Form1->Label5[k]))) ADD_FAILURE() << "over button " << k;
@@ -496,6 +529,15 @@ void ShowTheTallestUnitInfo() {
   Form1->ShowUnitInfoWindow(tallest);
 }
 
+// Opens Combat Results Info where a person left it when they last closed it: its corner on the middle of
+// button k of the main map window's bar.
+void OpenCombatResultsLeftOverButton(int k) {
+  const ScreenBox button = ControlBox(*Form1->Label5[k]);
+  results_window_left = static_cast<int16_t>((button.left + button.right) / 2 * kTwipsPerPixel);
+  results_window_top = static_cast<int16_t>((button.top + button.bottom) / 2 * kTwipsPerPixel);
+  Form21->Show(vbModeless);
+}
+
 // The window of a global handle once it is loaded, else null.
 template <class W>
 std::function<Form*()> WindowOf(FormHandle<W>& handle) {
@@ -511,6 +553,7 @@ TEST(MapRoomWindowsOnScreen, EachWindowTheGameOpensStandsClearOfTheButtonColumns
     const char* scenario;
     std::function<void()> open;          // opens it as a player does, turn 1 begun (or in the deployment)
     std::function<Form*()> shown;  // a window left open: it, once open; null for one that waits
+    bool placed_by_the_layer = true;  // false: its program puts it where a person left it
   };
   const Opened opened[] = {
       {"Strategic Map Display Options (F1)", "harrow_ridge.scn", [] { SendKey(*Form1->Picture1, vbKeyF1); },
@@ -527,6 +570,14 @@ TEST(MapRoomWindowsOnScreen, EachWindowTheGameOpensStandsClearOfTheButtonColumns
        },
        nullptr},
       {"Combat Results Info", "harrow_ridge.scn", [] { Form21->Show(vbModeless); }, WindowOf(Form21)},
+      {"Combat Results Info left over ?, the left column's first button", "harrow_ridge.scn",
+       [] { OpenCombatResultsLeftOverButton(0); }, WindowOf(Form21), false},
+      {"Combat Results Info left over DFND, the left column's last button", "harrow_ridge.scn",
+       [] { OpenCombatResultsLeftOverButton(30); }, WindowOf(Form21), false},
+      {"Combat Results Info left over END, the last of the right column's upper group", "harrow_ridge.scn",
+       [] { OpenCombatResultsLeftOverButton(25); }, WindowOf(Form21), false},
+      {"Combat Results Info left over ART, the right column's last button", "harrow_ridge.scn",
+       [] { OpenCombatResultsLeftOverButton(37); }, WindowOf(Form21), false},
       {"Review Forces (REVW)", "harrow_ridge.scn", [] { PressButton(kReview); }, WindowOf(review)},
       {"the deployment of the Crossing at Velm", "velm_crossing.scn", nullptr, WindowOf(Form6)},
       {"Unit Info at its tallest", "salt_coast.scn", ShowTheTallestUnitInfo, WindowOf(Form7)},
@@ -580,7 +631,7 @@ TEST(MapRoomWindowsOnScreen, EachWindowTheGameOpensStandsClearOfTheButtonColumns
       const Form* shown = window.shown();
       ASSERT_TRUE(shown && shown->Visible()) << "did not open";
       WaitForWindowManager();
-      ExpectInTheMapsRoom(window.what, OuterBox(*shown), false);
+      ExpectInTheMapsRoom(window.what, OuterBox(*shown), false, window.placed_by_the_layer);
       measured = true;
     }
     // A message box shows only on a desktop.
