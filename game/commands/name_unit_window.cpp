@@ -52,8 +52,9 @@ NameUnitWindow::NameUnitWindow() {
   SetShowInTaskbar(false);
   SetBackColor(vbBlack);
   SetAutoRedraw(true);
-  Move((ScreenWidthTwips() - PixelsToTwips(kWidth)) / 2, (ScreenHeightTwips() - PixelsToTwips(kHeight)) / 2,
-       PixelsToTwips(kWidth), PixelsToTwips(kHeight));
+  // In the middle of the room the main map window leaves its windows, rather than of the screen.
+  Move(0, 0, PixelsToTwips(kWidth), PixelsToTwips(kHeight));
+  Centre();
   Text1 = Add<TextBox>("Text1", 20, 40, 200, 21);
   Text2 = Add<TextBox>("Text2", 150, 76, 70, 21);
   for (int index = 0; index < 2; ++index) {

@@ -106,11 +106,11 @@ void MessageWindow::LayOut() {
   // The number entry's text stands above its box: that is all the room it has.
   if (!picture) FitText(width, height, kind_ == kNumberEntryKind ? Text1->Top() - kTextTop : kTextHeight);
   laid_out_text_ = Label2->Caption();
-  // Centred at its message size; the pictures' larger window keeps the design's top-left corner.
-  SetLeft(ScreenWidthTwips() / 2 - PixelsToTwips(picture ? kMessageWidth : width) / 2);
-  SetTop(ScreenHeightTwips() / 2 - PixelsToTwips(picture ? kMessageHeight : height) / 2);
+  // Centred at its size, in the room the main map window leaves its windows (centred on the screen, it
+  // stood beside a main window narrower than a wide screen), else on the screen.
   SetWidth(PixelsToTwips(width));
   SetHeight(PixelsToTwips(height));
+  Centre();
   const char* background = kind_ == kVictoryKind  ? "\\graphics\\victory.bmp"
                            : kind_ == kDefeatKind ? "\\graphics\\defeat.bmp"
                                                   : "\\graphics\\122x113.gif";

@@ -258,10 +258,13 @@ void ForgetStrategicPicture() {
   // The scaled copy goes with its picture, so the generations may count afresh.
   Base() = BasePicture();
   Scaled() = ScaledPicture();
+  ForgetViewBox();
 }
 
 void MainMapWindow::LoadStrategicMap() {
   const int columns = std::max<int>(map_max_x, 1), rows = std::max<int>(map_max_y, 1);
+  // Every redraw starts from the plain picture: the main view's box of the marks goes with them.
+  ForgetViewBox();
   // The picture given: the loaded world window's, a pixel a hex, or the scenario's from its file.
   const bool world = scenario_type == 2;
   const Surface& given = world ? world_picture_dc : BaseStrategicPicture();

@@ -32,6 +32,33 @@ int SightOfUnit(int u) {
 // The strategic picture's drawing surface.
 Surface& Picture() { return Form1->Picture2->Image(); }
 
+// The main view the box on the strategic picture frames, as it stood when the box was drawn.
+struct ViewBoxPlace {
+  bool drawn = false;  // the picture carries a box
+  int left = 0, top = 0, columns = 0, rows = 0;
+  bool operator==(const ViewBoxPlace&) const = default;
+};
+ViewBoxPlace& DrawnViewBox() {
+  static ViewBoxPlace place;
+  return place;
+}
+// The main view as it stands now.
+ViewBoxPlace ViewNow() { return {true, view_left, view_top, view_columns, view_rows}; }
+
+// Wipes the picture's drawing back to its marks and draws the main view's box over them, where the view
+// stands now.
+void BoxTheView() {
+  PictureBox& box = *Form1->Picture2;
+  box.Cls();
+  // The corners of the main view's first and past-last hexes, at the picture's pixels a hex.
+  int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  ZoomHexCorner(std::max<int>(view_left, 0), std::max<int>(view_top, 0), x1, y1);
+  ZoomHexCorner(view_left + view_columns, view_top + view_rows, x2, y2);
+  box.Box(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
+  box.Refresh();
+  DrawnViewBox() = ViewNow();
+}
+
 // Unit u's nation's tiny flag at the corner of its hex.
 void MarkUnit(int u) {
   int32_t px = 0, py = 0;
@@ -159,13 +186,16 @@ void ShowPlainPictureWithViewBox() {
 }
 
 void DrawViewBox() {
-  PictureBox& box = *Form1->Picture2;
-  box.FixImage();
-  box.Cls();
-  // The corners of the main view's first and past-last hexes, at the picture's pixels a hex.
-  int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  ZoomHexCorner(std::max<int>(view_left, 0), std::max<int>(view_top, 0), x1, y1);
-  ZoomHexCorner(view_left + view_columns, view_top + view_rows, x2, y2);
-  box.Box(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
-  box.Refresh();
+  Form1->Picture2->FixImage();
+  BoxTheView();
 }
+
+void FollowViewWithViewBox() {
+  // The box stands over the fixed marks, alone on the picture's drawing: drawn anew, it leaves no line
+  // where the view stood before (in the picture's drawing colour, black, it stayed there as the view
+  // moved, beside the strategic view's frame of the view).
+  const ViewBoxPlace& drawn = DrawnViewBox();
+  if (drawn.drawn && drawn != ViewNow()) BoxTheView();
+}
+
+void ForgetViewBox() { DrawnViewBox() = ViewBoxPlace(); }

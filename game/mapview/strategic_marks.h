@@ -31,3 +31,7 @@ void ShowPlainPictureWithViewBox();
 // Fixes the marks into the strategic picture and draws the main view's box over it, in hex coordinates
 // taken as pixels, in the picture box's drawing colour.
 void DrawViewBox();
+// Moves the main view's box, where the strategic picture carries one, to where the main view stands now.
+void FollowViewWithViewBox();
+// The strategic picture carries no box of the main view (it has been loaded afresh).
+void ForgetViewBox();

@@ -14,6 +14,7 @@
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
 #include "game/mapview/strategic_map.h"
+#include "game/mapview/strategic_marks.h"
 #include "platform/draw/blit.h"
 #include "platform/draw/fill_scale.h"
 #include "platform/forms/constants.h"
@@ -266,6 +267,9 @@ void StrategicViewWindow::VScroll1_Change() {
 }
 
 void StrategicViewWindow::Blit18() {
+  // The box the display options' marks draw on the picture frames the main view, as this window's
+  // frame does: it follows the view before the picture is shown.
+  FollowViewWithViewBox();
   const int w = ScaleWidth();
   const int h = TwipsToPixels(Height());
   Surface& image = Image();

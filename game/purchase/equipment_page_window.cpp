@@ -6,7 +6,6 @@
 #include "game/data/pictures.h"
 #include "platform/draw/blit.h"
 #include "platform/forms/constants.h"
-#include "platform/forms/window_frame.h"
 #include "platform/runtime/twips.h"
 
 namespace {
@@ -32,13 +31,10 @@ EquipmentPageWindow::EquipmentPageWindow(const std::string& caption, const Equip
   SetMaxButton(false);
   SetBackColor(vbBlack);
   SetAutoRedraw(true);
-  // Centred on the screen with the frame and title bar the desktop gives it: centred by its inner area
-  // alone, its bottom edge stood off an 800 x 600 screen.
-  const WindowFrame frame = FrameOf(*this);
-  const int outer_width = PixelsToTwips(layout.width + frame.left + frame.right);
-  const int outer_height = PixelsToTwips(layout.height + frame.top + frame.bottom);
-  Move(std::max(0, (ScreenWidthTwips() - outer_width) / 2), std::max(0, (ScreenHeightTwips() - outer_height) / 2),
-       PixelsToTwips(layout.width), PixelsToTwips(layout.height));
+  // Centred in the room the main map window leaves the windows it opens, clear of its button columns:
+  // centred on the screen, it stood over the right column of a main window narrower than a wide screen.
+  Move(0, 0, PixelsToTwips(layout.width), PixelsToTwips(layout.height));
+  Centre();
 
   const int left = layout.cells_left;
   StyleCaption(Add<Label>(Label2, "Label2", 1, left, 8, kHeadingWidth, kRowHeight), layout.unit_heading);

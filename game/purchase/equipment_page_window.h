@@ -57,8 +57,8 @@ class EquipmentPageWindow : public Form {
   using StatTexts = std::array<std::string, kStatRows>;
 
  protected:
-  // Sets the window up by `layout`: caption, fixed border, centred on the screen, black, and the page's
-  // controls with their clicks.
+  // Sets the window up by `layout`: caption, fixed border, centred (in the main map window's room), black,
+  // and the page's controls with their clicks.
   EquipmentPageWindow(const std::string& caption, const EquipmentPageLayout& layout);
 
   // Gives a label `text` in `colour` on a transparent background; returns it.

@@ -406,6 +406,7 @@ void FormPeer::FitOnScreen() {
 
 void FormPeer::NotePlacedByProgram() {
   placed_by_layer = false;
+  centred = false;
   placed_from_owner = owner && owner->Peer().window->isVisible();
   if (placed_from_owner) {
     const QWidget* inside = owner->Peer().client;
@@ -667,6 +668,13 @@ void Form::SetHeight(int twips) { Move(Left(), Top(), Width(), twips); }
 void Form::SetRoomForWindows(int left, int top, int width, int height, std::vector<const Control*> commands) {
   peer_->room_for_windows = QRect(left, top, std::max(0, width), std::max(0, height));
   peer_->commands_for_windows = std::move(commands);
+}
+void Form::Centre() {
+  peer_->centred = true;
+  if (!peer_->window->isVisible()) return;  // placed as it shows
+  PlaceCentred(*this);
+  peer_->FitOnScreen();
+  NoteWindowsMoved();
 }
 void Form::SetInnerSize(int width, int height) {
   Move(Left(), Top(), Width() + PixelsToTwips(width - ScaleWidth()), Height() + PixelsToTwips(height - ScaleHeight()));

@@ -63,6 +63,10 @@ class Form : public Canvas {
   // room wherever it fits, else covers as little of the rest as it can; one left open beside it (not
   // modal) covers none of the commands, showing its inside scrolling where nowhere else is clear of them.
   void SetRoomForWindows(int left, int top, int width, int height, std::vector<const Control*> commands);
+  // Centres the window, frame and title bar counted, in the room the window it belongs to offers (as
+  // SetRoomForWindows places a window there, clear of that window's commands), else on the screen's free
+  // area; a window not shown yet is centred as it shows, once it is known whose it is.
+  void Centre();
   int ScaleWidth() const;                    // inner width in pixels
   int ScaleHeight() const;                   // inner height in pixels
   int32_t BackColor() const;                 // background colour (0x00BBGGRR)

@@ -1,15 +1,18 @@
 // Every window of the game opened as a player opens it, on the screen the suite runs on: each stands
 // whole on the screen in front of the window that opened it, every text readable. The suite's ctest
-// entries run these tests on 800 x 600, 1280 x 1024 and 1366 x 768 screens (tests/CMakeLists.txt).
+// entries run these tests on screens from 800 x 600 to 2560 x 1440, offscreen and on desktops with a
+// window manager (tests/CMakeLists.txt).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/commands/deployment_window.h"
+#include "game/commands/hangar_deck_window.h"
 #include "game/commands/main_map_window.h"
 #include "game/commands/map_commands.h"
 #include "game/commands/orders_menu.h"
@@ -38,6 +41,7 @@
 #include "platform/runtime/file_numbers.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/twips.h"
 #include "tests/game/commands/info_copy_on_screen.h"
 #include "tests/game/commands/demo_map_window.h"
 #include "tests/game/data/demo_files.h"
@@ -48,8 +52,8 @@
 namespace {
 
 // The main map window's buttons a player clicks.
-enum Button : int { kHelp = 0, kUpgrade = 4, kName = 8, kSave = 12, kStrategicMap = 16, kReview = 17, kLosses = 18,
-                    kInfo = 15, kPurchase = 20, kExit = 26, kAiOptions = 28, kAttack = 29 };
+enum Button : int { kHelp = 0, kUpgrade = 4, kDisband = 7, kName = 8, kSave = 12, kStrategicMap = 16, kReview = 17,
+                    kLosses = 18, kInfo = 15, kPurchase = 20, kExit = 26, kAiOptions = 28, kAttack = 29 };
 
 // Opens a modal window with `open` and reports what shows while it stands open; it is then closed (the
 // test hooks hide a modal window the hook leaves open).
@@ -63,6 +67,21 @@ void Modal(const std::string& what, const std::function<void()>& open) {
   OnModalShown(nullptr);
   EXPECT_TRUE(shown) << what << " did not open";
   ReportShownFaults("the windows below, once " + what + " closed");
+}
+
+// Picks up the Salt Coast's tanks with a click in the middle of their hex, brought into view, as a player
+// does; returns where the click was on the map picture.
+std::pair<float, float> PickUpTheTanks() {
+  const auto tanks = static_cast<int16_t>(UnitNamed("Alvoran Lancer Tanks"));
+  const int16_t x = unit_table(tanks, UnitField::mapx), y = unit_table(tanks, UnitField::mapy);
+  Form1->Center_Hex(x, y);
+  int32_t px = 0, py = 0;
+  HexPicturePosition(x, y, px, py);
+  const float mx = static_cast<float>(px + hex_width / 2), my = static_cast<float>(py + hex_height / 2);
+  MouseDownOn(*Form1->Picture1, vbLeftButton, mx, my);
+  MouseUpOn(*Form1->Picture1, vbLeftButton, mx, my);
+  EXPECT_EQ(cur_unit, tanks) << "the tanks picked up";
+  return {mx, my};
 }
 
 class GameWindowsOnScreen : public DemoMapWindow {
@@ -80,13 +99,6 @@ class GameWindowsOnScreen : public DemoMapWindow {
   }
   // A key pressed over the map.
   static void Key(int keycode) { SendKey(*Form1->Picture1, keycode); }
-  // Where the middle of hex (x, y) lies on the map picture, the hex brought into view.
-  static std::pair<float, float> HexMiddle(int16_t x, int16_t y) {
-    Form1->Center_Hex(x, y);
-    int32_t px = 0, py = 0;
-    HexPicturePosition(x, y, px, py);
-    return {static_cast<float>(px + hex_width / 2), static_cast<float>(py + hex_height / 2)};
-  }
 };
 
 // The start window as the program shows it, with what its commands open.
@@ -153,11 +165,8 @@ TEST_F(GameWindowsOnScreen, TheMapWindowAndTheWindowsItOpens) {
 // The windows of one unit: its name and its description following the pointer, with the copy on the
 // map; and the objectives report's detail lines.
 TEST_F(GameWindowsOnScreen, TheWindowsOfAUnit) {
-  const auto tanks = static_cast<int16_t>(UnitNamed("Alvoran Lancer Tanks"));
-  const auto [x, y] = HexMiddle(unit_table(tanks, UnitField::mapx), unit_table(tanks, UnitField::mapy));
-  MouseDownOn(*Form1->Picture1, vbLeftButton, x, y);
-  MouseUpOn(*Form1->Picture1, vbLeftButton, x, y);
-  ASSERT_EQ(cur_unit, tanks);
+  const auto [x, y] = PickUpTheTanks();
+  ASSERT_FALSE(HasFailure());
   ReportShownFaults("the tanks chosen on the map: the unit labels");
   Modal("the name window (Name Unit)", [] { Press(kName); });
   Press(kInfo);
@@ -450,20 +459,52 @@ std::vector<ScreenBox> MapsScrollArrows() {
   return arrows;
 }
 
+// The pixels of the main map window's buttons that a box covers.
+long ButtonPixelsUnder(const ScreenBox& box) {
+  long covered = 0;
+  for (int k = 0; k < kCommandButtonCount; ++k) {
+    if (!Form1->Label5[k]->Visible()) continue;
+    const ScreenBox button = ControlBox(*Form1->Label5[k]);
+    covered += static_cast<long>(std::max(0, std::min(box.right, button.right) - std::max(box.left, button.left))) *
+               std::max(0, std::min(box.bottom, button.bottom) - std::max(box.top, button.top));
+  }
+  return covered;
+}
+
+// The fewest pixels of the buttons that a window of the size of `outer` covers anywhere on the screen
+// where it reaches past the room `room` no further than its size forces it to (none in the room).
+long FewestButtonPixelsUnder(const ScreenBox& outer, const ScreenBox& room) {
+  const int width = WidthOf(outer), height = HeightOf(outer);
+  const int wider = std::max(0, width - WidthOf(room)), higher = std::max(0, height - HeightOf(room));
+  if (wider == 0 && higher == 0) return 0;
+  long fewest = ButtonPixelsUnder(outer);
+  for (int top = std::max(0, room.top - higher); top + height <= std::min(ScreenHeight(), room.bottom + higher); ++top)
+    for (int left = std::max(0, room.left - wider); left + width <= std::min(ScreenWidth(), room.right + wider); ++left) {
+      if (std::max(0, room.left - left) + std::max(0, left + width - room.right) > wider) continue;
+      fewest = std::min(fewest, ButtonPixelsUnder({left, top, left + width, top + height}));
+    }
+  return fewest;
+}
+
 // A window the game opened over the main map window, framed as the desktop frames it, stands on the
 // screen, in the room between the button columns and below the names wherever the room holds it, and
 // else reaches past the room no further than its size forces it to: no further into the columns than it
-// is wider than the room, no further over the names than it is higher. One left open beside the map (not
-// modal) covers none of the buttons nor the map's scroll arrows, which stay usable while it is open.
-void ExpectInTheMapsRoom(const std::string& what, const ScreenBox& outer, bool modal) {
+// is wider than the room, no further over the names than it is higher, and there over no more of the
+// buttons than it must. One left open beside the map (not modal) covers none of the buttons nor the map's
+// scroll arrows, which stay usable while it is open; one its program puts where a person left it (not
+// `placed_by_the_layer`) is judged by that alone.
+void ExpectInTheMapsRoom(const std::string& what, const ScreenBox& outer, bool modal, bool placed_by_the_layer = true) {
   SCOPED_TRACE(what + ", framed " + Text(outer));
   const ScreenBox room = MapsRoom();
   EXPECT_TRUE(outer.left >= 0 && outer.top >= 0 && outer.right <= ScreenWidth() && outer.bottom <= ScreenHeight())
       << "past the screen's edge";
   const int wider = std::max(0, WidthOf(outer) - WidthOf(room)), higher = std::max(0, HeightOf(outer) - HeightOf(room));
   const int into_columns = std::max(0, room.left - outer.left) + std::max(0, outer.right - room.right);
-  EXPECT_LE(into_columns, wider) << "reaches into the button columns, the room " << Text(room);
-  EXPECT_LE(std::max(0, room.top - outer.top), higher) << "stands over the names, the room " << Text(room);
+  if (placed_by_the_layer) {
+    EXPECT_LE(into_columns, wider) << "reaches into the button columns, the room " << Text(room);
+    EXPECT_LE(std::max(0, room.top - outer.top), higher) << "stands over the names, the room " << Text(room);
+    EXPECT_EQ(ButtonPixelsUnder(outer), FewestButtonPixelsUnder(outer, room)) << "over more of the buttons than it must";
+  }
   if (modal) return;
   for (int k = 0; k < kCommandButtonCount; ++k)
     if (Meet(outer, ControlBox(*Form1->Label5[k]))) ADD_FAILURE() << "over button " << k;
@@ -488,6 +529,15 @@ void ShowTheTallestUnitInfo() {
   Form1->ShowUnitInfoWindow(tallest);
 }
 
+// Opens Combat Results Info where a person left it when they last closed it: its corner on the middle of
+// button k of the main map window's bar.
+void OpenCombatResultsLeftOverButton(int k) {
+  const ScreenBox button = ControlBox(*Form1->Label5[k]);
+  results_window_left = static_cast<int16_t>((button.left + button.right) / 2 * kTwipsPerPixel);
+  results_window_top = static_cast<int16_t>((button.top + button.bottom) / 2 * kTwipsPerPixel);
+  Form21->Show(vbModeless);
+}
+
 // The window of a global handle once it is loaded, else null.
 template <class W>
 std::function<Form*()> WindowOf(FormHandle<W>& handle) {
@@ -503,6 +553,7 @@ TEST(MapRoomWindowsOnScreen, EachWindowTheGameOpensStandsClearOfTheButtonColumns
     const char* scenario;
     std::function<void()> open;          // opens it as a player does, turn 1 begun (or in the deployment)
     std::function<Form*()> shown;  // a window left open: it, once open; null for one that waits
+    bool placed_by_the_layer = true;  // false: its program puts it where a person left it
   };
   const Opened opened[] = {
       {"Strategic Map Display Options (F1)", "harrow_ridge.scn", [] { SendKey(*Form1->Picture1, vbKeyF1); },
@@ -519,9 +570,36 @@ TEST(MapRoomWindowsOnScreen, EachWindowTheGameOpensStandsClearOfTheButtonColumns
        },
        nullptr},
       {"Combat Results Info", "harrow_ridge.scn", [] { Form21->Show(vbModeless); }, WindowOf(Form21)},
+      {"Combat Results Info left over ?, the left column's first button", "harrow_ridge.scn",
+       [] { OpenCombatResultsLeftOverButton(0); }, WindowOf(Form21), false},
+      {"Combat Results Info left over DFND, the left column's last button", "harrow_ridge.scn",
+       [] { OpenCombatResultsLeftOverButton(30); }, WindowOf(Form21), false},
+      {"Combat Results Info left over END, the last of the right column's upper group", "harrow_ridge.scn",
+       [] { OpenCombatResultsLeftOverButton(25); }, WindowOf(Form21), false},
+      {"Combat Results Info left over ART, the right column's last button", "harrow_ridge.scn",
+       [] { OpenCombatResultsLeftOverButton(37); }, WindowOf(Form21), false},
       {"Review Forces (REVW)", "harrow_ridge.scn", [] { PressButton(kReview); }, WindowOf(review)},
       {"the deployment of the Crossing at Velm", "velm_crossing.scn", nullptr, WindowOf(Form6)},
       {"Unit Info at its tallest", "salt_coast.scn", ShowTheTallestUnitInfo, WindowOf(Form7)},
+      {"Unit Purchase ($)", "harrow_ridge.scn", [] { PressButton(kPurchase); }, nullptr},
+      {"Unit Purchase (P)", "salt_coast.scn", [] { SendKey(*Form1->Picture1, 'P'); }, nullptr},
+      {"Upgrade (UPGR)", "salt_coast.scn", [] { PickUpTheTanks(); Form1->UpgradeUnit(); }, nullptr},
+      {"Name Unit (NAME)", "salt_coast.scn", [] { PickUpTheTanks(); PressButton(kName); }, nullptr},
+      {"the disband question (DISB)", "salt_coast.scn", [] { PickUpTheTanks(); PressButton(kDisband); }, nullptr},
+      {"Casualties (LOSS)", "harrow_ridge.scn", [] { PressButton(kLosses); }, nullptr},
+      {"Player Control (AI-O)", "harrow_ridge.scn", [] { PressButton(kAiOptions); }, nullptr},
+      {"the exit question (EXIT)", "harrow_ridge.scn", [] { PressButton(kExit); }, nullptr},
+      {"Strategic View (sMap)", "harrow_ridge.scn", [] { PressButton(kStrategicMap); }, WindowOf(Form18)},
+      {"Organization (F6)", "harrow_ridge.scn", [] { SendKey(*Form1->Picture1, vbKeyF1 + 5); }, WindowOf(Form25)},
+      {"the target message (ATTK)", "salt_coast.scn", [] { PickUpTheTanks(); PressButton(kAttack); }, WindowOf(Form12)},
+      {"the orders menu", "salt_coast.scn", [] { PickUpTheTanks(); ShowOrdersMenu(0); }, WindowOf(Form20)},
+      {"the hangar deck (a carrier's Passengers)", "salt_coast.scn",
+       [] {
+         for (int16_t u = 1; u <= unit_count; ++u)
+           if (unit_table(u, UnitField::clss) == 14 && unit_table(u, UnitField::side) == current_side) cur_unit = u;
+         ClickControl(*Form1->Label6);
+       },
+       WindowOf(Form22)},
       {"the question whether to quit (Escape), a message box", "harrow_ridge.scn",
        [] {
          ScriptMsgBoxAnswers({vbNo});
@@ -553,7 +631,7 @@ TEST(MapRoomWindowsOnScreen, EachWindowTheGameOpensStandsClearOfTheButtonColumns
       const Form* shown = window.shown();
       ASSERT_TRUE(shown && shown->Visible()) << "did not open";
       WaitForWindowManager();
-      ExpectInTheMapsRoom(window.what, OuterBox(*shown), false);
+      ExpectInTheMapsRoom(window.what, OuterBox(*shown), false, window.placed_by_the_layer);
       measured = true;
     }
     // A message box shows only on a desktop.

@@ -1,7 +1,7 @@
 // Every window of the map editor opened as a person opens it, on the screen the suite runs on: each
 // stands whole on the screen in front of the window that opened it, every text readable. The suite's
-// ctest entries run this test on 800 x 600, 1280 x 1024 and 1366 x 768 screens, and on desktops with a
-// window manager at 1280 x 1024, 1366 x 768 and 1920 x 1080 (tests/CMakeLists.txt).
+// ctest entries run this test on screens from 800 x 600 to 2560 x 1440, and on desktops with a window
+// manager from 1280 x 1024 to 2560 x 1440 (tests/CMakeLists.txt).
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -4,6 +4,8 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
+#include "platform/forms/test_hooks.h"
+#include "platform/forms/window_frame.h"
 #include "platform/runtime/twips.h"
 
 // A rectangle of the screen in pixels; its right and bottom lie just outside it.
@@ -33,6 +35,14 @@ inline ScreenBox OnScreen(const Form& window, const Control& inside) {
   const int frame = inner_left - window.Left() / kTwipsPerPixel;
   return {window.Left() / kTwipsPerPixel, window.Top() / kTwipsPerPixel, inner_left + window.ScaleWidth() + frame,
           inner_top + window.ScaleHeight() + frame};
+}
+
+// Where a window stands on the screen with the frame and title bar the desktop gives it.
+inline ScreenBox FramedOnScreen(const Form& window) {
+  const AreaOnScreen inner = InnerAreaOnScreen(window);
+  const WindowFrame frame = FrameOf(window);
+  return {inner.left - frame.left, inner.top - frame.top, inner.left + inner.width + frame.right,
+          inner.top + inner.height + frame.bottom};
 }
 
 // The whole screen.

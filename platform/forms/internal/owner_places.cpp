@@ -66,7 +66,7 @@ std::vector<QRect> ArrowsOf(const QScrollBar* bar) {
 
 // What a place in a room costs, compared in this order: how much it covers of the window offering the
 // room outside the room, its commands counted twice; how much of the windows open there already; then
-// how far it stands from the room's top right.
+// how far it stands from the room's top right (for a window centred, from the room's middle).
 struct RoomPlaceCost {
   long long covered = 0;
   long long windows = 0;
@@ -82,17 +82,23 @@ struct RoomPlacing {
   std::vector<QRect> exact;     // its commands
   std::vector<QRect> commands;  // its commands, with the room kept round them
   std::vector<QRect> windows;   // the windows open in its room, with the room kept round them
+  bool centred = false;         // the window placed aims for the room's middle, not its top right
 
+  // Twice the distance of a place from where the window aims for, across plus down.
+  long long DistanceOf(const QRect& place) const {
+    if (!centred) return 2LL * (std::abs(place.right() - room.right()) + std::abs(place.top() - room.top()));
+    return std::abs(place.left() + place.right() - room.left() - room.right()) +
+           std::abs(place.top() + place.bottom() - room.top() - room.bottom());
+  }
   RoomPlaceCost CostOf(const QRect& place) const {
     const long long outside = AreaOf(place & offerer) - AreaOf(place & offerer & room);
-    return {outside + CoveredOf(place, exact), CoveredOf(place, windows),
-            std::abs(place.right() - room.right()) + std::abs(place.top() - room.top())};
+    return {outside + CoveredOf(place, exact), CoveredOf(place, windows), DistanceOf(place)};
   }
   // Every place of `outer` size on the free area worth weighing: a grid, and the places against the
   // room's edges and the commands' edges.
   std::vector<QRect> Places(const QSize& outer) const {
-    std::set<int> lefts{room.left(), room.right() + 1 - outer.width()};
-    std::set<int> tops{room.top(), room.bottom() + 1 - outer.height()};
+    std::set<int> lefts{room.left(), room.right() + 1 - outer.width(), room.left() + (room.width() - outer.width()) / 2};
+    std::set<int> tops{room.top(), room.bottom() + 1 - outer.height(), room.top() + (room.height() - outer.height()) / 2};
     for (int left = area.left(); left <= area.right() + 1 - outer.width(); left += kStep) lefts.insert(left);
     for (int top = area.top(); top <= area.bottom() + 1 - outer.height(); top += kStep) tops.insert(top);
     lefts.insert(area.right() + 1 - outer.width());
@@ -218,7 +224,8 @@ void PlaceInRoom(Form& form, const Form& offerer) {
   FormPeer& peer = form.Peer();
   QWidget* window = peer.window;
   const QSize frame = FrameSizeOf(form);
-  const RoomPlacing placing = PlacingIn(offerer, &form, kGap);
+  RoomPlacing placing = PlacingIn(offerer, &form, kGap);
+  placing.centred = peer.centred;
   const bool clear = !peer.modal;
   QPoint best;
   // A window left open that no place keeps clear of the commands is fitted into the room, scrolling.
@@ -278,6 +285,10 @@ QRect RoomOnScreenFor(const Form& form) {
 
 void PlaceBesideOwner(Form& form) {
   FormPeer& peer = form.Peer();
+  if (peer.centred) {
+    PlaceCentred(form);
+    return;
+  }
   const Form* owner = peer.owner;
   QWidget* window = peer.window;
   if (!owner || !owner->Peer().window->isVisible()) return;
@@ -315,6 +326,20 @@ void PlaceBesideOwner(Form& form) {
     }
   }
   MoveFrameTo(window, best);
+}
+
+void PlaceCentred(Form& form) {
+  FormPeer& peer = form.Peer();
+  peer.placed_by_layer = true;
+  const Form* owner = peer.owner && peer.owner->Peer().window->isVisible() ? peer.owner : nullptr;
+  if (const Form* offerer = owner ? RoomOwnerOf(*owner) : nullptr; offerer && offerer->Peer().window->isVisible()) {
+    PlaceInRoom(form, *offerer);
+    return;
+  }
+  const QRect area = FreeScreenArea(peer.window);
+  const QSize outer = (peer.scrolled ? peer.designed : peer.window->size()) + FrameSizeOf(form);
+  MoveFrameTo(peer.window, area.topLeft() + QPoint(std::max(0, (area.width() - outer.width()) / 2),
+                                                   std::max(0, (area.height() - outer.height()) / 2)));
 }
 
 void StepOffOwnersCommands(Form& form) {

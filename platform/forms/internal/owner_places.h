@@ -36,8 +36,13 @@ QRect RoomOnScreenFor(const Form& form);
 // of it, as it can; a window left open beside it covers none of the commands and is fitted into the room
 // where nowhere else is clear of them. Elsewhere: beside its owner where the screen has room, else over
 // its owner's work area, clear of the menu bars and command buttons of the owner and of the windows it
-// stands in front of, and, where there is room, of the other windows the owner opened.
+// stands in front of, and, where there is room, of the other windows the owner opened. One its program
+// asked for centred: PlaceCentred.
 void PlaceBesideOwner(Form& form);
+// Places the window `form`, which its program asked for centred: in the room of the window it belongs to,
+// where one offers it, as PlaceBesideOwner places a window there but nearest the room's middle; else in
+// the middle of the screen's free area. Its frame counts.
+void PlaceCentred(Form& form);
 // A window left open beside the window whose room it stands in, placed by its program over that window's
 // commands, or grown over them: moved to the nearest place clear of them; one the layer placed and no
 // place holds is fitted into the room.

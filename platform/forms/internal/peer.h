@@ -107,6 +107,7 @@ struct FormPeer {
   bool owned_kind = false;     // made a dialog, the kind of window the system lets belong to another
   bool waits_for_owner = false;  // shown while its owner loads: shows as soon as its owner does
   bool placed_by_layer = false;  // placed beside its owner by the layer, its program having given no place
+  bool centred = false;        // its program asked for it centred, and placed it no other way since
   bool placed_from_owner = false;  // placed by its program while its owner showed
   bool shown_before_owner_framed = false;  // shown before a window manager framed its owner
   bool frame_awaited = false;  // shown, and not framed yet when it was last fitted on the screen

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/twips.h"
 #include "tests/game/commands/demo_map_window.h"
+#include "tests/support/full_redraw.h"
 #include "tests/game/data/demo_world_game.h"
 
 namespace {
@@ -263,6 +265,41 @@ TEST_F(StrategicView, KeysStepThroughTheUnitsAndReachTheMainWindow) {
   view.VScroll1->SetValue(0);
   ClickScrollBar(*view.VScroll1, ScrollBarPart::kArrowAfter);
   EXPECT_EQ(Form1->CmbtInfoLabel->Caption(), "vscroll value = 1");
+}
+
+// With the display options' marks on the picture, which frame the main view too, the view shows after
+// any number of clicks, and of the main view's scroll keys, what a full redraw of the same view shows:
+// the marks' box of a view left behind stayed on the picture, a black line beside the frame. The
+// default marks, which draw no box, stay without one as the view moves.
+TEST_F(StrategicView, AfterClicksAndScrollsTheViewShowsAFullRedraw) {
+  NarrowMainView();
+  SendKey(*Form1, vbKeyF1);
+  ClickControl(*ZoomOpt->Label3[1]);  // "Tank"
+  StrategicViewWindow& view = OpenWithZ();
+  const float across = view.ScaleWidth() / 2.0f, bottom = view.ScaleHeight() - 5.0f, top = 5.0f;
+  const struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool moves = true;  // the main view moves
+  } steps[] = {
+      {"a click near the picture's bottom", [&] { ClickOnForm(view, vbLeftButton, across, bottom); }},
+      {"then near its top", [&] { ClickOnForm(view, vbLeftButton, across, top); }},
+      {"near its bottom again", [&] { ClickOnForm(view, vbLeftButton, across, bottom); }},
+      {"the main view a row up by its key", [] { SendKey(*Form1, vbKeyUp); }},
+      {"a column right", [] { SendKey(*Form1, vbKeyRight); }},
+      {"the default marks (Units)", [&] { PickMenu(*view.DisplayUnits); }, false},
+      {"a click near the top with them", [&] { ClickOnForm(view, vbLeftButton, across, top); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const int left = view_left, top_row = view_top;
+    step.act();
+    ASSERT_EQ(view_left != left || view_top != top_row, step.moves) << "the main view was at " << left << "," << top_row;
+    const Screenshot shown = GrabScreen(view);
+    Form1->ZoomMap();
+    view.Blit18();
+    EXPECT_TRUE(SamePicture(shown, GrabScreen(view))) << "with the main view at " << view_left << "," << view_top;
+  }
 }
 
 // The menus: "Objectives" flags the objectives, "Countries" offers the nations and draws the one picked,

@@ -1,13 +1,15 @@
 // Where the layer opens a window that another opens, measured as a person sees it: on its own ctest
-// entries on 800 x 600, 1280 x 1024 and 1366 x 768 screens, and on desktops with a window manager (there
+// entries on screens from 800 x 600 to 2560 x 1440, and on desktops with a window manager (there
 // the frames, the stacking after a click and which window belongs to which are what the window manager
 // reports; tests/CMakeLists.txt).
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/command_button.h"
+#include "platform/forms/control_array.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
@@ -177,6 +179,68 @@ TEST(PlatformWindowsOnScreen, AShowAndItsFrameWaitForNoWindowManager) {
   EXPECT_FALSE(OnScreen(owner, *owner.Command1).Overlaps(OnScreen(tool, *tool.Command1)));
   tool.Unload();
   owner.Unload();
+}
+
+// A main window narrower than the screen, as a game's map window is on a wide screen, with a column of
+// buttons down each side, that offers the windows it opens the room between the columns.
+class RoomWindow : public Form {
+ public:
+  RoomWindow() {
+    SetCaption("Map");
+    Move(0, 0, 700 * kTwipsPerPixel, 500 * kTwipsPerPixel);
+    for (int k = 0; k < 4; ++k) {
+      Add(Command1, "Command1", k, 5, 40 + 30 * k, 50, 26)->SetCaption("L" + std::to_string(k));
+      Add(Command1, "Command1", 4 + k, 645, 40 + 30 * k, 50, 26)->SetCaption("R" + std::to_string(k));
+    }
+    SetRoomForWindows(kRoomLeft, kRoomTop, kRoomWidth, kRoomHeight, {});
+  }
+  static constexpr int kRoomLeft = 60, kRoomTop = 40, kRoomWidth = 580, kRoomHeight = 460;
+  ControlArray<CommandButton> Command1;
+};
+
+// Where the middle of a window stands on the screen, with its frame, twice over (no half pixels).
+std::pair<int, int> TwiceTheMiddle(const ScreenBox& box) { return {box.left + box.right, box.top + box.bottom}; }
+
+// A window its program asks for centred, opened from a window that offers a room, opens in the middle of
+// that room, clear of the window's buttons (in the middle of the screen, it stood over the right column
+// of a window narrower than the screen); made larger and centred again while it shows, in the middle
+// again. One that belongs to no window offering a room opens in the middle of the screen's free area.
+// Its frame counts.
+TEST(PlatformWindowsOnScreen, AWindowItsProgramCentresStandsInTheMiddleOfTheRoomItIsGiven) {
+  RoomWindow map;
+  ToolWindow centred("Centred", 200, 150);
+  map.Show();
+  centred.Centre();
+  map.Command1[0]->Click = [&centred] { centred.Show(); };
+  ClickControl(*map.Command1[0]);
+  ReportShownFaults("a centred window opened from a window offering a room");
+  const int inside_left = map.Command1[0]->ScreenLeft() - map.Command1[0]->Left();
+  const int inside_top = map.Command1[0]->ScreenTop() - map.Command1[0]->Top();
+  for (const int width : {200, 360}) {
+    SCOPED_TRACE(width);
+    if (width != 200) {
+      centred.SetWidth(width * kTwipsPerPixel);
+      centred.Centre();
+    }
+    WaitForWindowManager();
+    const ScreenBox outer = FramedOnScreen(centred);
+    const auto [x, y] = TwiceTheMiddle(outer);
+    EXPECT_NEAR(x, 2 * (inside_left + RoomWindow::kRoomLeft) + RoomWindow::kRoomWidth, 2);
+    EXPECT_NEAR(y, 2 * (inside_top + RoomWindow::kRoomTop) + RoomWindow::kRoomHeight, 2);
+    for (int k = 0; k < 8; ++k) EXPECT_FALSE(outer.Overlaps(OnScreen(*map.Command1[k]))) << map.Command1[k]->Caption();
+  }
+  centred.Unload();
+  map.Unload();
+
+  ToolWindow alone("Alone", 200, 150);
+  alone.Centre();
+  alone.Show();
+  WaitForWindowManager();
+  const ScreenRect area = FreeScreenAreaPixels();
+  const auto [x, y] = TwiceTheMiddle(FramedOnScreen(alone));
+  EXPECT_NEAR(x, 2 * area.left + area.width, 2);
+  EXPECT_NEAR(y, 2 * area.top + area.height, 2);
+  alone.Unload();
 }
 
 // A framed window its program placed keeps its place when its program only makes it wider (the deployment
