@@ -152,8 +152,7 @@ void FileDialogWindow::Command1_Click() {
 void FileDialogWindow::OpenMap(const std::string& folder, std::string name) {
   if (!EndsIn(name, "MAP", "map")) name += ".map";
   const DocumentNames before;
-  map_file_name = name;
-  Form1->SetCaption("Main: editing " + name);
+  map_file_name = name;  // the caption names it once the map is read (a refusal keeps the open map's)
   map_path = InFolder(folder, name);
   hex_names_str_path = InFolder(folder, WithoutLastCharacters(name, 3) + "str");
   hex_names_ndx_path = InFolder(folder, WithoutLastCharacters(name, 3) + "ndx");
@@ -185,7 +184,6 @@ void FileDialogWindow::ImportSet(const std::string& folder, const std::string& n
   const std::string set_before = import_set_path, folder_before = file_dialog_folder;
   import_set_path = chosen_file_path;
   map_file_name.clear();
-  Form1->SetCaption("Main: editing " + name);
   map_path = FreeMapPath(GamePath("\\newmap.map"));
   hex_names_str_path = WithoutLastCharacters(map_path, 3) + "str";
   hex_names_ndx_path = WithoutLastCharacters(map_path, 3) + "ndx";
@@ -196,6 +194,7 @@ void FileDialogWindow::ImportSet(const std::string& folder, const std::string& n
     file_dialog_folder = folder_before;
     return;
   }
+  Form1->SetCaption("Main: editing " + name);
   map_path.clear();
   if (!FileExists(hex_names_str_path)) CreateHexNameFiles();
   try {
@@ -257,13 +256,13 @@ void FileDialogWindow::Command2_Click() {
 
   const DocumentNames before;
   map_file_name = name;
-  Form1->SetCaption("Main: editing " + name);
   map_path = target;
   if (!Form1->SaveMap()) {
     before.Restore();  // nothing was written under the new name, so the map keeps its old one
     Unload();
     return;
   }
+  Form1->SetCaption("Main: editing " + name);
   chosen_file_path = map_file_name;
   MoveHexNames(base);
   if (!import_set_path.empty()) WriteImportScenario(base, file_name);

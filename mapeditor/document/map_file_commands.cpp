@@ -121,6 +121,8 @@ bool MapEditorWindow::LoadMap() {
     MsgBox(fault + " The map that was open is kept.", vbOKOnly + vbExclamation);
     return false;
   }
+  // Only now: while a refusal is told, the caption still names the map that is kept.
+  SetCaption("Main: editing " + map_file_name);
   if (contents.older_layout) {
     LoadMapOld(contents);
     return true;

@@ -43,6 +43,7 @@ std::list<std::string> input_box_answers;
 std::list<std::string> file_dialog_answers;
 std::list<std::pair<int, int>> cursor_positions;
 std::vector<ShownBox> shown_boxes;
+std::function<void(const ShownBox&)> box_look;
 std::function<void(Form&)> modal_hook;
 std::function<void(const MessageBoxOnScreen&)> message_box_look;
 std::function<Menu*(Menu&)> popup_choice;
@@ -169,7 +170,10 @@ const std::function<void(const MessageBoxOnScreen&)>& MessageBoxLook() { return 
 void OnMessageBoxShown(std::function<void(const MessageBoxOnScreen&)> look) { message_box_look = std::move(look); }
 bool TakeInputBoxAnswer(std::string& answer) { return Take(input_box_answers, answer); }
 bool TakeFileDialogAnswer(std::string& answer) { return Take(file_dialog_answers, answer); }
-void RecordShownBox(const ShownBox& box) { shown_boxes.push_back(box); }
+void RecordShownBox(const ShownBox& box) {
+  shown_boxes.push_back(box);
+  if (box_look) box_look(box);
+}
 bool TakeCursorPosition(int& x, int& y) {
   std::pair<int, int> position;
   if (!Take(cursor_positions, position)) return false;
@@ -198,6 +202,7 @@ void ScriptCursorPositions(const std::vector<std::pair<int, int>>& positions) {
   cursor_positions.insert(cursor_positions.end(), positions.begin(), positions.end());
 }
 const std::vector<ShownBox>& ShownBoxes() { return shown_boxes; }
+void OnBoxShown(std::function<void(const ShownBox&)> look) { box_look = std::move(look); }
 void OnModalShown(std::function<void(Form&)> hook) { modal_hook = std::move(hook); }
 void OnPopupMenu(std::function<Menu*(Menu&)> choose) { popup_choice = std::move(choose); }
 void OnPictureRefreshed(std::function<void(PictureBox&)> hook) { picture_refreshed = std::move(hook); }
@@ -213,6 +218,7 @@ void ResetTestHooks() {
   file_dialog_answers.clear();
   cursor_positions.clear();
   Renew(shown_boxes);
+  Renew(box_look);
   Renew(modal_hook);
   Renew(message_box_look);
   Renew(popup_choice);

@@ -43,6 +43,9 @@ void ScriptInputBoxAnswers(const std::vector<std::string>& answers);
 void ScriptFileDialogAnswers(const std::vector<std::string>& answers);
 // Every box shown since the last reset, in order.
 const std::vector<ShownBox>& ShownBoxes();
+// Runs `look` on each box a headless run shows, as it gives its answer, while the windows behind it stand
+// as a person would see them round the box (a caption, a list); null: none.
+void OnBoxShown(std::function<void(const ShownBox&)> look);
 // Runs `hook` on each modal window once it shows; a window still open after it is hidden.
 void OnModalShown(std::function<void(Form&)> hook);
 // Runs `hook` each time a picture box repaints at once (its Refresh), once the repaint shows: what a

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "mapeditor/document/editing_state.h"
 #include "mapeditor/document/file_dialog.h"
@@ -97,13 +98,17 @@ TEST_F(FileDialogTest, AMapWithoutNamesGetsAnEmptyNameFile) {
   EXPECT_EQ(ReadHexName(3, 0), "");
 }
 
-// A map that cannot be opened keeps the open map with its name, place and names.
+// A map that cannot be opened keeps the open map with its name, place and names; the caption names the
+// kept map while the refusal is told, too.
 TEST_F(FileDialogTest, AMapThatCannotBeOpenedChangesNothing) {
   const std::string caption = Form1->Caption(), ndx = hex_names_ndx_path;
+  std::vector<std::string> captions_under_boxes;  // one for each box from here on
+  OnBoxShown([&](const ShownBox&) { captions_under_boxes.push_back(Form1->Caption()); });
   Choose(Form1->menu_file_open, "maps", "missing");
   ClickControl(*LoadSave->Command1);
   ASSERT_EQ(Boxes(), 2u);
   EXPECT_EQ(ShownBoxes()[1].prompt, folder_ / "maps/missing.map" + " not found. The map that was open is kept.");
+  EXPECT_EQ(captions_under_boxes, std::vector<std::string>{caption});
   EXPECT_EQ(Form1->Caption(), caption);
   EXPECT_EQ(map_path, "");
   EXPECT_EQ(hex_names_ndx_path, ndx);
@@ -215,13 +220,16 @@ TEST_F(FileDialogTest, ANationsFileOutsideASetChangesNothing) {
   EXPECT_EQ(ed_nations_set, "default");
 }
 
-// A set that cannot be read is told, and the open map keeps its names and caption.
+// A set that cannot be read is told, and the open map keeps its names and caption, also while it is told.
 TEST_F(FileDialogTest, ASetThatCannotBeImportedKeepsTheMapsNames) {
   const std::string caption = Form1->Caption(), path = map_path;
+  std::string caption_under_refusal;
+  OnBoxShown([&](const ShownBox&) { caption_under_refusal = Form1->Caption(); });
   Choose(Form1->opendvset, "maps", "campaign.set");
   ClickControl(*LoadSave->Command1);
   EXPECT_EQ(ShownBoxes().back().prompt,
             folder_ / "maps/campaign.set" + " not found. The set was not imported; the open map is kept.");
+  EXPECT_EQ(caption_under_refusal, caption);
   EXPECT_EQ(Form1->Caption(), caption);
   EXPECT_EQ(map_path, path);
   EXPECT_EQ(import_set_path, "");
