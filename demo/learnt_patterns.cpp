@@ -144,7 +144,15 @@ int JoinedSides(const int (&parts)[6], const SideTest& points, const SideTest& r
 }
 
 bool WriteFamily(const std::filesystem::path& folder, const LearntPatternFamily& family, std::string& failure) {
-  std::filesystem::create_directories(folder);
+  // The family is written whole into an emptied folder: a mask an earlier build wrote and this one does
+  // not would otherwise stay, and the editor would go on choosing by it.
+  std::error_code error;
+  std::filesystem::remove_all(folder, error);
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    failure = folder.string() + ": " + error.message();
+    return false;
+  }
   for (const auto& [mask, records] : family) {
     std::string text;
     for (const auto& [key, tile] : records) text += key + "," + std::to_string(tile) + "\r\n";

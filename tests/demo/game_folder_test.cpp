@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "demo/game_folder.h"
 #include "platform/draw/surface.h"
@@ -77,4 +78,21 @@ TEST(GameFolder, HoldsTheEquipmentEditorsFiles) {
   ASSERT_GT(count, 37u);
   EXPECT_EQ(names.substr(20 * 36, 20), "Delete" + std::string(14, ' '));
   EXPECT_EQ(names.substr(20 * 37, 20), "Hornet Scout Car" + std::string(4, '\0'));
+}
+
+// A folder assembled again over an earlier build holds the learnt patterns of this build only: a mask
+// file that an earlier build wrote and this one does not would go on choosing tiles in the editor.
+TEST(GameFolder, AssembledAgainKeepsNoLearntPatternOfAnEarlierBuild) {
+  TemporaryFolder target;
+  ASSERT_EQ(AssembleGameFolder(DRAVEX_DEMO_SOURCES, target.Path()), "");
+  const fs::path mapedit = fs::path(target.Path()) / "mapedit";
+  for (const char* family : {"roadpatterns", "riverpatterns", "bridgepatterns"}) {
+    ASSERT_FALSE(fs::is_empty(mapedit / family)) << family;
+    std::ofstream(mapedit / family / "9-9-9-9-9-9.txt") << "1-1-1-1-1-1,1\r\n-1\r\n";
+  }
+  ASSERT_EQ(AssembleGameFolder(DRAVEX_DEMO_SOURCES, target.Path()), "");
+  for (const char* family : {"roadpatterns", "riverpatterns", "bridgepatterns"}) {
+    EXPECT_FALSE(fs::exists(mapedit / family / "9-9-9-9-9-9.txt")) << family;
+    EXPECT_FALSE(fs::is_empty(mapedit / family)) << family;
+  }
 }
