@@ -172,7 +172,7 @@ class SavedInPlay : public DemoGame {
   }
 
   // Opens `battle` from the Battles list with the demo folder's options, as two people play it at one
-  // computer: each side deploys and clicks "Finished", and the first move over the map starts turn 1.
+  // computer: each side deploys and clicks "Finished", the last of which starts turn 1.
   void OpenHotSeat(const std::string& battle) {
     CopyDemoFiles(folder_.Path(), {"opt_set.txt"});
     CopyDemoSounds(folder_.Path());
