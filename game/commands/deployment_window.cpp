@@ -322,6 +322,9 @@ void DeploymentWindow::Label4_Click() {
     }
   if (next == 0) {
     Unload();
+    // The game goes on at once: the map is left neither with the deployment's marks nor waiting for the
+    // pointer to move before turn 1 begins.
+    if (Form1.Loaded()) Form1->StartFirstTurn();
     return;
   }
   current_side = next;

@@ -2,8 +2,8 @@
 // The deployment window `Form6` ("Deployment"): before play each side played by a person sees its
 // starting units listed three rows at a time (icons, strength, medals, number, name and commander), the
 // hexes where they may go lit on the map, and places them with map clicks. "Finished" places the rest at
-// their scenario hexes and passes to the next side played by a person; after the last the window closes
-// and deployment ends.
+// their scenario hexes and passes to the next side played by a person; after the last the window closes,
+// deployment ends and turn 1 begins.
 
 #include <cstdint>
 
@@ -55,7 +55,7 @@ class DeploymentWindow : public Form {
   // The upgrade window for the chosen unit, then the list again.
   void Label1_Click();
   // "Finished": the side's remaining units placed; the next side played by a person deploys, or the
-  // window closes.
+  // window closes and turn 1 begins.
   void Label4_Click();
   // A click on a row: a waiting unit is chosen for the next map click; a placed one shows its hex.
   // A click below the last listed unit is ignored.

@@ -262,11 +262,7 @@ void MainMapWindow::picture1_MouseMove(int, int, float x, float y) {
   x += static_cast<float>(view_left * column_step);
   y += static_cast<float>(view_top * row_step);
   // The first move over the map of a new game, once deployed, starts turn 1.
-  if (turn == 0 && deployment_pending == 0) {
-    current_side = 0;
-    EndTurn();
-    if (!Loaded() || computer_busy == -1) return;
-  }
+  if (StartFirstTurn() && (!Loaded() || computer_busy == -1)) return;
   if (map_max_x < 0 || ground_stack.empty()) return;
 
   int16_t col = 0, row = 0;

@@ -526,6 +526,9 @@ void MainMapWindow::Form_Unload(int&) {
   // game's last move takes back nothing in the next.
   computer_busy = 0;
   last_move = MoveUndoRecord{};
+  // The next game's map opens plain: a saved game opened next starts with no unit picked up, and would
+  // otherwise show the reach this game last lit.
+  show_range_buffer = 0;
   // A game played by e-mail ends with its window: the next game is played on this computer unless its own
   // opening (an e-mail turn, or " Play by Email ") makes it an e-mail game.
   pbem_mode = 0;

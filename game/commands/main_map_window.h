@@ -219,6 +219,9 @@ class MainMapWindow : public Form {
   // last), starts it, and goes on through the computer-played sides until a person is to move or the
   // last turn is over. A loop of constant depth; a call from an event served during it does nothing.
   void EndTurn();
+  // Starts turn 1 with side 1 when a new game waits for it (turn 0, no deployment pending): on the first
+  // move over the map, and as the last deployment is finished. False, doing nothing, otherwise.
+  bool StartFirstTurn();
   // The AI options command: the player control window; a side handed to the computer is played and
   // ended at once.
   void AIoptions();

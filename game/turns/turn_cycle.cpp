@@ -389,6 +389,13 @@ void MainMapWindow::EndTurn() {
   if (quit_requested != 0 && Loaded()) QuitGame();
 }
 
+bool MainMapWindow::StartFirstTurn() {
+  if (turn != 0 || deployment_pending != 0) return false;
+  current_side = 0;
+  EndTurn();
+  return true;
+}
+
 void MainMapWindow::RunTurnLoop() {
   // The game can be left while the loop serves window events: then the tables are gone, and the loop
   // stops without touching them. A quit chosen while the computer moves stops it too, before the

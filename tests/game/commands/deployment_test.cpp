@@ -21,6 +21,7 @@
 #include "game/data/side_files.h"
 #include "game/data/tables.h"
 #include "game/data/unit_validation.h"
+#include "game/dialogs/message_window.h"
 #include "game/dialogs/player_control_window.h"
 #include "game/mapview/map_view.h"
 #include "game/movement/route_field.h"
@@ -367,10 +368,17 @@ TEST_F(SaltCoastDeployment, OpeningShowsTheFirstSidesUnits) {
 }
 
 // "Finished" (the computer plays the other side): the riflemen ride their truck, no deployment mark is
-// left, and the first turn may start.
+// left, and turn 1 begins at once, without waiting for the pointer to move over the map: the banner
+// greets the expedition, and the map shows its turn, no longer the deployable hexes.
 TEST_F(SaltCoastDeployment, FinishedEndsTheDeployment) {
   for (int s = current_side + 1; s <= side_count; ++s) SideRecord.computer(s) = 1;
+  std::vector<std::string> banners;
+  OnModalShown([&banners](Form& window) {
+    if (auto* message = dynamic_cast<MessageWindow*>(&window)) banners.push_back(message->Label2->Caption());
+    window.Unload();
+  });
   ClickControl(*Form6->Label4);
+  OnModalShown(nullptr);
   DeleteUnloadedForms();
   EXPECT_FALSE(Form6.Loaded());
   const int rifles = UnitNamed("2nd Estravan Rifles"), trucks = UnitNamed("Expedition Trucks");
@@ -381,7 +389,12 @@ TEST_F(SaltCoastDeployment, FinishedEndsTheDeployment) {
   for (int x = 0; x <= map_max_x; ++x)
     for (int y = 0; y <= map_max_y; ++y) ASSERT_NE(control_map(x, y, 1), 9) << x << ", " << y;
   EXPECT_EQ(deployment_pending, 0);
-  EXPECT_EQ(current_side, 0);
+  EXPECT_EQ(turn, 1);
+  EXPECT_EQ(current_side, 1);
+  ASSERT_EQ(banners.size(), 1u);
+  EXPECT_NE(banners[0].find("Estravan Expedition\r Turn #  1"), std::string::npos) << banners[0];
+  EXPECT_EQ(show_range_buffer, 0) << "the deployable hexes are no longer lit";
+  EXPECT_NE(Form1->Label3->Caption(), "Checking Objectives");
   for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message: " << box.prompt;
 }
 
@@ -420,9 +433,8 @@ TEST_F(SaltCoastDeployment, AUnitIsPutDownOnlyWhereItCanStand) {
 }
 
 // End Turn while the expedition deploys, by its button and by E: the player is told to finish the
-// deployment first, and the deployment goes on. "Finished" ends it, the first move over the map starts
-// turn 1, and the tanks go where the player clicks them, the active unit's label showing the fuel the
-// move left them.
+// deployment first, and the deployment goes on. "Finished" ends it and starts turn 1, and the tanks go
+// where the player clicks them, the active unit's label showing the fuel the move left them.
 TEST_F(SaltCoastDeployment, EndTurnWaitsForTheDeploymentToBeFinished) {
   const std::string finish_first =
       "Finish the deployment first: place your units, then click \"Finished\" in the Deployment window.";
@@ -439,7 +451,6 @@ TEST_F(SaltCoastDeployment, EndTurnWaitsForTheDeploymentToBeFinished) {
   ClickControl(*Form6->Label4);
   DeleteUnloadedForms();
   ASSERT_FALSE(Form6.Loaded());
-  MouseMoveOn(*Form1->Picture1, 300, 200);
   ASSERT_EQ(turn, 1);
   ASSERT_EQ(current_side, 1);
   const int tanks = UnitNamed("Alvoran Lancer Tanks");

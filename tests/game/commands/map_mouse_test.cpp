@@ -388,10 +388,10 @@ TEST_F(MapMouse, ADoubleClickPutsTheActiveUnitAtTheBottomOfItsStack) {
 
 // ---- A scripted game -----------------------------------------------------------------------------------
 
-// The Salt Coast as a person plays it: the staff deployed by hand and the rest with "Finished"; the
-// first move of the pointer starts turn 1 (once); the pointer over the tanks describes them; the tanks
-// picked up and moved; the riflemen fire at the scout cars beside them; the right click deselects and
-// shows the weather and the turn.
+// The Salt Coast as a person plays it: the staff deployed by hand and the rest with "Finished", which
+// starts turn 1 (once: the moves of the pointer start nothing more); the pointer over the tanks
+// describes them; the tanks picked up and moved; the riflemen fire at the scout cars beside them; the
+// right click deselects and shows the weather and the turn.
 TEST_F(MapMouse, TheSaltCoastFromTheDeploymentToARightClick) {
   NextRow(false);
   ASSERT_TRUE(Form6.Loaded());
@@ -407,15 +407,15 @@ TEST_F(MapMouse, TheSaltCoastFromTheDeploymentToARightClick) {
   MouseMoveOn(*Form1->Picture1, 300, 200);
   EXPECT_EQ(turn, 0) << "no turn starts while the deployment runs";
   for (int s = 2; s <= side_count; ++s) SideRecord.computer(s) = 1;
+  messages_.clear();
   ClickControl(*Form6->Label4);
   EXPECT_EQ(deployment_pending, 0);
   EXPECT_EQ(Field(staff, mapx), lit_x) << "the staff stays where it was put";
-
-  messages_.clear();
-  MouseMoveOn(*Form1->Picture1, 300, 200);
   EXPECT_EQ(turn, 1);
   EXPECT_EQ(current_side, 1);
   ASSERT_EQ(messages_.size(), 1u) << "the turn's banner";
+
+  MouseMoveOn(*Form1->Picture1, 300, 200);
   MouseMoveOn(*Form1->Picture1, 310, 210);
   EXPECT_EQ(turn, 1);
   EXPECT_EQ(messages_.size(), 1u);

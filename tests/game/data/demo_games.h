@@ -96,8 +96,7 @@ class DemoGame : public testing::Test {
   }
   static void StartTurnOne() { CloseTheDeploymentAndStartTurnOne(); }
   // Opens the demo battle `scenario` as two people play it at one computer (every side a person's, in
-  // instant mode): each side deploys and clicks "Finished", and the first move over the map starts
-  // turn 1.
+  // instant mode): each side deploys and clicks "Finished", the last of which starts turn 1.
   void OpenHotSeat(const std::string& scenario) {
     OpenAsPeoplePlay(scenario, [](Form& window) { HandEverySide(window, false); });
   }
@@ -140,8 +139,8 @@ class DemoGame : public testing::Test {
     return game;
   }
   // Opens `scenario` in instant mode with `player_control` answering the player control window (closed
-  // as it comes when null); each side a person plays deploys and clicks "Finished", and the first move
-  // over the map starts turn 1.
+  // as it comes when null); each side a person plays deploys and clicks "Finished", the last of which
+  // starts turn 1 (the move over the map after it starts nothing more).
   void OpenAsPeoplePlay(const std::string& scenario, std::function<void(Form&)> player_control) {
     CopyDemoSounds(folder_.Path());
     SetInstantMode(true);

@@ -128,13 +128,16 @@ TEST_F(EditorImportedScenario, ItOpensFromTheStartWindowDeploysAndPlaysATurn) {
   ASSERT_TRUE(Form6.Loaded()) << "the deployment";
   EXPECT_EQ(current_side, 1);
   SideRecord.computer(2) = 1;
-  ClickControl(*Form6->Label4);
+  ClickControl(*Form6->Label4);  // "Finished" starts turn 1
   DeleteUnloadedForms();
   EXPECT_FALSE(Form6.Loaded());
+  EXPECT_EQ(turn, 1);
+  EXPECT_EQ(current_side, 1);
   // Every unit of the set is on the map on its hex, the rifles on 19,5 beside their truck, each naming
-  // the other.
+  // the other (the units that join side 1 as the game begins come after them).
   const std::vector<ForeignUnit> foreign = ForeignUnitsOfTheDemoSet();
-  for (int16_t u = 1; u <= unit_count; ++u) {
+  ASSERT_GE(unit_count, static_cast<int>(foreign.size()));
+  for (int16_t u = 1; u <= static_cast<int16_t>(foreign.size()); ++u) {
     const ForeignUnit& f = foreign[static_cast<size_t>(u - 1)];
     EXPECT_EQ(unit_table(u, UnitField::mapx), f.x + 1) << u;
     EXPECT_EQ(unit_table(u, UnitField::mapy), f.y) << u;
@@ -144,9 +147,6 @@ TEST_F(EditorImportedScenario, ItOpensFromTheStartWindowDeploysAndPlaysATurn) {
   EXPECT_EQ(unit_table(3, UnitField::trans1), 4);
   for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message: " << box.prompt;
 
-  Form1->EndTurn();
-  EXPECT_EQ(turn, 1);
-  EXPECT_EQ(current_side, 1);
   Form1->EndTurn();  // the computer plays Belmark's turn, and the next turn begins
   EXPECT_EQ(turn, 2);
   EXPECT_EQ(current_side, 1);

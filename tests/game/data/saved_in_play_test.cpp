@@ -172,7 +172,7 @@ class SavedInPlay : public DemoGame {
   }
 
   // Opens `battle` from the Battles list with the demo folder's options, as two people play it at one
-  // computer: each side deploys and clicks "Finished", and the first move over the map starts turn 1.
+  // computer: each side deploys and clicks "Finished", the last of which starts turn 1.
   void OpenHotSeat(const std::string& battle) {
     CopyDemoFiles(folder_.Path(), {"opt_set.txt"});
     CopyDemoSounds(folder_.Path());
@@ -724,6 +724,26 @@ TEST_F(SavedInPlay, TheSaltCoastOpensAgainShowingWhatItShowed) {
   ASSERT_TRUE(Form1.Loaded());
   for (const std::string& fault : FaultsShown()) ADD_FAILURE() << fault;
   EXPECT_TRUE(ShowsAFullRedraw()) << "as the game opens";
+  const std::vector<Screenshot> opened = ViewsOverTheMap();
+  for (size_t view = 0; view < live.size(); ++view) EXPECT_TRUE(SamePicture(opened[view], live[view])) << "view " << view;
+}
+
+// A game left while a unit is picked up, its reach lit on the map: the save opened next shows the map as
+// it was saved, with no unit picked up and no reach lit, not the range view of the game left.
+TEST_F(SavedInPlay, ASaveOpenedAfterAGameLeftWithAUnitPickedUpShowsThePlainMap) {
+  OpenHotSeat("salt_coast.scn");
+  ClearBattleMarkers();
+  const std::vector<Screenshot> live = ViewsOverTheMap();
+  ASSERT_FALSE(SaveThroughTheSaveWindow("turn1").empty());
+  const int16_t tanks = static_cast<int16_t>(UnitNamed("Alvoran Lancer Tanks"));
+  ClickHex(F(tanks, UnitField::mapx), F(tanks, UnitField::mapy));
+  ASSERT_EQ(cur_unit, tanks);
+  ASSERT_EQ(show_range_buffer, -1) << "the tanks' reach is lit";
+  OpenFromTheStartWindow("turn1.sav");
+  ASSERT_TRUE(Form1.Loaded());
+  for (const std::string& fault : FaultsShown()) ADD_FAILURE() << fault;
+  EXPECT_EQ(cur_unit, 0);
+  EXPECT_EQ(show_range_buffer, 0);
   const std::vector<Screenshot> opened = ViewsOverTheMap();
   for (size_t view = 0; view < live.size(); ++view) EXPECT_TRUE(SamePicture(opened[view], live[view])) << "view " << view;
 }

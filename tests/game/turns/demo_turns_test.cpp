@@ -134,8 +134,8 @@ TEST_F(DemoTurns, TheSaltCoastFromTheDeploymentToTurnThree) {
 }
 
 // Every battle of the start window's Battles list played hot-seat, as two people play it at one
-// computer with the demo folder's own options: each side deploys and clicks "Finished", the first move
-// over the map starts turn 1, and three turns go by with E and a yes. Where a rifle company rides its
+// computer with the demo folder's own options: each side deploys and clicks "Finished", the last
+// "Finished" starts turn 1, and three turns go by with E and a yes. Where a rifle company rides its
 // trucks (the Salt Coast's), the trucks are picked up and driven a hex with a click. Nobody fires, so no
 // unit may lose strength, the riders stay aboard, and no "Error" or "error" box shows.
 TEST_F(DemoTurns, EveryBattlePlaysHotSeat) {
