@@ -47,6 +47,9 @@ constexpr int kMedalWidth = 8;
 constexpr int kMedalHeight = 12;
 constexpr int kMedals = 5;
 constexpr int kNameTop = 40;
+constexpr int kNameHeight = 16;
+// A name line of two lines keeps this far below the medals.
+constexpr int kNameGap = 2;
 // The name line keeps this much clear of the list's right edge.
 constexpr int kNameRightMargin = 4;
 // The "Finished" command sits against the list's right edge.
@@ -99,14 +102,29 @@ std::string TrimmedName(int u) {
   return TrimTrailingNullsAndSpaces(name);
 }
 
-// The name line of unit u's row: its number and name, " (Deployed)" once it stands on the map (or
-// always, with `as_deployed`), and its commander's number and name.
-std::string RowCaption(int16_t u, bool as_deployed) {
-  std::string caption = "Unit # " + Str(u) + ": " + TrimmedName(u);
-  if (as_deployed || F(u, UnitField::status) == 0) caption += " (Deployed)";
+// The name line of unit u's row in its two parts: its number and name, with " (Deployed)" once it stands
+// on the map (or always, with `as_deployed`); and "assigned to unit # " with its commander's number and
+// name, "" when it has none.
+struct RowText {
+  std::string unit;
+  std::string commander;
+};
+
+RowText RowCaption(int16_t u, bool as_deployed) {
+  RowText text{"Unit # " + Str(u) + ": " + TrimmedName(u), ""};
+  if (as_deployed || F(u, UnitField::status) == 0) text.unit += " (Deployed)";
   const int commander = F(u, UnitField::cmdr);
-  if (commander > 0) caption += " assigned to unit # " + PlainNumber(commander) + " " + TrimmedName(commander);
-  return caption;
+  if (commander > 0) text.commander = "assigned to unit # " + PlainNumber(commander) + " " + TrimmedName(commander);
+  return text;
+}
+
+// The caption of a name line `width` pixels wide: on one line where it reads whole there, else with the
+// commander on a second line, so that the window keeps to the room the map window leaves it.
+std::string FittedCaption(const Label& name, const RowText& text, int width) {
+  if (text.commander.empty()) return text.unit;
+  const std::string one_line = text.unit + " " + text.commander;
+  if (name.MeasureText(one_line).width <= width) return one_line;
+  return text.unit + "\r" + text.commander;
 }
 
 }  // namespace
@@ -127,7 +145,7 @@ DeploymentWindow::DeploymentWindow() {
   VScroll1 = Add<VScrollBar>("VScroll1", kListLeft + kListWidth, kListTop, kScrollWidth, kRows * 50);
   for (int k = 0; k < kRows; ++k) {
     Label* name = Add<Label>(Label3, "Label3", k, kListLeft + 120, kListTop + 40 + 50 * k,
-                             kListWidth - 120 - kNameRightMargin, 16);
+                             kListWidth - 120 - kNameRightMargin, kNameHeight);
     name->SetCaption("unit name");
     name->SetBackStyle(0);
     name->SetForeColor(vbWhite);
@@ -243,21 +261,30 @@ void DeploymentWindow::DrawRow(int k, int16_t u, int x, int y) {
   DrawMedals(surface, u, x + kMedalsLeft, y + kMedalsTop);
 
   Label* name = Label3[k];
-  name->Move(x + 2 * icon_width, y + kNameTop, Label2->Left() + Label2->Width() - kNameRightMargin - (x + 2 * icon_width),
-             name->Height());
-  name->SetCaption(RowCaption(u, false));
+  const std::string caption = FittedCaption(*name, RowCaption(u, false), DesignNameWidth());
+  // A name line of two lines starts just under the medals, and ends above the next row's.
+  const bool two_lines = caption.find('\r') != std::string::npos;
+  name->Move(x + 2 * icon_width, y + (two_lines ? kMedalsTop + kMedalHeight + kNameGap : kNameTop),
+             Label2->Left() + Label2->Width() - kNameRightMargin - (x + 2 * icon_width),
+             two_lines ? name->MeasureText(caption).height : kNameHeight);
+  name->SetCaption(caption);
   name->SetVisible(true);
 }
 
+int DeploymentWindow::DesignNameWidth() const { return kListWidth - 2 * icon_width - kNameRightMargin; }
+
 void DeploymentWindow::FitListToNames() {
-  // The name line of a row reads whole on its one line: the list widens (never narrows below its
-  // design width) to the side's longest, counted as it reads once its unit is deployed, so that the
-  // window keeps its width while the side deploys.
+  // The name line of a row reads whole, its commander on a second line where one line is too long for
+  // the design's list: the list widens (never narrows below its design width) to the side's longest
+  // line, counted as it reads once its unit is deployed, so that the window keeps its width while the
+  // side deploys.
   int widest = 0;
   const int n = deploy_list.Dimensions() == 1 ? deploy_list(0) : 0;
   for (int p = 1; p <= n; ++p) {
     const int16_t u = deploy_list(p);
-    if (IsUnit(u)) widest = std::max(widest, Label3[0]->MeasureText(RowCaption(u, true)).width);
+    if (!IsUnit(u)) continue;
+    const std::string caption = FittedCaption(*Label3[0], RowCaption(u, true), DesignNameWidth());
+    widest = std::max(widest, Label3[0]->MeasureText(caption).width);
   }
   const int list_width = std::max(kListWidth, 2 * icon_width + widest + kNameRightMargin);
   Label2->SetWidth(list_width);

@@ -72,6 +72,8 @@ class DeploymentWindow : public Form {
   // Widens the list, its scroll bar, "Finished" and the window so that every listed unit's name line
   // reads whole.
   void FitListToNames();
+  // The width of a row's name line in the design's list: a longer line puts the commander on a second.
+  int DesignNameWidth() const;
 };
 
 // The deployment window's one instance.

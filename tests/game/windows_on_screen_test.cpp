@@ -35,6 +35,7 @@
 #include "game/mapview/map_view.h"
 #include "game/mapview/strategic_view_window.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/cut_texts.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/forms/window_frame.h"
@@ -546,7 +547,8 @@ std::function<Form*()> WindowOf(FormHandle<W>& handle) {
 
 // Each window a player opens over a battle, measured against the main map window's button columns and
 // the rows of unit names, on whatever screen the suite runs on: the windows the layer places, the ones
-// the game places itself, and a message box of the platform (shown only on a desktop).
+// the game places itself, and a message box of the platform (shown only on a desktop). A window left
+// open beside the map shows its inside scrolling only where it is made larger than the room.
 TEST(MapRoomWindowsOnScreen, EachWindowTheGameOpensStandsClearOfTheButtonColumnsAndTheNames) {
   struct Opened {
     const char* what;
@@ -554,13 +556,18 @@ TEST(MapRoomWindowsOnScreen, EachWindowTheGameOpensStandsClearOfTheButtonColumns
     std::function<void()> open;          // opens it as a player does, turn 1 begun (or in the deployment)
     std::function<Form*()> shown;  // a window left open: it, once open; null for one that waits
     bool placed_by_the_layer = true;  // false: its program puts it where a person left it
+    bool demo_options = false;        // the game reads the demo folder's own options file
+    // Made larger than the room the map window leaves on a screen under 1280 x 768: left open there, it
+    // shows its inside scrolling. Every other window left open fits the room and never scrolls.
+    bool larger_than_a_small_screens_room = false;
   };
   const Opened opened[] = {
       {"Strategic Map Display Options (F1)", "harrow_ridge.scn", [] { SendKey(*Form1->Picture1, vbKeyF1); },
        WindowOf(ZoomOpt)},
       {"Game Options (F2)", "harrow_ridge.scn", [] { SendKey(*Form1->Picture1, vbKeyF1 + 1); }, nullptr},
-      {"Objective Screen (F4)", "harrow_ridge.scn", [] { SendKey(*Form1->Picture1, vbKeyF1 + 3); }, WindowOf(Form17)},
-      {"Help (?)", "harrow_ridge.scn", [] { PressButton(kHelp); }, WindowOf(Form19)},
+      {"Objective Screen (F4)", "harrow_ridge.scn", [] { SendKey(*Form1->Picture1, vbKeyF1 + 3); }, WindowOf(Form17),
+       true, false, true},
+      {"Help (?)", "harrow_ridge.scn", [] { PressButton(kHelp); }, WindowOf(Form19), true, false, true},
       {"Save Game (SAVE)", "harrow_ridge.scn", [] { PressButton(kSave); }, nullptr},
       {"the e-mail save box", "harrow_ridge.scn",
        [] {
@@ -578,8 +585,11 @@ TEST(MapRoomWindowsOnScreen, EachWindowTheGameOpensStandsClearOfTheButtonColumns
        [] { OpenCombatResultsLeftOverButton(25); }, WindowOf(Form21), false},
       {"Combat Results Info left over ART, the right column's last button", "harrow_ridge.scn",
        [] { OpenCombatResultsLeftOverButton(37); }, WindowOf(Form21), false},
-      {"Review Forces (REVW)", "harrow_ridge.scn", [] { PressButton(kReview); }, WindowOf(review)},
+      {"Review Forces (REVW)", "harrow_ridge.scn", [] { PressButton(kReview); }, WindowOf(review), true, false, true},
       {"the deployment of the Crossing at Velm", "velm_crossing.scn", nullptr, WindowOf(Form6)},
+      // The leader rule of the demo's options gives units commanders, whose names lengthen the rows.
+      {"the deployment of the Crossing at Velm under the demo's own options", "velm_crossing.scn", nullptr,
+       WindowOf(Form6), true, true},
       {"Unit Info at its tallest", "salt_coast.scn", ShowTheTallestUnitInfo, WindowOf(Form7)},
       {"Unit Purchase ($)", "harrow_ridge.scn", [] { PressButton(kPurchase); }, nullptr},
       {"Unit Purchase (P)", "salt_coast.scn", [] { SendKey(*Form1->Picture1, 'P'); }, nullptr},
@@ -610,6 +620,7 @@ TEST(MapRoomWindowsOnScreen, EachWindowTheGameOpensStandsClearOfTheButtonColumns
   for (const Opened& window : opened) {
     SCOPED_TRACE(window.what);
     TempGameFolder folder;
+    if (window.demo_options) CopyDemoFiles(folder.Path(), {"opt_set.txt"});
     OpenDemoBattle(folder.Path(), window.scenario);
     ASSERT_TRUE(Form1.Loaded());
     if (window.open) CloseTheDeploymentAndStartTurnOne();
@@ -632,6 +643,11 @@ TEST(MapRoomWindowsOnScreen, EachWindowTheGameOpensStandsClearOfTheButtonColumns
       ASSERT_TRUE(shown && shown->Visible()) << "did not open";
       WaitForWindowManager();
       ExpectInTheMapsRoom(window.what, OuterBox(*shown), false, window.placed_by_the_layer);
+      for (const CutText& fault : CutTextsOf(*shown)) {
+        const bool scrolls = fault.kind == ShownFault::kScrollsInRoom || fault.kind == ShownFault::kScrolls;
+        if (scrolls && !(window.larger_than_a_small_screens_room && EditorWindowsMayScroll()))
+          ADD_FAILURE() << window.what << ": " << Describe(fault);
+      }
       measured = true;
     }
     // A message box shows only on a desktop.

@@ -194,23 +194,51 @@ TEST_F(Deployment, FinishedPlacesTheRestAndPassesToTheNextSide) {
   for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << "message: " << box.prompt;
 }
 
-// A row's name line ends with the commander's number and name, whole on its one line: with names as
-// long as a name record holds, the list, its scroll bar, "Finished" and the window widen to the side's
-// longest line (as it reads once its unit is deployed), and the window stays on the screen; the other
-// side's short names give the design's width back.
-TEST_F(Deployment, LongNamesWidenTheListSoThatEveryRowReadsWhole) {
+// A name line too long for the design's list puts its commander on a second line, which stands under
+// the row's medals and above the next row's (the last row's above the commands): the list and the
+// window keep the design's width, so that the window fits the room the map window leaves it on a small
+// screen, and each line reads whole, the unit deployed or not.
+TEST_F(Deployment, ACommanderThatMakesTheLineTooLongGoesOnASecondLine) {
   WriteUnitName(kRiflemen, "Mountain Grenadiers ");
   WriteUnitName(kFreighter, "Heavy Howitzers Bty ");
   SetUnitFields(kFreighter, {{cmdr, kRiflemen}});
   SetUnitFields(kTowed, {{cmdr, kRiflemen}});
   DeploymentWindow& window = Open();
-  const std::string longest = "Unit #  3: Heavy Howitzers Bty assigned to unit # 1 Mountain Grenadiers";
-  EXPECT_EQ(window.Label3[1]->Caption(), longest);
+  const int design_width = window.ScaleWidth();
+  EXPECT_EQ(window.Label3[0]->Caption(), "Unit #  1: Mountain Grenadiers");
+  EXPECT_EQ(window.Label3[1]->Caption(), "Unit #  3: Heavy Howitzers Bty\rassigned to unit # 1 Mountain Grenadiers");
   PlaceUnitInHex(0, 2, kFreighter);
   window.Blit2();
-  const std::string deployed = "Unit #  3: Heavy Howitzers Bty (Deployed) assigned to unit # 1 Mountain Grenadiers";
+  const std::string deployed = "Unit #  3: Heavy Howitzers Bty (Deployed)\rassigned to unit # 1 Mountain Grenadiers";
   EXPECT_EQ(window.Label3[1]->Caption(), deployed);
   EXPECT_EQ(HowControlCutsText(*window.Label3[1], deployed), "");
+  EXPECT_EQ(window.Label2->Width(), 440);
+  EXPECT_EQ(window.ScaleWidth(), design_width);
+  const int list_top = window.Label2->Top();
+  EXPECT_GE(window.Label3[1]->Top(), list_top + 50 + 32) << "under the row's medals";
+  EXPECT_LE(window.Label3[1]->Top() + window.Label3[1]->Height(), list_top + 100 + 20) << "above the next row's medals";
+  // The towed guns, scrolled into the last row.
+  window.SetVbar(kTowed);
+  ASSERT_EQ(window.Label3[2]->Caption(), "Unit #  6: Unit 6\rassigned to unit # 1 Mountain Grenadiers");
+  for (const Label* command : {window.Label1, window.Label4})
+    EXPECT_LE(window.Label3[2]->Top() + window.Label3[2]->Height(), command->Top()) << command->Caption();
+}
+
+// A line too long for the design's list even without its commander widens the list, its scroll bar,
+// "Finished" and the window to the side's longest line (as it reads once its unit is deployed), and the
+// window stays on the screen; the other side's short names give the design's width back.
+TEST_F(Deployment, LongNamesWidenTheListSoThatEveryRowReadsWhole) {
+  WriteUnitName(kRiflemen, "Mountain Grenadiers ");
+  WriteUnitName(kFreighter, "WWWWWWWWWWWWWWWWWWWW");
+  SetUnitFields(kFreighter, {{cmdr, kRiflemen}});
+  DeploymentWindow& window = Open();
+  const std::string deployed = "Unit #  3: WWWWWWWWWWWWWWWWWWWW (Deployed)";
+  ASSERT_GT(window.Label3[1]->MeasureText(deployed).width, 440 - 2 * 60 - 4) << "a line too long for the design";
+  EXPECT_EQ(window.Label3[1]->Caption(), "Unit #  3: WWWWWWWWWWWWWWWWWWWW\rassigned to unit # 1 Mountain Grenadiers");
+  PlaceUnitInHex(0, 2, kFreighter);
+  window.Blit2();
+  EXPECT_EQ(window.Label3[1]->Caption(), deployed + "\rassigned to unit # 1 Mountain Grenadiers");
+  EXPECT_EQ(HowControlCutsText(*window.Label3[1], window.Label3[1]->Caption()), "");
   EXPECT_EQ(window.Label3[1]->Left() + window.Label3[1]->Width() + 4, window.Label2->Left() + window.Label2->Width());
   EXPECT_EQ(window.VScroll1->Left(), window.Label2->Left() + window.Label2->Width());
   EXPECT_EQ(window.Label4->Left() + window.Label4->Width(), window.VScroll1->Left()) << "Finished at the list's edge";
@@ -350,7 +378,7 @@ TEST_F(SaltCoastDeployment, OpeningShowsTheFirstSidesUnits) {
   ASSERT_EQ(window.deploy_list(1), staff);
   EXPECT_EQ(window.Label3[0]->Caption(), "Unit # " + Str(staff) + ": Expedition Staff");
   EXPECT_EQ(window.Label3[1]->Caption(),
-            "Unit # " + Str(marr) + ": Colonel Ilse Marr assigned to unit # " + std::to_string(staff) + " Expedition Staff");
+            "Unit # " + Str(marr) + ": Colonel Ilse Marr\rassigned to unit # " + std::to_string(staff) + " Expedition Staff");
   EXPECT_EQ(unit_table(UnitNamed("Expedition Trucks"), status), -3);
   for (int i = 1; i <= window.deploy_list(0); ++i) EXPECT_NE(window.deploy_list(i), UnitNamed("Expedition Trucks"));
   // The first row's icon and counter are drawn on the window.
