@@ -305,6 +305,13 @@ void MainMapWindow::PlaceBoughtUnit(int16_t col, int16_t row) {
   new_unit_pending = 0;
   show_range_buffer = 0;
   RedrawBuffers();
+  // The unit placed last is the active unit now: the labels name it, no longer the unit in hand before
+  // the purchase.
+  if (IsUnit(cur_unit)) {
+    int16_t placed = cur_unit;
+    ShowActiveUnitLabel(placed);
+    uCmbtInfoLabel();
+  }
 }
 
 void MainMapWindow::Picture1_MouseDown(int button, int shift, float x, float y) {

@@ -582,8 +582,10 @@ void MainMapWindow::RunTurnLoop() {
     if (left()) return;
     current_side = 1;
     if (SideRecord.computer.Upper() >= 1) SideRecord.computer(1) = 0;
-    // The date label no longer names the side that moved last, as if its turn still ran.
+    // The date label no longer names the side that moved last, as if its turn still ran, and the
+    // caption above the map no longer names the weather phase of a turn that is never played.
     ShowDateBanner(EndOfBattleBannerText());
+    Label3->SetCaption("");
   }
   if (Leader_Command_Control == 1) display_filter = kLeaderFilter;
 }

@@ -29,6 +29,7 @@
 #include "game/turns/game_date.h"
 #include "game/turns/waiting_units.h"
 #include "platform/forms/test_hooks.h"
+#include "platform/runtime/numbers.h"
 #include "tests/game/data/demo_files.h"
 #include "tests/support/game_world.h"
 #include "tests/support/map_clicks.h"
@@ -120,7 +121,8 @@ TEST_F(DemoPurchase, EstravaIsOfferedTheGenericListAtTheDatesPrices) {
 // After the purchase the hexes around Estrava's cities and ports held three turns are lit in the range
 // view and the rest dark; a click on a lit hex puts the tank down, named, with the truck chosen with it
 // on top, neither able to move or fire this turn, and the points lower by each one's price times its
-// strength. A click on a dark hex does nothing.
+// strength; the labels of the active unit name the truck, placed last, no longer the unit in hand
+// before the purchase. A click on a dark hex does nothing.
 TEST_F(DemoPurchase, ABoughtTankIsPlacedWithItsTruckOnALitHex) {
   // The landing took the city or port nearest to the 1st Estravan Rifles three turns ago; every other
   // objective changed hands later.
@@ -140,6 +142,15 @@ TEST_F(DemoPurchase, ABoughtTankIsPlacedWithItsTruckOnALitHex) {
   objectives(objective, ObjectiveField::owner) = estrava_;
   objectives(objective, ObjectiveField::turns_held) = 3;
   const int ox = objectives(objective, ObjectiveField::x), oy = objectives(objective, ObjectiveField::y);
+  // NEXT puts a unit of Estrava's side in hand: the labels describe it.
+  MouseDownOn(*Form1->Label5[13], vbLeftButton, 5, 5);
+  MouseUpOn(*Form1->Label5[13], vbLeftButton, 5, 5);
+  const int16_t in_hand = cur_unit;
+  ASSERT_TRUE(IsUnit(in_hand));
+  std::string in_hand_name = ReadUnitName(in_hand);
+  in_hand_name = in_hand_name.substr(0, in_hand_name.find_last_not_of(' ') + 1);
+  ASSERT_NE(Form1->Label1->Caption().find(in_hand_name), std::string::npos) << Form1->Label1->Caption();
+  const std::string in_hand_combat = Form1->CmbtInfoLabel->Caption();
   ShowHex(ox, oy);
 
   ClearPurchaseEquipmentList();
@@ -202,6 +213,10 @@ TEST_F(DemoPurchase, ABoughtTankIsPlacedWithItsTruckOnALitHex) {
   ASSERT_EQ(placed.size(), 2u);
   const int truck = placed[0], tank = placed[1];
   EXPECT_EQ(cur_unit, truck);
+  EXPECT_EQ(Form1->Label1->Caption().rfind("[" + Str(static_cast<int16_t>(truck)) + "] Field Truck", 0), 0u)
+      << Form1->Label1->Caption();
+  EXPECT_EQ(Form1->Label1->Caption().find(in_hand_name), std::string::npos) << Form1->Label1->Caption();
+  EXPECT_NE(Form1->CmbtInfoLabel->Caption(), in_hand_combat) << "the combat information of " << in_hand_name;
   EXPECT_EQ(ReadUnitName(static_cast<int16_t>(tank)), "Warden Tank         ");
   EXPECT_EQ(ReadUnitName(static_cast<int16_t>(truck)), "Field Truck         ");
   for (int u : {tank, truck}) {

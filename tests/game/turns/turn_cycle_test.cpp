@@ -206,8 +206,9 @@ TEST(VictoryPointDrift, ATenthTowardZeroAtLeastOneWithinAHundred) {
 }
 
 // After the last side of the last turn the scenario is judged, side 1 is given to a person, the date
-// label says the battle is over where it named the side that moved last, and a further end of turn only
-// asks to go back to the start window (judging again).
+// label says the battle is over where it named the side that moved last, the caption above the map
+// names no phase (the weather of a turn past the last ran, but the turn is never played), and a further
+// end of turn only asks to go back to the start window (judging again).
 TEST_F(TurnWorld, TheLastTurnEndsInTheVictoryStep) {
   Make({{North(), 1, 1}, {South(), 6, 4}}, true, false);
   turn = 14;
@@ -219,6 +220,7 @@ TEST_F(TurnWorld, TheLastTurnEndsInTheVictoryStep) {
   EXPECT_EQ(SideRecord.computer(1), 0);
   EXPECT_EQ(Texts("message"), (std::vector<std::string>{"North: Major victory", "South: Major victory"}));
   EXPECT_EQ(Form1->Label7->Caption(), "Test Shore\rMarch  12,  1948\rThe battle is over after\r Turn #  14");
+  EXPECT_EQ(Form1->Label3->Caption(), "");
   EXPECT_EQ(return_to_start, 0);
   shown.clear();
   Form1->EndTurn();
