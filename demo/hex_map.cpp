@@ -125,11 +125,12 @@ void ChooseTiles(DemoMap& map) {
         if (map.Link(x, y, d) == kRoadLink) roads |= 1 << (d - 1);
         if (map.Link(x, y, d) == kRailLink) rails |= 1 << (d - 1);
       }
-      // The tile of the hex's kind whose pictured roads and railways differ least from its links; the
-      // plain tile of each kind comes first, so it wins a tie.
+      // The tile of the hex's kind whose pictured roads and railways differ least from its links, and
+      // that pictures none where the hex has no link (a road drawn there would be one no unit travels);
+      // the plain tile of each kind comes first, so it wins a tie.
       int best = map.Kind(x, y), best_score = 1 << 20;
       for (size_t n = 0; n < tiles.size(); ++n) {
-        if (tiles[n].kind != map.Kind(x, y)) continue;
+        if (tiles[n].kind != map.Kind(x, y) || (tiles[n].roads & ~roads) != 0 || (tiles[n].rails & ~rails) != 0) continue;
         const int score = std::popcount(static_cast<unsigned>(tiles[n].roads ^ roads)) +
                           std::popcount(static_cast<unsigned>(tiles[n].rails ^ rails)) + (tiles[n].variant != 0 ? 1 : 0);
         if (score < best_score) {

@@ -172,9 +172,13 @@ bool WriteFamily(const std::filesystem::path& folder, const LearntPatternFamily&
 
 LearntPatternFamily DemoRoadPatterns() {
   const auto& tiles = DemoTiles();
-  // A neighbour counts for a road when it shows a road, or is a city, airfield or port, whose hexes
-  // take roads on every side.
+  // A neighbour counts for a road when it shows a road on the ground the road drawing lays roads on
+  // (open ground, a bridge, a town), not beside a railway nor across rough country, or is a city,
+  // airfield or port, whose hexes take roads on every side.
   auto all_sides = [](const DemoTile& t) { return (t.kind == 5 || t.kind == 6 || t.kind == 14) && DemoPlainTile(t); };
+  auto drawn_road = [](const DemoTile& t) {
+    return t.roads != 0 && !t.rails && std::ranges::find(kDemoRoadCountryKinds, t.kind) == std::end(kDemoRoadCountryKinds);
+  };
   const SideTest points = [&](int tile, int side) {
     const DemoTile& t = tiles[static_cast<size_t>(tile)];
     return all_sides(t) || (t.roads & TowardHexBit(side)) != 0;
@@ -188,7 +192,7 @@ LearntPatternFamily DemoRoadPatterns() {
   };
   const Answer answer = [&](const int (&parts)[6]) { return RoadTile(RunBits(JoinedSides(parts, points, runs_on))); };
   LearntPatternFamily family;
-  AddOneOrTwoNeighbours(family, Tiles([&](const DemoTile& t) { return t.roads != 0 || all_sides(t); }), answer);
+  AddOneOrTwoNeighbours(family, Tiles([&](const DemoTile& t) { return drawn_road(t) || all_sides(t); }), answer);
   // Three or four neighbours, each the end of a run pointing at the hex: the junction or the crossing
   // that joins them.
   ForEachSideSet(3, 4, [&](int set) {
@@ -208,7 +212,8 @@ LearntPatternFamily DemoRiverPatterns() {
     })));
   };
   LearntPatternFamily family;
-  AddOneOrTwoNeighbours(family, Tiles([](const DemoTile& t) { return DemoRiverKind(t.kind); }), answer);
+  // The river drawing lays no railway: a railway's bridge is no river it joins.
+  AddOneOrTwoNeighbours(family, Tiles([](const DemoTile& t) { return DemoRiverKind(t.kind) && !t.rails; }), answer);
   return family;
 }
 
@@ -228,7 +233,7 @@ LearntPatternFamily DemoBridgePatterns() {
             const int river_side = river[i], road_side = road[i];
             if (river_set & (1 << i))
               sides[river_side - 1] = Tiles([&](const DemoTile& t) {
-                return DemoRiverKind(t.kind) && !t.roads && (DemoRiverBits(t) & TowardHexBit(river_side));
+                return DemoRiverKind(t.kind) && !t.roads && !t.rails && (DemoRiverBits(t) & TowardHexBit(river_side));
               });
             if (road_set & (1 << i)) sides[road_side - 1] = RunEndsToward(road_side);
           }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <fstream>
+#include <utility>
 
 namespace {
 
@@ -175,8 +176,10 @@ DemoPicture DrawTile(const DemoTile& tile, int index) {
     const double pen = tile.kind == 12 ? 8 : tile.kind == 11 ? 3 : 5;
     DrawFeatureLines(cell, rivers, Rgb(62, 108, 170), pen);
   }
-  // A road over water stands on a bridge: dark parapets along its sides.
-  if (tile.roads && rivers) DrawFeatureLines(cell, tile.roads, Rgb(70, 62, 56), 6.0);
+  // A road or railway over water stands on a bridge: dark parapets along its sides. Over the brown
+  // ground of mountains and rough country a road keeps pale verges, so that it reads there as well.
+  if ((tile.roads || tile.rails) && rivers) DrawFeatureLines(cell, tile.roads | tile.rails, Rgb(70, 62, 56), 6.0);
+  if (tile.kind == 3 || tile.kind == 17) DrawFeatureLines(cell, tile.roads, Rgb(222, 210, 172), 5.6);
   DrawFeatureLines(cell, tile.roads, Rgb(128, 104, 76), 3.2);
   DrawRails(cell, tile.rails);
   // Keep every drawn pixel inside the hex: outside it the sheet is black, so the tile can be
@@ -256,6 +259,23 @@ const std::vector<DemoTile>& DemoTiles() {
     // A second rough texture completes the last row: the map editor counts the sheet's tiles by whole
     // rows of it.
     list.push_back({17, 0, 0, 0, 0, 1});
+    // The pieces that let every hex of the demo's maps show the roads and railways its links run, so
+    // that a road is drawn wherever units travel by it: a road through the rough country the demo's
+    // roads cross, for every pair of sides it may enter and leave by; a bridge straight over a stream;
+    // a road or railway zigzagging across a river, its bridge bending midstream, and a railway straight
+    // across one; the railways between two sides that the railways above leave out; a railway crossing
+    // a road, along a beach, or a road through a village.
+    for (int kind : kDemoRoadCountryKinds)
+      for (int a = 0; a < 6; ++a)
+        for (int b = a + 1; b < 6; ++b) list.push_back({kind, 1 << a | 1 << b, 0, 0, 0, 0});
+    for (int road : {0b001001, 0b100100}) list.push_back({11, road, 0, 0, 0, 0});
+    for (int bend : {0b000101, 0b101000}) list.push_back({2, bend, 0b010010, 0, 0, 0});
+    for (int rails : {0b000101, 0b101000, 0b001001, 0b100100}) list.push_back({2, 0, 0b010010, rails, 0, 0});
+    for (int rails : {0b010100, 0b100100, 0b011000, 0b101000, 0b110000}) list.push_back({1, 0, 0, rails, 0, 0});
+    for (const auto& [road, rails] : {std::pair{0b010010, 0b000101}, {0b010010, 0b101000}, {0b100100, 0b010001}})
+      list.push_back({1, road, 0, rails, 0, 0});
+    for (int rails : {0b001001, 0b100100}) list.push_back({15, 0, 0, rails, 0, 0});
+    for (int road : {0b001001, 0b100100}) list.push_back({18, road, 0, 0, 0, 1});
     return list;
   }();
   return tiles;

@@ -19,6 +19,10 @@ struct DemoTile {
   int variant;     // picks another texture of the same kind
 };
 
+// The rough country the sheet has road pieces for, every pair of sides (hills, mountain, woods, rough);
+// the learnt road patterns, which lay roads on open ground, leave them out.
+inline constexpr int kDemoRoadCountryKinds[] = {4, 3, 10, 17};
+
 // Whether a terrain kind is a river (river, stream or major river).
 bool DemoRiverKind(int kind);
 // Whether a tile shows no road, river, railway or coast (a texture variant is still plain).

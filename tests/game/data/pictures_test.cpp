@@ -74,8 +74,8 @@ TEST(Pictures, DemoPicturesLoadIntoTheirSurfaces) {
   const Size sizes[] = {
       {"hangar slot", slot, 60, 50},             {"done button", done, 40, 50},
       {"launch button", launch, 40, 50},
-      {"light dry", light_tile_dc[0], 960, 500}, {"dark frozen", dark_tile_dc[2], 960, 500},
-      {"red", red_tile_dc, 960, 500},            {"hex mask", hex_mask_dc, 60, 50},
+      {"light dry", light_tile_dc[0], 960, 750}, {"dark frozen", dark_tile_dc[2], 960, 750},
+      {"red", red_tile_dc, 960, 750},            {"hex mask", hex_mask_dc, 60, 50},
       {"markers", fx_dc, 540, 50},               {"railway pieces", hexside_mask_dc, 360, 50},
       {"explosions", explosion_dc, 420, 50},     {"battle markers", casualties_dc, 720, 100},
       {"buttons", buttons_dc, 108, 888},         {"help", help_button_dc, 72, 24},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "game/data/game_state.h"
 #include "game/data/tables.h"
 #include "game/data/tile_types.h"
@@ -12,12 +14,15 @@ TEST(TileTypes, DemoTileListAndTableAgree) {
   CopyDemoFiles(folder.Path(), {"data/hexdata.txt", "mapedit/tiletype.dat"});
   const VbTable<uint8_t> list = ReadHexDataFile(folder / "data/hexdata.txt");
   const VbTable<uint8_t> table = ReadTileTypeFile(folder / "mapedit/tiletype.dat");
-  ASSERT_EQ(list.Upper(), 159);
-  ASSERT_EQ(table.Upper(), 159);
-  for (int t = 0; t <= 159; ++t) EXPECT_EQ(list(t), table(t)) << "tile " << t;
+  ASSERT_EQ(list.Upper(), 239);
+  ASSERT_EQ(table.Upper(), 239);
+  for (int t = 0; t <= 239; ++t) EXPECT_EQ(list(t), table(t)) << "tile " << t;
   EXPECT_EQ(list(6), 6) << "tile 6 is the first airfield";
-  // Near its end the sheet holds the crossings of two roads, on clear ground like the other road tiles.
+  // The sheet holds the crossings of two roads, on clear ground like the other road tiles.
   for (int t = 144; t <= 158; ++t) EXPECT_EQ(list(t), 1) << "crossing " << t;
+  // After them the roads through hills, mountains, woods and rough ground, fifteen pieces of each.
+  for (const auto& [first, kind] : {std::pair{160, 4}, {175, 3}, {190, 10}, {205, 17}})
+    for (int t = first; t < first + 15; ++t) EXPECT_EQ(list(t), kind) << "road piece " << t;
   EXPECT_TRUE(ReadTileTypeFile(folder / "mapedit/none.dat").empty());
 }
 
