@@ -9,6 +9,7 @@
 #include "equipeditor/equipment_store.h"
 #include "equipeditor/file_open_window.h"
 #include "equipeditor/icon_picker.h"
+#include "equipeditor/nations_file.h"
 #include "equipeditor/record_editor_window.h"
 #include "equipeditor/unit_list_window.h"
 #include "equipeditor/weapons_window.h"
