@@ -1,15 +1,17 @@
 // The check of the state a test leaves behind (tests/support/state_left_behind.h): a test that leaves a
 // variable of the program changed fails on its own, naming itself and the variable, while a text or list
-// emptied again, whatever room it kept, counts as never used. What a text or list holds counts, not where
-// in the heap it holds it.
+// emptied again, whatever room it kept, counts as never used. What a text, list or map holds counts, not
+// where in the heap it holds it.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -110,9 +112,21 @@ TEST(ProgramGlobals, EmptiedTextsAndListsAreAsNeverUsedAndAnyOtherChangeIsSeen) 
   std::map<int, int>().swap(table);
 }
 
-// A text or list changed inside, keeping its length and its room, is seen; the same contents written
-// again, or held elsewhere in the heap, are not; emptied, it is as never used.
-TEST(ProgramGlobals, WhatTextsAndListsHoldCountsNotWhereTheyHoldIt) {
+// Hands the heap `count` blocks of `size` bytes back with `byte` in every byte malloc gave them, so that
+// the next blocks of about that size taken (a map's nodes) hold it where their owner writes nothing.
+void LeaveInFreedBlocks(size_t size, int count, unsigned char byte) {
+  std::vector<void*> blocks;
+  for (int k = 0; k < count; ++k) {
+    blocks.push_back(std::malloc(size));
+    std::memset(blocks.back(), byte, malloc_usable_size(blocks.back()));
+  }
+  for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) std::free(*block);
+}
+
+// A text, list or map changed inside, keeping its length and its room, is seen; the same contents
+// written again, or held elsewhere in the heap (copied, or emptied and filled again), are not; emptied, it
+// is as never used.
+TEST(ProgramGlobals, WhatTextsListsAndMapsHoldCountsNotWhereTheyHoldIt) {
   struct Record {
     std::string name;
     std::vector<int> numbers;
@@ -122,6 +136,9 @@ TEST(ProgramGlobals, WhatTextsAndListsHoldCountsNotWhereTheyHoldIt) {
   static std::vector<std::string> texts;
   static std::vector<std::vector<int>> rows;
   static std::vector<Record> records;
+  static std::map<int, int> table;
+  static std::map<std::string, std::string> names;
+  static std::map<long, long> sums;  // nodes of 48 bytes: malloc's blocks for them hold 8 or 24 more
   struct Case {
     const char* what;
     const void* variable;
@@ -150,6 +167,38 @@ TEST(ProgramGlobals, WhatTextsAndListsHoldCountsNotWhereTheyHoldIt) {
        [] { records.assign({{"short", {1, 2}}, {kLongText, {3, 4, 5}}}); }, [] { records[1].numbers[2] = 6; },
        [] { records = std::vector<Record>(records); }, [] { std::vector<Record>().swap(records); },
        [] { return static_cast<const void*>(records[1].name.data()); }},
+      {"a map of numbers", &table, sizeof table, [] { table = {{1, 10}, {2, 20}, {3, 30}}; }, [] { table[2] = 21; },
+       [] {
+         std::map<int, int> copy = table;
+         table.swap(copy);
+       },
+       [] { std::map<int, int>().swap(table); }, [] { return static_cast<const void*>(&*table.find(2)); }},
+      {"a map of texts", &names, sizeof names,
+       [] {
+         names.clear();
+         names.emplace("short", kLongText);
+         names.emplace(kLongText, "short");
+       },
+       [] { names["short"][7] = 'X'; },
+       [] {
+         std::map<std::string, std::string> copy = names;
+         names.swap(copy);
+       },
+       [] { std::map<std::string, std::string>().swap(names); },
+       [] { return static_cast<const void*>(names["short"].data()); }},
+      {"a map filled again in blocks that held other bytes", &sums, sizeof sums,
+       [] {
+         sums.clear();
+         LeaveInFreedBlocks(64, 3, 0x11);
+         sums = {{1, 100}, {2, 200}, {3, 300}};
+       },
+       [] { sums[2] = 201; },
+       [] {
+         LeaveInFreedBlocks(64, 3, 0xab);
+         std::map<long, long> copy = sums;
+         sums.swap(copy);
+       },
+       [] { std::map<long, long>().swap(sums); }, [] { return static_cast<const void*>(&*sums.find(2)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -170,12 +219,12 @@ TEST(ProgramGlobals, WhatTextsAndListsHoldCountsNotWhereTheyHoldIt) {
   }
 }
 
-// A table of numbers whose words look like a list's three pointers is compared by its own bytes: what
-// they seem to point to is never read, be it memory that is not mapped, memory that is not the heap (a
-// word before it that looks like the size of a block of the heap, too), or a block of the heap of
-// another size than they claim.
+// A table of numbers whose words look like a list's three pointers, or a map's, is compared by its own
+// bytes: what they seem to point to is never read, be it memory that is not mapped, memory that is not
+// the heap (a word before it that looks like the size of a block of the heap, too), a block of the heap
+// of another size than they claim, or a block whose parent is not the map.
 TEST(ProgramGlobals, NumbersThatLookLikePointersAreNotFollowed) {
-  static std::array<uintptr_t, 12> numbers;
+  static std::array<uintptr_t, 18> numbers;
   // Larger than a page: its end lies in the mapping of no name that holds the program's zero-filled
   // variables past its file, as the heap's blocks lie in mappings of no name.
   alignas(16) static std::array<uintptr_t, 4096> not_heap;
@@ -187,10 +236,13 @@ TEST(ProgramGlobals, NumbersThatLookLikePointersAreNotFollowed) {
   numbers = {0x10000, 0x10010,      0x10040,        // not mapped
              outside, outside + 16, outside + 32,   // not the heap
              in_heap, in_heap + 16, in_heap + 32,   // a block of the heap of 256 bytes
-             in_heap, outside + 8,  outside + 16};  // not one block
+             in_heap, outside + 8,  outside + 16,   // not one block
+             0,       0,            in_heap,        in_heap, in_heap, 1};  // a root that is no node of it
+  block[1] = reinterpret_cast<uintptr_t>(&numbers[13]) + 8;  // the parent: close to the header, not it
   const std::vector<ProgramGlobal> watched = {{"numbers", "", reinterpret_cast<const unsigned char*>(&numbers), sizeof numbers}};
   const GlobalsSnapshot before(watched);
   block[0] = 5;
+  block[4] = 5;
   end[0] = 5;
   EXPECT_TRUE(before.Differing(GlobalsSnapshot(watched)).empty());
   numbers.fill(0);

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <utility>
 
+#include "tests/support/block_sizes.h"
+
 namespace {
 
 const std::string kGuardPrefix = "guard variable for ";
@@ -48,17 +50,25 @@ class HeapMemory {
     return after != ranges_.begin() && to <= std::prev(after)->second;
   }
 
-  // The bytes malloc gave the block that starts at `p`, as the size word before the block tells (the
-  // size of its chunk, flags in the low bits), when `p` can be the start of a block that holds `need`
-  // bytes as malloc gives them: enough room, and no more than malloc adds to a request (it rounds a
-  // request up to 16 bytes, or to a page for a block of its own mapping, and hands out a free chunk up to
-  // 16 bytes larger whole rather than leave too small a rest). 0 for a word that is not such a block.
-  size_t RoomFor(uintptr_t p, size_t need) const {
-    const size_t room = Room(p);
-    if (room < need) return 0;
-    const bool own_mapping = (Word(reinterpret_cast<const unsigned char*>(p - 8)) & kOwnMapping) != 0;
-    return room - need < (own_mapping ? 4096 + 32 : 40) ? room : 0;
+  // The size a block taken with `new` at `p` was asked for, as the note before it tells
+  // (tests/support/block_sizes.h), when its note lies at the start of a block malloc gave out whose own
+  // size, in the word before it (the size of its chunk, flags in the low bits), agrees: no smaller than
+  // the note and the size asked for, and no larger than malloc makes it (it rounds a request up to 16
+  // bytes, or to a page for a block of its own mapping, and hands out a free chunk up to 16 bytes larger
+  // whole rather than leave too small a rest). 0 for a word that is not such a block.
+  size_t AskedSize(uintptr_t p) const {
+    const uintptr_t note = p - kBlockNote;
+    const size_t room = Room(note);
+    if (room < kBlockNote) return 0;
+    const uintptr_t asked = Word(reinterpret_cast<const unsigned char*>(note)),
+                    seal = Word(reinterpret_cast<const unsigned char*>(note + 8));
+    const bool own_mapping = (Word(reinterpret_cast<const unsigned char*>(note - 8)) & kOwnMapping) != 0;
+    if (seal != (p ^ kBlockSeal) || asked > room - kBlockNote) return 0;
+    return room - kBlockNote - asked < (own_mapping ? 4096 + 32 : 40) ? asked : 0;
   }
+
+ private:
+  static constexpr uintptr_t kOwnMapping = 2;  // the flag of a chunk mapped on its own
 
   // The bytes malloc gave the block that starts at `p`, or 0 where no block of the heap starts.
   size_t Room(uintptr_t p) const {
@@ -71,9 +81,6 @@ class HeapMemory {
     const size_t room = size - (own_mapping ? 16 : 8);
     return Holds(p, p + room) ? room : 0;
   }
-
- private:
-  static constexpr uintptr_t kOwnMapping = 2;  // the flag of a chunk mapped on its own
 
   // Reads the mappings, once, when a word first needs them: most snapshots find no text, list or map
   // that holds anything.
@@ -153,18 +160,19 @@ class Digest {
 
 // Writes the bytes of variables as their values, not as where they keep them: a text, list or map that
 // holds nothing as a program that has just started holds it (what one keeps once emptied, its room or
-// the characters of a longer text it held, is no part of its value), and a text or list that holds
-// something as a digest of what it holds (its characters; its elements, each written the same way in
-// turn), followed into the heap, so that a change made inside it is seen and the same contents held
-// elsewhere in the heap are the same value. The shapes are those of the standard library's containers:
+// the characters of a longer text it held, is no part of its value), and one that holds something as a
+// digest of what it holds (its characters; its elements; its entries in order; each element or entry
+// written the same way in turn), followed into the heap, so that a change made inside it is seen and the
+// same contents held elsewhere in the heap are the same value. The shapes are those of the standard
+// library's containers:
 //   a text: a pointer to its characters, its length, then 16 bytes that hold the characters of a short
 //     one (the pointer pointing to them) or the room of a longer one;
 //   a list: three pointers: its first element, past its last, past its room;
 //   a map or set: its comparison (8 bytes), then a header node {colour, root, leftmost, rightmost} and
-//     its count.
+//     its count; each node {colour, parent, left, right}, then its entry.
 // A word is followed only where it is proved to be such a pointer: it points into the heap at the start
-// of a block malloc gave out whose size agrees with what the text or list says it holds; so a table of
-// numbers that looks like a list by chance is left as its bytes.
+// of a block taken with `new` whose note and whose size as malloc gave it agree with what the text, list
+// or map says it holds; so a table of numbers that looks like a list by chance is left as its bytes.
 class ContentsWalk {
  public:
   ContentsWalk() : scratch_(kDeepest + 1) {}
@@ -175,7 +183,7 @@ class ContentsWalk {
     for (size_t o = (8 - at % 8) % 8; o + 24 <= size; o += 8) {
       const uintptr_t w0 = Word(copy + o), w1 = Word(copy + o + 8), w2 = Word(copy + o + 16);
       const uintptr_t own_characters = at + o + 16;
-      if (o + 48 <= size && Tree(copy + o, at + o)) {
+      if (o + 48 <= size && Tree(copy + o, at + o, depth)) {
         o += 40;
       } else if (o + 32 <= size && w0 == own_characters && w1 <= 15) {
         // A short text: only its length and characters count.
@@ -200,12 +208,16 @@ class ContentsWalk {
   }
 
  private:
-  // How far into the heap a value is followed: a list of texts, a list of lists of texts... Deeper ones
-  // are compared by their own bytes.
+  // How far into the heap a value is followed: a list of texts, a list of lists of texts, a map of lists
+  // of texts... Deeper ones are compared by their own bytes.
   static constexpr int kDeepest = 4;
   // The most bytes of the heap followed for one snapshot (the snapshot runs after every test): past
-  // them, texts and lists are compared by their own bytes.
+  // them, texts, lists and maps are compared by their own bytes.
   static constexpr size_t kMostBytes = size_t{64} << 20;
+  // The most entries of a map followed, and its deepest node (a balanced tree of as many entries is far
+  // shallower).
+  static constexpr uintptr_t kMostEntries = 1u << 24;
+  static constexpr size_t kTallest = 96;
 
   // Takes `size` bytes more from what a snapshot may follow; false when they are more than is left.
   bool Spend(size_t size) {
@@ -219,7 +231,7 @@ class ContentsWalk {
   bool Text(unsigned char* text, uintptr_t own_characters, uintptr_t as_own) {
     const uintptr_t characters = Word(text), length = Word(text + 8), room = Word(text + 16);
     if (characters < kLeastPointer || characters == own_characters || length == 0 || length > room || room <= 15 ||
-        room >= (1ull << 40) || heap_.RoomFor(characters, room + 1) == 0 || !Spend(length))
+        room >= (1ull << 40) || heap_.AskedSize(characters) != room + 1 || !Spend(length))
       return false;
     const auto* held = reinterpret_cast<const unsigned char*>(characters);
     SetWord(text, as_own);
@@ -240,7 +252,7 @@ class ContentsWalk {
   bool List(unsigned char* list, int depth) {
     const uintptr_t first = Word(list), past = Word(list + 8), room = Word(list + 16);
     if (first < kLeastPointer || first >= past || past > room || room - first >= (1ull << 40) || depth >= kDeepest ||
-        heap_.RoomFor(first, room - first) == 0 || !Spend(past - first))
+        heap_.AskedSize(first) != room - first || !Spend(past - first))
       return false;
     std::vector<unsigned char>& elements = scratch_[depth];
     elements.assign(reinterpret_cast<const unsigned char*>(first), reinterpret_cast<const unsigned char*>(past));
@@ -253,16 +265,57 @@ class ContentsWalk {
     return true;
   }
 
-  // A map or set that holds nothing (48 bytes at `tree`, lying at `at`: its comparison, then a header
-  // node {colour, root, leftmost, rightmost} and its count; the header its own leftmost and rightmost),
-  // written as zeros. One that holds entries keeps its own bytes: the size of an entry is written
-  // nowhere, and a node's block of the heap may hold up to 24 bytes more that nobody writes.
-  bool Tree(unsigned char* tree, uintptr_t at) {
+  // A map or set (48 bytes at `tree`, lying at `at`): its entries in order count, each written as its
+  // value in turn; one that holds none is written as zeros. Taken for one only when every node is a
+  // block taken with `new` of the same size, whose parent is the node it was reached from (the root's
+  // the header), and the count, the leftmost and the rightmost agree with what is found.
+  bool Tree(unsigned char* tree, uintptr_t at, int depth) {
     const uintptr_t header = at + 8;
-    if ((Word(tree + 8) & 0xffffffffu) != 0 || Word(tree + 16) != 0 || Word(tree + 24) != header ||
-        Word(tree + 32) != header || Word(tree + 40) != 0)
+    if ((Word(tree + 8) & 0xffffffffu) != 0) return false;  // the header is red
+    const uintptr_t root = Word(tree + 16), leftmost = Word(tree + 24), rightmost = Word(tree + 32),
+                    count = Word(tree + 40);
+    if (root == 0) {
+      if (leftmost != header || rightmost != header || count != 0) return false;
+      std::memset(tree, 0, 48);
+      return true;
+    }
+    if (root < kLeastPointer || leftmost < kLeastPointer || rightmost < kLeastPointer || count == 0 ||
+        count > kMostEntries || depth >= kDeepest)
       return false;
+    const size_t node_size = heap_.AskedSize(root);
+    if (node_size <= 32 || node_size > (1u << 20) || Word(reinterpret_cast<const unsigned char*>(root + 8)) != header)
+      return false;
+    // The node a link of `node` leads to (none for 0), when it is one of this map's.
+    const auto child = [&](uintptr_t node, size_t link, uintptr_t& next) {
+      next = Word(reinterpret_cast<const unsigned char*>(node + link));
+      return next == 0 ||
+             (heap_.AskedSize(next) == node_size && Word(reinterpret_cast<const unsigned char*>(next + 8)) == node);
+    };
+    std::vector<unsigned char>& entry = scratch_[depth];
+    Digest digest;
+    std::array<uintptr_t, kTallest> path;
+    size_t up = 0, found = 0;
+    uintptr_t node = root, first = 0, last = 0;
+    while (true) {
+      while (node != 0) {
+        if (up == path.size()) return false;
+        path[up++] = node;
+        if (!child(node, 16, node)) return false;
+      }
+      if (up == 0) break;
+      node = path[--up];
+      if (++found > count || !Spend(node_size - 32)) return false;
+      if (first == 0) first = node;
+      last = node;
+      entry.assign(reinterpret_cast<const unsigned char*>(node + 32), reinterpret_cast<const unsigned char*>(node + node_size));
+      Canonical(entry.data(), node + 32, 0, entry.size(), depth + 1);
+      digest.Add(entry.data(), entry.size());
+      if (!child(node, 24, node)) return false;
+    }
+    if (found != count || first != leftmost || last != rightmost) return false;
     std::memset(tree, 0, 48);
+    SetWord(tree + 16, digest.Value());
+    SetWord(tree + 24, count);
     return true;
   }
 
