@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/sound/sound.h"
+#include "tests/support/block_sizes.h"
 #include "tests/support/program_globals.h"
 
 namespace {
@@ -138,7 +139,7 @@ TEST(ProgramGlobals, WhatTextsListsAndMapsHoldCountsNotWhereTheyHoldIt) {
   static std::vector<Record> records;
   static std::map<int, int> table;
   static std::map<std::string, std::string> names;
-  static std::map<long, long> sums;  // nodes of 48 bytes: malloc's blocks for them hold 8 or 24 more
+  static std::map<long, long> sums;  // nodes of 48 bytes, in blocks of malloc's that hold 8 or 24 more
   struct Case {
     const char* what;
     const void* variable;
@@ -221,8 +222,8 @@ TEST(ProgramGlobals, WhatTextsListsAndMapsHoldCountsNotWhereTheyHoldIt) {
 
 // A table of numbers whose words look like a list's three pointers, or a map's, is compared by its own
 // bytes: what they seem to point to is never read, be it memory that is not mapped, memory that is not
-// the heap (a word before it that looks like the size of a block of the heap, too), a block of the heap
-// of another size than they claim, or a block whose parent is not the map.
+// the heap (though the words before it look like a block's), a block of the heap of another size than
+// they claim, or a block whose parent is not the map.
 TEST(ProgramGlobals, NumbersThatLookLikePointersAreNotFollowed) {
   static std::array<uintptr_t, 18> numbers;
   // Larger than a page: its end lies in the mapping of no name that holds the program's zero-filled
@@ -232,7 +233,9 @@ TEST(ProgramGlobals, NumbersThatLookLikePointersAreNotFollowed) {
   const auto in_heap = reinterpret_cast<uintptr_t>(block.get());
   uintptr_t* const end = &not_heap[not_heap.size() - 8];
   const auto outside = reinterpret_cast<uintptr_t>(end);
-  end[-1] = 48 | 1;  // the size of a block of 40 bytes, as malloc writes it before the block
+  end[-3] = 64 | 1;                  // the size of malloc's chunk for the block and its note
+  end[-2] = 32;                      // the note: the size asked for,
+  end[-1] = outside ^ kBlockSeal;    // and the seal
   numbers = {0x10000, 0x10010,      0x10040,        // not mapped
              outside, outside + 16, outside + 32,   // not the heap
              in_heap, in_heap + 16, in_heap + 32,   // a block of the heap of 256 bytes
