@@ -1,24 +1,34 @@
 // The check of the state a test leaves behind (tests/support/state_left_behind.h): a test that leaves a
 // variable of the program changed fails on its own, naming itself and the variable, while a text or list
-// emptied again, whatever room it kept, counts as never used.
+// emptied again, whatever room it kept, counts as never used. What a text, list or map holds counts, not
+// where in the heap it holds it.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/sound/sound.h"
+#include "tests/support/block_sizes.h"
 #include "tests/support/program_globals.h"
 
 namespace {
 
 // A variable of the tests' own code: the check leaves it to the tests.
 int tests_own_counter = 0;
+
+constexpr char kLongText[] = "a text too long to be held inside the variable itself";
 
 // What a run of this program prints and whether it passed, for the one test `filter` names, with
 // `environment` set.
@@ -69,32 +79,177 @@ TEST(ProgramGlobals, ListsTheProgramsVariablesAndNotTheTestsOwn) {
   ++tests_own_counter;
 }
 
-// Texts and lists emptied again, keeping their room or the characters of a longer text, are the same as
-// never used; any other change of them is seen.
+// Texts, lists and maps emptied again, keeping their room or the characters of a longer text, are the
+// same as never used; any other change is seen.
 TEST(ProgramGlobals, EmptiedTextsAndListsAreAsNeverUsedAndAnyOtherChangeIsSeen) {
   static std::string text;
   static std::vector<int> list;
   static int number = 0;
+  static std::map<int, int> table;
   const std::vector<ProgramGlobal> watched = {
       {"text", "", reinterpret_cast<const unsigned char*>(&text), sizeof text},
       {"list", "", reinterpret_cast<const unsigned char*>(&list), sizeof list},
-      {"number", "", reinterpret_cast<const unsigned char*>(&number), sizeof number}};
+      {"number", "", reinterpret_cast<const unsigned char*>(&number), sizeof number},
+      {"table", "", reinterpret_cast<const unsigned char*>(&table), sizeof table}};
   const GlobalsSnapshot clean(watched);
   text = "short";
   text.clear();
   EXPECT_TRUE(clean.Differing(GlobalsSnapshot(watched)).empty()) << "a short text emptied";
-  text = "a text too long to be held inside the variable itself";
+  text = kLongText;
   text.clear();
   list.assign(100, 7);
   list.clear();
-  EXPECT_TRUE(clean.Differing(GlobalsSnapshot(watched)).empty()) << "a long text and a list emptied, keeping room";
+  table = {{1, 2}, {3, 4}};
+  table.clear();
+  EXPECT_TRUE(clean.Differing(GlobalsSnapshot(watched)).empty()) << "a long text, a list and a map emptied";
   text = "kept";
   list.push_back(1);
   number = 3;
-  EXPECT_EQ(clean.Differing(GlobalsSnapshot(watched)), (std::vector<size_t>{0, 1, 2}));
+  table[1] = 2;
+  EXPECT_EQ(clean.Differing(GlobalsSnapshot(watched)), (std::vector<size_t>{0, 1, 2, 3}));
   std::string().swap(text);
   std::vector<int>().swap(list);
   number = 0;
+  std::map<int, int>().swap(table);
+}
+
+// Hands the heap `count` blocks of `size` bytes back with `byte` in every byte malloc gave them, so that
+// the next blocks of about that size taken (a map's nodes) hold it where their owner writes nothing.
+void LeaveInFreedBlocks(size_t size, int count, unsigned char byte) {
+  std::vector<void*> blocks;
+  for (int k = 0; k < count; ++k) {
+    blocks.push_back(std::malloc(size));
+    std::memset(blocks.back(), byte, malloc_usable_size(blocks.back()));
+  }
+  for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) std::free(*block);
+}
+
+// A text, list or map changed inside, keeping its length and its room, is seen; the same contents
+// written again, or held elsewhere in the heap (copied, or emptied and filled again), are not; emptied, it
+// is as never used.
+TEST(ProgramGlobals, WhatTextsListsAndMapsHoldCountsNotWhereTheyHoldIt) {
+  struct Record {
+    std::string name;
+    std::vector<int> numbers;
+  };
+  static std::vector<int> numbers;
+  static std::string text;
+  static std::vector<std::string> texts;
+  static std::vector<std::vector<int>> rows;
+  static std::vector<Record> records;
+  static std::map<int, int> table;
+  static std::map<std::string, std::string> names;
+  static std::map<long, long> sums;  // nodes of 48 bytes, in blocks of malloc's that hold 8 or 24 more
+  struct Case {
+    const char* what;
+    const void* variable;
+    size_t size;
+    std::function<void()> fill, change_inside, hold_elsewhere, empty;
+    std::function<const void*()> where;  // where the contents lie, to show that they moved
+  };
+  const Case cases[] = {
+      {"a list of numbers", &numbers, sizeof numbers, [] { numbers.assign({1, 2, 3, 4, 5, 6, 7, 8}); },
+       [] { numbers[3] = 9; },
+       [] {
+         numbers.shrink_to_fit();
+         numbers = std::vector<int>(numbers);
+       },
+       [] { std::vector<int>().swap(numbers); }, [] { return static_cast<const void*>(numbers.data()); }},
+      {"a long text", &text, sizeof text, [] { text.assign(kLongText); }, [] { text[20] = 'X'; },
+       [] { text = std::string(text); }, [] { std::string().swap(text); },
+       [] { return static_cast<const void*>(text.data()); }},
+      {"a list of texts", &texts, sizeof texts, [] { texts.assign({kLongText, "short", std::string(kLongText) + "!"}); },
+       [] { texts[2][5] = 'X'; }, [] { texts = std::vector<std::string>(texts); },
+       [] { std::vector<std::string>().swap(texts); }, [] { return static_cast<const void*>(texts[2].data()); }},
+      {"a list of lists", &rows, sizeof rows, [] { rows.assign({{1, 2, 3}, {4, 5, 6}}); }, [] { rows[1][0] = 7; },
+       [] { rows = std::vector<std::vector<int>>(rows); }, [] { std::vector<std::vector<int>>().swap(rows); },
+       [] { return static_cast<const void*>(rows[1].data()); }},
+      {"a list of records holding texts and lists", &records, sizeof records,
+       [] { records.assign({{"short", {1, 2}}, {kLongText, {3, 4, 5}}}); }, [] { records[1].numbers[2] = 6; },
+       [] { records = std::vector<Record>(records); }, [] { std::vector<Record>().swap(records); },
+       [] { return static_cast<const void*>(records[1].name.data()); }},
+      {"a map of numbers", &table, sizeof table, [] { table = {{1, 10}, {2, 20}, {3, 30}}; }, [] { table[2] = 21; },
+       [] {
+         std::map<int, int> copy = table;
+         table.swap(copy);
+       },
+       [] { std::map<int, int>().swap(table); }, [] { return static_cast<const void*>(&*table.find(2)); }},
+      {"a map of texts", &names, sizeof names,
+       [] {
+         names.clear();
+         names.emplace("short", kLongText);
+         names.emplace(kLongText, "short");
+       },
+       [] { names["short"][7] = 'X'; },
+       [] {
+         std::map<std::string, std::string> copy = names;
+         names.swap(copy);
+       },
+       [] { std::map<std::string, std::string>().swap(names); },
+       [] { return static_cast<const void*>(names["short"].data()); }},
+      {"a map filled again in blocks that held other bytes", &sums, sizeof sums,
+       [] {
+         sums.clear();
+         LeaveInFreedBlocks(64, 3, 0x11);
+         sums = {{1, 100}, {2, 200}, {3, 300}};
+       },
+       [] { sums[2] = 201; },
+       [] {
+         LeaveInFreedBlocks(64, 3, 0xab);
+         std::map<long, long> copy = sums;
+         sums.swap(copy);
+       },
+       [] { std::map<long, long>().swap(sums); }, [] { return static_cast<const void*>(&*sums.find(2)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<ProgramGlobal> watched = {{c.what, "", reinterpret_cast<const unsigned char*>(c.variable), c.size}};
+    const GlobalsSnapshot never_used(watched);
+    c.fill();
+    const GlobalsSnapshot clean(watched);
+    c.change_inside();
+    EXPECT_EQ(clean.Differing(GlobalsSnapshot(watched)), std::vector<size_t>{0}) << "changed inside";
+    c.fill();
+    EXPECT_TRUE(clean.Differing(GlobalsSnapshot(watched)).empty()) << "written again";
+    const void* before = c.where();
+    c.hold_elsewhere();
+    EXPECT_NE(c.where(), before) << "the case moves nothing";
+    EXPECT_TRUE(clean.Differing(GlobalsSnapshot(watched)).empty()) << "held elsewhere";
+    c.empty();
+    EXPECT_TRUE(never_used.Differing(GlobalsSnapshot(watched)).empty()) << "emptied";
+  }
+}
+
+// A table of numbers whose words look like a list's three pointers, or a map's, is compared by its own
+// bytes: what they seem to point to is never read, be it memory that is not mapped, memory that is not
+// the heap (though the words before it look like a block's), a block of the heap of another size than
+// they claim, or a block whose parent is not the map.
+TEST(ProgramGlobals, NumbersThatLookLikePointersAreNotFollowed) {
+  static std::array<uintptr_t, 18> numbers;
+  // Larger than a page: its end lies in the mapping of no name that holds the program's zero-filled
+  // variables past its file, as the heap's blocks lie in mappings of no name.
+  alignas(16) static std::array<uintptr_t, 4096> not_heap;
+  const auto block = std::make_unique<uintptr_t[]>(32);
+  const auto in_heap = reinterpret_cast<uintptr_t>(block.get());
+  uintptr_t* const end = &not_heap[not_heap.size() - 8];
+  const auto outside = reinterpret_cast<uintptr_t>(end);
+  end[-3] = 64 | 1;                  // the size of malloc's chunk for the block and its note
+  end[-2] = 32;                      // the note: the size asked for,
+  end[-1] = outside ^ kBlockSeal;    // and the seal
+  numbers = {0x10000, 0x10010,      0x10040,        // not mapped
+             outside, outside + 16, outside + 32,   // not the heap
+             in_heap, in_heap + 16, in_heap + 32,   // a block of the heap of 256 bytes
+             in_heap, outside + 8,  outside + 16,   // not one block
+             0,       0,            in_heap,        in_heap, in_heap, 1};  // a root that is no node of it
+  block[1] = reinterpret_cast<uintptr_t>(&numbers[13]) + 8;  // the parent: close to the header, not it
+  const std::vector<ProgramGlobal> watched = {{"numbers", "", reinterpret_cast<const unsigned char*>(&numbers), sizeof numbers}};
+  const GlobalsSnapshot before(watched);
+  block[0] = 5;
+  block[4] = 5;
+  end[0] = 5;
+  EXPECT_TRUE(before.Differing(GlobalsSnapshot(watched)).empty());
+  numbers.fill(0);
+  not_heap.fill(0);
 }
 
 }  // namespace

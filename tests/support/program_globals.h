@@ -31,9 +31,22 @@ std::set<std::string> OwnSymbolsOfTheTests();
 // program's symbol table cannot be read (the reason in `problem`).
 std::vector<ProgramGlobal> ListProgramGlobals(const std::set<std::string>& left_out, std::string& problem);
 
-// The bytes of every listed variable at one moment. What an empty text or list keeps (its room, the
-// characters of a longer text it held before) is no part of its value: it is noted as a text or list
-// that has never held anything.
+// The bytes of every listed variable at one moment, as values. A text, list or map keeps what it holds in
+// the heap: what it holds counts, not where (program_globals.cpp names the shapes taken for them, and
+// what proves a word a pointer to follow):
+//  - a text (std::string): its characters; a list (std::vector): its elements; a map or set (std::map,
+//    std::set and their multi- kinds): its entries in order. An element or entry counts the same way in
+//    turn (a list of texts, of lists, of records holding texts; a map of texts to lists), up to 4 levels
+//    deep and 64 MiB of the heap a snapshot; past them, by its own bytes.
+//  - What an empty text, list or map keeps (its room, the characters of a longer text it held before) is
+//    no part of its value: it is noted as one that has never held anything.
+// A block is followed only when it was taken with `new` in a program linked with the suites' operator
+// new (tests/support/block_sizes.h), which notes the size of each. The rest counts by its own bytes only:
+// the containers of other shapes (std::unordered_map, std::list, std::deque, std::vector<bool>, the
+// toolkit's QString, QList, QMap...), what a pointer points to (a std::unique_ptr's object, a window's),
+// a map's comparison, and a text, list or map whose block malloc gave out directly. Of what is followed,
+// the bytes count as they lie, those a type leaves unused between its members too: a list or map of such
+// records built anew from the same values can differ there.
 class GlobalsSnapshot {
  public:
   GlobalsSnapshot() = default;

@@ -77,8 +77,9 @@ std::string Difference(const ProgramGlobal& global, const unsigned char* clean, 
   }
   return text + ": " + std::to_string(count) + " of its " + std::to_string(global.size) +
          " bytes differ from a clean run's (bytes " + std::to_string(first) + " to " + std::to_string(last) +
-         "): a table, text or list left filled, a window or file left open, a hook left set, or a value "
-         "emptied in a way that keeps bytes of the old one (a hook set to nullptr: swap in a fresh one)";
+         "): a table, text, list or map left filled or changed inside, a window or file left open, a hook "
+         "left set, or a value emptied in a way that keeps bytes of the old one (a hook set to nullptr: "
+         "swap in a fresh one)";
 }
 
 class StateLeftBehindWatch : public testing::EmptyTestEventListener {

@@ -22,7 +22,14 @@ void ResetPlatformState();
 // Runs ResetSuiteState now, notes every variable of the program as the clean state, and from then on
 // runs it after each test and fails the test on each variable that differs from the clean state, naming
 // the test and the variable (the test main calls it once the toolkit runs). The globals that
-// RestoreProgramGlobalsToStart gives back are the reset's by construction and are not compared; a
-// function's static built during a test counts as clean as the reset leaves it. After a failure what the
-// reset could not clear counts as clean for the tests after it: each is judged by what it changes itself.
+// RestoreProgramGlobalsToStart gives back are the reset's by construction and are not compared. After a
+// failure what the reset could not clear counts as clean for the tests after it: each is judged by what
+// it changes itself.
+// What it compares of a variable (GlobalsSnapshot, program_globals.h): its own bytes, and what the
+// texts, lists, maps and sets in it hold (not where in the heap they hold it), an empty one as never
+// used. What it does not: the contents of other containers (unordered maps, linked lists, the toolkit's
+// own) and of the objects a pointer points to, which count by their own bytes only (where they lie,
+// their size). A function's static first built during a test counts as clean in whatever state that
+// test and the reset leave it: the check cannot know the value it starts with, so what a test leaves in
+// a static it built (a cache it filled) is not seen there.
 void FailTestsThatLeaveStateBehind();
