@@ -65,6 +65,17 @@ MoveModes ReadMoveModes(const std::string& path) {
   return modes;
 }
 
+std::string MoveModesShortOfRules(const std::string& path, int count) {
+  if (count >= kRulesMoveModeCount) return "";
+  const int last = kRulesMoveModeCount - 1;
+  const std::string unnamed =
+      count == last ? "mode " + PlainNumber(last) : "modes " + PlainNumber(count) + " to " + PlainNumber(last);
+  return path + " holds " + PlainNumber(count) + (count == 1 ? " move mode" : " move modes") +
+         ", while the game's rules move units of " + PlainNumber(kRulesMoveModeCount) + " modes, 0 to " +
+         PlainNumber(last) + ": the game does not start with such a file, and a record of " + unnamed +
+         " shows no move mode here.";
+}
+
 int16_t MoveModeUsesFuel(int m) {
   if (m < 0 || m > eqp_move_mode_uses_fuel.Upper()) return 0;
   return eqp_move_mode_uses_fuel(m);

@@ -53,5 +53,11 @@ struct MoveModes {
 // Reads the move-mode file: a label item, the count M, then per mode a number (not used), the name
 // and the uses-fuel flag. A negative count or a file ending early throws DataFileError.
 MoveModes ReadMoveModes(const std::string& path);
+// Number of move modes the game's rules move units of, 0 to 9 (rail the highest): the game does not
+// start with a move-mode file of fewer.
+inline constexpr int kRulesMoveModeCount = 10;
+// What a move-mode file of `count` modes at `path` lacks for the game's rules, in a message that names
+// it and the modes a record shows without a name; "" when it lists every mode the rules move units of.
+std::string MoveModesShortOfRules(const std::string& path, int count);
 // The uses-fuel flag of move mode m; 0 for a mode the move-mode file does not list.
 int16_t MoveModeUsesFuel(int m);

@@ -8,6 +8,7 @@
 #include "platform/runtime/binary_file.h"
 #include "platform/runtime/data_file_error.h"
 #include "platform/runtime/file_numbers.h"
+#include "platform/runtime/file_system.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 
@@ -57,6 +58,20 @@ bool WriteSlots(int16_t n, const std::string* name, const EquipmentRecord* recor
   return true;
 }
 
+// The files of the pair that are not there yet, which opening it creates: a refused open deletes them
+// again, so that it leaves the folder as it was.
+std::vector<std::string> MissingFilesOfPair(const std::string& efile, const std::string& names) {
+  std::vector<std::string> missing;
+  for (const std::string& path : {efile, names}) {
+    if (!FileExists(path)) missing.push_back(path);
+  }
+  return missing;
+}
+
+void DeleteFiles(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) DeleteFile(path);
+}
+
 // The message of a file of the pair that cannot be opened.
 std::string CannotBeOpened(const DataFileError& error) {
   return std::string(error.what()) + "\r(the equipment file could not be opened)";
@@ -75,12 +90,21 @@ std::string EquipmentPairRefusal(const std::string& path) {
     // A file that is not an e-file, read as records, would show its bytes as names and values, and the
     // list's repairs would write into it and make a names file beside it: it is refused untouched.
     if (const std::string what = NotAnEquipmentFile(path); !what.empty()) return path + ": " + what + ". It was not opened.";
-    // Opened (and created when missing) as the open will, and closed again at once.
-    const BinaryFile records(path), names(NamesFilePathOf(path));
   } catch (const DataFileError& error) {
     return CannotBeOpened(error);
   }
-  return "";
+  // Opened as the open will, created when missing, and closed again at once; what it created is deleted
+  // again, whether the pair would open or not: only the open itself makes the files.
+  const std::string names_path = NamesFilePathOf(path);
+  const std::vector<std::string> missing = MissingFilesOfPair(path, names_path);
+  std::string refusal;
+  try {
+    const BinaryFile records(path), names(names_path);
+  } catch (const DataFileError& error) {
+    refusal = CannotBeOpened(error);
+  }
+  DeleteFiles(missing);
+  return refusal;
 }
 
 bool OpenEquipmentPair() {
@@ -100,13 +124,15 @@ bool OpenEquipmentPair() {
   CloseFile(kEfileNumber);
   CloseFile(kNamesFileNumber);
   last_record = -1;
+  const std::vector<std::string> missing = MissingFilesOfPair(efile_path, names_path);
   try {
     OpenFileForBinary(kEfileNumber, efile_path);
     OpenFileForBinary(kNamesFileNumber, names_path);
   } catch (const DataFileError& error) {
-    // Opened a moment ago, the pair is gone now: nothing is open.
+    // Opened a moment ago, the pair is gone now: nothing is open, and nothing is left made of it.
     CloseFile(kEfileNumber);
     CloseFile(kNamesFileNumber);
+    DeleteFiles(missing);
     MsgBox(CannotBeOpened(error));
     return false;
   }

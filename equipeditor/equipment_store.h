@@ -50,12 +50,14 @@ bool EquipmentPairOpen();
 // Why the e-file at `path` and its names file would not open, in a message that names the file: not an
 // e-file (NotAnEquipmentFile: a name of another kind, a picture, a text, a foreign layout), or a file of
 // the pair that cannot be opened or created; "" when they would open (each created empty when missing,
-// as the open would). Nothing is read from a file that is not an e-file, or written beside it.
+// as the open would). Nothing is read from a file that is not an e-file, or written beside it, and the
+// check leaves no file made: one it creates to try it is deleted again.
 std::string EquipmentPairRefusal(const std::string& path);
 // Opens `efile_path` and its names file, each created empty when missing, and sets `efile_names_path`,
 // `record_length` and `last_record`; the buffer becomes 76 zero fields. A pair refused (its
-// EquipmentPairRefusal) is reported: the pair that was open stays open, `efile_path` naming it again (the
-// message says it is kept), or else no pair is open (`last_record` -1). Returns whether it opened.
+// EquipmentPairRefusal) is reported and leaves no file made: the pair that was open stays open,
+// `efile_path` naming it again (the message says it is kept), or else no pair is open (`last_record` -1).
+// Returns whether it opened.
 bool OpenEquipmentPair();
 // Record n and its name slot as the pair holds them; the buffer is not touched. Without an open pair,
 // 20 blanks and zeros.

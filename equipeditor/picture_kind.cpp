@@ -37,17 +37,27 @@ class PagedBytes {
   std::string bytes_;
 };
 
-// The file header's size field is the file's length; the info header that follows it is of a size that
-// writers use and lies in the file; the pixels start past it and within the file (or at 0, which some
-// writers leave).
+// True when `value` is one of `values`.
+template <size_t N>
+bool Among(const uint32_t (&values)[N], uint32_t value) {
+  return std::find(std::begin(values), std::end(values), value) != std::end(values);
+}
+
+// What every bitmap holds: an info header of a size that writers use, within the file, for one plane of
+// pixels of a bit count that bitmaps have, and the start of its pixels past the headers and inside the
+// file. The file header's size field is not asked: writers may leave 0 there, and a bitmap padded or cut
+// keeps the length it was written with.
 bool SoundBitmap(PagedBytes& bytes, int64_t length) {
   constexpr int64_t kFileHeader = 14;
   constexpr uint32_t kInfoSizes[] = {12, 16, 40, 52, 56, 64, 108, 124};
-  if (bytes.Little32(2) != length) return false;
+  constexpr uint32_t kBitCounts[] = {1, 4, 8, 16, 24, 32};
   const uint32_t info = bytes.Little32(kFileHeader);
-  if (std::find(std::begin(kInfoSizes), std::end(kInfoSizes), info) == std::end(kInfoSizes)) return false;
+  if (!Among(kInfoSizes, info)) return false;
+  // The old core header gives its width and height in 16 bits each, every later one in 32.
+  const int64_t planes_at = kFileHeader + (info == 12 ? 8 : 12);
   const int64_t header_end = kFileHeader + info, pixels = bytes.Little32(10);
-  return header_end <= length && (pixels == 0 || (pixels >= header_end && pixels <= length));
+  return bytes.Little16(planes_at) == 1 && Among(kBitCounts, bytes.Little16(planes_at + 2)) && pixels >= header_end &&
+         pixels < length;
 }
 
 // The eight bytes of the signature, then the header chunk: its length 13, its kind, its data and its
@@ -117,7 +127,8 @@ std::string PictureKindOf(BinaryFile& file, int64_t length, bool whole_records) 
     return length >= static_cast<int64_t>(head.size()) && bytes.Hold(0, head) &&
            (!whole_records || sound(bytes, length));
   };
-  if (is("BM", SoundBitmap)) return "BMP";
+  // A bitmap is told by its headers at any length: a cut e-file may begin "BM" as well as a whole one.
+  if (length >= 2 && bytes.Hold(0, "BM") && SoundBitmap(bytes, length)) return "BMP";
   if (is("GIF87a", SoundGif) || is("GIF89a", SoundGif)) return "GIF";
   if (is("\xFF\xD8\xFF", SoundJpeg)) return "JPEG";
   if (is("\x89PNG", SoundPng)) return "PNG";

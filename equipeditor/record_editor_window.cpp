@@ -321,6 +321,10 @@ void RecordEditorWindow::LoadList2() {
     List2->AddItem(modes.names[m]);
     eqp_move_mode_uses_fuel(static_cast<int>(m)) = modes.uses_fuel[m];
   }
+  // The window goes on with the modes listed; the person learns, as the game's start would say, that
+  // the file is short of the modes the rules move units of.
+  const std::string short_of = MoveModesShortOfRules(path, static_cast<int>(modes.names.size()));
+  if (!short_of.empty()) MsgBox(short_of);
 }
 
 void RecordEditorWindow::EnableRecordButtons(bool enabled) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "equipeditor/record_editor_window.h"
 #include "equipeditor/unit_list_window.h"
@@ -118,9 +119,10 @@ TEST(EquipmentStore, OpensFilesOfEveryLength) {
 // from it, written into it or made beside it, and the message names the file and what it is: a picture,
 // a text, a foreign equipment file of any unit count (its head counts its units of 50 bytes; three
 // units are 152 bytes, the length of one e-file record, and 79 units that of 26), a converted foreign
-// text (head 0xBF 0x01, then 80 bytes a unit). A picture is told by its head, and where its length is
-// also whole records by more: real pictures of each kind of that length are refused, while e-files whose
-// first bytes hold a picture's head and some of what follows it, but not all, open. What may be an
+// text (head 0xBF 0x01, then 80 bytes a unit). A GIF, JPEG or PNG is told by its head, and where its
+// length is also whole records by more: real pictures of each kind of that length are refused, while
+// e-files whose first bytes hold a picture's head and some of what follows it, but not all, open (a
+// PNG's header chunk is 13 bytes long, not one more or less; bitmaps: the test below). What may be an
 // e-file opens: nothing, whole records, records and a part of one, whatever its first bytes: a first
 // field that counts the units of a foreign file of the same length (its names are no text), or first
 // bytes that begin a JPEG head but one.
@@ -166,12 +168,9 @@ TEST(EquipmentStore, AFileThatIsNotAnEfileIsRefusedByName) {
   } cases[] = {
       {"a picture", picture, "a picture (BMP), not an equipment file", -1},
       {"a JPEG picture", "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00"s + std::string(140, '\x00'), "a picture (JPEG), not an", -1},
-      {"a bitmap of whole records", WholeRecordsBitmap(), "a picture (BMP), not an equipment file", -1},
       {"a GIF of whole records", gif, "a picture (GIF), not an equipment file", -1},
       {"a JPEG of whole records", jpeg, "a picture (JPEG), not an equipment file", -1},
       {"a PNG of whole records", png, "a picture (PNG), not an equipment file", -1},
-      {"a bitmap's head, its sizes sound, before a part of a record",
-       record_of("BM" + int32(153) + int32(0) + int32(54) + int32(40)) + "\x01", "a picture (BMP), not an", -1},
       {"a GIF's head before a part of a record", "GIF87a"s + std::string(150, '\x01'), "a picture (GIF), not an", -1},
       {"a PNG's head before a part of a record", png_signature + std::string(150, '\x01'), "a picture (PNG), not an", -1},
       {"a text", "Move modes\r\n8\r\n0,Tracked,1\r\n", "a text, not an equipment file", -1},
@@ -192,15 +191,13 @@ TEST(EquipmentStore, AFileThatIsNotAnEfileIsRefusedByName) {
       {"a record beginning FF D8 05", first_bytes(0xD8FF, 0x05), nullptr, 0},
       {"a record beginning FF 00 FF", first_bytes(0x00FF, 0xFF), nullptr, 0},
       {"a record beginning 00 D8 FF", first_bytes(0xD800, 0xFF), nullptr, 0},
-      {"a record beginning with a bitmap's head and no more", first_bytes(0x4D42, 0), nullptr, 0},
-      {"a bitmap's head, its length in the size field, no header size", record_of("BM" + int32(152) + int32(0) + int32(54) + int32(41)), nullptr, 0},
-      {"a bitmap's head and header sizes, another length in the size field", record_of("BM" + int32(304) + int32(0) + int32(54) + int32(40)), nullptr, 0},
-      {"a bitmap's head and header sizes, the pixels past the end", record_of("BM" + int32(152) + int32(0) + int32(153) + int32(40)), nullptr, 0},
       {"a GIF's head, then an image of a code size no GIF has", record_of(gif_image + "\x0C\x01\x00\x00"), nullptr, 0},
       {"a GIF's head, then an image whose data runs past the end", record_of(gif_image + "\x02\xFF"), nullptr, 0},
       {"a JPEG's segments up to a scan, no frame header among them", record_of(jpeg_segments + scan), nullptr, 0},
       {"a JPEG's segments and frame header, a scan past the end", record_of(jpeg_segments + frame + "\xFF\xDA\x00\xFF"), nullptr, 0},
       {"the PNG signature, then a 13-byte chunk that is no header", record_of(png_signature + int32(0x0D000000) + "IHDX"), nullptr, 0},
+      {"the PNG signature, then a header chunk of 12 bytes", record_of(png_signature + int32(0x0C000000) + "IHDR"), nullptr, 0},
+      {"the PNG signature, then a header chunk of 14 bytes", record_of(png_signature + int32(0x0E000000) + "IHDR"), nullptr, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -224,6 +221,128 @@ TEST(EquipmentStore, AFileThatIsNotAnEfileIsRefusedByName) {
   }
 }
 
+// A bitmap is told by what every bitmap holds, at any length and whatever its size field says (writers
+// may leave 0 there, and a bitmap padded or cut keeps the length it was written with): an info header of
+// a size that writers use, one plane, a bitmap's bit count, and its pixels starting past the headers and
+// inside the file. Bitmaps of whole records with each header size and a size field that is the length,
+// 0, one more or less, or another value are refused, as are the demo's flag picture padded to whole
+// records and bitmaps cut short; what misses one of those marks by the least opens, and so do e-files
+// whose field 0 reads "BM", whole or cut (only told they were cut short).
+TEST(EquipmentStore, ABitmapIsToldByItsHeadersWhateverItsSizeField) {
+  auto int16 = [](int64_t value) { return Int16Bytes(static_cast<int>(value & 0xFFFF)); };
+  auto int32 = [&int16](int64_t value) { return int16(value) + int16(value >> 16); };
+  // A bitmap of 2 x 2 pixels of 24 bits whose info header is `info` bytes long (the old core header of 12
+  // keeps its sizes in 16 bits): the file header, the info header, then its pixels, padded with zeros to
+  // whole records, or to `length` bytes. Its size field is `size_field` of the length; its planes, bit
+  // count and pixel offset (by default right after the headers) may be given otherwise.
+  struct Bitmap {
+    uint32_t info = 40;
+    std::function<int64_t(int64_t)> size_field = [](int64_t length) { return length; };
+    int planes = 1, bits = 24;
+    std::function<int64_t(int64_t header_end, int64_t length)> pixels = [](int64_t header_end, int64_t) { return header_end; };
+    int64_t length = 0;
+  };
+  auto bitmap = [&int16, &int32](const Bitmap& b) {
+    const bool core = b.info == 12;
+    std::string info = int32(b.info) + (core ? int16(2) + int16(2) : int32(2) + int32(2)) + int16(b.planes) + int16(b.bits);
+    info.resize(b.info, '\0');
+    std::string pixels(16, '\x5A');
+    const int64_t header_end = 14 + int64_t{b.info};
+    int64_t length = b.length > 0 ? b.length : (header_end + 16 + 151) / 152 * 152;
+    std::string bytes = "BM" + int32(b.size_field(length)) + int32(0) + int32(b.pixels(header_end, length)) + info + pixels;
+    bytes.resize(static_cast<size_t>(length), '\0');
+    return bytes;
+  };
+  std::string flag = FileText(DemoFolder() + "/flags/Alvora.bmp");
+  ASSERT_EQ(flag.substr(0, 2), "BM");
+  const int64_t flag_length = static_cast<int64_t>(flag.size());
+  flag.resize(static_cast<size_t>((flag_length + 151) / 152 * 152), '\0');
+  // E-files of plain records whose field 0 in record 0 reads "BM", whole and cut to two records and a byte.
+  std::vector<PairRecord> records;
+  for (int k = 0; k < 3; ++k) records.push_back({"", {{0, k == 0 ? 0x4D42 : 0}, {1, k}, {16, 3}, {17, 4}, {22, 100 + k}}});
+  const std::string efile = EfileBytes(records);
+
+  struct Case {
+    std::string what;
+    std::string bytes;
+    bool refused;
+  };
+  std::vector<Case> cases;
+  const std::pair<const char*, std::function<int64_t(int64_t)>> size_fields[] = {
+      {"the length", [](int64_t length) { return length; }},
+      {"0", [](int64_t) { return 0; }},
+      {"one more than the length", [](int64_t length) { return length + 1; }},
+      {"one less than the length", [](int64_t length) { return length - 1; }},
+      {"another value", [](int64_t) { return 70000; }},
+  };
+  for (const uint32_t info : {12u, 16u, 40u, 52u, 56u, 64u, 108u, 124u}) {
+    for (const auto& [said, size_field] : size_fields) {
+      Bitmap b;
+      b.info = info;
+      b.size_field = size_field;
+      cases.push_back({"a bitmap of whole records, a header of " + std::to_string(info) + " bytes, its size field " + said,
+                       bitmap(b), true});
+    }
+  }
+  Bitmap b;
+  cases.push_back({"a bitmap whose writer aligns its pixels to whole records", WholeRecordsBitmap(), true});
+  cases.push_back({"the demo's flag picture padded to whole records", flag, true});
+  b.size_field = [](int64_t) { return 0; };
+  b.length = 14 + 40 + 16 + 152;
+  cases.push_back({"a bitmap longer than a record and not whole records, its size field 0", bitmap(b), true});
+  b = Bitmap{};
+  b.length = 14 + 40 + 10;
+  cases.push_back({"a bitmap cut inside its pixels, its size field the length it had", bitmap(b), true});
+  b = Bitmap{};
+  b.pixels = [](int64_t, int64_t length) { return length - 1; };
+  cases.push_back({"a bitmap whose pixels start at its last byte", bitmap(b), true});
+  b = Bitmap{};
+  b.info = 41;
+  cases.push_back({"a header of 41 bytes", bitmap(b), false});
+  for (const int planes : {0, 2}) {
+    b = Bitmap{};
+    b.planes = planes;
+    cases.push_back({std::to_string(planes) + " planes", bitmap(b), false});
+  }
+  for (const int bits : {0, 23}) {
+    b = Bitmap{};
+    b.bits = bits;
+    cases.push_back({std::to_string(bits) + " bits a pixel", bitmap(b), false});
+  }
+  b = Bitmap{};
+  b.pixels = [](int64_t, int64_t length) { return length; };
+  cases.push_back({"pixels that start at the end", bitmap(b), false});
+  b = Bitmap{};
+  b.pixels = [](int64_t header_end, int64_t) { return header_end - 1; };
+  cases.push_back({"pixels that start inside the header", bitmap(b), false});
+  cases.push_back({"an e-file whose field 0 reads BM", efile, false});
+  cases.push_back({"an e-file whose field 0 reads BM, cut to two records and a byte", efile.substr(0, 2 * 152 + 1), false});
+  cases.push_back({"one record that begins with BM and no more", EfileBytes({{"", {{0, 0x4D42}}}}), false});
+
+  EditorFolder folder;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.what);
+    CloseFile(kEfileNumber);
+    CloseFile(kNamesFileNumber);
+    const std::string name = "equipment/case" + std::to_string(i);
+    efile_path = folder.Write(name + ".eqp", c.bytes);
+    const size_t shown = Messages().size();
+    EXPECT_EQ(OpenEquipmentPair(), !c.refused);
+    std::vector<std::string> told = Messages();
+    told.erase(told.begin(), told.begin() + static_cast<std::ptrdiff_t>(shown));
+    if (!c.refused) {
+      for (const std::string& message : told) EXPECT_NE(message.find(", so it was cut short."), std::string::npos) << message;
+      EXPECT_EQ(last_record, static_cast<int>(c.bytes.size() / 152) - 1);
+      continue;
+    }
+    EXPECT_TRUE(folder.Read(name + ".eqp") == c.bytes) << "nothing written into it";
+    EXPECT_FALSE(folder.Exists(name + ".txt")) << "nor a names file made beside it";
+    EXPECT_EQ(told, std::vector<std::string>{efile_path + ": a picture (BMP), not an equipment file of 152-byte records. It "
+                                                          "was not opened."});
+  }
+}
+
 TEST(EquipmentStore, OpeningAMissingPairCreatesItEmpty) {
   EditorFolder folder;
   std::filesystem::create_directories(folder / "equipment");
@@ -237,15 +356,48 @@ TEST(EquipmentStore, OpeningAMissingPairCreatesItEmpty) {
   EXPECT_EQ(Form1->Text1[17]->Text(), " 0");
 }
 
-TEST(EquipmentStore, APairThatCannotBeOpenedIsNamed) {
-  EditorFolder folder;
-  efile_path = folder / "no such folder/x.eqp";
-  Form1->open_eqp();
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_NE(Messages()[0].find("no such folder"), std::string::npos) << Messages()[0];
-  EXPECT_EQ(last_record, -1);
-  EXPECT_FALSE(EquipmentPairOpen());
-  EXPECT_FALSE(Form1->write_record(0));
+// A pair that cannot be opened or created is refused, naming the file that cannot, and leaves the
+// folder as it was: where one file of the pair is missing and the other cannot be opened (a folder
+// stands in its place), the missing one is not left made, whether no pair was open before or one was
+// (which stays open).
+TEST(EquipmentStore, APairThatCannotBeOpenedIsNamedAndLeavesNothing) {
+  const struct {
+    const char* what;
+    const char* efile;
+    const char* in_the_way;  // a folder made where a file of the pair belongs, or nothing
+    const char* named;       // the path the message begins with
+  } cases[] = {
+      {"in a folder that does not exist", "no such folder/x.eqp", nullptr, "no such folder/x.eqp"},
+      {"the names file a folder, the e-file missing", "equipment/x.eqp", "equipment/x.txt", "equipment/x.txt"},
+      {"the e-file a folder, the names file missing", "equipment/y.eqp", "equipment/y.eqp", "equipment/y.eqp"},
+  };
+  // The files below the folder, by their paths.
+  auto files = [](const EditorFolder& folder) {
+    std::set<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+      if (entry.is_regular_file()) paths.insert(std::filesystem::relative(entry.path(), folder.Path()).string());
+    return paths;
+  };
+  for (const auto& c : cases) {
+    for (const bool pair_open : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (pair_open ? ", another pair open" : ""));
+      EditorFolder folder;
+      const std::string kept = pair_open ? folder.OpenInWindow(kStoreRecords) : "";
+      std::filesystem::create_directories(folder / "equipment");
+      if (c.in_the_way) std::filesystem::create_directories(folder / c.in_the_way);
+      const std::set<std::string> before = files(folder);
+      const size_t shown = Messages().size();
+      efile_path = folder / c.efile;
+      EXPECT_FALSE(Form1->open_eqp());
+      EXPECT_EQ(files(folder), before) << "no file of the pair left made";
+      ASSERT_EQ(Messages().size(), shown + 1);
+      EXPECT_EQ(Messages().back().rfind(folder / c.named + ": cannot be opened", 0), 0u) << Messages().back();
+      EXPECT_EQ(EquipmentPairOpen(), pair_open);
+      EXPECT_EQ(efile_path, kept.empty() ? folder / c.efile : kept);
+      EXPECT_EQ(last_record, pair_open ? 2 : -1);
+      EXPECT_EQ(Form1->write_record(0), pair_open) << "a write lands only in a pair kept open";
+    }
+  }
 }
 
 // Records are read by number; what lies beyond the end reads as zeros and NULs. Positions are 64-bit,

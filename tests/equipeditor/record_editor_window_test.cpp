@@ -31,6 +31,16 @@ const PairRecord kTank = {"Kestrel", {{0, 77}, {1, 1}, {2, 4}, {15, 0}, {16, 2},
 // Infantry on foot (move mode 3 uses no fuel).
 const PairRecord kRifles = {"Rifles", {{1, 0}, {16, 3}, {17, 3}}};
 
+// A move-mode file of `count` modes: the game's modes 0 to 9 as the demo names them, then modes of its
+// maker's past rail.
+std::string MoveModesFile(int count) {
+  const char* names[] = {"Tracked", "Half-Track", "Wheeled", "Leg", "Towed", "Air", "Naval", "All-Terrain", "Mountain", "Rail"};
+  std::string text = "Move modes\r\n" + std::to_string(count) + "\r\n";
+  for (int m = 0; m < count; ++m)
+    text += std::to_string(m) + "," + (m < 10 ? std::string(names[m]) : "Extra " + std::to_string(m)) + ",0\r\n";
+  return text;
+}
+
 }  // namespace
 
 // At start-up the window reads its reference files: the class and move-mode lists fill, the labels of
@@ -69,7 +79,9 @@ TEST(RecordEditorWindow, StartsWithItsReferenceFiles) {
 }
 
 // A missing class names or hex geometry file is silent (an empty list, 60 by 50 icons); a missing
-// tool-tip or move-mode file is named; damaged files are named and change nothing.
+// tool-tip or move-mode file is named; damaged files are named and change nothing. A move-mode file of
+// fewer modes than the game's rules move units of (0 to 9) is listed, and named as the game would name
+// it, with the modes that a record shows unnamed; one of more is listed without a word.
 TEST(RecordEditorWindow, ReportsMissingAndDamagedReferenceFiles) {
   const struct {
     const char* what;
@@ -98,6 +110,16 @@ TEST(RecordEditorWindow, ReportsMissingAndDamagedReferenceFiles) {
        "movemode.txt", 21, 0, 60},
       {"a negative move-mode count", [](EditorFolder& f) { f.Write("data/movemode.txt", "Move modes\r\n-3\r\n"); },
        "the move-mode count -3 is below 0", 21, 0, 60},
+      {"nine move modes", [](EditorFolder& f) { f.Write("data/movemode.txt", MoveModesFile(9)); },
+       "movemode.txt holds 9 move modes, while the game's rules move units of 10 modes, 0 to 9: the game does not "
+       "start with such a file, and a record of mode 9 shows no move mode here.", 21, 9, 60},
+      {"one move mode", [](EditorFolder& f) { f.Write("data/movemode.txt", MoveModesFile(1)); },
+       "movemode.txt holds 1 move mode, while the game's rules move units of 10 modes, 0 to 9: the game does not "
+       "start with such a file, and a record of modes 1 to 9 shows no move mode here.", 21, 1, 60},
+      {"no move mode", [](EditorFolder& f) { f.Write("data/movemode.txt", MoveModesFile(0)); },
+       "movemode.txt holds 0 move modes, while", 21, 0, 60},
+      {"ten move modes", [](EditorFolder& f) { f.Write("data/movemode.txt", MoveModesFile(10)); }, "", 21, 10, 60},
+      {"eleven move modes", [](EditorFolder& f) { f.Write("data/movemode.txt", MoveModesFile(11)); }, "", 21, 11, 60},
   };
   for (const auto& c : cases) {
     EditorFolder folder;

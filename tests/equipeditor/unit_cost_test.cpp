@@ -118,8 +118,9 @@ TEST(UnitCost, NeedsAnOpenFile) {
 }
 
 // Before the pass replaces anything it asks, naming what goes: the costs of the records that hold others,
-// and, where record 0 does not hold the averages already, record 0 by its name with the fields whose
-// values are lost (as ranges of neighbours); No leaves every byte of the file.
+// and, where record 0 does not hold the averages already, record 0 by its name without the blanks or
+// NULs that pad its slot, with the fields whose values are lost (as ranges of neighbours); No leaves
+// every byte of the file.
 TEST(UnitCost, TheQuestionNamesWhatThePassReplaces) {
   // Records 1 and 2: class 1 and soft attack 4 and 10, so the averages are class 1 and soft attack 7;
   // record 1 is priced right (4), record 2 is priced by hand.
@@ -132,6 +133,7 @@ TEST(UnitCost, TheQuestionNamesWhatThePassReplaces) {
     const char* what;
     std::vector<PairRecord> records;
     std::string question;
+    char padding = ' ';  // what fills record 0's name slot when the pass runs (the list fill makes it blanks)
   } cases[] = {
       {"record 0 holds the averages", file({"Unassigned", {{kClass, 1}, {kSoft, 7}, {kCost, 5}}}, 99),
        costs + "1 record holds another value now, which is lost. Continue ?"},
@@ -142,6 +144,10 @@ TEST(UnitCost, TheQuestionNamesWhatThePassReplaces) {
       {"only record 0 changes", file({"Unassigned", {{kClass, 1}, {kSoft, 6}}}, 10),
        costs + "no record holds another value now. It also sets record 0 (\"Unassigned\") to the averages of the "
                "other records, whose field 2 holds another value now, which is lost too. Continue ?"},
+      {"record 0's name padded with NULs", file({"Unassigned", {{kClass, 1}, {kSoft, 6}}}, 10),
+       costs + "no record holds another value now. It also sets record 0 (\"Unassigned\") to the averages of the "
+               "other records, whose field 2 holds another value now, which is lost too. Continue ?",
+       '\0'},
       {"record 0 has no name", file({"", {{kClass, 1}, {kSoft, 7}, {kN1, 1}, {kN2, 1}}}, 10),
        costs + "no record holds another value now. It also sets record 0 to the averages of the other records, "
                "whose fields 44 and 45 hold other values now, which are lost too. Continue ?"},
@@ -150,6 +156,8 @@ TEST(UnitCost, TheQuestionNamesWhatThePassReplaces) {
     SCOPED_TRACE(c.what);
     EditorFolder folder;
     folder.OpenInWindow(c.records);
+    const std::string& name = c.records[0].name;
+    ASSERT_TRUE(WriteStoredName(0, name + std::string(20 - name.size(), c.padding)));
     const std::string efile = folder.Efile();
     ScriptMsgBoxAnswers({vbNo});
     PickMenu(*Form1->mAverageFactors);
