@@ -513,6 +513,21 @@ void ExpectInTheMapsRoom(const std::string& what, const ScreenBox& outer, bool m
     if (Meet(outer, arrow)) ADD_FAILURE() << "over the map's scroll arrow at " << Text(arrow);
 }
 
+// A window its program centres stands, wherever the room between the button columns holds it, with its
+// middle in the room's middle, frame counted: the room as the main map window gives it, down to the
+// bottom of that window's inside. (Uncentred, a window the layer places in the room stands at its top
+// right, clear of every button and the names all the same.)
+void ExpectCentredInTheMapsRoom(const std::string& what, const ScreenBox& outer) {
+  SCOPED_TRACE(what + ", framed " + Text(outer));
+  ScreenBox room = MapsRoom();
+  const AreaOnScreen inside = InnerAreaOnScreen(*Form1);
+  room.bottom = std::min(room.bottom, inside.top + inside.height);
+  if (WidthOf(outer) > WidthOf(room) || HeightOf(outer) > HeightOf(room)) return;
+  // Twice the middles, so that no half pixel is lost; a pixel either way for the room's odd size.
+  EXPECT_NEAR(outer.left + outer.right, room.left + room.right, 2) << "not centred across the room " << Text(room);
+  EXPECT_NEAR(outer.top + outer.bottom, room.top + room.bottom, 2) << "not centred down the room " << Text(room);
+}
+
 // Shows unit info, as the info button and the pointer over a unit do, for the unit of the open game
 // whose description is the longest: the window at its tallest.
 void ShowTheTallestUnitInfo() {
@@ -548,7 +563,8 @@ std::function<Form*()> WindowOf(FormHandle<W>& handle) {
 // Each window a player opens over a battle, measured against the main map window's button columns and
 // the rows of unit names, on whatever screen the suite runs on: the windows the layer places, the ones
 // the game places itself, and a message box of the platform (shown only on a desktop). A window left
-// open beside the map shows its inside scrolling only where it is made larger than the room.
+// open beside the map shows its inside scrolling only where it is made larger than the room; one its
+// program centres stands in the room's middle.
 TEST(MapRoomWindowsOnScreen, EachWindowTheGameOpensStandsClearOfTheButtonColumnsAndTheNames) {
   struct Opened {
     const char* what;
@@ -560,6 +576,7 @@ TEST(MapRoomWindowsOnScreen, EachWindowTheGameOpensStandsClearOfTheButtonColumns
     // Made larger than the room the map window leaves on a screen under 1280 x 768: left open there, it
     // shows its inside scrolling. Every other window left open fits the room and never scrolls.
     bool larger_than_a_small_screens_room = false;
+    bool centred = false;  // its program centres it: in the middle of the room wherever the room holds it
   };
   const Opened opened[] = {
       {"Strategic Map Display Options (F1)", "harrow_ridge.scn", [] { SendKey(*Form1->Picture1, vbKeyF1); },
@@ -591,17 +608,20 @@ TEST(MapRoomWindowsOnScreen, EachWindowTheGameOpensStandsClearOfTheButtonColumns
       {"the deployment of the Crossing at Velm under the demo's own options", "velm_crossing.scn", nullptr,
        WindowOf(Form6), true, true},
       {"Unit Info at its tallest", "salt_coast.scn", ShowTheTallestUnitInfo, WindowOf(Form7)},
-      {"Unit Purchase ($)", "harrow_ridge.scn", [] { PressButton(kPurchase); }, nullptr},
-      {"Unit Purchase (P)", "salt_coast.scn", [] { SendKey(*Form1->Picture1, 'P'); }, nullptr},
-      {"Upgrade (UPGR)", "salt_coast.scn", [] { PickUpTheTanks(); Form1->UpgradeUnit(); }, nullptr},
-      {"Name Unit (NAME)", "salt_coast.scn", [] { PickUpTheTanks(); PressButton(kName); }, nullptr},
+      {"Unit Purchase ($)", "harrow_ridge.scn", [] { PressButton(kPurchase); }, nullptr, true, false, false, true},
+      {"Unit Purchase (P)", "salt_coast.scn", [] { SendKey(*Form1->Picture1, 'P'); }, nullptr, true, false, false, true},
+      {"Upgrade (UPGR)", "salt_coast.scn", [] { PickUpTheTanks(); Form1->UpgradeUnit(); }, nullptr, true, false, false,
+       true},
+      {"Name Unit (NAME)", "salt_coast.scn", [] { PickUpTheTanks(); PressButton(kName); }, nullptr, true, false, false,
+       true},
       {"the disband question (DISB)", "salt_coast.scn", [] { PickUpTheTanks(); PressButton(kDisband); }, nullptr},
       {"Casualties (LOSS)", "harrow_ridge.scn", [] { PressButton(kLosses); }, nullptr},
       {"Player Control (AI-O)", "harrow_ridge.scn", [] { PressButton(kAiOptions); }, nullptr},
       {"the exit question (EXIT)", "harrow_ridge.scn", [] { PressButton(kExit); }, nullptr},
       {"Strategic View (sMap)", "harrow_ridge.scn", [] { PressButton(kStrategicMap); }, WindowOf(Form18)},
       {"Organization (F6)", "harrow_ridge.scn", [] { SendKey(*Form1->Picture1, vbKeyF1 + 5); }, WindowOf(Form25)},
-      {"the target message (ATTK)", "salt_coast.scn", [] { PickUpTheTanks(); PressButton(kAttack); }, WindowOf(Form12)},
+      {"the target message (ATTK)", "salt_coast.scn", [] { PickUpTheTanks(); PressButton(kAttack); }, WindowOf(Form12),
+       true, false, false, true},
       {"the orders menu", "salt_coast.scn", [] { PickUpTheTanks(); ShowOrdersMenu(0); }, WindowOf(Form20)},
       {"the hangar deck (a carrier's Passengers)", "salt_coast.scn",
        [] {
@@ -628,6 +648,7 @@ TEST(MapRoomWindowsOnScreen, EachWindowTheGameOpensStandsClearOfTheButtonColumns
     OnModalShown([&](Form& shown) {
       WaitForWindowManager();
       ExpectInTheMapsRoom(window.what, OuterBox(shown), true);
+      if (window.centred) ExpectCentredInTheMapsRoom(window.what, OuterBox(shown));
       measured = true;
       shown.Unload();
     });
@@ -643,6 +664,7 @@ TEST(MapRoomWindowsOnScreen, EachWindowTheGameOpensStandsClearOfTheButtonColumns
       ASSERT_TRUE(shown && shown->Visible()) << "did not open";
       WaitForWindowManager();
       ExpectInTheMapsRoom(window.what, OuterBox(*shown), false, window.placed_by_the_layer);
+      if (window.centred) ExpectCentredInTheMapsRoom(window.what, OuterBox(*shown));
       for (const CutText& fault : CutTextsOf(*shown)) {
         const bool scrolls = fault.kind == ShownFault::kScrollsInRoom || fault.kind == ShownFault::kScrolls;
         if (scrolls && !(window.larger_than_a_small_screens_room && EditorWindowsMayScroll()))

@@ -174,8 +174,8 @@ class DemoPatternDrawing : public MapEditorDemoFolderTest {
   }
   static void ClickHex(int x, int y) { demo_sheet_drawing::ClickHex({x, y}); }
   // The first tile of the sheet whose picture shows exactly these road and river sides.
-  int TileShowing(const std::set<int>& roads, const std::set<int>& rivers) const {
-    return demo_sheet_drawing::TileShowing(sheet_, roads, rivers);
+  int TileShowing(const std::set<int>& roads, const std::set<int>& rivers, const std::set<int>& rails = {}) const {
+    return demo_sheet_drawing::TileShowing(sheet_, roads, rivers, rails);
   }
   std::set<int> Roads(Hex hex) const { return FeatureSides(sheet_, ed_tile_map(hex.first, hex.second), kRoadColour); }
   std::set<int> Rivers(Hex hex) const { return FeatureSides(sheet_, ed_tile_map(hex.first, hex.second), kRiverColour); }
@@ -260,6 +260,28 @@ TEST_F(DemoPatternDrawing, ARiverDrawnAcrossARoadFlowsOnPastTheBridge) {
   }
   EXPECT_EQ(tile_terrain(current_tile), 2);
   EXPECT_EQ(road_tile(current_tile), 0) << "the tool places a river still";
+}
+
+// A river drawn past a railway bridge, which carries another river, touches it at two hexes, the second
+// of them straight upstream of the bridge: the river runs on straight past the bridge, as it would past
+// any hex it has no part in, and the bridge stays as it was. A railway is no line the river drawing lays,
+// so a river that turned into it would join a river there with a railway left hanging at both ends.
+TEST_F(DemoPatternDrawing, ARiverDrawnBesideARailwayBridgeRunsOnPastIt) {
+  const Hex bridge{6, 4};
+  const int railway_bridge = TileShowing({}, {N, S}, {NW, SE});
+  ASSERT_GE(railway_bridge, 0);
+  PickWithAutoTile(railway_bridge);
+  ClickHex(bridge.first, bridge.second);
+  ASSERT_EQ(ed_tile_map(bridge.first, bridge.second), railway_bridge);
+  PickWithAutoTile(TileShowing({}, {NW, SE}));
+  const std::vector<Hex> river = Line({4, 4}, SE, 5);
+  ASSERT_EQ(Step(river[2], N), bridge) << "the bridge's river flows on toward the river's third hex";
+  ClickHexes(river);
+  for (size_t n = 0; n < river.size(); ++n) {
+    EXPECT_EQ(Rivers(river[n]), (std::set<int>{NW, SE})) << "hex " << n << " of the river";
+    EXPECT_EQ(ed_terrain_map(river[n].first, river[n].second, 0), 2) << "hex " << n << " of the river";
+  }
+  EXPECT_EQ(ed_tile_map(bridge.first, bridge.second), railway_bridge);
 }
 
 // Two lines drawn across each other, hex by hex with auto-tiling on: the second road reaches the first

@@ -22,9 +22,10 @@ namespace demo_sheet_drawing {
 
 // The hex directions by name.
 enum Direction { SE = 1, S, SW, NW, N, NE };
-// The demo's road brown and river blue, as the sheet's pixels hold them.
+// The demo's road brown, river blue and railway grey, as the sheet's pixels hold them.
 inline constexpr uint32_t kRoadColour = 0x4C6880;
 inline constexpr uint32_t kRiverColour = 0xAA6C3E;
+inline constexpr uint32_t kRailColour = 0x383234;
 // A hex by column and row.
 using Hex = std::pair<int, int>;
 
@@ -48,10 +49,14 @@ inline std::set<int> FeatureSides(const Surface& sheet, int tile, uint32_t colou
   return sides;
 }
 
-// The first tile of the sheet whose picture shows exactly these road and river sides; -1 when none does.
-inline int TileShowing(const Surface& sheet, const std::set<int>& roads, const std::set<int>& rivers) {
+// The first tile of the sheet whose picture shows exactly these road, river and railway sides; -1 when
+// none does.
+inline int TileShowing(const Surface& sheet, const std::set<int>& roads, const std::set<int>& rivers,
+                       const std::set<int>& rails = {}) {
   for (int t = 0; t <= max_tile; ++t)
-    if (FeatureSides(sheet, t, kRoadColour) == roads && FeatureSides(sheet, t, kRiverColour) == rivers) return t;
+    if (FeatureSides(sheet, t, kRoadColour) == roads && FeatureSides(sheet, t, kRiverColour) == rivers &&
+        FeatureSides(sheet, t, kRailColour) == rails)
+      return t;
   return -1;
 }
 

@@ -289,6 +289,10 @@ TEST_F(StrategicView, AfterClicksAndScrollsTheViewShowsAFullRedraw) {
       {"a column right", [] { SendKey(*Form1, vbKeyRight); }},
       {"the default marks (Units)", [&] { PickMenu(*view.DisplayUnits); }, false},
       {"a click near the top with them", [&] { ClickOnForm(view, vbLeftButton, across, top); }},
+      // Every unit's marks, which the display options draw on a picture loaded afresh and leave unboxed:
+      // the box drawn for an earlier view is gone with that picture, and a move wipes none of them.
+      {"every unit marked (View ALL Units)", [] { SendKey(*Form1, vbKeyF1); ClickControl(*ZoomOpt->Label7); }, false},
+      {"a click near the bottom with them", [&] { ClickOnForm(view, vbLeftButton, across, bottom); }},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);

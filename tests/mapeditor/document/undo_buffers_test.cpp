@@ -16,6 +16,7 @@
 #include "mapeditor/document/main_window.h"
 #include "mapeditor/document/map_document.h"
 #include "mapeditor/document/map_file_set.h"
+#include "mapeditor/document/map_size_dialog.h"
 #include "mapeditor/document/objective_list.h"
 #include "mapeditor/document/snapshot_owner.h"
 #include "platform/forms/constants.h"
@@ -222,7 +223,8 @@ TEST_F(UndoBuffersTest, UndoOnAnotherMapOfTheSameSizeIsRefused) {
 
 // The snapshot stays the map's when the map is saved under another name: in the same run, and when
 // that file is opened again as a later run opens it. A new map, another file, or another map saved
-// over that file are other maps, and so is a snapshot whose note is missing or not its own.
+// over that file are other maps, and so is a snapshot whose note is missing or not its own; so are two
+// new maps that no file holds, though neither names a file.
 TEST_F(UndoBuffersTest, TheSnapshotFollowsItsMapThroughSaveAs) {
   const auto refused = [this](const std::string& snapshot_of, const std::string& open_map) {
     ForgetPrompts();
@@ -255,6 +257,13 @@ TEST_F(UndoBuffersTest, TheSnapshotFollowsItsMapThroughSaveAs) {
   SaveAs("second.map");
   ASSERT_TRUE(Open("second.map"));
   EXPECT_TRUE(refused("second.map (a map kept in no file)", GamePath("\\second.map")));
+  // File > New, F5, File > New, Undo: the snapshot is of the first new map.
+  OnModalShown([](Form& form) { ClickControl(*dynamic_cast<MapSizeDialog&>(form).Command2); });
+  PickMenu(*Form1->menu_file_new);
+  SendKey(*Form1->Picture1, vbKeyF1 + 4);
+  PickMenu(*Form1->menu_file_new);
+  OnModalShown(nullptr);
+  EXPECT_TRUE(refused("newmap.map (a map kept in no file)", "newmap.map (a map kept in no file)"));
 }
 
 // A snapshot is put back only where its note, beside it, speaks for it: a note that is missing,
@@ -268,6 +277,7 @@ TEST_F(UndoBuffersTest, ASnapshotWithoutANoteOfItsOwnIsRefused) {
       {"an empty note", "", "is damaged"},
       {"a note cut short", note.substr(0, note.rfind("\r\n", note.size() - 3) + 2), "is damaged"},
       {"a note of no number", "map" + note.substr(note.find("\r\n")), "is damaged"},
+      {"a note with a line added", note + "autosave.map\r\n", "is damaged"},
       {"a note of another snapshot", note.substr(0, check_line) + "12345" + note.substr(check_end),
        "was written for another snapshot"},
   }, SnapshotOwnerPath(), *Form1->mUndo, "Nothing was undone.");
