@@ -8,17 +8,22 @@
 // the file is refused).
 // Each iteration opens the file afresh; the counters give the opening ("open_ms"), the turn ("turn_ms")
 // and the message boxes the opening showed ("boxes").
+// The set-down of such a hex is also timed alone, with units of one move mode or of a mode each.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 #include "bench/large_scenario.h"
 #include "game/computer/computer_sides.h"
 #include "game/data/game_state.h"
 #include "game/data/instant_mode.h"
+#include "game/data/hex_stacks.h"
 #include "game/data/map_set.h"
+#include "game/data/over_full_hexes.h"
+#include "game/data/reference_files.h"
 #include "game/data/saved_game.h"
 #include "game/data/tables.h"
 #include "game/dialogs/player_control.h"
@@ -26,6 +31,7 @@
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/random.h"
+#include "tests/support/game_world.h"
 #include "tests/support/hostile_saves.h"
 
 namespace {
@@ -108,5 +114,33 @@ void OpenHiddenLoadChain(benchmark::State& state) {
   OpenHostileSaveAndPlay(state, [length](const SavedGame& demo) { return HiddenLoadChain(demo, length); });
 }
 BENCHMARK(OpenHiddenLoadChain)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The set-down alone, of one hex of a 200 x 200 map of clear hexes holding `units` fighting units of
+// strength 1 (30 stay), all of move mode 0 or each of a mode of its own (the reader takes any; the cost
+// table holds modes 0 to 9, all entering clear hexes): the modes must not make it slower, and doubling
+// the units about doubles the time.
+void SetDownOfOneHexOfManyMoveModes(benchmark::State& state) {
+  const int units = static_cast<int>(state.range(0));
+  const bool mode_each = state.range(1) != 0;
+  size_t set_down = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    MakeSmallWorld(200, 200, std::vector<WorldUnit>(static_cast<size_t>(units), WorldUnit{.strength = 1}));
+    stack_limit = 30;
+    move_costs.Redim(0, 9, 0);
+    for (int u = 1; u <= units; ++u) {
+      unit_table(u, UnitField::move_mode) = static_cast<int16_t>(mode_each ? u : 0);
+      PlaceUnitInHex(100, 100, static_cast<int16_t>(u));
+    }
+    state.ResumeTiming();
+    const std::vector<OverFullHex> over = SetDownSurplusOfOverFullHexes();
+    set_down = over.empty() ? 0 : static_cast<size_t>(over[0].set_down);
+  }
+  state.counters["set_down"] = static_cast<double>(set_down);
+}
+BENCHMARK(SetDownOfOneHexOfManyMoveModes)
+    ->ArgsProduct({{8000, 16000, 32000}, {0, 1}})
+    ->ArgNames({"units", "mode_each"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

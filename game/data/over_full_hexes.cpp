@@ -1,6 +1,7 @@
 #include "game/data/over_full_hexes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -9,6 +10,7 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/options_file.h"
+#include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/map_facts.h"
@@ -41,11 +43,36 @@ struct Load {
     fighting += w > 0 ? 1 : 0;
     others += w > 0 ? 0 : 1;
   }
-  // True when no unit of either kind may be set down beside it.
-  bool Full() const { return (fighting >= stack_limit || weight >= stack_limit) && others >= stack_limit; }
+  // True when no unit of the kind of unit u (fighting, or other) may be set down beside it: no unit of
+  // that kind has room in it whatever its weight.
+  bool FullFor(int u) const {
+    return Weight(u) > 0 ? fighting >= stack_limit || weight >= stack_limit : others >= stack_limit;
+  }
 };
 
 VbTable<int16_t>& StackOfLayer(bool air) { return air ? air_stack : ground_stack; }
+
+// Walks hex chains meeting each unit of a chain once: a chain that comes back to a unit it has met ends
+// there, so that a damaged link (a unit naming itself, or one before it, as its next unit) neither counts
+// a unit twice nor sets copies of it down. One mark a unit, stamped anew for each chain.
+class ChainWalk {
+ public:
+  ChainWalk() : met_(static_cast<size_t>(std::max<int>(unit_count, 0)) + 1, 0) {}
+  template <class Visit>
+  void EachUnitOnce(int head, Visit&& visit) {
+    ++walk_;
+    AnyUnitInChain(head, [&](int u) {
+      if (met_[static_cast<size_t>(u)] == walk_) return true;
+      met_[static_cast<size_t>(u)] = walk_;
+      visit(u);
+      return false;
+    });
+  }
+
+ private:
+  std::vector<uint32_t> met_;
+  uint32_t walk_ = 0;
+};
 
 // True when a unit may be set down on hex (x, y): on the map, and in a world game off the window's
 // column and row 0, which belong to no sector.
@@ -79,7 +106,8 @@ struct HexAround {
 // each with its stack read at the first look.
 class HexesAround {
  public:
-  HexesAround(bool air, int x, int y) : air_(air), x_(x), y_(y), farthest_(FarthestMapRing(x, y)) {}
+  HexesAround(ChainWalk& walk, bool air, int x, int y)
+      : walk_(walk), air_(air), x_(x), y_(y), farthest_(FarthestMapRing(x, y)) {}
   // Hex k of the walk (0 the first of ring 1); nullptr past the map's last ring.
   HexAround* Hex(size_t k) {
     while (k >= hexes_.size() && radius_ < farthest_) {
@@ -97,38 +125,38 @@ class HexesAround {
     HexAround& hex = hexes_[k];
     if (!hex.read) {
       hex.read = true;
-      AnyUnitInChain(StackOfLayer(air_)(hex.x, hex.y), [&hex](int u) {
-        hex.Add(u);
-        return false;
-      });
+      walk_.EachUnitOnce(StackOfLayer(air_)(hex.x, hex.y), [&hex](int u) { hex.Add(u); });
     }
     return &hex;
   }
 
  private:
+  ChainWalk& walk_;
   bool air_;
   int x_, y_, farthest_, radius_ = 0;
   std::vector<HexAround> hexes_;
 };
 
 // The units whose search for room ends alike: a hex that turns one of them away turns the others away
-// too, and for good, since setting units down only fills hexes. Their layer and move mode (the terrain
-// they may enter), their nation (the nations they may stand beside) and their weight, which counts up to
-// the limit (a unit of the limit's weight or more goes only where no fighting unit stands).
+// too, and for good, since setting units down only fills hexes. The terrain they may stand on (an
+// aircraft anywhere; a unit on the ground where the cost table's column of its move mode lets it, or
+// anywhere when the table holds no such column), their nation (the nations they may stand beside) and
+// their weight, which counts up to the limit (a unit of the limit's weight or more goes only where no
+// fighting unit stands). The reader leaves a unit's move mode as the file has it: every mode the table
+// does not hold is one kind, so that a file of thousands of modes makes no more kinds than the table has.
 std::tuple<int, int, int> SearchKind(int u) {
-  const int air = unit_table(u, UnitField::surface_or_air) == 1;
-  return {air ? -1 : unit_table(u, UnitField::move_mode), unit_table(u, UnitField::nation),
-          std::min(Weight(u), static_cast<int>(stack_limit))};
+  const int mode = unit_table(u, UnitField::move_mode);
+  const int terrain = unit_table(u, UnitField::surface_or_air) == 1      ? -2
+                      : mode >= 0 && mode <= move_costs.Upper(2) ? mode
+                                                                       : -1;
+  return {terrain, unit_table(u, UnitField::nation), std::min(Weight(u), static_cast<int>(stack_limit))};
 }
 
 // Sets the surplus of the stack of `layer` at (x, y) down around it; the hex's account, or nothing when
 // the stack is within the limit.
-bool SetDownSurplus(bool air, int x, int y, OverFullHex& hex) {
+bool SetDownSurplus(ChainWalk& walk, bool air, int x, int y, OverFullHex& hex) {
   std::vector<int16_t> members;
-  AnyUnitInChain(StackOfLayer(air)(x, y), [&](int u) {
-    members.push_back(static_cast<int16_t>(u));
-    return false;
-  });
+  walk.EachUnitOnce(StackOfLayer(air)(x, y), [&](int u) { members.push_back(static_cast<int16_t>(u)); });
   // The units that stood there first (the chain's end) stay while the stack keeps them; the latest to
   // come leave.
   std::vector<bool> stays(members.size(), false);
@@ -143,7 +171,8 @@ bool SetDownSurplus(bool air, int x, int y, OverFullHex& hex) {
   if (surplus.empty()) return false;
   const int units = static_cast<int>(members.size());
   hex = {x, y, air, units, 0, 0};
-  // The kept units stay linked in their order; the others leave the chain at once (one pass, however long).
+  // The kept units stay linked in their order; the others leave the chain at once (one pass, however long),
+  // and a chain that came back to a unit it had met ends with the last kept unit.
   NoteUnitsChanged();
   int16_t& head = StackOfLayer(air)(x, y);
   head = kept.empty() ? int16_t{0} : kept.front();
@@ -152,17 +181,19 @@ bool SetDownSurplus(bool air, int x, int y, OverFullHex& hex) {
   for (int16_t u : surplus) unit_table(u, UnitField::next_unit) = 0;
 
   // Each unit goes to the nearest hex that takes it. The search of a kind of unit goes on from the hex
-  // where the last of its kind went, and every search from the first hex that may still have room for
-  // any unit: setting down N units looks at about N hexes, however many stood in the hex.
-  HexesAround around(air, x, y);
-  size_t open_from = 0;
+  // where the last of its kind went, and every search of a fighting unit, or of another, from the first
+  // hex that may still have room for a unit of that kind: setting down N units looks at about N hexes,
+  // however many stood in the hex and of whatever kinds.
+  HexesAround around(walk, air, x, y);
+  size_t open_from[2] = {0, 0};  // for the others, for the fighting units
   std::map<std::tuple<int, int, int>, size_t> search_from;
   for (int16_t u : surplus) {
     size_t& k = search_from[SearchKind(u)];
+    size_t& open = open_from[Weight(u) > 0 ? 1 : 0];
     HexAround* to = nullptr;
-    for (k = std::max(k, open_from); (to = around.Hex(k)) != nullptr; ++k) {
+    for (k = std::max(k, open); (to = around.Hex(k)) != nullptr; ++k) {
       if (to->Takes(u)) break;
-      if (k == open_from && to->load.Full()) ++open_from;
+      if (k == open && to->load.FullFor(u)) ++open;
     }
     if (to != nullptr) {
       PlaceUnitInHex(static_cast<int16_t>(to->x), static_cast<int16_t>(to->y), u);
@@ -170,7 +201,7 @@ bool SetDownSurplus(bool air, int x, int y, OverFullHex& hex) {
       ++hex.set_down;
       continue;
     }
-    // No hex of the map takes it: it stays where it stood, on top of its stack.
+    // No hex of the map takes it: it goes back on top of its stack, counted, and the opening refuses the file.
     PlaceUnitInHex(static_cast<int16_t>(x), static_cast<int16_t>(y), u);
     ++hex.no_room;
   }
@@ -182,6 +213,7 @@ bool SetDownSurplus(bool air, int x, int y, OverFullHex& hex) {
 std::vector<OverFullHex> SetDownSurplusOfOverFullHexes() {
   std::vector<OverFullHex> over_full;
   if (stack_limit <= 0) return over_full;
+  ChainWalk walk;
   for (bool air : {false, true}) {
     if (air && Naval_Air_Rules != 0) continue;
     const VbTable<int16_t>& stack = StackOfLayer(air);
@@ -189,7 +221,7 @@ std::vector<OverFullHex> SetDownSurplusOfOverFullHexes() {
       for (int y = 0; y <= map_max_y && y <= stack.Upper(2); ++y) {
         if (stack(x, y) == 0) continue;
         OverFullHex hex;
-        if (SetDownSurplus(air, x, y, hex)) over_full.push_back(hex);
+        if (SetDownSurplus(walk, air, x, y, hex)) over_full.push_back(hex);
       }
   }
   return over_full;

@@ -270,10 +270,15 @@ TEST_F(DemoWorld, ASavedWorldGameOpensAgainWithItsWindowUnitsAndWorldTables) {
 }
 
 // A sector map may hold any objective kind in its objective layer (the map editor marks none above 3):
-// a world whose sector map holds kind 20 takes it into its world objectives, saves the game, opens the
-// save again from the start window with the kind kept, and the computer plays side 1's turn on.
-TEST_F(DemoWorld, AnObjectiveKindAboveThreeOfASectorMapIsSavedReopenedAndPlayedOn) {
-  // The first objective hex of sector (0, 0) inside the world gets kind 20, in the map and its control file.
+// a world whose sector map holds such a kind takes it into its world objectives, saves the game, opens
+// the save again from the start window with the kind kept, and the computer plays side 1's turn on. The
+// kinds: 20, and 200, which a signed byte would read as -56.
+class DemoWorldObjectiveKind : public DemoWorld, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(AboveThree, DemoWorldObjectiveKind, testing::Values(20, 200));
+
+TEST_P(DemoWorldObjectiveKind, AnObjectiveKindAboveThreeOfASectorMapIsSavedReopenedAndPlayedOn) {
+  const int kind = GetParam();
+  // The first objective hex of sector (0, 0) inside the world gets the kind, in the map and its control file.
   const std::string map_path = folder_ / "worldsectors/0000.map";
   std::string map = FileText(map_path);
   int16_t sizes[2] = {};
@@ -283,12 +288,12 @@ TEST_F(DemoWorld, AnObjectiveKindAboveThreeOfASectorMapIsSavedReopenedAndPlayedO
   size_t hex = columns + 1;
   while (hex < hexes && (map[kinds_at + hex] == 0 || hex % columns == 0)) ++hex;
   ASSERT_LT(hex, hexes);
-  map[kinds_at + hex] = 20;
+  map[kinds_at + hex] = static_cast<char>(kind);
   WriteFileText(map_path, map);
   const std::string control_path = folder_ / "worldsectors/0000.ctl";
   std::string control = FileText(control_path);
   ASSERT_EQ(control.size(), 2 * hexes);
-  control[hexes + hex] = 20;
+  control[hexes + hex] = static_cast<char>(kind);
   WriteFileText(control_path, control);
   // Sector (0, 0)'s hex (x, y) is world hex (x, y).
   const int x = static_cast<int>(hex % columns), y = static_cast<int>(hex / columns);
@@ -300,25 +305,26 @@ TEST_F(DemoWorld, AnObjectiveKindAboveThreeOfASectorMapIsSavedReopenedAndPlayedO
   };
 
   ASSERT_NO_FATAL_FAILURE(StartTheWorldInItsSecondTurn());
-  EXPECT_EQ(kind_at_hex(), 20);
+  EXPECT_EQ(kind_at_hex(), kind);
   std::filesystem::create_directories(folder_ / "sav");
-  ASSERT_TRUE(SaveRunningGame(GamePath("\\sav\\kind20.sav")));
+  const std::string save = "kind" + std::to_string(kind) + ".sav";
+  ASSERT_TRUE(SaveRunningGame(GamePath("\\sav\\" + save)));
   EndDemoGame();
   ForgetWorld();
   ShowStartWindowAtFirstStart();
   OnModalShown([](Form& window) { window.Unload(); });
-  OpenFromTheStartWindowList("kind20.sav");
+  OpenFromTheStartWindowList(save);
   OnModalShown(nullptr);
   for (const ShownBox& box : ShownBoxes()) ADD_FAILURE() << box.prompt;
   ASSERT_TRUE(Form1.Loaded());
-  EXPECT_EQ(kind_at_hex(), 20);
+  EXPECT_EQ(kind_at_hex(), kind);
   ASSERT_EQ(current_side, 1);
   const int16_t turn_opened = turn;
   SetInstantMode(true);
   HandTheExpeditionToTheComputer();
   SetInstantMode(false);
   EXPECT_TRUE(current_side != 1 || turn > turn_opened) << "side 1's turn is over";
-  EXPECT_EQ(kind_at_hex(), 20);
+  EXPECT_EQ(kind_at_hex(), kind);
 }
 
 // A saved world game whose places lie outside the world (4 sector columns of 21 columns, 3 sector rows of
@@ -396,7 +402,7 @@ TEST_F(DemoWorld, ASavedWorldGameWithAPlaceOutsideTheWorldIsRefusedNamingIt) {
 // A saved world game whose world objectives hold a value that means nothing is refused, with a message
 // naming the file and the value, and the start window stays: an owner or a home nation beyond the five
 // nations of the set (an objective held for no side would leave every side a "Major victory" at the
-// game's end), a sector or a hex outside the world. (Any objective kind opens: AnObjectiveKindAboveThreeOfASectorMapIsSavedReopenedAndPlayedOn.)
+// game's end), a sector or a hex outside the world. (Any objective kind opens: DemoWorldObjectiveKind.)
 TEST_F(DemoWorld, ASavedWorldGameWithObjectivesThatMeanNothingIsRefused) {
   ASSERT_NO_FATAL_FAILURE(StartTheWorldInItsSecondTurn());
   ASSERT_EQ(nation_count, 5);

@@ -109,17 +109,31 @@ TEST_F(HostileSavePlayed, AnOverFullHexIsSetDownAroundItAtOpening) {
   }
 }
 
-// A hex given 20,000 more units than the Salt Coast's map can hold around it: the file is refused, in one
-// box naming it, the hex and how many units find no room, and the start window stays.
+// A hex given more units than the Salt Coast's map can hold around it is refused, in one box naming the
+// file, the hex and how many units find no room, and the start window stays: 20,000 more, and as many
+// as leave exactly one unit without room.
 TEST_F(HostileSavePlayed, AnOverFullHexTheMapCannotRelieveIsRefusedNamingIt) {
-  Open(WithOverFullHex(demo_, 20000, 0));
-  EXPECT_FALSE(Form1.Loaded());
-  EXPECT_TRUE(Form4.Loaded());
-  ASSERT_EQ(ShownBoxes().size(), 1u);
-  const std::string& message = ShownBoxes()[0].prompt;
-  for (const std::string& text : {GamePath("\\sav\\hostile.sav") + ": hex (6, 9) holds 20002 units",
-                                  std::string(" of them find no hex of the map with room for them.")})
-    EXPECT_NE(message.find(text), std::string::npos) << message;
+  // Opens the hex given `added` more units, expects it refused, and gives how many found no room.
+  const auto refused = [this](int added) {
+    Open(WithOverFullHex(demo_, added, 0));
+    EXPECT_FALSE(Form1.Loaded());
+    EXPECT_TRUE(Form4.Loaded());
+    EXPECT_EQ(ShownBoxes().size(), 1u);
+    const std::string message = ShownBoxes().empty() ? "" : ShownBoxes()[0].prompt;
+    const std::string holds = GamePath("\\sav\\hostile.sav") + ": hex (6, 9) holds " + std::to_string(added + 2) +
+                              " units, more than one hex holds (30 fighting units and 30 others), and ";
+    const std::string tail = " of them find no hex of the map with room for them.";
+    const size_t tail_at = message.find(tail);
+    EXPECT_TRUE(message.rfind(holds, 0) == 0 && tail_at != std::string::npos) << message;
+    if (message.rfind(holds, 0) != 0 || tail_at == std::string::npos) return -1;
+    return std::stoi(message.substr(holds.size(), tail_at - holds.size()));
+  };
+  const int no_room = refused(20000);
+  ASSERT_GT(no_room, 1);
+  EndDemoGame();
+  CopyDemoFiles(folder_.Path(), {kDemoSave});
+  ShowStartWindowAtFirstStart();
+  EXPECT_EQ(refused(20000 - no_room + 1), 1) << "one unit more than the map takes";
 }
 
 // Shapes the reader takes whole: the opening shows no more than a handful of boxes and the computer plays

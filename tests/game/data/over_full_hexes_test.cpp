@@ -1,5 +1,6 @@
 // The set-down of hexes over the stack limit: which units stay, and where the others land, hex by hex.
-// The ring round hex (3, 3) of a 7 x 7 map begins at its north-east neighbour (4, 2), then (4, 3).
+// The ring round hex (3, 3) of a 7 x 7 map begins at its north-east neighbour (4, 2), then (4, 3), (3, 4),
+// (2, 3), (2, 2), (3, 2); the ring beyond it begins (4, 1), (5, 2), (5, 3).
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/over_full_hexes.h"
+#include "game/data/reference_files.h"
 #include "game/data/tables.h"
 #include "tests/support/game_world.h"
 
@@ -32,6 +34,21 @@ class OverFullHexes : public testing::Test {
           if (member == u) return {x, y};
     return {-1, -1};
   }
+  // The chains of `layer` (0 ground, 1 air) over the whole map that hold unit u, each chain walked until it
+  // comes back to a unit it has met.
+  static int ChainsHolding(int u, int layer) {
+    int chains = 0;
+    for (int x = 0; x <= map_max_x; ++x)
+      for (int y = 0; y <= map_max_y; ++y) {
+        std::vector<bool> met(static_cast<size_t>(unit_count) + 1, false);
+        for (int m = (layer == 1 ? air_stack : ground_stack)(x, y); m >= 1 && m <= unit_count && !met[m];
+             m = unit_table(m, UnitField::next_unit)) {
+          met[m] = true;
+          if (m == u) ++chains;
+        }
+      }
+    return chains;
+  }
 };
 
 // Hex (3, 3) holds 30 infantry of strength 1, then the units of a case on top of them; a hex of the ring
@@ -46,6 +63,7 @@ TEST_F(OverFullHexes, EachUnitOfTheSurplusLandsInTheNearestHexThatTakesIt) {
     std::vector<Standing> around;     // units standing in the ring first
     std::vector<WorldUnit> surplus;   // placed on top of the 30 in (3, 3), in order
     std::vector<Hex> lands;           // where each of the surplus lands
+    bool allied_with_itself = true;   // the alliance table marks nation 1 as allied with itself
   };
   const WorldUnit infantry{.strength = 1};
   const Case cases[] = {
@@ -70,6 +88,34 @@ TEST_F(OverFullHexes, EachUnitOfTheSurplusLandsInTheNearestHexThatTakesIt) {
        {{{.nation = 2, .side = 2}, {4, 2}}},
        {infantry, {.strength = 1, .nation = 2, .side = 2}, infantry},
        {{4, 3}, {4, 2}, {4, 3}}},
+      // A fighting unit passes a hex of the limit's weight for good; a depot that leaves after it still
+      // goes there.
+      {"a depot goes into a hex the fighting units have passed as full",
+       {{{.strength = 30}, {4, 2}}},
+       [] {
+         std::vector<WorldUnit> surplus(31, WorldUnit{.strength = 5, .clss = 18});
+         surplus.push_back({.strength = 1});
+         return surplus;
+       }(),
+       {{4, 3}, {4, 2}}},
+      {"a nation's own hex takes its units though the alliance table does not mark the nation allied with itself",
+       {{{.strength = 1}, {4, 2}}},
+       {infantry},
+       {{4, 2}},
+       false},
+      // With the first ring full the search goes on to the next: its first hex holds a unit of nation 2, its
+      // second is full, so infantry lands in the third, and nation 2's unit in the first.
+      {"the ring beyond a full ring is searched hex by hex, for each nation from its first hex",
+       {{{.strength = 30}, {4, 2}},
+        {{.strength = 30}, {4, 3}},
+        {{.strength = 30}, {3, 4}},
+        {{.strength = 30}, {2, 3}},
+        {{.strength = 30}, {2, 2}},
+        {{.strength = 30}, {3, 2}},
+        {{.nation = 2, .side = 2}, {4, 1}},
+        {{.strength = 30}, {5, 2}}},
+       {{.strength = 1, .nation = 2, .side = 2}, infantry},
+       {{4, 1}, {5, 3}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -77,6 +123,7 @@ TEST_F(OverFullHexes, EachUnitOfTheSurplusLandsInTheNearestHexThatTakesIt) {
     for (const Standing& s : c.around) units.push_back(s.unit);
     units.insert(units.end(), c.surplus.begin(), c.surplus.end());
     MakeMap(units);
+    if (!c.allied_with_itself) alliance_matrix(1, 1) = 0;
     int u = 0;
     for (int k = 0; k < 30; ++k) PlaceUnitInHex(3, 3, static_cast<int16_t>(++u));
     for (const Standing& s : c.around)
@@ -117,6 +164,82 @@ TEST_F(OverFullHexes, TheSurplusFillsHexAfterHexAndWhatFindsNoRoomIsCounted) {
   EXPECT_EQ(DescribeOverFullHex(over[0]),
             "hex (0, 0) holds 91 units, more than one hex holds (30 fighting units and 30 others), and 31 of them "
             "find no hex of the map with room for them.");
+}
+
+// A chain that comes back to a unit it has met, in either layer: the set-down meets each unit once,
+// tells the hex's units as they are, sets down only the units that are over the limit, and afterwards each
+// unit stands in exactly one chain (a unit naming itself as the next once made a hex of one aircraft hold
+// 41 and set its copies down in the hexes around).
+TEST_F(OverFullHexes, AChainThatComesRoundCountsEachUnitOnce) {
+  struct Case {
+    const char* what;
+    int layer;     // of the units placed in (3, 3)
+    int placed;    // units 1 to `placed`, unit 1 first (the chain's end)
+    int from, to;  // unit `from` then names unit `to` as its next
+    int set_down;  // the units set down; none told when 0
+  };
+  const Case cases[] = {
+      {"the head of a ground chain names itself", 0, 1, 1, 1, 0},
+      {"the head of an air chain names itself", 1, 1, 1, 1, 0},
+      {"the last unit of a ground chain of 35 names itself", 0, 35, 1, 1, 5},
+      {"the last unit of a ground chain of 40 names the head", 0, 40, 1, 40, 10},
+      {"the last aircraft of an air chain of 32 names the one before it", 1, 32, 1, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Units beyond those placed stand off the map, so that a walk that counts repeats finds many.
+    MakeMap(std::vector<WorldUnit>(45, WorldUnit{.layer = static_cast<int16_t>(c.layer), .strength = 1}));
+    for (int u = 1; u <= c.placed; ++u) PlaceUnitInHex(3, 3, static_cast<int16_t>(u));
+    unit_table(c.from, UnitField::next_unit) = static_cast<int16_t>(c.to);
+
+    const std::vector<OverFullHex> over = SetDownSurplusOfOverFullHexes();
+    if (c.set_down == 0) {
+      EXPECT_TRUE(over.empty());
+    } else {
+      ASSERT_EQ(over.size(), 1u);
+      EXPECT_EQ(over[0].air, c.layer == 1);
+      EXPECT_EQ(over[0].units, c.placed);
+      EXPECT_EQ(over[0].set_down, c.set_down);
+      EXPECT_EQ(over[0].no_room, 0);
+    }
+    for (int u = 1; u <= c.placed; ++u) {
+      EXPECT_EQ(ChainsHolding(u, c.layer), 1) << "unit " << u;
+      // The units that stood there first stay.
+      if (u <= 30) {
+        EXPECT_EQ(unit_table(u, UnitField::mapx), 3) << "unit " << u;
+        EXPECT_EQ(unit_table(u, UnitField::mapy), 3) << "unit " << u;
+      }
+    }
+  }
+}
+
+// Units of many move modes, each its own, in one hex: modes the cost table holds and modes it does not
+// (the reader takes any), which refuse no terrain. Only mode 3, the table's last, refuses the terrain of
+// (4, 2). Each unit lands in the nearest hex its mode enters, whatever mode left before it: the unit of
+// mode 3 (the latest to come, the first to leave) goes to (4, 3); the 30 after it fill (4, 2); the last,
+// of mode 0, finds (4, 2) full and joins the unit of mode 3.
+TEST_F(OverFullHexes, UnitsOfManyMoveModesEachLandWhereTheirModeGoes) {
+  const int16_t modes[] = {0, 1, 2, 4, 5, 9, 17, 200, 255, 256, 1000, 32767, -1, -2, -32768};
+  std::vector<WorldUnit> units(30 + 1 + 30 + 1, WorldUnit{.strength = 1});
+  MakeMap(units);
+  move_costs.Redim(1, 3, 0);  // terrain kinds 0 and 1, move modes 0 to 3, dry ground: all enter at cost 0
+  move_costs(1, 3, 0) = 255;
+  terrain_map(4, 2, 0) = 1;
+  for (int u = 1; u <= 30; ++u) unit_table(u, UnitField::move_mode) = 0;
+  unit_table(31, UnitField::move_mode) = 0;
+  for (int k = 0; k < 30; ++k)
+    unit_table(32 + k, UnitField::move_mode) = k < 15 ? modes[k] : static_cast<int16_t>(3000 + k);
+  unit_table(62, UnitField::move_mode) = 3;
+  for (int u = 1; u <= 62; ++u) PlaceUnitInHex(3, 3, static_cast<int16_t>(u));
+
+  const std::vector<OverFullHex> over = SetDownSurplusOfOverFullHexes();
+  ASSERT_EQ(over.size(), 1u);
+  EXPECT_EQ(over[0].set_down, 32);
+  for (int u = 1; u <= 30; ++u) EXPECT_EQ(HexOf(u), Hex(3, 3)) << u;
+  EXPECT_EQ(HexOf(62), Hex(4, 3));
+  for (int u = 32; u <= 61; ++u)
+    EXPECT_EQ(HexOf(u), Hex(4, 2)) << "unit " << u << ", mode " << unit_table(u, UnitField::move_mode);
+  EXPECT_EQ(HexOf(31), Hex(4, 3));
 }
 
 }  // namespace
