@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/game_state.h"
+#include "game/data/options_file.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
 #include "platform/runtime/numbers.h"
@@ -106,6 +107,41 @@ int16_t CanJoinGroundStack(int16_t x, int16_t y) {
   });
   if (!allied) return 0;
   return unit_table(cur_unit, UnitField::strength) + sum <= stack_limit ? 1 : 0;
+}
+
+int StackWeight(int u) {
+  const int strength = unit_table(u, UnitField::strength);
+  return unit_table(u, UnitField::clss) < kFirstWeightlessClass && strength > 0 ? strength : 0;
+}
+
+void StackLoad::Add(int u) {
+  const int w = StackWeight(u);
+  weight += w;
+  fighting += w > 0 ? 1 : 0;
+  others += w > 0 ? 0 : 1;
+}
+
+bool StackLoad::Keeps(int u) const { return StackWeight(u) > 0 ? fighting < stack_limit : others < stack_limit; }
+
+bool StackLoad::Takes(int u) const {
+  const int w = StackWeight(u);
+  return Keeps(u) && (w == 0 || fighting == 0 || weight + w <= stack_limit);
+}
+
+StackLoad LoadOfChain(int head) {
+  StackLoad load;
+  AnyUnitInChain(head, [&load](int u) {
+    load.Add(u);
+    return false;
+  });
+  return load;
+}
+
+bool HexStackHasRoomFor(int16_t u, int x, int y) {
+  const int layer = unit_table(u, UnitField::surface_or_air);
+  if (stack_limit <= 0 || (layer == 1 && Naval_Air_Rules != 0)) return true;
+  const int16_t* head = HexChainHead(u, x, y);
+  return head == nullptr || LoadOfChain(*head).Takes(u);
 }
 
 void SumStackStrengthInHex(int16_t& x, int16_t& y, int& sum) {

@@ -34,6 +34,32 @@ void UnlinkPassenger(int16_t u);
 // Units of this class and above (depots, trains, leaders, headquarters) weigh nothing on the stack limit.
 inline constexpr int kFirstWeightlessClass = 18;
 
+// What unit u weighs on the stack limit: its strength when it fights (below class 18, with strength
+// left), else nothing.
+int StackWeight(int u);
+// What a hex stack holds, as the stack limit weighs it: its fighting units and their strength, and its
+// other units (depots, trains, leaders, headquarters and the destroyed), which weigh nothing.
+struct StackLoad {
+  int weight = 0;    // the strength of its fighting units
+  int fighting = 0;  // its fighting units
+  int others = 0;    // its other units
+  void Add(int u);
+  // True when a stack of this load may keep unit u beside it: fewer units of u's kind (fighting or
+  // other) than the limit's number. A stack within it may be heavier than the limit.
+  bool Keeps(int u) const;
+  // True when unit u may come into a stack of this load: the stack keeps it and, when it fights, its
+  // strength stays within the limit with the others' (or no fighting unit stands there yet, so that a
+  // unit stronger than the limit finds a hex too).
+  bool Takes(int u) const;
+};
+// The load of the chain from `head`.
+StackLoad LoadOfChain(int head);
+// True when unit u may be put into the stack of its layer at (x, y) without filling it past the limit
+// (StackLoad::Takes): its ground stack, or its air stack under Naval_Air_Rules 0, where the limit holds
+// for aircraft too. An air stack under the other rules, a unit of no chain, or a game with no limit set
+// takes any unit.
+bool HexStackHasRoomFor(int16_t u, int x, int y);
+
 // 1 when cur_unit may join the ground stack of (x, y): every unit there allied with current_nation, and
 // their strength with cur_unit's own within stack_limit; else 0.
 int16_t CanJoinGroundStack(int16_t x, int16_t y);

@@ -51,9 +51,12 @@ int16_t EdgeStep(int x, int y, int draw) {
 
 bool OnEdge(int x, int y) { return x == 0 || y == 0 || x == map_max_x || y == map_max_y; }
 
-// True when unit u may come onto hex (x, y): no enemy heads it, and its terrain suits the unit.
+// True when unit u may come onto hex (x, y): no enemy heads it, its terrain suits the unit, and its
+// stack has room for the unit: an arrival never fills a hex past the limit, which the game's own save
+// would then carry to the next opening.
 bool HexTakesUnit(int u, int x, int y) {
-  return !EnemyHeadsHex(x, y, Field(u, UnitField::nation)) && TerrainTakesUnit(u, x, y);
+  return !EnemyHeadsHex(x, y, Field(u, UnitField::nation)) && TerrainTakesUnit(u, x, y) &&
+         HexStackHasRoomFor(static_cast<int16_t>(u), x, y);
 }
 
 // The walk along the edge: at most once round it (as many steps as the edge has hexes).

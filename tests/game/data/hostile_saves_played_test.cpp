@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "game/data/hex_stacks.h"
 #include "game/data/map_set.h"
+#include "game/data/save_window.h"
 #include "game/data/saved_game.h"
 #include "game/data/tables.h"
 #include "game/data/unit_validation.h"
@@ -107,6 +110,47 @@ TEST_F(HostileSavePlayed, AnOverFullHexIsSetDownAroundItAtOpening) {
     CopyDemoFiles(folder_.Path(), {kDemoSave});
     ShowStartWindowAtFirstStart();
   }
+}
+
+// A reinforcement of the coast command due on a hex its own units fill to the stack limit: once the
+// computer has played the expedition's turn and the coast command's begins, the reinforcement has come
+// on beside the hex, which holds no more than the limit; the game's own save of that state opens again
+// without a box, every unit where the save put it.
+TEST_F(HostileSavePlayed, AReinforcementDueOnAFullHexLeavesASaveThatOpensAgain) {
+  using namespace UnitField;
+  int arriving = 0;
+  const SavedGame game = WithFullEntryHex(demo_, arriving);
+  ASSERT_NE(arriving, 0);
+  const int x = game.unit_table(arriving, mapx), y = game.unit_table(arriving, mapy);
+  Open(game);
+  ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
+  ASSERT_TRUE(ShownBoxes().empty()) << ShownBoxes().front().prompt;
+  PlayTheExpeditionsTurn();
+  ASSERT_EQ(current_side, 2);
+  ASSERT_EQ(unit_table(arriving, status), 0) << "the reinforcement has come";
+  EXPECT_NE((std::pair<int, int>{unit_table(arriving, mapx), unit_table(arriving, mapy)}), (std::pair<int, int>{x, y}));
+  for (const auto& [hx, hy] : {std::pair<int, int>{x, y}, {unit_table(arriving, mapx), unit_table(arriving, mapy)}}) {
+    const StackLoad load = LoadOfChain(ground_stack(hx, hy));
+    EXPECT_LE(load.fighting, 30) << "hex (" << hx << ", " << hy << ")";
+    EXPECT_LE(load.weight, 30) << "hex (" << hx << ", " << hy << ")";
+  }
+  ExpectStacksWhole();
+
+  const std::string path = GamePath("\\sav\\arrived.sav");
+  ASSERT_TRUE(SaveRunningGame(path));
+  const std::string saved = folder_.Read("sav/arrived.sav");
+  EndDemoGame();
+  ShowStartWindowAtFirstStart();
+  OpenFromTheStartWindowList("arrived.sav");
+  ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
+  EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().front().prompt;
+  MapSet map;
+  const SavedGame before = DecodeSavedGame(path, saved, GameFolderSources(), map), opened = CaptureSavedGame();
+  ASSERT_EQ(opened.unit_count, before.unit_count);
+  for (int u = 1; u <= opened.unit_count; ++u)
+    for (int f : {mapx, mapy, status, next_unit})
+      EXPECT_EQ(opened.unit_table(u, f), before.unit_table(u, f)) << "unit " << u << " field " << f;
+  ExpectStacksWhole();
 }
 
 // A hex given more units than the Salt Coast's map can hold around it is refused, in one box naming the

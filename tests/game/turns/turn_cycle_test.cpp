@@ -499,10 +499,11 @@ TEST_F(TurnWorld, EachNationOfTheSideBringsItsReinforcements) {
   EXPECT_EQ(ShownBoxes().size(), 2u);
 }
 
-// A reinforcement whose entry hex an enemy holds: on the edge it walks along it, each step to either
-// side by a fresh draw, at most once round; inland it takes the nearest hex no enemy heads; with no
-// way onto the map it waits a turn.
-TEST_F(TurnWorld, ReinforcementsGoRoundAnEnemyAtTheirEntryHex) {
+// A reinforcement whose entry hex an enemy holds, or whose stack has no room for it within the stack
+// limit (no more than 30 fighting units, of no more than 30 strength, and no more than 30 others): on
+// the edge it walks along it, each step to either side by a fresh draw, at most once round; inland it
+// takes the nearest hex no enemy heads and with room; with no way onto the map it waits a turn.
+TEST_F(TurnWorld, ReinforcementsGoRoundAnEnemyOrAFullHexAtTheirEntryHex) {
   auto first_draws = [](std::vector<int> wanted) {
     for (uint64_t seed = 0;; ++seed) {
       SeedRandom(seed);
@@ -511,22 +512,37 @@ TEST_F(TurnWorld, ReinforcementsGoRoundAnEnemyAtTheirEntryHex) {
       if (match) return seed;
     }
   };
+  WorldUnit leader = North(3), aircraft = North();
+  leader.clss = 20;
+  aircraft.layer = 1;
+  const std::vector<WorldUnit> thirty(30, North(1)), thirty_leaders(30, leader), thirty_aircraft(30, aircraft);
   struct Case {
     const char* name;
     int entry_x, entry_y;
     std::vector<std::pair<int, int>> enemies;
     std::vector<int> draws;
     int x, y;
+    std::vector<WorldUnit> at_entry = {};  // units of its own side standing at the entry hex
+    WorldUnit arriving = North();
   } cases[] = {
       {"top-right corner, clockwise", 7, 0, {{7, 0}}, {1}, 7, 1},
       {"top-right corner, counter-clockwise", 7, 0, {{7, 0}}, {2}, 6, 0},
       {"top row, a step each way and back", 3, 0, {{3, 0}, {4, 0}}, {1, 2, 2}, 2, 0},
       {"inland", 3, 3, {{3, 3}}, {}, 3, 2},
+      {"thirty units of its side, inland", 3, 3, {}, {}, 3, 2, thirty},
+      {"thirty units of its side, at a corner", 7, 0, {}, {2}, 6, 0, thirty},
+      {"strength 26 of its side", 3, 3, {}, {}, 3, 2, {North(26)}},
+      {"strength 25 of its side: room for 5 more", 3, 3, {}, {}, 3, 3, {North(25)}},
+      {"a leader beside thirty fighting units", 3, 3, {}, {}, 3, 3, thirty, leader},
+      {"a leader beside thirty leaders", 3, 3, {}, {}, 3, 2, thirty_leaders, leader},
+      {"an aircraft over thirty units", 3, 3, {}, {}, 3, 3, thirty, aircraft},
+      {"an aircraft among thirty aircraft", 3, 3, {}, {}, 3, 2, thirty_aircraft, aircraft},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<Placed> units = {{North(), 0, 5}};
+    std::vector<Placed> units = {{c.arriving, -1, -1}};
     for (const auto& [x, y] : c.enemies) units.push_back({South(), x, y});
+    for (const WorldUnit& unit : c.at_entry) units.push_back({unit, c.entry_x, c.entry_y});
     Make(units);
     int16_t x = static_cast<int16_t>(c.entry_x), y = static_cast<int16_t>(c.entry_y);
     SeedRandom(first_draws(c.draws));
@@ -536,19 +552,29 @@ TEST_F(TurnWorld, ReinforcementsGoRoundAnEnemyAtTheirEntryHex) {
     SetUp();
   }
 
-  // The whole edge held: one round, then the unit waits for the next turn.
-  std::vector<Placed> units = {{North(), -1, -1}};
-  for (int x = 0; x <= 7; ++x)
-    for (int y = 0; y <= 5; ++y)
-      if (x == 0 || y == 0 || x == 7 || y == 5) units.push_back({South(), x, y});
-  Make(units);
-  SetUnitFields(1, {{UnitField::EnterTurn, 3}, {UnitField::mapx, 0}, {UnitField::mapy, 2}});
-  turn = 3;
-  current_side = 1;
-  ArriveReinforcements();
-  EXPECT_EQ(unit_table(1, UnitField::status), -2);
-  EXPECT_EQ(unit_table(1, UnitField::EnterTurn), 4);
-  EXPECT_TRUE(ShownBoxes().empty());
+  // The whole edge held, or every hex of the map full: one round, or the nearest hex looked for over the
+  // whole map, then the unit waits for the next turn.
+  for (const bool enemies : {true, false}) {
+    SCOPED_TRACE(enemies ? "the edge held" : "every hex full");
+    std::vector<Placed> units = {{North(), -1, -1}};
+    for (int x = 0; x <= 7; ++x)
+      for (int y = 0; y <= 5; ++y) {
+        const bool edge = x == 0 || y == 0 || x == 7 || y == 5;
+        if (!enemies) units.push_back({North(30), x, y});
+        else if (edge) units.push_back({South(), x, y});
+      }
+    Make(units);
+    const int16_t entry_x = enemies ? 0 : 3;
+    SetUnitFields(1, {{UnitField::EnterTurn, 3}, {UnitField::mapx, entry_x}, {UnitField::mapy, 2}});
+    turn = 3;
+    current_side = 1;
+    ArriveReinforcements();
+    EXPECT_EQ(unit_table(1, UnitField::status), -2);
+    EXPECT_EQ(unit_table(1, UnitField::EnterTurn), 4);
+    EXPECT_TRUE(ShownBoxes().empty());
+    TearDown();
+    SetUp();
+  }
 }
 
 // A reinforcement comes on where its class may stand: a land unit whose entry hex lies at sea comes
