@@ -17,36 +17,12 @@
 
 namespace {
 
-// What unit u weighs on the stack limit as the moves weigh it: its strength when it fights.
-int Weight(int u) {
-  const int strength = unit_table(u, UnitField::strength);
-  return unit_table(u, UnitField::clss) < kFirstWeightlessClass && strength > 0 ? strength : 0;
-}
-
-// What a stack holds: its fighting units (those that weigh) and their weight, and its other units.
-struct Load {
-  int weight = 0;
-  int fighting = 0;
-  int others = 0;
-  // True when the stack may keep unit u beside this load: no more units of its kind than the limit's
-  // number. A stack within it may be heavier than the limit, as arrivals leave one.
-  bool Keeps(int u) const { return Weight(u) > 0 ? fighting < stack_limit : others < stack_limit; }
-  // True when unit u may be set down beside this load: the stack keeps it and, when it fights, the moves
-  // would let it in (its weight within the limit, or no fighting unit there yet).
-  bool Takes(int u) const {
-    const int w = Weight(u);
-    return Keeps(u) && (w == 0 || fighting == 0 || weight + w <= stack_limit);
-  }
-  void Add(int u) {
-    const int w = Weight(u);
-    weight += w;
-    fighting += w > 0 ? 1 : 0;
-    others += w > 0 ? 0 : 1;
-  }
+// What a stack holds, as the limit weighs it, and whether a kind of unit has any room left in it.
+struct Load : StackLoad {
   // True when no unit of the kind of unit u (fighting, or other) may be set down beside it: no unit of
   // that kind has room in it whatever its weight.
   bool FullFor(int u) const {
-    return Weight(u) > 0 ? fighting >= stack_limit || weight >= stack_limit : others >= stack_limit;
+    return StackWeight(u) > 0 ? fighting >= stack_limit || weight >= stack_limit : others >= stack_limit;
   }
 };
 
@@ -149,7 +125,7 @@ std::tuple<int, int, int> SearchKind(int u) {
   const int terrain = unit_table(u, UnitField::surface_or_air) == 1      ? -2
                       : mode >= 0 && mode <= move_costs.Upper(2) ? mode
                                                                        : -1;
-  return {terrain, unit_table(u, UnitField::nation), std::min(Weight(u), static_cast<int>(stack_limit))};
+  return {terrain, unit_table(u, UnitField::nation), std::min(StackWeight(u), static_cast<int>(stack_limit))};
 }
 
 // Sets the surplus of the stack of `layer` at (x, y) down around it; the hex's account, or nothing when
@@ -189,7 +165,7 @@ bool SetDownSurplus(ChainWalk& walk, bool air, int x, int y, OverFullHex& hex) {
   std::map<std::tuple<int, int, int>, size_t> search_from;
   for (int16_t u : surplus) {
     size_t& k = search_from[SearchKind(u)];
-    size_t& open = open_from[Weight(u) > 0 ? 1 : 0];
+    size_t& open = open_from[StackWeight(u) > 0 ? 1 : 0];
     HexAround* to = nullptr;
     for (k = std::max(k, open); (to = around.Hex(k)) != nullptr; ++k) {
       if (to->Takes(u)) break;
