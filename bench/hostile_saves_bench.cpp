@@ -6,7 +6,8 @@
 // grenadiers (class 0) or of leaders (class 20), which the opening sets down around it past 30 of a kind,
 // or 8,000 or 32,725 more grenadiers (the most units a file holds; more than the map has room for, so
 // the file is refused).
-// ComputerTurnAfterASetDown times the turn after a set-down of 2,000 grenadiers.
+// ComputerTurnAfterASetDown and ComputerTurnAfterASetDownOnTheWorld time, with the maps shown, the
+// computer's turn after a set-down of 2,000 units (and of 8,000 on the Salt Coast).
 // Each iteration opens the file afresh; the counters give the opening ("open_ms"), the turn ("turn_ms")
 // and the message boxes the opening showed ("boxes").
 
@@ -158,7 +159,7 @@ void ComputerTurnAfterASetDown(benchmark::State& state) {
   WriteWholeFile(GamePath("\\sav\\hostile.sav"), EncodeSavedGame(WithOverFullHex(demo, added, 0)));
   OpenAfterASetDownAndPlayShown(state, "hostile.sav");
 }
-BENCHMARK(ComputerTurnAfterASetDown)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ComputerTurnAfterASetDown)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same on the demo world, "The Two Continents", saved in side 1's second turn after its first
 // production, a hex of the loaded window given `added` more units of its first ground unit of side 2;
