@@ -6,6 +6,8 @@
 // grenadiers (class 0) or of leaders (class 20), which the opening sets down around it past 30 of a kind,
 // or 8,000 or 32,725 more grenadiers (the most units a file holds; more than the map has room for, so
 // the file is refused).
+// ComputerTurnAfterASetDown and ComputerTurnAfterASetDownOnTheWorld time, with the maps shown, the
+// computer's turn after a set-down of 2,000 units (and of 8,000 on the Salt Coast).
 // Each iteration opens the file afresh; the counters give the opening ("open_ms"), the turn ("turn_ms")
 // and the message boxes the opening showed ("boxes").
 // The set-down of such a hex is also timed alone, with units of one move mode or of a mode each.
@@ -19,13 +21,15 @@
 #include "bench/large_scenario.h"
 #include "game/computer/computer_sides.h"
 #include "game/data/game_state.h"
-#include "game/data/instant_mode.h"
 #include "game/data/hex_stacks.h"
+#include "game/data/instant_mode.h"
 #include "game/data/map_set.h"
 #include "game/data/over_full_hexes.h"
 #include "game/data/reference_files.h"
+#include "game/data/save_window.h"
 #include "game/data/saved_game.h"
 #include "game/data/tables.h"
+#include "game/data/world_map.h"
 #include "game/dialogs/player_control.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_system.h"
@@ -142,5 +146,79 @@ BENCHMARK(SetDownOfOneHexOfManyMoveModes)
     ->ArgsProduct({{8000, 16000, 32000}, {0, 1}})
     ->ArgNames({"units", "mode_each"})
     ->Unit(benchmark::kMillisecond);
+
+// The computer's turn after a large set-down, played as a player sees it: the maps show each hex the
+// turn shows (not in instant mode; the clock's waits and the sounds still end at once). "\sav\" + `name`
+// is opened from the start window's list; a saved game's side to move is then handed to the computer,
+// while an e-mail turn's opening plays on by itself (it ends the sender's turn, whose upkeep digs each
+// unit in, and plays the computer's sides), so its turn is in "open_ms".
+void OpenAfterASetDownAndPlayShown(benchmark::State& state, const std::string& name) {
+  SetInstantMode(false);
+  PinRandomizeClock(true);
+  double open_ms = 0, turn_ms = 0;
+  bool opened = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ResetTestHooks();
+    SeedRandom(52);
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    opened = OpenSavedGameAfresh(name);
+    open_ms += MillisecondsSince(start);
+    if (!opened || name.ends_with(".eml")) continue;
+    start = std::chrono::steady_clock::now();
+    SetSideController(current_side, 1);
+    RunComputerSides();
+    turn_ms += MillisecondsSince(start);
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["open_ms"] = open_ms / runs;
+  state.counters["turn_ms"] = turn_ms / runs;
+  state.counters["opened"] = opened ? 1 : 0;
+  state.counters["units"] = unit_count;
+}
+
+// The Salt Coast's save with a hex of the coast command given `added` more grenadiers of strength 1, set
+// down at the opening in the hexes around it; the expedition then attacks them.
+void ComputerTurnAfterASetDown(benchmark::State& state) {
+  const int added = static_cast<int>(state.range(0));
+  LargeScenarioFolder();
+  CreateFolder(GamePath("\\sav"));
+  CopyFile(std::string(DRAVEX_GAME_FOLDER) + "/sav/salt_coast_turn1.sav", GamePath("\\sav\\salt_coast_turn1.sav"));
+  // Opened first, so that the reference tables are read.
+  if (!OpenSavedGameAfresh("salt_coast_turn1.sav")) return state.SkipWithError("the demo save did not open");
+  MapSet map;
+  const std::string demo_path = GamePath("\\sav\\salt_coast_turn1.sav");
+  const SavedGame demo = DecodeSavedGame(demo_path, ReadWholeFile(demo_path), GameFolderSources(), map);
+  WriteWholeFile(GamePath("\\sav\\hostile.sav"), EncodeSavedGame(WithOverFullHex(demo, added, 0)));
+  OpenAfterASetDownAndPlayShown(state, "hostile.sav");
+}
+BENCHMARK(ComputerTurnAfterASetDown)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same on the demo world, "The Two Continents", saved in side 1's second turn after its first
+// production, a hex of the loaded window given `added` more units of its first ground unit of side 2;
+// opened as a saved game or as an e-mail turn.
+void ComputerTurnAfterASetDownOnTheWorld(benchmark::State& state) {
+  const int added = static_cast<int>(state.range(0));
+  if (!OpenScenarioAfresh("world.scn")) return state.SkipWithError("the world did not start");
+  CollectWorldProduction();
+  turn = 2;
+  current_side = 1;
+  current_nation = 1;
+  CreateFolder(GamePath("\\sav"));
+  const std::string path = GamePath("\\sav\\world_turn2.sav");
+  if (!SaveRunningGame(path)) return state.SkipWithError("the world was not saved");
+  MapSet map;
+  const SavedGame world = DecodeSavedGame(path, ReadWholeFile(path), GameFolderSources(), map);
+  const std::string name = state.range(1) != 0 ? "hostile.eml" : "hostile.sav";
+  WriteWholeFile(GamePath("\\sav\\" + name), EncodeSavedGame(WithOverFullHex(world, added, 0)));
+  OpenAfterASetDownAndPlayShown(state, name);
+}
+BENCHMARK(ComputerTurnAfterASetDownOnTheWorld)
+    ->Args({2000, 0})
+    ->Args({2000, 1})
+    ->ArgNames({"added", "email"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

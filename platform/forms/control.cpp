@@ -11,6 +11,18 @@
 #include "platform/forms/internal/text_codec.h"
 #include "platform/forms/internal/text_watch.h"
 
+namespace {
+
+// A colour set again as it stands changes nothing that shows, so the control is not restyled: a
+// restyle works out the greyed text's contrast afresh (for a transparent label, from the picture
+// behind it), and the map's unit label is given its colour once for every unit a turn's upkeep digs
+// in. A disabled control still restyles, as its greyed text follows what lies behind it now.
+bool SameColourAsShown(const ControlPeer& peer, int32_t shown, int32_t colour) {
+  return peer.styled && peer.enabled && shown == colour;
+}
+
+}  // namespace
+
 Control::Control(const ControlSite& site) : peer_(std::make_unique<ControlPeer>()) {
   peer_->form = site.form;
   peer_->name = site.name;
@@ -70,11 +82,13 @@ void Control::SetEnabled(bool enabled) {
 
 int32_t Control::ForeColor() const { return peer_->fore_colour == -1 ? 0 : peer_->fore_colour; }
 void Control::SetForeColor(int32_t colour) {
+  if (SameColourAsShown(*peer_, peer_->fore_colour, colour)) return;
   peer_->fore_colour = colour;
   Restyle();
 }
 int32_t Control::BackColor() const { return peer_->back_colour == -1 ? 0x8000000F : peer_->back_colour; }
 void Control::SetBackColor(int32_t colour) {
+  if (SameColourAsShown(*peer_, peer_->back_colour, colour)) return;
   peer_->back_colour = colour;
   Restyle();
 }
@@ -161,4 +175,5 @@ void Control::Restyle() {
   ApplyColour(peer_->widget, peer_->back_colour, false);
   ReadableGreyedText(peer_->widget);
   peer_->widget->setAutoFillBackground(true);
+  peer_->styled = true;
 }

@@ -35,6 +35,7 @@ struct ControlPeer {
   QWidget* mouse = nullptr;    // the widget that takes the control's mouse input
   int32_t fore_colour = -1;    // -1: the toolkit's own
   int32_t back_colour = -1;    // -1: the toolkit's own
+  bool styled = false;         // colours and background applied to the widget at least once
   bool visible = true;         // as set by the program (the widget may be hidden with its window)
   bool enabled = true;
   int mouse_pointer = 0;

@@ -85,6 +85,41 @@ TEST_F(LabelTest, TextMeasuredInTheControlsFontIsTheSizeItShowsAt) {
   EXPECT_LT(window.Text1->TextRoom().width, window.Text1->Width()) << "the frame and margins";
 }
 
+// A label given the colours it already has is left as it is (it is not restyled: the map's unit label
+// is given its colour for every unit a turn digs in), while a new colour, or the old one back, shows at
+// once.
+TEST_F(LabelTest, AColourSetAgainAsItStandsKeepsTheLookAndANewOneShows) {
+  Label& label = *window.Label2;
+  label.SetCaption("WWW");
+  label.SetBackColor(vbWhite);
+  label.SetForeColor(vbRed);
+  window.Show();
+  const auto has = [&label](int32_t colour) {
+    const Screenshot shot = GrabScreen(label);
+    for (int y = 0; y < label.Height(); ++y)
+      for (int x = 0; x < label.Width(); ++x)
+        if (shot.Pixel(x, y) == colour) return true;
+    return false;
+  };
+  ASSERT_TRUE(has(vbRed));
+  for (int k = 0; k < 3; ++k) {
+    label.SetForeColor(vbRed);
+    label.SetBackColor(vbWhite);
+  }
+  EXPECT_EQ(label.ForeColor(), vbRed);
+  EXPECT_TRUE(has(vbRed));
+  EXPECT_TRUE(has(vbWhite));
+  label.SetForeColor(vbBlue);
+  EXPECT_TRUE(has(vbBlue));
+  EXPECT_FALSE(has(vbRed));
+  label.SetBackColor(vbYellow);
+  EXPECT_TRUE(has(vbYellow));
+  EXPECT_FALSE(has(vbWhite));
+  label.SetForeColor(vbRed);
+  EXPECT_TRUE(has(vbRed));
+  EXPECT_FALSE(has(vbBlue));
+}
+
 TEST_F(LabelTest, ATransparentLabelShowsWhatIsDrawnBehindIt) {
   Label& label = *window.Label2;
   label.SetBackColor(vbRed);
