@@ -193,14 +193,15 @@ class ContentsWalk {
         SetWord(copy + o, as + o + 16);
         std::memset(copy + o + 16 + w1, 0, 16 - w1);
         o += 24;
-      } else if (o + 32 <= size && w1 == 0 && w2 >= 15 && w2 < (1ull << 40) && heap_.AskedSize(w0) == w2 + 1) {
+      } else if (o + 32 <= size && w0 >= kLeastPointer && w1 == 0 && w2 >= 15 && w2 < (1ull << 40) &&
+                 heap_.AskedSize(w0) == w2 + 1) {
         // An empty text that keeps the room of a longer one it held.
         SetWord(copy + o, as + o + 16);
         std::memset(copy + o + 8, 0, 24);
         o += 24;
       } else if (o + 32 <= size && Text(copy + o, own_characters, as + o + 16)) {
         o += 24;
-      } else if (w0 == w1 && w2 > w1 && w2 - w1 < (1ull << 40) && heap_.AskedSize(w0) == w2 - w1) {
+      } else if (w0 >= kLeastPointer && w0 == w1 && w2 > w1 && w2 - w1 < (1ull << 40) && heap_.AskedSize(w0) == w2 - w1) {
         // An empty list that keeps its room.
         std::memset(copy + o, 0, 24);
         o += 16;
