@@ -140,6 +140,7 @@ TEST(ProgramGlobals, WhatTextsListsAndMapsHoldCountsNotWhereTheyHoldIt) {
   static std::map<int, int> table;
   static std::map<std::string, std::string> names;
   static std::map<long, long> sums;  // nodes of 48 bytes, in blocks of malloc's that hold 8 or 24 more
+  static std::map<int, long> padded;  // 4 bytes unused between each key and its value
   struct Case {
     const char* what;
     const void* variable;
@@ -200,6 +201,21 @@ TEST(ProgramGlobals, WhatTextsListsAndMapsHoldCountsNotWhereTheyHoldIt) {
          sums.swap(copy);
        },
        [] { std::map<long, long>().swap(sums); }, [] { return static_cast<const void*>(&*sums.find(2)); }},
+      {"a map whose entries leave bytes unused after their key, built anew in blocks that held other bytes",
+       &padded, sizeof padded,
+       [] {
+         padded.clear();
+         LeaveInFreedBlocks(64, 3, 0x11);
+         for (int key : {1, 2, 3}) padded.emplace(key, key * 100);
+       },
+       [] { padded[2] = 201; },
+       [] {
+         LeaveInFreedBlocks(64, 3, 0xab);
+         std::map<int, long> other;
+         for (int key : {1, 2, 3}) other.emplace(key, key * 100);
+         padded.swap(other);
+       },
+       [] { std::map<int, long>().swap(padded); }, [] { return static_cast<const void*>(&*padded.find(2)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -217,6 +233,86 @@ TEST(ProgramGlobals, WhatTextsListsAndMapsHoldCountsNotWhereTheyHoldIt) {
     EXPECT_TRUE(clean.Differing(GlobalsSnapshot(watched)).empty()) << "held elsewhere";
     c.empty();
     EXPECT_TRUE(never_used.Differing(GlobalsSnapshot(watched)).empty()) << "emptied";
+  }
+}
+
+// Lists of numbers whose words take the shape of an empty text or an empty list that keeps its room (a
+// large word, then a zero and a word of 15 or more; two equal large words and a larger one), as the
+// game's tables hold them: a number changed in place is seen, any of them; the same numbers held
+// elsewhere in the heap, or the list emptied, are not a change. So with a table of numbers held in the
+// variable itself.
+template <typename Number>
+void ExpectEveryNumberCounted(const std::vector<Number>& values) {
+  static std::vector<Number> list;
+  const std::vector<ProgramGlobal> watched = {{"list", "", reinterpret_cast<const unsigned char*>(&list), sizeof list}};
+  const GlobalsSnapshot never_used(watched);
+  list = values;
+  const GlobalsSnapshot clean(watched);
+  for (size_t k = 0; k < list.size(); ++k) {
+    SCOPED_TRACE("element " + std::to_string(k));
+    const Number was = list[k];
+    list[k] = static_cast<Number>(was + 1);
+    EXPECT_EQ(clean.Differing(GlobalsSnapshot(watched)), std::vector<size_t>{0}) << "changed in place";
+    list[k] = was;
+  }
+  const void* before = list.data();
+  std::vector<Number> elsewhere(values);
+  list.swap(elsewhere);
+  EXPECT_NE(static_cast<const void*>(list.data()), before);
+  EXPECT_TRUE(clean.Differing(GlobalsSnapshot(watched)).empty()) << "held elsewhere";
+  list.clear();
+  EXPECT_TRUE(never_used.Differing(GlobalsSnapshot(watched)).empty()) << "emptied";
+  std::vector<Number>().swap(list);
+}
+
+TEST(ProgramGlobals, NumbersShapedLikeAnEmptyTextOrListAreNumbers) {
+  {
+    SCOPED_TRACE("ints with zeros");
+    ExpectEveryNumberCounted<int>({3, 1, 0, 0, 40, 0, 0, 0});
+  }
+  {
+    SCOPED_TRACE("ints without zeros");
+    ExpectEveryNumberCounted<int>({70000, 1, 70000, 1, 70001, 1});
+  }
+  {
+    SCOPED_TRACE("16-bit numbers with zeros around a 20");
+    ExpectEveryNumberCounted<int16_t>({1, 2, 3, 4, 0, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0});
+  }
+  {
+    SCOPED_TRACE("64-bit numbers without zeros");
+    ExpectEveryNumberCounted<long>({70000, 70000, 70001});
+  }
+  {
+    SCOPED_TRACE("64-bit numbers with zeros");
+    ExpectEveryNumberCounted<long>({70000, 0, 40, 0});
+  }
+  {
+    SCOPED_TRACE("lists of lists of numbers");
+    static std::vector<std::vector<int>> rows;
+    const std::vector<ProgramGlobal> watched = {{"rows", "", reinterpret_cast<const unsigned char*>(&rows), sizeof rows}};
+    rows = {{3, 1, 0, 0, 40, 0, 0, 0}, {70000, 1, 70000, 1, 70001, 1}};
+    const GlobalsSnapshot clean(watched);
+    rows[0][4] = 41;
+    EXPECT_EQ(clean.Differing(GlobalsSnapshot(watched)), std::vector<size_t>{0});
+    rows[0][4] = 40;
+    rows[1][0] = 70002;
+    EXPECT_EQ(clean.Differing(GlobalsSnapshot(watched)), std::vector<size_t>{0});
+    rows[1][0] = 70000;
+    EXPECT_TRUE(clean.Differing(GlobalsSnapshot(watched)).empty());
+    std::vector<std::vector<int>>().swap(rows);
+  }
+  {
+    SCOPED_TRACE("a table held in the variable itself");
+    static std::array<int, 8> table;
+    const std::vector<ProgramGlobal> watched = {{"table", "", reinterpret_cast<const unsigned char*>(&table), sizeof table}};
+    table = {3, 1, 0, 0, 40, 0, 0, 0};
+    const GlobalsSnapshot clean(watched);
+    for (size_t k : {0, 4}) {
+      ++table[k];
+      EXPECT_EQ(clean.Differing(GlobalsSnapshot(watched)), std::vector<size_t>{0}) << "element " << k;
+      --table[k];
+    }
+    table.fill(0);
   }
 }
 

@@ -1,4 +1,4 @@
-// The operator new and delete of the suites' programs: malloc's, with the note of tests/support/
+// The operator new and delete of the suites' programs: malloc's, zeroed, with the note of tests/support/
 // block_sizes.h before each block. Every library of the program, the standard library's and the
 // toolkit's too, takes its blocks from these once the program is linked with them.
 
@@ -10,9 +10,11 @@
 
 namespace {
 
+// Zeroed, so that what its owner leaves unwritten (the bytes a map's entry leaves between its key and
+// its value) is the same wherever the block lies, as the check compares the bytes it follows.
 void* TakeBlock(std::size_t size) noexcept {
   if (size > SIZE_MAX - kBlockNote) return nullptr;
-  auto* note = static_cast<unsigned char*>(std::malloc(size + kBlockNote));
+  auto* note = static_cast<unsigned char*>(std::calloc(1, size + kBlockNote));
   if (!note) return nullptr;
   unsigned char* block = note + kBlockNote;
   const std::uintptr_t seal = reinterpret_cast<std::uintptr_t>(block) ^ kBlockSeal;

@@ -3,7 +3,8 @@
 // theirs so) carries, in the 16 bytes before it, the size it was asked for and a seal made from its
 // address. The check of the state a test leaves behind (program_globals.h) knows by them a block for one
 // and how many of its bytes its owner holds: malloc rounds a request up by as many as 39 bytes that
-// nobody writes, and a map's node says nowhere how large its entry is. The suites' programs link
+// nobody writes, and a map's node says nowhere how large its entry is. Each block is handed out zeroed,
+// so that the bytes an entry leaves unused between its members are the same in whichever block it lies. The suites' programs link
 // block_sizes.cpp (tests/CMakeLists.txt); the benchmarks, which measure time and memory, do not.
 
 #include <cstddef>

@@ -170,9 +170,12 @@ class Digest {
 //   a list: three pointers: its first element, past its last, past its room;
 //   a map or set: its comparison (8 bytes), then a header node {colour, root, leftmost, rightmost} and
 //     its count; each node {colour, parent, left, right}, then its entry.
-// A word is followed only where it is proved to be such a pointer: it points into the heap at the start
-// of a block taken with `new` whose note and whose size as malloc gave it agree with what the text, list
-// or map says it holds; so a table of numbers that looks like a list by chance is left as its bytes.
+// A shape is taken only where its words are proved to be such pointers, an empty text's or list's too: a
+// short text's points to its own characters, an empty map's to its own header, and any other points
+// into the heap at the start of a block taken with `new` whose note and whose size as malloc gave it
+// agree with what the text, list or map says it holds (its room). So a table of numbers that takes one
+// of these shapes by chance (a large number, a zero and a number of 15 or more; two equal large numbers)
+// counts as its numbers, in a variable's own bytes and in a list's or map's alike.
 class ContentsWalk {
  public:
   ContentsWalk() : scratch_(kDeepest + 1) {}
@@ -190,14 +193,15 @@ class ContentsWalk {
         SetWord(copy + o, as + o + 16);
         std::memset(copy + o + 16 + w1, 0, 16 - w1);
         o += 24;
-      } else if (o + 32 <= size && w0 >= kLeastPointer && w0 != own_characters && w1 == 0 && w2 >= 15 && w2 < (1ull << 40)) {
+      } else if (o + 32 <= size && w0 >= kLeastPointer && w1 == 0 && w2 >= 15 && w2 < (1ull << 40) &&
+                 heap_.AskedSize(w0) == w2 + 1) {
         // An empty text that keeps the room of a longer one it held.
         SetWord(copy + o, as + o + 16);
         std::memset(copy + o + 8, 0, 24);
         o += 24;
       } else if (o + 32 <= size && Text(copy + o, own_characters, as + o + 16)) {
         o += 24;
-      } else if (w0 >= kLeastPointer && w0 == w1 && w2 >= w1 && w2 - w1 < (1ull << 40)) {
+      } else if (w0 >= kLeastPointer && w0 == w1 && w2 > w1 && w2 - w1 < (1ull << 40) && heap_.AskedSize(w0) == w2 - w1) {
         // An empty list that keeps its room.
         std::memset(copy + o, 0, 24);
         o += 16;

@@ -40,13 +40,15 @@ std::vector<ProgramGlobal> ListProgramGlobals(const std::set<std::string>& left_
 //    deep and 64 MiB of the heap a snapshot; past them, by its own bytes.
 //  - What an empty text, list or map keeps (its room, the characters of a longer text it held before) is
 //    no part of its value: it is noted as one that has never held anything.
-// A block is followed only when it was taken with `new` in a program linked with the suites' operator
-// new (tests/support/block_sizes.h), which notes the size of each. The rest counts by its own bytes only:
-// the containers of other shapes (std::unordered_map, std::list, std::deque, std::vector<bool>, the
-// toolkit's QString, QList, QMap...), what a pointer points to (a std::unique_ptr's object, a window's),
-// a map's comparison, and a text, list or map whose block malloc gave out directly. Of what is followed,
-// the bytes count as they lie, those a type leaves unused between its members too: a list or map of such
-// records built anew from the same values can differ there.
+// A block is followed, or known for an empty one's room, only when it was taken with `new` in a program
+// linked with the suites' operator new (tests/support/block_sizes.h), which notes the size of each. The
+// rest counts by its own bytes only: the containers of other shapes (std::unordered_map, std::list,
+// std::deque, std::vector<bool>, the toolkit's QString, QList, QMap...), what a pointer points to (a
+// std::unique_ptr's object, a window's), a map's comparison, and a text, list or map whose block malloc
+// gave out directly. Of what is followed, the bytes count as they lie, those a type leaves unused between
+// its members too: the suites' operator new hands out zeroed blocks, so entries built in place agree
+// there wherever they lie, but a record copied whole from one built elsewhere (on the stack) can bring
+// that one's bytes.
 class GlobalsSnapshot {
  public:
   GlobalsSnapshot() = default;
