@@ -5,7 +5,8 @@
 // units, refused at opening), and one hex of the coast command given 16, 100 or 200 more units of
 // grenadiers (class 0) or of leaders (class 20), which the opening sets down around it past 30 of a kind,
 // or 8,000 or 32,725 more grenadiers (the most units a file holds; more than the map has room for, so
-// the file is refused).
+// the file is refused), and 5,000 or 20,000 destroyed units still linked into one hex (each taken out of
+// its stack at the opening).
 // ComputerTurnAfterASetDown and ComputerTurnAfterASetDownOnTheWorld time, with the maps shown, the
 // computer's turn after a set-down of 2,000 units (and of 8,000 on the Salt Coast).
 // Each iteration opens the file afresh; the counters give the opening ("open_ms"), the turn ("turn_ms")
@@ -112,6 +113,12 @@ BENCHMARK(OpenOverFullHex)
     ->ArgNames({"added", "class"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+void OpenDestroyedUnitsInOneHex(benchmark::State& state) {
+  const int units = static_cast<int>(state.range(0));
+  OpenHostileSaveAndPlay(state, [units](const SavedGame& demo) { return WithDestroyedUnitsInOneHex(demo, units); });
+}
+BENCHMARK(OpenDestroyedUnitsInOneHex)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void OpenHiddenLoadChain(benchmark::State& state) {
   const int length = static_cast<int>(state.range(0));

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "game/commands/show_hex.h"
@@ -38,12 +36,12 @@ std::string UnitPrefix(int u) {
 
 // The findings of the check running: a file with thousands of faulty units (another player's e-mail
 // turn) asks for a handful of clicks.
-CountedBoxes* findings = nullptr;
+CountedBoxes* counted_boxes = nullptr;
 
 // Shows one finding, and then the hex of unit `hex_of` when it is a unit; past the first few findings
 // only counts it.
 void Show(const std::string& text, int hex_of = 0) {
-  if (findings == nullptr || !findings->Show(text)) return;
+  if (counted_boxes == nullptr || !counted_boxes->Show(text)) return;
   if (hex_of > 0)
     ShowHexOnMaps(static_cast<int16_t>(Field(hex_of, UnitField::mapx)), static_cast<int16_t>(Field(hex_of, UnitField::mapy)));
 }
@@ -114,123 +112,131 @@ void CheckTransportLinks() {
   }
 }
 
-// Pass 2: every member of each hex's stacks belongs to that hex and layer. Returns the errors counted.
-int CheckHexStacks() {
+// What the stack pass leaves for the passes after it: the chain each unit stands in, and the units it
+// has named in a box.
+class StackFindings {
+ public:
+  StackFindings()
+      : columns_(static_cast<int64_t>(map_max_x) + 1),
+        rows_(static_cast<int64_t>(map_max_y) + 1),
+        chain_of_(static_cast<size_t>(std::max<int>(unit_count, 0)) + 1, 0),
+        told_(chain_of_.size(), false) {}
+
+  // Unit u stands in the chain of `layer` (0 ground, else air) at (x, y) of the map. The answer holds
+  // while no unit is linked or unlinked after the stack pass: the passes that ask it link none.
+  bool Holds(int u, int layer, int x, int y) const {
+    return u >= 1 && static_cast<size_t>(u) < chain_of_.size() && OnMap(x, y) && chain_of_[static_cast<size_t>(u)] == Chain(layer, x, y);
+  }
+  void StandsIn(int u, int layer, int x, int y) { chain_of_[static_cast<size_t>(u)] = Chain(layer, x, y); }
+  // Shows a finding about unit u, the first about it in this check.
+  void Tell(int u, const std::string& text) {
+    if (told_[static_cast<size_t>(u)]) return;
+    told_[static_cast<size_t>(u)] = true;
+    Show(text);
+  }
   int errors = 0;
+
+ private:
+  int64_t Chain(int layer, int x, int y) const { return ((layer == 0 ? 0 : columns_) + x) * rows_ + y + 1; }
+  int64_t columns_, rows_;
+  std::vector<int64_t> chain_of_;  // per unit: the chain it stands in (0 none)
+  std::vector<bool> told_;         // per unit: named in a box already
+};
+
+// A unit the hex stacks hold: alive, arrived and on the map (status 0 or above). The rebuild places
+// these, and no other.
+bool StandsOnMap(int u) { return Alive(u) && Arrived(u) && Field(u, UnitField::status) >= 0; }
+
+// What is wrong with unit u as a member of the chain of `layer` at (x, y), in a player's words; "" when
+// that chain is its own.
+std::string MisplacedIn(int u, int layer, int x, int y) {
+  if (Field(u, UnitField::mapx) != x || Field(u, UnitField::mapy) != y)
+    return layer == 0 ? "unit # " + std::to_string(u) + " wrong hex ?" : UnitPrefix(u) + "Is in the wrong hex !";
+  if (Field(u, UnitField::surface_or_air) != layer)
+    return UnitPrefix(u) + (layer == 0 ? " air unit on ground map!" : "Surface unit on air map !");
+  return "";
+}
+
+// Pass 2, the same for the ground and the air chains of each hex. A unit is a member of one chain once,
+// its own hex's of its layer; all the rest is cut and counted, so that the rebuild puts every unit that
+// stands on the map back into its own chain once, and no finding comes back at the next check:
+// - a chain that meets a unit a second time (its own earlier member, so that it loops, or one of another
+//   chain) is cut before that unit; one whose unit names itself as its next is cut after it. Every walk
+//   that went round such a loop (a redraw, a sum of the stack's strength) would take as many steps as
+//   there are units;
+// - a unit standing on the map in a chain not its own (another hex's, the other layer's) is told;
+// - a destroyed unit is taken out where it stands, and told when the chain is not its own;
+// - any other unit that is not on the map (waiting to arrive or off the window, status -2, not arrived
+//   yet) is told and cut off with what follows it: its link may lead on through a load, not this hex.
+//   A carried unit (status -1) in its own hex's ground chain is left to the check of the carried units.
+StackFindings CheckHexStacks() {
+  StackFindings findings;
   // Most hexes hold no unit: when both grids are the map's size, their heads are read straight from
   // the grids' storage and an empty hex is passed over at once.
   const bool map_sized = ground_stack.Upper(1) == map_max_x && ground_stack.Upper(2) == map_max_y &&
                          air_stack.Upper(1) == map_max_x && air_stack.Upper(2) == map_max_y;
   const size_t columns = static_cast<size_t>(map_max_x) + 1;
-  // A unit is a member of one chain once. A chain that meets a unit a second time (its own earlier
-  // member, so that it loops, or one of another hex's chain) is cut before that unit and counted: the
-  // rebuild then puts every unit back into its own hex once. Every walk that would go round such a loop
-  // (a redraw, a sum of the stack's strength) would take as many steps as there are units.
-  std::vector<bool> met_on_ground(static_cast<size_t>(std::max<int>(unit_count, 0)) + 1, false);
-  std::vector<bool> met_in_air(met_on_ground.size(), false);
-  auto cut_before = [&errors](int previous, int16_t& head) {
-    if (previous == 0) head = 0;
-    else SetField(previous, UnitField::next_unit, 0);
-    ++errors;
-  };
+  std::vector<bool> met(static_cast<size_t>(std::max<int>(unit_count, 0)) + 1, false);
   for (int x = 0; x <= map_max_x; ++x)
     for (int y = 0; y <= map_max_y; ++y) {
       if (map_sized) {
         const size_t hex = static_cast<size_t>(x) + columns * static_cast<size_t>(y);
         if (ground_stack.data()[hex] == 0 && air_stack.data()[hex] == 0) continue;
       }
-      int e = ground_stack(x, y), previous = 0;
-      for (int steps = 0; IsUnit(e) && steps <= unit_count; ++steps) {
-        if (met_on_ground[static_cast<size_t>(e)]) {
-          cut_before(previous, ground_stack(x, y));
-          break;
+      for (int layer : {0, 1}) {
+        int16_t* link = &(layer == 0 ? ground_stack : air_stack)(x, y);
+        while (IsUnit(*link)) {
+          const int e = *link;
+          if (met[static_cast<size_t>(e)]) {
+            *link = 0;
+            ++findings.errors;
+            break;
+          }
+          met[static_cast<size_t>(e)] = true;
+          int16_t& next = unit_table(e, UnitField::next_unit);
+          const bool ends_chain = next == e;
+          if (ends_chain) {
+            next = 0;
+            ++findings.errors;
+          }
+          const std::string misplaced = MisplacedIn(e, layer, x, y);
+          if (!Alive(e)) {
+            if (!misplaced.empty()) findings.Tell(e, misplaced);
+            *link = next;
+            next = 0;
+            continue;
+          }
+          if (!StandsOnMap(e) && !(misplaced.empty() && Field(e, UnitField::status) == -1)) {
+            findings.Tell(e, misplaced.empty() ? UnitPrefix(e) + "is not on the map !" : misplaced);
+            *link = 0;
+            ++findings.errors;
+            break;
+          }
+          if (!misplaced.empty()) {
+            findings.Tell(e, misplaced);
+            ++findings.errors;
+          } else {
+            findings.StandsIn(e, layer, x, y);
+          }
+          if (ends_chain) break;
+          link = &next;
         }
-        met_on_ground[static_cast<size_t>(e)] = true;
-        if (Field(e, UnitField::mapx) != x || Field(e, UnitField::mapy) != y)
-          Show("unit # " + std::to_string(e) + " wrong hex ?");
-        if (Field(e, UnitField::surface_or_air) != 0) {
-          Show(UnitPrefix(e) + " air unit on ground map!");
-          ++errors;
-        }
-        if (Field(e, UnitField::next_unit) == e) {
-          // The link to itself is cut first, so that taking the unit out ends the chain there.
-          SetField(e, UnitField::next_unit, 0);
-          Eliminate(e);
-          break;
-        }
-        previous = e;
-        e = Field(e, UnitField::next_unit);
-      }
-      e = air_stack(x, y);
-      previous = 0;
-      for (int steps = 0; IsUnit(e) && steps <= unit_count; ++steps) {
-        if (met_in_air[static_cast<size_t>(e)]) {
-          cut_before(previous, air_stack(x, y));
-          break;
-        }
-        met_in_air[static_cast<size_t>(e)] = true;
-        if (Field(e, UnitField::mapx) != x || Field(e, UnitField::mapy) != y) {
-          Show(UnitPrefix(e) + "Is in the wrong hex !");
-          ++errors;
-        }
-        if (Field(e, UnitField::surface_or_air) != 1) {
-          Show(UnitPrefix(e) + "Surface unit on air map !");
-          ++errors;
-        }
-        if (Field(e, UnitField::next_unit) == e) break;
-        previous = e;
-        e = Field(e, UnitField::next_unit);
       }
     }
-  return errors;
+  return findings;
 }
 
-// Whether a unit is a member of a hex's stack (IsUnitInHexStack), for a pass that asks it of every unit:
-// each stack asked about is walked once and its members marked, and the marks hold while no unit is
-// linked or unlinked (UnitsChangeCount), so that a hex of thousands of units is not walked again for
-// each of them.
-class StackMembers {
- public:
-  bool Holds(int u, int layer, int x, int y) {
-    const size_t l = layer == 0 ? 0 : 1;
-    const VbTable<int16_t>& stack = l == 0 ? ground_stack : air_stack;
-    if (u < 1 || u > unit_count || x < 0 || y < 0 || x > stack.Upper(1) || y > stack.Upper(2)) return false;
-    if (met_in_walk_.empty()) {
-      units_ = static_cast<size_t>(unit_count) + 1;
-      met_in_walk_.assign(2 * units_, 0);
-    }
-    if (static_cast<size_t>(u) >= units_) return IsUnitInHexStack(u, layer, x, y);
-    // A link or unlink may have changed any stack: the walks made before it no longer count.
-    if (UnitsChangeCount() != marked_at_) {
-      marked_at_ = UnitsChangeCount();
-      first_current_walk_ = walks_ + 1;
-    }
-    uint64_t& walk = walk_[std::tuple{l, x, y}];
-    if (walk < first_current_walk_) {
-      walk = ++walks_;
-      AnyUnitInChain(stack(x, y), [&](int member) {
-        if (static_cast<size_t>(member) < units_) met_in_walk_[l * units_ + static_cast<size_t>(member)] = walks_;
-        return false;
-      });
-    }
-    return met_in_walk_[l * units_ + static_cast<size_t>(u)] == walk;
-  }
+// Pass 3's last step, and the world's form of it: a unit standing on the map in no chain of its own is
+// told (unless the stack pass told of it) and counted, for the rebuild to put it back in its hex.
+void CountIfMissing(int u, StackFindings& findings) {
+  if (findings.Holds(u, Field(u, UnitField::surface_or_air), Field(u, UnitField::mapx), Field(u, UnitField::mapy)))
+    return;
+  findings.Tell(u, UnitPrefix(u) + "possible error !");
+  ++findings.errors;
+}
 
- private:
-  uint64_t marked_at_ = 0;
-  uint64_t walks_ = 0;
-  uint64_t first_current_walk_ = 1;
-  size_t units_ = 0;
-  std::map<std::tuple<size_t, int, int>, uint64_t> walk_;  // per layer and hex asked about: the walk that
-                                                           // marked its members
-  std::vector<uint64_t> met_in_walk_;                      // per layer and unit: the last walk that met it
-};
-
-// Pass 3: fuel, destroyed units still linked, positions, carried units and units missing from their
-// hexes. Returns the errors counted.
-int CheckUnits() {
-  int errors = 0;
-  StackMembers members;
+// Pass 3: fuel, positions, carried units and units missing from their hexes. Adds the errors counted.
+void CheckUnits(StackFindings& findings) {
   // Who names whom as a tank's rider, read once: the check asks it of every carried unit.
   const CarryingNames names;
   for (int u = 1; u <= unit_count; ++u) {
@@ -238,9 +244,6 @@ int CheckUnits() {
     if (mode >= 0 && mode <= move_mode_uses_fuel.Upper() && move_mode_uses_fuel(mode) == 0 &&
         Field(u, UnitField::fuel) > 0 && Field(u, UnitField::clss) != kDepotClass && Field(u, UnitField::trans1) == 0)
       SetField(u, UnitField::fuel, 0);
-    if (Field(u, UnitField::strength) == 0 &&
-        members.Holds(u, Field(u, UnitField::surface_or_air), Field(u, UnitField::mapx), Field(u, UnitField::mapy)))
-      UnlinkUnitFromHex(static_cast<int16_t>(u));
     bool moved_onto_map = false;
     for (const auto& [field, highest] : {std::pair{UnitField::mapx, int{map_max_x}}, {UnitField::mapy, int{map_max_y}}}) {
       if (Field(u, field) < 0) {
@@ -251,11 +254,11 @@ int CheckUnits() {
         moved_onto_map = true;
       }
     }
-    if (moved_onto_map) ++errors;
+    if (moved_onto_map) ++findings.errors;
     const bool layer_repaired = RepairLayer(u);
     if (!Alive(u) || !Arrived(u)) continue;
     const int status = Field(u, UnitField::status);
-    if (layer_repaired && status >= 0) ++errors;
+    if (layer_repaired && status >= 0) ++findings.errors;
     const int layer = Field(u, UnitField::surface_or_air);
     const int t = Field(u, UnitField::trans1);
     if (layer == 1 && status == -1 && Field(u, UnitField::carrier) == 0 && IsUnit(t) &&
@@ -275,25 +278,17 @@ int CheckUnits() {
         SetField(u, UnitField::strength, 0);
       }
       if (carrier >= 0 && carrier <= unit_count && Field(carrier, UnitField::trans1) != u) {
-        const bool found = members.Holds(u, 0, Field(u, UnitField::mapx), Field(u, UnitField::mapy));
+        const bool found = findings.Holds(u, 0, Field(u, UnitField::mapx), Field(u, UnitField::mapy));
         Show("error");
         if (!found) SetField(u, UnitField::strength, 0);
       }
     }
     if (!Alive(u) || Field(u, UnitField::status) < 0) continue;
-    const int x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy);
     // A unit just moved back onto the map, or given a layer, is not in its hex's stack yet: the rebuild
     // puts it there.
     if (moved_onto_map || layer_repaired) continue;
-    if (layer == 0 && !members.Holds(u, 0, x, y)) {
-      Eliminate(u);
-      ++errors;
-    } else if (layer == 1 && !members.Holds(u, 1, x, y)) {
-      Show(UnitPrefix(u) + "possible error !");
-      ++errors;
-    }
+    CountIfMissing(u, findings);
   }
-  return errors;
 }
 
 // Pass 4: a side with a nation played by a person is a person's side.
@@ -305,24 +300,16 @@ void CheckSidePlayers() {
   }
 }
 
-// The world's form of pass 3's last step, for the window loaded: each live, arrived unit on it stands in
-// the stack of its layer at its hex (its layer repaired where it names none). The units off the window
-// keep world coordinates and stand in no stack. Returns the errors counted.
-int CheckUnitsOnWindow() {
-  int errors = 0;
-  StackMembers members;
+// The world's form of pass 3, for the window loaded: each live, arrived unit on it stands in the stack
+// of its layer at its hex (its layer repaired where it names none). The units off the window keep world
+// coordinates and stand in no stack. Adds the errors counted.
+void CheckUnitsOnWindow(StackFindings& findings) {
   for (int u = 1; u <= unit_count; ++u) {
     const bool layer_repaired = RepairLayer(u);
-    if (!Alive(u) || !Arrived(u) || Field(u, UnitField::status) < 0) continue;
-    if (layer_repaired) {
-      ++errors;
-    } else if (!members.Holds(u, Field(u, UnitField::surface_or_air), Field(u, UnitField::mapx),
-                              Field(u, UnitField::mapy))) {
-      Show(UnitPrefix(u) + "possible error !");
-      ++errors;
-    }
+    if (!StandsOnMap(u)) continue;
+    if (layer_repaired) ++findings.errors;
+    else CountIfMissing(u, findings);
   }
-  return errors;
 }
 
 // Runs `check` with its findings, and the boxes of the losses it makes, shown through one run of counted
@@ -330,12 +317,12 @@ int CheckUnitsOnWindow() {
 template <class Check>
 void WithCountedFindings(Check&& check) {
   CountedBoxes boxes("more findings like these.");
-  findings = &boxes;
+  counted_boxes = &boxes;
   SendLossBoxesTo([](const std::string& text) { Show(text); });
   struct BoxesBack {
     ~BoxesBack() {
       SendLossBoxesTo(nullptr);
-      findings = nullptr;
+      counted_boxes = nullptr;
     }
   } boxes_back;
   check();
@@ -354,19 +341,19 @@ void ValidateUnits() {
   if (scenario_type == 2) return;
   WithCountedFindings([] {
     CheckTransportLinks();
-    int errors = CheckHexStacks();
-    errors += CheckUnits();
+    StackFindings findings = CheckHexStacks();
+    CheckUnits(findings);
     CheckSidePlayers();
-    if (errors > 0) ReDeploy();
+    if (findings.errors > 0) ReDeploy();
   });
 }
 
 void ValidateWindowStacks() {
   if (scenario_type != 2) return;
   WithCountedFindings([] {
-    int errors = CheckHexStacks();
-    errors += CheckUnitsOnWindow();
-    if (errors > 0) ReDeploy();
+    StackFindings findings = CheckHexStacks();
+    CheckUnitsOnWindow(findings);
+    if (findings.errors > 0) ReDeploy();
   });
 }
 
@@ -376,7 +363,7 @@ void ReDeploy() {
   for (int round = 1; round <= 2; ++round)
     for (int u = 1; u <= unit_count; ++u) {
       if ((Field(u, UnitField::full_strength) < 2) != (round == 1)) continue;
-      if (!Alive(u) || Field(u, UnitField::status) < 0 || !Arrived(u)) continue;
+      if (!StandsOnMap(u)) continue;
       const int x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy);
       if (!OnMap(x, y)) continue;
       if (round == 2 && Field(u, UnitField::surface_or_air) == 1 && Field(u, UnitField::move_mode) != MoveMode::air)

@@ -509,8 +509,10 @@ void DescribeRow(const SolveContext& s, size_t first, size_t count, uint8_t* out
   // The zones: eight hexes' two layers at a time are looked at only when one of them is marked.
   for (k = 0; k < count; ++k) {
     if (k % 8 == 0 && k + 8 <= count) {
+      // Read from the hexes' first layer: the unit's own layer (the second for an aircraft) would read
+      // a byte past the map at its last eight hexes.
       uint64_t layers[2];
-      std::memcpy(layers, s.zones + 2 * (first + k), sizeof layers);
+      std::memcpy(layers, s.grids.zoc + 2 * (first + k), sizeof layers);
       if ((layers[0] | layers[1]) == 0) {
         k += 7;
         continue;

@@ -7,6 +7,7 @@
 // handful of message boxes at most, and a file refused is refused with a message naming it.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/computer/computer_sides.h"
@@ -53,8 +54,12 @@ void WriteKnownCases(const std::string& corpus) {
   for (const SavedGame& g : {CarriedByATransportInNoHex(demo, 100), HiddenLoadChain(demo, 20),
                              CarrierChainEveryOtherDestroyed(demo, 100), ExtremeMoveRates(demo), LoopedHexStack(demo),
                              StackRunningIntoAnother(demo), StackSharedByEmptyHexes(demo), LayersNamingNoChain(demo),
-                             WithOverFullHex(demo, 100, 0), WithOverFullHex(demo, 100, 20)})
+                             WithOverFullHex(demo, 100, 0), WithOverFullHex(demo, 100, 20),
+                             WithDestroyedUnitsInOneHex(demo, 100)})
     seeds.push_back(kSaved + EncodeSavedGame(g));
+  for (const auto& [layer, damage] : {std::pair{1, ChainDamage::head_linked_to_itself}, {0, ChainDamage::head_of_another_hex},
+                                      {0, ChainDamage::waiting_unit_linked}, {1, ChainDamage::in_the_other_layer}})
+    seeds.push_back(kSaved + EncodeSavedGame(WithDamagedChain(demo, layer, damage)));
   int n = 0;
   for (const std::string& bytes : seeds) WriteSeed(corpus, "known-" + std::to_string(++n), bytes);
 }

@@ -26,7 +26,8 @@ bool FuzzingEmailTurns() { return std::string(DRAVEX_FUZZ_TARGET) == "email_turn
 
 // The demo save's and e-mail turn's damages that once passed the reader, and the values it keeps; a save
 // of the demo world in its second turn, and that save with the shapes of its window's hex stacks that
-// once opened into stacks that come round, run into each other or leave units in none.
+// once opened into stacks that come round, run into each other or leave units in none, and with each
+// damage of a chain that once lost or repeated units.
 void WriteKnownCases(const std::string& corpus) {
   int n = 0;
   for (const std::vector<ByteDamage>* damages : {&DemoSaveDamages(), &DemoSaveKeptValues()})
@@ -43,6 +44,8 @@ void WriteKnownCases(const std::string& corpus) {
   for (const SavedGame& g : {LoopedHexStack(world), StackRunningIntoAnother(world), StackSharedByEmptyHexes(world),
                              LayersNamingNoChain(world)})
     WriteSeed(corpus, "known-world-" + std::to_string(++n), EncodeSavedGame(g));
+  for (const ChainDamageCase& c : ChainDamageCases())
+    WriteSeed(corpus, "known-world-" + std::to_string(++n), EncodeSavedGame(WithDamagedChain(world, c.layer, c.damage)));
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -240,10 +240,230 @@ inline SavedGame LayersNamingNoChain(const SavedGame& demo) {
   return g;
 }
 
+// `demo` with `added` destroyed units (strength 0) still linked into one hex's ground stack, on top of
+// the coast command's first unit: what a long battle's losses leave when they are never unlinked.
+inline SavedGame WithDestroyedUnitsInOneHex(const SavedGame& demo, int added) {
+  SavedGame g = WithOverFullHex(demo, added, 0);
+  for (int u = kDemoSaveOwnUnits + 1; u <= g.unit_count; ++u) g.unit_table(u, UnitField::strength) = 0;
+  return g;
+}
+
+// ---- Damaged chains of a save's hex stacks, in either layer (0 ground, 1 air), on any save ------------
+
+inline VbTable<int16_t>& StackOfLayer(SavedGame& g, int layer) { return layer == 0 ? g.ground_stack : g.air_stack; }
+
+// The members of the chain of `layer` at hex (x, y) of `g`, in order (a chain that comes round is taken
+// up to its first repeat).
+inline std::vector<int> ChainIn(SavedGame& g, int layer, int x, int y) {
+  std::vector<int> chain;
+  for (int u = StackOfLayer(g, layer)(x, y); u >= 1 && u <= g.unit_count; u = g.unit_table(u, UnitField::next_unit)) {
+    if (std::find(chain.begin(), chain.end(), u) != chain.end()) break;
+    chain.push_back(u);
+  }
+  return chain;
+}
+
+// The first hex of `g` (column by column) whose chain of `layer` holds the most units, up to `length`;
+// (-1, -1) when the layer holds no unit.
+inline std::pair<int, int> LongestChainUpTo(SavedGame& g, int layer, size_t length) {
+  std::pair<int, int> best{-1, -1};
+  size_t best_length = 0;
+  for (int x = 0; x <= g.max_x; ++x)
+    for (int y = 0; y <= g.max_y; ++y)
+      if (const size_t n = std::min(ChainIn(g, layer, x, y).size(), length); n > best_length) {
+        best = {x, y};
+        best_length = n;
+      }
+  return best;
+}
+
+// Takes unit u out of the chain of `layer` at (x, y), the chain otherwise left whole.
+inline void SpliceOut(SavedGame& g, int layer, int x, int y, int u) {
+  int16_t* link = &StackOfLayer(g, layer)(x, y);
+  while (*link != 0 && *link != u) link = &g.unit_table(*link, UnitField::next_unit);
+  if (*link == u) *link = g.unit_table(u, UnitField::next_unit);
+  g.unit_table(u, UnitField::next_unit) = 0;
+}
+
+// Links unit u at the head of the chain of `layer` at (x, y), whatever u's own position and layer.
+inline void LinkAtHead(SavedGame& g, int layer, int x, int y, int u) {
+  g.unit_table(u, UnitField::next_unit) = StackOfLayer(g, layer)(x, y);
+  StackOfLayer(g, layer)(x, y) = static_cast<int16_t>(u);
+}
+
+// One damage of the chains of the longest chain of `layer` (up to four units) in `g`. The units of the
+// chain keep where they stand; only their links (and, for the cases that say so, a unit's hex, status or
+// strength) change.
+enum class ChainDamage {
+  head_linked_to_itself,    // the head names itself as its next unit: the units behind it in no chain
+  member_linked_to_itself,  // the second unit names itself: the units behind it in no chain
+  two_unit_loop,            // the second unit's next unit is the head: the units behind it in no chain
+  head_of_another_hex,      // the head says it stands in the next hex of that layer's units
+  waiting_unit_linked,      // the last unit, taken out, made to wait off the map (status -2) and linked
+                            // at the head: cut off with what follows it
+  destroyed_unit_linked,    // the second unit destroyed (strength 0), still linked
+  destroyed_of_another_hex, // the second unit destroyed and saying it stands in the next hex of units
+  in_the_other_layer,       // the head moved into its hex's chain of the other layer
+  live_units_in_no_chain,   // every unit of the chain in no chain (the head cleared)
+  one_live_unit_in_no_chain // the second unit taken out, its chain otherwise whole
+};
+
+// The hex other than (x, y) whose chain of `layer` comes first (column by column); (x, y) for none.
+inline std::pair<int, int> AnotherHexOfLayer(SavedGame& g, int layer, int x, int y) {
+  for (int hx = 0; hx <= g.max_x; ++hx)
+    for (int hy = 0; hy <= g.max_y; ++hy)
+      if ((hx != x || hy != y) && StackOfLayer(g, layer)(hx, hy) != 0) return {hx, hy};
+  return {x, y};
+}
+
+// `save` with its longest chain of `layer` made up to `length` units long where it is shorter: live units
+// of that layer and of its head's side, taken from the other hexes in column order, join it (a sound
+// file, whose units stand where it says).
+inline SavedGame WithChainOfLength(const SavedGame& save, int layer, size_t length) {
+  using namespace UnitField;
+  SavedGame g = save;
+  const auto [x, y] = LongestChainUpTo(g, layer, length);
+  if (x < 0) return g;
+  const int side_of_head = g.unit_table(StackOfLayer(g, layer)(x, y), side);
+  for (int hx = 0; hx <= g.max_x; ++hx)
+    for (int hy = 0; hy <= g.max_y; ++hy) {
+      if (hx == x && hy == y) continue;
+      for (int u : ChainIn(g, layer, hx, hy)) {
+        if (ChainIn(g, layer, x, y).size() >= length) return g;
+        if (g.unit_table(u, side) != side_of_head || g.unit_table(u, strength) <= 0) continue;
+        SpliceOut(g, layer, hx, hy, u);
+        g.unit_table(u, mapx) = static_cast<int16_t>(x);
+        g.unit_table(u, mapy) = static_cast<int16_t>(y);
+        LinkAtHead(g, layer, x, y, u);
+      }
+    }
+  return g;
+}
+
+// `save` with `damage` done to its longest chain of `layer`, made four units long where the layer has
+// the units; the save as it was when the layer holds too few units for the damage. `findings`, when given, receives the findings an opening tells of it, one per
+// unit told: a live unit cut loose, standing in a chain not its own, or off the map in a chain (a chain
+// that comes round, or a destroyed unit in its own hex, is mended without a word).
+inline SavedGame WithDamagedChain(const SavedGame& save, int layer, ChainDamage damage, int* findings = nullptr) {
+  using namespace UnitField;
+  SavedGame g = WithChainOfLength(save, layer, 4);
+  int told = 0;
+  if (findings != nullptr) *findings = 0;
+  const auto [x, y] = LongestChainUpTo(g, layer, 4);
+  if (x < 0) return g;
+  const std::vector<int> chain = ChainIn(g, layer, x, y);
+  const int head = chain[0], second = chain.size() > 1 ? chain[1] : 0;
+  const int length = static_cast<int>(chain.size());
+  const bool needs_two = damage == ChainDamage::member_linked_to_itself || damage == ChainDamage::two_unit_loop ||
+                         damage == ChainDamage::destroyed_unit_linked ||
+                         damage == ChainDamage::destroyed_of_another_hex || damage == ChainDamage::waiting_unit_linked ||
+                         damage == ChainDamage::one_live_unit_in_no_chain;
+  if (needs_two && second == 0) return g;
+  const auto [ox, oy] = AnotherHexOfLayer(g, layer, x, y);
+  switch (damage) {
+    case ChainDamage::head_linked_to_itself:
+      g.unit_table(head, next_unit) = static_cast<int16_t>(head);
+      told = length - 1;
+      break;
+    case ChainDamage::member_linked_to_itself:
+      g.unit_table(second, next_unit) = static_cast<int16_t>(second);
+      told = length - 2;
+      break;
+    case ChainDamage::two_unit_loop:
+      g.unit_table(second, next_unit) = static_cast<int16_t>(head);
+      told = length - 2;
+      break;
+    case ChainDamage::head_of_another_hex:
+      g.unit_table(head, mapx) = static_cast<int16_t>(ox);
+      g.unit_table(head, mapy) = static_cast<int16_t>(oy);
+      told = 1;
+      break;
+    case ChainDamage::waiting_unit_linked: {
+      const int last = chain.back();
+      SpliceOut(g, layer, x, y, last);
+      g.unit_table(last, status) = -2;
+      LinkAtHead(g, layer, x, y, last);
+      told = length;  // it and the units behind it, cut loose with it
+      break;
+    }
+    case ChainDamage::destroyed_unit_linked: g.unit_table(second, strength) = 0; break;
+    case ChainDamage::destroyed_of_another_hex:
+      g.unit_table(second, strength) = 0;
+      g.unit_table(second, mapx) = static_cast<int16_t>(ox);
+      g.unit_table(second, mapy) = static_cast<int16_t>(oy);
+      told = 1;
+      break;
+    case ChainDamage::in_the_other_layer:
+      SpliceOut(g, layer, x, y, head);
+      LinkAtHead(g, 1 - layer, x, y, head);
+      told = 1;
+      break;
+    case ChainDamage::live_units_in_no_chain:
+      for (int u : chain) g.unit_table(u, next_unit) = 0;
+      StackOfLayer(g, layer)(x, y) = 0;
+      told = length;
+      break;
+    case ChainDamage::one_live_unit_in_no_chain:
+      SpliceOut(g, layer, x, y, second);
+      told = 1;
+      break;
+  }
+  if (findings != nullptr) *findings = told;
+  return g;
+}
+
+// The damages of a table that holds every opening to them, in both layers.
+struct ChainDamageCase {
+  const char* what;
+  int layer;
+  ChainDamage damage;
+};
+inline std::vector<ChainDamageCase> ChainDamageCases() {
+  std::vector<ChainDamageCase> cases;
+  for (int layer : {0, 1}) {
+    cases.push_back({"a head linked to itself", layer, ChainDamage::head_linked_to_itself});
+    cases.push_back({"a unit inside a chain linked to itself", layer, ChainDamage::member_linked_to_itself});
+    cases.push_back({"a two-unit loop", layer, ChainDamage::two_unit_loop});
+    cases.push_back({"a head that says it stands in another hex", layer, ChainDamage::head_of_another_hex});
+    cases.push_back({"a unit off the map linked at the head", layer, ChainDamage::waiting_unit_linked});
+    cases.push_back({"a destroyed unit still linked", layer, ChainDamage::destroyed_unit_linked});
+    cases.push_back({"a destroyed unit of another hex linked", layer, ChainDamage::destroyed_of_another_hex});
+    cases.push_back({layer == 0 ? "a ground unit in the air chain" : "an aircraft in the ground chain", layer,
+                     ChainDamage::in_the_other_layer});
+    cases.push_back({"live units in no chain", layer, ChainDamage::live_units_in_no_chain});
+    cases.push_back({"one live unit in no chain, every chain sound", layer, ChainDamage::one_live_unit_in_no_chain});
+  }
+  return cases;
+}
+
+// Whether a message box is one of the unit check's findings about the hex stacks.
+inline bool IsStackFinding(const std::string& text) {
+  for (const char* finding : {"wrong hex", "on ground map", "on air map", "possible error", "is not on the map",
+                              "more findings like these"})
+    if (text.find(finding) != std::string::npos) return true;
+  return false;
+}
+
+// The first unit that stands on the map alive in the file `file` and, in the running game, was lost or
+// stands elsewhere, in words ("" when every one is alive where the file puts it).
+inline std::string LiveUnitLostOrMoved(const SavedGame& file) {
+  using namespace UnitField;
+  for (int u = 1; u <= file.unit_count && u <= unit_count; ++u) {
+    if (file.unit_table(u, strength) <= 0 || file.unit_table(u, status) < 0 || file.unit_table(u, EnterTurn) > file.turn)
+      continue;
+    if (unit_table(u, strength) <= 0) return "unit " + std::to_string(u) + " was lost";
+    if (unit_table(u, mapx) != file.unit_table(u, mapx) || unit_table(u, mapy) != file.unit_table(u, mapy) ||
+        unit_table(u, status) < 0)
+      return "unit " + std::to_string(u) + " no longer stands where the file puts it";
+  }
+  return "";
+}
+
 // The first fault of the running game's hex stacks, in words ("" when there is none): a unit met a second
-// time in the chains of either layer (a chain that comes round, runs into another or is shared), or a
-// live, arrived unit on the map that is not in the chain of its own layer and hex. Every opening leaves
-// each live unit on the map in exactly one chain, its own.
+// time in the chains of either layer (a chain that comes round, runs into another or is shared), a
+// destroyed unit or one off the map (waiting, or off a world game's window) in a chain, or a live,
+// arrived unit on the map that is not in the chain of its own layer and hex. Every opening leaves each
+// live unit on the map in exactly one chain, its own.
 inline std::string HexStackFault() {
   using namespace UnitField;
   const auto hex = [](int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; };
@@ -258,6 +478,9 @@ inline std::string HexStackFault() {
             return "unit " + std::to_string(u) + " is met again in the " + (layer == 0 ? "ground" : "air") +
                    " stack of hex " + hex(x, y);
           met[static_cast<size_t>(u)] = true;
+          if (unit_table(u, strength) <= 0 || unit_table(u, status) == -2)
+            return "unit " + std::to_string(u) + (unit_table(u, strength) <= 0 ? ", destroyed," : ", off the map,") +
+                   " stands in the " + (layer == 0 ? "ground" : "air") + " stack of hex " + hex(x, y);
           if (unit_table(u, surface_or_air) == layer && unit_table(u, mapx) == x && unit_table(u, mapy) == y)
             ++own_chains[static_cast<size_t>(u)];
         }

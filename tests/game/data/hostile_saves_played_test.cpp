@@ -215,4 +215,43 @@ TEST_F(HostileSavePlayed, ShapesTheReaderTakesPlayOn) {
   }
 }
 
+// Damaged chains of the Salt Coast's hex stacks, ground and air, opened as a saved game and as an e-mail
+// turn: every live unit of the file comes out of the opening alive where the file puts it, in exactly one
+// chain, its own hex's of its layer; a damage the opening tells of brings a box or a few, once: none of
+// the check's findings comes back during the computer's turn that follows, whose many checks find the
+// stacks whole.
+TEST_F(HostileSavePlayed, DamagedChainsPutEveryLiveUnitBackInItsOwnStack) {
+  for (const ChainDamageCase& c : ChainDamageCases())
+    for (const char* file : {"hostile.sav", "hostile.eml"}) {
+      SCOPED_TRACE(std::string(c.what) + (c.layer == 0 ? " (ground)" : " (air)") + " in " + file);
+      int told = 0;
+      const SavedGame game = WithDamagedChain(demo_, c.layer, c.damage, &told);
+      SavedGame sound = WithChainOfLength(demo_, c.layer, 4);
+      const auto [x, y] = LongestChainUpTo(sound, c.layer, 4);
+      ASSERT_TRUE(x >= 0 && ChainIn(sound, c.layer, x, y).size() >= 2) << "the save has two units of the layer to stack";
+      ASSERT_TRUE(EncodeSavedGame(game) != EncodeSavedGame(sound)) << "the damage is done";
+      folder_.Write(std::string("sav/") + file, EncodeSavedGame(game));
+      OpenFromTheStartWindowList(file);
+      ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
+      size_t findings = 0;
+      for (const auto& box : ShownBoxes()) findings += IsStackFinding(box.prompt) ? 1 : 0;
+      EXPECT_EQ(findings, static_cast<size_t>(told));
+      ExpectStacksWhole();
+      // An e-mail turn's opening ends the sender's turn, which the next side may play.
+      if (std::string(file) == "hostile.sav") {
+        EXPECT_EQ(LiveUnitLostOrMoved(game), "");
+      }
+      const size_t boxes_opening = ShownBoxes().size();
+      if (current_side == 1) {
+        PlayTheExpeditionsTurn();
+        ExpectStacksWhole();
+        for (size_t k = boxes_opening; k < ShownBoxes().size(); ++k)
+          EXPECT_FALSE(IsStackFinding(ShownBoxes()[k].prompt)) << ShownBoxes()[k].prompt;
+      }
+      EndDemoGame();
+      CopyDemoFiles(folder_.Path(), {kDemoSave});
+      ShowStartWindowAtFirstStart();
+    }
+}
+
 }  // namespace

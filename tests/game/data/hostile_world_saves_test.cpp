@@ -85,4 +85,46 @@ TEST_F(HostileWorldSave, EveryLiveUnitOnTheWindowStandsInItsOwnStackAfterTheOpen
     }
 }
 
+// Damaged chains of the loaded window's hex stacks, ground and air, as in the battles' table: every live
+// unit of the file comes out of the opening alive where the file puts it, in exactly one chain, its own
+// hex's of its layer (one live unit in no chain, every chain sound, is put back too); a damage the opening
+// tells of brings a few boxes, once, and a computer turn finds the stacks whole and tells none again.
+TEST_F(HostileWorldSave, DamagedChainsPutEveryLiveUnitOfTheWindowBackInItsOwnStack) {
+  ASSERT_NO_FATAL_FAILURE(SaveTheWorldInItsSecondTurn());
+  int damages_done[2] = {0, 0};
+  for (const ChainDamageCase& c : ChainDamageCases())
+    for (const char* file : {"hostile.sav", "hostile.eml"}) {
+      SCOPED_TRACE(std::string(c.what) + (c.layer == 0 ? " (ground)" : " (air)") + " in " + file);
+      int told = 0;
+      const SavedGame game = WithDamagedChain(world_, c.layer, c.damage, &told);
+      // The window's aircraft are few: a damage that needs more units of the layer than it holds is
+      // passed over.
+      if (EncodeSavedGame(game) == EncodeSavedGame(WithChainOfLength(world_, c.layer, 4))) continue;
+      ++damages_done[c.layer];
+      WriteWholeFile(GamePath(std::string("\\sav\\") + file), EncodeSavedGame(game));
+      OpenFromTheStartWindowList(file);
+      ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
+      size_t findings = 0;
+      for (const auto& box : ShownBoxes()) findings += IsStackFinding(box.prompt) ? 1 : 0;
+      EXPECT_EQ(findings, static_cast<size_t>(told));
+      EXPECT_EQ(HexStackFault(), "");
+      if (std::string(file) == "hostile.sav") {
+        EXPECT_EQ(LiveUnitLostOrMoved(game), "");
+      }
+      // A computer turn of the world visits every window, each a while: one is played in each layer.
+      if (std::string(file) == "hostile.sav" && c.damage == ChainDamage::head_linked_to_itself) {
+        const size_t boxes_opening = ShownBoxes().size();
+        HandTheExpeditionToTheComputer();
+        EXPECT_EQ(HexStackFault(), "") << "after a computer turn";
+        for (size_t k = boxes_opening; k < ShownBoxes().size(); ++k)
+          EXPECT_FALSE(IsStackFinding(ShownBoxes()[k].prompt)) << ShownBoxes()[k].prompt;
+      }
+      EndDemoGame();
+      ForgetWorld();
+      ShowStartWindowAtFirstStart();
+    }
+  EXPECT_EQ(damages_done[0], 20) << "every damage of the ground chains";
+  EXPECT_EQ(damages_done[1], 6) << "the damages of the window's one aircraft (linked to itself, moved into the ground chain, in no chain)";
+}
+
 }  // namespace

@@ -63,12 +63,20 @@ TEST_F(UnitValidation, PlantedFaultsAreRepaired) {
   EXPECT_EQ(ShownBoxes()[0].prompt, "unit # 1 wrong hex ?");
 }
 
-TEST_F(UnitValidation, AChainLinkedToItselfLosesOnlyThatUnit) {
+// A unit that names itself as its next unit, in either layer, is cut there and keeps its place; a second
+// check finds nothing.
+TEST_F(UnitValidation, AUnitLinkedToItselfIsCutAndKept) {
   unit_table(1, UnitField::next_unit) = 1;
+  unit_table(5, UnitField::next_unit) = 5;
   ValidateUnits();
-  EXPECT_EQ(unit_table(1, UnitField::strength), 0);
-  EXPECT_GT(unit_table(2, UnitField::strength), 0);
-  EXPECT_EQ(ChainFrom(ground_stack(2, 2)), (std::vector<int>{2}));
+  for (int u = 1; u <= unit_count; ++u) EXPECT_EQ(unit_table(u, UnitField::strength), 5) << u;
+  EXPECT_EQ(ChainFrom(ground_stack(2, 2)).size(), 2u);
+  EXPECT_TRUE(IsUnitInHexStack(1, 0, 2, 2));
+  EXPECT_EQ(ChainFrom(air_stack(1, 1)), (std::vector<int>{5}));
+  EXPECT_TRUE(ShownBoxes().empty());
+  const std::string after = Units();
+  ValidateUnits();
+  EXPECT_EQ(Units(), after);
 }
 
 // A live unit whose layer names no stack takes the layer of its move mode, the air for an aircraft, and
