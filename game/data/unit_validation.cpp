@@ -61,7 +61,7 @@ bool Arrived(int u) { return Field(u, UnitField::EnterTurn) <= turn; }
 // ground. True when its layer was repaired.
 bool RepairLayer(int u) {
   const int layer = Field(u, UnitField::surface_or_air);
-  if (!Alive(u) || layer == 0 || layer == 1) return false;
+  if (layer == 0 || layer == 1 || !Alive(u)) return false;
   SetField(u, UnitField::surface_or_air, Field(u, UnitField::move_mode) == MoveMode::air ? 1 : 0);
   return true;
 }
@@ -185,16 +185,24 @@ int CheckHexStacks() {
   return errors;
 }
 
-// Whether a unit is a member of a hex's stack (IsUnitInHexStack), for a pass that asks it of every unit:
-// each stack asked about is walked once and its members marked, and the marks hold while no unit is
-// linked or unlinked (UnitsChangeCount), so that a hex of thousands of units is not walked again for
-// each of them.
+// Whether a unit is a member of a hex's stack (IsUnitInHexStack), for a pass that asks it of every unit.
+// A short stack, as nearly every one is, is walked for each unit asked about: the check runs after every
+// unit placed during a turn, where walking a few units costs less than any mark. A stack longer than
+// that is walked once and its members marked, and the marks hold while no unit is linked or unlinked
+// (UnitsChangeCount), so that a hex of thousands of units is not walked again for each of them.
 class StackMembers {
  public:
   bool Holds(int u, int layer, int x, int y) {
     const size_t l = layer == 0 ? 0 : 1;
     const VbTable<int16_t>& stack = l == 0 ? ground_stack : air_stack;
     if (u < 1 || u > unit_count || x < 0 || y < 0 || x > stack.Upper(1) || y > stack.Upper(2)) return false;
+    int walked = 0;
+    bool found = false;
+    const bool short_stack = !AnyUnitInChain(stack(x, y), [&](int member) {
+      found = member == u;
+      return found || ++walked == kShortStack;
+    });
+    if (found || short_stack) return found;
     if (met_in_walk_.empty()) {
       units_ = static_cast<size_t>(unit_count) + 1;
       met_in_walk_.assign(2 * units_, 0);
@@ -217,6 +225,9 @@ class StackMembers {
   }
 
  private:
+  // The most units of a stack walked for each unit asked about.
+  static constexpr int kShortStack = 16;
+
   uint64_t marked_at_ = 0;
   uint64_t walks_ = 0;
   uint64_t first_current_walk_ = 1;
