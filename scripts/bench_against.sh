@@ -13,7 +13,8 @@
 #   ROUNDS    how many rounds are run; each runs every benchmark program of both builds once, and the
 #             median of the rounds counts (5)
 # The worktree of the earlier revision is "<checkout>-against" beside the checkout, kept for the next
-# comparison (git worktree remove drops it). DRAVEX_JOBS sets the build jobs as for scripts/setup.sh;
+# comparison (git worktree remove drops it); BENCH_WORKTREE names another, for a second comparison run
+# at the same time. DRAVEX_JOBS sets the build jobs as for scripts/setup.sh;
 # BENCH_CORE the core the programs run on (the last one this process may use). On a shared machine the
 # figures move with its load: the rounds take the new program and the old one in turn (new first, then
 # old first), so that a load that comes and goes weighs on both alike; use enough rounds, and run again
@@ -27,7 +28,7 @@ ROUNDS=${3:-5}
 export QT_QPA_PLATFORM=offscreen
 
 ROOT_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-OLD_DIR="$ROOT_DIR-against"
+OLD_DIR=${BENCH_WORKTREE:-$ROOT_DIR-against}
 CORE=${BENCH_CORE:-$(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status | tr ',-' '\n' | tail -n 1)}
 
 BENCH_WORK=$(mktemp -d)
