@@ -190,4 +190,32 @@ TEST_F(UnitValidation, RidersOfGroundVehiclesAreCarriedByTheirVehicles) {
   EXPECT_EQ(unit_table(kAdrift, UnitField::strength), 0) << "carried by nothing";
 }
 
+// Whatever the length of a hex's stack, its live units count as standing in it and a destroyed unit
+// still linked there is taken out, the others kept in their order: stacks of a few units, and ones
+// longer than the check walks for each unit it asks about.
+TEST_F(UnitValidation, StacksOfEveryLengthKeepTheirUnitsAndLoseTheirDestroyedOnes) {
+  for (const int units : {2, 15, 16, 17, 60}) {
+    for (const bool destroyed_at_end : {false, true}) {
+      SCOPED_TRACE(testing::Message() << units << " units, the destroyed one at the chain's " << (destroyed_at_end ? "end" : "head"));
+      ResetTestHooks();
+      MakeSmallWorld(6, 6, std::vector<WorldUnit>(static_cast<size_t>(units)));
+      for (int u = 1; u <= units; ++u) PlaceUnitInHex(4, 4, static_cast<int16_t>(u));
+      const std::string before = Units();
+      ValidateUnits();
+      EXPECT_TRUE(ShownBoxes().empty());
+      EXPECT_EQ(Units(), before);
+
+      // The chain runs from the last unit placed to the first.
+      const int destroyed = destroyed_at_end ? 1 : units;
+      unit_table(destroyed, UnitField::strength) = 0;
+      ValidateUnits();
+      std::vector<int> kept;
+      for (int u = units; u >= 1; --u)
+        if (u != destroyed) kept.push_back(u);
+      EXPECT_EQ(ChainFrom(ground_stack(4, 4)), kept);
+      EXPECT_TRUE(ShownBoxes().empty());
+    }
+  }
+}
+
 }  // namespace
