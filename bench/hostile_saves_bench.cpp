@@ -47,19 +47,31 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void OpenHostileSaveAndPlay(benchmark::State& state, const Shape& shape) {
-  // The demo game folder's save, opened and read with the start window's reference tables, and the
-  // hostile file written beside it.
+// Writes the demo game folder's Salt Coast save, reshaped by `shape`, beside it as "\sav\hostile.sav"; the
+// demo save is opened first, so that the start window's reference tables read it. False, the benchmark
+// skipped, when the demo save does not open.
+bool WriteHostileSaltCoastSave(benchmark::State& state, const Shape& shape) {
   LargeScenarioFolder();
   CreateFolder(GamePath("\\sav"));
   CopyFile(std::string(DRAVEX_GAME_FOLDER) + "/sav/salt_coast_turn1.sav", GamePath("\\sav\\salt_coast_turn1.sav"));
-  if (!OpenSavedGameAfresh("salt_coast_turn1.sav"))
-    return state.SkipWithError(("the demo save did not open: " + (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt)).c_str());
+  if (!OpenSavedGameAfresh("salt_coast_turn1.sav")) {
+    state.SkipWithError(("the demo save did not open: " + (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt)).c_str());
+    return false;
+  }
   MapSet map;
   const std::string demo_path = GamePath("\\sav\\salt_coast_turn1.sav");
   const SavedGame demo = DecodeSavedGame(demo_path, ReadWholeFile(demo_path), GameFolderSources(), map);
   WriteWholeFile(GamePath("\\sav\\hostile.sav"), EncodeSavedGame(shape(demo)));
-  SetInstantMode(true);
+  return true;
+}
+
+// Opens "\sav\" + `name` from the start window's list afresh each iteration and, for a saved game, hands
+// the side to move to the computer and times its turn; an e-mail turn's opening plays on by itself (it
+// ends the sender's turn, whose upkeep digs each unit in, and plays the computer's sides), so its turn is
+// in "open_ms". `instant`: in instant mode, else with the maps showing each hex the turn shows (the
+// clock's waits and the sounds still end at once).
+void OpenAndPlay(benchmark::State& state, const std::string& name, bool instant) {
+  SetInstantMode(instant);
   // The game's opening seeds its dice from the clock unless pinned: the computer's turn would play
   // another game each run, and its time with it (one run of 200 units took 180 to 510 ms).
   PinRandomizeClock(true);
@@ -72,10 +84,10 @@ void OpenHostileSaveAndPlay(benchmark::State& state, const Shape& shape) {
     SeedRandom(52);
     state.ResumeTiming();
     auto start = std::chrono::steady_clock::now();
-    opened = OpenSavedGameAfresh("hostile.sav");
+    opened = OpenSavedGameAfresh(name);
     open_ms += MillisecondsSince(start);
     boxes = ShownBoxes().size();
-    if (!opened) continue;
+    if (!opened || name.ends_with(".eml")) continue;
     start = std::chrono::steady_clock::now();
     SetSideController(current_side, 1);
     RunComputerSides();
@@ -87,6 +99,10 @@ void OpenHostileSaveAndPlay(benchmark::State& state, const Shape& shape) {
   state.counters["boxes"] = static_cast<double>(boxes);
   state.counters["opened"] = opened ? 1 : 0;
   state.counters["units"] = unit_count;
+}
+
+void OpenHostileSaveAndPlay(benchmark::State& state, const Shape& shape) {
+  if (WriteHostileSaltCoastSave(state, shape)) OpenAndPlay(state, "hostile.sav", true);
 }
 
 void OpenFloodOfCarriedUnitsInNoHex(benchmark::State& state) {
@@ -154,51 +170,12 @@ BENCHMARK(SetDownOfOneHexOfManyMoveModes)
     ->ArgNames({"units", "mode_each"})
     ->Unit(benchmark::kMillisecond);
 
-// The computer's turn after a large set-down, played as a player sees it: the maps show each hex the
-// turn shows (not in instant mode; the clock's waits and the sounds still end at once). "\sav\" + `name`
-// is opened from the start window's list; a saved game's side to move is then handed to the computer,
-// while an e-mail turn's opening plays on by itself (it ends the sender's turn, whose upkeep digs each
-// unit in, and plays the computer's sides), so its turn is in "open_ms".
-void OpenAfterASetDownAndPlayShown(benchmark::State& state, const std::string& name) {
-  SetInstantMode(false);
-  PinRandomizeClock(true);
-  double open_ms = 0, turn_ms = 0;
-  bool opened = false;
-  for (auto _ : state) {
-    state.PauseTiming();
-    ResetTestHooks();
-    SeedRandom(52);
-    state.ResumeTiming();
-    auto start = std::chrono::steady_clock::now();
-    opened = OpenSavedGameAfresh(name);
-    open_ms += MillisecondsSince(start);
-    if (!opened || name.ends_with(".eml")) continue;
-    start = std::chrono::steady_clock::now();
-    SetSideController(current_side, 1);
-    RunComputerSides();
-    turn_ms += MillisecondsSince(start);
-  }
-  const auto runs = static_cast<double>(state.iterations());
-  state.counters["open_ms"] = open_ms / runs;
-  state.counters["turn_ms"] = turn_ms / runs;
-  state.counters["opened"] = opened ? 1 : 0;
-  state.counters["units"] = unit_count;
-}
-
 // The Salt Coast's save with a hex of the coast command given `added` more grenadiers of strength 1, set
 // down at the opening in the hexes around it; the expedition then attacks them.
 void ComputerTurnAfterASetDown(benchmark::State& state) {
   const int added = static_cast<int>(state.range(0));
-  LargeScenarioFolder();
-  CreateFolder(GamePath("\\sav"));
-  CopyFile(std::string(DRAVEX_GAME_FOLDER) + "/sav/salt_coast_turn1.sav", GamePath("\\sav\\salt_coast_turn1.sav"));
-  // Opened first, so that the reference tables are read.
-  if (!OpenSavedGameAfresh("salt_coast_turn1.sav")) return state.SkipWithError("the demo save did not open");
-  MapSet map;
-  const std::string demo_path = GamePath("\\sav\\salt_coast_turn1.sav");
-  const SavedGame demo = DecodeSavedGame(demo_path, ReadWholeFile(demo_path), GameFolderSources(), map);
-  WriteWholeFile(GamePath("\\sav\\hostile.sav"), EncodeSavedGame(WithOverFullHex(demo, added, 0)));
-  OpenAfterASetDownAndPlayShown(state, "hostile.sav");
+  if (WriteHostileSaltCoastSave(state, [added](const SavedGame& demo) { return WithOverFullHex(demo, added, 0); }))
+    OpenAndPlay(state, "hostile.sav", false);
 }
 BENCHMARK(ComputerTurnAfterASetDown)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -219,7 +196,7 @@ void ComputerTurnAfterASetDownOnTheWorld(benchmark::State& state) {
   const SavedGame world = DecodeSavedGame(path, ReadWholeFile(path), GameFolderSources(), map);
   const std::string name = state.range(1) != 0 ? "hostile.eml" : "hostile.sav";
   WriteWholeFile(GamePath("\\sav\\" + name), EncodeSavedGame(WithOverFullHex(world, added, 0)));
-  OpenAfterASetDownAndPlayShown(state, name);
+  OpenAndPlay(state, name, false);
 }
 BENCHMARK(ComputerTurnAfterASetDownOnTheWorld)
     ->Args({2000, 0})
