@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/commands/show_hex.h"
@@ -128,6 +129,11 @@ class StackFindings {
     return u >= 1 && static_cast<size_t>(u) < chain_of_.size() && OnMap(x, y) && chain_of_[static_cast<size_t>(u)] == Chain(layer, x, y);
   }
   void StandsIn(int u, int layer, int x, int y) { chain_of_[static_cast<size_t>(u)] = Chain(layer, x, y); }
+  // Unit u stands in a chain, which is its own: the stack pass notes a unit only in its own hex's chain
+  // of its own layer. Holds asked of its own hex and layer, without reading them again.
+  bool InItsOwnChain(int u) const {
+    return u >= 1 && static_cast<size_t>(u) < chain_of_.size() && chain_of_[static_cast<size_t>(u)] != 0;
+  }
   // Shows a finding about unit u, the first about it in this check.
   void Tell(int u, const std::string& text) {
     if (told_[static_cast<size_t>(u)]) return;
@@ -157,6 +163,40 @@ std::string MisplacedIn(int u, int layer, int x, int y) {
   return "";
 }
 
+// The hexes of the map whose ground or air chain has a head, column by column and down each column, the
+// order the check has always gone through them (and so the order of its findings). Most hexes hold no
+// unit: when both grids are the map's size, their storage is read once in its own order, row by row, and
+// the hexes found are put in column order by counting, so that the check runs after every unit placed
+// without paying for a walk across the rows of a large map.
+std::vector<std::pair<int, int>> HexesWithUnits() {
+  std::vector<std::pair<int, int>> hexes;
+  const bool map_sized = ground_stack.Upper(1) == map_max_x && ground_stack.Upper(2) == map_max_y &&
+                         air_stack.Upper(1) == map_max_x && air_stack.Upper(2) == map_max_y;
+  if (!map_sized) {
+    for (int x = 0; x <= map_max_x; ++x)
+      for (int y = 0; y <= map_max_y; ++y) hexes.emplace_back(x, y);
+    return hexes;
+  }
+  const size_t columns = static_cast<size_t>(map_max_x) + 1, rows = static_cast<size_t>(map_max_y) + 1;
+  const int16_t* ground = ground_stack.data();
+  const int16_t* air = air_stack.data();
+  std::vector<std::pair<int, int>> by_rows;
+  std::vector<size_t> column_start(columns + 1, 0);
+  for (size_t y = 0; y < rows; ++y) {
+    const int16_t* ground_row = ground + y * columns;
+    const int16_t* air_row = air + y * columns;
+    for (size_t x = 0; x < columns; ++x) {
+      if ((ground_row[x] | air_row[x]) == 0) continue;
+      by_rows.emplace_back(static_cast<int>(x), static_cast<int>(y));
+      ++column_start[x + 1];
+    }
+  }
+  for (size_t x = 0; x < columns; ++x) column_start[x + 1] += column_start[x];
+  hexes.resize(by_rows.size());
+  for (const auto& hex : by_rows) hexes[column_start[static_cast<size_t>(hex.first)]++] = hex;
+  return hexes;
+}
+
 // Pass 2, the same for the ground and the air chains of each hex. A unit is a member of one chain once,
 // its own hex's of its layer; all the rest is cut and counted, so that the rebuild puts every unit that
 // stands on the map back into its own chain once, and no finding comes back at the next check:
@@ -171,66 +211,58 @@ std::string MisplacedIn(int u, int layer, int x, int y) {
 //   A carried unit (status -1) in its own hex's ground chain is left to the check of the carried units.
 StackFindings CheckHexStacks() {
   StackFindings findings;
-  // Most hexes hold no unit: when both grids are the map's size, their heads are read straight from
-  // the grids' storage and an empty hex is passed over at once.
-  const bool map_sized = ground_stack.Upper(1) == map_max_x && ground_stack.Upper(2) == map_max_y &&
-                         air_stack.Upper(1) == map_max_x && air_stack.Upper(2) == map_max_y;
-  const size_t columns = static_cast<size_t>(map_max_x) + 1;
   std::vector<bool> met(static_cast<size_t>(std::max<int>(unit_count, 0)) + 1, false);
-  for (int x = 0; x <= map_max_x; ++x)
-    for (int y = 0; y <= map_max_y; ++y) {
-      if (map_sized) {
-        const size_t hex = static_cast<size_t>(x) + columns * static_cast<size_t>(y);
-        if (ground_stack.data()[hex] == 0 && air_stack.data()[hex] == 0) continue;
-      }
-      for (int layer : {0, 1}) {
-        int16_t* link = &(layer == 0 ? ground_stack : air_stack)(x, y);
-        while (IsUnit(*link)) {
-          const int e = *link;
-          if (met[static_cast<size_t>(e)]) {
-            *link = 0;
-            ++findings.errors;
-            break;
-          }
-          met[static_cast<size_t>(e)] = true;
-          int16_t& next = unit_table(e, UnitField::next_unit);
-          const bool ends_chain = next == e;
-          if (ends_chain) {
-            next = 0;
-            ++findings.errors;
-          }
-          const std::string misplaced = MisplacedIn(e, layer, x, y);
-          if (!Alive(e)) {
-            if (!misplaced.empty()) findings.Tell(e, misplaced);
-            *link = next;
-            next = 0;
-            continue;
-          }
-          if (!StandsOnMap(e) && !(misplaced.empty() && Field(e, UnitField::status) == -1)) {
-            findings.Tell(e, misplaced.empty() ? UnitPrefix(e) + "is not on the map !" : misplaced);
-            *link = 0;
-            ++findings.errors;
-            break;
-          }
-          if (!misplaced.empty()) {
-            findings.Tell(e, misplaced);
-            ++findings.errors;
-          } else {
-            findings.StandsIn(e, layer, x, y);
-          }
-          if (ends_chain) break;
-          link = &next;
+  for (const auto& [x, y] : HexesWithUnits()) {
+    for (int layer : {0, 1}) {
+      int16_t* link = &(layer == 0 ? ground_stack : air_stack)(x, y);
+      while (IsUnit(*link)) {
+        const int e = *link;
+        if (met[static_cast<size_t>(e)]) {
+          *link = 0;
+          ++findings.errors;
+          break;
         }
+        met[static_cast<size_t>(e)] = true;
+        int16_t& next = unit_table(e, UnitField::next_unit);
+        const bool ends_chain = next == e;
+        if (ends_chain) {
+          next = 0;
+          ++findings.errors;
+        }
+        const std::string misplaced = MisplacedIn(e, layer, x, y);
+        if (!Alive(e)) {
+          if (!misplaced.empty()) findings.Tell(e, misplaced);
+          *link = next;
+          next = 0;
+          continue;
+        }
+        const int status = Field(e, UnitField::status);
+        if (!(Arrived(e) && status >= 0) && !(misplaced.empty() && status == -1)) {
+          findings.Tell(e, misplaced.empty() ? UnitPrefix(e) + "is not on the map !" : misplaced);
+          *link = 0;
+          ++findings.errors;
+          break;
+        }
+        if (!misplaced.empty()) {
+          findings.Tell(e, misplaced);
+          ++findings.errors;
+        } else {
+          findings.StandsIn(e, layer, x, y);
+        }
+        if (ends_chain) break;
+        link = &next;
       }
     }
+  }
   return findings;
 }
 
 // Pass 3's last step, and the world's form of it: a unit standing on the map in no chain of its own is
 // told (unless the stack pass told of it) and counted, for the rebuild to put it back in its hex.
+// Its hex and layer are those it had at the stack pass: a unit moved onto the map or given a layer since
+// is not asked.
 void CountIfMissing(int u, StackFindings& findings) {
-  if (findings.Holds(u, Field(u, UnitField::surface_or_air), Field(u, UnitField::mapx), Field(u, UnitField::mapy)))
-    return;
+  if (findings.InItsOwnChain(u)) return;
   findings.Tell(u, UnitPrefix(u) + "possible error !");
   ++findings.errors;
 }
