@@ -185,13 +185,8 @@ BENCHMARK(ComputerTurnAfterASetDown)->Arg(2000)->Arg(8000)->Unit(benchmark::kMil
 void ComputerTurnAfterASetDownOnTheWorld(benchmark::State& state) {
   const int added = static_cast<int>(state.range(0));
   if (!OpenScenarioAfresh("world.scn")) return state.SkipWithError("the world did not start");
-  CollectWorldProduction();
-  turn = 2;
-  current_side = 1;
-  current_nation = 1;
-  CreateFolder(GamePath("\\sav"));
-  const std::string path = GamePath("\\sav\\world_turn2.sav");
-  if (!SaveRunningGame(path)) return state.SkipWithError("the world was not saved");
+  const std::string path = SaveTheStartedWorldInItsSecondTurn();
+  if (path.empty()) return state.SkipWithError("the world was not saved");
   MapSet map;
   const SavedGame world = DecodeSavedGame(path, ReadWholeFile(path), GameFolderSources(), map);
   const std::string name = state.range(1) != 0 ? "hostile.eml" : "hostile.sav";

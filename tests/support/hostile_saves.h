@@ -13,8 +13,24 @@
 #include <vector>
 
 #include "game/data/game_state.h"
+#include "game/data/save_window.h"
 #include "game/data/saved_game.h"
 #include "game/data/tables.h"
+#include "game/data/world_map.h"
+#include "platform/runtime/file_system.h"
+#include "platform/runtime/paths.h"
+
+// The world game just started: its first production phase collected, saved in side 1's second turn as
+// "\sav\world_turn2.sav". The save's path, or "" when it could not be written.
+inline std::string SaveTheStartedWorldInItsSecondTurn() {
+  CollectWorldProduction();
+  turn = 2;
+  current_side = 1;
+  current_nation = 1;
+  CreateFolder(GamePath("\\sav"));
+  const std::string path = GamePath("\\sav\\world_turn2.sav");
+  return SaveRunningGame(path) ? path : "";
+}
 
 // The demo save's own units: the Salt Coast's 41 (unit 42, the crated fighters, is made over below).
 inline constexpr int kDemoSaveOwnUnits = 41;

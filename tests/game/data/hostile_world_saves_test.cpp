@@ -32,13 +32,8 @@ class HostileWorldSave : public DemoWorldGame {
   // shown again with no game open, and the save decoded.
   void SaveTheWorldInItsSecondTurn() {
     ASSERT_TRUE(Form4->Start_Scenario("world.scn"));
-    CollectWorldProduction();
-    turn = 2;
-    current_side = 1;
-    current_nation = 1;
-    CreateFolder(GamePath("\\sav"));
-    const std::string path = GamePath("\\sav\\world_turn2.sav");
-    ASSERT_TRUE(SaveRunningGame(path));
+    const std::string path = SaveTheStartedWorldInItsSecondTurn();
+    ASSERT_FALSE(path.empty());
     EndDemoGame();
     ForgetWorld();
     ShowStartWindowAtFirstStart();
