@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -122,6 +123,30 @@ void LeaveInFreedBlocks(size_t size, int count, unsigned char byte) {
     std::memset(blocks.back(), byte, malloc_usable_size(blocks.back()));
   }
   for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) std::free(*block);
+}
+
+// Every block `new` hands out holds the same fill, not zeros, whatever the heap's block held before: a
+// member its constructor leaves unset reads as that fill, so a test that expects what the code should
+// have set there fails, as the program reads there whatever the block held.
+TEST(NewBlocks, AMemberLeftUnsetHoldsTheSameFillNotZeroWhateverTheBlockHeldBefore) {
+  struct Record {
+    int64_t first = 1;
+    int64_t second = 2;
+    int32_t set = 3;
+    int32_t left_unset;  // past the words malloc writes into a block it holds free
+  };
+  for (const unsigned char before : {0x00, 0x11, 0xff}) {
+    SCOPED_TRACE("a block that held " + std::to_string(before));
+    LeaveInFreedBlocks(sizeof(Record) + kBlockNote, 3, before);
+    const std::unique_ptr<Record> record(new Record);
+    std::array<unsigned char, sizeof(Record)> bytes;
+    std::memcpy(bytes.data(), record.get(), bytes.size());
+    int32_t unset = 0;
+    std::memcpy(&unset, bytes.data() + offsetof(Record, left_unset), sizeof unset);
+    EXPECT_NE(unset, 0);
+    for (size_t k = offsetof(Record, left_unset); k < sizeof(Record); ++k) EXPECT_EQ(bytes[k], kBlockFill) << "byte " << k;
+    EXPECT_EQ(record->set, 3);
+  }
 }
 
 // A text, list or map changed inside, keeping its length and its room, is seen; the same contents

@@ -1,6 +1,6 @@
-// The operator new and delete of the suites' programs: malloc's, zeroed, with the note of tests/support/
-// block_sizes.h before each block. Every library of the program, the standard library's and the
-// toolkit's too, takes its blocks from these once the program is linked with them.
+// The operator new and delete of the suites' programs: malloc's, filled with kBlockFill, with the note
+// of tests/support/block_sizes.h before each block. Every library of the program, the standard
+// library's and the toolkit's too, takes its blocks from these once the program is linked with them.
 
 #include "tests/support/block_sizes.h"
 
@@ -10,13 +10,15 @@
 
 namespace {
 
-// Zeroed, so that what its owner leaves unwritten (the bytes a map's entry leaves between its key and
-// its value) is the same wherever the block lies, as the check compares the bytes it follows.
+// Filled, so that what its owner leaves unwritten (a member it never sets, the bytes a map's entry
+// leaves between its key and its value) is the same wherever the block lies, as the check compares the
+// bytes it follows, and is not the zero a member set to zero would hold.
 void* TakeBlock(std::size_t size) noexcept {
   if (size > SIZE_MAX - kBlockNote) return nullptr;
-  auto* note = static_cast<unsigned char*>(std::calloc(1, size + kBlockNote));
+  auto* note = static_cast<unsigned char*>(std::malloc(size + kBlockNote));
   if (!note) return nullptr;
   unsigned char* block = note + kBlockNote;
+  std::memset(block, kBlockFill, size);
   const std::uintptr_t seal = reinterpret_cast<std::uintptr_t>(block) ^ kBlockSeal;
   std::memcpy(note, &size, sizeof size);
   std::memcpy(note + sizeof size, &seal, sizeof seal);

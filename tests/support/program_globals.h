@@ -46,9 +46,9 @@ std::vector<ProgramGlobal> ListProgramGlobals(const std::set<std::string>& left_
 // std::deque, std::vector<bool>, the toolkit's QString, QList, QMap...), what a pointer points to (a
 // std::unique_ptr's object, a window's), a map's comparison, and a text, list or map whose block malloc
 // gave out directly. Of what is followed, the bytes count as they lie, those a type leaves unused between
-// its members too: the suites' operator new hands out zeroed blocks, so entries built in place agree
-// there wherever they lie, but a record copied whole from one built elsewhere (on the stack) can bring
-// that one's bytes.
+// its members too: the suites' operator new hands out every block filled with the same byte, so entries
+// built in place agree there wherever they lie, but a record copied whole from one built elsewhere (on
+// the stack) can bring that one's bytes.
 class GlobalsSnapshot {
  public:
   GlobalsSnapshot() = default;
