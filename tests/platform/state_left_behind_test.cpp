@@ -290,6 +290,18 @@ void ExpectEveryNumberCounted(const std::vector<Number>& values) {
   std::vector<Number>().swap(list);
 }
 
+// A list of `count` numbers all `from`, whose words are all equal and large, filled with `to`: seen.
+template <typename Number>
+void ExpectRefillSeen(size_t count, Number from, Number to) {
+  static std::vector<Number> list;
+  const std::vector<ProgramGlobal> watched = {{"list", "", reinterpret_cast<const unsigned char*>(&list), sizeof list}};
+  list.assign(count, from);
+  const GlobalsSnapshot clean(watched);
+  std::fill(list.begin(), list.end(), to);
+  EXPECT_EQ(clean.Differing(GlobalsSnapshot(watched)), std::vector<size_t>{0}) << count << " numbers " << from << " filled with " << to;
+  std::vector<Number>().swap(list);
+}
+
 TEST(ProgramGlobals, NumbersShapedLikeAnEmptyTextOrListAreNumbers) {
   {
     SCOPED_TRACE("ints with zeros");
@@ -310,6 +322,14 @@ TEST(ProgramGlobals, NumbersShapedLikeAnEmptyTextOrListAreNumbers) {
   {
     SCOPED_TRACE("64-bit numbers with zeros");
     ExpectEveryNumberCounted<long>({70000, 0, 40, 0});
+  }
+  {
+    // Three equal words are no empty list's pointers (an empty list's room lies past its start), but a
+    // list of one number filled in whole has them: filled again with another, it is seen.
+    SCOPED_TRACE("lists of one large number, filled again with another");
+    ExpectRefillSeen<long>(3, 70000, 80000);
+    ExpectRefillSeen<int16_t>(12, -1, 5);
+    ExpectRefillSeen<int32_t>(6, 0x10000, 0x20000);
   }
   {
     SCOPED_TRACE("lists of lists of numbers");
