@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Compares each benchmark of a benchmark program run with all the others in one process against the
 # same benchmark run alone in a process of its own, and prints, for each, the processor time of one
-# iteration both ways and their ratio (whole / alone). A benchmark that leaves something behind for the
-# ones after it (tables kept large, a cache, a heap cut into pieces, a hook, a window left loaded) shows
-# as ratios far from 1 after it; run whole, each benchmark should give the figure it gives alone.
+# iteration both ways, the median of the rounds' ratios (whole / alone) and their range over the rounds,
+# marking those whose every round lies past 0.8 or 1.25, and their geometric mean. A benchmark that
+# leaves something behind for the ones after it (tables kept large, a cache, a heap cut into pieces, a
+# hook, a window left loaded) shows as ratios far from 1 after it; run whole, each benchmark should give
+# the figure it gives alone.
 #
 # Usage: scripts/bench_compare.sh [PROGRAM] [FILTER] [ROUNDS]
 #   PROGRAM  the benchmark program (build/bench/dravex_bench)
@@ -24,16 +26,26 @@ export QT_QPA_PLATFORM=offscreen
 BENCH_WORK=$(mktemp -d)
 trap 'rm -rf "$BENCH_WORK"' EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/bench_times.sh"
+SAMPLES="$BENCH_WORK/samples"
+NAME=$(basename -- "$PROGRAM")
 
-run_whole() { bench_run_times "$BENCH_WORK/whole" "$PROGRAM" --benchmark_filter="$FILTER"; }
+# Runs the command after ROUND, noting its benchmarks' figures as those of SIDE; a failed run ends the
+# comparison, showing the end of what it wrote.
+run() {
+  local side=$1 round=$2
+  shift 2
+  if ! bench_run_samples "$SAMPLES" "$side" "$NAME" "$round" "$@"; then
+    echo "$* failed:" >&2
+    tail -n 5 "$BENCH_WORK/errors" >&2
+    exit 1
+  fi
+}
+
+run_whole() { run whole "$1" "$PROGRAM" --benchmark_filter="$FILTER"; }
 
 run_each_alone() {
-  local name pattern
-  for name in "${names[@]}"; do
-    # The name, matched whole and as it is written.
-    pattern=$(printf '%s' "$name" | sed 's/[][\.*^$+?(){}|]/\\&/g')
-    bench_run_times "$BENCH_WORK/alone" "$PROGRAM" --benchmark_filter="^${pattern}\$"
-  done
+  local name
+  for name in "${names[@]}"; do run alone "$1" "$PROGRAM" --benchmark_filter="$(bench_exact_filter "$name")"; done
 }
 
 mapfile -t names < <(bench_names "$PROGRAM" "$FILTER")
@@ -41,15 +53,16 @@ if [ ${#names[@]} -eq 0 ]; then
   echo "$PROGRAM has no benchmark matching $FILTER" >&2
   exit 1
 fi
+for side in whole alone; do printf '%s\n' "${names[@]}" | bench_listed "$side" "$NAME" >>"$SAMPLES"; done
 for round in $(seq "$ROUNDS"); do
   echo "Round $round of $ROUNDS: $PROGRAM whole ($FILTER) and each of its ${#names[@]} benchmarks alone..." >&2
   if [ $((round % 2)) -eq 1 ]; then
-    run_whole
-    run_each_alone
+    run_whole "$round"
+    run_each_alone "$round"
   else
-    run_each_alone
-    run_whole
+    run_each_alone "$round"
+    run_whole "$round"
   fi
 done
 
-bench_ratio_table whole alone 0.8 1.25 <(bench_medians "$BENCH_WORK/whole") <(bench_medians "$BENCH_WORK/alone")
+bench_paired_report whole alone 0.8 1.25 "$SAMPLES"

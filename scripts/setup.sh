@@ -2,7 +2,9 @@
 # Sourced, not run: it leaves BUILD_DIR, GAME_FOLDER and JOBS set for the caller.
 
 ROOT_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-BUILD_DIR="$ROOT_DIR/build"
+# The build folder: build/ of the checkout, unless DRAVEX_BUILD_DIR names another (a benchmark
+# comparison builds the checkout apart from it).
+BUILD_DIR=${DRAVEX_BUILD_DIR:-"$ROOT_DIR/build"}
 GAME_FOLDER="$BUILD_DIR/gamefolder"
 # Build and test jobs: every core this process may use, unless DRAVEX_JOBS says otherwise.
 JOBS=${DRAVEX_JOBS:-$(nproc)}
