@@ -30,13 +30,18 @@
 # library's flags may also come from the environment: BENCHMARK_MIN_TIME=0.1 shortens each run.
 set -euo pipefail
 
-USAGE="usage: scripts/bench_against.sh REVISION [FILTER] [ROUNDS]"
-REVISION=${1:?$USAGE}
+# Prints the usage above (from its "Usage:" line on) and ends.
+usage() {
+  sed -n '/^# Usage:/,/^set -euo/p' "${BASH_SOURCE[0]}" | sed '$d; s/^# \{0,1\}//' >&2
+  exit 1
+}
+[ $# -ge 1 ] && [ $# -le 3 ] || usage
+REVISION=$1
 FILTER=${2:-.}
 ROUNDS=${3:-5}
 if ! [[ $ROUNDS =~ ^[1-9][0-9]*$ ]]; then
-  echo "ROUNDS must be a whole number of 1 or more, not $ROUNDS; $USAGE" >&2
-  exit 1
+  echo "ROUNDS must be a whole number of 1 or more, not $ROUNDS" >&2
+  usage
 fi
 export QT_QPA_PLATFORM=offscreen
 
