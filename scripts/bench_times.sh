@@ -28,7 +28,8 @@ bench_listed() {
 # Runs the command given after SIDE, PROGRAM (the program's name for the samples) and ROUND (a benchmark
 # program and its arguments, possibly behind a command such as taskset) and adds what each benchmark it
 # ran gave to the samples in FILE, read from the program's JSON report (one key a line): its time, its
-# counters, or the error it reported. Returns 1 when the program failed, the end of what it wrote in
+# counters (not the bytes and items per second the library works out from the time), or the error it
+# reported. Returns 1 when the program failed, the end of what it wrote in
 # $BENCH_WORK/errors.
 bench_run_samples() {
   local file=$1 side=$2 program=$3 round=$4
@@ -44,7 +45,7 @@ bench_run_samples() {
     BEGIN {
       split("name family_index per_family_instance_index run_name run_type repetitions repetition_index " \
             "threads iterations real_time cpu_time time_unit error_occurred error_message aggregate_name " \
-            "aggregate_unit label big_o rms complexity_n", names, " ")
+            "aggregate_unit label big_o rms complexity_n bytes_per_second items_per_second", names, " ")
       for (k in names) standard[names[k]] = 1
     }
     /^  "benchmarks": \[/ { in_list = 1; next }
@@ -153,7 +154,7 @@ bench_paired_report() {
             continue
           }
           if (!header_done) {
-            printf "\n%s: processor time of one iteration, the median of %d rounds\n", program, rounds
+            printf "\n%s: processor time of one iteration, the median of %d round%s\n", program, rounds, rounds == 1 ? "" : "s"
             printf "  %-56s %11s %11s %-3s %11s  %s\n", "benchmark", new, old, "", new "/" old, "over the rounds"
             header_done = 1
           }
