@@ -10,8 +10,9 @@
 #
 # For each program and each benchmark both builds have, it prints the median processor time of one
 # iteration both ways, the median of the rounds' ratios new / old and their range over the rounds, and
-# marks "slower" only where every round's ratio lies above 1.10, "faster" only where every one lies
-# below 0.90; then, for each program, the geometric mean of its ratios, the benchmarks past the band on
+# marks "slower" only where, in three rounds or more, every round's ratio lies above 1.10 and so does
+# the checkout's fastest time against the earlier one's slowest, "faster" only where they all lie below
+# 0.90; then, for each program, the geometric mean of its ratios, the benchmarks past the band on
 # the median but not in every round, the counters (the work done) that differ, the benchmarks only one
 # build has, and those both have that gave no time, with the error they gave.
 #
@@ -221,5 +222,5 @@ awk -F'\t' -v known_file="$KNOWN_TIMES" '
     for (key in known) print key "\t" known[key]
   }' "$BENCH_WORK/run_seconds" >"$BENCH_WORK/known" && mv -- "$BENCH_WORK/known" "$KNOWN_TIMES"
 
-echo "new: the checkout ($(git -C "$ROOT_DIR" rev-parse --short HEAD)); old: $REVISION ($(git -C "$ROOT_DIR" rev-parse --short "$commit")); $ROUNDS rounds"
+echo "new: the checkout ($(git -C "$ROOT_DIR" rev-parse --short HEAD)); old: $REVISION ($(git -C "$ROOT_DIR" rev-parse --short "$commit"))"
 bench_paired_report new old 0.90 1.10 "$SAMPLES"

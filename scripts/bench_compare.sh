@@ -2,7 +2,7 @@
 # Compares each benchmark of a benchmark program run with all the others in one process against the
 # same benchmark run alone in a process of its own, and prints, for each, the processor time of one
 # iteration both ways, the median of the rounds' ratios (whole / alone) and their range over the rounds,
-# marking those whose every round lies past 0.8 or 1.25, and their geometric mean. A benchmark that
+# marking those that lie past 0.8 or 1.25 in every round, and their geometric mean. A benchmark that
 # leaves something behind for the ones after it (tables kept large, a cache, a heap cut into pieces, a
 # hook, a window left loaded) shows as ratios far from 1 after it; run whole, each benchmark should give
 # the figure it gives alone.

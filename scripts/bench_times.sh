@@ -74,11 +74,11 @@ bench_run_samples() {
 # side, the median of the ratios NEW / OLD of the rounds (each round's pair ran close together in time,
 # so a load that comes and goes weighs on both) and the range of those ratios, marking "slower" where
 # every round's ratio lies above HIGH and so does NEW's fastest time against OLD's slowest, and "faster"
-# where they all lie below LOW: a benchmark whose figures reach into LOW to HIGH either way is noise as
-# far as these rounds tell (on a busy machine a benchmark's own times can move by half from one run to
-# the next, and a few rounds then fall on one side by chance). Then, for each program: the geometric
-# mean of its ratios (and its range over the rounds), the benchmarks whose median lies past the band but
-# whose range does not, the counters that differ (whose ranges of values over the rounds do not meet),
+# where they all lie below LOW, in three rounds at the least: a benchmark whose figures reach into LOW
+# to HIGH either way, or that ran in fewer rounds, is noise as far as these rounds tell (on a busy
+# machine a benchmark's own times can move by half from one run to the next, and a few rounds then fall
+# on one side by chance). Then, for each program: the geometric mean of its ratios (and its range over
+# the rounds), the benchmarks whose median lies past the band unmarked, the counters that differ (whose ranges of values over the rounds do not meet),
 # the benchmarks only one side has, and those both have that gave no time (with the error they gave).
 # Returns 1 when no benchmark gave a time on both sides.
 # Usage: bench_paired_report NEW OLD LOW HIGH FILE
@@ -164,7 +164,8 @@ bench_paired_report() {
           for (r = 2; r <= n; r++) { if (ratio[r] < lowest) lowest = ratio[r]; if (ratio[r] > highest) highest = ratio[r] }
           m = median(ratio, n)
           # median() sorted the times of both sides: t_new[1] and t_old[1] are the fastest.
-          mark = lowest > high && t_new[1] > high * t_old[no] ? "slower" : highest < low && t_new[nn] < low * t_old[1] ? "faster" : ""
+          # Fewer than three rounds show no spread to speak of.
+          mark = n < 3 ? "" : lowest > high && t_new[1] > high * t_old[no] ? "slower" : highest < low && t_new[nn] < low * t_old[1] ? "faster" : ""
           if (mark == "slower") slower++
           if (mark == "faster") faster++
           if (mark == "" && (m > high || m < low)) unsure = unsure "\n    " name sprintf(" (%.3f, rounds %.3f..%.3f)", m, lowest, highest)
