@@ -13,7 +13,7 @@
 # marks "slower" only where, in three rounds or more, every round's ratio lies above 1.10 and so does
 # the checkout's fastest time against the earlier one's slowest, "faster" only where they all lie below
 # 0.90; then, for each program, the geometric mean of its ratios, the benchmarks past the band on
-# the median but not in every round, the counters (the work done) that differ, the benchmarks only one
+# the median but left unmarked, the counters (the work done) that differ, the benchmarks only one
 # build has, and those both have that gave no time, with the error they gave.
 #
 # Usage: scripts/bench_against.sh REVISION [FILTER] [ROUNDS]
