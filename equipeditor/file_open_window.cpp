@@ -1,5 +1,7 @@
 #include "equipeditor/file_open_window.h"
 
+#include <filesystem>
+
 #include "equipeditor/csv_exchange.h"
 #include "equipeditor/editor_state.h"
 #include "equipeditor/efile_open.h"
@@ -15,6 +17,13 @@ constexpr const char* kGameEfileName = "dvteqp.eqp";
 
 std::vector<std::string> FilesOfKind(const std::string& folder, const std::string& kind) {
   return ListFiles(folder, kind == ".eqp" ? std::string(kGameEfileName) : "*" + kind);
+}
+
+std::string ChosenFilePath(const std::string& folder, const std::string& typed) {
+  // A path a person types whole names the file they mean wherever it lies; joined to the folder it named
+  // none. Names read from data files are kept to the program folder elsewhere, not here.
+  if (std::filesystem::path(typed).is_absolute()) return typed;
+  return folder + "/" + typed;
 }
 
 std::string IconSheetForFolder(const std::string& folder) {
@@ -67,12 +76,15 @@ void FileOpenWindow::Command1_Click() {
   if (Text1->Text().empty()) return;
   Hide();
   const std::string folder = Dir1->Path();
-  const std::string path = folder + "/" + Text1->Text();
+  const std::string typed = Text1->Text();
+  const std::string path = ChosenFilePath(folder, typed);
   if (wanted_file_kind == ".eqp") {
-    // A file refused brings no icon sheet of its folder: the open file keeps its own.
+    // A file refused brings no icon sheet of its folder: the open file keeps its own. A file opened by
+    // its whole path brings the sheet of the folder it lies in.
     if (OpenEquipmentFileWithNations(path)) {
-      std::string sheet = IconSheetForFolder(folder);
-      LoadIconSheet(sheet, folder);
+      const std::string sheet_folder = path == typed ? std::filesystem::path(path).parent_path().string() : folder;
+      std::string sheet = IconSheetForFolder(sheet_folder);
+      LoadIconSheet(sheet, sheet_folder);
     }
   } else if (wanted_file_kind == ".csv") {
     if (csv_import_mode == 1) {

@@ -48,6 +48,9 @@ class FileOpenWindow : public Form {
 // The names of the files of `folder` that "File Open" lists for `kind`: for ".eqp" only the game's
 // "dvteqp.eqp" (whatever its letter case), for any other kind every file ending in it.
 std::vector<std::string> FilesOfKind(const std::string& folder, const std::string& kind);
+// The file "Load" hands on for the name box's text `typed`: a path typed whole (from the root) as typed,
+// else the name in the dialog's folder `folder`.
+std::string ChosenFilePath(const std::string& folder, const std::string& typed);
 // The icon sheet that goes with an e-file in `folder`: its "icons.bmp" when there is one, else the
 // program folder's "\bmp\icons.bmp".
 std::string IconSheetForFolder(const std::string& folder);

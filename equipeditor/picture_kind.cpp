@@ -45,8 +45,9 @@ bool Among(const uint32_t (&values)[N], uint32_t value) {
 
 // What every bitmap holds: an info header of a size that writers use, within the file, for one plane of
 // pixels of a bit count that bitmaps have, and the start of its pixels past the headers and inside the
-// file. The file header's size field is not asked: writers may leave 0 there, and a bitmap padded or cut
-// keeps the length it was written with.
+// file, or 0 there: some writers leave the start out, the pixels then following the headers and the
+// colour table. The file header's size field is not asked: writers may leave 0 there too, and a bitmap
+// padded or cut keeps the length it was written with.
 bool SoundBitmap(PagedBytes& bytes, int64_t length) {
   constexpr int64_t kFileHeader = 14;
   constexpr uint32_t kInfoSizes[] = {12, 16, 40, 52, 56, 64, 108, 124};
@@ -56,8 +57,8 @@ bool SoundBitmap(PagedBytes& bytes, int64_t length) {
   // The old core header gives its width and height in 16 bits each, every later one in 32.
   const int64_t planes_at = kFileHeader + (info == 12 ? 8 : 12);
   const int64_t header_end = kFileHeader + info, pixels = bytes.Little32(10);
-  return bytes.Little16(planes_at) == 1 && Among(kBitCounts, bytes.Little16(planes_at + 2)) && pixels >= header_end &&
-         pixels < length;
+  const bool pixels_placed = pixels == 0 ? header_end <= length : pixels >= header_end && pixels < length;
+  return bytes.Little16(planes_at) == 1 && Among(kBitCounts, bytes.Little16(planes_at + 2)) && pixels_placed;
 }
 
 // The eight bytes of the signature, then the header chunk: its length 13, its kind, its data and its

@@ -149,8 +149,12 @@ MainMapWindow::MainMapWindow() {
   Picture2->SetBorderStyle(0);
   Picture2->SetVisible(false);
   Label9 = StyleText(Add<Label>("Label9", 4, 4, 80, kLineHeight, Picture1), "Unit Info");
-  // It repeats the unit info window's lines beside it on the map: it takes the size of all of them.
+  // It repeats the unit info window's lines beside it on the map: it takes the size of all of them. Its
+  // white letters stand on a black backing of their own, not on the terrain, so that they read over light
+  // plains as over dark woods.
   Label9->SetAutoSize(true);
+  Label9->SetBackStyle(1);
+  Label9->SetBackColor(vbBlack);
   HScroll1 = Add<HScrollBar>("HScroll1", 0, 0, 100, kScrollBarThickness);
   VScroll1 = Add<VScrollBar>("VScroll1", 0, 0, kScrollBarThickness, 100);
   Picture3 = Add<PictureBox>("Picture3", 0, 0, 100, 100);

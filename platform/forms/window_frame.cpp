@@ -27,6 +27,12 @@ bool measured[2] = {false, false};
 // The window manager was asked to foretell the frame of a window of the kind, once.
 bool foretold[2] = {false, false};
 
+// A frame as the window manager tells it: its left, right, top and bottom extents.
+WindowFrame FromExtents(const std::vector<uint32_t>& extents) {
+  return {static_cast<int>(extents[0]), static_cast<int>(extents[2]), static_cast<int>(extents[1]),
+          static_cast<int>(extents[3])};
+}
+
 bool Borderless(const Form& form) { return form.BorderStyle() == vbBSNone; }
 int KindOf(const Form& form) {
   return form.BorderStyle() == vbFixedToolWindow || form.BorderStyle() == vbSizableToolWindow ? 1 : 0;
@@ -114,6 +120,11 @@ void NoteFramed(QWidget* window) {
 
 WindowFrame FrameOf(const Form& form) { return KnownFrameOf(form); }
 
+WindowFrame FrameReportedOf(const Form& form) {
+  const std::vector<uint32_t> frame = FrameReportedOnDesktop(form.Peer().window);
+  return frame.size() == 4 ? FromExtents(frame) : FrameOf(form);
+}
+
 void ForgetMeasuredFrames() {
   for (int kind = 0; kind < 2; ++kind) {
     last_measured[kind] = {};
@@ -155,8 +166,7 @@ void ForeseeFrame(const Form& form) {
   foretold[kind] = true;
   const std::vector<uint32_t> frame = FrameForeseenOnDesktop(form.Peer().window, kForetellWaitMs);
   if (frame.size() != 4) return;
-  last_measured[kind] = {static_cast<int>(frame[0]), static_cast<int>(frame[2]), static_cast<int>(frame[1]),
-                         static_cast<int>(frame[3])};
+  last_measured[kind] = FromExtents(frame);
   measured[kind] = true;
 }
 

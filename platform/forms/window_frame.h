@@ -17,3 +17,6 @@ struct WindowFrame {
 // Never waits for the window manager: a window just shown is framed a moment later, and some window
 // managers never tell a frame.
 WindowFrame FrameOf(const Form& form);
+// The frame round a shown window as the window manager reports it has put it there (not as the toolkit
+// or the layer reckons it); FrameOf where no window manager reports frames.
+WindowFrame FrameReportedOf(const Form& form);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "equipeditor/class_filter_window.h"
 #include "equipeditor/file_open_window.h"
+#include "equipeditor/icon_sheet.h"
 #include "equipeditor/record_editor_window.h"
 #include "equipeditor/unit_list_window.h"
 #include "platform/forms/message_box.h"
@@ -99,6 +102,42 @@ TEST(FileOpenDialog, TypedNamesArePassedOn) {
   EXPECT_TRUE(Messages().empty()) << Messages()[0];
   EXPECT_EQ(efile_path, folder / "equipment/OLD.EQP");
   EXPECT_EQ(last_record, 1);
+}
+
+// A path typed whole into the name box, as a person types it, names the file wherever the dialog's
+// folder list stands: a picture so typed is refused by its own path, not by the path joined to the folder,
+// and an e-file so typed opens, with the nations of its own game folder and the icon sheet beside it.
+TEST(FileOpenDialog, APathTypedWholeIsTakenAsTyped) {
+  EditorFolder folder;
+  const std::vector<uint8_t> bmp = BmpBytes(24, {}, {{0x0000FF, 0x00FF00}, {0xFF0000, 0xFFFFFF}});
+  const std::string picture = folder.Write("sets/east/flags/Torvia.bmp", std::string(bmp.begin(), bmp.end()));
+  folder.Write("sets/east/nations/nations.txt", "2\r\nKessel,1\r\nTorvia,2\r\n");
+  const std::string efile = folder.WritePair("sets/east/equipment/ours", {{"Lancer", {{16, 3}, {44, 2}, {45, 2}}}});
+  folder.PutIconSheet("sets/east/equipment");
+  efile_path.clear();
+  Form1->Show();
+  std::filesystem::create_directories(folder / "elsewhere");
+  auto type_and_load = [&folder](const std::string& typed) {
+    PickMenu(*Form1->OpenFile);
+    Form5->Dir1->SetPath(folder / "elsewhere");
+    Form5->Text1->SetText("");
+    TypeText(*Form5->Text1, typed);
+    ClickControl(*Form5->Command1);
+  };
+
+  type_and_load(picture);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind(picture + ": a picture (BMP), not an equipment file", 0), 0u) << Messages()[0];
+  EXPECT_FALSE(EquipmentPairOpen());
+
+  type_and_load(efile);
+  EXPECT_EQ(Messages().size(), 1u) << Messages().back();
+  EXPECT_EQ(efile_path, efile);
+  EXPECT_EQ(Form1->Caption(), efile);
+  EXPECT_EQ(Form1->Text1[0]->Text(), Slot("Lancer"));
+  EXPECT_EQ(eqp_nation_count, 2);
+  EXPECT_EQ(Form1->List1->Text(), "Torvia( 2)");
+  EXPECT_EQ(eqp_icon_sheet_path, folder / "sets/east/equipment/icons.bmp");
 }
 
 // A name typed for ".eqp" that is not an e-file is refused by name before anything is read or written:

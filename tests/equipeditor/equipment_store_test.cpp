@@ -224,10 +224,12 @@ TEST(EquipmentStore, AFileThatIsNotAnEfileIsRefusedByName) {
 // A bitmap is told by what every bitmap holds, at any length and whatever its size field says (writers
 // may leave 0 there, and a bitmap padded or cut keeps the length it was written with): an info header of
 // a size that writers use, one plane, a bitmap's bit count, and its pixels starting past the headers and
-// inside the file. Bitmaps of whole records with each header size and a size field that is the length,
-// 0, one more or less, or another value are refused, as are the demo's flag picture padded to whole
-// records and bitmaps cut short; what misses one of those marks by the least opens, and so do e-files
-// whose field 0 reads "BM", whole or cut (only told they were cut short).
+// inside the file, or a start of 0, which writers may leave too. Bitmaps of whole records with each
+// header size and a size field that is the length, 0, one more or less, or another value are refused, as
+// are bitmaps of each header size and each bit count with their pixels' start given or 0, bitmaps as a
+// writer writes them of 1, 8, 24 and 32 bits, the demo's flag picture padded to whole records and bitmaps
+// cut short; what misses one of those marks by the least opens, and so do e-files whose field 0 reads
+// "BM", whole or cut (only told they were cut short).
 TEST(EquipmentStore, ABitmapIsToldByItsHeadersWhateverItsSizeField) {
   auto int16 = [](int64_t value) { return Int16Bytes(static_cast<int>(value & 0xFFFF)); };
   auto int32 = [&int16](int64_t value) { return int16(value) + int16(value >> 16); };
@@ -284,6 +286,34 @@ TEST(EquipmentStore, ABitmapIsToldByItsHeadersWhateverItsSizeField) {
                        bitmap(b), true});
     }
   }
+  const std::pair<const char*, std::function<int64_t(int64_t, int64_t)>> starts[] = {
+      {"right after its headers", [](int64_t header_end, int64_t) { return header_end; }},
+      {"0", [](int64_t, int64_t) { return 0; }},
+  };
+  for (const uint32_t info : {12u, 16u, 40u, 52u, 56u, 64u, 108u, 124u}) {
+    for (const int bits : {1, 4, 8, 16, 24, 32}) {
+      for (const auto& [start, pixels] : starts) {
+        Bitmap b;
+        b.info = info;
+        b.bits = bits;
+        b.pixels = pixels;
+        cases.push_back({"a bitmap of " + std::to_string(bits) + " bits, a header of " + std::to_string(info) +
+                             " bytes, the start of its pixels " + start,
+                         bitmap(b), true});
+      }
+    }
+  }
+  const std::vector<std::vector<int>> pattern = {{0x0000FF, 0x00FF00, 0xFF0000}, {0x000000, 0xFFFFFF, 0x808080}};
+  const std::vector<std::vector<int>> indexes = {{0, 1, 1}, {1, 0, 1}};
+  for (const auto& [bits, written] : {std::pair{1, BmpFileText(1, {0x000000, 0xFFFFFF}, indexes)},
+                                      std::pair{8, BmpFileText(8, {0x000000, 0xFFFFFF}, indexes)},
+                                      std::pair{24, BmpFileText(24, {}, pattern)}, std::pair{32, BmpFileText(32, {}, pattern)}}) {
+    cases.push_back({"a bitmap of " + std::to_string(bits) + " bits as a writer writes it", written, true});
+    std::string no_start = written;
+    no_start.replace(10, 4, int32(0));
+    cases.push_back({"a bitmap of " + std::to_string(bits) + " bits whose writer left the start of its pixels 0",
+                     no_start, true});
+  }
   Bitmap b;
   cases.push_back({"a bitmap whose writer aligns its pixels to whole records", WholeRecordsBitmap(), true});
   cases.push_back({"the demo's flag picture padded to whole records", flag, true});
@@ -315,6 +345,11 @@ TEST(EquipmentStore, ABitmapIsToldByItsHeadersWhateverItsSizeField) {
   b = Bitmap{};
   b.pixels = [](int64_t header_end, int64_t) { return header_end - 1; };
   cases.push_back({"pixels that start inside the header", bitmap(b), false});
+  b = Bitmap{};
+  b.info = 124;
+  b.pixels = [](int64_t, int64_t) { return 0; };
+  b.length = 14 + 124 - 1;
+  cases.push_back({"a header that ends past the file, the start of its pixels 0", bitmap(b), false});
   cases.push_back({"an e-file whose field 0 reads BM", efile, false});
   cases.push_back({"an e-file whose field 0 reads BM, cut to two records and a byte", efile.substr(0, 2 * 152 + 1), false});
   cases.push_back({"one record that begins with BM and no more", EfileBytes({{"", {{0, 0x4D42}}}}), false});

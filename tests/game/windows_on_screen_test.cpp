@@ -194,7 +194,7 @@ std::string Text(const ScreenBox& box) {
 // A window with the frame and title bar the desktop gives it.
 ScreenBox OuterBox(const Form& form) {
   const AreaOnScreen inner = InnerAreaOnScreen(form);
-  const WindowFrame frame = FrameOf(form);
+  const WindowFrame frame = FrameReportedOf(form);
   return {inner.left - frame.left, inner.top - frame.top, inner.left + inner.width + frame.right,
           inner.top + inner.height + frame.bottom};
 }

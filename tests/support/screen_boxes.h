@@ -40,7 +40,7 @@ inline ScreenBox OnScreen(const Form& window, const Control& inside) {
 // Where a window stands on the screen with the frame and title bar the desktop gives it.
 inline ScreenBox FramedOnScreen(const Form& window) {
   const AreaOnScreen inner = InnerAreaOnScreen(window);
-  const WindowFrame frame = FrameOf(window);
+  const WindowFrame frame = FrameReportedOf(window);
   return {inner.left - frame.left, inner.top - frame.top, inner.left + inner.width + frame.right,
           inner.top + inner.height + frame.bottom};
 }

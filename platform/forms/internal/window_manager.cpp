@@ -65,11 +65,18 @@ xcb_window_t SystemWindow(const QWidget* window) {
   return window->windowHandle() && window->windowHandle()->handle() ? static_cast<xcb_window_t>(window->winId()) : 0;
 }
 
+// The frame extents the window manager has told for the system window: left, right, top and bottom;
+// none before it tells them.
+std::vector<uint32_t> FrameExtents(xcb_connection_t* connection, xcb_window_t system) {
+  std::vector<uint32_t> frame = Property(connection, system, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+  if (frame.size() != 4) frame.clear();
+  return frame;
+}
+
 // True when the window manager has framed the shown window: it tells the frame's size.
 bool Framed(xcb_connection_t* connection, const QWidget* window) {
   const xcb_window_t system = SystemWindow(window);
-  return system && window->windowHandle()->isExposed() &&
-         Property(connection, system, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL).size() == 4;
+  return system && window->windowHandle()->isExposed() && !FrameExtents(connection, system).empty();
 }
 
 // True when the window manager says it supports the desktop convention `name` (some announce themselves
@@ -203,17 +210,23 @@ std::vector<uint32_t> FrameForeseenOnDesktop(QWidget* window, int timeout_ms) {
   // with the kind it tells the window manager as it shows.
   const auto system = static_cast<xcb_window_t>(window->winId());
   TellToolWindowKindOnDesktop(window);
-  const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
   SendToWindowManager(connection, system, "_NET_REQUEST_FRAME_EXTENTS", {});
   // The answer is a property of the window: read from the server itself, so that no event is served.
   QElapsedTimer clock;
   clock.start();
   for (;;) {
-    std::vector<uint32_t> frame = Property(connection, system, extents, XCB_ATOM_CARDINAL);
-    if (frame.size() == 4) return frame;
+    std::vector<uint32_t> frame = FrameExtents(connection, system);
+    if (!frame.empty()) return frame;
     if (clock.elapsed() >= timeout_ms) return {};
     QThread::usleep(500);
   }
+}
+
+std::vector<uint32_t> FrameReportedOnDesktop(const QWidget* window) {
+  xcb_connection_t* connection = Connection();
+  const xcb_window_t system = SystemWindow(window);
+  if (!connection || !system) return {};
+  return FrameExtents(connection, system);
 }
 
 void WatchFramingOnDesktop(const std::function<void(QWidget*)>& framed) {
@@ -268,6 +281,7 @@ std::vector<uint32_t> StackingOnDesktop() { return {}; }
 void ActivateOnDesktop(const QWidget*) {}
 void CloseOnDesktop(const QWidget*) {}
 std::vector<uint32_t> FrameForeseenOnDesktop(QWidget*, int) { return {}; }
+std::vector<uint32_t> FrameReportedOnDesktop(const QWidget*) { return {}; }
 void WatchFramingOnDesktop(const std::function<void(QWidget*)>&) {}
 void WaitForWindowManagerNow() {}
 

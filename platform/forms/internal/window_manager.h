@@ -32,6 +32,9 @@ void CloseOnDesktop(const QWidget* window);
 // manager tells that in advance, and takes the answer that comes within `timeout_ms`, serving no events
 // meanwhile: the frame's left, right, top and bottom, none without an answer.
 std::vector<uint32_t> FrameForeseenOnDesktop(QWidget* window, int timeout_ms);
+// The frame the window manager reports it has put round the shown window (its frame extents): left,
+// right, top and bottom; none where it reports none.
+std::vector<uint32_t> FrameReportedOnDesktop(const QWidget* window);
 // From now on tells `framed`, as window events are served, of each window whose frame the window
 // manager has put round it or changed, after the toolkit has read that report too; the last one given is
 // told. Nothing where the windows show on no desktop.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "game/movement/zones_of_control.h"
 #include "game/dialogs/message_window.h"
 #include "game/data/options_file.h"
+#include "platform/draw/contrast.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
@@ -199,6 +201,66 @@ TEST_F(UnitInfo, TheCopyOnTheMapStandsUnderTheWindowsText) {
     Form7->Move(moved.left, moved.top, Form7->Width(), Form7->Height());
     MouseMoveOn(*map.Picture1, tanks.pointer_x, tanks.pointer_y);
     EXPECT_FALSE(map.Label9->Visible()) << "a copy cut at the picture's " << moved.edge << " edge";
+  }
+}
+
+// The copy of the description on the map reads whatever ground it stands on: put by the player's move
+// of the window over the lightest and over the darkest stretch of the map in view (the sand of the coast,
+// the sea), its letters, read off the screen with the window put aside, contrast at least 3:1 with what
+// lies round them in the copy's place.
+TEST_F(UnitInfo, TheCopyOnTheMapReadsOnTheLightestAndTheDarkestGround) {
+  const ShownTanks tanks = ShowTheTanks();
+  MouseUpOn(*Form1->Label5[15], vbLeftButton, 5, 5);
+  MouseMoveOn(*Form1->Picture1, tanks.pointer_x, tanks.pointer_y);
+  ASSERT_TRUE(Form7.Loaded());
+  MainMapWindow& map = *Form1;
+  const int width = map.Label9->Width(), height = map.Label9->Height();
+  // The places of the copy's box on the map picture, the lightest ground first, then the darkest, by the
+  // mean luminance of the picture under the box; a margin from the picture's edges, where the window
+  // would stand past the map's own edge.
+  const auto mean_under = [&map, width, height](int left, int top) {
+    double sum = 0;
+    int count = 0;
+    for (int y = top; y < top + height; y += 4)
+      for (int x = left; x < left + width; x += 4, ++count) sum += RelativeLuminance(map.Picture1->Point(x, y));
+    return sum / std::max(1, count);
+  };
+  std::pair<int, int> lightest{0, 0}, darkest{0, 0};
+  double most = -1, least = 2;
+  constexpr int kMargin = 16;
+  for (int top = kMargin; top + height + kMargin <= map.Picture1->ScaleHeight(); top += 16)
+    for (int left = kMargin; left + width + kMargin <= map.Picture1->ScaleWidth(); left += 16) {
+      const double mean = mean_under(left, top);
+      if (mean > most) {
+        most = mean;
+        lightest = {left, top};
+      }
+      if (mean < least) {
+        least = mean;
+        darkest = {left, top};
+      }
+    }
+  // White letters alone read less than 3:1 on ground lighter than this.
+  ASSERT_GT(most, 0.3) << "ground in view too light for white letters alone";
+  ASSERT_LT(least, most);
+  for (const auto& [ground, place] : {std::pair{"the lightest ground", lightest}, std::pair{"the darkest ground", darkest}}) {
+    SCOPED_TRACE(ground);
+    const int dx = place.first - map.Label9->Left(), dy = place.second - map.Label9->Top();
+    Form7->Move(Form7->Left() + dx * TwipsPerPixelX(), Form7->Top() + dy * TwipsPerPixelY(), Form7->Width(), Form7->Height());
+    MouseMoveOn(*map.Picture1, tanks.pointer_x, tanks.pointer_y);
+    ASSERT_TRUE(map.Label9->Visible());
+    EXPECT_EQ(std::pair(map.Label9->Left(), map.Label9->Top()), place) << "the copy where the window's text stands";
+    Form7->Hide();
+    DoEvents();
+    const Screenshot shot = GrabScreen(*map.Label9);
+    Form7->Show();
+    // The letters: the lightest pixels of the white text; round them: the middle of the box's pixels by
+    // luminance, the ground or backing most of the box shows.
+    std::vector<int32_t> pixels = shot.pixels;
+    std::sort(pixels.begin(), pixels.end(),
+              [](int32_t a, int32_t b) { return RelativeLuminance(a) < RelativeLuminance(b); });
+    ASSERT_FALSE(pixels.empty());
+    EXPECT_GE(ContrastRatio(pixels.back(), pixels[pixels.size() / 2]), kLeastTextContrast);
   }
 }
 

@@ -2,8 +2,10 @@
 // transparent or opaque.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "platform/draw/contrast.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
@@ -118,6 +120,38 @@ TEST_F(LabelTest, AColourSetAgainAsItStandsKeepsTheLookAndANewOneShows) {
   label.SetForeColor(vbRed);
   EXPECT_TRUE(has(vbRed));
   EXPECT_FALSE(has(vbBlue));
+}
+
+// A back colour is weighed against the back colour the label has, not its text's: a label whose text is
+// yellow takes a yellow back colour it did not have.
+TEST_F(LabelTest, ABackColourOfTheTextsColourShows) {
+  Label& label = *window.Label2;
+  label.SetCaption("");
+  label.SetForeColor(vbYellow);
+  label.SetBackColor(vbWhite);
+  window.Show();
+  label.SetBackColor(vbYellow);
+  EXPECT_EQ(label.BackColor(), vbYellow);
+  EXPECT_EQ(GrabScreen(label).Pixel(20, 10), vbYellow);
+}
+
+// A greyed label on the window's picture takes a grey that reads on what lies behind it now whenever it
+// is given its colours, the same ones too: the picture under it changes without a word to the label.
+TEST_F(LabelTest, AGreyedLabelGivenItsColourAgainReadsOnThePictureBehindItNow) {
+  Label& label = *window.Label2;
+  label.SetCaption("WWW");
+  label.SetBackStyle(0);
+  label.SetForeColor(vbBlack);
+  window.Box(0, 0, 100, 100, vbBlack, true);
+  label.SetEnabled(false);
+  window.Show();
+  window.Box(0, 0, 100, 100, vbWhite, true);
+  label.SetForeColor(vbBlack);
+  window.Refresh();
+  const Screenshot shot = GrabScreen(label);
+  double best = 1;
+  for (const int32_t pixel : shot.pixels) best = std::max(best, ContrastRatio(pixel, vbWhite));
+  EXPECT_GE(best, kLeastTextContrast) << "the greyed WWW on white";
 }
 
 TEST_F(LabelTest, ATransparentLabelShowsWhatIsDrawnBehindIt) {
