@@ -173,10 +173,11 @@ inline SavedGame WithOverFullHex(const SavedGame& demo, int added, int unit_clas
 
 // The coast command's first reinforcement still waiting (a ground unit of side 2) made due in the turn
 // the save stands at, and its entry hex filled to the stack limit: copies of it of strength 1, the limit's
-// number of them (30), stand there. The coast command is played by a person, so that play stops at the
-// start of its turn, when the reinforcement has come, once the expedition's turn is over. `arriving`
-// := the reinforcement.
-inline SavedGame WithFullEntryHex(const SavedGame& demo, int& arriving) {
+// number of them (30), stand there; `due` - 1 more copies of it at full strength wait off the map, due
+// at the same hex in the same turn (units numbered after those). The coast command is played by a
+// person, so that play stops at the start of its turn, when the reinforcements have come, once the
+// expedition's turn is over. `arriving` := the reinforcement.
+inline SavedGame WithFullEntryHex(const SavedGame& demo, int& arriving, int due = 1) {
   using namespace UnitField;
   constexpr int kLimit = 30;
   SavedGame g = demo;
@@ -189,13 +190,15 @@ inline SavedGame WithFullEntryHex(const SavedGame& demo, int& arriving) {
   g.unit_table(arriving, EnterTurn) = g.turn;
   g.sides.computer(2) = 0;
   const int x = g.unit_table(arriving, mapx), y = g.unit_table(arriving, mapy);
-  const int units = g.unit_count + kLimit;
+  const int standing = g.unit_count + kLimit, units = standing + due - 1;
   g.unit_table.RedimPreserve(units, kUnitFieldCount - 1);
   g.unit_equipment.RedimPreserve(kEquipmentWordMax, units);
   for (int u = g.unit_count + 1; u <= units; ++u) {
     for (int f = 0; f < kUnitFieldCount; ++f) g.unit_table(u, f) = g.unit_table(arriving, f);
     for (int w = 0; w <= kEquipmentWordMax; ++w) g.unit_equipment(w, u) = g.unit_equipment(w, arriving);
-    for (int f : {trans1, trans2, mounted_on, cmdr, carrier, EnterTurn, status}) g.unit_table(u, f) = 0;
+    for (int f : {trans1, trans2, mounted_on, cmdr, carrier}) g.unit_table(u, f) = 0;
+    if (u > standing) continue;
+    g.unit_table(u, EnterTurn) = g.unit_table(u, status) = 0;
     g.unit_table(u, strength) = 1;
     g.unit_table(u, next_unit) = g.ground_stack(x, y);
     g.ground_stack(x, y) = static_cast<int16_t>(u);
