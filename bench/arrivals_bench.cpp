@@ -50,39 +50,42 @@ void SendBackOffTheMap(int arrivals, Entry&& entry) {
   ResetTestHooks();
 }
 
-// `state.range(0)` units due at hex (0, 50) of a 100 x 100 map.
-void ArrivalsAtOneEdgeHex(benchmark::State& state) {
-  const int arrivals = static_cast<int>(state.range(0));
-  const auto entry = [](int) { return std::pair<int, int>{0, 50}; };
-  MakeArrivalsWorld(100, 100, arrivals, entry, 80, 50);
+// Times the arrivals of side 1's turn, the first `arrivals` units brought back off the map before each;
+// counts those that came ("arrived") and those that wait for the next turn ("waiting").
+template <class Entry>
+void TimeArrivals(benchmark::State& state, int arrivals, Entry&& entry) {
   for (auto _ : state) {
     state.PauseTiming();
     SendBackOffTheMap(arrivals, entry);
     state.ResumeTiming();
     ArriveReinforcements();
   }
-  int arrived = 0;
-  for (int u = 1; u <= arrivals; ++u) arrived += unit_table(u, UnitField::status) == 0;
+  int arrived = 0, waiting = 0;
+  for (int u = 1; u <= arrivals; ++u) {
+    arrived += unit_table(u, UnitField::status) == 0;
+    waiting += unit_table(u, UnitField::EnterTurn) == kArrivalTurn + 1;
+  }
   state.counters["arrived"] = arrived;
+  state.counters["waiting"] = waiting;
+}
+
+// `state.range(0)` units due at hex (0, 50) of a 100 x 100 map.
+void ArrivalsAtOneEdgeHex(benchmark::State& state) {
+  const int arrivals = static_cast<int>(state.range(0));
+  const auto entry = [](int) { return std::pair<int, int>{0, 50}; };
+  MakeArrivalsWorld(100, 100, arrivals, entry, 80, 50);
+  TimeArrivals(state, arrivals, entry);
 }
 BENCHMARK(ArrivalsAtOneEdgeHex)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-// 99 land units due at hexes (0, 3), (0, 6) ... of a 300 x 300 map of sea, with an enemy ship inland.
+// 99 land units due at hexes (0, 3), (0, 6) ... of a 300 x 300 map of sea, with an enemy unit inland.
 void ArrivalsWithNoRoomOnTheMap(benchmark::State& state) {
   constexpr int kArrivals = 99;
   const auto entry = [](int u) { return std::pair<int, int>{0, 3 * u}; };
   MakeArrivalsWorld(300, 300, kArrivals, entry, 150, 150);
   for (int x = 0; x <= map_max_x; ++x)
     for (int y = 0; y <= map_max_y; ++y) terrain_map(x, y, 0) = Terrain::sea;
-  for (auto _ : state) {
-    state.PauseTiming();
-    SendBackOffTheMap(kArrivals, entry);
-    state.ResumeTiming();
-    ArriveReinforcements();
-  }
-  int waiting = 0;
-  for (int u = 1; u <= kArrivals; ++u) waiting += unit_table(u, UnitField::EnterTurn) == kArrivalTurn + 1;
-  state.counters["waiting"] = waiting;
+  TimeArrivals(state, kArrivals, entry);
 }
 BENCHMARK(ArrivalsWithNoRoomOnTheMap)->Unit(benchmark::kMillisecond);
 

@@ -75,8 +75,8 @@ class NearestEnemies {
   // The direction from arrival u's hex toward the nearest enemy of its nation, as FaceNearestEnemy finds it.
   int16_t Toward(int16_t u) {
     const int x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy), nation = Field(u, UnitField::nation);
-    const auto [kept, found] = toward_.try_emplace({x, y, nation}, 0);
-    if (found) kept->second = TowardNearest(u, EnemiesOf(nation));
+    const auto [kept, first_asked] = toward_.try_emplace({x, y, nation}, 0);
+    if (first_asked) kept->second = TowardNearest(u, EnemiesOf(nation));
     return kept->second;
   }
   // Notes that unit u has come onto the map: the enemies listed of each nation at war with it.
@@ -91,9 +91,10 @@ class NearestEnemies {
   }
 
  private:
+  // The enemies of `nation` on the map, in unit order, listed at the first call.
   const std::vector<int16_t>& EnemiesOf(int nation) {
-    const auto [listed, found] = enemies_.try_emplace(nation);
-    if (found)
+    const auto [listed, first_asked] = enemies_.try_emplace(nation);
+    if (first_asked)
       for (int16_t v = 1; v <= unit_count; ++v)
         if (EnemyOnMap(nation, v)) listed->second.push_back(v);
     return listed->second;

@@ -113,17 +113,18 @@ TEST_F(HostileSavePlayed, AnOverFullHexIsSetDownAroundItAtOpening) {
   }
 }
 
-// Sixty reinforcements of the coast command due on a hex its own units fill to the stack limit: once the
-// computer has played the expedition's turn and the coast command's begins, every one of them has come
-// on around the hex, and no hex holds more than the limit; the game's own save of that state opens
-// again without a box, every unit where the save put it.
+// Sixty reinforcements of the coast command due on a hex of the map's edge its own units fill to the
+// stack limit: once the computer has played the expedition's turn and the coast command's begins, every
+// one of them has come on around the hex, and no hex holds more than the limit; the game's own save of
+// that state opens again without a box, every unit where the save put it.
 TEST_F(HostileSavePlayed, AReinforcementDueOnAFullHexLeavesASaveThatOpensAgain) {
   using namespace UnitField;
   constexpr int kDue = 60;
   int arriving = 0;
-  const SavedGame game = WithFullEntryHex(demo_, arriving, kDue);
+  const SavedGame game = WithFullEntryHex(demo_, arriving, kDue, true);
   ASSERT_NE(arriving, 0);
   const int x = game.unit_table(arriving, mapx), y = game.unit_table(arriving, mapy);
+  ASSERT_TRUE(x == 0 || y == 0 || x == game.max_x || y == game.max_y) << "hex (" << x << ", " << y << ")";
   std::vector<int> due = {arriving};
   for (int u = game.unit_count - kDue + 2; u <= game.unit_count; ++u) due.push_back(u);
   Open(game);

@@ -661,8 +661,9 @@ TEST_F(TurnWorld, ReinforcementsDueAtAFullHexComeOnAtTheirTurnInTheNearestHexesW
           continue;
         }
         if (c.enemy_at_entry) continue;  // the walk round the enemy ends on either side at random
-        if (rank(x, y) < farthest)
+        if (rank(x, y) < farthest) {
           EXPECT_FALSE(HexStackHasRoomFor(probe, x, y)) << "hex (" << x << ", " << y << ") is nearer and has room";
+        }
       }
     if (c.enemy_at_entry) {
       EXPECT_EQ(ground_stack(c.entry_x, c.entry_y), c.units + 2) << "the enemy alone holds the entry hex";
@@ -715,10 +716,13 @@ TEST_F(TurnWorld, AReinforcementComesOnWhereItsClassMayStand) {
 
 // When the deployment ends, every unit not yet turned faces the nearest enemy unit (its covered arc
 // that direction, its counter turned to it); a unit already turned keeps its arc, and one with no enemy
-// on the map stays as it was. A reinforcement faces the nearest enemy when it comes on.
+// on the map stays as it was. A reinforcement faces the nearest enemy when it comes on, one that came on
+// before it in the same turn too.
 TEST_F(TurnWorld, TheForcesFaceEachOtherFromTheStart) {
-  Make({{North(), 1, 1}, {North(), 1, 4}, {South(), 5, 1}, {South(), 6, 4}, {North(), -1, -1}});
-  SetUnitFields(5, {{UnitField::EnterTurn, 2}, {UnitField::mapx, 7}, {UnitField::mapy, 3}});
+  Make({{North(), 1, 1}, {North(), 1, 4}, {South(), 5, 1}, {South(), 6, 4}, {North(), -1, -1}, {North(5, 2), -1, -1},
+        {North(), -1, -1}});
+  for (int u : {5, 7}) SetUnitFields(u, {{UnitField::EnterTurn, 2}, {UnitField::mapx, 7}, {UnitField::mapy, 3}});
+  SetUnitFields(6, {{UnitField::EnterTurn, 2}, {UnitField::mapx, 7}, {UnitField::mapy, 2}});
   unit_table(2, UnitField::vca) = 3;
   for (int u = 1; u <= 5; ++u) unit_table(u, UnitField::facing) = 5;  // no side yet
   EndDeployment();
@@ -740,11 +744,14 @@ TEST_F(TurnWorld, TheForcesFaceEachOtherFromTheStart) {
 
   turn = 2;
   current_side = 1;
+  // Estrava's reinforcement at (7, 2) comes on between two of Alvora's at (7, 3), at war with Alvora.
+  SetAtWar(1, 2);
   ArriveReinforcements();
   int16_t toward = 0;
   GetHexDirection(7, 3, 6, 4, toward);
   EXPECT_EQ(unit_table(5, UnitField::vca), toward) << "toward the South at (6, 4), the nearest";
   EXPECT_NE(toward, 0);
+  EXPECT_EQ(unit_table(7, UnitField::vca), HexDirection::north) << "toward Estrava's unit that came on at (7, 2)";
 }
 
 // Units waiting off the map come on when their turn has come; a leader killed before stays off.
