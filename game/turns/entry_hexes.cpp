@@ -123,7 +123,6 @@ EntryHexSearch::Kind EntryHexSearch::KindOf(int u) {
   return {layer, terrain, unit_table(u, UnitField::nation), std::min<int>(StackWeight(u), stack_limit)};
 }
 
-// (x, y) := the nearest hex to (x, y) that takes unit u, when there is one.
 bool EntryHexSearch::Nearest(int16_t u, int16_t& x, int16_t& y) {
   const Kind kind = KindOf(u);
   if (no_room_.contains(kind)) return false;

@@ -21,18 +21,19 @@ class HexesOutward {
   bool Hex(size_t k, int16_t& x, int16_t& y);
 
  private:
+  // Lists the hexes of the map on the next ring out.
   void WalkNextRing();
-  int16_t x_, y_;
-  bool edge_first_;
-  int radius_ = 0, farthest_;
-  std::vector<std::pair<int16_t, int16_t>> edge_, others_;
+  int16_t x_, y_;                                           // the centre
+  bool edge_first_;                                         // the centre lies on the edge: its hexes first
+  int radius_ = 0, farthest_;                               // the last ring walked, and the map's farthest
+  std::vector<std::pair<int16_t, int16_t>> edge_, others_;  // the edge's hexes listed (when first), the others
 };
 
 // The search for room of one pass of arrivals. Arrivals only fill hexes, so a hex that turns a unit
 // away turns away every later unit of its kind for the rest of the pass: the search of a kind of unit
 // from one hex goes on from the hex where the last of its kind came on, and a kind that no hex of the
-// map takes is known to find none. N units of one kind entering at one hex look at about N / 30 hexes
-// beyond the first.
+// map takes is known to find none. Units of one kind entering at one hex look at about as many hexes
+// as they fill, however many they are.
 class EntryHexSearch {
  public:
   // Where waiting unit u comes onto the map from its entry hex (x, y): the hex itself when no enemy
@@ -43,8 +44,8 @@ class EntryHexSearch {
   // stand on, an inland one an enemy heads), a hex the walk reached with no room, or a walk that found
   // none, gives the nearest hex that takes it and is no neutral territory (the ground of a nation neither
   // allied with nor at war with the unit's, for a unit on the ground): on the edge first when the search
-  // starts on the edge.
-  // False, with (x, y) as they were, when no hex of the map takes it: the unit then waits a turn.
+  // starts on the edge. False, with (x, y) as they were, when no hex of the map takes it: the unit then
+  // waits a turn.
   bool Find(int16_t u, int16_t& x, int16_t& y);
 
  private:
@@ -60,7 +61,9 @@ class EntryHexSearch {
     Kind kind;
     auto operator<=>(const From&) const = default;
   };
+  // The kind of unit u.
   static Kind KindOf(int u);
+  // (x, y) := the nearest hex to (x, y) that takes unit u instead of its entry hex; false when none does.
   bool Nearest(int16_t u, int16_t& x, int16_t& y);
 
   std::map<std::pair<int16_t, int16_t>, HexesOutward> around_;  // the hexes around each hex searched from
