@@ -1,5 +1,11 @@
 #include "game/turns/waiting_units.h"
 
+#include <algorithm>
+#include <map>
+#include <ranges>
+#include <tuple>
+#include <vector>
+
 #include "game/commands/main_map_window.h"
 #include "game/commands/show_hex.h"
 #include "game/data/game_state.h"
@@ -12,10 +18,10 @@
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/map_facts.h"
 #include "game/movement/mounting.h"
+#include "game/turns/entry_hexes.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/numbers.h"
-#include "platform/runtime/random.h"
 
 namespace {
 
@@ -23,97 +29,81 @@ int16_t& Field(int u, int field) { return unit_table(u, field); }
 
 int SideOfSides(int side) { return side >= 0 && side <= SideRecord.computer.Upper() ? SideRecord.computer(side) : -1; }
 
-// True when the first unit of hex (x, y)'s ground stack belongs to a nation at war with `nation`.
-bool EnemyHeadsHex(int x, int y, int nation) {
-  const int head = ground_stack(x, y);
-  if (!IsUnit(head)) return false;
-  const int other = Field(head, UnitField::nation);
-  return other >= 0 && nation >= 0 && other <= war_matrix.Upper(1) && nation <= war_matrix.Upper(2) &&
-         war_matrix(other, nation) == 1;
+// True when unit v stands on the map with strength left and belongs to a nation at war with `nation`
+// (by `nation`'s row of the war table).
+bool EnemyOnMap(int nation, int v) {
+  const int other = Field(v, UnitField::nation);
+  return nation >= 0 && nation <= war_matrix.Upper(1) && Field(v, UnitField::status) >= 0 && Field(v, UnitField::strength) > 0 &&
+         OnMap(Field(v, UnitField::mapx), Field(v, UnitField::mapy)) && other >= 0 && other <= war_matrix.Upper(2) &&
+         war_matrix(nation, other) == 1;
 }
 
-// The step along the map's edge from (x, y) that a draw of 1 (clockwise) or 2 (counter-clockwise)
-// takes; x grows to the east and y to the south.
-int16_t EdgeStep(int x, int y, int draw) {
-  constexpr int16_t kEast = 1, kWest = 2, kSouth = 3, kNorth = 4;
-  const int right = map_max_x, bottom = map_max_y;
-  if (y == 0) {
-    if (x < right) return draw == 1 ? kEast : x > 0 ? kWest : kSouth;
-    return draw == 1 ? kSouth : kWest;
+// The direction from unit u's hex toward the nearest enemy among `units` (in unit order, the first of
+// them at the least distance, none in u's own hex); 0 when there is none or u stands off the map.
+template <class Units>
+int16_t TowardNearest(int16_t u, const Units& units) {
+  const int x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy), nation = Field(u, UnitField::nation);
+  if (!OnMap(x, y) || nation < 0 || nation > war_matrix.Upper(1)) return 0;
+  int best = -1;
+  int16_t toward = 0;
+  for (const int v : units) {
+    if (!EnemyOnMap(nation, v)) continue;
+    const int vx = Field(v, UnitField::mapx), vy = Field(v, UnitField::mapy);
+    const int distance = HexDistance(x, y, vx, vy);
+    if (distance == 0 || (best >= 0 && distance >= best)) continue;
+    best = distance;
+    GetHexDirection(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(vx), static_cast<int16_t>(vy), toward);
   }
-  if (y == bottom) {
-    if (x > 0) return draw == 1 ? kWest : x < right ? kEast : kNorth;
-    return draw == 1 ? kNorth : kEast;
+  return toward;
+}
+
+// Unit u's covered arc takes direction `toward` (1 to 6) and its counter faces it; no direction leaves
+// the unit as it stands.
+void TurnToward(int16_t u, int16_t toward) {
+  if (toward < 1 || toward > 6) return;
+  Field(u, UnitField::vca) = toward;
+  if (toward == 6 || toward == 1) Field(u, UnitField::facing) = 1;
+  if (toward == 3 || toward == 4) Field(u, UnitField::facing) = 0;
+}
+
+// The nearest enemies of the arrivals of one pass. Arrivals only add units to the map, so each nation's
+// enemies on the map are listed once (an arrival that is an enemy of a nation listed joins its list) and
+// the direction from a hex toward a nation's nearest enemy is found once: thousands of arrivals in a few
+// hexes look at the enemies once for each hex, not the whole unit table each.
+class NearestEnemies {
+ public:
+  // The direction from arrival u's hex toward the nearest enemy of its nation, as FaceNearestEnemy finds it.
+  int16_t Toward(int16_t u) {
+    const int x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy), nation = Field(u, UnitField::nation);
+    const auto [kept, first_asked] = toward_.try_emplace({x, y, nation}, 0);
+    if (first_asked) kept->second = TowardNearest(u, EnemiesOf(nation));
+    return kept->second;
   }
-  if (x == 0) return draw == 1 ? kNorth : kSouth;
-  return draw == 1 ? kSouth : kNorth;
-}
-
-bool OnEdge(int x, int y) { return x == 0 || y == 0 || x == map_max_x || y == map_max_y; }
-
-// True when unit u may come onto hex (x, y): no enemy heads it, its terrain suits the unit, and its
-// stack has room for the unit: an arrival never fills a hex past the limit, which the game's own save
-// would then carry to the next opening.
-bool HexTakesUnit(int u, int x, int y) {
-  return !EnemyHeadsHex(x, y, Field(u, UnitField::nation)) && TerrainTakesUnit(u, x, y) &&
-         HexStackHasRoomFor(static_cast<int16_t>(u), x, y);
-}
-
-// The walk along the edge: at most once round it (as many steps as the edge has hexes).
-bool WalkTheEdge(int u, int16_t& x, int16_t& y) {
-  const int round = 2 * (map_max_x + map_max_y);
-  int16_t cx = x, cy = y;
-  for (int step = 0; step < round; ++step) {
-    const int draw = static_cast<int>(Int(2 * Rnd() + 1));
-    switch (EdgeStep(cx, cy, draw)) {
-      case 1: ++cx; break;
-      case 2: --cx; break;
-      case 3: ++cy; break;
-      default: --cy; break;
+  // Notes that unit u has come onto the map: the enemies listed of each nation at war with it.
+  void Arrived(int16_t u) {
+    bool joined = false;
+    for (auto& [nation, enemies] : enemies_) {
+      if (!EnemyOnMap(nation, u)) continue;
+      enemies.insert(std::lower_bound(enemies.begin(), enemies.end(), u), u);
+      joined = true;
     }
-    // A map one hex wide or high has no edge to go round.
-    if (!OnMap(cx, cy)) return false;
-    if (HexTakesUnit(u, cx, cy)) {
-      x = cx;
-      y = cy;
-      return true;
-    }
+    if (joined) toward_.clear();
   }
-  return false;
-}
 
-// The nearest hex to (x, y) that takes unit u, ring by ring; with `edge_only` only hexes of the map's
-// edge count.
-bool NearestHexTakingUnit(int u, bool edge_only, int16_t& x, int16_t& y) {
-  const int reach = map_max_x + map_max_y + 1;
-  for (int radius = 1; radius <= reach; ++radius) {
-    int16_t found_x = -1, found_y = -1;
-    WalkHexRing(x, y, radius, RingOrder::kVisitThenStep, [&](int16_t cx, int16_t cy) {
-      if (!OnMap(cx, cy) || (edge_only && !OnEdge(cx, cy)) || !HexTakesUnit(u, cx, cy)) return false;
-      found_x = cx;
-      found_y = cy;
-      return true;
-    });
-    if (found_x >= 0) {
-      x = found_x;
-      y = found_y;
-      return true;
-    }
+ private:
+  // The enemies of `nation` on the map, in unit order, listed at the first call.
+  const std::vector<int16_t>& EnemiesOf(int nation) {
+    const auto [listed, first_asked] = enemies_.try_emplace(nation);
+    if (first_asked)
+      for (int16_t v = 1; v <= unit_count; ++v)
+        if (EnemyOnMap(nation, v)) listed->second.push_back(v);
+    return listed->second;
   }
-  return false;
-}
+  std::map<int, std::vector<int16_t>> enemies_;           // each nation's enemies on the map, in unit order
+  std::map<std::tuple<int, int, int>, int16_t> toward_;  // the direction by hex and nation
+};
 
 }  // namespace
-
-bool FindEntryHex(int16_t u, int16_t& x, int16_t& y) {
-  if (!OnMap(x, y)) return false;
-  if (HexTakesUnit(u, x, y)) return true;
-  // An entry hex the unit cannot stand on (a land unit's hex at sea): it comes on at the nearest hex
-  // that takes it, on the edge where there is one.
-  if (!TerrainTakesUnit(u, x, y))
-    return (OnEdge(x, y) && NearestHexTakingUnit(u, true, x, y)) || NearestHexTakingUnit(u, false, x, y);
-  return OnEdge(x, y) ? WalkTheEdge(u, x, y) : NearestHexTakingUnit(u, false, x, y);
-}
 
 void PlaceWaitingUnits(int16_t mode) {
   if (SideRecord.computer.Upper() >= 0) SideRecord.computer(0) = 1;
@@ -142,24 +132,7 @@ void PlaceWaitingUnits(int16_t mode) {
 }
 
 void FaceNearestEnemy(int16_t u) {
-  const int x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy), nation = Field(u, UnitField::nation);
-  if (!OnMap(x, y) || nation < 0 || nation > war_matrix.Upper(1)) return;
-  int best = -1;
-  int16_t toward = 0;
-  for (int16_t v = 1; v <= unit_count; ++v) {
-    const int other = Field(v, UnitField::nation), vx = Field(v, UnitField::mapx), vy = Field(v, UnitField::mapy);
-    if (Field(v, UnitField::status) < 0 || Field(v, UnitField::strength) <= 0 || !OnMap(vx, vy) || other < 0 ||
-        other > war_matrix.Upper(2) || war_matrix(nation, other) != 1)
-      continue;
-    const int distance = HexDistance(x, y, vx, vy);
-    if (distance == 0 || (best >= 0 && distance >= best)) continue;
-    best = distance;
-    GetHexDirection(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(vx), static_cast<int16_t>(vy), toward);
-  }
-  if (toward < 1 || toward > 6) return;
-  Field(u, UnitField::vca) = toward;
-  if (toward == 6 || toward == 1) Field(u, UnitField::facing) = 1;
-  if (toward == 3 || toward == 4) Field(u, UnitField::facing) = 0;
+  TurnToward(u, TowardNearest(u, std::views::iota(1, unit_count + 1)));
 }
 
 void FaceTheEnemyAtTheStart() {
@@ -170,6 +143,8 @@ void FaceTheEnemyAtTheStart() {
 
 void ArriveReinforcements() {
   int arrived = 0;
+  EntryHexSearch entry_hexes;
+  NearestEnemies enemies;
   for (int16_t u = 1; u <= unit_count; ++u) {
     const int entry_turn = Field(u, UnitField::EnterTurn);
     if (entry_turn <= 0 || entry_turn != turn || Field(u, UnitField::status) != -2) continue;
@@ -177,14 +152,15 @@ void ArriveReinforcements() {
     const int nation = Field(u, UnitField::nation);
     if (nation < 0 || nation > NationRecord.side.Upper() || NationRecord.side(nation) != current_side) continue;
     int16_t x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy);
-    if (!FindEntryHex(u, x, y)) {
+    if (!entry_hexes.Find(u, x, y)) {
       // No way onto the map this turn: the unit tries again at the next.
       Field(u, UnitField::EnterTurn) = ClampToInt16(turn + 1);
       continue;
     }
     PlaceUnitInHex(x, y, u);
     Field(u, UnitField::EnterTurn) = 0;
-    FaceNearestEnemy(u);
+    TurnToward(u, enemies.Toward(u));
+    enemies.Arrived(u);
     if (Form1.Loaded() && BackBuffersExist()) {
       draw_dc = &map_buffer_dc;
       Form1->Print_hex(x, y, HexTarget::normal);

@@ -1,6 +1,7 @@
 #pragma once
 // The arrival of units waiting off the map: the units placed when a game opens or its deployment
-// ends, and the reinforcements of each side's turn, which go round enemies holding their entry hex.
+// ends, and the reinforcements of each side's turn, which go round enemies holding their entry hex and
+// hexes with no room for them.
 
 #include <cstdint>
 
@@ -9,16 +10,9 @@
 // from it; then the tank riders of the side to move that arrived mount their vehicles again.
 void PlaceWaitingUnits(int16_t mode);
 // Brings onto the map every waiting unit of the side to move whose entry turn is this turn, each
-// nation of the side its own, facing the nearest enemy, where FindEntryHex puts it (a unit with no way
-// onto the map waits a turn); "Re-inforcements have arrived." when any came.
+// nation of the side its own, facing the nearest enemy, where one EntryHexSearch of the pass puts it (a
+// unit that no hex of the map takes waits a turn); "Re-inforcements have arrived." when any came.
 void ArriveReinforcements();
-// Where waiting unit u comes onto the map from its entry hex (x, y): the hex itself when no enemy
-// heads its ground stack, the unit may stand there and the stack of its layer has room for it within
-// the stack limit; on the map's edge a walk along the edge (each step to either side at random) to the
-// first such hex, at most once round the edge; inland the nearest such hex. An entry hex whose terrain
-// the unit cannot stand on (a land unit's hex at sea) gives the nearest hex it may come onto, on the
-// edge where there is one. False, with (x, y) as it was, when there is none: the unit then waits a turn.
-bool FindEntryHex(int16_t u, int16_t& x, int16_t& y);
 // Turns unit u, on the map, toward the nearest unit of a nation at war with its own: its covered arc
 // (vca) takes that direction and its counter faces it. With no enemy on the map it keeps its facing.
 void FaceNearestEnemy(int16_t u);

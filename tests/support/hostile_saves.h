@@ -173,10 +173,12 @@ inline SavedGame WithOverFullHex(const SavedGame& demo, int added, int unit_clas
 
 // The coast command's first reinforcement still waiting (a ground unit of side 2) made due in the turn
 // the save stands at, and its entry hex filled to the stack limit: copies of it of strength 1, the limit's
-// number of them (30), stand there. The coast command is played by a person, so that play stops at the
-// start of its turn, when the reinforcement has come, once the expedition's turn is over. `arriving`
-// := the reinforcement.
-inline SavedGame WithFullEntryHex(const SavedGame& demo, int& arriving) {
+// number of them (30), stand there; `due` - 1 more copies of it at full strength wait off the map, due
+// at the same hex in the same turn (units numbered after those). `on_the_edge`: the entry hex is first
+// moved to the first hex of the map's edge (column by column) of its terrain and controller on which no
+// unit stands. The coast command is played by a person, so that play stops at the start of its turn,
+// when the reinforcements have come, once the expedition's turn is over. `arriving` := the reinforcement.
+inline SavedGame WithFullEntryHex(const SavedGame& demo, int& arriving, int due = 1, bool on_the_edge = false) {
   using namespace UnitField;
   constexpr int kLimit = 30;
   SavedGame g = demo;
@@ -188,14 +190,27 @@ inline SavedGame WithFullEntryHex(const SavedGame& demo, int& arriving) {
   if (arriving == 0) return g;
   g.unit_table(arriving, EnterTurn) = g.turn;
   g.sides.computer(2) = 0;
+  for (int ex = 0, moved = 0; on_the_edge && ex <= g.max_x && !moved; ++ex)
+    for (int ey = 0; ey <= g.max_y && !moved; ++ey) {
+      const int ax = g.unit_table(arriving, mapx), ay = g.unit_table(arriving, mapy);
+      if ((ex != 0 && ey != 0 && ex != g.max_x && ey != g.max_y) || g.ground_stack(ex, ey) != 0 ||
+          g.air_stack(ex, ey) != 0 || g.terrain_map(ex, ey, 0) != g.terrain_map(ax, ay, 0) ||
+          g.control_map(ex, ey, 0) != g.control_map(ax, ay, 0))
+        continue;
+      g.unit_table(arriving, mapx) = static_cast<int16_t>(ex);
+      g.unit_table(arriving, mapy) = static_cast<int16_t>(ey);
+      moved = 1;
+    }
   const int x = g.unit_table(arriving, mapx), y = g.unit_table(arriving, mapy);
-  const int units = g.unit_count + kLimit;
+  const int standing = g.unit_count + kLimit, units = standing + due - 1;
   g.unit_table.RedimPreserve(units, kUnitFieldCount - 1);
   g.unit_equipment.RedimPreserve(kEquipmentWordMax, units);
   for (int u = g.unit_count + 1; u <= units; ++u) {
     for (int f = 0; f < kUnitFieldCount; ++f) g.unit_table(u, f) = g.unit_table(arriving, f);
     for (int w = 0; w <= kEquipmentWordMax; ++w) g.unit_equipment(w, u) = g.unit_equipment(w, arriving);
-    for (int f : {trans1, trans2, mounted_on, cmdr, carrier, EnterTurn, status}) g.unit_table(u, f) = 0;
+    for (int f : {trans1, trans2, mounted_on, cmdr, carrier}) g.unit_table(u, f) = 0;
+    if (u > standing) continue;
+    g.unit_table(u, EnterTurn) = g.unit_table(u, status) = 0;
     g.unit_table(u, strength) = 1;
     g.unit_table(u, next_unit) = g.ground_stack(x, y);
     g.ground_stack(x, y) = static_cast<int16_t>(u);

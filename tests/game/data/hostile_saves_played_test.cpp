@@ -7,6 +7,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/data/hex_stacks.h"
 #include "game/data/map_set.h"
@@ -112,28 +113,35 @@ TEST_F(HostileSavePlayed, AnOverFullHexIsSetDownAroundItAtOpening) {
   }
 }
 
-// A reinforcement of the coast command due on a hex its own units fill to the stack limit: once the
-// computer has played the expedition's turn and the coast command's begins, the reinforcement has come
-// on beside the hex, which holds no more than the limit; the game's own save of that state opens again
-// without a box, every unit where the save put it.
+// Sixty reinforcements of the coast command due on a hex of the map's edge its own units fill to the
+// stack limit: once the computer has played the expedition's turn and the coast command's begins, every
+// one of them has come on around the hex, and no hex holds more than the limit; the game's own save of
+// that state opens again without a box, every unit where the save put it.
 TEST_F(HostileSavePlayed, AReinforcementDueOnAFullHexLeavesASaveThatOpensAgain) {
   using namespace UnitField;
+  constexpr int kDue = 60;
   int arriving = 0;
-  const SavedGame game = WithFullEntryHex(demo_, arriving);
+  const SavedGame game = WithFullEntryHex(demo_, arriving, kDue, true);
   ASSERT_NE(arriving, 0);
   const int x = game.unit_table(arriving, mapx), y = game.unit_table(arriving, mapy);
+  ASSERT_TRUE(x == 0 || y == 0 || x == game.max_x || y == game.max_y) << "hex (" << x << ", " << y << ")";
+  std::vector<int> due = {arriving};
+  for (int u = game.unit_count - kDue + 2; u <= game.unit_count; ++u) due.push_back(u);
   Open(game);
   ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
   ASSERT_TRUE(ShownBoxes().empty()) << ShownBoxes().front().prompt;
   PlayTheExpeditionsTurn();
   ASSERT_EQ(current_side, 2);
-  ASSERT_EQ(unit_table(arriving, status), 0) << "the reinforcement has come";
-  EXPECT_NE((std::pair<int, int>{unit_table(arriving, mapx), unit_table(arriving, mapy)}), (std::pair<int, int>{x, y}));
-  for (const auto& [hx, hy] : {std::pair<int, int>{x, y}, {unit_table(arriving, mapx), unit_table(arriving, mapy)}}) {
-    const StackLoad load = LoadOfChain(ground_stack(hx, hy));
-    EXPECT_LE(load.fighting, 30) << "hex (" << hx << ", " << hy << ")";
-    EXPECT_LE(load.weight, 30) << "hex (" << hx << ", " << hy << ")";
+  for (int u : due) {
+    ASSERT_EQ(unit_table(u, status), 0) << "reinforcement " << u << " has come";
+    EXPECT_NE((std::pair<int, int>{unit_table(u, mapx), unit_table(u, mapy)}), (std::pair<int, int>{x, y})) << u;
   }
+  for (int hx = 0; hx <= map_max_x; ++hx)
+    for (int hy = 0; hy <= map_max_y; ++hy) {
+      const StackLoad load = LoadOfChain(ground_stack(hx, hy));
+      EXPECT_LE(load.fighting, 30) << "hex (" << hx << ", " << hy << ")";
+      EXPECT_LE(load.weight, 30) << "hex (" << hx << ", " << hy << ")";
+    }
   ExpectStacksWhole();
 
   const std::string path = GamePath("\\sav\\arrived.sav");

@@ -33,6 +33,7 @@
 #include "game/turns/game_date.h"
 #include "game/turns/history_log.h"
 #include "game/turns/turn_cycle.h"
+#include "game/turns/entry_hexes.h"
 #include "game/turns/waiting_units.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/label.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "game/mapview/map_view.h"
 #include "game/movement/carrier_decks.h"
 #include "game/movement/hex_neighbours.h"
+#include "game/turns/entry_hexes.h"
 #include "game/turns/turn_banner.h"
 #include "game/turns/turn_cycle.h"
 #include "game/turns/waiting_units.h"
@@ -500,9 +502,11 @@ TEST_F(TurnWorld, EachNationOfTheSideBringsItsReinforcements) {
 }
 
 // A reinforcement whose entry hex an enemy holds, or whose stack has no room for it within the stack
-// limit (no more than 30 fighting units, of no more than 30 strength, and no more than 30 others): on
-// the edge it walks along it, each step to either side by a fresh draw, at most once round; inland it
-// takes the nearest hex no enemy heads and with room; with no way onto the map it waits a turn.
+// limit (no more than 30 fighting units, of no more than 30 strength, and no more than 30 others): round
+// an enemy on the edge it walks along it, each step to either side by a fresh draw, at most once round;
+// a full hex, or an enemy inland, gives the nearest hex no enemy heads and with room, on the edge first
+// from an edge hex; the whole edge held, the nearest such hex inland; with no room on the whole map it
+// waits a turn.
 TEST_F(TurnWorld, ReinforcementsGoRoundAnEnemyOrAFullHexAtTheirEntryHex) {
   auto first_draws = [](std::vector<int> wanted) {
     for (uint64_t seed = 0;; ++seed) {
@@ -530,7 +534,8 @@ TEST_F(TurnWorld, ReinforcementsGoRoundAnEnemyOrAFullHexAtTheirEntryHex) {
       {"top row, a step each way and back", 3, 0, {{3, 0}, {4, 0}}, {1, 2, 2}, 2, 0},
       {"inland", 3, 3, {{3, 3}}, {}, 3, 2},
       {"thirty units of its side, inland", 3, 3, {}, {}, 3, 2, thirty},
-      {"thirty units of its side, at a corner", 7, 0, {}, {2}, 6, 0, thirty},
+      {"thirty units of its side, at a corner", 7, 0, {}, {}, 7, 1, thirty},
+      {"top row held, the walk east ends at a hex with room", 3, 0, {{3, 0}}, {1}, 4, 0},
       {"strength 26 of its side", 3, 3, {}, {}, 3, 2, {North(26)}},
       {"strength 25 of its side: room for 5 more", 3, 3, {}, {}, 3, 3, {North(25)}},
       {"a leader beside thirty fighting units", 3, 3, {}, {}, 3, 3, thirty, leader},
@@ -552,8 +557,8 @@ TEST_F(TurnWorld, ReinforcementsGoRoundAnEnemyOrAFullHexAtTheirEntryHex) {
     SetUp();
   }
 
-  // The whole edge held, or every hex of the map full: one round, or the nearest hex looked for over the
-  // whole map, then the unit waits for the next turn.
+  // The whole edge held: one round, then the nearest hex inland. Every hex of the map full: the nearest
+  // hex looked for over the whole map, then the unit waits for the next turn.
   for (const bool enemies : {true, false}) {
     SCOPED_TRACE(enemies ? "the edge held" : "every hex full");
     std::vector<Placed> units = {{North(), -1, -1}};
@@ -569,9 +574,101 @@ TEST_F(TurnWorld, ReinforcementsGoRoundAnEnemyOrAFullHexAtTheirEntryHex) {
     turn = 3;
     current_side = 1;
     ArriveReinforcements();
-    EXPECT_EQ(unit_table(1, UnitField::status), -2);
-    EXPECT_EQ(unit_table(1, UnitField::EnterTurn), 4);
-    EXPECT_TRUE(ShownBoxes().empty());
+    if (enemies) {
+      EXPECT_EQ(unit_table(1, UnitField::status), 0);
+      EXPECT_EQ((std::pair<int, int>{unit_table(1, UnitField::mapx), unit_table(1, UnitField::mapy)}), (std::pair<int, int>{1, 2}));
+      EXPECT_EQ(ShownBoxes().size(), 1u);
+    } else {
+      EXPECT_EQ(unit_table(1, UnitField::status), -2);
+      EXPECT_EQ(unit_table(1, UnitField::EnterTurn), 4);
+      EXPECT_TRUE(ShownBoxes().empty());
+    }
+    TearDown();
+    SetUp();
+  }
+}
+
+// Reinforcements due at a hex that has no room for them all come on at their turn, each in the nearest
+// hex with room for it: on the edge first when they enter there, then inland. Units of strength 5, six to
+// a hex: 60 and 200 at an edge hex of the 8 x 6 map (its 24 edge hexes hold 144, the rest come on
+// inland), 60 at a corner, 60 inland, 60 aircraft over a hex their side's ground units fill, 60 beside
+// the ground of a neutral nation (columns 0 and 1 but the entry hex), where they never come on, and 60
+// at an edge hex an enemy holds, which go round it along the edge and on from where the walk ends.
+TEST_F(TurnWorld, ReinforcementsDueAtAFullHexComeOnAtTheirTurnInTheNearestHexesWithRoom) {
+  using namespace UnitField;
+  WorldUnit aircraft = North();
+  aircraft.layer = 1;
+  struct Case {
+    const char* name;
+    int units;
+    int entry_x, entry_y;
+    WorldUnit arriving = North();
+    bool enemy_at_entry = false;
+    int ground_units_at_entry = 0;
+    bool neutral_beside = false;
+  } cases[] = {
+      {"60 at an edge hex", 60, 0, 2},
+      {"200 at an edge hex", 200, 0, 2},
+      {"60 at a corner", 60, 7, 0},
+      {"60 inland", 60, 3, 3},
+      {"60 aircraft over thirty units", 60, 0, 2, aircraft, false, 30},
+      {"60 round an enemy", 60, 3, 0, North(), true},
+      {"60 beside neutral ground", 60, 0, 2, North(), false, 0, true},
+  };
+  const auto on_edge = [](int x, int y) { return x == 0 || y == 0 || x == map_max_x || y == map_max_y; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The arrivals, then one more of their kind that stays off the map, to ask where one would have room.
+    std::vector<Placed> units(static_cast<size_t>(c.units + 1), Placed{c.arriving, -1, -1});
+    if (c.enemy_at_entry) units.push_back({South(), c.entry_x, c.entry_y});
+    for (int k = 0; k < c.ground_units_at_entry; ++k) units.push_back({North(1), c.entry_x, c.entry_y});
+    Make(units);
+    for (int u = 1; u <= c.units; ++u)
+      SetUnitFields(u, {{EnterTurn, 3}, {mapx, c.entry_x}, {mapy, c.entry_y}});
+    // Estrava, at peace with Alvora and no longer its ally, holds the ground beside the entry hex.
+    const auto neutral = [&](int x, int y) { return c.neutral_beside && x <= 1 && !(x == c.entry_x && y == c.entry_y); };
+    if (c.neutral_beside) {
+      alliance_matrix(1, 2) = alliance_matrix(2, 1) = 0;
+      for (int x = 0; x <= map_max_x; ++x)
+        for (int y = 0; y <= map_max_y; ++y)
+          if (neutral(x, y)) control_map(x, y, 0) = 2;
+    }
+    const auto probe = static_cast<int16_t>(c.units + 1);
+    turn = 3;
+    current_side = 1;
+    ArriveReinforcements();
+    for (int u = 1; u <= c.units; ++u) {
+      ASSERT_EQ(unit_table(u, status), 0) << "unit " << u << " has come";
+      EXPECT_EQ(unit_table(u, EnterTurn), 0) << "unit " << u;
+    }
+    EXPECT_EQ(ShownBoxes().size(), 1u);
+    // How far a hex lies in the order the arrivals fill the map: the edge's hexes before the others
+    // for an entry hex on the edge, each by its distance.
+    const auto rank = [&](int x, int y) {
+      const bool inland_after_edge = on_edge(c.entry_x, c.entry_y) && !on_edge(x, y);
+      return (inland_after_edge ? 100 : 0) + HexDistance(c.entry_x, c.entry_y, x, y);
+    };
+    const VbTable<int16_t>& stacks = c.arriving.layer == 1 ? air_stack : ground_stack;
+    int farthest = 0;
+    for (int u = 1; u <= c.units; ++u) farthest = std::max(farthest, rank(unit_table(u, mapx), unit_table(u, mapy)));
+    for (int x = 0; x <= map_max_x; ++x)
+      for (int y = 0; y <= map_max_y; ++y) {
+        const StackLoad load = LoadOfChain(stacks(x, y));
+        EXPECT_LE(load.fighting, 30) << "hex (" << x << ", " << y << ")";
+        EXPECT_LE(load.weight, 30) << "hex (" << x << ", " << y << ")";
+        if (neutral(x, y)) {
+          EXPECT_EQ(stacks(x, y), 0) << "neutral ground at (" << x << ", " << y << ")";
+          continue;
+        }
+        if (c.enemy_at_entry) continue;  // the walk round the enemy ends on either side at random
+        if (rank(x, y) < farthest) {
+          EXPECT_FALSE(HexStackHasRoomFor(probe, x, y)) << "hex (" << x << ", " << y << ") is nearer and has room";
+        }
+      }
+    if (c.enemy_at_entry) {
+      EXPECT_EQ(ground_stack(c.entry_x, c.entry_y), c.units + 2) << "the enemy alone holds the entry hex";
+      EXPECT_EQ(unit_table(c.units + 2, next_unit), 0);
+    }
     TearDown();
     SetUp();
   }
@@ -619,10 +716,13 @@ TEST_F(TurnWorld, AReinforcementComesOnWhereItsClassMayStand) {
 
 // When the deployment ends, every unit not yet turned faces the nearest enemy unit (its covered arc
 // that direction, its counter turned to it); a unit already turned keeps its arc, and one with no enemy
-// on the map stays as it was. A reinforcement faces the nearest enemy when it comes on.
+// on the map stays as it was. A reinforcement faces the nearest enemy when it comes on, one that came on
+// before it in the same turn too.
 TEST_F(TurnWorld, TheForcesFaceEachOtherFromTheStart) {
-  Make({{North(), 1, 1}, {North(), 1, 4}, {South(), 5, 1}, {South(), 6, 4}, {North(), -1, -1}});
-  SetUnitFields(5, {{UnitField::EnterTurn, 2}, {UnitField::mapx, 7}, {UnitField::mapy, 3}});
+  Make({{North(), 1, 1}, {North(), 1, 4}, {South(), 5, 1}, {South(), 6, 4}, {North(), -1, -1}, {North(5, 2), -1, -1},
+        {North(), -1, -1}});
+  for (int u : {5, 7}) SetUnitFields(u, {{UnitField::EnterTurn, 2}, {UnitField::mapx, 7}, {UnitField::mapy, 3}});
+  SetUnitFields(6, {{UnitField::EnterTurn, 2}, {UnitField::mapx, 7}, {UnitField::mapy, 2}});
   unit_table(2, UnitField::vca) = 3;
   for (int u = 1; u <= 5; ++u) unit_table(u, UnitField::facing) = 5;  // no side yet
   EndDeployment();
@@ -644,11 +744,14 @@ TEST_F(TurnWorld, TheForcesFaceEachOtherFromTheStart) {
 
   turn = 2;
   current_side = 1;
+  // Estrava's reinforcement at (7, 2) comes on between two of Alvora's at (7, 3), at war with Alvora.
+  SetAtWar(1, 2);
   ArriveReinforcements();
   int16_t toward = 0;
   GetHexDirection(7, 3, 6, 4, toward);
   EXPECT_EQ(unit_table(5, UnitField::vca), toward) << "toward the South at (6, 4), the nearest";
   EXPECT_NE(toward, 0);
+  EXPECT_EQ(unit_table(7, UnitField::vca), HexDirection::north) << "toward Estrava's unit that came on at (7, 2)";
 }
 
 // Units waiting off the map come on when their turn has come; a leader killed before stays off.
