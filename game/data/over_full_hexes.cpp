@@ -17,13 +17,12 @@
 
 namespace {
 
-// What a stack holds, as the limit weighs it, and whether a kind of unit has any room left in it.
+// What a stack holds, as the limit weighs it, and whether any fighting unit still has room in it.
 struct Load : StackLoad {
-  // True when no unit of the kind of unit u (fighting, or other) may be set down beside it: no unit of
-  // that kind has room in it whatever its weight.
-  bool FullFor(int u) const {
-    return StackWeight(u) > 0 ? fighting >= stack_limit || weight >= stack_limit : others >= stack_limit;
-  }
+  // True when no fighting unit may be set down beside it, whatever its weight: the limit's number of
+  // them stand there, or their strength is at the limit. A hex that turns a heavy unit away may still
+  // take a light one: that is no reason to pass it.
+  bool FullForFighting() const { return fighting >= stack_limit || weight >= stack_limit; }
 };
 
 VbTable<int16_t>& StackOfLayer(bool air) { return air ? air_stack : ground_stack; }
@@ -156,20 +155,19 @@ bool SetDownSurplus(ChainWalk& walk, bool air, int x, int y, OverFullHex& hex) {
     unit_table(kept[k], UnitField::next_unit) = k + 1 < kept.size() ? kept[k + 1] : int16_t{0};
   for (int16_t u : surplus) unit_table(u, UnitField::next_unit) = 0;
 
-  // Each unit goes to the nearest hex that takes it. The search of a kind of unit goes on from the hex
-  // where the last of its kind went, and every search of a fighting unit, or of another, from the first
-  // hex that may still have room for a unit of that kind: setting down N units looks at about N hexes,
-  // however many stood in the hex and of whatever kinds.
+  // Each unit goes to the nearest hex that takes it; the surplus is fighting units only, since a stack
+  // keeps every unit that weighs nothing. The search of a kind of unit goes on from the hex where the last
+  // of its kind went, and every search from the first hex that may still have room for a fighting unit:
+  // setting down N units looks at about N hexes, however many stood in the hex and of whatever kinds.
   HexesAround around(walk, air, x, y);
-  size_t open_from[2] = {0, 0};  // for the others, for the fighting units
+  size_t open = 0;
   std::map<std::tuple<int, int, int>, size_t> search_from;
   for (int16_t u : surplus) {
     size_t& k = search_from[SearchKind(u)];
-    size_t& open = open_from[StackWeight(u) > 0 ? 1 : 0];
     HexAround* to = nullptr;
     for (k = std::max(k, open); (to = around.Hex(k)) != nullptr; ++k) {
       if (to->Takes(u)) break;
-      if (k == open && to->load.FullFor(u)) ++open;
+      if (k == open && to->load.FullForFighting()) ++open;
     }
     if (to != nullptr) {
       PlaceUnitInHex(static_cast<int16_t>(to->x), static_cast<int16_t>(to->y), u);
@@ -207,8 +205,8 @@ std::string DescribeOverFullHex(const OverFullHex& hex) {
   const std::string limit = std::to_string(stack_limit);
   const std::string held = "hex (" + std::to_string(hex.x) + ", " + std::to_string(hex.y) + ") " +
                            (hex.no_room > 0 ? "holds " : "held ") + std::to_string(hex.units) +
-                           (hex.air ? " aircraft" : " units") + ", more than one hex holds (" + limit +
-                           " fighting units and " + limit + " others)";
+                           (hex.air ? " aircraft" : " units") + ", more fighting units than one hex holds (" +
+                           limit + ")";
   if (hex.no_room > 0)
     return held + ", and " + std::to_string(hex.no_room) + " of them find no hex of the map with room for them.";
   return held + ": " + std::to_string(hex.set_down) + " of them were set down in the hexes around it.";

@@ -69,47 +69,59 @@ TEST_F(HostileSavePlayed, AFloodOfCarriedUnitsShowsTheFirstFindingsAndCountsTheR
   ExpectStacksWhole();
 }
 
-// A hex of the coast command given 100 more units of strength 1, fighting units or leaders (which the
-// moves let into any hex): the opening keeps what the hex holds, the units that stood there first, sets
-// the rest down in the hexes around it and says so in one box naming the file and the hex; no hex holds
-// more than the limit then, or after the computer has played the expedition's turn against them.
+// No hex's ground stack holds more fighting units than the limit's number (30).
+void ExpectNoHexOverTheLimit() {
+  for (int x = 0; x <= map_max_x; ++x)
+    for (int y = 0; y <= map_max_y; ++y) EXPECT_LE(LoadOfChain(ground_stack(x, y)).fighting, 30) << "hex (" << x << ", " << y << ")";
+}
+
+// A hex of the coast command given 100 more grenadiers of strength 1: the opening keeps what the hex
+// holds, the units that stood there first, sets the rest down in the hexes around it and says so in one
+// box naming the file and the hex; no hex holds more than the limit then, or after the computer has
+// played the expedition's turn against them.
 TEST_F(HostileSavePlayed, AnOverFullHexIsSetDownAroundItAtOpening) {
+  Open(WithOverFullHex(demo_, 100, 0));
+  ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_EQ(ShownBoxes()[0].prompt, GamePath("\\sav\\hostile.sav") +
+                                        ": hex (6, 9) held 102 units, more fighting units than one hex holds (30): "
+                                        "71 of them were set down in the hexes around it.");
+  // The coast command's staff and its grenadiers stood there first.
+  for (int first : {18, 20})
+    EXPECT_TRUE(IsUnitInHexStack(first, 0, 6, 9)) << first;
+  ExpectStacksWhole();
+  ExpectNoHexOverTheLimit();
+  PlayTheExpeditionsTurn();
+  ExpectStacksWhole();
+  ExpectNoHexOverTheLimit();
+}
+
+// A hex of the coast command given 40 more leaders, which weigh nothing on the stack and which the moves
+// let into any hex: what play can leave, the opening takes as it is, without a box; the computer plays
+// the expedition's turn, and the game's own save of it opens again without a box, every unit where the
+// save put it.
+TEST_F(HostileSavePlayed, AHexOfManyLeadersOpensAsItIsAndSoDoesItsSave) {
   using namespace UnitField;
-  // No hex's ground stack holds more than 30 fighting units, nor, `at_opening`, more than 30 others.
-  // In play the moves keep the limit for fighting units only: a leader escaping a lost hex, or a unit
-  // destroyed where it stood, stays in a hex whatever it holds.
-  auto expect_within_the_limit = [](bool at_opening) {
-    for (int x = 0; x <= map_max_x; ++x)
-      for (int y = 0; y <= map_max_y; ++y) {
-        int fighting = 0, others = 0;
-        for (int u : ChainFrom(ground_stack(x, y)))
-          ++(unit_table(u, clss) < 18 && unit_table(u, strength) > 0 ? fighting : others);
-        EXPECT_LE(fighting, 30) << "hex (" << x << ", " << y << ")";
-        if (at_opening) {
-          EXPECT_LE(others, 30) << "hex (" << x << ", " << y << ")";
-        }
-      }
-  };
-  for (const int unit_class : {0, 20}) {
-    SCOPED_TRACE(unit_class == 0 ? "grenadiers" : "leaders");
-    Open(WithOverFullHex(demo_, 100, unit_class));
-    ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
-    ASSERT_EQ(ShownBoxes().size(), 1u);
-    EXPECT_EQ(ShownBoxes()[0].prompt, GamePath("\\sav\\hostile.sav") +
-                                          ": hex (6, 9) held 102 units, more than one hex holds (30 fighting units "
-                                          "and 30 others): 71 of them were set down in the hexes around it.");
-    // The coast command's staff and its grenadiers stood there first.
-    for (int first : {18, 20})
-      EXPECT_TRUE(IsUnitInHexStack(first, 0, 6, 9)) << first;
-    ExpectStacksWhole();
-    expect_within_the_limit(true);
-    PlayTheExpeditionsTurn();
-    ExpectStacksWhole();
-    expect_within_the_limit(false);
-    EndDemoGame();
-    CopyDemoFiles(folder_.Path(), {kDemoSave});
-    ShowStartWindowAtFirstStart();
-  }
+  const SavedGame game = WithOverFullHex(demo_, 40, 20);
+  Open(game);
+  ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
+  EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().front().prompt;
+  EXPECT_EQ(LiveUnitLostOrMoved(game), "");
+  ExpectStacksWhole();
+  PlayTheExpeditionsTurn();
+  ExpectStacksWhole();
+
+  const std::string path = GamePath("\\sav\\played.sav");
+  ASSERT_TRUE(SaveRunningGame(path));
+  const std::string saved = folder_.Read("sav/played.sav");
+  EndDemoGame();
+  ShowStartWindowAtFirstStart();
+  OpenFromTheStartWindowList("played.sav");
+  ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
+  EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().front().prompt;
+  MapSet map;
+  EXPECT_EQ(LiveUnitLostOrMoved(DecodeSavedGame(path, saved, GameFolderSources(), map)), "");
+  ExpectStacksWhole();
 }
 
 // A reinforcement of the coast command due on a hex its own units fill to the stack limit: once the
@@ -165,7 +177,7 @@ TEST_F(HostileSavePlayed, AnOverFullHexTheMapCannotRelieveIsRefusedNamingIt) {
     EXPECT_EQ(ShownBoxes().size(), 1u);
     const std::string message = ShownBoxes().empty() ? "" : ShownBoxes()[0].prompt;
     const std::string holds = GamePath("\\sav\\hostile.sav") + ": hex (6, 9) holds " + std::to_string(added + 2) +
-                              " units, more than one hex holds (30 fighting units and 30 others), and ";
+                              " units, more fighting units than one hex holds (30), and ";
     const std::string tail = " of them find no hex of the map with room for them.";
     const size_t tail_at = message.find(tail);
     EXPECT_TRUE(message.rfind(holds, 0) == 0 && tail_at != std::string::npos) << message;
