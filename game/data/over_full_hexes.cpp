@@ -53,12 +53,26 @@ class ChainWalk {
 // column and row 0, which belong to no sector.
 bool HexForUnits(int x, int y) { return OnMap(x, y) && (scenario_type != 2 || (x >= 1 && y >= 1)); }
 
+// True when a ground unit of nation m standing on hex (x, y) would be in neutral territory: the hex's
+// controller is another nation that is not allied with m (the controller's entry) nor at war with it (m's
+// entry). The end of its side's turn would take the hex from that nation: a person's unit asked whether
+// to declare war or be interned, a computer's dragging the neutral into the war.
+bool NeutralGroundFor(int m, int x, int y) {
+  if (x > control_map.Upper(1) || y > control_map.Upper(2)) return false;
+  const int c = control_map(x, y, 0);
+  if (c == 0 || c == m || c > alliance_matrix.Upper(1) || m < 0 || m > alliance_matrix.Upper(2) ||
+      m > war_matrix.Upper(1) || c > war_matrix.Upper(2))
+    return false;
+  return alliance_matrix(c, m) == 0 && war_matrix(m, c) == 0;
+}
+
 // A hex around the over-full one: what its stack holds, read at the first look and kept as units are set
 // down in it, and the nations of its units, each once.
 struct HexAround {
   int x = 0;
   int y = 0;
   bool read = false;
+  bool air = false;  // the stack is an air stack, whose aircraft take no hex
   Load load;
   std::vector<int16_t> nations;
 
@@ -68,12 +82,12 @@ struct HexAround {
     if (std::find(nations.begin(), nations.end(), nation) == nations.end()) nations.push_back(nation);
   }
   // True when unit u may join this stack: its terrain takes the unit, no unit of a nation it is not allied
-  // with stands in it, and it has room.
+  // with stands in it, it has room, and a ground unit would not stand in neutral territory.
   bool Takes(int u) const {
     const int nation = unit_table(u, UnitField::nation);
     for (int16_t other : nations)
       if (other != nation && Allied(other, nation) != 1) return false;
-    return load.Takes(u) && TerrainTakesUnit(u, x, y);
+    return load.Takes(u) && TerrainTakesUnit(u, x, y) && (air || !NeutralGroundFor(nation, x, y));
   }
 };
 
@@ -93,6 +107,7 @@ class HexesAround {
                     hexes_.emplace_back();
                     hexes_.back().x = hx;
                     hexes_.back().y = hy;
+                    hexes_.back().air = air_;
                     return false;
                   });
     }
@@ -115,8 +130,8 @@ class HexesAround {
 // The units whose search for room ends alike: a hex that turns one of them away turns the others away
 // too, and for good, since setting units down only fills hexes. The terrain they may stand on (an
 // aircraft anywhere; a unit on the ground where the cost table's column of its move mode lets it, or
-// anywhere when the table holds no such column), their nation (the nations they may stand beside) and
-// their weight, which counts up to the limit (a unit of the limit's weight or more goes only where no
+// anywhere when the table holds no such column), their nation (the nations they may stand beside, the
+// neutral ground they keep out of) and their weight, which counts up to the limit (a unit of the limit's weight or more goes only where no
 // fighting unit stands). The reader leaves a unit's move mode as the file has it: every mode the table
 // does not hold is one kind, so that a file of thousands of modes makes no more kinds than the table has.
 std::tuple<int, int, int> SearchKind(int u) {

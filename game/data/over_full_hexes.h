@@ -28,8 +28,10 @@ struct OverFullHex {
 // limit's number keeps those that stood there first (from the end of its chain) up to that number, and
 // each other one is set down in the nearest hex, ring by ring, that lies on the map (in a world game off
 // the window's empty column and row 0), takes the unit's terrain, holds no unit of a nation the unit is
-// not allied with (a nation's own units always stand together), and has room for it by the moves' weight
-// (up to the limit, or no fighting unit there yet, and fewer fighting units than the limit's number). A unit no hex of the map takes is put
+// not allied with (a nation's own units always stand together), has room for it by the moves' weight (up
+// to the limit, or no fighting unit there yet, and fewer fighting units than the limit's number), and,
+// for a ground unit, is no neutral territory to its nation (held by a nation neither allied with it nor
+// at war with it, which the end of the turn would make it enter). A unit no hex of the map takes is put
 // back on its stack and counted in the hex's `no_room`: the opening of a saved game refuses a file that
 // leaves any. Setting down N units looks at about N hexes for each kind of unit among them (the terrain
 // its move mode enters, its nation, its weight up to the limit); the move modes the cost table does not

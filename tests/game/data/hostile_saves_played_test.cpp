@@ -7,6 +7,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/data/hex_stacks.h"
 #include "game/data/map_set.h"
@@ -14,6 +15,7 @@
 #include "game/data/saved_game.h"
 #include "game/data/tables.h"
 #include "game/data/unit_validation.h"
+#include "game/dialogs/confirmation_window.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/paths.h"
 #include "tests/game/data/demo_files.h"
@@ -121,6 +123,66 @@ TEST_F(HostileSavePlayed, AHexOfManyLeadersOpensAsItIsAndSoDoesItsSave) {
   EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().front().prompt;
   MapSet map;
   EXPECT_EQ(LiveUnitLostOrMoved(DecodeSavedGame(path, saved, GameFolderSources(), map)), "");
+  ExpectStacksWhole();
+}
+
+// An e-mail turn of the expedition, the side that sent it, with 200 riflemen in one hex amid the ground
+// of Corvenia, which stands aside (every empty hex within three columns and rows of it): the opening sets the surplus down clear of Corvenia's hexes, so that
+// the end of the sender's turn asks no question of going to war on it and interns nobody. The coast
+// command, played by a person in this file, is then to move; the game's save of that opens again without
+// a box, and the computer plays the coast command's turn on it.
+TEST_F(HostileSavePlayed, AnEmailTurnSetDownAmidANeutralsGroundAsksNothingAndLosesNothing) {
+  using namespace UnitField;
+  SavedGame game = WithOverFullHex(demo_, 200, 0, 1);
+  const int corvenia = NationNamed(game, "Corvenia");
+  ASSERT_NE(corvenia, 0);
+  ASSERT_EQ(game.nations.side(corvenia), 0) << "Corvenia stands aside";
+  ASSERT_EQ(game.unit_table(game.unit_count, side), 1) << "riflemen of the expedition";
+  const int x = game.unit_table(game.unit_count, mapx), y = game.unit_table(game.unit_count, mapy);
+  game = WithHexesAroundHeldBy(game, x, y, 3, corvenia);
+  game.sides.computer(2) = 0;
+  std::vector<std::string> questions;
+  auto ask = [&questions](Form& window) {
+    if (auto* question = dynamic_cast<ConfirmationWindow*>(&window)) questions.push_back(question->Label1->Caption());
+  };
+  OnModalShown(ask);
+  folder_.Write("sav/hostile.eml", EncodeSavedGame(game));
+  OpenFromTheStartWindowList("hostile.eml");
+  ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
+  ASSERT_EQ(current_side, 2) << "the sender's turn is over";
+  EXPECT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_TRUE(questions.empty()) << questions.size() << " questions, the first: " << questions.front();
+  for (int u = kDemoSaveOwnUnits + 1; u <= unit_count; ++u) {
+    ASSERT_GT(unit_table(u, strength), 0) << "unit " << u << " was lost";
+    ASSERT_EQ(unit_table(u, status), 0) << "unit " << u;
+    EXPECT_NE(control_map(unit_table(u, mapx), unit_table(u, mapy), 0), corvenia) << "unit " << u;
+  }
+  for (int n = 1; n <= nation_count; ++n) EXPECT_EQ(war_matrix(n, corvenia), 0) << NationRecord.name(n);
+  ExpectStacksWhole();
+  ExpectNoHexOverTheLimit();
+
+  const std::string path = GamePath("\\sav\\sent.sav");
+  ASSERT_TRUE(SaveRunningGame(path));
+  const std::string saved = folder_.Read("sav/sent.sav");
+  EndDemoGame();
+  ShowStartWindowAtFirstStart();
+  OpenFromTheStartWindowList("sent.sav");
+  ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
+  EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().front().prompt;
+  MapSet map;
+  EXPECT_EQ(LiveUnitLostOrMoved(DecodeSavedGame(path, saved, GameFolderSources(), map)), "");
+
+  ASSERT_EQ(current_side, 2);
+  const int16_t turn_opened = turn;
+  OnModalShown([&](Form& window) {
+    ask(window);
+    HandTheSides(window, false, true);
+  });
+  MouseDownOn(*Form1->Label5[28], vbLeftButton, 4, 4);  // "ai-o"
+  MouseUpOn(*Form1->Label5[28], vbLeftButton, 4, 4);
+  OnModalShown(nullptr);
+  EXPECT_TRUE(current_side != 2 || turn > turn_opened) << "the coast command's turn is over";
+  EXPECT_TRUE(questions.empty()) << questions.size() << " questions, the first: " << questions.front();
   ExpectStacksWhole();
 }
 

@@ -18,12 +18,14 @@ namespace {
 
 using Hex = std::pair<int, int>;
 
-// A 7 x 7 map of clear hexes whose units all start off the map, nations 1 and 2 at war.
+// A 7 x 7 map of clear hexes whose units all start off the map, nations 1 and 2 at war; nation 3 is
+// neutral, neither allied with nor at war with either.
 class OverFullHexes : public testing::Test {
  protected:
   static void MakeMap(const std::vector<WorldUnit>& units) {
-    MakeSmallWorld(7, 7, units);
+    MakeSmallWorld(7, 7, units, 3);
     SetAtWar(1, 2);
+    for (int n : {1, 2}) alliance_matrix(n, 3) = alliance_matrix(3, n) = 0;
     stack_limit = 30;
   }
   // The hex whose ground stack holds unit u, or (-1, -1).
@@ -64,6 +66,7 @@ TEST_F(OverFullHexes, EachUnitOfTheSurplusLandsInTheNearestHexThatTakesIt) {
     std::vector<WorldUnit> surplus;   // placed on top of the 30 in (3, 3), in order
     std::vector<Hex> lands;           // where each of the surplus lands
     bool allied_with_itself = true;   // the alliance table marks nation 1 as allied with itself
+    std::vector<std::pair<Hex, int>> held = {};  // hexes of the ring held by a nation (control)
   };
   const WorldUnit infantry{.strength = 1};
   const Case cases[] = {
@@ -90,11 +93,15 @@ TEST_F(OverFullHexes, EachUnitOfTheSurplusLandsInTheNearestHexThatTakesIt) {
        {{{.strength = 25}, {4, 2}}},
        {infantry, {.strength = 10}},
        {{4, 2}, {4, 3}}},
+      // The end of the turn would make a unit left in a neutral's hex ask for war or be interned.
+      {"a hex of a neutral nation's territory is passed over", {}, {infantry}, {{4, 3}}, true, {{{4, 2}, 3}}},
+      {"the territory of a nation at war takes it", {}, {infantry}, {{4, 2}}, true, {{{4, 2}, 2}}},
       {"a nation's own hex takes its units though the alliance table does not mark the nation allied with itself",
-       {{{.strength = 1}, {4, 2}}},
+       {},
        {infantry},
        {{4, 2}},
-       false},
+       false,
+       {{{4, 2}, 1}}},
       {"a nation's own hex takes its units though the alliance table does not mark the nation allied with itself",
        {{{.strength = 1}, {4, 2}}},
        {infantry},
@@ -121,6 +128,7 @@ TEST_F(OverFullHexes, EachUnitOfTheSurplusLandsInTheNearestHexThatTakesIt) {
     units.insert(units.end(), c.surplus.begin(), c.surplus.end());
     MakeMap(units);
     if (!c.allied_with_itself) alliance_matrix(1, 1) = 0;
+    for (const auto& [hex, nation] : c.held) control_map(hex.first, hex.second, 0) = static_cast<uint8_t>(nation);
     int u = 0;
     for (int k = 0; k < 30; ++k) PlaceUnitInHex(3, 3, static_cast<int16_t>(++u));
     for (const Standing& s : c.around)
