@@ -53,6 +53,26 @@ class HostileSavePlayed : public testing::Test {
   // Every living unit on the map stands in exactly one stack, its own hex's of its layer, and no stack
   // meets a unit twice.
   static void ExpectStacksWhole() { EXPECT_EQ(HexStackFault(), ""); }
+  // Saves the running game as "\sav\" + `name`, leaves it and opens the save from the start window's list:
+  // it opens without a box, every unit where the save put it, in its own hex's stack.
+  void SaveAndOpenAgain(const std::string& name) {
+    using namespace UnitField;
+    const std::string path = GamePath("\\sav\\" + name);
+    ASSERT_TRUE(SaveRunningGame(path));
+    const std::string saved = folder_.Read("sav/" + name);
+    EndDemoGame();
+    ShowStartWindowAtFirstStart();
+    OpenFromTheStartWindowList(name);
+    ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
+    EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().front().prompt;
+    MapSet map;
+    const SavedGame before = DecodeSavedGame(path, saved, GameFolderSources(), map), opened = CaptureSavedGame();
+    ASSERT_EQ(opened.unit_count, before.unit_count);
+    for (int u = 1; u <= opened.unit_count; ++u)
+      for (int f : {mapx, mapy, status, next_unit})
+        EXPECT_EQ(opened.unit_table(u, f), before.unit_table(u, f)) << "unit " << u << " field " << f;
+    ExpectStacksWhole();
+  }
 
   TempGameFolder folder_;
   SavedGame demo_;
@@ -103,7 +123,6 @@ TEST_F(HostileSavePlayed, AnOverFullHexIsSetDownAroundItAtOpening) {
 // the expedition's turn, and the game's own save of it opens again without a box, every unit where the
 // save put it.
 TEST_F(HostileSavePlayed, AHexOfManyLeadersOpensAsItIsAndSoDoesItsSave) {
-  using namespace UnitField;
   const SavedGame game = WithOverFullHex(demo_, 40, 20);
   Open(game);
   ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
@@ -113,24 +132,15 @@ TEST_F(HostileSavePlayed, AHexOfManyLeadersOpensAsItIsAndSoDoesItsSave) {
   PlayTheExpeditionsTurn();
   ExpectStacksWhole();
 
-  const std::string path = GamePath("\\sav\\played.sav");
-  ASSERT_TRUE(SaveRunningGame(path));
-  const std::string saved = folder_.Read("sav/played.sav");
-  EndDemoGame();
-  ShowStartWindowAtFirstStart();
-  OpenFromTheStartWindowList("played.sav");
-  ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
-  EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().front().prompt;
-  MapSet map;
-  EXPECT_EQ(LiveUnitLostOrMoved(DecodeSavedGame(path, saved, GameFolderSources(), map)), "");
-  ExpectStacksWhole();
+  SaveAndOpenAgain("played.sav");
 }
 
 // An e-mail turn of the expedition, the side that sent it, with 200 riflemen in one hex amid the ground
-// of Corvenia, which stands aside (every empty hex within three columns and rows of it): the opening sets the surplus down clear of Corvenia's hexes, so that
-// the end of the sender's turn asks no question of going to war on it and interns nobody. The coast
-// command, played by a person in this file, is then to move; the game's save of that opens again without
-// a box, and the computer plays the coast command's turn on it.
+// of Corvenia, which stands aside (every empty hex within three columns and rows of it): the opening
+// sets the surplus down clear of Corvenia's hexes, so that the end of the sender's turn asks no question
+// of going to war on it and interns nobody. The coast command, played by a person in this file, is then
+// to move; the game's save of that opens again without a box, and the computer plays the coast
+// command's turn on it.
 TEST_F(HostileSavePlayed, AnEmailTurnSetDownAmidANeutralsGroundAsksNothingAndLosesNothing) {
   using namespace UnitField;
   SavedGame game = WithOverFullHex(demo_, 200, 0, 1);
@@ -161,16 +171,8 @@ TEST_F(HostileSavePlayed, AnEmailTurnSetDownAmidANeutralsGroundAsksNothingAndLos
   ExpectStacksWhole();
   ExpectNoHexOverTheLimit();
 
-  const std::string path = GamePath("\\sav\\sent.sav");
-  ASSERT_TRUE(SaveRunningGame(path));
-  const std::string saved = folder_.Read("sav/sent.sav");
-  EndDemoGame();
-  ShowStartWindowAtFirstStart();
-  OpenFromTheStartWindowList("sent.sav");
-  ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
-  EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().front().prompt;
-  MapSet map;
-  EXPECT_EQ(LiveUnitLostOrMoved(DecodeSavedGame(path, saved, GameFolderSources(), map)), "");
+  SaveAndOpenAgain("sent.sav");
+  if (HasFatalFailure()) return;
 
   ASSERT_EQ(current_side, 2);
   const int16_t turn_opened = turn;
@@ -210,21 +212,7 @@ TEST_F(HostileSavePlayed, AReinforcementDueOnAFullHexLeavesASaveThatOpensAgain) 
   }
   ExpectStacksWhole();
 
-  const std::string path = GamePath("\\sav\\arrived.sav");
-  ASSERT_TRUE(SaveRunningGame(path));
-  const std::string saved = folder_.Read("sav/arrived.sav");
-  EndDemoGame();
-  ShowStartWindowAtFirstStart();
-  OpenFromTheStartWindowList("arrived.sav");
-  ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
-  EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().front().prompt;
-  MapSet map;
-  const SavedGame before = DecodeSavedGame(path, saved, GameFolderSources(), map), opened = CaptureSavedGame();
-  ASSERT_EQ(opened.unit_count, before.unit_count);
-  for (int u = 1; u <= opened.unit_count; ++u)
-    for (int f : {mapx, mapy, status, next_unit})
-      EXPECT_EQ(opened.unit_table(u, f), before.unit_table(u, f)) << "unit " << u << " field " << f;
-  ExpectStacksWhole();
+  SaveAndOpenAgain("arrived.sav");
 }
 
 // A hex given more units than the Salt Coast's map can hold around it is refused, in one box naming the
