@@ -3,12 +3,13 @@
 // then one computer turn of the side to move: a flood of carried units in no hex (30,000 units), a carrier chain with every other unit
 // destroyed (8,000 and 30,000 units), a long load chain hidden behind destroyed units (1,000 carried
 // units, refused at opening), and one hex of the coast command given 16, 100 or 200 more units of
-// grenadiers (class 0) or of leaders (class 20), which the opening sets down around it past 30 of a kind,
-// or 8,000 or 32,725 more grenadiers (the most units a file holds; more than the map has room for, so
-// the file is refused), and 5,000 or 20,000 destroyed units still linked into one hex (each taken out of
-// its stack at the opening).
+// grenadiers (class 0), which the opening sets down around it past 30, or of leaders (class 20), which
+// it keeps where they stand, or 7,000 more grenadiers (about as many as the map holds outside the
+// ground of Corvenia, which stands aside), or 8,000 or 32,725 (the most units a file holds; more than
+// the map has room for, so the file is refused), and 5,000 or 20,000 destroyed units still linked into
+// one hex (each taken out of its stack at the opening).
 // ComputerTurnAfterASetDown and ComputerTurnAfterASetDownOnTheWorld time, with the maps shown, the
-// computer's turn after a set-down of 2,000 units (and of 8,000 on the Salt Coast).
+// computer's turn after a set-down of 2,000 units (and of 7,000 on the Salt Coast).
 // Each iteration opens the file afresh; the counters give the opening ("open_ms"), the turn ("turn_ms")
 // and the message boxes the opening showed ("boxes").
 // The set-down of such a hex is also timed alone, with units of one move mode or of a mode each.
@@ -124,6 +125,7 @@ void OpenOverFullHex(benchmark::State& state) {
 }
 BENCHMARK(OpenOverFullHex)
     ->ArgsProduct({{16, 100, 200}, {0, 20}})
+    ->Args({7000, 0})
     ->Args({8000, 0})
     ->Args({32725, 0})
     ->ArgNames({"added", "class"})
@@ -177,7 +179,7 @@ void ComputerTurnAfterASetDown(benchmark::State& state) {
   if (WriteHostileSaltCoastSave(state, [added](const SavedGame& demo) { return WithOverFullHex(demo, added, 0); }))
     OpenAndPlay(state, "hostile.sav", false);
 }
-BENCHMARK(ComputerTurnAfterASetDown)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ComputerTurnAfterASetDown)->Arg(2000)->Arg(7000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same on the demo world, "The Two Continents", saved in side 1's second turn after its first
 // production, a hex of the loaded window given `added` more units of its first ground unit of side 2;

@@ -121,7 +121,7 @@ void StackLoad::Add(int u) {
   others += w > 0 ? 0 : 1;
 }
 
-bool StackLoad::Keeps(int u) const { return StackWeight(u) > 0 ? fighting < stack_limit : others < stack_limit; }
+bool StackLoad::Keeps(int u) const { return StackWeight(u) == 0 || fighting < stack_limit; }
 
 bool StackLoad::Takes(int u) const {
   const int w = StackWeight(u);
@@ -148,7 +148,7 @@ void SumStackStrengthInHex(int16_t& x, int16_t& y, int& sum) {
   sum = 0;
   const int16_t head = cur_layer_air == -1 ? air_stack(x, y) : ground_stack(x, y);
   WalkChain(head, [&](int16_t v) {
-    if (unit_table(v, UnitField::clss) < kFirstWeightlessClass) sum += unit_table(v, UnitField::strength);
+    sum += StackWeight(v);
     return true;
   });
 }

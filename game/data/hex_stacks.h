@@ -35,21 +35,26 @@ void UnlinkPassenger(int16_t u);
 inline constexpr int kFirstWeightlessClass = 18;
 
 // What unit u weighs on the stack limit: its strength when it fights (below class 18, with strength
-// left), else nothing.
+// left), else nothing. The moves' stack sums, the arrivals and the opening all weigh a stack by it.
 int StackWeight(int u);
 // What a hex stack holds, as the stack limit weighs it: its fighting units and their strength, and its
-// other units (depots, trains, leaders, headquarters and the destroyed), which weigh nothing.
+// other units (depots, trains, leaders, headquarters and the destroyed), which weigh nothing. A move
+// lets a fighting unit in while the strength stays within the limit, so no more fighting units than the
+// limit's number come together by moving (a stack may still grow heavier where it stands, by
+// replacements and arrivals); the others come into any hex, as many as come.
 struct StackLoad {
   int weight = 0;    // the strength of its fighting units
   int fighting = 0;  // its fighting units
   int others = 0;    // its other units
   void Add(int u);
-  // True when a stack of this load may keep unit u beside it: fewer units of u's kind (fighting or
-  // other) than the limit's number. A stack within it may be heavier than the limit.
+  // True when a stack of this load may keep unit u beside it: a unit that weighs nothing always, a
+  // fighting unit while fewer fighting units than the limit's number stand there. A stack within it may
+  // be heavier than the limit.
   bool Keeps(int u) const;
   // True when unit u may come into a stack of this load: the stack keeps it and, when it fights, its
   // strength stays within the limit with the others' (or no fighting unit stands there yet, so that a
-  // unit stronger than the limit finds a hex too).
+  // unit stronger than the limit finds a hex too). A unit that weighs nothing comes into any stack,
+  // however heavy.
   bool Takes(int u) const;
 };
 // The load of the chain from `head`.
@@ -65,8 +70,8 @@ bool HexStackHasRoomFor(int16_t u, int x, int y);
 int16_t CanJoinGroundStack(int16_t x, int16_t y);
 // The computer's name for the same test; its third argument is not used.
 inline int16_t HexHasRoomAmongAllies(int16_t x, int16_t y, int16_t) { return CanJoinGroundStack(x, y); }
-// sum := the strength of the units below class 18 (no depots, trains, leaders or headquarters) in the air
-// stack of (x, y) when cur_layer_air is -1, else in its ground stack.
+// sum := what the units of the air stack of (x, y) weigh on the stack limit (StackWeight: no depots,
+// trains, leaders or headquarters) when cur_layer_air is -1, else those of its ground stack.
 void SumStackStrengthInHex(int16_t& x, int16_t& y, int& sum);
 // sum := the strength of the units vehicle v carries; leader := 1 when one of them is of class 20.
 void SumPassengerStrength(int16_t v, int& sum, int16_t& leader);

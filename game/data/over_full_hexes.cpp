@@ -17,13 +17,12 @@
 
 namespace {
 
-// What a stack holds, as the limit weighs it, and whether a kind of unit has any room left in it.
+// What a stack holds, as the limit weighs it, and whether any fighting unit still has room in it.
 struct Load : StackLoad {
-  // True when no unit of the kind of unit u (fighting, or other) may be set down beside it: no unit of
-  // that kind has room in it whatever its weight.
-  bool FullFor(int u) const {
-    return StackWeight(u) > 0 ? fighting >= stack_limit || weight >= stack_limit : others >= stack_limit;
-  }
+  // True when no fighting unit may be set down beside it, whatever its weight: the limit's number of
+  // them stand there, or their strength is at the limit. A hex that turns a heavy unit away may still
+  // take a light one: that is no reason to pass it.
+  bool FullForFighting() const { return fighting >= stack_limit || weight >= stack_limit; }
 };
 
 VbTable<int16_t>& StackOfLayer(bool air) { return air ? air_stack : ground_stack; }
@@ -54,12 +53,26 @@ class ChainWalk {
 // column and row 0, which belong to no sector.
 bool HexForUnits(int x, int y) { return OnMap(x, y) && (scenario_type != 2 || (x >= 1 && y >= 1)); }
 
+// True when a ground unit of nation m standing on hex (x, y) would be in neutral territory: the hex's
+// controller is another nation that is not allied with m (the controller's entry) nor at war with it (m's
+// entry). The end of its side's turn would take the hex from that nation: a person's unit asked whether
+// to declare war or be interned, a computer's dragging the neutral into the war.
+bool NeutralGroundFor(int m, int x, int y) {
+  if (x > control_map.Upper(1) || y > control_map.Upper(2)) return false;
+  const int c = control_map(x, y, 0);
+  if (c == 0 || c == m || c > alliance_matrix.Upper(1) || m < 0 || m > alliance_matrix.Upper(2) ||
+      m > war_matrix.Upper(1) || c > war_matrix.Upper(2))
+    return false;
+  return alliance_matrix(c, m) == 0 && war_matrix(m, c) == 0;
+}
+
 // A hex around the over-full one: what its stack holds, read at the first look and kept as units are set
 // down in it, and the nations of its units, each once.
 struct HexAround {
   int x = 0;
   int y = 0;
   bool read = false;
+  bool air = false;  // the stack is an air stack, whose aircraft take no hex
   Load load;
   std::vector<int16_t> nations;
 
@@ -69,12 +82,12 @@ struct HexAround {
     if (std::find(nations.begin(), nations.end(), nation) == nations.end()) nations.push_back(nation);
   }
   // True when unit u may join this stack: its terrain takes the unit, no unit of a nation it is not allied
-  // with stands in it, and it has room.
+  // with stands in it, it has room, and a ground unit would not stand in neutral territory.
   bool Takes(int u) const {
     const int nation = unit_table(u, UnitField::nation);
     for (int16_t other : nations)
       if (other != nation && Allied(other, nation) != 1) return false;
-    return load.Takes(u) && TerrainTakesUnit(u, x, y);
+    return load.Takes(u) && TerrainTakesUnit(u, x, y) && (air || !NeutralGroundFor(nation, x, y));
   }
 };
 
@@ -94,6 +107,7 @@ class HexesAround {
                     hexes_.emplace_back();
                     hexes_.back().x = hx;
                     hexes_.back().y = hy;
+                    hexes_.back().air = air_;
                     return false;
                   });
     }
@@ -116,8 +130,8 @@ class HexesAround {
 // The units whose search for room ends alike: a hex that turns one of them away turns the others away
 // too, and for good, since setting units down only fills hexes. The terrain they may stand on (an
 // aircraft anywhere; a unit on the ground where the cost table's column of its move mode lets it, or
-// anywhere when the table holds no such column), their nation (the nations they may stand beside) and
-// their weight, which counts up to the limit (a unit of the limit's weight or more goes only where no
+// anywhere when the table holds no such column), their nation (the nations they may stand beside, the
+// neutral ground they keep out of) and their weight, which counts up to the limit (a unit of the limit's weight or more goes only where no
 // fighting unit stands). The reader leaves a unit's move mode as the file has it: every mode the table
 // does not hold is one kind, so that a file of thousands of modes makes no more kinds than the table has.
 std::tuple<int, int, int> SearchKind(int u) {
@@ -156,20 +170,19 @@ bool SetDownSurplus(ChainWalk& walk, bool air, int x, int y, OverFullHex& hex) {
     unit_table(kept[k], UnitField::next_unit) = k + 1 < kept.size() ? kept[k + 1] : int16_t{0};
   for (int16_t u : surplus) unit_table(u, UnitField::next_unit) = 0;
 
-  // Each unit goes to the nearest hex that takes it. The search of a kind of unit goes on from the hex
-  // where the last of its kind went, and every search of a fighting unit, or of another, from the first
-  // hex that may still have room for a unit of that kind: setting down N units looks at about N hexes,
-  // however many stood in the hex and of whatever kinds.
+  // Each unit goes to the nearest hex that takes it; the surplus is fighting units only, since a stack
+  // keeps every unit that weighs nothing. The search of a kind of unit goes on from the hex where the last
+  // of its kind went, and every search from the first hex that may still have room for a fighting unit:
+  // setting down N units looks at about N hexes, however many stood in the hex and of whatever kinds.
   HexesAround around(walk, air, x, y);
-  size_t open_from[2] = {0, 0};  // for the others, for the fighting units
+  size_t open = 0;
   std::map<std::tuple<int, int, int>, size_t> search_from;
   for (int16_t u : surplus) {
     size_t& k = search_from[SearchKind(u)];
-    size_t& open = open_from[StackWeight(u) > 0 ? 1 : 0];
     HexAround* to = nullptr;
     for (k = std::max(k, open); (to = around.Hex(k)) != nullptr; ++k) {
       if (to->Takes(u)) break;
-      if (k == open && to->load.FullFor(u)) ++open;
+      if (k == open && to->load.FullForFighting()) ++open;
     }
     if (to != nullptr) {
       PlaceUnitInHex(static_cast<int16_t>(to->x), static_cast<int16_t>(to->y), u);
@@ -207,8 +220,8 @@ std::string DescribeOverFullHex(const OverFullHex& hex) {
   const std::string limit = std::to_string(stack_limit);
   const std::string held = "hex (" + std::to_string(hex.x) + ", " + std::to_string(hex.y) + ") " +
                            (hex.no_room > 0 ? "holds " : "held ") + std::to_string(hex.units) +
-                           (hex.air ? " aircraft" : " units") + ", more than one hex holds (" + limit +
-                           " fighting units and " + limit + " others)";
+                           (hex.air ? " aircraft" : " units") + ", more fighting units than one hex holds (" +
+                           limit + ")";
   if (hex.no_room > 0)
     return held + ", and " + std::to_string(hex.no_room) + " of them find no hex of the map with room for them.";
   return held + ": " + std::to_string(hex.set_down) + " of them were set down in the hexes around it.";

@@ -144,15 +144,15 @@ inline SavedGame LoopedHexStack(const SavedGame& demo) {
   return g;
 }
 
-// `demo` with `added` units more than the Salt Coast's 41: copies of the first unit of the coast command
-// (side 2) on the map of class `unit_class` (a fighting class, or 20 for its leaders), each of strength
-// 1, stacked into its hex on top of it: one hex holding every copy.
-inline SavedGame WithOverFullHex(const SavedGame& demo, int added, int unit_class) {
+// `demo` with `added` units more than the Salt Coast's 41: copies of the first unit of side `of_side` (the
+// coast command, 2, or the expedition, 1) on the map of class `unit_class` (a fighting class, or 20 for
+// its leaders), each of strength 1, stacked into its hex on top of it: one hex holding every copy.
+inline SavedGame WithOverFullHex(const SavedGame& demo, int added, int unit_class, int of_side = 2) {
   using namespace UnitField;
   SavedGame g = demo;
   int first = 1;
   while (first < kDemoSaveOwnUnits &&
-         !(g.unit_table(first, side) == 2 && g.unit_table(first, status) == 0 && g.unit_table(first, strength) > 0 &&
+         !(g.unit_table(first, side) == of_side && g.unit_table(first, status) == 0 && g.unit_table(first, strength) > 0 &&
            g.unit_table(first, surface_or_air) == 0 && g.unit_table(first, clss) == unit_class))
     ++first;
   const int x = g.unit_table(first, mapx), y = g.unit_table(first, mapy);
@@ -169,6 +169,23 @@ inline SavedGame WithOverFullHex(const SavedGame& demo, int added, int unit_clas
     g.ground_stack(x, y) = static_cast<int16_t>(u);
   }
   return g;
+}
+
+// The nation of `g` named `name`; 0 for none.
+inline int NationNamed(const SavedGame& g, const std::string& name) {
+  for (int n = 1; n <= g.nation_count; ++n)
+    if (g.nations.name(n) == name) return n;
+  return 0;
+}
+
+// `g` with every empty hex (no ground unit) of the square of `reach` columns and rows on each side of hex
+// (x, y) held by nation `holder`; the hexes where units stand keep their holders.
+inline SavedGame WithHexesAroundHeldBy(const SavedGame& g, int x, int y, int reach, int holder) {
+  SavedGame held = g;
+  for (int hx = std::max(0, x - reach); hx <= std::min<int>(g.max_x, x + reach); ++hx)
+    for (int hy = std::max(0, y - reach); hy <= std::min<int>(g.max_y, y + reach); ++hy)
+      if (g.ground_stack(hx, hy) == 0) held.control_map(hx, hy, 0) = static_cast<uint8_t>(holder);
+  return held;
 }
 
 // The coast command's first reinforcement still waiting (a ground unit of side 2) made due in the turn

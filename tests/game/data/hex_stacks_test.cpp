@@ -167,6 +167,45 @@ TEST_F(HexStacks, JoiningAGroundStackNeedsAlliesAndRoomUnderTheLimit) {
   }
 }
 
+// What a hex stack takes of a unit coming on (an arrival): a unit that weighs nothing comes into any
+// stack, however heavy and however many like it stand there; a fighting unit while its strength stays
+// within the limit, or into a hex no fighting unit holds.
+TEST_F(HexStacks, AStackTakesWhatWeighsNothingAndFightingUnitsUpToTheLimit) {
+  struct Case {
+    const char* what;
+    std::vector<WorldUnit> standing;  // the units of hex (1, 1), unit 1 first
+    WorldUnit coming;
+    bool taken;
+  };
+  const WorldUnit depot{.strength = 5, .clss = 18}, leader{.strength = 2, .clss = 20};
+  const std::vector<WorldUnit> heavier_than_the_limit{{.strength = 20}, {.strength = 15}};
+  const Case cases[] = {
+      {"a depot into a stack heavier than the limit", heavier_than_the_limit, depot, true},
+      {"a leader into a stack heavier than the limit", heavier_than_the_limit, leader, true},
+      {"a depot beside more depots and leaders than the limit's number",
+       [] {
+         std::vector<WorldUnit> standing(30, WorldUnit{.strength = 5, .clss = 18});
+         standing.insert(standing.end(), 30, WorldUnit{.strength = 2, .clss = 20});
+         return standing;
+       }(),
+       depot,
+       true},
+      {"infantry into a stack heavier than the limit", heavier_than_the_limit, {.strength = 1}, false},
+      {"infantry that brings a stack to the limit", {{.strength = 29}, depot}, {.strength = 1}, true},
+      {"infantry one past the limit", {{.strength = 29}, depot}, {.strength = 2}, false},
+      {"a unit stronger than the limit into a hex of depots only", {depot, leader}, {.strength = 40}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<WorldUnit> units = c.standing;
+    units.push_back(c.coming);
+    MakeSmallWorld(3, 3, units);
+    stack_limit = 30;
+    for (int16_t u = 1; u < unit_count; ++u) PlaceUnitInHex(1, 1, u);
+    EXPECT_EQ(HexStackHasRoomFor(unit_count, 1, 1), c.taken);
+  }
+}
+
 TEST_F(HexStacks, SumsCountLineUnitsOfTheChosenLayerAndALoadsLeaders) {
   // Ground: rifles 6, depot 1 (class 18), headquarters 4 (class 20); air: fighters 5.
   MakeSmallWorld(2, 2, {{0, 6, 1, 1, 0}, {0, 1, 1, 1, 18}, {0, 4, 1, 1, 20}, {1, 5, 1, 1, 8}, {0, 9, 1, 1, 15}});

@@ -15,6 +15,7 @@
 #include "game/data/saved_game.h"
 #include "game/data/tables.h"
 #include "game/data/unit_validation.h"
+#include "game/dialogs/confirmation_window.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/paths.h"
 #include "tests/game/data/demo_files.h"
@@ -52,6 +53,26 @@ class HostileSavePlayed : public testing::Test {
   // Every living unit on the map stands in exactly one stack, its own hex's of its layer, and no stack
   // meets a unit twice.
   static void ExpectStacksWhole() { EXPECT_EQ(HexStackFault(), ""); }
+  // Saves the running game as "\sav\" + `name`, leaves it and opens the save from the start window's list:
+  // it opens without a box, every unit where the save put it, in its own hex's stack.
+  void SaveAndOpenAgain(const std::string& name) {
+    using namespace UnitField;
+    const std::string path = GamePath("\\sav\\" + name);
+    ASSERT_TRUE(SaveRunningGame(path));
+    const std::string saved = folder_.Read("sav/" + name);
+    EndDemoGame();
+    ShowStartWindowAtFirstStart();
+    OpenFromTheStartWindowList(name);
+    ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
+    EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().front().prompt;
+    MapSet map;
+    const SavedGame before = DecodeSavedGame(path, saved, GameFolderSources(), map), opened = CaptureSavedGame();
+    ASSERT_EQ(opened.unit_count, before.unit_count);
+    for (int u = 1; u <= opened.unit_count; ++u)
+      for (int f : {mapx, mapy, status, next_unit})
+        EXPECT_EQ(opened.unit_table(u, f), before.unit_table(u, f)) << "unit " << u << " field " << f;
+    ExpectStacksWhole();
+  }
 
   TempGameFolder folder_;
   SavedGame demo_;
@@ -70,47 +91,101 @@ TEST_F(HostileSavePlayed, AFloodOfCarriedUnitsShowsTheFirstFindingsAndCountsTheR
   ExpectStacksWhole();
 }
 
-// A hex of the coast command given 100 more units of strength 1, fighting units or leaders (which the
-// moves let into any hex): the opening keeps what the hex holds, the units that stood there first, sets
-// the rest down in the hexes around it and says so in one box naming the file and the hex; no hex holds
-// more than the limit then, or after the computer has played the expedition's turn against them.
+// No hex's ground stack holds more fighting units than the limit's number (30).
+void ExpectNoHexOverTheLimit() {
+  for (int x = 0; x <= map_max_x; ++x)
+    for (int y = 0; y <= map_max_y; ++y) EXPECT_LE(LoadOfChain(ground_stack(x, y)).fighting, 30) << "hex (" << x << ", " << y << ")";
+}
+
+// A hex of the coast command given 100 more grenadiers of strength 1: the opening keeps what the hex
+// holds, the units that stood there first, sets the rest down in the hexes around it and says so in one
+// box naming the file and the hex; no hex holds more than the limit then, or after the computer has
+// played the expedition's turn against them.
 TEST_F(HostileSavePlayed, AnOverFullHexIsSetDownAroundItAtOpening) {
+  Open(WithOverFullHex(demo_, 100, 0));
+  ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_EQ(ShownBoxes()[0].prompt, GamePath("\\sav\\hostile.sav") +
+                                        ": hex (6, 9) held 102 units, more fighting units than one hex holds (30): "
+                                        "71 of them were set down in the hexes around it.");
+  // The coast command's staff and its grenadiers stood there first.
+  for (int first : {18, 20})
+    EXPECT_TRUE(IsUnitInHexStack(first, 0, 6, 9)) << first;
+  ExpectStacksWhole();
+  ExpectNoHexOverTheLimit();
+  PlayTheExpeditionsTurn();
+  ExpectStacksWhole();
+  ExpectNoHexOverTheLimit();
+}
+
+// A hex of the coast command given 40 more leaders, which weigh nothing on the stack and which the moves
+// let into any hex: what play can leave, the opening takes as it is, without a box; the computer plays
+// the expedition's turn, and the game's own save of it opens again without a box, every unit where the
+// save put it.
+TEST_F(HostileSavePlayed, AHexOfManyLeadersOpensAsItIsAndSoDoesItsSave) {
+  const SavedGame game = WithOverFullHex(demo_, 40, 20);
+  Open(game);
+  ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
+  EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().front().prompt;
+  EXPECT_EQ(LiveUnitLostOrMoved(game), "");
+  ExpectStacksWhole();
+  PlayTheExpeditionsTurn();
+  ExpectStacksWhole();
+
+  SaveAndOpenAgain("played.sav");
+}
+
+// An e-mail turn of the expedition, the side that sent it, with 200 riflemen in one hex amid the ground
+// of Corvenia, which stands aside (every empty hex within three columns and rows of it): the opening
+// sets the surplus down clear of Corvenia's hexes, so that the end of the sender's turn asks no question
+// of going to war on it and interns nobody. The coast command, played by a person in this file, is then
+// to move; the game's save of that opens again without a box, and the computer plays the coast
+// command's turn on it.
+TEST_F(HostileSavePlayed, AnEmailTurnSetDownAmidANeutralsGroundAsksNothingAndLosesNothing) {
   using namespace UnitField;
-  // No hex's ground stack holds more than 30 fighting units, nor, `at_opening`, more than 30 others.
-  // In play the moves keep the limit for fighting units only: a leader escaping a lost hex, or a unit
-  // destroyed where it stood, stays in a hex whatever it holds.
-  auto expect_within_the_limit = [](bool at_opening) {
-    for (int x = 0; x <= map_max_x; ++x)
-      for (int y = 0; y <= map_max_y; ++y) {
-        int fighting = 0, others = 0;
-        for (int u : ChainFrom(ground_stack(x, y)))
-          ++(unit_table(u, clss) < 18 && unit_table(u, strength) > 0 ? fighting : others);
-        EXPECT_LE(fighting, 30) << "hex (" << x << ", " << y << ")";
-        if (at_opening) {
-          EXPECT_LE(others, 30) << "hex (" << x << ", " << y << ")";
-        }
-      }
+  SavedGame game = WithOverFullHex(demo_, 200, 0, 1);
+  const int corvenia = NationNamed(game, "Corvenia");
+  ASSERT_NE(corvenia, 0);
+  ASSERT_EQ(game.nations.side(corvenia), 0) << "Corvenia stands aside";
+  ASSERT_EQ(game.unit_table(game.unit_count, side), 1) << "riflemen of the expedition";
+  const int x = game.unit_table(game.unit_count, mapx), y = game.unit_table(game.unit_count, mapy);
+  game = WithHexesAroundHeldBy(game, x, y, 3, corvenia);
+  game.sides.computer(2) = 0;
+  std::vector<std::string> questions;
+  auto ask = [&questions](Form& window) {
+    if (auto* question = dynamic_cast<ConfirmationWindow*>(&window)) questions.push_back(question->Label1->Caption());
   };
-  for (const int unit_class : {0, 20}) {
-    SCOPED_TRACE(unit_class == 0 ? "grenadiers" : "leaders");
-    Open(WithOverFullHex(demo_, 100, unit_class));
-    ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
-    ASSERT_EQ(ShownBoxes().size(), 1u);
-    EXPECT_EQ(ShownBoxes()[0].prompt, GamePath("\\sav\\hostile.sav") +
-                                          ": hex (6, 9) held 102 units, more than one hex holds (30 fighting units "
-                                          "and 30 others): 71 of them were set down in the hexes around it.");
-    // The coast command's staff and its grenadiers stood there first.
-    for (int first : {18, 20})
-      EXPECT_TRUE(IsUnitInHexStack(first, 0, 6, 9)) << first;
-    ExpectStacksWhole();
-    expect_within_the_limit(true);
-    PlayTheExpeditionsTurn();
-    ExpectStacksWhole();
-    expect_within_the_limit(false);
-    EndDemoGame();
-    CopyDemoFiles(folder_.Path(), {kDemoSave});
-    ShowStartWindowAtFirstStart();
+  OnModalShown(ask);
+  folder_.Write("sav/hostile.eml", EncodeSavedGame(game));
+  OpenFromTheStartWindowList("hostile.eml");
+  ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
+  ASSERT_EQ(current_side, 2) << "the sender's turn is over";
+  EXPECT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_TRUE(questions.empty()) << questions.size() << " questions, the first: " << questions.front();
+  for (int u = kDemoSaveOwnUnits + 1; u <= unit_count; ++u) {
+    ASSERT_GT(unit_table(u, strength), 0) << "unit " << u << " was lost";
+    ASSERT_EQ(unit_table(u, status), 0) << "unit " << u;
+    EXPECT_NE(control_map(unit_table(u, mapx), unit_table(u, mapy), 0), corvenia) << "unit " << u;
   }
+  for (int n = 1; n <= nation_count; ++n) EXPECT_EQ(war_matrix(n, corvenia), 0) << NationRecord.name(n);
+  ExpectStacksWhole();
+  ExpectNoHexOverTheLimit();
+
+  SaveAndOpenAgain("sent.sav");
+  if (HasFatalFailure()) return;
+
+  ASSERT_EQ(current_side, 2);
+  const int16_t turn_opened = turn;
+  OnModalShown([&](Form& window) {
+    ask(window);
+    HandTheSides(window, false, true);
+  });
+  MouseDownOn(*Form1->Label5[28], vbLeftButton, 4, 4);  // "ai-o"
+  MouseUpOn(*Form1->Label5[28], vbLeftButton, 4, 4);
+  OnModalShown(nullptr);
+  EXPECT_TRUE(current_side != 2 || turn > turn_opened) << "the coast command's turn is over";
+  EXPECT_TRUE(questions.empty()) << questions.size() << " questions, the first: " << questions.front();
+  ExpectStacksWhole();
 }
 
 // Sixty reinforcements of the coast command due on a hex of the map's edge its own units fill to the
@@ -144,21 +219,7 @@ TEST_F(HostileSavePlayed, AReinforcementDueOnAFullHexLeavesASaveThatOpensAgain) 
     }
   ExpectStacksWhole();
 
-  const std::string path = GamePath("\\sav\\arrived.sav");
-  ASSERT_TRUE(SaveRunningGame(path));
-  const std::string saved = folder_.Read("sav/arrived.sav");
-  EndDemoGame();
-  ShowStartWindowAtFirstStart();
-  OpenFromTheStartWindowList("arrived.sav");
-  ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
-  EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().front().prompt;
-  MapSet map;
-  const SavedGame before = DecodeSavedGame(path, saved, GameFolderSources(), map), opened = CaptureSavedGame();
-  ASSERT_EQ(opened.unit_count, before.unit_count);
-  for (int u = 1; u <= opened.unit_count; ++u)
-    for (int f : {mapx, mapy, status, next_unit})
-      EXPECT_EQ(opened.unit_table(u, f), before.unit_table(u, f)) << "unit " << u << " field " << f;
-  ExpectStacksWhole();
+  SaveAndOpenAgain("arrived.sav");
 }
 
 // A hex given more units than the Salt Coast's map can hold around it is refused, in one box naming the
@@ -173,7 +234,7 @@ TEST_F(HostileSavePlayed, AnOverFullHexTheMapCannotRelieveIsRefusedNamingIt) {
     EXPECT_EQ(ShownBoxes().size(), 1u);
     const std::string message = ShownBoxes().empty() ? "" : ShownBoxes()[0].prompt;
     const std::string holds = GamePath("\\sav\\hostile.sav") + ": hex (6, 9) holds " + std::to_string(added + 2) +
-                              " units, more than one hex holds (30 fighting units and 30 others), and ";
+                              " units, more fighting units than one hex holds (30), and ";
     const std::string tail = " of them find no hex of the map with room for them.";
     const size_t tail_at = message.find(tail);
     EXPECT_TRUE(message.rfind(holds, 0) == 0 && tail_at != std::string::npos) << message;

@@ -18,12 +18,14 @@ namespace {
 
 using Hex = std::pair<int, int>;
 
-// A 7 x 7 map of clear hexes whose units all start off the map, nations 1 and 2 at war.
+// A 7 x 7 map of clear hexes whose units all start off the map, nations 1 and 2 at war; nation 3 is
+// neutral, neither allied with nor at war with either.
 class OverFullHexes : public testing::Test {
  protected:
   static void MakeMap(const std::vector<WorldUnit>& units) {
-    MakeSmallWorld(7, 7, units);
+    MakeSmallWorld(7, 7, units, 3);
     SetAtWar(1, 2);
+    for (int n : {1, 2}) alliance_matrix(n, 3) = alliance_matrix(3, n) = 0;
     stack_limit = 30;
   }
   // The hex whose ground stack holds unit u, or (-1, -1).
@@ -64,6 +66,7 @@ TEST_F(OverFullHexes, EachUnitOfTheSurplusLandsInTheNearestHexThatTakesIt) {
     std::vector<WorldUnit> surplus;   // placed on top of the 30 in (3, 3), in order
     std::vector<Hex> lands;           // where each of the surplus lands
     bool allied_with_itself = true;   // the alliance table marks nation 1 as allied with itself
+    std::vector<std::pair<Hex, int>> held = {};  // hexes of the ring held by a nation (control)
   };
   const WorldUnit infantry{.strength = 1};
   const Case cases[] = {
@@ -76,10 +79,6 @@ TEST_F(OverFullHexes, EachUnitOfTheSurplusLandsInTheNearestHexThatTakesIt) {
        {{{.strength = 29}, {4, 2}}},
        {{.strength = 2}},
        {{4, 3}}},
-      {"a depot weighs nothing on a hex at the limit",
-       {{{.strength = 30}, {4, 2}}},
-       std::vector<WorldUnit>(31, WorldUnit{.strength = 5, .clss = 18}),
-       {{4, 2}}},
       {"a unit heavier than the limit goes only where no fighting unit stands",
        {{{.strength = 1}, {4, 2}}},
        {{.strength = 31}},
@@ -88,16 +87,21 @@ TEST_F(OverFullHexes, EachUnitOfTheSurplusLandsInTheNearestHexThatTakesIt) {
        {{{.nation = 2, .side = 2}, {4, 2}}},
        {infantry, {.strength = 1, .nation = 2, .side = 2}, infantry},
        {{4, 3}, {4, 2}, {4, 3}}},
-      // A fighting unit passes a hex of the limit's weight for good; a depot that leaves after it still
-      // goes there.
-      {"a depot goes into a hex the fighting units have passed as full",
-       {{{.strength = 30}, {4, 2}}},
-       [] {
-         std::vector<WorldUnit> surplus(31, WorldUnit{.strength = 5, .clss = 18});
-         surplus.push_back({.strength = 1});
-         return surplus;
-       }(),
-       {{4, 3}, {4, 2}}},
+      // The heavy unit leaves first and passes (4, 2); the light one placed before it still goes there, its
+      // own weight told apart from the heavy one's or not.
+      {"a light unit takes the nearer hex a heavy one passed",
+       {{{.strength = 25}, {4, 2}}},
+       {infantry, {.strength = 10}},
+       {{4, 2}, {4, 3}}},
+      // The end of the turn would make a unit left in a neutral's hex ask for war or be interned.
+      {"a hex of a neutral nation's territory is passed over", {}, {infantry}, {{4, 3}}, true, {{{4, 2}, 3}}},
+      {"the territory of a nation at war takes it", {}, {infantry}, {{4, 2}}, true, {{{4, 2}, 2}}},
+      {"a nation's own hex takes its units though the alliance table does not mark the nation allied with itself",
+       {},
+       {infantry},
+       {{4, 2}},
+       false,
+       {{{4, 2}, 1}}},
       {"a nation's own hex takes its units though the alliance table does not mark the nation allied with itself",
        {{{.strength = 1}, {4, 2}}},
        {infantry},
@@ -124,6 +128,7 @@ TEST_F(OverFullHexes, EachUnitOfTheSurplusLandsInTheNearestHexThatTakesIt) {
     units.insert(units.end(), c.surplus.begin(), c.surplus.end());
     MakeMap(units);
     if (!c.allied_with_itself) alliance_matrix(1, 1) = 0;
+    for (const auto& [hex, nation] : c.held) control_map(hex.first, hex.second, 0) = static_cast<uint8_t>(nation);
     int u = 0;
     for (int k = 0; k < 30; ++k) PlaceUnitInHex(3, 3, static_cast<int16_t>(++u));
     for (const Standing& s : c.around)
@@ -134,16 +139,35 @@ TEST_F(OverFullHexes, EachUnitOfTheSurplusLandsInTheNearestHexThatTakesIt) {
     const std::vector<OverFullHex> over = SetDownSurplusOfOverFullHexes();
     ASSERT_EQ(over.size(), 1u);
     EXPECT_EQ(over[0].no_room, 0);
-    // The depots keep 30 of their own in the hex, beside the infantry: one leaves.
-    const size_t leaving = c.surplus.size() > 30 ? c.surplus.size() - 30 : c.surplus.size();
-    EXPECT_EQ(over[0].set_down, static_cast<int>(leaving));
-    // The latest to come leave first: the chain's head is the last unit placed.
+    EXPECT_EQ(over[0].set_down, static_cast<int>(c.surplus.size()));
     for (size_t k = 0; k < c.lands.size(); ++k) {
-      const int unit = c.surplus.size() > 30 ? u - static_cast<int>(k) : first_surplus + static_cast<int>(k);
+      const int unit = first_surplus + static_cast<int>(k);
       EXPECT_EQ(HexOf(unit), c.lands[k]) << "unit " << unit;
     }
     for (int kept = 1; kept <= 30; ++kept) EXPECT_EQ(HexOf(kept), Hex(3, 3)) << kept;
   }
+}
+
+// A stack the moves build, each unit let in by the moves' own weighing (its strength with the stack's
+// within the limit): 20 infantry, then 40 leaders and 40 depots, which weigh nothing on the stack, then
+// 10 more infantry. The opening keeps all 110 where they stand: what play can leave, a save holds.
+TEST_F(OverFullHexes, AStackTheMovesLetInStaysWhole) {
+  std::vector<WorldUnit> units(20, WorldUnit{.strength = 1});
+  units.insert(units.end(), 40, WorldUnit{.strength = 5, .clss = 20});
+  units.insert(units.end(), 40, WorldUnit{.strength = 3, .clss = 18});
+  units.insert(units.end(), 10, WorldUnit{.strength = 1});
+  MakeMap(units);
+  for (int16_t u = 1; u <= unit_count; ++u) {
+    int16_t x = 3, y = 3;
+    int sum = 0;
+    cur_layer_air = 0;
+    SumStackStrengthInHex(x, y, sum);
+    ASSERT_LE(unit_table(u, UnitField::strength) + sum, stack_limit) << "the moves let unit " << u << " in";
+    PlaceUnitInHex(3, 3, u);
+  }
+  EXPECT_TRUE(SetDownSurplusOfOverFullHexes().empty());
+  for (int u = 1; u <= unit_count; ++u) EXPECT_EQ(HexOf(u), Hex(3, 3)) << u;
+  cur_layer_air = 0;
 }
 
 // Ninety infantry in one hex: the thirty that stood there first stay, the next thirty fill the first hex of
@@ -162,8 +186,8 @@ TEST_F(OverFullHexes, TheSurplusFillsHexAfterHexAndWhatFindsNoRoomIsCounted) {
   EXPECT_EQ(over[0].no_room, 31);
   EXPECT_EQ(ChainFrom(ground_stack(0, 0)).size(), 61u);
   EXPECT_EQ(DescribeOverFullHex(over[0]),
-            "hex (0, 0) holds 91 units, more than one hex holds (30 fighting units and 30 others), and 31 of them "
-            "find no hex of the map with room for them.");
+            "hex (0, 0) holds 91 units, more fighting units than one hex holds (30), and 31 of them find no hex of "
+            "the map with room for them.");
 }
 
 // A chain that comes back to a unit it has met, in either layer: the set-down meets each unit once,

@@ -502,11 +502,11 @@ TEST_F(TurnWorld, EachNationOfTheSideBringsItsReinforcements) {
 }
 
 // A reinforcement whose entry hex an enemy holds, or whose stack has no room for it within the stack
-// limit (no more than 30 fighting units, of no more than 30 strength, and no more than 30 others): round
-// an enemy on the edge it walks along it, each step to either side by a fresh draw, at most once round;
-// a full hex, or an enemy inland, gives the nearest hex no enemy heads and with room, on the edge first
-// from an edge hex; the whole edge held, the nearest such hex inland; with no room on the whole map it
-// waits a turn.
+// limit (no more than 30 fighting units, of no more than 30 strength; a leader, a depot, weighs nothing
+// and finds room in any stack, however many stand there): round an enemy on the edge it walks along it,
+// each step to either side by a fresh draw, at most once round; a full hex, or an enemy inland, gives the
+// nearest hex no enemy heads and with room, on the edge first from an edge hex; the whole edge held, the
+// nearest such hex inland; with no room on the whole map it waits a turn.
 TEST_F(TurnWorld, ReinforcementsGoRoundAnEnemyOrAFullHexAtTheirEntryHex) {
   auto first_draws = [](std::vector<int> wanted) {
     for (uint64_t seed = 0;; ++seed) {
@@ -539,7 +539,7 @@ TEST_F(TurnWorld, ReinforcementsGoRoundAnEnemyOrAFullHexAtTheirEntryHex) {
       {"strength 26 of its side", 3, 3, {}, {}, 3, 2, {North(26)}},
       {"strength 25 of its side: room for 5 more", 3, 3, {}, {}, 3, 3, {North(25)}},
       {"a leader beside thirty fighting units", 3, 3, {}, {}, 3, 3, thirty, leader},
-      {"a leader beside thirty leaders", 3, 3, {}, {}, 3, 2, thirty_leaders, leader},
+      {"a leader beside thirty leaders", 3, 3, {}, {}, 3, 3, thirty_leaders, leader},
       {"an aircraft over thirty units", 3, 3, {}, {}, 3, 3, thirty, aircraft},
       {"an aircraft among thirty aircraft", 3, 3, {}, {}, 3, 2, thirty_aircraft, aircraft},
   };
