@@ -8,7 +8,10 @@
 // the file is refused), and 5,000 or 20,000 destroyed units still linked into one hex (each taken out of
 // its stack at the opening).
 // ComputerTurnAfterASetDown and ComputerTurnAfterASetDownOnTheWorld time, with the maps shown, the
-// computer's turn after a set-down of 2,000 units (and of 8,000 on the Salt Coast).
+// computer's turn after a set-down of 2,000 units (and of 8,000 on the Salt Coast), and the world's
+// e-mail turn opening after a set-down of 1,000, 2,000 and 4,000 units of a person's side, which should
+// grow about as the units do; ComputerDisbandsUnitsAfterASetDown the computer disbanding hundreds of
+// them with the maps shown. The counter "hexes_drawn" counts the hexes the map view drew.
 // Each iteration opens the file afresh; the counters give the opening ("open_ms"), the turn ("turn_ms")
 // and the message boxes the opening showed ("boxes").
 // The set-down of such a hex is also timed alone, with units of one move mode or of a mode each.
@@ -21,6 +24,8 @@
 
 #include "bench/large_scenario.h"
 #include "game/computer/computer_sides.h"
+#include "game/computer/unit_orders.h"
+#include "game/commands/main_map_window.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/instant_mode.h"
@@ -32,6 +37,8 @@
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
 #include "game/dialogs/player_control.h"
+#include "game/mapview/map_view.h"
+#include "game/mapview/view_redraws.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
@@ -78,6 +85,7 @@ void OpenAndPlay(benchmark::State& state, const std::string& name, bool instant)
   double open_ms = 0, turn_ms = 0;
   size_t boxes = 0;
   bool opened = false;
+  view_hexes_drawn = 0;
   for (auto _ : state) {
     state.PauseTiming();
     ResetTestHooks();
@@ -94,6 +102,7 @@ void OpenAndPlay(benchmark::State& state, const std::string& name, bool instant)
     turn_ms += MillisecondsSince(start);
   }
   const auto runs = static_cast<double>(state.iterations());
+  state.counters["hexes_drawn"] = static_cast<double>(view_hexes_drawn) / runs;
   state.counters["open_ms"] = open_ms / runs;
   state.counters["turn_ms"] = turn_ms / runs;
   state.counters["boxes"] = static_cast<double>(boxes);
@@ -195,9 +204,52 @@ void ComputerTurnAfterASetDownOnTheWorld(benchmark::State& state) {
 }
 BENCHMARK(ComputerTurnAfterASetDownOnTheWorld)
     ->Args({2000, 0})
+    ->Args({1000, 1})
     ->Args({2000, 1})
+    ->Args({4000, 1})
     ->ArgNames({"added", "email"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The Salt Coast's save with a hex of the coast command given `added` grenadiers of strength 1, set down
+// around it at the opening, the maps shown; the coast command, played by the computer, then disbands
+// every one of them on the map, each the current unit as the computer's resupply step disbands it.
+void ComputerDisbandsUnitsAfterASetDown(benchmark::State& state) {
+  const int added = static_cast<int>(state.range(0));
+  if (!WriteHostileSaltCoastSave(state, [added](const SavedGame& demo) { return WithOverFullHex(demo, added, 0); }))
+    return;
+  SetInstantMode(false);
+  PinRandomizeClock(true);
+  int disbanded = 0;
+  int64_t hexes_drawn = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ResetTestHooks();
+    SeedRandom(52);
+    if (!OpenSavedGameAfresh("hostile.sav")) return state.SkipWithError("the save did not open");
+    current_side = 2;
+    SetSideController(current_side, 1);
+    computer_busy = -1;
+    // The view over the set-down, as the computer's moves there left it.
+    Form1->Center_Hex(unit_table(kDemoSaveOwnUnits + 1, UnitField::mapx), unit_table(kDemoSaveOwnUnits + 1, UnitField::mapy));
+    Form1->RedrawBuffers();
+    const int64_t drawn_before = view_hexes_drawn;
+    state.ResumeTiming();
+    disbanded = 0;
+    for (int u = kDemoSaveOwnUnits + 1; u <= unit_count; ++u) {
+      if (unit_table(u, UnitField::status) < 0 || unit_table(u, UnitField::strength) <= 0) continue;
+      cur_unit = static_cast<int16_t>(u);
+      AiDisbandUnit(static_cast<int16_t>(u));
+      ++disbanded;
+    }
+    state.PauseTiming();
+    hexes_drawn = view_hexes_drawn - drawn_before;
+    computer_busy = 0;
+    state.ResumeTiming();
+  }
+  state.counters["disbanded"] = disbanded;
+  state.counters["hexes_drawn"] = static_cast<double>(hexes_drawn);
+}
+BENCHMARK(ComputerDisbandsUnitsAfterASetDown)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
