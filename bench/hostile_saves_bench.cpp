@@ -10,8 +10,10 @@
 // ComputerTurnAfterASetDown and ComputerTurnAfterASetDownOnTheWorld time, with the maps shown, the
 // computer's turn after a set-down of 2,000 units (and of 8,000 on the Salt Coast), and the world's
 // e-mail turn opening after a set-down of 1,000, 2,000 and 4,000 units of a person's side, which should
-// grow about as the units do; ComputerDisbandsUnitsAfterASetDown the computer disbanding hundreds of
-// them with the maps shown. The counter "hexes_drawn" counts the hexes the map view drew.
+// grow about as the units do; LeaderPhaseAfterASetDown a person's leader phase showing each of 1,000,
+// 2,000 and 4,000 set-down units on the Salt Coast; ComputerDisbandsUnitsAfterASetDown the computer
+// disbanding hundreds of them with the maps shown. The counter "hexes_drawn" counts the hexes the map
+// view drew.
 // Each iteration opens the file afresh; the counters give the opening ("open_ms"), the turn ("turn_ms")
 // and the message boxes the opening showed ("boxes").
 // The set-down of such a hex is also timed alone, with units of one move mode or of a mode each.
@@ -39,6 +41,7 @@
 #include "game/dialogs/player_control.h"
 #include "game/mapview/map_view.h"
 #include "game/mapview/view_redraws.h"
+#include "game/turns/leader_phase.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
@@ -211,6 +214,48 @@ BENCHMARK(ComputerTurnAfterASetDownOnTheWorld)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// Opens "\sav\hostile.sav" afresh for an iteration, the maps shown, with the coast command (side 2) to move
+// and played by `controller` (0 a person, 1 the computer), the view over its first set-down unit. False,
+// the benchmark skipped, when it does not open.
+bool OpenForTheCoastCommand(benchmark::State& state, int16_t controller) {
+  ResetTestHooks();
+  SeedRandom(52);
+  if (!OpenSavedGameAfresh("hostile.sav")) {
+    state.SkipWithError("the save did not open");
+    return false;
+  }
+  current_side = 2;
+  SetSideController(current_side, controller);
+  Form1->Center_Hex(unit_table(kDemoSaveOwnUnits + 1, UnitField::mapx), unit_table(kDemoSaveOwnUnits + 1, UnitField::mapy));
+  Form1->RedrawBuffers();
+  return true;
+}
+
+// The Salt Coast's save with a hex of the coast command given `added` grenadiers of strength 1, set down
+// around it at the opening, the maps shown; the coast command, played by a person, then runs its leader
+// phase, which shows each of its units (and, on turn 1, makes its leaders).
+void LeaderPhaseAfterASetDown(benchmark::State& state) {
+  const int added = static_cast<int>(state.range(0));
+  if (!WriteHostileSaltCoastSave(state, [added](const SavedGame& demo) { return WithOverFullHex(demo, added, 0); }))
+    return;
+  SetInstantMode(false);
+  PinRandomizeClock(true);
+  int64_t hexes_drawn = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!OpenForTheCoastCommand(state, 0)) return;
+    const int64_t drawn_before = view_hexes_drawn;
+    state.ResumeTiming();
+    RunLeaderPhase();
+    state.PauseTiming();
+    hexes_drawn = view_hexes_drawn - drawn_before;
+    state.ResumeTiming();
+  }
+  state.counters["hexes_drawn"] = static_cast<double>(hexes_drawn);
+  state.counters["units"] = unit_count;
+}
+BENCHMARK(LeaderPhaseAfterASetDown)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The Salt Coast's save with a hex of the coast command given `added` grenadiers of strength 1, set down
 // around it at the opening, the maps shown; the coast command, played by the computer, then disbands
 // every one of them on the map, each the current unit as the computer's resupply step disbands it.
@@ -224,15 +269,8 @@ void ComputerDisbandsUnitsAfterASetDown(benchmark::State& state) {
   int64_t hexes_drawn = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    ResetTestHooks();
-    SeedRandom(52);
-    if (!OpenSavedGameAfresh("hostile.sav")) return state.SkipWithError("the save did not open");
-    current_side = 2;
-    SetSideController(current_side, 1);
+    if (!OpenForTheCoastCommand(state, 1)) return;
     computer_busy = -1;
-    // The view over the set-down, as the computer's moves there left it.
-    Form1->Center_Hex(unit_table(kDemoSaveOwnUnits + 1, UnitField::mapx), unit_table(kDemoSaveOwnUnits + 1, UnitField::mapy));
-    Form1->RedrawBuffers();
     const int64_t drawn_before = view_hexes_drawn;
     state.ResumeTiming();
     disbanded = 0;

@@ -213,12 +213,12 @@ void EliminateOtherUnit(int16_t u) {
   SettleTheLoad(u, stood_on_map);
   const int16_t x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy);
   if (u == cur_unit) {
-    // Only the unit's hex changed: where the normal view was shown already, its surroundings alone are
-    // drawn again (a computer that disbands hundreds of units would redraw the view for each).
+    // Only the unit's hex changed: where the normal view was shown already, that hex alone is drawn
+    // again (a computer that disbands hundreds of units would redraw the view for each).
     const bool normal_shown = show_range_buffer == 0 && BackBuffersExist();
     show_range_buffer = 0;
     if (normal_shown)
-      RedrawAroundHex(x, y);
+      RedrawHex(x, y);
     else
       Form1->RedrawBuffers();
   }

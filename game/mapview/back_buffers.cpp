@@ -55,22 +55,15 @@ void MainMapWindow::BlitPic1() {
   if (strategic_view_open == -1 && Form18.Loaded()) Form18->Blit18();
 }
 
-void RedrawAroundHex(int16_t x, int16_t y) {
-  if (cur_unit < 0 || cur_unit > unit_count) cur_unit = 0;
+void RedrawHex(int16_t x, int16_t y) {
   const HexRange view = VisibleHexRange();
+  // Out of view a hex paints nothing the full redraw keeps.
+  if (x < view.first_column || x > view.last_column || y < view.first_row || y > view.last_row) return;
+  if (cur_unit < 0 || cur_unit > unit_count) cur_unit = 0;
+  int32_t px = 0, py = 0;
+  HexBufferPosition(x, y, px, py);
   const BufferArea paint = HexPaintArea();
-  // The rectangle every in-view hex of the block paints into; out of view a hex paints nothing the full
-  // redraw keeps.
-  BufferArea area{buffer_width, buffer_height, 0, 0};
-  for (int cx = std::max(x - 1, view.first_column); cx <= std::min(x + 1, view.last_column); ++cx)
-    for (int cy = std::max(y - 1, view.first_row); cy <= std::min(y + 1, view.last_row); ++cy) {
-      int32_t px = 0, py = 0;
-      HexBufferPosition(static_cast<int16_t>(cx), static_cast<int16_t>(cy), px, py);
-      area.left = std::min<int>(area.left, px + paint.left), area.top = std::min<int>(area.top, py + paint.top);
-      area.right = std::max<int>(area.right, px + paint.right), area.bottom = std::max<int>(area.bottom, py + paint.bottom);
-    }
-  if (area.right <= area.left) return;
-  RedrawViewArea(area);
+  RedrawViewArea({px + paint.left, py + paint.top, px + paint.right, py + paint.bottom});
   Form1->BlitPic1();
   Form1->Label9->Refresh();
 }

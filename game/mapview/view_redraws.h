@@ -9,9 +9,10 @@
 // a step of play costs the map view.
 extern int64_t view_hexes_drawn;
 
-// Draws hex (x, y) and its neighbours again into the buffer shown, with what their paint reaches, as a
-// full redraw of the view would, and copies the view to the map picture; hexes out of view cost nothing.
-void RedrawAroundHex(int16_t x, int16_t y);
+// Draws again, as a full redraw of the view would, the part of the buffer shown that hex (x, y) paints
+// (with what its neighbours paint there), and copies the view to the map picture; a hex out of view
+// costs nothing.
+void RedrawHex(int16_t x, int16_t y);
 // The view moved from first column `left` and first row `top` to view_left and view_top: shifts the
 // buffer shown, draws only what the move brought into view and returns true; a move past half the view,
 // or across and down at once, which would draw about as many hexes as it keeps, is left to a full

@@ -74,7 +74,7 @@ DrawnFields DrawnFieldsOf(int u) {
 // the hex is drawn again at once: a later show may not reach it.
 void RedrawIfChanged(int u, int x, int y, const DrawnFields& shown) {
   if (DrawnFieldsOf(u) != shown && Form1.Loaded() && BackBuffersExist())
-    RedrawAroundHex(static_cast<int16_t>(x), static_cast<int16_t>(y));
+    RedrawHex(static_cast<int16_t>(x), static_cast<int16_t>(y));
 }
 
 // True when the side to move is played by a person, whose map shows the hexes the phase walks.
