@@ -192,6 +192,8 @@ void RallyBrokenUnit(int16_t u) {
 // Every unit of the side on the map: its move rate back to its equipment's, command, pins and rallies.
 void WalkSideUnits() {
   const bool person = PersonPlaysSide();
+  // Whether the map follows the walk (a person's side, not in instant mode).
+  const bool followed = person && !InstantMode();
   for (int i = 1; i <= unit_count; ++i) {
     const int16_t u = static_cast<int16_t>(i);
     if (Field(u, UnitField::side) != current_side || !OnMapWithStrength(u) || Field(u, UnitField::EnterTurn) > turn)
@@ -199,7 +201,7 @@ void WalkSideUnits() {
     cur_unit = u;
     const int16_t x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy);
     if (person) FollowHex(x, y);
-    const DrawnFields shown = DrawnFieldsOf(u);
+    const DrawnFields shown = followed ? DrawnFieldsOf(u) : DrawnFields{};
     if (Field(u, UnitField::move_rate) > unit_equipment(kMoveRateWord, u))
       Field(u, UnitField::move_rate) = unit_equipment(kMoveRateWord, u);
     CheckCommand(u);
@@ -209,7 +211,7 @@ void WalkSideUnits() {
       Field(u, UnitField::moves_used) = Field(u, UnitField::move_rate);
     }
     if (state == kBroken || state == kBrokenDm) RallyBrokenUnit(u);
-    if (person && !InstantMode()) RedrawIfChanged(u, x, y, shown);
+    if (followed) RedrawIfChanged(u, x, y, shown);
   }
 }
 
