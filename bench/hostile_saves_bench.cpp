@@ -214,6 +214,18 @@ BENCHMARK(ComputerTurnAfterASetDownOnTheWorld)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// Writes the Salt Coast's save with a hex of the coast command given state.range(0) grenadiers of strength
+// 1 as "\sav\hostile.sav", and shows the maps (the dice pinned); false, the benchmark skipped, when the
+// demo save does not open.
+bool WriteSetDownSaveWithTheMapsShown(benchmark::State& state) {
+  const int added = static_cast<int>(state.range(0));
+  if (!WriteHostileSaltCoastSave(state, [added](const SavedGame& demo) { return WithOverFullHex(demo, added, 0); }))
+    return false;
+  SetInstantMode(false);
+  PinRandomizeClock(true);
+  return true;
+}
+
 // Opens "\sav\hostile.sav" afresh for an iteration, the maps shown, with the coast command (side 2) to move
 // and played by `controller` (0 a person, 1 the computer), the view over its first set-down unit. False,
 // the benchmark skipped, when it does not open.
@@ -235,11 +247,7 @@ bool OpenForTheCoastCommand(benchmark::State& state, int16_t controller) {
 // around it at the opening, the maps shown; the coast command, played by a person, then runs its leader
 // phase, which shows each of its units (and, on turn 1, makes its leaders).
 void LeaderPhaseAfterASetDown(benchmark::State& state) {
-  const int added = static_cast<int>(state.range(0));
-  if (!WriteHostileSaltCoastSave(state, [added](const SavedGame& demo) { return WithOverFullHex(demo, added, 0); }))
-    return;
-  SetInstantMode(false);
-  PinRandomizeClock(true);
+  if (!WriteSetDownSaveWithTheMapsShown(state)) return;
   int64_t hexes_drawn = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -260,11 +268,7 @@ BENCHMARK(LeaderPhaseAfterASetDown)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(bench
 // around it at the opening, the maps shown; the coast command, played by the computer, then disbands
 // every one of them on the map, each the current unit as the computer's resupply step disbands it.
 void ComputerDisbandsUnitsAfterASetDown(benchmark::State& state) {
-  const int added = static_cast<int>(state.range(0));
-  if (!WriteHostileSaltCoastSave(state, [added](const SavedGame& demo) { return WithOverFullHex(demo, added, 0); }))
-    return;
-  SetInstantMode(false);
-  PinRandomizeClock(true);
+  if (!WriteSetDownSaveWithTheMapsShown(state)) return;
   int disbanded = 0;
   int64_t hexes_drawn = 0;
   for (auto _ : state) {
