@@ -9,7 +9,12 @@
 // the map has room for, so the file is refused), and 5,000 or 20,000 destroyed units still linked into
 // one hex (each taken out of its stack at the opening).
 // ComputerTurnAfterASetDown and ComputerTurnAfterASetDownOnTheWorld time, with the maps shown, the
-// computer's turn after a set-down of 2,000 units (and of 7,000 on the Salt Coast).
+// computer's turn after a set-down of 2,000 units (and of 7,000 on the Salt Coast), and the world's
+// e-mail turn opening after a set-down of 1,000, 2,000 and 4,000 units of a person's side, which should
+// grow about as the units do; LeaderPhaseAfterASetDown a person's leader phase showing each of 1,000,
+// 2,000 and 4,000 set-down units on the Salt Coast; ComputerDisbandsUnitsAfterASetDown the computer
+// disbanding hundreds of them with the maps shown. The counter "hexes_drawn" counts the hexes the map
+// view drew.
 // Each iteration opens the file afresh; the counters give the opening ("open_ms"), the turn ("turn_ms")
 // and the message boxes the opening showed ("boxes").
 // The set-down of such a hex is also timed alone, with units of one move mode or of a mode each.
@@ -22,6 +27,8 @@
 
 #include "bench/large_scenario.h"
 #include "game/computer/computer_sides.h"
+#include "game/computer/unit_orders.h"
+#include "game/commands/main_map_window.h"
 #include "game/data/game_state.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/instant_mode.h"
@@ -33,6 +40,9 @@
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
 #include "game/dialogs/player_control.h"
+#include "game/mapview/map_view.h"
+#include "game/mapview/view_redraws.h"
+#include "game/turns/leader_phase.h"
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
@@ -79,6 +89,7 @@ void OpenAndPlay(benchmark::State& state, const std::string& name, bool instant)
   double open_ms = 0, turn_ms = 0;
   size_t boxes = 0;
   bool opened = false;
+  view_hexes_drawn = 0;
   for (auto _ : state) {
     state.PauseTiming();
     ResetTestHooks();
@@ -95,6 +106,7 @@ void OpenAndPlay(benchmark::State& state, const std::string& name, bool instant)
     turn_ms += MillisecondsSince(start);
   }
   const auto runs = static_cast<double>(state.iterations());
+  state.counters["hexes_drawn"] = static_cast<double>(view_hexes_drawn) / runs;
   state.counters["open_ms"] = open_ms / runs;
   state.counters["turn_ms"] = turn_ms / runs;
   state.counters["boxes"] = static_cast<double>(boxes);
@@ -197,9 +209,91 @@ void ComputerTurnAfterASetDownOnTheWorld(benchmark::State& state) {
 }
 BENCHMARK(ComputerTurnAfterASetDownOnTheWorld)
     ->Args({2000, 0})
+    ->Args({1000, 1})
     ->Args({2000, 1})
+    ->Args({4000, 1})
     ->ArgNames({"added", "email"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// Writes the Salt Coast's save with a hex of the coast command given state.range(0) grenadiers of strength
+// 1 as "\sav\hostile.sav", and shows the maps (the dice pinned); false, the benchmark skipped, when the
+// demo save does not open.
+bool WriteSetDownSaveWithTheMapsShown(benchmark::State& state) {
+  const int added = static_cast<int>(state.range(0));
+  if (!WriteHostileSaltCoastSave(state, [added](const SavedGame& demo) { return WithOverFullHex(demo, added, 0); }))
+    return false;
+  SetInstantMode(false);
+  PinRandomizeClock(true);
+  return true;
+}
+
+// Opens "\sav\hostile.sav" afresh for an iteration, the maps shown, with the coast command (side 2) to move
+// and played by `controller` (0 a person, 1 the computer), the view over its first set-down unit. False,
+// the benchmark skipped, when it does not open.
+bool OpenForTheCoastCommand(benchmark::State& state, int16_t controller) {
+  ResetTestHooks();
+  SeedRandom(52);
+  if (!OpenSavedGameAfresh("hostile.sav")) {
+    state.SkipWithError("the save did not open");
+    return false;
+  }
+  current_side = 2;
+  SetSideController(current_side, controller);
+  Form1->Center_Hex(unit_table(kDemoSaveOwnUnits + 1, UnitField::mapx), unit_table(kDemoSaveOwnUnits + 1, UnitField::mapy));
+  Form1->RedrawBuffers();
+  return true;
+}
+
+// The Salt Coast's save with a hex of the coast command given `added` grenadiers of strength 1, set down
+// around it at the opening, the maps shown; the coast command, played by a person, then runs its leader
+// phase, which shows each of its units (and, on turn 1, makes its leaders).
+void LeaderPhaseAfterASetDown(benchmark::State& state) {
+  if (!WriteSetDownSaveWithTheMapsShown(state)) return;
+  int64_t hexes_drawn = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!OpenForTheCoastCommand(state, 0)) return;
+    const int64_t drawn_before = view_hexes_drawn;
+    state.ResumeTiming();
+    RunLeaderPhase();
+    state.PauseTiming();
+    hexes_drawn = view_hexes_drawn - drawn_before;
+    state.ResumeTiming();
+  }
+  state.counters["hexes_drawn"] = static_cast<double>(hexes_drawn);
+  state.counters["units"] = unit_count;
+}
+BENCHMARK(LeaderPhaseAfterASetDown)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The Salt Coast's save with a hex of the coast command given `added` grenadiers of strength 1, set down
+// around it at the opening, the maps shown; the coast command, played by the computer, then disbands
+// every one of them on the map, each the current unit as the computer's resupply step disbands it.
+void ComputerDisbandsUnitsAfterASetDown(benchmark::State& state) {
+  if (!WriteSetDownSaveWithTheMapsShown(state)) return;
+  int disbanded = 0;
+  int64_t hexes_drawn = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!OpenForTheCoastCommand(state, 1)) return;
+    computer_busy = -1;
+    const int64_t drawn_before = view_hexes_drawn;
+    state.ResumeTiming();
+    disbanded = 0;
+    for (int u = kDemoSaveOwnUnits + 1; u <= unit_count; ++u) {
+      if (unit_table(u, UnitField::status) < 0 || unit_table(u, UnitField::strength) <= 0) continue;
+      cur_unit = static_cast<int16_t>(u);
+      AiDisbandUnit(static_cast<int16_t>(u));
+      ++disbanded;
+    }
+    state.PauseTiming();
+    hexes_drawn = view_hexes_drawn - drawn_before;
+    computer_busy = 0;
+    state.ResumeTiming();
+  }
+  state.counters["disbanded"] = disbanded;
+  state.counters["hexes_drawn"] = static_cast<double>(hexes_drawn);
+}
+BENCHMARK(ComputerDisbandsUnitsAfterASetDown)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include "game/data/game_state.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/tables.h"
+#include "game/data/world_map.h"
 #include "game/mapview/hex_drawing.h"
 #include "game/mapview/map_view.h"
 #include "game/mapview/strategic_view_window.h"
+#include "game/mapview/view_redraws.h"
 #include "platform/forms/constants.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/numbers.h"
@@ -26,25 +28,6 @@ void FollowBar(ScrollBar& bar, int value) {
   bar.SetValue(value);
 }
 
-// Draws hex (x, y) and its neighbours again into the buffer shown, in the order of a full redraw, and
-// copies the view to the map picture: enough when the view did not move.
-void RedrawAround(MainMapWindow& window, int16_t x, int16_t y) {
-  HexRange range;
-  range.first_column = std::max(x - 1, 0);
-  range.last_column = std::min<int>(x + 1, map_max_x);
-  range.first_row = std::max(y - 1, 0);
-  range.last_row = std::min<int>(y + 1, map_max_y);
-  if (cur_unit < 0 || cur_unit > unit_count) cur_unit = 0;
-  if (show_range_buffer == -1) {
-    for (int cx = range.first_column; cx <= range.last_column; ++cx)
-      for (int cy = range.first_row; cy <= range.last_row; ++cy)
-        window.Print_Hex2(static_cast<int16_t>(cx), static_cast<int16_t>(cy));
-  } else if (show_range_buffer == 0) {
-    DrawHexes(range, HexTarget::normal);
-  }
-  window.BlitPic1();
-}
-
 }  // namespace
 
 void ShowHexOnMaps(int16_t x, int16_t y) {
@@ -52,14 +35,16 @@ void ShowHexOnMaps(int16_t x, int16_t y) {
   if (!Form1.Loaded()) return;
   MainMapWindow& window = *Form1;
   window.Show_Stack(x, y);
-  const int16_t left = view_left, top = view_top;
+  const int16_t left = view_left, top = view_top, window_col = sector_col, window_row = sector_row;
   window.Center_Hex(x, y);
-  // A hex already near the centre leaves the view where it was: only the hex's surroundings can have
-  // changed on the map, so they alone are drawn again.
-  if (view_left == left && view_top == top && BackBuffersExist())
-    RedrawAround(window, x, y);
-  else
+  // Only the hex shown can have changed on the map, so it alone is drawn again; a view that moved keeps
+  // what it still shows and draws what came into view.
+  const bool moved = view_left != left || view_top != top;
+  if (!BackBuffersExist() || sector_col != window_col || sector_row != window_row ||
+      (moved && !ShiftShownBuffer(left, top)))
     window.RedrawBuffers();
+  else
+    RedrawHex(x, y);
   window.BlueHex(x, y);
   if (strategic_view_open != -1) return;
   StrategicViewWindow& view = *Form18;

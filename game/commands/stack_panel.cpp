@@ -12,6 +12,7 @@
 #include "game/data/tables.h"
 #include "platform/draw/blit.h"
 #include "platform/draw/colour.h"
+#include "platform/forms/area_refresh.h"
 #include "platform/runtime/numbers.h"
 
 int16_t stack_hex_x = 0;
@@ -45,6 +46,16 @@ constexpr int kSelectionFrame = 5;
 constexpr int kMedalWidth = 8;
 constexpr int kMedalHeight = 12;
 constexpr int kMedals = 5;
+
+// A rectangle of a window's inner area in pixels, its right and bottom edges excluded, grown to hold
+// what is added to it.
+struct PixelArea {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  void Add(int x, int y, int width, int height) {
+    left = std::min(left, x), top = std::min(top, y);
+    right = std::max(right, x + width), bottom = std::max(bottom, y + height);
+  }
+};
 // The flight deck's grid: cells of 9 pixels every 10, five to a row, five rows at most.
 constexpr int kDeckCell = 9;
 constexpr int kDeckPitch = 10;
@@ -265,16 +276,24 @@ void StackPanel::Show_FlightDeck(int16_t u) {
 }
 
 void StackPanel::bltMedals(int16_t& w) {
-  c_.Label15->SetVisible(false);
-  Surface& surface = c_.window->Image();
   // The row stands at the right end of the label's last line, clear of the equipment's name that
   // line begins with.
   const int x0 = c_.Label4->Left() + c_.Label4->Width() - kMedals * kMedalWidth;
   const int top = c_.Label4->Top() + c_.Label4->Height() - kMedalHeight;
+  // Only the row and the experience label change: they alone are shown again, at once, not the whole
+  // window with the map under it (the upkeep describes every unit it digs in).
+  PixelArea changed{x0, top, x0 + kMedals * kMedalWidth, top + kMedalHeight};
+  if (c_.Label15->Visible()) changed.Add(c_.Label15->Left(), c_.Label15->Top(), c_.Label15->Width(), c_.Label15->Height());
+  const auto show_changed = [&] {
+    if (c_.Label15->Visible()) changed.Add(c_.Label15->Left(), c_.Label15->Top(), c_.Label15->Width(), c_.Label15->Height());
+    RefreshFormArea(*c_.window, changed.left, changed.top, changed.right - changed.left, changed.bottom - changed.top);
+  };
+  c_.Label15->SetVisible(false);
+  Surface& surface = c_.window->Image();
   for (int i = 1; i <= kMedals; ++i)
     BitBlt(surface, x0 + kMedalWidth * (i - 1), top, kMedalWidth, kMedalHeight, medals_dc, 0, 0, SRCCOPY);
   if (!IsUnit(w)) {
-    c_.window->Refresh();
+    show_changed();
     return;
   }
   const int nation = Field(w, UnitField::nation);
@@ -298,7 +317,7 @@ void StackPanel::bltMedals(int16_t& w) {
     c_.Label15->SetAlignment(vbRightJustify);
     c_.Label15->SetVisible(true);
   }
-  c_.window->Refresh();
+  show_changed();
 }
 
 void StackPanel::HScroll2_change() {

@@ -19,6 +19,7 @@
 #include "game/fire/fire_results.h"
 #include "game/mapview/map_view.h"
 #include "game/mapview/markers.h"
+#include "game/mapview/view_redraws.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/map_facts.h"
 #include "game/movement/zones_of_control.h"
@@ -210,11 +211,17 @@ void EliminateOtherUnit(int16_t u) {
   Field(u, UnitField::strength) = 0;
   Detach(u);
   SettleTheLoad(u, stood_on_map);
-  if (u == cur_unit) {
-    show_range_buffer = 0;
-    Form1->RedrawBuffers();
-  }
   const int16_t x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy);
+  if (u == cur_unit) {
+    // Only the unit's hex changed: where the normal view was shown already, that hex alone is drawn
+    // again (a computer that disbands hundreds of units would redraw the view for each).
+    const bool normal_shown = show_range_buffer == 0 && BackBuffersExist();
+    show_range_buffer = 0;
+    if (normal_shown)
+      RedrawHex(x, y);
+    else
+      Form1->RedrawBuffers();
+  }
   const bool at_war = current_nation >= 0 && current_nation <= war_matrix.Upper(1) && nation >= 0 &&
                       nation <= war_matrix.Upper(2) && war_matrix(current_nation, nation) == 1;
   if ((current_side != 0 && side != current_side) || (current_side == 0 && at_war)) {

@@ -14,6 +14,7 @@
 #include "game/mapview/map_view.h"
 #include "game/mapview/markers.h"
 #include "game/mapview/strategic_view_window.h"
+#include "game/mapview/view_redraws.h"
 #include "platform/draw/blit.h"
 
 void MainMapWindow::LoadMapGraphics() {
@@ -54,17 +55,30 @@ void MainMapWindow::BlitPic1() {
   if (strategic_view_open == -1 && Form18.Loaded()) Form18->Blit18();
 }
 
+void RedrawHex(int16_t x, int16_t y) {
+  const HexRange view = VisibleHexRange();
+  // Out of view a hex paints nothing the full redraw keeps.
+  if (x < view.first_column || x > view.last_column || y < view.first_row || y > view.last_row) return;
+  if (cur_unit < 0 || cur_unit > unit_count) cur_unit = 0;
+  int32_t px = 0, py = 0;
+  HexBufferPosition(x, y, px, py);
+  const BufferArea paint = HexPaintArea();
+  RedrawViewArea({px + paint.left, py + paint.top, px + paint.right, py + paint.bottom});
+  Form1->BlitPic1();
+  Form1->Label9->Refresh();
+}
+
 void MainMapWindow::Print_hex(int16_t x, int16_t y, int16_t z) { PrintHex(x, y, z); }
 
 void MainMapWindow::Print_Hex2(int16_t x, int16_t y) { PrintRangeHex(x, y); }
 
 namespace {
 
-// Shifts the buffer shown as the view moved by one column (`columns` +1 east, -1 west) or one row
-// (`rows` +1 south, -1 north), then draws anew, as a full redraw draws them, the parts the shift left out
-// of date: the strip it uncovered, and the paint of the column or row that came into view and of the one
-// that left it. Hex cells overlap their neighbours, so those reach into the pixels beside them; where
-// two overlap the full redraw's order decides which shows.
+// Shifts the buffer shown as the view moved by `columns` columns (east when above 0) or `rows` rows
+// (south when above 0), one of them 0, then draws anew, as a full redraw draws them, the parts the shift
+// left out of date: the strip it uncovered, and the paint of the columns or rows that came into view and
+// of those that left it. Hex cells overlap their neighbours, so those reach into the pixels beside them;
+// where two overlap the full redraw's order decides which shows.
 void StepShownBuffer(int columns, int rows) {
   Surface* shown = ShownBuffer();
   if (shown == nullptr) return;
@@ -110,6 +124,17 @@ void StepShownBuffer(int columns, int rows) {
 }
 
 }  // namespace
+
+bool ShiftShownBuffer(int16_t left, int16_t top) {
+  const int columns = view_left - left, rows = view_top - top;
+  // A move past half the view, or across and down at once, would draw about as many hexes as it keeps.
+  if ((columns != 0 && rows != 0) || std::abs(columns) * column_step * 2 >= buffer_width ||
+      std::abs(rows) * row_step * 2 >= buffer_height)
+    return false;
+  if (cur_unit < 0 || cur_unit > unit_count) cur_unit = 0;
+  if (columns != 0 || rows != 0) StepShownBuffer(columns, rows);
+  return true;
+}
 
 void MainMapWindow::ScrollLeft() { StepShownBuffer(-1, 0); }
 

@@ -15,6 +15,7 @@
 #include "game/fire/battle_markers.h"
 #include "game/mapview/hex_geometry.h"
 #include "game/mapview/map_view.h"
+#include "game/mapview/view_redraws.h"
 #include "game/movement/hex_queries.h"
 #include "platform/draw/blit.h"
 
@@ -499,7 +500,10 @@ void PrintHex(int16_t x, int16_t y, int16_t z) {
 void DrawHexes(const HexRange& range, int16_t z) {
   draw_dc = z == HexTarget::range ? &range_buffer_dc : &map_buffer_dc;
   for (int x = range.first_column; x <= range.last_column; ++x)
-    for (int y = range.first_row; y <= range.last_row; ++y) PrintHex(static_cast<int16_t>(x), static_cast<int16_t>(y), z);
+    for (int y = range.first_row; y <= range.last_row; ++y) {
+      PrintHex(static_cast<int16_t>(x), static_cast<int16_t>(y), z);
+      ++view_hexes_drawn;
+    }
 }
 
 void DrawHexMarker(Surface& target, int px, int py, int column) { DrawMarker(target, px, py, column); }
@@ -535,6 +539,7 @@ void DrawViewHexes(const HexRange& range, const BufferArea& within) {
           py + paint.top >= within.bottom)
         continue;
       PrintHex(static_cast<int16_t>(x), static_cast<int16_t>(y), z);
+      ++view_hexes_drawn;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
 #include "game/mapview/hex_geometry.h"
+#include "game/mapview/view_redraws.h"
 #include "platform/runtime/numbers.h"
 
 Surface map_buffer_dc;
@@ -17,6 +18,7 @@ int32_t buffer_height = 0;
 int16_t range_limit = 0;
 int16_t terrain_only = 0;
 int16_t display_filter = 0;
+int64_t view_hexes_drawn = 0;
 
 int32_t view_width_px = 0;
 int32_t view_height_px = 0;

@@ -1,6 +1,7 @@
 #include "game/turns/leader_phase.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "game/commands/game_messages.h"
@@ -19,6 +20,8 @@
 #include "game/fire/fire_missions.h"
 #include "game/fire/fire_results.h"
 #include "game/fire/small_arms_table.h"
+#include "game/mapview/map_view.h"
+#include "game/mapview/view_redraws.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/route_field.h"
 #include "game/purchase/new_unit_placement.h"
@@ -58,6 +61,25 @@ int RollDie() { return static_cast<int>(Int(Rnd() * 6) + 1); }
 // Shows a hex to a person who watches the map; the map follows no unit in instant mode.
 void FollowHex(int x, int y) {
   if (!InstantMode()) ShowHexOnMaps(static_cast<int16_t>(x), static_cast<int16_t>(y));
+}
+
+// What the map draws of a unit besides its place: its marks, its status mark, its icon and its counter.
+using DrawnFields = std::array<int16_t, 6>;
+DrawnFields DrawnFieldsOf(int u) {
+  return {Field(u, UnitField::moved), Field(u, UnitField::fired), Field(u, UnitField::ammo),
+          Field(u, UnitField::morale_state), Field(u, UnitField::strength), unit_equipment(kIconWord, u)};
+}
+
+// Where the map showed unit u's hex (x, y) before the phase changed what it draws of the unit (`shown`),
+// the hex is drawn again at once: a later show may not reach it.
+void RedrawIfChanged(int u, int x, int y, const DrawnFields& shown) {
+  if (DrawnFieldsOf(u) != shown && Form1.Loaded() && BackBuffersExist())
+    RedrawHex(static_cast<int16_t>(x), static_cast<int16_t>(y));
+}
+
+// True when the side to move is played by a person, whose map shows the hexes the phase walks.
+bool PersonPlaysSide() {
+  return current_side >= 0 && current_side <= SideRecord.computer.Upper() && SideRecord.computer(current_side) == 0;
 }
 
 bool OnMapWithStrength(int u) { return Field(u, UnitField::status) >= 0 && Field(u, UnitField::strength) > 0; }
@@ -169,13 +191,17 @@ void RallyBrokenUnit(int16_t u) {
 
 // Every unit of the side on the map: its move rate back to its equipment's, command, pins and rallies.
 void WalkSideUnits() {
-  const bool person = current_side >= 0 && current_side <= SideRecord.computer.Upper() && SideRecord.computer(current_side) == 0;
+  const bool person = PersonPlaysSide();
+  // Whether the map follows the walk (a person's side, not in instant mode).
+  const bool followed = person && !InstantMode();
   for (int i = 1; i <= unit_count; ++i) {
     const int16_t u = static_cast<int16_t>(i);
     if (Field(u, UnitField::side) != current_side || !OnMapWithStrength(u) || Field(u, UnitField::EnterTurn) > turn)
       continue;
     cur_unit = u;
-    if (person) FollowHex(Field(u, UnitField::mapx), Field(u, UnitField::mapy));
+    const int16_t x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy);
+    if (person) FollowHex(x, y);
+    const DrawnFields shown = followed ? DrawnFieldsOf(u) : DrawnFields{};
     if (Field(u, UnitField::move_rate) > unit_equipment(kMoveRateWord, u))
       Field(u, UnitField::move_rate) = unit_equipment(kMoveRateWord, u);
     CheckCommand(u);
@@ -185,6 +211,7 @@ void WalkSideUnits() {
       Field(u, UnitField::moves_used) = Field(u, UnitField::move_rate);
     }
     if (state == kBroken || state == kBrokenDm) RallyBrokenUnit(u);
+    if (followed) RedrawIfChanged(u, x, y, shown);
   }
 }
 
@@ -288,6 +315,8 @@ void PlaceNewLeaders(int16_t nation, int16_t equipment, const LeaderLevels& leve
       const int16_t at_y = away != 0 ? 0 : Field(beside, UnitField::mapy);
       CreateUnitForRules(0, equipment, at_x, at_y, 1);
       const int16_t leader = cur_unit;
+      // The placing showed its hex to a person before its rating and marks were set.
+      const DrawnFields placed = DrawnFieldsOf(leader);
       if (away != 0) {
         UnlinkUnitFromHex(leader);
         Field(leader, UnitField::mapx) = Field(away, UnitField::mapx);
@@ -302,6 +331,7 @@ void PlaceNewLeaders(int16_t nation, int16_t equipment, const LeaderLevels& leve
       Field(leader, UnitField::moved) = 0;
       Field(leader, UnitField::moves_used) = 0;
       Field(leader, UnitField::fired) = 0;
+      if (away == 0 && PersonPlaysSide()) RedrawIfChanged(leader, at_x, at_y, placed);
     }
 }
 

@@ -139,6 +139,12 @@ void RepaintNow(QWidget* widget) {
   }
 }
 
+void RepaintAreaNow(QWidget* widget, const QRect& area) {
+  if (!widget || !widget->isVisible() || area.isEmpty()) return;
+  CheckNotedTexts();  // what the repaint shows
+  widget->repaint(area);
+}
+
 QRect ButtonCaptionRoom(const QWidget* button, QStyle::SubElement contents) {
   QStyleOptionButton option;
   option.initFrom(button);

@@ -135,6 +135,8 @@ struct FormPeer {
 bool EventsReach(const Form& form);
 // Repaints the widget at once (no other event is served).
 void RepaintNow(QWidget* widget);
+// Repaints at once only `area` of the widget (in its own pixels), with the controls that lie over it.
+void RepaintAreaNow(QWidget* widget, const QRect& area);
 // The toolkit cursor shape of a mouse pointer value.
 Qt::CursorShape CursorOf(int pointer);
 // Hands a control's toolkit widget mouse, key and focus events to its event functions.

@@ -1,19 +1,28 @@
 // The main map shows one picture of a view however a person reached it: a unit picked up from the map or
 // the stack panel, put down, the move undone, a rider mounted and let down by the M key and by the mount
-// button, before and after its mount has moved. After each, the map picture is what a full redraw of the
-// same view draws, units, flags and marks included, pixel for pixel.
+// button, before and after its mount has moved; a hex shown by the game near the centre, a little and far
+// away, the current unit lost, and a leader phase that shows every unit of the side. After each, the map
+// picture is what a full redraw of the same view draws, units, flags and marks included, pixel for pixel,
+// and a step that changed a few hexes drew only those.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "game/commands/main_map_window.h"
+#include "game/commands/show_hex.h"
+#include "game/computer/unit_orders.h"
 #include "game/data/game_state.h"
+#include "game/data/hex_stacks.h"
+#include "game/data/move_modes.h"
 #include "game/data/hex_info_file.h"
 #include "game/data/tables.h"
 #include "game/mapview/map_view.h"
+#include "game/mapview/view_redraws.h"
+#include "game/turns/leader_phase.h"
 #include "platform/forms/test_hooks.h"
 #include "tests/game/data/demo_games.h"
 #include "tests/support/full_redraw.h"
@@ -30,11 +39,13 @@ bool InView(int x, int y) {
 }
 
 // A unit of the side to move standing in view, on the ground, free to move: the first by index. Not a
-// leader, whose pick marks its command chain on the map picture until the next redraw.
-int MovableUnitInView() {
+// leader, whose pick marks its command chain on the map picture until the next redraw; with `on_land`
+// not a ship either.
+int MovableUnitInView(bool on_land = false) {
   constexpr int kLeader = 20;
   for (int u = 1; u <= unit_count; ++u)
     if (F(u, UnitField::side) == current_side && F(u, UnitField::clss) != kLeader && F(u, UnitField::status) == 0 && F(u, UnitField::strength) > 0 &&
+        (!on_land || F(u, UnitField::move_mode) != MoveMode::naval) &&
         F(u, UnitField::surface_or_air) == 0 && F(u, UnitField::moved) == 0 && F(u, UnitField::move_rate) >= 2 &&
         ground_stack(F(u, UnitField::mapx), F(u, UnitField::mapy)) == u && InView(F(u, UnitField::mapx), F(u, UnitField::mapy)))
       return u;
@@ -173,6 +184,118 @@ TEST_F(MapPicture, TheSaltCoastShowsTheFullRedrawAfterEachCommand) {
   };
   for (const Step& step : MountAndDismount(rifles, trucks)) steps.push_back(step);
   TakeSteps(steps);
+}
+
+// Hexes a step draws into the buffers, and whether the map picture then shows what a full redraw of the
+// view shows, with the blue marker over the hex `marked` gives after the step where the step showed one.
+struct Drawn {
+  int64_t hexes = 0;  // drawn by the step
+  int64_t whole = 0;  // drawn by a full redraw of the view it left
+  testing::AssertionResult same = testing::AssertionSuccess();
+};
+using MarkedHex = std::function<std::pair<int, int>()>;
+Drawn DrawnBy(const std::function<void()>& step, const MarkedHex& marked = nullptr) {
+  const int64_t before = view_hexes_drawn;
+  step();
+  Drawn drawn{view_hexes_drawn - before};
+  const Screenshot shown = MapPictureOnScreen();
+  const int64_t redrawn = view_hexes_drawn;
+  Form1->RedrawBuffers();
+  drawn.whole = view_hexes_drawn - redrawn;
+  if (marked) {
+    const auto [x, y] = marked();
+    Form1->BlueHex(static_cast<int16_t>(x), static_cast<int16_t>(y));
+  }
+  drawn.same = SamePicture(shown, MapPictureOnScreen());
+  return drawn;
+}
+MarkedHex At(int x, int y) {
+  return [x, y] { return std::make_pair(x, y); };
+}
+
+// The hex of the last unit the leader phase walks: the side's last unit on the map, entered, with strength.
+std::pair<int, int> LastWalkedUnitsHex() {
+  int last = 0;
+  for (int u = 1; u <= unit_count; ++u)
+    if (F(u, UnitField::side) == current_side && F(u, UnitField::status) >= 0 && F(u, UnitField::strength) > 0 &&
+        F(u, UnitField::EnterTurn) <= turn)
+      last = u;
+  return {F(last, UnitField::mapx), F(last, UnitField::mapy)};
+}
+
+// The Salt Coast hot-seat with the maps shown: hexes shown by the game (a unit put into one near the
+// centre, one a few columns east, one a few columns west and rows north, one across the map), the current
+// unit disbanded by the computer, and Estrava's leader phase showing each of its units. The view that
+// stayed or moved a little draws the hexes that changed or came into view; a move across the map, all.
+TEST_F(MapPicture, HexesShownAndUnitsLostShowTheFullRedrawDrawingOnlyWhatChanged) {
+  OpenHotSeat("salt_coast.scn");
+  SetInstantMode(false);
+  // The view over the side's first land unit on the map.
+  for (int u = 1; u <= unit_count; ++u)
+    if (F(u, UnitField::side) == current_side && F(u, UnitField::status) == 0 && F(u, UnitField::strength) > 0 &&
+        F(u, UnitField::surface_or_air) == 0 && F(u, UnitField::move_mode) != MoveMode::naval) {
+      Form1->Center_Hex(F(u, UnitField::mapx), F(u, UnitField::mapy));
+      break;
+    }
+  Form1->RedrawBuffers();
+  // A land unit (a ship lost blows up over its hex, which the view then draws whole).
+  const int mover = MovableUnitInView(true);
+  ASSERT_GT(mover, 0);
+
+  const int cx = view_left + view_columns / 2, cy = view_top + view_rows / 2;
+  UnlinkUnitFromHex(static_cast<int16_t>(mover));
+  Form1->RedrawBuffers();
+  Drawn near = DrawnBy(
+      [&] {
+        PlaceUnitInHex(static_cast<int16_t>(cx), static_cast<int16_t>(cy), static_cast<int16_t>(mover));
+        ShowHexOnMaps(static_cast<int16_t>(cx), static_cast<int16_t>(cy));
+      },
+      At(cx, cy));
+  EXPECT_TRUE(near.same) << "a hex near the centre";
+  EXPECT_LE(near.hexes, 25) << "a hex near the centre";
+
+  struct Off {
+    const char* what;
+    int columns, rows;
+  };
+  for (const Off off : {Off{"a few columns east", view_columns / 3 + 1, 0},
+                        Off{"a few columns west and rows north", -(view_columns / 3 + 1), -(view_rows / 3 + 1)}}) {
+    SCOPED_TRACE(off.what);
+    const int16_t left = view_left, top = view_top;
+    const int x = std::clamp(view_left + view_columns / 2 + off.columns, 1, static_cast<int>(map_max_x));
+    const int y = std::clamp(view_top + view_rows / 2 + off.rows, 1, static_cast<int>(map_max_y));
+    const Drawn shown = DrawnBy([&] { ShowHexOnMaps(static_cast<int16_t>(x), static_cast<int16_t>(y)); }, At(x, y));
+    ASSERT_NE(std::make_pair(view_left, view_top), std::make_pair(left, top)) << "the view moved";
+    EXPECT_TRUE(shown.same);
+    // Across alone, what came into view and the paint beside it; across and down, the whole view.
+    ASSERT_GT(shown.whole, 100);
+    if (off.rows == 0)
+      EXPECT_LT(shown.hexes * 3, shown.whole * 2);
+    else
+      EXPECT_EQ(shown.hexes, shown.whole);
+  }
+
+  const Drawn far = DrawnBy([] { ShowHexOnMaps(1, 1); }, At(1, 1));
+  EXPECT_TRUE(far.same) << "a hex across the map";
+
+  Form1->Center_Hex(static_cast<int16_t>(cx), static_cast<int16_t>(cy));
+  Form1->RedrawBuffers();
+  ASSERT_TRUE(InView(F(mover, UnitField::mapx), F(mover, UnitField::mapy)));
+  cur_unit = static_cast<int16_t>(mover);
+  const Drawn lost = DrawnBy([&] { AiDisbandUnit(static_cast<int16_t>(mover)); });
+  ASSERT_EQ(F(mover, UnitField::strength), 0);
+  EXPECT_TRUE(lost.same) << "the current unit disbanded";
+  EXPECT_LE(lost.hexes, 25) << "the current unit disbanded";
+
+  int shown_units = 0;
+  for (int u = 1; u <= unit_count; ++u)
+    if (F(u, UnitField::side) == current_side && F(u, UnitField::status) >= 0 && F(u, UnitField::strength) > 0 &&
+        F(u, UnitField::EnterTurn) <= turn)
+      ++shown_units;
+  ASSERT_GE(shown_units, 5);
+  const Drawn leaders = DrawnBy([] { RunLeaderPhase(); }, LastWalkedUnitsHex);
+  EXPECT_TRUE(leaders.same) << "the leader phase";
+  EXPECT_LT(leaders.hexes, shown_units * leaders.whole / 2) << "the leader phase";
 }
 
 }  // namespace
