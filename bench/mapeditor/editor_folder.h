@@ -2,6 +2,8 @@
 // A program folder of a benchmark's own with the demo tile sheet, tables, pictures and nations, where the
 // map editor starts as it does in the game folder.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -12,7 +14,9 @@ class EditorFolder {
   // Copies the demo trees the editor reads into a fresh folder and points the program folder at it.
   explicit EditorFolder(const std::string& name) {
     namespace fs = std::filesystem;
-    path_ = fs::temp_directory_path() / name;
+    // The process's number in the name: two runs at once (two builds compared side by side, or two
+    // people's) would otherwise wipe and fill one folder under each other, and time other work.
+    path_ = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
     fs::remove_all(path_);
     fs::create_directories(path_);
     for (const char* tree : {"data", "default", "mapedit", "flags", "bmp"})

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "bench/mapeditor/large_map.h"
 #include "demo/foreign_set.h"
@@ -163,6 +164,12 @@ void WriteLargeForeignSet(const EditorFolder& folder) {
   DemoForeignScenario scenario;
   scenario.side1 = {1, 3, 0, 0, 0, 0};
   scenario.side2 = {2, 4, 0, 0, 0, 0};
+  // The settings the import checks the scenario by: turns, a start date and days a turn.
+  scenario.turns = 20;
+  scenario.day = 1;
+  scenario.month = 6;
+  scenario.year = 41;
+  scenario.days_per_turn = 2;
   scenario.victory = {{30, 30}, {150, 150}, {280, 280}};
   for (int k = 0; k < 50; ++k) scenario.deployment.push_back({200 + k % 10, 100 + k / 10});
   for (int k = 0; k < 3000; ++k) {
@@ -193,7 +200,12 @@ void ImportOf300By300SetWith3000Units(benchmark::State& state) {
     state.PauseTiming();
     std::filesystem::remove(folder / "game012.oob");
     state.ResumeTiming();
-    if (!ImportForeignSet()) state.SkipWithError("the set was not imported");
+    if (!ImportForeignSet()) {
+      // The refusal's own words, so that a fixture the import turns down says why.
+      const std::string refusal = "the set was not imported" + (ShownBoxes().empty() ? "" : ": " + ShownBoxes().back().prompt);
+      state.SkipWithError(refusal.c_str());
+      break;
+    }
   }
   state.counters["hexes"] = (ed_map_max_x + 1) * (ed_map_max_y + 1);
   import_set_path.clear();

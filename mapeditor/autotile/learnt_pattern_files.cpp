@@ -4,6 +4,7 @@
 #include <climits>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/forms/message_box.h"
 #include "platform/runtime/data_file_error.h"
@@ -18,6 +19,8 @@ struct BatchState {
   std::map<std::string, std::optional<PatternRecords>> files;
   std::map<std::string, bool> changed;  // sorted, so the files are saved in a fixed order
   std::map<std::string, std::string> read_text;  // what each existing file held when it was read
+  // For each file looked up by key since it last changed: where each key's records stand, in file order.
+  std::map<std::string, std::unordered_map<std::string, std::vector<size_t>>> key_places;
 };
 
 BatchState& Batch() {
@@ -117,9 +120,24 @@ const PatternRecords* FindPatternFile(const std::string& path) {
   return kept->second ? &*kept->second : nullptr;
 }
 
+const std::vector<size_t>& PlacesOfKey(const std::string& path, const std::string& key) {
+  static const std::vector<size_t> kNone;
+  const PatternRecords* records = FindPatternFile(path);
+  if (!records) return kNone;
+  BatchState& batch = Batch();
+  auto index = batch.key_places.find(path);
+  if (index == batch.key_places.end()) {
+    index = batch.key_places.emplace(path, std::unordered_map<std::string, std::vector<size_t>>()).first;
+    for (size_t n = 0; n < records->size(); ++n) index->second[(*records)[n].key].push_back(n);
+  }
+  const auto places = index->second.find(key);
+  return places == index->second.end() ? kNone : places->second;
+}
+
 PatternRecords& ChangePatternFile(const std::string& path) {
   FindPatternFile(path);
   BatchState& batch = Batch();
+  batch.key_places.erase(path);  // the caller changes the records from here on
   std::optional<PatternRecords>& records = batch.files[path];
   if (!records) records.emplace();
   batch.changed[path] = true;
@@ -149,5 +167,6 @@ LearntPatternBatch::~LearntPatternBatch() {
   batch.files.clear();
   batch.changed.clear();
   batch.read_text.clear();
+  batch.key_places.clear();
   if (!first_fault.empty()) ReportFailedSaves(first_fault, more_faults);
 }

@@ -9,6 +9,7 @@
 // whole-map pass opens a few dozen files instead of one to three per hex. Every save goes to a
 // temporary file beside the pattern file and is renamed over it, so an interrupted save loses nothing.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ std::string PatternFileText(const PatternRecords& records);
 // The records of the pattern file at `path`, or null when it does not exist; valid until the batch
 // ends.
 const PatternRecords* FindPatternFile(const std::string& path);
+// Where the records of `key` stand in the pattern file at `path` (FindPatternFile's), in file order;
+// none for a file that does not exist. The places are found once per file and batch, so a whole-map
+// pass finds a hex's records without walking the file; valid until the file is changed or the batch
+// ends.
+const std::vector<size_t>& PlacesOfKey(const std::string& path, const std::string& key);
 // The records of the pattern file at `path` (none for a file that does not exist, which is then
 // made), to be changed in place; the file is saved when the batch ends. A save that fails keeps the
 // old file whole and says which file could not be written.

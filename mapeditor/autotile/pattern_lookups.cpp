@@ -27,12 +27,18 @@ template <typename Fits>
 int FirstFittingTile(int16_t x, int16_t y, PatternFamily family, int kind, Fits fits) {
   const NeighbourKey neighbours = BuildNeighbourKey(x, y, family, kind);
   LearntPatternBatch batch;
-  // The road lookup makes no file; the others make the file of a side mask not seen before.
-  const PatternRecords* records = family == PatternFamily::kRoad
-                                      ? FindPatternFile(LearntPatternPath(family, neighbours.mask))
-                                      : &RecordsCreatingFile(family, neighbours.mask, kind);
-  if (!records) return -1;
-  for (const PatternRecord& record : *records)
+  if (family == PatternFamily::kRoad) {
+    // The road lookup makes no file. A road file holds records for every way the sheet's many road
+    // pieces meet, so only the records of the hex's key are looked at, not the whole file for each hex.
+    const std::string path = LearntPatternPath(family, neighbours.mask);
+    const PatternRecords* records = FindPatternFile(path);
+    if (!records) return -1;
+    for (const size_t n : PlacesOfKey(path, neighbours.key))
+      if (fits((*records)[n].tile)) return (*records)[n].tile;
+    return -1;
+  }
+  // The others make the file of a side mask not seen before.
+  for (const PatternRecord& record : RecordsCreatingFile(family, neighbours.mask, kind))
     if (record.key == neighbours.key && fits(record.tile)) return record.tile;
   return -1;
 }

@@ -147,7 +147,9 @@ void AutoDrawTile(int16_t x, int16_t y, int16_t& result) {
 void ConnectRoads(int16_t x, int16_t y) {
   for (int side = 1; side <= 6; ++side) ed_terrain_map(x, y, side) = 0;
   const int tile = ed_tile_map(x, y);
-  const int road_tiles = road_tile_sides(0, 0);
+  // Only a road tile has a row of sides: the rows are looked through for it alone, not for every hex of
+  // a pass over the map, now that the sheet has road pieces for every turn and crossing.
+  const int road_tiles = IsRoadTile(tile) ? road_tile_sides(0, 0) : 0;
   for (int k = 1; k <= road_tiles && k <= road_tile_sides.Upper(2); ++k)
     if (road_tile_sides(0, k) == tile) {
       for (int side = 1; side <= 6; ++side) ed_terrain_map(x, y, side) = static_cast<uint8_t>(road_tile_sides(side, k));

@@ -242,10 +242,7 @@ MapSetContents ReadMapSetFiles(const std::string& map_path) {
 
 MapSetContents ReadSnapshotFile(const std::string& path) {
   if (!FileExists(path)) throw DataFileError(path + " not found.");
-  return ReadSnapshotBytes(path, ReadWholeFile(path));
-}
-
-MapSetContents ReadSnapshotBytes(const std::string& path, std::string bytes) {
+  std::string bytes = ReadWholeFile(path);
   if (bytes.compare(0, kMarkLength, kMapFileMark) != 0)
     throw DataFileError(path, "it does not begin with \"" + std::string(kMapFileMark) + "\", so it is no map snapshot");
   MapSetContents map;

@@ -49,8 +49,6 @@ MapSetContents ReadMapSetFiles(const std::string& map_path);
 // elevation or original owners exist for it), with the checks a map file gets. Bytes after item 11
 // are not read. A missing, short or damaged file throws DataFileError; nothing global changes.
 MapSetContents ReadSnapshotFile(const std::string& path);
-// Reads an undo snapshot from the bytes of the file at `path`, as ReadSnapshotFile does.
-MapSetContents ReadSnapshotBytes(const std::string& path, std::string bytes);
 // Puts a read map set into the document: the size, every grid (ed_original_owner and
 // ed_objective_path all 0), the elevation and, when the file has one, the objective list.
 void PutMapSetIntoDocument(MapSetContents& contents);

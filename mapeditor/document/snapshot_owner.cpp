@@ -15,20 +15,10 @@ namespace {
 // What the note says, line by line.
 struct SnapshotNote {
   uint64_t identity = 0;  // map_identity of the map the snapshot was taken of
-  uint64_t check = 0;     // BytesCheck of the snapshot the note was written for
+  uint64_t check = 0;     // FileStamp of the snapshot file the note was written for
   std::string name;       // that map's name (map_file_name) when the snapshot was taken
   std::string file;       // the file that holds that map; "" when none does
 };
-
-// A check of a snapshot's bytes (64-bit FNV-1a): a note written for other bytes does not speak for it.
-uint64_t BytesCheck(const std::string& bytes) {
-  uint64_t check = 14695981039346656037ULL;
-  for (const char byte : bytes) {
-    check ^= static_cast<unsigned char>(byte);
-    check *= 1099511628211ULL;
-  }
-  return check;
-}
 
 std::string NoteBytes(const SnapshotNote& note) {
   return std::to_string(note.identity) + "\r\n" + std::to_string(note.check) + "\r\n" + note.name + "\r\n" +
@@ -88,16 +78,21 @@ bool SameMapFile(const std::string& a, const std::string& b) { return !a.empty()
 
 std::string SnapshotOwnerPath() { return GamePath("\\autosave.id"); }
 
-void NoteSnapshotOwner(const std::string& snapshot) {
-  ReplaceFileAtomically(SnapshotOwnerPath(),
-                        NoteBytes({map_identity, BytesCheck(snapshot), map_file_name, map_saved_path}));
+void NoteSnapshotOwner(const std::string& snapshot_path) {
+  // The file's stamp, not a check of its bytes: read whole, a large map's snapshot took four times as
+  // long to check as to write, and a snapshot written over in any way is a new stamp all the same. The
+  // note is rewritten where it lies rather than replaced: a new file and a freed one at every snapshot
+  // cost the file system as much as the snapshot itself, and a note torn or left stale by a crash only
+  // leaves the snapshot to no map.
+  RewriteFileInPlace(SnapshotOwnerPath(),
+                     NoteBytes({map_identity, FileStamp(snapshot_path), map_file_name, map_saved_path}));
 }
 
-std::string SnapshotOwnerFault(const std::string& snapshot) {
+std::string SnapshotOwnerFault(const std::string& snapshot_path) {
   std::string fault;
   const std::optional<SnapshotNote> note = ReadNote(fault);
   if (!note) return fault;
-  if (note->check != BytesCheck(snapshot))
+  if (note->check != FileStamp(snapshot_path))
     return "the note of which map the snapshot was taken of, " + SnapshotOwnerPath() +
            ", was written for another snapshot";
   // The same map in this run; or, in any run, the map opened again from the file that holds it.

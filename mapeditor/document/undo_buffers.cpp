@@ -60,10 +60,10 @@ std::string WriteUndoSnapshot() {
   // Never torn, but not waited onto the disk: the snapshot is taken in the middle of editing, often,
   // and the map's own save is what must survive a power failure. The note follows the snapshot: a note
   // that could not be written is one of other bytes, and speaks for no map.
-  const std::string snapshot = MapFileBytes(false);
-  ReplaceFileAtomically(AutosavePath(), snapshot);
+  const std::string path = AutosavePath();
+  ReplaceFileAtomically(path, MapFileBytes(false));
   try {
-    NoteSnapshotOwner(snapshot);
+    NoteSnapshotOwner(path);
   } catch (const DataFileError& error) {
     return error.what();
   }
@@ -72,16 +72,14 @@ std::string WriteUndoSnapshot() {
 
 void RestoreUndoSnapshot() {
   const std::string path = AutosavePath();
-  if (!FileExists(path)) throw DataFileError(path + " not found.");
-  const std::string bytes = ReadWholeFile(path);
-  MapSetContents snapshot = ReadSnapshotBytes(path, bytes);
+  MapSetContents snapshot = ReadSnapshotFile(path);
   // Grids read for another size would come out shifted, and the objective count from a wrong place.
   if (snapshot.max_x != ed_map_max_x || snapshot.max_y != ed_map_max_y)
     throw DataFileError(path, "the snapshot is of a map of " + SizeText(snapshot.max_x, snapshot.max_y) +
                                   " and the open map has " + SizeText(ed_map_max_x, ed_map_max_y));
   // A map of the same size is still another map: its grids would take the snapshot's without a word,
   // and its next save would write them over its own file.
-  if (const std::string fault = SnapshotOwnerFault(bytes); !fault.empty()) throw DataFileError(path, fault);
+  if (const std::string fault = SnapshotOwnerFault(path); !fault.empty()) throw DataFileError(path, fault);
   ed_terrain_map = std::move(snapshot.terrain);
   ed_tile_map = std::move(snapshot.tiles);
   ed_control_map = std::move(snapshot.control);

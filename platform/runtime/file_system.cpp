@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <system_error>
 
@@ -100,6 +101,22 @@ std::int64_t FileModifiedTime(const std::string& path) {
   return static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
 }
 
+std::uint64_t FileStamp(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return 0;
+  // Each field mixed in by multiply and rotate (a 64-bit FNV-like step per field), so that no two
+  // fields cancel out.
+  std::uint64_t stamp = 14695981039346656037ULL;
+  for (const auto field : {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+                           static_cast<std::uint64_t>(status.st_size),
+                           static_cast<std::uint64_t>(status.st_mtim.tv_sec), static_cast<std::uint64_t>(status.st_mtim.tv_nsec),
+                           static_cast<std::uint64_t>(status.st_ctim.tv_sec), static_cast<std::uint64_t>(status.st_ctim.tv_nsec)}) {
+    stamp = (stamp ^ field) * 1099511628211ULL;
+    stamp = (stamp << 29) | (stamp >> 35);
+  }
+  return stamp == 0 ? 1 : stamp;
+}
+
 bool DeleteFile(const std::string& path) {
   if (!FileExists(path)) return false;
   std::error_code error;
@@ -160,6 +177,18 @@ void SaveFileAtomically(const std::string& path, const std::string& bytes) { Ato
 
 void ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
   AtomicSave(path).WriteAndCommit(bytes, false);
+}
+
+void RewriteFileInPlace(const std::string& path, const std::string& bytes) {
+  // Neither truncated to nothing first nor replaced: either frees the file's block and takes another,
+  // which on this file system costs far more than the few bytes written.
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (descriptor < 0) throw DataFileError(path, "cannot be written (" + SystemReason() + ")");
+  const bool written =
+      WriteAll(descriptor, bytes, false) && ::ftruncate(descriptor, static_cast<off_t>(bytes.size())) == 0;
+  const std::string reason = SystemReason();
+  const bool closed = ::close(descriptor) == 0;
+  if (!written || !closed) throw DataFileError(path, "cannot be written (" + reason + ")");
 }
 
 void AppendToFile(const std::string& path, const std::string& bytes) {

@@ -15,6 +15,9 @@ bool SameFile(const std::string& a, const std::string& b);
 std::int64_t FileLength(const std::string& path);
 // When the file was last written, in nanoseconds since 1970; 0 when it does not exist.
 std::int64_t FileModifiedTime(const std::string& path);
+// A number that changes whenever the file is written, replaced or moved: a mix of its device, its
+// file number, its length and the times of its last write and change; 0 when it does not exist.
+std::uint64_t FileStamp(const std::string& path);
 // Deletes the file; false when there was none or it could not be deleted.
 bool DeleteFile(const std::string& path);
 // Deletes every file of `folder` whose name matches `pattern` ("*.log"); returns how many went.
@@ -42,6 +45,10 @@ void SaveFileAtomically(const std::string& path, const std::string& bytes);
 // As SaveFileAtomically, but without waiting until the disk holds the new bytes: for outputs that a
 // command writes many of at once and can write again from a file that is itself saved.
 void ReplaceFileAtomically(const std::string& path, const std::string& bytes);
+// Writes `bytes` over the file where it lies, creating it when missing, and cuts it to their length;
+// not waited onto the disk. Cheaper than a replace, but a crash may leave it torn: only for a small
+// file whose damage is found and is harmless. A failure throws DataFileError naming the file.
+void RewriteFileInPlace(const std::string& path, const std::string& bytes);
 // Adds bytes at the end of a file, creating it when missing; a failure throws DataFileError.
 void AppendToFile(const std::string& path, const std::string& bytes);
 

@@ -24,7 +24,7 @@ void FuzzSnapshot(const uint8_t* data, size_t size) {
     ed_map_max_x = snapshot.max_x;
     ed_map_max_y = snapshot.max_y;
     DimensionMapGrids();
-    NoteSnapshotOwner(std::string(reinterpret_cast<const char*>(data), size));
+    NoteSnapshotOwner(path);
     RestoreUndoSnapshot();
     if (ed_tile_map.Upper(1) != ed_map_max_x || ed_objectives.Upper(1) != ed_objective_count)
       StopFuzzing("A snapshot came in that does not fit the map it was read for.");

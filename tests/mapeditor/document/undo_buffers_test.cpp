@@ -288,6 +288,22 @@ TEST_F(UndoBuffersTest, ASnapshotWithoutANoteOfItsOwnIsRefused) {
                              SnapshotOwnerPath() + " is missing). Nothing was undone."});
 }
 
+// A snapshot written over after its note was written (by an editor that writes no note, or by any other
+// program) is not the one the note speaks for, though it is of the same map and length.
+TEST_F(UndoBuffersTest, ASnapshotWrittenOverAfterItsNoteIsRefused) {
+  PlainMap(12, 9);
+  ed_tile_map(4, 4) = 6;
+  const std::string other = MapFileBytes(false);
+  ed_tile_map(4, 4) = 0;
+  Form1->WriteAutosave();
+  WriteWholeFile(AutosavePath(), other);
+  ForgetPrompts();
+  PickMenu(*Form1->mUndo);
+  EXPECT_EQ(Prompts(), Texts{AutosavePath() + ": the note of which map the snapshot was taken of, " +
+                             SnapshotOwnerPath() + ", was written for another snapshot. Nothing was undone."});
+  EXPECT_EQ(ed_tile_map(4, 4), 0);
+}
+
 TEST_F(UndoBuffersTest, UndoWithoutASnapshotChangesNothing) {
   DeleteFile(AutosavePath());
   ed_tile_map(4, 4) = 9;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -88,6 +89,25 @@ TEST(FileSystem, SavesReplaceTheOldFileOnlyWhenComplete) {
   } catch (const DataFileError& error) {
     EXPECT_EQ(std::string(error.what()), folder / "absent.sav" + " not found.");
   }
+}
+
+// A small file rewritten where it lies holds the new bytes alone, shorter or longer than the old; its
+// stamp changes with any write or replacement and is 0 for a missing file.
+TEST(FileSystem, RewritesInPlaceAndStampsEachWrite) {
+  TemporaryFolder folder;
+  const std::string path = folder / "note.id";
+  RewriteFileInPlace(path, "a longer first note\r\n");
+  EXPECT_EQ(ReadWholeFile(path), "a longer first note\r\n");
+  const std::uint64_t first = FileStamp(path);
+  RewriteFileInPlace(path, "short\r\n");
+  EXPECT_EQ(ReadWholeFile(path), "short\r\n");
+  const std::uint64_t second = FileStamp(path);
+  ReplaceFileAtomically(path, "short\r\n");
+  EXPECT_NE(first, 0u);
+  EXPECT_NE(second, first);
+  EXPECT_NE(FileStamp(path), second);
+  EXPECT_EQ(FileStamp(folder / "absent.id"), 0u);
+  EXPECT_THROW(RewriteFileInPlace(folder / "no/such/folder.id", "x"), DataFileError);
 }
 
 }  // namespace
