@@ -17,6 +17,7 @@
 #include "game/data/saved_game.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
+#include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
 
@@ -513,6 +514,18 @@ inline bool IsStackFinding(const std::string& text) {
                               "is carried by unit", "nothing carries it", "stood off the map", "more findings like these"})
     if (text.find(finding) != std::string::npos) return true;
   return false;
+}
+
+// The opening's boxes about the hex stacks set against a damage's case: "" when there are `told` of them
+// and each says what `c.box` says, else what differs, in words.
+inline std::string StackFindingsOtherThan(const ChainDamageCase& c, int told) {
+  int findings = 0;
+  for (const auto& box : ShownBoxes()) {
+    if (!IsStackFinding(box.prompt)) continue;
+    ++findings;
+    if (box.prompt.find(c.box) == std::string::npos) return "the box \"" + box.prompt + "\" does not say \"" + c.box + "\"";
+  }
+  return findings == told ? "" : std::to_string(findings) + " boxes about the stacks, not " + std::to_string(told);
 }
 
 // The first unit that stands on the map alive in the file `file` and, in the running game, was lost or

@@ -227,16 +227,6 @@ TEST_F(HostileSavePlayed, ShapesTheReaderTakesPlayOn) {
 // says what was wrong, once. The game saved then opens again without a box, and none of the check's
 // findings comes back during the computer's turn that follows, whose many checks find the stacks whole.
 TEST_F(HostileSavePlayed, DamagedChainsPutEveryLiveUnitBackInItsOwnStack) {
-  // The opening's boxes about the stacks, each expected to say `box`, and as many as `told`.
-  const auto expect_findings = [](const ChainDamageCase& c, int told) {
-    size_t findings = 0;
-    for (const auto& box : ShownBoxes())
-      if (IsStackFinding(box.prompt)) {
-        ++findings;
-        EXPECT_NE(box.prompt.find(c.box), std::string::npos) << box.prompt;
-      }
-    EXPECT_EQ(findings, static_cast<size_t>(told));
-  };
   for (const ChainDamageCase& c : ChainDamageCases())
     for (const char* file : {"hostile.sav", "hostile.eml"}) {
       SCOPED_TRACE(std::string(c.what) + (c.layer == 0 ? " (ground)" : " (air)") + " in " + file);
@@ -249,7 +239,7 @@ TEST_F(HostileSavePlayed, DamagedChainsPutEveryLiveUnitBackInItsOwnStack) {
       folder_.Write(std::string("sav/") + file, EncodeSavedGame(game));
       OpenFromTheStartWindowList(file);
       ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
-      expect_findings(c, told);
+      EXPECT_EQ(StackFindingsOtherThan(c, told), "");
       ExpectStacksWhole();
       // An e-mail turn's opening ends the sender's turn, which the next side may play.
       if (std::string(file) == "hostile.sav") {

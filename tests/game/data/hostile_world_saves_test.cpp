@@ -99,13 +99,7 @@ TEST_F(HostileWorldSave, DamagedChainsPutEveryLiveUnitOfTheWindowBackInItsOwnSta
       WriteWholeFile(GamePath(std::string("\\sav\\") + file), EncodeSavedGame(game));
       OpenFromTheStartWindowList(file);
       ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
-      size_t findings = 0;
-      for (const auto& box : ShownBoxes())
-        if (IsStackFinding(box.prompt)) {
-          ++findings;
-          EXPECT_NE(box.prompt.find(c.box), std::string::npos) << box.prompt;
-        }
-      EXPECT_EQ(findings, static_cast<size_t>(told));
+      EXPECT_EQ(StackFindingsOtherThan(c, told), "");
       EXPECT_EQ(HexStackFault(), "");
       if (std::string(file) == "hostile.sav") {
         EXPECT_EQ(LiveUnitLostOrMoved(game), "");
