@@ -435,9 +435,11 @@ void CheckCarriedUnits(const ByteReader& in, const SavedGame& g, std::size_t uni
 
 // In a game of the world every place the file holds lies in the world: the window it was saved in (a
 // sector column of the world and a sector row that begins a window), the world hexes of the live units
-// off the window, the window hexes of the live units on it, and each world objective in the sector its
-// record names (its hex lies in the world already: CheckWorldObjectives). A place outside would take its
-// units or objectives off every window, or read the world's tables past their end. The items begin at:
+// off the window, and each world objective in the sector its record names (its hex lies in the world
+// already: CheckWorldObjectives). A place outside would take its units or objectives off every window, or
+// read the world's tables past their end. A live unit on the window with a hex outside it is taken: the
+// unit check at opening moves it to the window's edge, as it moves a battle's unit onto the map. The
+// items begin at:
 // the unit table `units_at`, the world objectives `objectives_at`, the sector column `sector_at`.
 void CheckWorldPlaces(const ByteReader& in, const SavedGame& g, std::size_t units_at, std::size_t objectives_at,
                       std::size_t sector_at) {
@@ -449,13 +451,12 @@ void CheckWorldPlaces(const ByteReader& in, const SavedGame& g, std::size_t unit
   RefuseOutside(in, sector_at + 2, g.sector_row, 0, std::max(0, world.max_row - 2), "the sector row");
   for (int u = 1; u <= g.unit_count; ++u) {
     const int status = g.unit_table(u, UnitField::status);
-    if (g.unit_table(u, UnitField::strength) <= 0 || (status < 0 && status != -2)) continue;
-    const bool off_window = status == -2;
-    const std::string unit = "unit " + std::to_string(u) + (off_window ? "'s world " : "'s ");
+    if (g.unit_table(u, UnitField::strength) <= 0 || status != -2) continue;
+    const std::string unit = "unit " + std::to_string(u) + "'s world ";
     RefuseOutside(in, UnitFieldAt(g, units_at, u, UnitField::mapx), g.unit_table(u, UnitField::mapx), 0,
-                  off_window ? g.world_max_x : g.max_x, unit + "column");
+                  g.world_max_x, unit + "column");
     RefuseOutside(in, UnitFieldAt(g, units_at, u, UnitField::mapy), g.unit_table(u, UnitField::mapy), 0,
-                  off_window ? g.world_max_y : g.max_y, unit + "row");
+                  g.world_max_y, unit + "row");
   }
   const int fields = kWorldObjectiveFieldMax + 1;
   for (int k = 1; k <= g.world_objective_count; ++k) {

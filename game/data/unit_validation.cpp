@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,8 +114,44 @@ void CheckTransportLinks() {
   }
 }
 
-// What the stack pass leaves for the passes after it: the chain each unit stands in, and the units it
-// has named in a box.
+// Who carries whom, read from the unit table the first time a check asks it: most checks meet no
+// carried unit in a hex's stack and carry no ground unit by `carrier`, and run after every unit placed.
+class LazyCarryingNames {
+ public:
+  const CarryingNames& Get() {
+    if (!names_) names_.emplace();
+    return *names_;
+  }
+
+ private:
+  std::optional<CarryingNames> names_;
+};
+
+// The unit that carries unit u, marked as carried (status -1), as the check holds it: the ground
+// vehicle whose load or rider link holds it; else, with the naval transports kept on the map, for a
+// ground unit, the naval or air transport its `carrier` names that names it back as its cargo; else any
+// other unit its `carrier` names, or, for an aircraft not given one yet, the carrier or naval transport
+// whose deck its `trans1` names. 0 when nothing carries it.
+int CarrierOfCarried(int u, LazyCarryingNames& names) {
+  if (const int vehicle = GroundVehicleOf(static_cast<int16_t>(u), &names.Get())) return vehicle;
+  const int c = Field(u, UnitField::carrier), t = Field(u, UnitField::trans1);
+  const int layer = Field(u, UnitField::surface_or_air);
+  if (Naval_Transport == 1 && layer == 0) {
+    const int carrier_class = IsUnit(c) ? Field(c, UnitField::clss) : -1;
+    return c != u && (carrier_class == kAirTransportClass || carrier_class == kNavalTransportClass) &&
+                   Field(c, UnitField::trans1) == u
+               ? c
+               : 0;
+  }
+  if (IsUnit(c) && c != u) return c;
+  if (layer == 1 && IsUnit(t) && t != u &&
+      (Field(t, UnitField::clss) == kNavalTransportClass || Field(t, UnitField::clss) == kCarrierClass))
+    return t;
+  return 0;
+}
+
+// What the stack pass leaves for the passes after it: the chain each unit stands in, and the findings,
+// one box for each chain found damaged, shown when the check has found them all.
 class StackFindings {
  public:
   StackFindings()
@@ -123,6 +160,12 @@ class StackFindings {
         chain_of_(static_cast<size_t>(std::max<int>(unit_count, 0)) + 1, 0),
         told_(chain_of_.size(), false) {}
 
+  // The chain of `layer` (0 ground, else air) at (x, y) of the map, as a number never 0.
+  int64_t Chain(int layer, int x, int y) const { return ((layer == 0 ? 0 : columns_) + x) * rows_ + y + 1; }
+  // The chain unit u should stand in: its own hex's of its layer.
+  int64_t OwnChain(int u) const {
+    return Chain(Field(u, UnitField::surface_or_air), Field(u, UnitField::mapx), Field(u, UnitField::mapy));
+  }
   // Unit u stands in the chain of `layer` (0 ground, else air) at (x, y) of the map. The answer holds
   // while no unit is linked or unlinked after the stack pass: the passes that ask it link none.
   bool Holds(int u, int layer, int x, int y) const {
@@ -134,19 +177,49 @@ class StackFindings {
   bool InItsOwnChain(int u) const {
     return u >= 1 && static_cast<size_t>(u) < chain_of_.size() && chain_of_[static_cast<size_t>(u)] != 0;
   }
-  // Shows a finding about unit u, the first about it in this check.
-  void Tell(int u, const std::string& text) {
-    if (told_[static_cast<size_t>(u)]) return;
+  bool Told(int u) const { return told_[static_cast<size_t>(u)]; }
+  // A finding about unit u, met in `chain`: the first of that chain is its box, which names the units of
+  // the later ones as put back; unit u is not told of again in this check.
+  void Tell(int u, int64_t chain, const std::string& text) {
+    if (Told(u)) return;
     told_[static_cast<size_t>(u)] = true;
-    Show(text);
+    if (Box* box = BoxOf(chain)) box->put_back.push_back(u);
+    else boxes_.push_back({chain, text, {}});
+  }
+  // Unit u stands in no chain of its own, and is put back in it: named in the box of its chain when the
+  // chain has one (the damage that left it out), else in a box of its own.
+  void PutBack(int u) { Tell(u, OwnChain(u), UnitPrefix(u) + "possible error !"); }
+  // Shows the boxes, one for each chain, in the order they were found.
+  void ShowBoxes() const {
+    for (const Box& box : boxes_) {
+      std::string text = box.text;
+      if (!box.put_back.empty()) {
+        text += std::string("\rAlso put back in the stack of their hex: unit") + (box.put_back.size() > 1 ? "s" : "") + " #";
+        for (size_t k = 0; k < box.put_back.size(); ++k)
+          text += (k == 0 ? " " : k + 1 == box.put_back.size() ? " and " : ", ") + std::to_string(box.put_back[k]);
+        text += ".";
+      }
+      Show(text);
+    }
   }
   int errors = 0;
 
  private:
-  int64_t Chain(int layer, int x, int y) const { return ((layer == 0 ? 0 : columns_) + x) * rows_ + y + 1; }
+  struct Box {
+    int64_t chain;
+    std::string text;
+    std::vector<int> put_back;
+  };
+  // A check finds a handful of damaged chains at most: a look through them is cheaper than a map.
+  Box* BoxOf(int64_t chain) {
+    for (Box& box : boxes_)
+      if (box.chain == chain) return &box;
+    return nullptr;
+  }
   int64_t columns_, rows_;
   std::vector<int64_t> chain_of_;  // per unit: the chain it stands in (0 none)
   std::vector<bool> told_;         // per unit: named in a box already
+  std::vector<Box> boxes_;
 };
 
 // A unit the hex stacks hold: alive, arrived and on the map (status 0 or above). The rebuild places
@@ -197,23 +270,35 @@ std::vector<std::pair<int, int>> HexesWithUnits() {
   return hexes;
 }
 
+// A unit marked as carried (status -1) that nothing carries stands on the map at its own hex, where the
+// file puts it: it is told, and counted for the rebuild to put it in its hex's stack.
+void SetDownCarriedByNothing(int u, int64_t chain, StackFindings& findings) {
+  SetField(u, UnitField::status, 0);
+  findings.Tell(u, chain, UnitPrefix(u) + "was marked as carried, but nothing carries it: it stands in its hex again.");
+  ++findings.errors;
+}
+
 // Pass 2, the same for the ground and the air chains of each hex. A unit is a member of one chain once,
 // its own hex's of its layer; all the rest is cut and counted, so that the rebuild puts every unit that
-// stands on the map back into its own chain once, and no finding comes back at the next check:
+// stands on the map back into its own chain once, and no finding comes back at the next check. The
+// findings of one chain make one box, which names the units the damage left out of it (pass 3 finds
+// them):
 // - a chain that meets a unit a second time (its own earlier member, so that it loops, or one of another
 //   chain) is cut before that unit; one whose unit names itself as its next is cut after it. Every walk
 //   that went round such a loop (a redraw, a sum of the stack's strength) would take as many steps as
 //   there are units;
+// - a carried unit (status -1) is in no hex's chain: its own link is its load's, so the chain is cut
+//   before it and the load keeps it whole. One that nothing carries stands in its hex again;
 // - a unit standing on the map in a chain not its own (another hex's, the other layer's) is told;
 // - a destroyed unit is taken out where it stands, and told when the chain is not its own;
 // - any other unit that is not on the map (waiting to arrive or off the window, status -2, not arrived
 //   yet) is told and cut off with what follows it: its link may lead on through a load, not this hex.
-//   A carried unit (status -1) in its own hex's ground chain is left to the check of the carried units.
-StackFindings CheckHexStacks() {
+StackFindings CheckHexStacks(LazyCarryingNames& names) {
   StackFindings findings;
   std::vector<bool> met(static_cast<size_t>(std::max<int>(unit_count, 0)) + 1, false);
   for (const auto& [x, y] : HexesWithUnits()) {
     for (int layer : {0, 1}) {
+      const int64_t chain = findings.Chain(layer, x, y);
       int16_t* link = &(layer == 0 ? ground_stack : air_stack)(x, y);
       while (IsUnit(*link)) {
         const int e = *link;
@@ -223,6 +308,20 @@ StackFindings CheckHexStacks() {
           break;
         }
         met[static_cast<size_t>(e)] = true;
+        if (Field(e, UnitField::status) == -1) {
+          // A carried unit's own link is its load's, destroyed or not: it is never followed or changed here.
+          const int t = Alive(e) ? CarrierOfCarried(e, names) : 0;
+          if (t != 0 || !Alive(e)) {
+            if (t != 0)
+              findings.Tell(e, chain, UnitPrefix(e) + "is carried by unit # " + std::to_string(t) +
+                                          ", yet the stack of hex (" + std::to_string(x) + "," + std::to_string(y) +
+                                          ") led to it: it stays aboard.");
+            *link = 0;
+            ++findings.errors;
+            break;
+          }
+          if (Arrived(e)) SetDownCarriedByNothing(e, chain, findings);
+        }
         int16_t& next = unit_table(e, UnitField::next_unit);
         const bool ends_chain = next == e;
         if (ends_chain) {
@@ -231,20 +330,19 @@ StackFindings CheckHexStacks() {
         }
         const std::string misplaced = MisplacedIn(e, layer, x, y);
         if (!Alive(e)) {
-          if (!misplaced.empty()) findings.Tell(e, misplaced);
+          if (!misplaced.empty()) findings.Tell(e, chain, misplaced);
           *link = next;
           next = 0;
           continue;
         }
-        const int status = Field(e, UnitField::status);
-        if (!(Arrived(e) && status >= 0) && !(misplaced.empty() && status == -1)) {
-          findings.Tell(e, misplaced.empty() ? UnitPrefix(e) + "is not on the map !" : misplaced);
+        if (!StandsOnMap(e)) {
+          findings.Tell(e, chain, misplaced.empty() ? UnitPrefix(e) + "is not on the map !" : misplaced);
           *link = 0;
           ++findings.errors;
           break;
         }
         if (!misplaced.empty()) {
-          findings.Tell(e, misplaced);
+          findings.Tell(e, chain, misplaced);
           ++findings.errors;
         } else {
           findings.StandsIn(e, layer, x, y);
@@ -258,35 +356,46 @@ StackFindings CheckHexStacks() {
 }
 
 // Pass 3's last step, and the world's form of it: a unit standing on the map in no chain of its own is
-// told (unless the stack pass told of it) and counted, for the rebuild to put it back in its hex.
-// Its hex and layer are those it had at the stack pass: a unit moved onto the map or given a layer since
-// is not asked.
+// put back (named in a box unless the stack pass told of it) and counted, for the rebuild to put it back
+// in its hex. Its hex and layer are those it had at the stack pass: a unit moved onto the map or given a
+// layer since is not asked.
 void CountIfMissing(int u, StackFindings& findings) {
   if (findings.InItsOwnChain(u)) return;
-  findings.Tell(u, UnitPrefix(u) + "possible error !");
+  findings.PutBack(u);
   ++findings.errors;
 }
 
+// A unit whose column or row lies outside the map is moved to the map's edge, told once and counted for
+// the rebuild. True when it was moved.
+bool MoveOntoMap(int u, StackFindings& findings) {
+  const int x = Field(u, UnitField::mapx), y = Field(u, UnitField::mapy);
+  if (OnMap(x, y)) return false;
+  const std::string prefix = UnitPrefix(u);
+  SetField(u, UnitField::mapx, std::clamp(x, 0, int{map_max_x}));
+  SetField(u, UnitField::mapy, std::clamp(y, 0, int{map_max_y}));
+  if (StandsOnMap(u))
+    findings.Tell(u, findings.OwnChain(u), prefix + "stood off the map: it is moved to the map's edge.");
+  ++findings.errors;
+  return true;
+}
+
+// A live, arrived unit marked as carried is held to the links of what carries it (CarrierOfCarried):
+// one that nothing carries stands in its hex (SetDownCarriedByNothing). True when it was set down.
+bool SetDownIfCarriedByNothing(int u, StackFindings& findings, LazyCarryingNames& names) {
+  if (Field(u, UnitField::status) != -1 || !Alive(u) || !Arrived(u) || CarrierOfCarried(u, names) != 0)
+    return false;
+  SetDownCarriedByNothing(u, findings.OwnChain(u), findings);
+  return true;
+}
+
 // Pass 3: fuel, positions, carried units and units missing from their hexes. Adds the errors counted.
-void CheckUnits(StackFindings& findings) {
-  // Who names whom as a tank's rider, read once: the check asks it of every carried unit.
-  const CarryingNames names;
+void CheckUnits(StackFindings& findings, LazyCarryingNames& names) {
   for (int u = 1; u <= unit_count; ++u) {
     const int mode = Field(u, UnitField::move_mode);
     if (mode >= 0 && mode <= move_mode_uses_fuel.Upper() && move_mode_uses_fuel(mode) == 0 &&
         Field(u, UnitField::fuel) > 0 && Field(u, UnitField::clss) != kDepotClass && Field(u, UnitField::trans1) == 0)
       SetField(u, UnitField::fuel, 0);
-    bool moved_onto_map = false;
-    for (const auto& [field, highest] : {std::pair{UnitField::mapx, int{map_max_x}}, {UnitField::mapy, int{map_max_y}}}) {
-      if (Field(u, field) < 0) {
-        SetField(u, field, 0);
-        moved_onto_map = true;
-      } else if (Field(u, field) > highest) {
-        SetField(u, field, highest);
-        moved_onto_map = true;
-      }
-    }
-    if (moved_onto_map) ++findings.errors;
+    const bool moved_onto_map = MoveOntoMap(u, findings);
     const bool layer_repaired = RepairLayer(u);
     if (!Alive(u) || !Arrived(u)) continue;
     const int status = Field(u, UnitField::status);
@@ -296,26 +405,8 @@ void CheckUnits(StackFindings& findings) {
     if (layer == 1 && status == -1 && Field(u, UnitField::carrier) == 0 && IsUnit(t) &&
         (Field(t, UnitField::clss) == kNavalTransportClass || Field(t, UnitField::clss) == kCarrierClass))
       SetField(u, UnitField::carrier, t);
-    // A rider of a ground vehicle is carried by the vehicle's load or rider link, not by `carrier`:
-    // only a unit carried by neither is held to the naval and air transports' links.
-    if (Naval_Transport == 1 && layer == 0 && status == -1 && GroundVehicleOf(static_cast<int16_t>(u), &names) == 0) {
-      const int carrier = Field(u, UnitField::carrier);
-      const int carrier_class = carrier >= 0 && carrier <= unit_count ? Field(carrier, UnitField::clss) : -1;
-      if (carrier_class != kAirTransportClass && carrier_class != kNavalTransportClass) {
-        Show("Error");
-        SetField(u, UnitField::status, 0);
-      }
-      if (carrier == u && Field(u, UnitField::clss) != kAirTransportClass) {
-        Show("Error");
-        SetField(u, UnitField::strength, 0);
-      }
-      if (carrier >= 0 && carrier <= unit_count && Field(carrier, UnitField::trans1) != u) {
-        const bool found = findings.Holds(u, 0, Field(u, UnitField::mapx), Field(u, UnitField::mapy));
-        Show("error");
-        if (!found) SetField(u, UnitField::strength, 0);
-      }
-    }
-    if (!Alive(u) || Field(u, UnitField::status) < 0) continue;
+    if (SetDownIfCarriedByNothing(u, findings, names)) continue;
+    if (Field(u, UnitField::status) < 0) continue;
     // A unit just moved back onto the map, or given a layer, is not in its hex's stack yet: the rebuild
     // puts it there.
     if (moved_onto_map || layer_repaired) continue;
@@ -333,13 +424,15 @@ void CheckSidePlayers() {
 }
 
 // The world's form of pass 3, for the window loaded: each live, arrived unit on it stands in the stack
-// of its layer at its hex (its layer repaired where it names none). The units off the window keep world
-// coordinates and stand in no stack. Adds the errors counted.
-void CheckUnitsOnWindow(StackFindings& findings) {
+// of its layer at its hex (its layer repaired where it names none, its hex moved onto the window where it
+// lies outside). The units off the window keep world coordinates and stand in no stack. Adds the errors
+// counted.
+void CheckUnitsOnWindow(StackFindings& findings, LazyCarryingNames& names) {
   for (int u = 1; u <= unit_count; ++u) {
     const bool layer_repaired = RepairLayer(u);
+    const bool set_down = SetDownIfCarriedByNothing(u, findings, names);
     if (!StandsOnMap(u)) continue;
-    if (layer_repaired) ++findings.errors;
+    if (MoveOntoMap(u, findings) || layer_repaired || set_down) ++findings.errors;
     else CountIfMissing(u, findings);
   }
 }
@@ -373,9 +466,11 @@ void ValidateUnits() {
   if (scenario_type == 2) return;
   WithCountedFindings([] {
     CheckTransportLinks();
-    StackFindings findings = CheckHexStacks();
-    CheckUnits(findings);
+    LazyCarryingNames names;
+    StackFindings findings = CheckHexStacks(names);
+    CheckUnits(findings, names);
     CheckSidePlayers();
+    findings.ShowBoxes();
     if (findings.errors > 0) ReDeploy();
   });
 }
@@ -383,8 +478,10 @@ void ValidateUnits() {
 void ValidateWindowStacks() {
   if (scenario_type != 2) return;
   WithCountedFindings([] {
-    StackFindings findings = CheckHexStacks();
-    CheckUnitsOnWindow(findings);
+    LazyCarryingNames names;
+    StackFindings findings = CheckHexStacks(names);
+    CheckUnitsOnWindow(findings, names);
+    findings.ShowBoxes();
     if (findings.errors > 0) ReDeploy();
   });
 }

@@ -17,6 +17,7 @@
 #include "game/data/saved_game.h"
 #include "game/data/tables.h"
 #include "game/data/world_map.h"
+#include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_system.h"
 #include "platform/runtime/paths.h"
 
@@ -353,7 +354,12 @@ enum class ChainDamage {
   destroyed_of_another_hex, // the second unit destroyed and saying it stands in the next hex of units
   in_the_other_layer,       // the head moved into its hex's chain of the other layer
   live_units_in_no_chain,   // every unit of the chain in no chain (the head cleared)
-  one_live_unit_in_no_chain // the second unit taken out, its chain otherwise whole
+  one_live_unit_in_no_chain, // the second unit taken out, its chain otherwise whole
+  into_a_load,              // ground: the last two units made the head's load, the second of them left
+                            // in another hex as a move leaves a rider, and the chain run into the load
+  carried_by_nothing_linked, // the second unit marked as carried (status -1) by nothing, still linked
+  carried_by_itself_unlinked, // the second unit taken out, marked as carried by itself
+  off_the_map_unlinked      // the second unit taken out, its column past the map's last
 };
 
 // The hex other than (x, y) whose chain of `layer` comes first (column by column); (x, y) for none.
@@ -405,21 +411,23 @@ inline SavedGame WithDamagedChain(const SavedGame& save, int layer, ChainDamage 
   const bool needs_two = damage == ChainDamage::member_linked_to_itself || damage == ChainDamage::two_unit_loop ||
                          damage == ChainDamage::destroyed_unit_linked ||
                          damage == ChainDamage::destroyed_of_another_hex || damage == ChainDamage::waiting_unit_linked ||
-                         damage == ChainDamage::one_live_unit_in_no_chain;
+                         damage == ChainDamage::one_live_unit_in_no_chain || damage == ChainDamage::carried_by_nothing_linked ||
+                         damage == ChainDamage::carried_by_itself_unlinked || damage == ChainDamage::off_the_map_unlinked;
   if (needs_two && second == 0) return g;
+  if (damage == ChainDamage::into_a_load && (layer != 0 || length < 4)) return g;
   const auto [ox, oy] = AnotherHexOfLayer(g, layer, x, y);
   switch (damage) {
     case ChainDamage::head_linked_to_itself:
       g.unit_table(head, next_unit) = static_cast<int16_t>(head);
-      told = length - 1;
+      told = length > 1 ? 1 : 0;  // the units behind it, in one box
       break;
     case ChainDamage::member_linked_to_itself:
       g.unit_table(second, next_unit) = static_cast<int16_t>(second);
-      told = length - 2;
+      told = length > 2 ? 1 : 0;
       break;
     case ChainDamage::two_unit_loop:
       g.unit_table(second, next_unit) = static_cast<int16_t>(head);
-      told = length - 2;
+      told = length > 2 ? 1 : 0;
       break;
     case ChainDamage::head_of_another_hex:
       g.unit_table(head, mapx) = static_cast<int16_t>(ox);
@@ -431,7 +439,7 @@ inline SavedGame WithDamagedChain(const SavedGame& save, int layer, ChainDamage 
       SpliceOut(g, layer, x, y, last);
       g.unit_table(last, status) = -2;
       LinkAtHead(g, layer, x, y, last);
-      told = length;  // it and the units behind it, cut loose with it
+      told = 1;  // it, and in the same box the units behind it, cut loose with it
       break;
     }
     case ChainDamage::destroyed_unit_linked: g.unit_table(second, strength) = 0; break;
@@ -449,10 +457,44 @@ inline SavedGame WithDamagedChain(const SavedGame& save, int layer, ChainDamage 
     case ChainDamage::live_units_in_no_chain:
       for (int u : chain) g.unit_table(u, next_unit) = 0;
       StackOfLayer(g, layer)(x, y) = 0;
-      told = length;
+      told = 1;
       break;
     case ChainDamage::one_live_unit_in_no_chain:
       SpliceOut(g, layer, x, y, second);
+      told = 1;
+      break;
+    case ChainDamage::into_a_load: {
+      const int first_rider = chain[2], second_rider = chain[3];
+      SpliceOut(g, layer, x, y, second_rider);
+      SpliceOut(g, layer, x, y, first_rider);
+      g.unit_table(head, trans2) = static_cast<int16_t>(first_rider);
+      g.unit_table(first_rider, next_unit) = static_cast<int16_t>(second_rider);
+      for (int rider : {first_rider, second_rider}) {
+        g.unit_table(rider, mounted_on) = static_cast<int16_t>(head);
+        g.unit_table(rider, status) = -1;
+      }
+      g.unit_table(second_rider, mapx) = static_cast<int16_t>(ox);
+      g.unit_table(second_rider, mapy) = static_cast<int16_t>(oy);
+      g.unit_table(second, next_unit) = static_cast<int16_t>(first_rider);
+      told = 1;
+      break;
+    }
+    case ChainDamage::carried_by_nothing_linked:
+      g.unit_table(second, status) = -1;
+      g.unit_table(second, carrier) = 0;
+      g.unit_table(second, mounted_on) = 0;
+      told = 1;
+      break;
+    case ChainDamage::carried_by_itself_unlinked:
+      SpliceOut(g, layer, x, y, second);
+      g.unit_table(second, status) = -1;
+      g.unit_table(second, carrier) = static_cast<int16_t>(second);
+      g.unit_table(second, mounted_on) = 0;
+      told = 1;
+      break;
+    case ChainDamage::off_the_map_unlinked:
+      SpliceOut(g, layer, x, y, second);
+      g.unit_table(second, mapx) = static_cast<int16_t>(g.max_x + 5);
       told = 1;
       break;
   }
@@ -465,21 +507,35 @@ struct ChainDamageCase {
   const char* what;
   int layer;
   ChainDamage damage;
+  const char* box;  // what the opening's box about it says (each box, when it brings any)
 };
 inline std::vector<ChainDamageCase> ChainDamageCases() {
   std::vector<ChainDamageCase> cases;
   for (int layer : {0, 1}) {
-    cases.push_back({"a head linked to itself", layer, ChainDamage::head_linked_to_itself});
-    cases.push_back({"a unit inside a chain linked to itself", layer, ChainDamage::member_linked_to_itself});
-    cases.push_back({"a two-unit loop", layer, ChainDamage::two_unit_loop});
-    cases.push_back({"a head that says it stands in another hex", layer, ChainDamage::head_of_another_hex});
-    cases.push_back({"a unit off the map linked at the head", layer, ChainDamage::waiting_unit_linked});
-    cases.push_back({"a destroyed unit still linked", layer, ChainDamage::destroyed_unit_linked});
-    cases.push_back({"a destroyed unit of another hex linked", layer, ChainDamage::destroyed_of_another_hex});
+    const char* wrong_hex = layer == 0 ? " wrong hex ?" : "Is in the wrong hex !";
+    cases.push_back({"a head linked to itself", layer, ChainDamage::head_linked_to_itself, ")\rpossible error !"});
+    cases.push_back({"a unit inside a chain linked to itself", layer, ChainDamage::member_linked_to_itself,
+                     ")\rpossible error !"});
+    cases.push_back({"a two-unit loop", layer, ChainDamage::two_unit_loop, ")\rpossible error !"});
+    cases.push_back({"a head that says it stands in another hex", layer, ChainDamage::head_of_another_hex, wrong_hex});
+    cases.push_back({"a unit off the map linked at the head", layer, ChainDamage::waiting_unit_linked,
+                     "is not on the map !\rAlso put back in the stack of their hex: unit"});
+    cases.push_back({"a destroyed unit still linked", layer, ChainDamage::destroyed_unit_linked, ""});
+    cases.push_back({"a destroyed unit of another hex linked", layer, ChainDamage::destroyed_of_another_hex, wrong_hex});
     cases.push_back({layer == 0 ? "a ground unit in the air chain" : "an aircraft in the ground chain", layer,
-                     ChainDamage::in_the_other_layer});
-    cases.push_back({"live units in no chain", layer, ChainDamage::live_units_in_no_chain});
-    cases.push_back({"one live unit in no chain, every chain sound", layer, ChainDamage::one_live_unit_in_no_chain});
+                     ChainDamage::in_the_other_layer, layer == 0 ? ")\rSurface unit on air map !" : ")\r air unit on ground map!"});
+    cases.push_back({"live units in no chain", layer, ChainDamage::live_units_in_no_chain, ")\rpossible error !"});
+    cases.push_back({"one live unit in no chain, every chain sound", layer, ChainDamage::one_live_unit_in_no_chain,
+                     ")\rpossible error !"});
+    if (layer == 0)
+      cases.push_back({"a chain run into a truck's load, its second rider left in another hex", layer,
+                       ChainDamage::into_a_load, ", yet the stack of hex ("});
+    cases.push_back({"a unit marked as carried by nothing, still linked", layer, ChainDamage::carried_by_nothing_linked,
+                     ")\rwas marked as carried, but nothing carries it: it stands in its hex again."});
+    cases.push_back({"a unit marked as carried by itself, in no chain", layer, ChainDamage::carried_by_itself_unlinked,
+                       ")\rwas marked as carried, but nothing carries it: it stands in its hex again."});
+    cases.push_back({"a unit on the map past its last column, in no chain", layer, ChainDamage::off_the_map_unlinked,
+                     "stood off the map: it is moved to the map's edge."});
   }
   return cases;
 }
@@ -487,21 +543,56 @@ inline std::vector<ChainDamageCase> ChainDamageCases() {
 // Whether a message box is one of the unit check's findings about the hex stacks.
 inline bool IsStackFinding(const std::string& text) {
   for (const char* finding : {"wrong hex", "on ground map", "on air map", "possible error", "is not on the map",
-                              "more findings like these"})
+                              "is carried by unit", "nothing carries it", "stood off the map", "more findings like these"})
     if (text.find(finding) != std::string::npos) return true;
   return false;
 }
 
+// The opening's boxes about the hex stacks set against a damage's case: "" when there are `told` of them
+// and each says what `c.box` says, else what differs, in words.
+inline std::string StackFindingsOtherThan(const ChainDamageCase& c, int told) {
+  int findings = 0;
+  for (const auto& box : ShownBoxes()) {
+    if (!IsStackFinding(box.prompt)) continue;
+    ++findings;
+    if (box.prompt.find(c.box) == std::string::npos) return "the box \"" + box.prompt + "\" does not say \"" + c.box + "\"";
+  }
+  return findings == told ? "" : std::to_string(findings) + " boxes about the stacks, not " + std::to_string(told);
+}
+
 // The first unit that stands on the map alive in the file `file` and, in the running game, was lost or
 // stands elsewhere, in words ("" when every one is alive where the file puts it).
+// A unit the file marks as carried counts as standing where the file puts it when nothing carries it; one
+// that stands past the map's edge, at the edge.
 inline std::string LiveUnitLostOrMoved(const SavedGame& file) {
   using namespace UnitField;
   for (int u = 1; u <= file.unit_count && u <= unit_count; ++u) {
-    if (file.unit_table(u, strength) <= 0 || file.unit_table(u, status) < 0 || file.unit_table(u, EnterTurn) > file.turn)
+    if (file.unit_table(u, strength) <= 0 || file.unit_table(u, status) < -1 || file.unit_table(u, EnterTurn) > file.turn)
       continue;
     if (unit_table(u, strength) <= 0) return "unit " + std::to_string(u) + " was lost";
-    if (unit_table(u, mapx) != file.unit_table(u, mapx) || unit_table(u, mapy) != file.unit_table(u, mapy) ||
-        unit_table(u, status) < 0)
+    if (file.unit_table(u, status) == -1) {
+      const int vehicle = file.unit_table(u, mounted_on);
+      bool in_load = false;
+      if (vehicle >= 1 && vehicle <= file.unit_count && vehicle != u)
+        for (int r = file.unit_table(vehicle, trans2), steps = 0; r >= 1 && r <= file.unit_count && steps <= file.unit_count;
+             r = file.unit_table(r, next_unit), ++steps)
+          in_load = in_load || r == u;
+      if (in_load) {
+        bool still = unit_table(u, status) == -1;
+        if (still) {
+          still = false;
+          for (int r = unit_table(vehicle, trans2), steps = 0; r >= 1 && r <= unit_count && steps <= unit_count;
+               r = unit_table(r, next_unit), ++steps)
+            still = still || r == u;
+        }
+        if (!still) return "unit " + std::to_string(u) + " is no longer in the load of unit " + std::to_string(vehicle);
+        continue;
+      }
+      const int carried_by = file.unit_table(u, carrier);
+      if (carried_by >= 1 && carried_by <= file.unit_count && carried_by != u) continue;
+    }
+    const int x = std::clamp<int>(file.unit_table(u, mapx), 0, file.max_x), y = std::clamp<int>(file.unit_table(u, mapy), 0, file.max_y);
+    if (unit_table(u, mapx) != x || unit_table(u, mapy) != y || unit_table(u, status) < 0)
       return "unit " + std::to_string(u) + " no longer stands where the file puts it";
   }
   return "";

@@ -359,8 +359,6 @@ TEST_F(DemoWorld, ASavedWorldGameWithAPlaceOutsideTheWorldIsRefusedNamingIt) {
       {[](SavedGame& g) { g.sector_row = 1; }, "the sector row is 1, outside 0 to 0"},
       {[&](SavedGame& g) { g.unit_table(away, UnitField::mapx) = 85; },
        "unit " + std::to_string(away) + "'s world column is 85, outside 0 to 84"},
-      {[&](SavedGame& g) { g.unit_table(tanks, UnitField::mapy) = 61; },
-       "unit " + std::to_string(tanks) + "'s row is 61, outside 0 to 60"},
       {[](SavedGame& g) { ++g.world_objectives(WorldObjectiveField::sector_col, 3); },
        "world objective 3's sector column is " + std::to_string((hex_x - 1) / 21 + 1) + ", but its hex (" +
            std::to_string(hex_x) + ", " + std::to_string(hex_y) + ") lies in sector column " +

@@ -79,14 +79,20 @@ class HostileSavePlayed : public testing::Test {
 };
 
 // Units 43 to 60 carried one deep by a naval transport that stands in no hex and names none of them: the
-// check of the units at opening finds each twice (the transport's link, then the unit that is in no
-// hex), shows the first four findings and then one box that counts the other 32, and the game goes on.
+// check of the units at opening finds each transport link (18 findings) and then, in one box, the units
+// that nothing carries, which stand in their hex again; it shows the first four findings and then one box
+// that counts the other 15, and the game goes on with every unit alive.
 TEST_F(HostileSavePlayed, AFloodOfCarriedUnitsShowsTheFirstFindingsAndCountsTheRest) {
-  Open(CarriedByATransportInNoHex(demo_, 60));
+  const SavedGame game = CarriedByATransportInNoHex(demo_, 60);
+  Open(game);
   ASSERT_TRUE(Form1.Loaded());
   ASSERT_EQ(ShownBoxes().size(), 5u);
   for (size_t k = 0; k < 4; ++k) EXPECT_EQ(ShownBoxes()[k].prompt, "debug");
-  EXPECT_EQ(ShownBoxes()[4].prompt, "And 32 more findings like these.");
+  EXPECT_EQ(ShownBoxes()[4].prompt, "And 15 more findings like these.");
+  for (int u = 43; u <= 60; ++u) {
+    EXPECT_GT(unit_table(u, UnitField::strength), 0) << u;
+    EXPECT_EQ(unit_table(u, UnitField::status), 0) << u;
+  }
   PlayTheExpeditionsTurn();
   ExpectStacksWhole();
 }
@@ -286,9 +292,9 @@ TEST_F(HostileSavePlayed, ShapesTheReaderTakesPlayOn) {
 
 // Damaged chains of the Salt Coast's hex stacks, ground and air, opened as a saved game and as an e-mail
 // turn: every live unit of the file comes out of the opening alive where the file puts it, in exactly one
-// chain, its own hex's of its layer; a damage the opening tells of brings a box or a few, once: none of
-// the check's findings comes back during the computer's turn that follows, whose many checks find the
-// stacks whole.
+// chain, its own hex's of its layer, or in its vehicle's load; one damage brings one box at most, which
+// says what was wrong, once. The game saved then opens again without a box, and none of the check's
+// findings comes back during the computer's turn that follows, whose many checks find the stacks whole.
 TEST_F(HostileSavePlayed, DamagedChainsPutEveryLiveUnitBackInItsOwnStack) {
   for (const ChainDamageCase& c : ChainDamageCases())
     for (const char* file : {"hostile.sav", "hostile.eml"}) {
@@ -302,13 +308,20 @@ TEST_F(HostileSavePlayed, DamagedChainsPutEveryLiveUnitBackInItsOwnStack) {
       folder_.Write(std::string("sav/") + file, EncodeSavedGame(game));
       OpenFromTheStartWindowList(file);
       ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
-      size_t findings = 0;
-      for (const auto& box : ShownBoxes()) findings += IsStackFinding(box.prompt) ? 1 : 0;
-      EXPECT_EQ(findings, static_cast<size_t>(told));
+      EXPECT_EQ(StackFindingsOtherThan(c, told), "");
       ExpectStacksWhole();
       // An e-mail turn's opening ends the sender's turn, which the next side may play.
       if (std::string(file) == "hostile.sav") {
         EXPECT_EQ(LiveUnitLostOrMoved(game), "");
+        // Saved as it stands, the game opens again without a box, every unit where the repair put it.
+        ASSERT_TRUE(SaveRunningGame(GamePath("\\sav\\again.sav")));
+        EndDemoGame();
+        ShowStartWindowAtFirstStart();
+        OpenFromTheStartWindowList("again.sav");
+        ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
+        EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().front().prompt;
+        EXPECT_EQ(LiveUnitLostOrMoved(game), "") << "after saving and opening again";
+        ExpectStacksWhole();
       }
       const size_t boxes_opening = ShownBoxes().size();
       if (current_side == 1) {

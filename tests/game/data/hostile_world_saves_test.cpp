@@ -99,12 +99,20 @@ TEST_F(HostileWorldSave, DamagedChainsPutEveryLiveUnitOfTheWindowBackInItsOwnSta
       WriteWholeFile(GamePath(std::string("\\sav\\") + file), EncodeSavedGame(game));
       OpenFromTheStartWindowList(file);
       ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
-      size_t findings = 0;
-      for (const auto& box : ShownBoxes()) findings += IsStackFinding(box.prompt) ? 1 : 0;
-      EXPECT_EQ(findings, static_cast<size_t>(told));
+      EXPECT_EQ(StackFindingsOtherThan(c, told), "");
       EXPECT_EQ(HexStackFault(), "");
       if (std::string(file) == "hostile.sav") {
         EXPECT_EQ(LiveUnitLostOrMoved(game), "");
+        // Saved as it stands, the world opens again without a box, every unit where the repair put it.
+        ASSERT_TRUE(SaveRunningGame(GamePath("\\sav\\again.sav")));
+        EndDemoGame();
+        ForgetWorld();
+        ShowStartWindowAtFirstStart();
+        OpenFromTheStartWindowList("again.sav");
+        ASSERT_TRUE(Form1.Loaded()) << (ShownBoxes().empty() ? "" : ShownBoxes().back().prompt);
+        EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().front().prompt;
+        EXPECT_EQ(LiveUnitLostOrMoved(game), "") << "after saving and opening again";
+        EXPECT_EQ(HexStackFault(), "") << "after saving and opening again";
       }
       // A computer turn of the world visits every window, each a while: one is played in each layer.
       if (std::string(file) == "hostile.sav" && c.damage == ChainDamage::head_linked_to_itself) {
@@ -118,7 +126,7 @@ TEST_F(HostileWorldSave, DamagedChainsPutEveryLiveUnitOfTheWindowBackInItsOwnSta
       ForgetWorld();
       ShowStartWindowAtFirstStart();
     }
-  EXPECT_EQ(damages_done[0], 20) << "every damage of the ground chains";
+  EXPECT_EQ(damages_done[0], 28) << "every damage of the ground chains";
   EXPECT_EQ(damages_done[1], 6) << "the damages of the window's one aircraft (linked to itself, moved into the ground chain, in no chain)";
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "game/data/hex_stacks.h"
 #include "game/data/options_file.h"
 #include "game/data/reference_files.h"
@@ -125,7 +129,8 @@ TEST_F(UnitValidation, TheWindowOfAWorldGameIsCheckedAtOpeningAndRebuilt) {
 }
 
 // Past the first four findings the check only counts them, and tells how many in one box at its end: none
-// after four, one after five. Each finding here is an aircraft on the map missing from its hex's stack.
+// after four, one after five. Each finding here is an aircraft on the map missing from its hex's stack,
+// each in a hex of its own.
 TEST_F(UnitValidation, FindingsPastTheFirstFourAreToldInOneBox) {
   struct Case {
     int findings;
@@ -134,16 +139,16 @@ TEST_F(UnitValidation, FindingsPastTheFirstFourAreToldInOneBox) {
   for (const Case c : {Case{4, nullptr}, {5, "And 1 more findings like these."}, {7, "And 3 more findings like these."}}) {
     SCOPED_TRACE(c.findings);
     ResetTestHooks();
-    MakeSmallWorld(6, 6, std::vector<WorldUnit>(static_cast<size_t>(c.findings), WorldUnit{.layer = 1, .clss = 8}));
+    MakeSmallWorld(8, 6, std::vector<WorldUnit>(static_cast<size_t>(c.findings), WorldUnit{.layer = 1, .clss = 8}));
     for (int u = 1; u <= unit_count; ++u)
-      SetUnitFields(u, {{UnitField::status, 0}, {UnitField::mapx, 1}, {UnitField::mapy, 1}, {UnitField::move_mode, 5}});
+      SetUnitFields(u, {{UnitField::status, 0}, {UnitField::mapx, u - 1}, {UnitField::mapy, 1}, {UnitField::move_mode, 5}});
     ValidateUnits();
     ASSERT_EQ(ShownBoxes().size(), c.last_box ? 5u : 4u);
     for (size_t k = 0; k < 4; ++k) EXPECT_NE(ShownBoxes()[k].prompt.find("possible error !"), std::string::npos) << k;
     if (c.last_box) {
       EXPECT_EQ(ShownBoxes()[4].prompt, c.last_box);
     }
-    EXPECT_EQ(ChainFrom(air_stack(1, 1)).size(), static_cast<size_t>(c.findings)) << "the stacks rebuilt";
+    for (int u = 1; u <= unit_count; ++u) EXPECT_TRUE(IsUnitInHexStack(u, 1, u - 1, 1)) << "the stacks rebuilt: " << u;
   }
 }
 
@@ -159,35 +164,211 @@ TEST_F(UnitValidation, AStaleTransportLinkIsCutAndNothingElseIsLost) {
 
 // With the naval transports kept on the map, a unit riding a ground vehicle is carried by the vehicle's
 // links, not by `carrier`: a rifle company on its truck, a rider on its horses and one on a tank keep
-// their strength and raise no box; a unit marked as carried that nothing carries is still lost.
+// their strength and raise no box. A unit marked as carried that nothing carries (its `carrier` naming no
+// unit, or itself, or a transport that does not name it) stands in its hex, alive, in one box that says
+// so; in its hex's stack or not, in battles and in world games.
 TEST_F(UnitValidation, RidersOfGroundVehiclesAreCarriedByTheirVehicles) {
   constexpr int kRifles = 1, kTruck = 2, kHorses = 3, kLancers = 4, kTank = 5, kTankRider = 6, kAdrift = 7;
-  MakeSmallWorld(6, 6, {{}, {.strength = 10, .clss = 15}, {.strength = 8, .clss = 15}, {}, {.strength = 8, .clss = 1}, {}, {}});
-  turn = 1;
-  for (int u = 1; u <= unit_count; ++u) PlaceUnitInHex(static_cast<int16_t>(u <= kTruck ? 2 : u <= kLancers ? 4 : 1), 1, static_cast<int16_t>(u));
-  unit_equipment(16, kHorses) = 3;
-  unit_equipment(25, kHorses) = 1501;
-  unit_equipment(41, kLancers) = 77;
-  MountDismount(kRifles);
-  MountDismount(kLancers);
-  ASSERT_EQ(unit_table(kRifles, UnitField::mounted_on), kTruck);
-  ASSERT_EQ(unit_table(kLancers, UnitField::mounted_on), kHorses);
-  // The stack panel's "Mount / Attach to this vehicle ?" links a tank's rider from the tank alone.
-  unit_table(kTankRider, UnitField::status) = -1;
-  UnlinkUnitFromHex(kTankRider);
-  unit_table(kTank, UnitField::trans1) = kTankRider;
-  unit_table(kAdrift, UnitField::status) = -1;
-  UnlinkUnitFromHex(kAdrift);
+  struct Case {
+    int carrier;
+    bool linked;  // left at the head of its hex's stack
+    int world;    // scenario_type 2
+  };
+  for (const Case c : {Case{0, false, 0}, {kAdrift, false, 0}, {99, false, 0}, {kTank, false, 0}, {0, true, 0},
+                       {kAdrift, true, 2}, {kAdrift, false, 2}}) {
+    SCOPED_TRACE(testing::Message() << "carrier " << c.carrier << (c.linked ? ", linked" : "") << (c.world ? ", world" : ""));
+    ResetTestHooks();
+    MakeSmallWorld(6, 6, {{}, {.strength = 10, .clss = 15}, {.strength = 8, .clss = 15}, {}, {.strength = 8, .clss = 1}, {}, {}});
+    move_mode_uses_fuel.Redim(7);
+    move_mode_uses_fuel.Fill(1);
+    turn = 1;
+    for (int u = 1; u <= unit_count; ++u) PlaceUnitInHex(static_cast<int16_t>(u <= kTruck ? 2 : u <= kLancers ? 4 : 1), 1, static_cast<int16_t>(u));
+    unit_equipment(16, kHorses) = 3;
+    unit_equipment(25, kHorses) = 1501;
+    unit_equipment(41, kLancers) = 77;
+    MountDismount(kRifles);
+    MountDismount(kLancers);
+    ASSERT_EQ(unit_table(kRifles, UnitField::mounted_on), kTruck);
+    ASSERT_EQ(unit_table(kLancers, UnitField::mounted_on), kHorses);
+    // The stack panel's "Mount / Attach to this vehicle ?" links a tank's rider from the tank alone.
+    unit_table(kTankRider, UnitField::status) = -1;
+    UnlinkUnitFromHex(kTankRider);
+    unit_table(kTank, UnitField::trans1) = kTankRider;
+    unit_table(kAdrift, UnitField::status) = -1;
+    unit_table(kAdrift, UnitField::carrier) = static_cast<int16_t>(c.carrier);
+    if (!c.linked) UnlinkUnitFromHex(kAdrift);
+    scenario_type = static_cast<int16_t>(c.world);
 
-  ValidateUnits();
-  ASSERT_EQ(ShownBoxes().size(), 2u);
-  EXPECT_EQ(ShownBoxes()[0].prompt, "Error");
-  EXPECT_EQ(ShownBoxes()[1].prompt, "error");
-  for (int rider : {kRifles, kLancers, kTankRider}) {
-    EXPECT_EQ(unit_table(rider, UnitField::strength), 5) << rider;
-    EXPECT_EQ(unit_table(rider, UnitField::status), -1) << rider;
+    ValidateUnits();
+    ValidateWindowStacks();
+    ASSERT_EQ(ShownBoxes().size(), 1u);
+    EXPECT_EQ(ShownBoxes()[0].prompt, "Unit # 7 (1,1 )\rwas marked as carried, but nothing carries it: it stands in its hex again.");
+    for (int rider : {kRifles, kLancers, kTankRider}) {
+      EXPECT_EQ(unit_table(rider, UnitField::strength), 5) << rider;
+      EXPECT_EQ(unit_table(rider, UnitField::status), -1) << rider;
+    }
+    EXPECT_EQ(unit_table(kAdrift, UnitField::strength), 5);
+    EXPECT_EQ(unit_table(kAdrift, UnitField::status), 0);
+    EXPECT_EQ(ChainFrom(ground_stack(1, 1)), (std::vector<int>{kAdrift, kTank}));
+    ResetTestHooks();
+    ValidateUnits();
+    ValidateWindowStacks();
+    EXPECT_TRUE(ShownBoxes().empty()) << "told once";
   }
-  EXPECT_EQ(unit_table(kAdrift, UnitField::strength), 0) << "carried by nothing";
+}
+
+// A hex's stack that runs into a vehicle's load (a unit's next unit is a rider, as a damaged file leaves
+// it) is cut before the rider, whatever hex or layer the stack is of: the load's own links stay, so the
+// truck keeps both its riders, the second of which a move left with another hex in its record. One box
+// names the rider and its truck; a second check finds nothing.
+TEST_F(UnitValidation, AStackRunningIntoALoadIsCutBeforeItAndTheLoadKeptWhole) {
+  constexpr int kTruck = 6, kFirstRider = 7, kSecondRider = 8;
+  struct Case {
+    const char* what;
+    int layer, x, y;
+    int world;
+  };
+  for (const Case c : {Case{"its own hex's ground stack", 0, 4, 4, 0}, {"another hex's ground stack", 0, 2, 2, 0},
+                       {"another hex's air stack", 1, 1, 1, 0},
+                       {"another hex's ground stack, in a world game", 0, 2, 2, 2}}) {
+    SCOPED_TRACE(c.what);
+    ResetTestHooks();
+    MakeSmallWorld(6, 6, {{}, {}, {.nation = 2, .side = 2}, {.clss = 17}, {.layer = 1, .clss = 8},
+                          {.strength = 10, .clss = 15}, {.strength = 3}, {.strength = 3}});
+    NationRecord.side(2) = 2;
+    move_mode_uses_fuel.Redim(7);
+    move_mode_uses_fuel.Fill(1);
+    Naval_Transport = 1;
+    turn = 1;
+    for (const auto& [u, x, y] : {std::tuple{1, 2, 2}, {2, 2, 2}, {3, 3, 3}, {4, 3, 3}, {5, 1, 1}, {8, 4, 4}, {7, 4, 4}, {6, 4, 4}})
+      PlaceUnitInHex(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(u));
+    MountDismount(kSecondRider);
+    MountDismount(kFirstRider);
+    ASSERT_EQ(ChainFrom(unit_table(kTruck, UnitField::trans2)), (std::vector<int>{kFirstRider, kSecondRider}));
+    SetUnitFields(kSecondRider, {{UnitField::mapx, 5}, {UnitField::mapy, 0}});
+    // The last unit of the chain named runs on into the load.
+    std::vector<int> chain = ChainFrom((c.layer == 0 ? ground_stack : air_stack)(c.x, c.y));
+    ASSERT_FALSE(chain.empty());
+    unit_table(chain.back(), UnitField::next_unit) = kFirstRider;
+    scenario_type = static_cast<int16_t>(c.world);
+
+    ValidateUnits();
+    ValidateWindowStacks();
+    ASSERT_EQ(ShownBoxes().size(), 1u);
+    EXPECT_EQ(ShownBoxes()[0].prompt, "Unit # 7 (4,4 )\ris carried by unit # 6, yet the stack of hex (" + std::to_string(c.x) +
+                                          "," + std::to_string(c.y) + ") led to it: it stays aboard.");
+    EXPECT_EQ(ChainFrom(unit_table(kTruck, UnitField::trans2)), (std::vector<int>{kFirstRider, kSecondRider}));
+    EXPECT_EQ(ChainFrom((c.layer == 0 ? ground_stack : air_stack)(c.x, c.y)), chain);
+    for (int u = 1; u <= unit_count; ++u) EXPECT_GT(unit_table(u, UnitField::strength), 0) << u;
+    for (int rider : {kFirstRider, kSecondRider}) EXPECT_EQ(unit_table(rider, UnitField::status), -1) << rider;
+    ResetTestHooks();
+    ValidateUnits();
+    ValidateWindowStacks();
+    EXPECT_TRUE(ShownBoxes().empty()) << "told once";
+  }
+}
+
+// A unit in the stack of the other layer is told in that layer's words, once, and put back in its own:
+// a ground unit in the air stack stands on the air map, an aircraft in the ground stack is an air unit on
+// the ground map. A unit whose layer names no stack is told once too, and takes its move mode's layer.
+TEST_F(UnitValidation, AUnitInTheOtherLayersStackIsToldInThatLayersWords) {
+  struct Case {
+    int unit, from_layer, to_layer, layer_before;
+    const char* box;
+  };
+  for (const int world : {0, 2})
+  for (const Case c : {Case{1, 0, 1, 0, "Unit # 1 (2,2 )\rSurface unit on air map !"},
+                       {5, 1, 0, 1, "Unit # 5 (1,1 )\r air unit on ground map!"},
+                       {1, 0, 0, 5, "Unit # 1 (2,2 )\r air unit on ground map!"}}) {
+    SCOPED_TRACE(testing::Message() << c.box << (world ? " (world)" : ""));
+    SetUp();
+    scenario_type = static_cast<int16_t>(world);
+    const int x = unit_table(c.unit, UnitField::mapx), y = unit_table(c.unit, UnitField::mapy);
+    UnlinkUnitFromHex(static_cast<int16_t>(c.unit));
+    int16_t& head = (c.to_layer == 0 ? ground_stack : air_stack)(x, y);
+    unit_table(c.unit, UnitField::next_unit) = head;
+    head = static_cast<int16_t>(c.unit);
+    unit_table(c.unit, UnitField::surface_or_air) = static_cast<int16_t>(c.layer_before);
+    ValidateUnits();
+    ValidateWindowStacks();
+    ASSERT_EQ(ShownBoxes().size(), 1u);
+    EXPECT_EQ(ShownBoxes()[0].prompt, c.box);
+    EXPECT_EQ(unit_table(c.unit, UnitField::surface_or_air), c.from_layer);
+    EXPECT_TRUE(IsUnitInHexStack(c.unit, c.from_layer, x, y));
+    EXPECT_FALSE(IsUnitInHexStack(c.unit, 1 - c.from_layer, x, y));
+  }
+}
+
+// Units at the map's first hex, (0, 0), in both layers, stand in their stacks like any other: a sound
+// game there brings no box and is left as it is, in battles and in world games.
+TEST_F(UnitValidation, UnitsAtTheFirstHexStandInTheirStacks) {
+  for (const int world : {0, 2}) {
+    SCOPED_TRACE(world);
+    SetUp();
+    for (int u : {1, 5}) {
+      UnlinkUnitFromHex(static_cast<int16_t>(u));
+      PlaceUnitInHex(0, 0, static_cast<int16_t>(u));
+    }
+    scenario_type = static_cast<int16_t>(world);
+    const std::string before = Units();
+    ValidateUnits();
+    ValidateWindowStacks();
+    EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().front().prompt;
+    EXPECT_EQ(Units(), before);
+  }
+}
+
+// One damaged link brings one box: a head linked to itself leaves the three units behind it in no stack,
+// and the one box names them all as put back; a unit waiting off the map linked at the head is told, and
+// the units cut off with it are named in its box.
+TEST_F(UnitValidation, OneDamagedLinkBringsOneBoxNamingTheUnitsItLeftOut) {
+  struct Case {
+    bool waiting_at_head;
+    const char* box;
+  };
+  for (const Case c : {Case{false, "Unit # 3 (4,4 )\rpossible error !\rAlso put back in the stack of their hex: units # 4 and 5."},
+                       {true, "Unit # 6 (4,4 )\ris not on the map !\rAlso put back in the stack of their hex: units # 2, 3, 4 and 5."}}) {
+    SCOPED_TRACE(c.box);
+    ResetTestHooks();
+    MakeSmallWorld(6, 6, std::vector<WorldUnit>(6));
+    turn = 1;
+    for (int u = 5; u >= 1; --u) PlaceUnitInHex(4, 4, static_cast<int16_t>(u));  // 1, 2, 3, 4, 5
+    if (c.waiting_at_head) {
+      SetUnitFields(6, {{UnitField::status, -2}, {UnitField::mapx, 4}, {UnitField::mapy, 4}});
+      unit_table(6, UnitField::next_unit) = unit_table(1, UnitField::next_unit);
+      unit_table(1, UnitField::next_unit) = 6;
+    } else {
+      unit_table(2, UnitField::next_unit) = 2;
+    }
+    ValidateUnits();
+    ASSERT_EQ(ShownBoxes().size(), 1u);
+    EXPECT_EQ(ShownBoxes()[0].prompt, c.box);
+    EXPECT_EQ(ChainFrom(ground_stack(4, 4)).size(), 5u);
+    ResetTestHooks();
+    ValidateUnits();
+    EXPECT_TRUE(ShownBoxes().empty()) << "told once";
+  }
+}
+
+// A live unit on the map whose hex lies past the map's edge is moved to the edge and put in its stack,
+// told once: in battles, and on a world game's loaded window.
+TEST_F(UnitValidation, AUnitPastTheMapsEdgeIsMovedOntoItOnce) {
+  for (const int world : {0, 2}) {
+    SCOPED_TRACE(world);
+    SetUp();
+    UnlinkUnitFromHex(1);
+    unit_table(1, UnitField::mapx) = 9;
+    scenario_type = static_cast<int16_t>(world);
+    ValidateUnits();
+    ValidateWindowStacks();
+    ASSERT_EQ(ShownBoxes().size(), 1u);
+    EXPECT_EQ(ShownBoxes()[0].prompt, "Unit # 1 (9,2 )\rstood off the map: it is moved to the map's edge.");
+    EXPECT_TRUE(IsUnitInHexStack(1, 0, 5, 2));
+    ResetTestHooks();
+    ValidateUnits();
+    ValidateWindowStacks();
+    EXPECT_TRUE(ShownBoxes().empty()) << "told once";
+  }
 }
 
 // Whatever the length of a hex's stack, its live units count as standing in it and a destroyed unit
