@@ -37,14 +37,14 @@ void ShowHexOnMaps(int16_t x, int16_t y) {
   window.Show_Stack(x, y);
   const int16_t left = view_left, top = view_top, window_col = sector_col, window_row = sector_row;
   window.Center_Hex(x, y);
-  // Only the hex shown can have changed on the map, so it alone is drawn again; a view that moved keeps
-  // what it still shows and draws what came into view.
+  // Only the hex shown and its surroundings can have changed on the map, so they alone are drawn again;
+  // a view that moved keeps what it still shows and draws what came into view.
   const bool moved = view_left != left || view_top != top;
   if (!BackBuffersExist() || sector_col != window_col || sector_row != window_row ||
       (moved && !ShiftShownBuffer(left, top)))
     window.RedrawBuffers();
   else
-    RedrawHex(x, y);
+    RedrawHexAndNeighbours(x, y);
   window.BlueHex(x, y);
   if (strategic_view_open != -1) return;
   StrategicViewWindow& view = *Form18;

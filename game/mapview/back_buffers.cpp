@@ -3,6 +3,7 @@
 // instead of redrawing it and show what the full redraw would.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -55,18 +56,39 @@ void MainMapWindow::BlitPic1() {
   if (strategic_view_open == -1 && Form18.Loaded()) Form18->Blit18();
 }
 
-void RedrawHex(int16_t x, int16_t y) {
+namespace {
+
+// Draws again, as a full redraw would, the part of the buffer shown that the hexes within `reach`
+// columns and rows of hex (x, y) paint, and copies the view to the map picture; nothing when none of
+// them is in view.
+void RedrawHexesAround(int16_t x, int16_t y, int reach) {
   const HexRange view = VisibleHexRange();
+  const int first_column = std::max<int>(x - reach, view.first_column);
+  const int last_column = std::min<int>(x + reach, view.last_column);
+  const int first_row = std::max<int>(y - reach, view.first_row);
+  const int last_row = std::min<int>(y + reach, view.last_row);
   // Out of view a hex paints nothing the full redraw keeps.
-  if (x < view.first_column || x > view.last_column || y < view.first_row || y > view.last_row) return;
+  if (first_column > last_column || first_row > last_row) return;
   if (cur_unit < 0 || cur_unit > unit_count) cur_unit = 0;
-  int32_t px = 0, py = 0;
-  HexBufferPosition(x, y, px, py);
   const BufferArea paint = HexPaintArea();
-  RedrawViewArea({px + paint.left, py + paint.top, px + paint.right, py + paint.bottom});
+  BufferArea area{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  for (int cx = first_column; cx <= last_column; ++cx)
+    for (int cy = first_row; cy <= last_row; ++cy) {
+      int32_t px = 0, py = 0;
+      HexBufferPosition(static_cast<int16_t>(cx), static_cast<int16_t>(cy), px, py);
+      area.left = std::min(area.left, px + paint.left), area.top = std::min(area.top, py + paint.top);
+      area.right = std::max(area.right, px + paint.right), area.bottom = std::max(area.bottom, py + paint.bottom);
+    }
+  RedrawViewArea(area);
   Form1->BlitPic1();
   Form1->Label9->Refresh();
 }
+
+}  // namespace
+
+void RedrawHex(int16_t x, int16_t y) { RedrawHexesAround(x, y, 0); }
+
+void RedrawHexAndNeighbours(int16_t x, int16_t y) { RedrawHexesAround(x, y, 1); }
 
 void MainMapWindow::Print_hex(int16_t x, int16_t y, int16_t z) { PrintHex(x, y, z); }
 

@@ -13,6 +13,9 @@ extern int64_t view_hexes_drawn;
 // (with what its neighbours paint there), and copies the view to the map picture; a hex out of view
 // costs nothing.
 void RedrawHex(int16_t x, int16_t y);
+// The same for hex (x, y) and its neighbours: what a step that shows one hex may have changed about it
+// (a unit that came from the next hex, a mark beside it).
+void RedrawHexAndNeighbours(int16_t x, int16_t y);
 // The view moved from first column `left` and first row `top` to view_left and view_top: shifts the
 // buffer shown, draws only what the move brought into view and returns true; a move past half the view,
 // or across and down at once, which would draw about as many hexes as it keeps, is left to a full
