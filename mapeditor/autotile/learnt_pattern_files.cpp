@@ -19,9 +19,20 @@ struct BatchState {
   std::map<std::string, std::optional<PatternRecords>> files;
   std::map<std::string, bool> changed;  // sorted, so the files are saved in a fixed order
   std::map<std::string, std::string> read_text;  // what each existing file held when it was read
-  // For each file looked up by key since it last changed: where each key's records stand, in file order.
-  std::map<std::string, std::unordered_map<std::string, std::vector<size_t>>> key_places;
+  // A file's key index, made when the file is looked up or learnt by key and dropped when anything
+  // else changes it.
+  struct KeyIndex {
+    std::unordered_map<std::string, std::vector<size_t>> places;  // where each key's records stand
+    bool learning = false;  // the road writer learns into the file (ReplaceRecordsOfKey)
+    size_t dropped = 0;     // records it dropped that still stand, so that none behind them moves
+  };
+  std::map<std::string, KeyIndex> key_places;
+  int learning = 0;  // how many files are being learnt by key
 };
+
+// The tile of a record dropped while the road writer learns into its file, until it is taken out
+// before anything else reads the file; no record read or learnt has it.
+constexpr int kDroppedTile = INT_MIN;
 
 BatchState& Batch() {
   static BatchState state;
@@ -65,6 +76,44 @@ void ReportFailedSaves(const std::string& first, int more) {
          vbOKOnly);
 }
 
+// The four helpers below run once per file and batch, not once per hex: marked cold, they stay small
+// and leave the compiler's room for inlining to the per-hex lookups and writers.
+
+// Where each key's records stand in `records`, in file order.
+[[gnu::cold]] std::unordered_map<std::string, std::vector<size_t>> PlacesOfKeys(const PatternRecords& records) {
+  std::unordered_map<std::string, std::vector<size_t>> places;
+  for (size_t n = 0; n < records.size(); ++n) places[records[n].key].push_back(n);
+  return places;
+}
+
+// Takes the dropped records out of `records`.
+[[gnu::cold]] void RemoveDroppedRecords(PatternRecords& records) {
+  std::erase_if(records, [](const PatternRecord& record) { return record.tile == kDroppedTile; });
+}
+
+// Ends the learning by key into the file at `path`, if any: its dropped records are taken out, so the
+// records behind them move and the file's key index goes.
+[[gnu::cold]] void EndLearning(BatchState& batch, const std::string& path) {
+  const auto index = batch.key_places.find(path);
+  if (index == batch.key_places.end() || !index->second.learning) return;
+  RemoveDroppedRecords(*batch.files[path]);
+  batch.key_places.erase(index);
+  --batch.learning;
+}
+
+// The first learn by key in the file at `path` within a batch: one walk drops what `keep` refuses,
+// which no later learn adds, and indexes the file.
+[[gnu::cold]] void StartLearning(BatchState& batch, const std::string& path, const std::string& key, int tile,
+                                 bool (*keep)(int tile)) {
+  PatternRecords& records = ChangePatternFile(path);
+  for (PatternRecord& record : records)
+    if (record.key == key || !keep(record.tile)) record.tile = kDroppedTile;
+  RemoveDroppedRecords(records);
+  records.push_back(NewPatternRecord(key, tile));
+  batch.key_places[path] = BatchState::KeyIndex{PlacesOfKeys(records), true, 0};
+  ++batch.learning;
+}
+
 }  // namespace
 
 PatternRecord NewPatternRecord(const std::string& key, int tile) { return {key, std::to_string(tile), tile}; }
@@ -103,6 +152,7 @@ std::string PatternFileText(const PatternRecords& records) {
 
 const PatternRecords* FindPatternFile(const std::string& path) {
   BatchState& batch = Batch();
+  if (batch.learning > 0) EndLearning(batch, path);
   auto kept = batch.files.find(path);
   if (kept == batch.files.end()) {
     std::optional<PatternRecords> records;
@@ -127,11 +177,10 @@ const std::vector<size_t>& PlacesOfKey(const std::string& path, const std::strin
   BatchState& batch = Batch();
   auto index = batch.key_places.find(path);
   if (index == batch.key_places.end()) {
-    index = batch.key_places.emplace(path, std::unordered_map<std::string, std::vector<size_t>>()).first;
-    for (size_t n = 0; n < records->size(); ++n) index->second[(*records)[n].key].push_back(n);
+    index = batch.key_places.emplace(path, BatchState::KeyIndex{PlacesOfKeys(*records)}).first;
   }
-  const auto places = index->second.find(key);
-  return places == index->second.end() ? kNone : places->second;
+  const auto places = index->second.places.find(key);
+  return places == index->second.places.end() ? kNone : places->second;
 }
 
 PatternRecords& ChangePatternFile(const std::string& path) {
@@ -144,6 +193,24 @@ PatternRecords& ChangePatternFile(const std::string& path) {
   return *records;
 }
 
+void ReplaceRecordsOfKey(const std::string& path, const std::string& key, int tile, bool (*keep)(int tile)) {
+  BatchState& batch = Batch();
+  auto index = batch.key_places.find(path);
+  if (index == batch.key_places.end() || !index->second.learning) {
+    StartLearning(batch, path, key, tile, keep);
+    return;
+  }
+  PatternRecords& records = *batch.files[path];
+  std::vector<size_t>& places = index->second.places[key];
+  for (const size_t n : places) records[n].tile = kDroppedTile;
+  index->second.dropped += places.size();
+  places.assign(1, records.size());
+  records.push_back(NewPatternRecord(key, tile));
+  // A long pass learning the same keys over and over would pile up dropped records: once they are
+  // half of the file they go, and the next learn walks the file once more.
+  if (2 * index->second.dropped > records.size()) EndLearning(batch, path);
+}
+
 LearntPatternBatch::LearntPatternBatch() { ++Batch().depth; }
 
 LearntPatternBatch::~LearntPatternBatch() {
@@ -152,6 +219,7 @@ LearntPatternBatch::~LearntPatternBatch() {
   std::string first_fault;
   int more_faults = 0;
   for (const auto& [path, changed] : batch.changed) {
+    EndLearning(batch, path);
     if (!changed || !batch.files[path]) continue;
     // A file learnt again as it was is not written again.
     const auto read = batch.read_text.find(path);

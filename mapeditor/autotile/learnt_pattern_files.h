@@ -44,6 +44,12 @@ const std::vector<size_t>& PlacesOfKey(const std::string& path, const std::strin
 // made), to be changed in place; the file is saved when the batch ends. A save that fails keeps the
 // old file whole and says which file could not be written.
 PatternRecords& ChangePatternFile(const std::string& path);
+// Learns `key` with `tile` in the pattern file at `path` (made when it does not exist), as the road
+// writer does: every record of the key and every record whose tile `keep` refuses goes, and the new
+// record ends the file. Only the first learn in a file per batch walks the file; the later ones find
+// the key's records by the file's key index, which they keep up to date. `keep` must not change
+// within the batch. Saved when the batch ends.
+void ReplaceRecordsOfKey(const std::string& path, const std::string& key, int tile, bool (*keep)(int tile));
 
 // While one of these lives, pattern files are read once and written back when the last one ends.
 class LearntPatternBatch {

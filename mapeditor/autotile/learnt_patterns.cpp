@@ -19,21 +19,25 @@ using terrain_kind::kClear, terrain_kind::kMountain, terrain_kind::kCity, terrai
 // A key with no connected side.
 constexpr const char* kLonelyKey = "0-0-0-0-0-0";
 
-// What a rewrite keeps of a record already in the file.
+// What a rewrite keeps of a record already in the file (road files: see NewRoadPattern).
 enum class RecordRule {
-  kRoad,   // records of other keys whose tiles are on the sheet
-  kRiver,  // the same, of the learnt tile's terrain kind only
+  kRiver,  // records of other keys whose tiles are on the sheet and of the learnt tile's terrain kind
   kTile,   // every record; those of the new key take the learnt tile, and one with it already goes
 };
+
+// The path of the pattern file of a family, kind and side mask; its folder is made when missing.
+std::string PatternFileMakingFolder(PatternFamily family, int kind, const std::string& mask) {
+  const std::string folder = LearntPatternFolder(family, kind);
+  if (!FolderExists(folder)) CreateFolder(folder);
+  return folder + mask + ".txt";
+}
 
 // Rewrites one pattern file: the kept records, then the new record. A new river or bridge file starts
 // from the record of a hex with no connected side and tile 0.
 void Rewrite(PatternFamily family, int kind, const NeighbourKey& neighbours, int tile, RecordRule rule) {
   if (!IsTile(tile)) return;  // a tile the sheet does not have is nothing to learn
-  const std::string folder = LearntPatternFolder(family, kind);
-  if (!FolderExists(folder)) CreateFolder(folder);
+  const std::string path = PatternFileMakingFolder(family, kind, neighbours.mask);
   LearntPatternBatch batch;
-  const std::string path = folder + neighbours.mask + ".txt";
   const bool is_new = FindPatternFile(path) == nullptr;
   PatternRecords& records = ChangePatternFile(path);
   if (is_new && (family == PatternFamily::kBridge || family == PatternFamily::kRiver))
@@ -47,7 +51,6 @@ void Rewrite(PatternFamily family, int kind, const NeighbourKey& neighbours, int
     const bool same_key = record.key == neighbours.key;
     bool drop = false;
     switch (rule) {
-      case RecordRule::kRoad: drop = same_key || !IsTile(record.tile); break;
       case RecordRule::kRiver:
         drop = same_key || !IsTile(record.tile) || TerrainOfTile(record.tile) != reference_kind;
         break;
@@ -80,7 +83,15 @@ void NewRoadPattern(int16_t x, int16_t y, int16_t tile) {
   const PatternFamily family = bridge ? PatternFamily::kBridge : PatternFamily::kRoad;
   const NeighbourKey neighbours = BuildNeighbourKey(x, y, family);
   if (neighbours.key == kLonelyKey) return;
-  Rewrite(family, 0, neighbours, tile, bridge ? RecordRule::kRiver : RecordRule::kRoad);
+  if (bridge) {
+    Rewrite(family, 0, neighbours, tile, RecordRule::kRiver);
+    return;
+  }
+  // A road file keeps the records of other keys whose tiles are on the sheet. It holds a record for
+  // every way the sheet's road pieces meet, and a whole-map pass learns into it once per road hex:
+  // the key's records are found by the file's key index, not by a walk of the file.
+  LearntPatternBatch batch;
+  ReplaceRecordsOfKey(PatternFileMakingFolder(family, 0, neighbours.mask), neighbours.key, tile, IsTile);
 }
 
 void NewPattern(int16_t x, int16_t y, int16_t tile) {

@@ -4,8 +4,11 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
+#include <map>
 
 #include "mapeditor/autotile/learnt_pattern_files.h"
+#include "mapeditor/autotile/pattern_keys.h"
 #include "mapeditor/autotile/pattern_lookups.h"
 #include "mapeditor/autotile/tile_choice.h"
 #include "tests/support/autotile_map.h"
@@ -197,6 +200,116 @@ TEST_F(LearntPatternsTest, ABatchWritesItsFilesWhenItEnds) {
     EXPECT_EQ(result, 17);
   }
   EXPECT_EQ(Pattern("roadpatterns/1-0-0-0-0-0.txt"), "8-0-0-0-0-0,17\r\n-1\r\n");
+}
+
+// Learning a road key within a batch finds the key's records by the file's key index instead of
+// walking the file. Whatever happened to the file in between (a record changed or added by another
+// writer, a lookup, a key learnt over and over, the file changed on disk between passes), each pass
+// must write what learning with a walk of the whole file writes.
+TEST_F(LearntPatternsTest, LearningARoadKeyWritesWhatAWalkOfTheFileWrites) {
+  // A step: 'L' learns key with tile; 'F' looks the key up; 'C' sets record `at` (or, past the end,
+  // adds one) to key,tile as another writer would.
+  struct Step {
+    char what;
+    std::string key;
+    int tile = 0;
+    size_t at = 0;
+  };
+  // A pass is one batch; `disk` (when not empty) is written over the file before it.
+  struct Pass {
+    std::string disk;
+    std::vector<Step> steps;
+  };
+  const std::string a = "8-0-0-0-0-0", b = "9-0-0-0-0-0", c = "17-0-0-0-0-0";
+  const std::vector<std::vector<Pass>> cases = {
+      // a key twice in the file and a tile the sheet does not have (40)
+      {{a + ",5\r\n" + b + ",40\r\n" + a + ",6\r\n" + c + ",7\r\n-1\r\n",
+        {{'L', a, 9}, {'L', c, 8}, {'L', a, 10}, {'L', b, 4}}}},
+      // one key learnt over and over, so that the dropped records outnumber the others
+      {{b + ",3\r\n-1\r\n", {{'L', a, 5}, {'L', a, 5}, {'L', a, 6}, {'L', a, 7}, {'L', b, 6}, {'L', a, 7}}}},
+      // lookups between the learns
+      {{"", {{'L', a, 5}, {'F', a}, {'L', b, 6}, {'F', b}, {'F', a}, {'L', a, 7}, {'F', a}, {'F', c}}}},
+      // a record rewritten and one added by another writer between the learns
+      {{"",
+        {{'L', a, 5}, {'L', b, 6}, {'C', b, 9, 0}, {'L', b, 7}, {'F', b}, {'C', a, 4, 99}, {'L', c, 8},
+         {'L', a, 3}}}},
+      // the file changed on disk between two passes, with a quoted end marker
+      {{"", {{'L', a, 5}, {'L', b, 6}}},
+       {b + ",1\r\n" + a + ",2\r\n" + b + ",3\r\n\"-1\"\r\n", {{'L', b, 7}, {'F', a}, {'L', a, 8}}},
+       {"", {{'L', c, 9}, {'L', b, 7}}}},
+  };
+  const std::string name = "roadpatterns/1-0-0-0-0-0.txt";
+  const std::string path = LearntPatternPath(PatternFamily::kRoad, "1-0-0-0-0-0");
+  for (size_t n = 0; n < cases.size(); ++n) {
+    std::filesystem::remove(folder_ / ("mapedit/" + name));
+    for (const Pass& pass : cases[n]) {
+      if (!pass.disk.empty()) folder_.WriteMapEdit(name, pass.disk);
+      PatternRecords walked;
+      if (folder_.Exists("mapedit/" + name)) walked = ParsePatternRecords(Pattern(name));
+      {
+        LearntPatternBatch batch;
+        for (const Step& step : pass.steps) {
+          if (step.what == 'L') {
+            ReplaceRecordsOfKey(path, step.key, step.tile, IsTile);
+            std::erase_if(walked, [&](const PatternRecord& r) { return r.key == step.key || !IsTile(r.tile); });
+            walked.push_back(NewPatternRecord(step.key, step.tile));
+          } else if (step.what == 'C') {
+            PatternRecords& records = ChangePatternFile(path);
+            for (PatternRecords* changed : {&records, &walked}) {
+              if (step.at < changed->size()) {
+                (*changed)[step.at] = NewPatternRecord(step.key, step.tile);
+              } else {
+                changed->push_back(NewPatternRecord(step.key, step.tile));
+              }
+            }
+          } else {
+            std::vector<size_t> places;
+            for (size_t at = 0; at < walked.size(); ++at)
+              if (walked[at].key == step.key) places.push_back(at);
+            EXPECT_EQ(PlacesOfKey(path, step.key), places) << "case " << n << ", " << step.key;
+            ASSERT_NE(FindPatternFile(path), nullptr);
+            EXPECT_EQ(PatternFileText(*FindPatternFile(path)), PatternFileText(walked)) << "case " << n;
+          }
+        }
+      }
+      EXPECT_EQ(Pattern(name), PatternFileText(walked)) << "case " << n;
+    }
+  }
+}
+
+// The memorise pass learns every road hex of the map within one batch; it writes what learning the
+// hexes one by one, each with a walk of its file, writes, also when the map and a file on disk have
+// changed since the last pass.
+TEST_F(LearntPatternsTest, TheRoadPassWritesWhatLearningHexByHexWrites) {
+  ClearMap(7, 7);
+  const int roads[] = {8, 9, 17};
+  for (int x = 0; x <= 7; ++x)
+    for (int y = 0; y <= 7; ++y)
+      if ((x + 2 * y) % 3 != 0) Put(x, y, roads[(x * y) % 3]);
+  MemorizeRoadPatterns(nullptr);
+  // A record added by hand, one of a tile the sheet does not have and a changed map.
+  const std::string changed = "roadpatterns/1-1-1-1-1-1.txt";
+  folder_.WriteMapEdit(changed, "1-2-3-4-5-6,8\r\n" + Pattern(changed) + "9-9-9-9-9-9,99\r\n-1\r\n");
+  for (int y = 0; y <= 7; y += 2) Put(3, y, 1);
+  Put(5, 5, 17);
+  const auto road_files = [this] {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_ / "mapedit/roadpatterns"))
+      files[entry.path().filename().string()] = Pattern("roadpatterns/" + entry.path().filename().string());
+    return files;
+  };
+  const std::map<std::string, std::string> before = road_files();
+  ASSERT_GT(before.size(), 3u);
+  MemorizeRoadPatterns(nullptr);
+  const std::map<std::string, std::string> passed = road_files();
+  std::filesystem::remove_all(folder_ / "mapedit/roadpatterns");
+  for (const auto& [file, text] : before) folder_.WriteMapEdit("roadpatterns/" + file, text);
+  for (int x = 0; x <= 7; ++x)
+    for (int y = 0; y <= 7; ++y)
+      if (IsRoadTile(ed_tile_map(x, y)))
+        NewRoadPattern(static_cast<int16_t>(x), static_cast<int16_t>(y), ed_tile_map(x, y));
+  EXPECT_EQ(passed, road_files());
+  EXPECT_NE(passed, before);
 }
 
 // A save that cannot be written (here: larger than the process may write) keeps the old file whole
