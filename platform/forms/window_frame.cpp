@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <climits>
+
 #include "platform/forms/constants.h"
 #include "platform/forms/form.h"
 #include "platform/forms/internal/framing.h"
@@ -21,11 +23,15 @@ constexpr const char* kFramePlaceProperty = "dravexFramePlace";
 // How long a window about to show may wait for the window manager to foretell its frame.
 constexpr int kForetellWaitMs = 100;
 
-// The frames last measured: tool windows have a title bar of their own on some desktops.
-WindowFrame last_measured[2];
-bool measured[2] = {false, false};
+// The kinds of frame a desktop gives: a tool window may have a title bar of its own, and a window a person
+// can resize may have wider edges (a grip along its bottom) than one of a fixed size.
+constexpr int kFrameKinds = 4;
+
+// The frames last measured, one for each kind.
+WindowFrame last_measured[kFrameKinds];
+bool measured[kFrameKinds] = {false, false, false, false};
 // The window manager was asked to foretell the frame of a window of the kind, once.
-bool foretold[2] = {false, false};
+bool foretold[kFrameKinds] = {false, false, false, false};
 
 // A frame as the window manager tells it: its left, right, top and bottom extents.
 WindowFrame FromExtents(const std::vector<uint32_t>& extents) {
@@ -34,8 +40,13 @@ WindowFrame FromExtents(const std::vector<uint32_t>& extents) {
 }
 
 bool Borderless(const Form& form) { return form.BorderStyle() == vbBSNone; }
+// The kind of frame of a window: twice its kind of title bar (a tool window's or another), plus one where
+// a person can resize it.
 int KindOf(const Form& form) {
-  return form.BorderStyle() == vbFixedToolWindow || form.BorderStyle() == vbSizableToolWindow ? 1 : 0;
+  const int style = form.BorderStyle();
+  const bool tool = style == vbFixedToolWindow || style == vbSizableToolWindow;
+  const bool sizable = style == vbSizable || style == vbSizableToolWindow;
+  return (tool ? 2 : 0) + (sizable ? 1 : 0);
 }
 
 WindowFrame FrameNow(const QWidget* window) {
@@ -69,8 +80,9 @@ WindowFrame MeasureShown(const Form& form) {
   return frame;
 }
 
-// The frame round the window as far as is known now: its own where it is framed, else that of a shown
-// window with the same kind of title bar, else of any kind, else the last one measured.
+// The frame round the window as far as is known now: its own where it is framed, else the likest one
+// known: of a window of its kind of frame, shown before measured, then of one with its kind of title bar,
+// then of any.
 WindowFrame KnownFrameOf(const Form& form) {
   if (Borderless(form)) return {};
   if (Shown(form)) {
@@ -78,14 +90,24 @@ WindowFrame KnownFrameOf(const Form& form) {
     if (!Empty(frame)) return frame;
   }
   const int kind = KindOf(form);
-  for (int pass = 0; pass < 2; ++pass)
-    for (const Form* other : LoadedForms())
-      if (other != &form && ShownAtItsSize(*other) && !Borderless(*other) && (pass == 1 || KindOf(*other) == kind)) {
-        const WindowFrame frame = MeasureShown(*other);
-        if (!Empty(frame)) return frame;
-      }
-  if (measured[kind]) return last_measured[kind];
-  return last_measured[1 - kind];
+  WindowFrame likest;
+  int best = INT_MAX;
+  const auto consider = [&](int other_kind, bool shown, const WindowFrame& frame) {
+    const int likeness = other_kind == kind ? 0 : other_kind / 2 == kind / 2 ? 1 : 2;
+    const int rank = likeness * 2 + (shown ? 0 : 1);
+    if (rank < best) {
+      best = rank;
+      likest = frame;
+    }
+  };
+  for (const Form* other : LoadedForms())
+    if (other != &form && ShownAtItsSize(*other) && !Borderless(*other)) {
+      const WindowFrame frame = MeasureShown(*other);
+      if (!Empty(frame)) consider(KindOf(*other), true, frame);
+    }
+  for (int other_kind = 0; other_kind < kFrameKinds; ++other_kind)
+    if (measured[other_kind]) consider(other_kind, false, last_measured[other_kind]);
+  return likest;
 }
 
 // Puts the frame of the shown window `form` where it was placed before it was framed, once it is, fits it
@@ -126,7 +148,7 @@ WindowFrame FrameReportedOf(const Form& form) {
 }
 
 void ForgetMeasuredFrames() {
-  for (int kind = 0; kind < 2; ++kind) {
+  for (int kind = 0; kind < kFrameKinds; ++kind) {
     last_measured[kind] = {};
     measured[kind] = false;
     foretold[kind] = false;

@@ -12,8 +12,9 @@ struct WindowFrame {
 };
 
 // The frame round a window as the desktop gives it: measured on the window where the window manager has
-// framed it, else on a shown window with the same kind of title bar, else the last one measured or
-// foretold by the window manager; none for a window without a border, or where no frame is known yet.
+// framed it, else the likest known, of a window of its kind (its kind of title bar, resizable or fixed),
+// shown, then measured or foretold by the window manager, then of one with its kind of title bar, then
+// of any; none for a window without a border, or where no frame is known yet.
 // Never waits for the window manager: a window just shown is framed a moment later, and some window
 // managers never tell a frame.
 WindowFrame FrameOf(const Form& form);

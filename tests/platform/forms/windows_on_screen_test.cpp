@@ -160,6 +160,27 @@ TEST(PlatformWindowsOnScreen, AWindowAsHighAsTheScreenKeepsItsFrameOnIt) {
   owner.Unload();
 }
 
+// A window a person can resize, opened once a window of a fixed size has been framed, is placed by the frame
+// the desktop gives a window it can resize, which may have wider edges: placed by the fixed window's, its
+// bottom edge stood past the screen until the window manager had framed it and it was moved back.
+TEST(PlatformWindowsOnScreen, AResizableWindowIsPlacedByTheFrameOfItsKind) {
+  ToolWindow owner("Small", 300, 200), tall("Tall", 300, ScreenHeightPixels());
+  owner.SetBorderStyle(vbFixedSingle);
+  tall.SetBorderStyle(vbSizable);
+  owner.Show();
+  WaitForWindowManager();
+  owner.Command1->Click = [&tall] { tall.Show(); };
+  ClickControl(*owner.Command1);
+  const WindowFrame placed_by = FrameOf(tall);  // no event served since it showed: not framed yet
+  WaitForWindowManager();
+  const WindowFrame framed = FrameReportedOf(tall);
+  EXPECT_EQ(std::vector<int>({placed_by.left, placed_by.top, placed_by.right, placed_by.bottom}),
+            std::vector<int>({framed.left, framed.top, framed.right, framed.bottom}));
+  ReportShownFaults("a resizable window as high as the screen opened from a fixed one");
+  tall.Unload();
+  owner.Unload();
+}
+
 // Showing a window and asking for its frame serve no events and wait for no window manager: a close
 // queued before them still waits after them, on every desktop, among them one whose window manager
 // announces itself and never tells a frame (tests/CMakeLists.txt). The window opens beside its owner,
