@@ -17,6 +17,7 @@
 #include "game/data/game_state.h"
 #include "game/data/tables.h"
 #include "game/mapview/map_view.h"
+#include "game/mapview/view_redraws.h"
 #include "game/movement/computer_routes.h"
 #include "game/movement/hex_neighbours.h"
 #include "game/movement/map_facts.h"
@@ -251,6 +252,8 @@ void AiAttackPhase() {
   NoteAiStep("AiAttackPhase");
   ai_phase = 2;
   Caption("Attack Phase");
+  // Each shot shows and clears the fire display; in instant mode the view shows once what they changed.
+  const HeldFullRedraws held;
   for (int pass = 1; pass <= kPassCount; ++pass) {
     const int count = unit_count;
     for (cur_unit = 1; cur_unit <= count; ++cur_unit) {

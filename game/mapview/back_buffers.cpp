@@ -10,6 +10,7 @@
 
 #include "game/commands/main_map_window.h"
 #include "game/data/hex_info_file.h"
+#include "game/data/instant_mode.h"
 #include "game/data/tables.h"
 #include "game/mapview/hex_drawing.h"
 #include "game/mapview/map_view.h"
@@ -17,6 +18,7 @@
 #include "game/mapview/strategic_view_window.h"
 #include "game/mapview/view_redraws.h"
 #include "platform/draw/blit.h"
+#include "platform/forms/area_refresh.h"
 
 void MainMapWindow::LoadMapGraphics() {
   // A world's view holds what its window of sectors can.
@@ -40,6 +42,7 @@ void MainMapWindow::LoadMapGraphics() {
 void MainMapWindow::RedrawBuffers() {
   // A unit index that no longer exists must not reach the hex layers.
   if (cur_unit < 0 || cur_unit > unit_count) cur_unit = 0;
+  if (FullRedrawHeld()) return;
   if (Surface* shown = ShownBuffer()) {
     BitBlt(*shown, 0, 0, buffer_width, buffer_height, *shown, 0, 0, BLACKNESS);
     DrawViewHexes(VisibleHexRange(), {0, 0, buffer_width, buffer_height});
@@ -58,6 +61,52 @@ void MainMapWindow::BlitPic1() {
 
 namespace {
 
+int full_redraw_holds = 0;
+// The buffers whose full redraw a hold kept back.
+bool normal_view_held = false, range_view_held = false;
+
+}  // namespace
+
+HeldFullRedraws::HeldFullRedraws() : repaints_held_(InstantMode()) {
+  ++full_redraw_holds;
+  if (repaints_held_) HoldRepaints();
+}
+
+HeldFullRedraws::~HeldFullRedraws() {
+  if (repaints_held_) ReleaseRepaints();
+  if (--full_redraw_holds > 0) return;
+  const bool normal = std::exchange(normal_view_held, false), range = std::exchange(range_view_held, false);
+  if (!Form1.Loaded() || (!normal && !range)) return;
+  // The redraw keeps a current unit that is out of range out of the hex layers; the game's own value is
+  // the game's, kept whatever the picture drew.
+  const int16_t shown = show_range_buffer, unit = cur_unit;
+  const bool other = shown == 0 ? range : normal;
+  if (other && (shown == 0 || shown == -1)) {
+    show_range_buffer = shown == 0 ? -1 : 0;
+    Form1->RedrawBuffers();
+    show_range_buffer = shown;
+  }
+  Form1->RedrawBuffers();
+  cur_unit = unit;
+}
+
+namespace {
+
+// True when a full redraw of the buffer shown is held: drawing a part of it first is wasted.
+bool ShownRedrawHeld() {
+  return full_redraw_holds > 0 && (show_range_buffer == -1 ? range_view_held : normal_view_held);
+}
+
+}  // namespace
+
+bool FullRedrawHeld() {
+  if (full_redraw_holds == 0 || !InstantMode()) return false;
+  (show_range_buffer == -1 ? range_view_held : normal_view_held) = true;
+  return true;
+}
+
+namespace {
+
 // Draws again, as a full redraw would, the part of the buffer shown that the hexes within `reach`
 // columns and rows of hex (x, y) paint, and copies the view to the map picture; nothing when none of
 // them is in view.
@@ -70,6 +119,7 @@ void RedrawHexesAround(int16_t x, int16_t y, int reach) {
   // Out of view a hex paints nothing the full redraw keeps.
   if (first_column > last_column || first_row > last_row) return;
   if (cur_unit < 0 || cur_unit > unit_count) cur_unit = 0;
+  if (ShownRedrawHeld()) return;
   const BufferArea paint = HexPaintArea();
   BufferArea area{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
   for (int cx = first_column; cx <= last_column; ++cx)
@@ -154,6 +204,7 @@ bool ShiftShownBuffer(int16_t left, int16_t top) {
       std::abs(rows) * row_step * 2 >= buffer_height)
     return false;
   if (cur_unit < 0 || cur_unit > unit_count) cur_unit = 0;
+  if (ShownRedrawHeld()) return true;
   if (columns != 0 || rows != 0) StepShownBuffer(columns, rows);
   return true;
 }

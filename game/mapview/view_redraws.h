@@ -21,3 +21,26 @@ void RedrawHexAndNeighbours(int16_t x, int16_t y);
 // or across and down at once, which would draw about as many hexes as it keeps, is left to a full
 // redraw: false, nothing drawn. Copies nothing to the map picture.
 bool ShiftShownBuffer(int16_t left, int16_t top);
+
+// While one lives in instant mode, the full redraws of the view are held back and made once when the
+// last one ends, for each buffer asked for (the one shown last), and the windows' repaints are left to
+// the next serving of events: a computer phase that fires thousands of times showed and cleared the fire
+// display and repainted its windows around each shot, which no one sees in instant mode. Outside
+// instant mode nothing is held.
+class HeldFullRedraws {
+ public:
+  // Starts holding the full redraws.
+  HeldFullRedraws();
+  // Ends holding them; the last to end makes those held.
+  ~HeldFullRedraws();
+  // Not copied: each hold ends once.
+  HeldFullRedraws(const HeldFullRedraws&) = delete;
+  // Not assigned: each hold ends once.
+  HeldFullRedraws& operator=(const HeldFullRedraws&) = delete;
+
+ private:
+  // Whether this hold also holds the windows' repaints (it began in instant mode).
+  bool repaints_held_;
+};
+// True when a full redraw of the buffer shown is held back now (and noted for the hold's end).
+bool FullRedrawHeld();

@@ -131,18 +131,22 @@ void RepaintNow(QWidget* widget) {
   if (!widget || !widget->isVisible()) return;
   CheckNotedTexts();  // what the repaint shows
   const bool opaque = widget->autoFillBackground() || widget->testAttribute(Qt::WA_OpaquePaintEvent);
-  if (!opaque && widget->parentWidget()) {
-    // What shows through a transparent control is repainted with it.
-    widget->parentWidget()->repaint(widget->geometry());
-  } else {
-    widget->repaint();
-  }
+  QWidget* painted = !opaque && widget->parentWidget() ? widget->parentWidget() : widget;
+  // What shows through a transparent control is repainted with it.
+  const QRect area = painted == widget ? widget->rect() : widget->geometry();
+  if (RepaintsHeld())
+    painted->update(area);
+  else
+    painted->repaint(area);
 }
 
 void RepaintAreaNow(QWidget* widget, const QRect& area) {
   if (!widget || !widget->isVisible() || area.isEmpty()) return;
   CheckNotedTexts();  // what the repaint shows
-  widget->repaint(area);
+  if (RepaintsHeld())
+    widget->update(area);
+  else
+    widget->repaint(area);
 }
 
 QRect ButtonCaptionRoom(const QWidget* button, QStyle::SubElement contents) {

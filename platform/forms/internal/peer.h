@@ -133,9 +133,13 @@ struct FormPeer {
 
 // True when events may reach the window's code: loaded and not being destroyed.
 bool EventsReach(const Form& form);
-// Repaints the widget at once (no other event is served).
+// True while a HoldRepaints is not released: the repaints asked at once wait for the events.
+bool RepaintsHeld();
+// Repaints the widget at once (no other event is served), or marks it for the next serving of events
+// while repaints are held.
 void RepaintNow(QWidget* widget);
-// Repaints at once only `area` of the widget (in its own pixels), with the controls that lie over it.
+// Repaints at once only `area` of the widget (in its own pixels), with the controls that lie over it (or
+// marks it, while repaints are held).
 void RepaintAreaNow(QWidget* widget, const QRect& area);
 // The toolkit cursor shape of a mouse pointer value.
 Qt::CursorShape CursorOf(int pointer);

@@ -298,4 +298,51 @@ TEST_F(MapPicture, HexesShownAndUnitsLostShowTheFullRedrawDrawingOnlyWhatChanged
   EXPECT_LT(leaders.hexes, shown_units * leaders.whole / 2) << "the leader phase";
 }
 
+// Steps taken under a hold of the full redraws: a unit moved across the view (taken out of its hex with
+// a full redraw, set down in a hex the game then shows) and the range view shown and put away. In instant
+// mode nothing is drawn until the hold ends, which draws each buffer asked for once and leaves the map
+// picture the full redraw of the view, and the current unit the game set; outside it each step draws as
+// it goes.
+TEST_F(MapPicture, HeldFullRedrawsShowOnceWhatChangedInInstantMode) {
+  OpenHotSeat("salt_coast.scn");
+  for (const bool instant : {true, false}) {
+    SCOPED_TRACE(instant ? "instant mode" : "shown");
+    SetInstantMode(instant);
+    Form1->RedrawBuffers();
+    const int mover = MovableUnitInView(true);
+    ASSERT_GT(mover, 0);
+    const int cx = view_left + view_columns / 2, cy = view_top + view_rows / 2;
+    int64_t inside = 0;
+    int16_t kept = 0;
+    const Drawn drawn = DrawnBy([&] {
+      {
+        const HeldFullRedraws held;
+        const int64_t before = view_hexes_drawn;
+        UnlinkUnitFromHex(static_cast<int16_t>(mover));
+        Form1->RedrawBuffers();
+        PlaceUnitInHex(static_cast<int16_t>(cx), static_cast<int16_t>(cy), static_cast<int16_t>(mover));
+        ShowHexOnMaps(static_cast<int16_t>(cx), static_cast<int16_t>(cy));
+        show_range_buffer = -1;
+        Form1->RedrawBuffers();
+        show_range_buffer = 0;
+        Form1->RedrawBuffers();
+        inside = view_hexes_drawn - before;
+        // As an attack phase's loop leaves it: past the last unit.
+        cur_unit = static_cast<int16_t>(unit_count + 1);
+      }
+      kept = cur_unit;
+    });
+    EXPECT_TRUE(drawn.same);
+    EXPECT_EQ(kept, unit_count + 1) << "the game's current unit, whatever the redraw drew";
+    cur_unit = 0;
+    ASSERT_GT(drawn.whole, 100);
+    if (instant) {
+      EXPECT_EQ(inside, 0);
+      EXPECT_EQ(drawn.hexes, 2 * drawn.whole) << "the range view and the normal view, once each";
+    } else {
+      EXPECT_GE(inside, 3 * drawn.whole);
+    }
+  }
+}
+
 }  // namespace

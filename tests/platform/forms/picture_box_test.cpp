@@ -6,6 +6,7 @@
 #include "platform/draw/surface.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
+#include "platform/forms/area_refresh.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/pump.h"
 #include "platform/forms/test_hooks.h"
@@ -56,6 +57,22 @@ TEST_F(PictureBoxTest, RefreshShowsABlitAtOnceWithoutServingEvents) {
   EXPECT_EQ(GrabScreen(*window.Picture1).Pixel(22, 32), vbBlack);  // not shown until refreshed
   window.Picture1->Refresh();
   EXPECT_EQ(GrabScreen(*window.Picture1).Pixel(22, 32), vbYellow);
+}
+
+// While repaints are held, a refresh waits for the events to be served; released, it shows at once again.
+TEST_F(PictureBoxTest, HeldRepaintsShowWhenTheEventsAreServed) {
+  Surface counter(5, 5);
+  counter.Clear(vbYellow);
+  HoldRepaints();
+  BitBlt(window.Picture1->Image(), 20, 30, 5, 5, counter, 0, 0, SRCCOPY);
+  window.Picture1->Refresh();
+  EXPECT_EQ(GrabScreen(*window.Picture1).Pixel(22, 32), vbBlack);
+  DoEvents();
+  EXPECT_EQ(GrabScreen(*window.Picture1).Pixel(22, 32), vbYellow);
+  ReleaseRepaints();
+  BitBlt(window.Picture1->Image(), 40, 30, 5, 5, counter, 0, 0, SRCCOPY);
+  window.Picture1->Refresh();
+  EXPECT_EQ(GrabScreen(*window.Picture1).Pixel(42, 32), vbYellow);
 }
 
 TEST_F(PictureBoxTest, ShapesAndTextLandWhereTheGameDrawsThem) {
