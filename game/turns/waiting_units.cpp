@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 #include <tuple>
 #include <vector>
 
@@ -131,8 +130,24 @@ void PlaceWaitingUnits(int16_t mode) {
   }
 }
 
+namespace {
+
+// Every unit number from 1 to unit_count, in order, without a list of them.
+struct AllUnitNumbers {
+  struct Number {
+    int value;
+    int operator*() const { return value; }
+    Number& operator++() { return ++value, *this; }
+    bool operator!=(const Number& other) const { return value != other.value; }
+  };
+  Number begin() const { return {1}; }
+  Number end() const { return {unit_count + 1}; }
+};
+
+}  // namespace
+
 void FaceNearestEnemy(int16_t u) {
-  TurnToward(u, TowardNearest(u, std::views::iota(1, unit_count + 1)));
+  TurnToward(u, TowardNearest(u, AllUnitNumbers{}));
 }
 
 void FaceTheEnemyAtTheStart() {
