@@ -53,19 +53,6 @@ class ChainWalk {
 // column and row 0, which belong to no sector.
 bool HexForUnits(int x, int y) { return OnMap(x, y) && (scenario_type != 2 || (x >= 1 && y >= 1)); }
 
-// True when a ground unit of nation m standing on hex (x, y) would be in neutral territory: the hex's
-// controller is another nation that is not allied with m (the controller's entry) nor at war with it (m's
-// entry). The end of its side's turn would take the hex from that nation: a person's unit asked whether
-// to declare war or be interned, a computer's dragging the neutral into the war.
-bool NeutralGroundFor(int m, int x, int y) {
-  if (x > control_map.Upper(1) || y > control_map.Upper(2)) return false;
-  const int c = control_map(x, y, 0);
-  if (c == 0 || c == m || c > alliance_matrix.Upper(1) || m < 0 || m > alliance_matrix.Upper(2) ||
-      m > war_matrix.Upper(1) || c > war_matrix.Upper(2))
-    return false;
-  return alliance_matrix(c, m) == 0 && war_matrix(m, c) == 0;
-}
-
 // A hex around the over-full one: what its stack holds, read at the first look and kept as units are set
 // down in it, and the nations of its units, each once.
 struct HexAround {

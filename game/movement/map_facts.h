@@ -46,6 +46,18 @@ inline int Allied(int a, int b) {
              ? alliance_matrix(a, b) == 1
              : 0;
 }
+// True when a ground unit of nation m standing on hex (x, y) would be in neutral territory: the hex's
+// controller is another nation that is not allied with m (the controller's entry) nor at war with it (m's
+// entry). The end of its side's turn would take the hex from that nation: a person's unit asked whether
+// to declare war or be interned, a computer's dragging the neutral into the war. An aircraft flies over it.
+inline bool NeutralGroundFor(int m, int x, int y) {
+  if (x < 0 || y < 0 || x > control_map.Upper(1) || y > control_map.Upper(2)) return false;
+  const int c = control_map(x, y, 0);
+  if (c <= 0 || c == m || c > alliance_matrix.Upper(1) || m < 0 || m > alliance_matrix.Upper(2) ||
+      m > war_matrix.Upper(1) || c > war_matrix.Upper(2))
+    return false;
+  return alliance_matrix(c, m) == 0 && war_matrix(m, c) == 0;
+}
 // The value of `recon_map` at (layer, x, y), 0 where the grid has none.
 inline int SightAt(int layer, int x, int y) {
   return layer >= 0 && layer <= recon_map.Upper(1) && x >= 0 && x <= recon_map.Upper(2) && y >= 0 &&

@@ -50,17 +50,12 @@ bool HexTakesArrival(int u, int x, int y) {
   return HexOpenToUnit(u, x, y) && HexStackHasRoomFor(static_cast<int16_t>(u), x, y);
 }
 
-// True when hex (x, y) is the ground of a nation neither allied with nor at war with unit u's, where a
-// unit on the ground would stand in neutral territory (an aircraft flies over it).
-bool NeutralGroundFor(int u, int x, int y) {
-  if (unit_table(u, UnitField::surface_or_air) == 1 || x > control_map.Upper(1) || y > control_map.Upper(2)) return false;
-  const int holder = control_map(x, y, 0), nation = unit_table(u, UnitField::nation);
-  return holder > 0 && holder != nation && Allied(nation, holder) != 1 && AtWar(nation, holder) != 1;
-}
-
 // True when unit u, turned away from its entry hex, may come onto hex (x, y) instead: as onto its entry
 // hex, and the hex is no neutral territory, which nobody chose to step onto.
-bool HexTakesArrivalInstead(int u, int x, int y) { return !NeutralGroundFor(u, x, y) && HexTakesArrival(u, x, y); }
+bool HexTakesArrivalInstead(int u, int x, int y) {
+  return (unit_table(u, UnitField::surface_or_air) == 1 || !NeutralGroundFor(unit_table(u, UnitField::nation), x, y)) &&
+         HexTakesArrival(u, x, y);
+}
 
 // The walk along the edge round an enemy: at most once round it (as many steps as the edge has hexes),
 // to the first hex open to unit u, with room or not.
