@@ -110,9 +110,16 @@ class VbTable {
   }
 
   // Inline on the way in: the game reads its tables millions of times a turn; the throw is kept apart.
+  // `count` is a constant at every call, so the tests of the dimensions not used fold away; each test
+  // is one unsigned comparison (an index below 0 reads as one past every extent) and the tests are
+  // joined without branches.
   std::size_t Offset(const Shape& index, int count) const {
-    bool inside = count == rank_;
-    for (int d = 0; d < count && inside; ++d) inside = index[d] >= 0 && index[d] <= uppers_[d];
+    auto within = [](int i, int upper) {
+      return static_cast<unsigned>(i) < static_cast<unsigned>(upper) + 1u;
+    };
+    bool inside = (count == rank_) & within(index[0], uppers_[0]);
+    if (count >= 2) inside &= within(index[1], uppers_[1]);
+    if (count >= 3) inside &= within(index[2], uppers_[2]);
     if (!inside) [[unlikely]] ThrowOutside(index, count);
     return static_cast<std::size_t>(index[0]) +
            Extent(uppers_[0]) *
