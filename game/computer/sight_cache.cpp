@@ -46,6 +46,19 @@ uint64_t Key(int x1, int y1, int x2, int y2) {
   return word(x1) << 48 | word(y1) << 32 | word(x2) << 16 | word(y2);
 }
 
+// Whether the watched columns hold what `kept` holds, compared where they lie (most checks find them
+// unchanged: no copy is made for them).
+bool SameWatchedColumns(const std::vector<int16_t>& kept) {
+  if (unit_table.Dimensions() != 2 || unit_table.Upper(1) < unit_count) return kept.empty();
+  const size_t stride = static_cast<size_t>(unit_table.Upper(1) + 1), n = static_cast<size_t>(unit_count) + 1;
+  if (kept.size() != n * kWatchedFields.size()) return false;
+  for (size_t k = 0; k < kWatchedFields.size(); ++k) {
+    const int16_t* column = unit_table.data() + stride * static_cast<size_t>(kWatchedFields[k]);
+    if (std::memcmp(column, kept.data() + k * n, n * sizeof(int16_t)) != 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void CheckSightCache() {
@@ -53,10 +66,9 @@ void CheckSightCache() {
   const bool same_world = cache.count == unit_count && cache.max_x == map_max_x && cache.max_y == map_max_y &&
                           cache.turn_of == turn && cache.ground == ground_stack.data() &&
                           cache.heights == elevation_map.data();
-  std::vector<int16_t> units = WatchedColumns();
-  if (same_world && units == cache.units) return;
+  if (same_world && SameWatchedColumns(cache.units)) return;
   cache.answers.clear();
-  cache.units = std::move(units);
+  cache.units = WatchedColumns();
   cache.count = unit_count;
   cache.max_x = map_max_x;
   cache.max_y = map_max_y;

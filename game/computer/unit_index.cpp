@@ -63,6 +63,10 @@ void Update(Index& index) {
   const int16_t* const ys = FieldColumn(UnitField::mapy);
   constexpr size_t kChunk = 64;
   const size_t n = static_cast<size_t>(unit_count) + 1;
+  // Most look-ups come between two moves or none: the whole columns are compared at once first.
+  if (std::memcmp(index.xs.data() + 1, xs + 1, (n - 1) * sizeof(int16_t)) == 0 &&
+      std::memcmp(index.ys.data() + 1, ys + 1, (n - 1) * sizeof(int16_t)) == 0)
+    return;
   for (size_t from = 1; from < n; from += kChunk) {
     const size_t count = std::min(kChunk, n - from);
     if (std::memcmp(index.xs.data() + from, xs + from, count * sizeof(int16_t)) == 0 &&
