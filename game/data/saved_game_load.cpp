@@ -51,16 +51,16 @@ void RepairTransportCounts() {
   }
 }
 
-// Under the pooled naval transports, a transport whose load does not name it as its carrier is gone
-// with that load.
-void RemoveEmptyNavalTransports(int16_t version) {
+// Under the pooled naval transports, a transport whose cargo link names a unit that does not name it as
+// its carrier keeps no cargo: that unit is aboard another, or stands on its own, and stays so. Nothing is
+// removed: the check of the units has kept every live unit of the file, an empty transport among them
+// (one whose load was another's), and the opening loses none of them.
+void DropNavalCargoNotAboard(int16_t version) {
   if (version < kEmbarkedValuesVersion) RebuildEmbarkedTransports();
   for (int j = 1; j <= unit_count; ++j) {
     if (unit_table(j, UnitField::strength) <= 0 || unit_table(j, UnitField::clss) != kNavalTransportClass) continue;
     const int t = unit_table(j, UnitField::trans1);
-    if (t != 0 && (t < 1 || t > unit_count || unit_table(t, UnitField::carrier) == j)) continue;
-    unit_table(j, UnitField::strength) = 0;
-    unit_table(t, UnitField::strength) = 0;
+    if (t >= 1 && t <= unit_count && unit_table(t, UnitField::carrier) != j) unit_table(j, UnitField::trans1) = 0;
   }
 }
 
@@ -116,7 +116,7 @@ void StartWindow::LoadSavedGame(const std::string& path) {
   SetDownOverFullHexes(path);
   ResetAiPostures();
   FixHexTerrainTypes();
-  if (Naval_Transport == 0) RemoveEmptyNavalTransports(version);
+  if (Naval_Transport == 0) DropNavalCargoNotAboard(version);
   RefreshEquipmentWords();
   if (scenario_type == 0) CountUnitsPerSide();
   ComputeEndYear();

@@ -48,11 +48,6 @@ void Show(const std::string& text, int hex_of = 0) {
     ShowHexOnMaps(static_cast<int16_t>(Field(hex_of, UnitField::mapx)), static_cast<int16_t>(Field(hex_of, UnitField::mapy)));
 }
 
-void Eliminate(int u) {
-  int16_t unit = static_cast<int16_t>(u);
-  EliminateUnit(unit);
-}
-
 bool Alive(int u) { return Field(u, UnitField::strength) > 0; }
 bool Arrived(int u) { return Field(u, UnitField::EnterTurn) <= turn; }
 
@@ -66,8 +61,25 @@ bool RepairLayer(int u) {
   return true;
 }
 
-// Pass 1: the naval transports' loads, the carried transports, the sides of the units.
-void CheckTransportLinks() {
+// Naval transport u names unit b as its load, but b is aboard unit m, which names b as its cargo in turn:
+// m and b agree, so b stays aboard m and u's links to b go (its load, and its cargo link where that names
+// b too: both are u's word alone). u stays, carrying nothing.
+void DropLoadCarriedByAnother(int u, int b, int m) {
+  SetField(u, UnitField::trans2, 0);
+  if (Field(u, UnitField::trans1) == b) SetField(u, UnitField::trans1, 0);
+  Show(UnitPrefix(u) + "named unit # " + std::to_string(b) + " as its load, but unit # " + std::to_string(b) +
+           " is aboard unit # " + std::to_string(m) + ": it stays there, and unit # " + std::to_string(u) +
+           " carries nothing.",
+       u);
+}
+
+class StackFindings;
+void SetDownTransportNotCarriedBy(int u, int g, StackFindings& findings);
+
+// Pass 1: the naval transports' loads, the carried transports, the sides of the units. A load link that
+// its two ends do not agree on is the stale one: it goes, and the link both ends agree on stays, so
+// that no unit is lost to it (a naval transport lost takes whatever it carries with it).
+void CheckTransportLinks(StackFindings& findings) {
   for (int u = 1; u <= unit_count; ++u) {
     if (!Alive(u)) continue;
     const int b = Field(u, UnitField::trans2);
@@ -76,11 +88,10 @@ void CheckTransportLinks() {
       if (m == 0) {
         SetField(b, UnitField::carrier, u);
       } else if (m != u) {
-        Show("debug", b);
         if (IsUnit(m) && Field(m, UnitField::trans1) == b) {
-          Eliminate(u);
-          Eliminate(m);
+          DropLoadCarriedByAnother(u, b, m);
         } else {
+          Show("debug", b);
           SetField(b, UnitField::carrier, u);
         }
       }
@@ -90,14 +101,11 @@ void CheckTransportLinks() {
         SetField(u, UnitField::trans2, 0);
         if (Field(b, UnitField::carrier) == u) SetField(b, UnitField::carrier, 0);
       }
-      if (!Alive(u)) continue;
     }
     if (Field(u, UnitField::status) == -1 && Field(u, UnitField::clss) == kNavalTransportClass) {
       const int g = Field(u, UnitField::carrier);
       if (IsUnit(g) && Field(g, UnitField::clss) == kNavalTransportClass && Field(g, UnitField::trans2) != u) {
-        Show("debug", u);
-        Eliminate(u);
-        Eliminate(g);
+        SetDownTransportNotCarriedBy(u, g, findings);
       } else if (g <= 0) {
         Show("debug");
         SetField(u, UnitField::status, 0);
@@ -278,6 +286,23 @@ void SetDownCarriedByNothing(int u, int64_t chain, StackFindings& findings) {
   ++findings.errors;
 }
 
+// Naval transport u is marked as carried by naval transport g, whose load is another: nothing carries u.
+// Its link to g goes (g's loss would take u with it), and u stands in its hex again with whatever it
+// carries (SetDownCarriedByNothing); g keeps its load. One still to arrive waits off the map as the
+// reinforcements do (status -2), and comes on with its cargo in its turn.
+void SetDownTransportNotCarriedBy(int u, int g, StackFindings& findings) {
+  SetField(u, UnitField::carrier, 0);
+  const std::string told = UnitPrefix(u) + "was marked as carried by unit # " + std::to_string(g) + ", which does not carry it: ";
+  if (!Arrived(u)) {
+    SetField(u, UnitField::status, -2);
+    findings.Tell(u, findings.OwnChain(u), told + "it arrives in its turn like any reinforcement.");
+    return;
+  }
+  SetField(u, UnitField::status, 0);
+  findings.Tell(u, findings.OwnChain(u), told + "it stands in its hex again.");
+  ++findings.errors;
+}
+
 // Pass 2, the same for the ground and the air chains of each hex. A unit is a member of one chain once,
 // its own hex's of its layer; all the rest is cut and counted, so that the rebuild puts every unit that
 // stands on the map back into its own chain once, and no finding comes back at the next check. The
@@ -293,8 +318,7 @@ void SetDownCarriedByNothing(int u, int64_t chain, StackFindings& findings) {
 // - a destroyed unit is taken out where it stands, and told when the chain is not its own;
 // - any other unit that is not on the map (waiting to arrive or off the window, status -2, not arrived
 //   yet) is told and cut off with what follows it: its link may lead on through a load, not this hex.
-StackFindings CheckHexStacks(LazyCarryingNames& names) {
-  StackFindings findings;
+void CheckHexStacks(StackFindings& findings, LazyCarryingNames& names) {
   std::vector<bool> met(static_cast<size_t>(std::max<int>(unit_count, 0)) + 1, false);
   for (const auto& [x, y] : HexesWithUnits()) {
     for (int layer : {0, 1}) {
@@ -352,7 +376,6 @@ StackFindings CheckHexStacks(LazyCarryingNames& names) {
       }
     }
   }
-  return findings;
 }
 
 // Pass 3's last step, and the world's form of it: a unit standing on the map in no chain of its own is
@@ -465,9 +488,10 @@ bool IsUnitInHexStack(int u, int layer, int x, int y) {
 void ValidateUnits() {
   if (scenario_type == 2) return;
   WithCountedFindings([] {
-    CheckTransportLinks();
+    StackFindings findings;
+    CheckTransportLinks(findings);
     LazyCarryingNames names;
-    StackFindings findings = CheckHexStacks(names);
+    CheckHexStacks(findings, names);
     CheckUnits(findings, names);
     CheckSidePlayers();
     findings.ShowBoxes();
@@ -479,7 +503,8 @@ void ValidateWindowStacks() {
   if (scenario_type != 2) return;
   WithCountedFindings([] {
     LazyCarryingNames names;
-    StackFindings findings = CheckHexStacks(names);
+    StackFindings findings;
+    CheckHexStacks(findings, names);
     CheckUnitsOnWindow(findings, names);
     findings.ShowBoxes();
     if (findings.errors > 0) ReDeploy();

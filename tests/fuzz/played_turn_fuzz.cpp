@@ -60,7 +60,9 @@ void WriteKnownCases(const std::string& corpus) {
   for (const auto& [layer, damage] : {std::pair{1, ChainDamage::head_linked_to_itself}, {0, ChainDamage::head_of_another_hex},
                                       {0, ChainDamage::waiting_unit_linked}, {1, ChainDamage::in_the_other_layer},
                                       {0, ChainDamage::into_a_load}, {0, ChainDamage::carried_by_nothing_linked},
-                                      {0, ChainDamage::carried_by_itself_unlinked}, {0, ChainDamage::off_the_map_unlinked}})
+                                      {0, ChainDamage::carried_by_itself_unlinked}, {0, ChainDamage::off_the_map_unlinked},
+                                      {0, ChainDamage::naval_load_aboard_another},
+                                      {0, ChainDamage::naval_transport_carried_by_another}})
     seeds.push_back(kSaved + EncodeSavedGame(WithDamagedChain(demo, layer, damage)));
   int n = 0;
   for (const std::string& bytes : seeds) WriteSeed(corpus, "known-" + std::to_string(++n), bytes);

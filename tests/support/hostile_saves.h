@@ -359,7 +359,11 @@ enum class ChainDamage {
                             // in another hex as a move leaves a rider, and the chain run into the load
   carried_by_nothing_linked, // the second unit marked as carried (status -1) by nothing, still linked
   carried_by_itself_unlinked, // the second unit taken out, marked as carried by itself
-  off_the_map_unlinked      // the second unit taken out, its column past the map's last
+  off_the_map_unlinked,     // the second unit taken out, its column past the map's last
+  // The naval transports pooled (Naval_Transport 0), in a battle, ground: a naval transport on the map
+  // whose cargo is aboard it is given a copy of itself (WithStaleNavalTransportLink).
+  naval_load_aboard_another,    // the copy stands in its hex naming the first one's cargo as its load
+  naval_transport_carried_by_another  // the copy, with a cargo of its own, marked as carried by the first
 };
 
 // The hex other than (x, y) whose chain of `layer` comes first (column by column); (x, y) for none.
@@ -394,12 +398,69 @@ inline SavedGame WithChainOfLength(const SavedGame& save, int layer, size_t leng
   return g;
 }
 
+// `g` with a copy of its unit `from` added, numbered after the others, linked to nothing; its number.
+inline int AddUnitCopy(SavedGame& g, int from) {
+  using namespace UnitField;
+  const int u = g.unit_count + 1;
+  g.unit_count = static_cast<int16_t>(u);
+  g.unit_table.RedimPreserve(u, kUnitFieldCount - 1);
+  g.unit_equipment.RedimPreserve(kEquipmentWordMax, u);
+  for (int f = 0; f < kUnitFieldCount; ++f) g.unit_table(u, f) = g.unit_table(from, f);
+  for (int w = 0; w <= kEquipmentWordMax; ++w) g.unit_equipment(w, u) = g.unit_equipment(w, from);
+  for (int f : {next_unit, trans1, trans2, mounted_on, cmdr, carrier}) g.unit_table(u, f) = 0;
+  return u;
+}
+
+// A damage of the naval transports' links, with the transports pooled (Naval_Transport 0): the first
+// naval transport standing on the map whose cargo (`trans1`) is aboard it (carried, its carrier the
+// transport) gets a copy of itself in its hex, which either names that cargo as its load (`trans2` and
+// `trans1`, both ways as a pool's transport names its load) or carries a copy of the battle's second
+// unit of its own and is marked as carried by the first transport, which does not carry it. The file
+// of WithChainOfLength otherwise; as it is for a world game, whose check at opening holds its window's
+// stacks alone, or when no such transport stands on the map.
+inline SavedGame WithStaleNavalTransportLink(const SavedGame& save, int layer, ChainDamage damage, int* findings) {
+  using namespace UnitField;
+  SavedGame g = WithChainOfLength(save, layer, 4);
+  if (findings != nullptr) *findings = 0;
+  if (layer != 0 || g.scenario_type == 2 || g.unit_count < 2) return g;
+  int ship = 0, cargo = 0;
+  for (int t = 1; t <= g.unit_count && ship == 0; ++t) {
+    const int c = g.unit_table(t, trans1);
+    if (g.unit_table(t, clss) == 17 && g.unit_table(t, strength) > 0 && g.unit_table(t, status) == 0 && c >= 1 &&
+        c <= g.unit_count && c != t && g.unit_table(c, carrier) == t && g.unit_table(c, status) == -1) {
+      ship = t;
+      cargo = c;
+    }
+  }
+  if (ship == 0) return g;
+  g.Naval_Transport = 0;
+  const int x = g.unit_table(ship, mapx), y = g.unit_table(ship, mapy);
+  const int copy = AddUnitCopy(g, ship);
+  if (damage == ChainDamage::naval_load_aboard_another) {
+    LinkAtHead(g, 0, x, y, copy);
+    g.unit_table(copy, trans1) = g.unit_table(copy, trans2) = static_cast<int16_t>(cargo);
+  } else {
+    const int own_cargo = AddUnitCopy(g, 2);
+    g.unit_table(own_cargo, status) = -1;
+    g.unit_table(own_cargo, carrier) = static_cast<int16_t>(copy);
+    g.unit_table(own_cargo, mapx) = static_cast<int16_t>(x);
+    g.unit_table(own_cargo, mapy) = static_cast<int16_t>(y);
+    g.unit_table(copy, trans1) = g.unit_table(copy, trans2) = static_cast<int16_t>(own_cargo);
+    g.unit_table(copy, status) = -1;
+    g.unit_table(copy, carrier) = static_cast<int16_t>(ship);
+  }
+  if (findings != nullptr) *findings = 1;
+  return g;
+}
+
 // `save` with `damage` done to its longest chain of `layer`, made four units long where the layer has
 // the units; the save as it was when the layer holds too few units for the damage. `findings`, when given, receives the findings an opening tells of it, one per
 // unit told: a live unit cut loose, standing in a chain not its own, or off the map in a chain (a chain
 // that comes round, or a destroyed unit in its own hex, is mended without a word).
 inline SavedGame WithDamagedChain(const SavedGame& save, int layer, ChainDamage damage, int* findings = nullptr) {
   using namespace UnitField;
+  if (damage == ChainDamage::naval_load_aboard_another || damage == ChainDamage::naval_transport_carried_by_another)
+    return WithStaleNavalTransportLink(save, layer, damage, findings);
   SavedGame g = WithChainOfLength(save, layer, 4);
   int told = 0;
   if (findings != nullptr) *findings = 0;
@@ -497,6 +558,8 @@ inline SavedGame WithDamagedChain(const SavedGame& save, int layer, ChainDamage 
       g.unit_table(second, mapx) = static_cast<int16_t>(g.max_x + 5);
       told = 1;
       break;
+    case ChainDamage::naval_load_aboard_another:
+    case ChainDamage::naval_transport_carried_by_another: break;  // WithStaleNavalTransportLink
   }
   if (findings != nullptr) *findings = told;
   return g;
@@ -536,14 +599,22 @@ inline std::vector<ChainDamageCase> ChainDamageCases() {
                        ")\rwas marked as carried, but nothing carries it: it stands in its hex again."});
     cases.push_back({"a unit on the map past its last column, in no chain", layer, ChainDamage::off_the_map_unlinked,
                      "stood off the map: it is moved to the map's edge."});
+    if (layer == 0) {
+      cases.push_back({"a pooled naval transport naming as its load the cargo of another", layer,
+                       ChainDamage::naval_load_aboard_another, ": it stays there, and unit # "});
+      cases.push_back({"a pooled naval transport marked as carried by another that carries another load", layer,
+                       ChainDamage::naval_transport_carried_by_another,
+                       ", which does not carry it: it stands in its hex again."});
+    }
   }
   return cases;
 }
 
-// Whether a message box is one of the unit check's findings about the hex stacks.
+// Whether a message box is one of the unit check's findings about the hex stacks and the loads.
 inline bool IsStackFinding(const std::string& text) {
   for (const char* finding : {"wrong hex", "on ground map", "on air map", "possible error", "is not on the map",
-                              "is carried by unit", "nothing carries it", "stood off the map", "more findings like these"})
+                              "is carried by unit", "nothing carries it", "stood off the map", "more findings like these",
+                              "as its load, but unit #", "which does not carry it"})
     if (text.find(finding) != std::string::npos) return true;
   return false;
 }
@@ -563,7 +634,8 @@ inline std::string StackFindingsOtherThan(const ChainDamageCase& c, int told) {
 // The first unit that stands on the map alive in the file `file` and, in the running game, was lost or
 // stands elsewhere, in words ("" when every one is alive where the file puts it).
 // A unit the file marks as carried counts as standing where the file puts it when nothing carries it; one
-// that stands past the map's edge, at the edge.
+// that stands past the map's edge, at the edge. One the file puts aboard a transport that names it as its
+// cargo in turn is still aboard that transport.
 inline std::string LiveUnitLostOrMoved(const SavedGame& file) {
   using namespace UnitField;
   for (int u = 1; u <= file.unit_count && u <= unit_count; ++u) {
@@ -589,7 +661,12 @@ inline std::string LiveUnitLostOrMoved(const SavedGame& file) {
         continue;
       }
       const int carried_by = file.unit_table(u, carrier);
-      if (carried_by >= 1 && carried_by <= file.unit_count && carried_by != u) continue;
+      if (carried_by >= 1 && carried_by <= file.unit_count && carried_by != u) {
+        // Aboard a transport that names it as its cargo in turn, it stays aboard that one.
+        if (file.unit_table(carried_by, trans1) == u && (unit_table(u, status) != -1 || unit_table(u, carrier) != carried_by))
+          return "unit " + std::to_string(u) + " is no longer aboard unit " + std::to_string(carried_by);
+        continue;
+      }
     }
     const int x = std::clamp<int>(file.unit_table(u, mapx), 0, file.max_x), y = std::clamp<int>(file.unit_table(u, mapy), 0, file.max_y);
     if (unit_table(u, mapx) != x || unit_table(u, mapy) != y || unit_table(u, status) < 0)

@@ -290,9 +290,10 @@ TEST_F(HostileSavePlayed, ShapesTheReaderTakesPlayOn) {
   }
 }
 
-// Damaged chains of the Salt Coast's hex stacks, ground and air, opened as a saved game and as an e-mail
-// turn: every live unit of the file comes out of the opening alive where the file puts it, in exactly one
-// chain, its own hex's of its layer, or in its vehicle's load; one damage brings one box at most, which
+// Damaged chains of the Salt Coast's hex stacks, ground and air, and damaged links of its naval
+// transports' loads, opened as a saved game and as an e-mail turn: every live unit of the file comes out
+// of the opening alive where the file puts it, in exactly one chain, its own hex's of its layer, or in its
+// vehicle's load; one damage brings one box at most, which
 // says what was wrong, once. The game saved then opens again without a box, and none of the check's
 // findings comes back during the computer's turn that follows, whose many checks find the stacks whole.
 TEST_F(HostileSavePlayed, DamagedChainsPutEveryLiveUnitBackInItsOwnStack) {

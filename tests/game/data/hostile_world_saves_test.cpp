@@ -93,7 +93,8 @@ TEST_F(HostileWorldSave, DamagedChainsPutEveryLiveUnitOfTheWindowBackInItsOwnSta
       int told = 0;
       const SavedGame game = WithDamagedChain(world_, c.layer, c.damage, &told);
       // The window's aircraft are few: a damage that needs more units of the layer than it holds is
-      // passed over.
+      // passed over, and so are the damages of the naval transports' links, which the unit check of a
+      // world game's opening does not look at (WithStaleNavalTransportLink).
       if (EncodeSavedGame(game) == EncodeSavedGame(WithChainOfLength(world_, c.layer, 4))) continue;
       ++damages_done[c.layer];
       WriteWholeFile(GamePath(std::string("\\sav\\") + file), EncodeSavedGame(game));

@@ -162,6 +162,85 @@ TEST_F(UnitValidation, AStaleTransportLinkIsCutAndNothingElseIsLost) {
   for (int u : {1, 2, 3, 4}) EXPECT_GT(unit_table(u, UnitField::strength), 0) << u;
 }
 
+// With the naval transports pooled, a load link that its two ends do not agree on loses its stale end
+// and no unit: a naval transport that names as its load a unit aboard another transport, which names
+// that unit as its cargo in turn, keeps standing, empty, and the unit stays aboard the other; a naval
+// transport marked as carried by another whose load is not it stands in its hex again with its own
+// cargo (or, still to arrive, waits off the map as a reinforcement), and the other keeps its load.
+// Whichever of the two is numbered first; one box each, naming the units; a second check finds nothing.
+TEST_F(UnitValidation, AStaleNavalTransportLinkIsDroppedAndNoUnitIsLost) {
+  struct Case {
+    const char* what;
+    bool load_aboard_another;  // else: a transport marked as carried by one that does not carry it
+    int stale, other;          // the transport whose link is stale, and the other transport
+    bool arrived;
+    const char* box;
+  };
+  const Case cases[] = {
+      {"a load aboard another transport", true, 1, 2, true,
+       "Unit # 1 (3,3 )\rnamed unit # 3 as its load, but unit # 3 is aboard unit # 2: it stays there, and unit # 1 carries nothing."},
+      {"a load aboard another transport numbered first", true, 2, 1, true,
+       "Unit # 2 (3,3 )\rnamed unit # 3 as its load, but unit # 3 is aboard unit # 1: it stays there, and unit # 2 carries nothing."},
+      {"a transport carried by one that carries another", false, 2, 1, true,
+       "Unit # 2 (3,3 )\rwas marked as carried by unit # 1, which does not carry it: it stands in its hex again."},
+      {"a transport numbered first, carried by one that carries another", false, 1, 2, true,
+       "Unit # 1 (3,3 )\rwas marked as carried by unit # 2, which does not carry it: it stands in its hex again."},
+      {"a transport still to arrive, carried by one that carries another", false, 2, 1, false,
+       "Unit # 2 (3,3 )\rwas marked as carried by unit # 1, which does not carry it: it arrives in its turn like any reinforcement."},
+  };
+  constexpr int kOthersCargo = 3, kStalesCargo = 4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetTestHooks();
+    MakeSmallWorld(6, 6, {{.clss = 17}, {.clss = 17}, {}, {}});
+    move_mode_uses_fuel.Redim(7);
+    move_mode_uses_fuel.Fill(1);
+    Naval_Transport = 0;
+    turn = 1;
+    for (int u = 1; u <= unit_count; ++u) SetUnitFields(u, {{UnitField::mapx, 3}, {UnitField::mapy, 3}});
+    // The other transport and its cargo, linked both ways.
+    PlaceUnitInHex(3, 3, static_cast<int16_t>(c.other));
+    SetUnitFields(c.other, {{UnitField::trans1, kOthersCargo}, {UnitField::trans2, kOthersCargo}});
+    SetUnitFields(kOthersCargo, {{UnitField::status, -1}, {UnitField::carrier, c.other}});
+    if (c.load_aboard_another) {
+      PlaceUnitInHex(3, 3, static_cast<int16_t>(c.stale));
+      SetUnitFields(c.stale, {{UnitField::trans1, kOthersCargo}, {UnitField::trans2, kOthersCargo}});
+    } else {
+      SetUnitFields(c.stale, {{UnitField::status, -1}, {UnitField::carrier, c.other}, {UnitField::trans1, kStalesCargo},
+                              {UnitField::trans2, kStalesCargo}, {UnitField::EnterTurn, c.arrived ? 1 : 3}});
+      SetUnitFields(kStalesCargo, {{UnitField::status, -1}, {UnitField::carrier, c.stale}});
+    }
+
+    ValidateUnits();
+    ASSERT_EQ(ShownBoxes().size(), 1u);
+    EXPECT_EQ(ShownBoxes()[0].prompt, c.box);
+    for (int u = 1; u <= 3; ++u) EXPECT_EQ(unit_table(u, UnitField::strength), 5) << "unit " << u << " kept";
+    // The other transport keeps its cargo, which stays aboard it.
+    EXPECT_EQ(unit_table(c.other, UnitField::trans1), kOthersCargo);
+    EXPECT_EQ(unit_table(c.other, UnitField::trans2), kOthersCargo);
+    EXPECT_EQ(unit_table(kOthersCargo, UnitField::carrier), c.other);
+    EXPECT_EQ(unit_table(kOthersCargo, UnitField::status), -1);
+    if (c.load_aboard_another) {
+      EXPECT_EQ(unit_table(c.stale, UnitField::trans1), 0);
+      EXPECT_EQ(unit_table(c.stale, UnitField::trans2), 0);
+      EXPECT_EQ(ChainFrom(ground_stack(3, 3)), (std::vector<int>{c.stale, c.other}));
+    } else {
+      EXPECT_EQ(unit_table(c.stale, UnitField::carrier), 0);
+      EXPECT_EQ(unit_table(c.stale, UnitField::status), c.arrived ? 0 : -2);
+      EXPECT_EQ(IsUnitInHexStack(c.stale, 0, 3, 3), c.arrived);
+      EXPECT_TRUE(IsUnitInHexStack(c.other, 0, 3, 3));
+      // Its own cargo stays aboard it.
+      EXPECT_EQ(unit_table(kStalesCargo, UnitField::strength), 5);
+      EXPECT_EQ(unit_table(kStalesCargo, UnitField::carrier), c.stale);
+      EXPECT_EQ(unit_table(kStalesCargo, UnitField::status), -1);
+      EXPECT_EQ(unit_table(c.stale, UnitField::trans2), kStalesCargo);
+    }
+    ResetTestHooks();
+    ValidateUnits();
+    EXPECT_TRUE(ShownBoxes().empty()) << "told once: " << ShownBoxes().front().prompt;
+  }
+}
+
 // With the naval transports kept on the map, a unit riding a ground vehicle is carried by the vehicle's
 // links, not by `carrier`: a rifle company on its truck, a rider on its horses and one on a tank keep
 // their strength and raise no box. A unit marked as carried that nothing carries (its `carrier` naming no
