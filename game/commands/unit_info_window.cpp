@@ -60,6 +60,9 @@ void UnitInfoWindow::Form_Load() {
 void UnitInfoWindow::Form_Unload(int&) {
   unit_info_top = ClampToInt16(Top());
   unit_info_left = ClampToInt16(Left());
+  // The map's copy of the text stands under the window and goes with it: left alone, closing the window
+  // left its lines on the map. The pointer over a unit brings both back while the info button is on.
+  if (Form1.Loaded()) Form1->Label9->SetVisible(false);
 }
 
 // The window's place is its frame's corner; the frame, asked of the desktop first, lies between it and

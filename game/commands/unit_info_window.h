@@ -19,7 +19,7 @@ class UnitInfoWindow : public Form {
 
   // Opens at its last place, or at the top-left corner of the main map's picture the first time.
   void Form_Load() override;
-  // Keeps its place for the next opening.
+  // Keeps its place for the next opening, and takes its copy off the map.
   void Form_Unload(int& cancel) override;
   // Keys pressed here are the main map window's keys.
   void Form_KeyDown(int& keycode, int shift) override;

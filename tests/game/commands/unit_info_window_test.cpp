@@ -204,6 +204,48 @@ TEST_F(UnitInfo, TheCopyOnTheMapStandsUnderTheWindowsText) {
   }
 }
 
+// The player closes the info window by its close box, the info button still on: the window's text goes
+// from the screen with it. Read where the window printed its letters, the map shows none of the copy's
+// white letters there afterwards, and the copy stays away until the pointer passes over a unit again,
+// which opens the window with it.
+TEST_F(UnitInfo, ClosingTheInfoWindowTakesItsTextOffTheMap) {
+  const ShownTanks tanks = ShowTheTanks();
+  MouseUpOn(*Form1->Label5[kInfoButton], vbLeftButton, 5, 5);
+  MouseMoveOn(*Form1->Picture1, tanks.pointer_x, tanks.pointer_y);
+  ASSERT_TRUE(Form7.Loaded());
+  MainMapWindow& map = *Form1;
+  ASSERT_TRUE(map.Label9->Visible()) << "the copy under the open window";
+  DoEvents();
+  WaitForWindowManager();
+  const AreaOnScreen inner = InnerAreaOnScreen(*Form7);
+  const Screenshot with_window = GrabWholeScreen();
+
+  ClickCloseBox(*Form7);
+  DeleteUnloadedForms();
+  ASSERT_FALSE(Form7.Loaded());
+  for (int k = 0; k < 3; ++k) DoEvents();
+  WaitForWindowManager();
+  const Screenshot after = GrabWholeScreen();
+  auto dark = [](int32_t c) { return c >= 0 && (c & 0xFF) < 0x40 && ((c >> 8) & 0xFF) < 0x40 && ((c >> 16) & 0xFF) < 0x40; };
+  auto white = [](int32_t c) { return c >= 0 && (c & 0xFF) > 0xC0 && ((c >> 8) & 0xFF) > 0xC0 && ((c >> 16) & 0xFF) > 0xC0; };
+  int letters = 0, left_behind = 0;
+  for (int y = inner.top; y < inner.top + inner.height; ++y)
+    for (int x = inner.left; x < inner.left + inner.width; ++x) {
+      if (!dark(with_window.Pixel(x, y))) continue;
+      ++letters;
+      left_behind += white(after.Pixel(x, y)) ? 1 : 0;
+    }
+  ASSERT_GT(letters, 200) << "the window's text";
+  EXPECT_LT(left_behind, letters / 10) << "the window's lines still on the map after it closed";
+  EXPECT_FALSE(map.Label9->Visible());
+  EXPECT_EQ(unit_info_shown, -1) << "the info button stays on";
+
+  MouseMoveOn(*map.Picture1, tanks.pointer_x, tanks.pointer_y);
+  ASSERT_TRUE(Form7.Loaded()) << "the pointer over a unit opens the window again";
+  EXPECT_TRUE(Form7->Visible());
+  EXPECT_TRUE(map.Label9->Visible());
+}
+
 // The copy of the description on the map reads whatever ground it stands on: put by the player's move
 // of the window over the lightest and over the darkest stretch of the map in view (the sand of the coast,
 // the sea), its letters, read off the screen with the window put aside, contrast at least 3:1 with what
