@@ -91,7 +91,10 @@ void CheckTransportLinks(StackFindings& findings) {
         if (IsUnit(m) && Field(m, UnitField::trans1) == b) {
           DropLoadCarriedByAnother(u, b, m);
         } else {
-          Show("debug", b);
+          // m does not carry b: u's word, which names b as its load, stands.
+          Show(UnitPrefix(b) + "was named aboard unit # " + std::to_string(m) + ", which does not carry it: it is aboard unit # " +
+                   std::to_string(u) + ", which does.",
+               b);
           SetField(b, UnitField::carrier, u);
         }
       }
@@ -107,8 +110,7 @@ void CheckTransportLinks(StackFindings& findings) {
       if (IsUnit(g) && Field(g, UnitField::clss) == kNavalTransportClass && Field(g, UnitField::trans2) != u) {
         SetDownTransportNotCarriedBy(u, g, findings);
       } else if (g <= 0) {
-        Show("debug");
-        SetField(u, UnitField::status, 0);
+        SetDownTransportNotCarriedBy(u, g, findings);
       }
     }
     if (Field(u, UnitField::trans2) == u) SetField(u, UnitField::trans1, 0);
@@ -116,9 +118,9 @@ void CheckTransportLinks(StackFindings& findings) {
     if (nation >= 0 && nation <= NationRecord.side.Upper() && Field(u, UnitField::side) != NationRecord.side(nation))
       SetField(u, UnitField::side, NationRecord.side(nation));
     const int o = Field(u, UnitField::carrier);
-    if (IsUnit(o) && Field(o, UnitField::trans1) != u && Field(o, UnitField::clss) == kNavalTransportClass) {
-      Show("debug", u);
-    }
+    // Only told: the passes after this one hold the unit to the links of what carries it.
+    if (IsUnit(o) && Field(o, UnitField::trans1) != u && Field(o, UnitField::clss) == kNavalTransportClass)
+      Show(UnitPrefix(u) + "names unit # " + std::to_string(o) + " as its transport, which does not name it as its cargo.", u);
   }
 }
 
@@ -286,13 +288,15 @@ void SetDownCarriedByNothing(int u, int64_t chain, StackFindings& findings) {
   ++findings.errors;
 }
 
-// Naval transport u is marked as carried by naval transport g, whose load is another: nothing carries u.
-// Its link to g goes (g's loss would take u with it), and u stands in its hex again with whatever it
-// carries (SetDownCarriedByNothing); g keeps its load. One still to arrive waits off the map as the
-// reinforcements do (status -2), and comes on with its cargo in its turn.
+// Naval transport u is marked as carried by naval transport g, whose load is another, or by no unit
+// (g 0 or below): nothing carries u. Its link to g goes (g's loss would take u with it), and u stands in
+// its hex again with whatever it carries (SetDownCarriedByNothing); g keeps its load. One still to
+// arrive waits off the map as the reinforcements do (status -2), and comes on with its cargo in its turn.
 void SetDownTransportNotCarriedBy(int u, int g, StackFindings& findings) {
   SetField(u, UnitField::carrier, 0);
-  const std::string told = UnitPrefix(u) + "was marked as carried by unit # " + std::to_string(g) + ", which does not carry it: ";
+  const std::string told =
+      g > 0 ? UnitPrefix(u) + "was marked as carried by unit # " + std::to_string(g) + ", which does not carry it: "
+            : UnitPrefix(u) + "was marked as carried, but nothing carries it: ";
   if (!Arrived(u)) {
     SetField(u, UnitField::status, -2);
     findings.Tell(u, findings.OwnChain(u), told + "it arrives in its turn like any reinforcement.");

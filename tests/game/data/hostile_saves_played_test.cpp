@@ -87,7 +87,9 @@ TEST_F(HostileSavePlayed, AFloodOfCarriedUnitsShowsTheFirstFindingsAndCountsTheR
   Open(game);
   ASSERT_TRUE(Form1.Loaded());
   ASSERT_EQ(ShownBoxes().size(), 5u);
-  for (size_t k = 0; k < 4; ++k) EXPECT_EQ(ShownBoxes()[k].prompt, "debug");
+  for (size_t k = 0; k < 4; ++k)
+    EXPECT_NE(ShownBoxes()[k].prompt.find("as its transport, which does not name it as its cargo."), std::string::npos)
+        << ShownBoxes()[k].prompt;
   EXPECT_EQ(ShownBoxes()[4].prompt, "And 15 more findings like these.");
   for (int u = 43; u <= 60; ++u) {
     EXPECT_GT(unit_table(u, UnitField::strength), 0) << u;

@@ -175,6 +175,7 @@ TEST_F(UnitValidation, AStaleNavalTransportLinkIsDroppedAndNoUnitIsLost) {
     int stale, other;          // the transport whose link is stale, and the other transport
     bool arrived;
     const char* box;
+    bool carried_by_none = false;  // the stale transport's carrier names no unit at all
   };
   const Case cases[] = {
       {"a load aboard another transport", true, 1, 2, true,
@@ -187,6 +188,8 @@ TEST_F(UnitValidation, AStaleNavalTransportLinkIsDroppedAndNoUnitIsLost) {
        "Unit # 1 (3,3 )\rwas marked as carried by unit # 2, which does not carry it: it stands in its hex again."},
       {"a transport still to arrive, carried by one that carries another", false, 2, 1, false,
        "Unit # 2 (3,3 )\rwas marked as carried by unit # 1, which does not carry it: it arrives in its turn like any reinforcement."},
+      {"a transport marked as carried by no unit", false, 2, 1, true,
+       "Unit # 2 (3,3 )\rwas marked as carried, but nothing carries it: it stands in its hex again.", true},
   };
   constexpr int kOthersCargo = 3, kStalesCargo = 4;
   for (const Case& c : cases) {
@@ -206,7 +209,7 @@ TEST_F(UnitValidation, AStaleNavalTransportLinkIsDroppedAndNoUnitIsLost) {
       PlaceUnitInHex(3, 3, static_cast<int16_t>(c.stale));
       SetUnitFields(c.stale, {{UnitField::trans1, kOthersCargo}, {UnitField::trans2, kOthersCargo}});
     } else {
-      SetUnitFields(c.stale, {{UnitField::status, -1}, {UnitField::carrier, c.other}, {UnitField::trans1, kStalesCargo},
+      SetUnitFields(c.stale, {{UnitField::status, -1}, {UnitField::carrier, c.carried_by_none ? 0 : c.other}, {UnitField::trans1, kStalesCargo},
                               {UnitField::trans2, kStalesCargo}, {UnitField::EnterTurn, c.arrived ? 1 : 3}});
       SetUnitFields(kStalesCargo, {{UnitField::status, -1}, {UnitField::carrier, c.stale}});
     }
@@ -239,6 +242,41 @@ TEST_F(UnitValidation, AStaleNavalTransportLinkIsDroppedAndNoUnitIsLost) {
     ValidateUnits();
     EXPECT_TRUE(ShownBoxes().empty()) << "told once: " << ShownBoxes().front().prompt;
   }
+}
+
+// Under the pooled naval transports a load whose carrier names a transport that does not name it as its
+// cargo goes aboard the transport whose load it is, told in one box that names the three units; the load
+// and both transports are kept, and a second check finds nothing. A unit whose transport does not name it
+// as its cargo is only told, in words.
+TEST_F(UnitValidation, APooledLoadNamedAboardAnotherTransportIsToldInWords) {
+  MakeSmallWorld(6, 6, {{.clss = 17}, {.clss = 17}, {}});
+  move_mode_uses_fuel.Redim(7);
+  move_mode_uses_fuel.Fill(1);
+  Naval_Transport = 0;
+  turn = 1;
+  for (int u = 1; u <= unit_count; ++u) SetUnitFields(u, {{UnitField::mapx, 3}, {UnitField::mapy, 3}});
+  PlaceUnitInHex(3, 3, 1);
+  PlaceUnitInHex(3, 3, 2);
+  // Transport 1's load is unit 3, which names transport 2 as its carrier; transport 2 carries nothing.
+  SetUnitFields(1, {{UnitField::trans1, 3}, {UnitField::trans2, 3}});
+  SetUnitFields(3, {{UnitField::status, -1}, {UnitField::carrier, 2}});
+  ValidateUnits();
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_EQ(ShownBoxes()[0].prompt,
+            "Unit # 3 (3,3 )\rwas named aboard unit # 2, which does not carry it: it is aboard unit # 1, which does.");
+  EXPECT_EQ(unit_table(3, UnitField::carrier), 1);
+  EXPECT_EQ(unit_table(3, UnitField::status), -1);
+  for (int u = 1; u <= 3; ++u) EXPECT_EQ(unit_table(u, UnitField::strength), 5) << "unit " << u << " kept";
+  ResetTestHooks();
+  ValidateUnits();
+  EXPECT_TRUE(ShownBoxes().empty()) << "told once: " << ShownBoxes().front().prompt;
+
+  // Transport 1 no longer names unit 3 as its cargo.
+  ResetTestHooks();
+  SetUnitFields(1, {{UnitField::trans1, 0}});
+  ValidateUnits();
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  EXPECT_EQ(ShownBoxes()[0].prompt, "Unit # 3 (3,3 )\rnames unit # 1 as its transport, which does not name it as its cargo.");
 }
 
 // With the naval transports kept on the map, a unit riding a ground vehicle is carried by the vehicle's
