@@ -236,8 +236,9 @@ bool SaveVelmLastTurn() {
   scenario_folder = "\\scenario\\";
   campaign_flag = 0;
   if (!Form4->Start_Scenario("velm_crossing.scn")) return false;
-  PlaceWaitingUnits(2);
+  // Every reinforcement due by the last turn has come on, as it would have in play.
   turn = last_turn;
+  PlaceWaitingUnits(2);
   current_side = 2;
   current_nation = 2;
   for (int s = 1; s <= side_count; ++s) SideRecord.computer(s) = 0;

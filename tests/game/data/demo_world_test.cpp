@@ -19,6 +19,7 @@
 #include "game/data/save_window.h"
 #include "game/data/side_files.h"
 #include "game/data/start_window.h"
+#include "game/data/unit_validation.h"
 #include "game/data/world_map.h"
 #include "game/dialogs/message_window.h"
 #include "game/dialogs/objectives_window.h"
@@ -453,6 +454,14 @@ TEST_F(DemoWorld, TheLastTurnOfCrossingAtVelmEndsInALossAndAMinorVictory) {
   });
   Form4->LoadSavedGame(GamePath("\\sav\\velm_last_turn.sav"));
   ASSERT_EQ(turn, last_turn);
+  // The reinforcements due in turns 2 and 3 stand on the map by the last turn, in their hexes' stacks.
+  for (int u = 1; u <= unit_count; ++u) {
+    if (unit_table(u, UnitField::strength) <= 0 || unit_table(u, UnitField::EnterTurn) > turn) continue;
+    EXPECT_EQ(unit_table(u, UnitField::status), 0) << "unit " << u << " has not come on";
+    EXPECT_TRUE(IsUnitInHexStack(u, unit_table(u, UnitField::surface_or_air), unit_table(u, UnitField::mapx),
+                                 unit_table(u, UnitField::mapy)))
+        << "unit " << u;
+  }
   Form1->EndTurn();
   EXPECT_EQ(results, (std::vector<std::string>{"Alvoran Armour Force: Loss", "Belmark River Command: Minor Victory"}));
 }
