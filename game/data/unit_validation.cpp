@@ -47,6 +47,13 @@ void Show(const std::string& text, int hex_of = 0) {
   if (hex_of > 0)
     ShowHexOnMaps(static_cast<int16_t>(Field(hex_of, UnitField::mapx)), static_cast<int16_t>(Field(hex_of, UnitField::mapy)));
 }
+// As Show, with the text made only for a box that is shown: a file with thousands of damaged links
+// shows a few boxes and counts the rest.
+template <class MakeText>
+void ShowMade(MakeText&& make, int hex_of) {
+  if (counted_boxes != nullptr && counted_boxes->CountsOnly()) counted_boxes->Show(std::string());
+  else Show(make(), hex_of);
+}
 
 bool Alive(int u) { return Field(u, UnitField::strength) > 0; }
 bool Arrived(int u) { return Field(u, UnitField::EnterTurn) <= turn; }
@@ -67,10 +74,13 @@ bool RepairLayer(int u) {
 void DropLoadCarriedByAnother(int u, int b, int m) {
   SetField(u, UnitField::trans2, 0);
   if (Field(u, UnitField::trans1) == b) SetField(u, UnitField::trans1, 0);
-  Show(UnitPrefix(u) + "named unit # " + std::to_string(b) + " as its load, but unit # " + std::to_string(b) +
-           " is aboard unit # " + std::to_string(m) + ": it stays there, and unit # " + std::to_string(u) +
-           " carries nothing.",
-       u);
+  ShowMade(
+      [&] {
+        return UnitPrefix(u) + "named unit # " + std::to_string(b) + " as its load, but unit # " + std::to_string(b) +
+               " is aboard unit # " + std::to_string(m) + ": it stays there, and unit # " + std::to_string(u) +
+               " carries nothing.";
+      },
+      u);
 }
 
 class StackFindings;
@@ -92,9 +102,12 @@ void CheckTransportLinks(StackFindings& findings) {
           DropLoadCarriedByAnother(u, b, m);
         } else {
           // m does not carry b: u's word, which names b as its load, stands.
-          Show(UnitPrefix(b) + "was named aboard unit # " + std::to_string(m) + ", which does not carry it: it is aboard unit # " +
-                   std::to_string(u) + ", which does.",
-               b);
+          ShowMade(
+              [&] {
+                return UnitPrefix(b) + "was named aboard unit # " + std::to_string(m) +
+                       ", which does not carry it: it is aboard unit # " + std::to_string(u) + ", which does.";
+              },
+              b);
           SetField(b, UnitField::carrier, u);
         }
       }
@@ -120,7 +133,12 @@ void CheckTransportLinks(StackFindings& findings) {
     const int o = Field(u, UnitField::carrier);
     // Only told: the passes after this one hold the unit to the links of what carries it.
     if (IsUnit(o) && Field(o, UnitField::trans1) != u && Field(o, UnitField::clss) == kNavalTransportClass)
-      Show(UnitPrefix(u) + "names unit # " + std::to_string(o) + " as its transport, which does not name it as its cargo.", u);
+      ShowMade(
+          [&] {
+            return UnitPrefix(u) + "names unit # " + std::to_string(o) +
+                   " as its transport, which does not name it as its cargo.";
+          },
+          u);
   }
 }
 

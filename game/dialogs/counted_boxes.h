@@ -15,6 +15,8 @@ class CountedBoxes {
   // Shows `text` in a message box with an OK button while fewer than kBoxesShownWhole were shown; past
   // them only counts it. True when the box was shown.
   bool Show(const std::string& text);
+  // True when the next box would only be counted (its text need not be made).
+  bool CountsOnly() const { return shown_ >= kBoxesShownWhole; }
   // Shows "And N <rest>" when N boxes were only counted, and begins a new run.
   void TellTheRest();
 
