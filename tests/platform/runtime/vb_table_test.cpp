@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -65,6 +66,18 @@ TEST(VbTable, BadIndexesThrowNamingThemInsteadOfTouchingMemory) {
   EXPECT_THROW(table.Redim(-2), std::out_of_range);
   table.Redim(-1);  // an empty dimension, as a count of 0 less 1 gives
   EXPECT_TRUE(table.empty());
+  EXPECT_THROW(table(0), std::out_of_range);  // no index lies in an empty dimension
+
+  // Each dimension is checked on its own, at both ends.
+  VbTable<int> cube(1, 2, 3);
+  EXPECT_NO_THROW(cube(1, 2, 3));
+  EXPECT_NO_THROW(cube(0, 0, 0));
+  for (const auto& [i, j, k] : {std::array{2, 0, 0}, std::array{0, 3, 0}, std::array{0, 0, 4}, std::array{-1, 0, 0},
+                                std::array{0, -1, 0}, std::array{0, 0, -1}})
+    EXPECT_THROW(cube(i, j, k), std::out_of_range) << i << ", " << j << ", " << k;
+  VbTable<int> flat(2, 0);  // a second dimension of one index
+  EXPECT_NO_THROW(flat(2, 0));
+  EXPECT_THROW(flat(2, 1), std::out_of_range);
 }
 
 }  // namespace
