@@ -120,11 +120,8 @@ void CheckTransportLinks(StackFindings& findings) {
     }
     if (Field(u, UnitField::status) == -1 && Field(u, UnitField::clss) == kNavalTransportClass) {
       const int g = Field(u, UnitField::carrier);
-      if (IsUnit(g) && Field(g, UnitField::clss) == kNavalTransportClass && Field(g, UnitField::trans2) != u) {
+      if (g <= 0 || (IsUnit(g) && Field(g, UnitField::clss) == kNavalTransportClass && Field(g, UnitField::trans2) != u))
         SetDownTransportNotCarriedBy(u, g, findings);
-      } else if (g <= 0) {
-        SetDownTransportNotCarriedBy(u, g, findings);
-      }
     }
     if (Field(u, UnitField::trans2) == u) SetField(u, UnitField::trans1, 0);
     const int nation = Field(u, UnitField::nation);
