@@ -3,6 +3,7 @@
 // moves the first units of the landing inland and exports the game as the scenario "Salt Coast Beachhead"
 // with the game's own scenario export (its description comes from sources/start/descriptions.txt).
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -236,9 +237,12 @@ bool SaveVelmLastTurn() {
   scenario_folder = "\\scenario\\";
   campaign_flag = 0;
   if (!Form4->Start_Scenario("velm_crossing.scn")) return false;
-  // Every reinforcement due by the last turn has come on, as it would have in play.
-  turn = last_turn;
   PlaceWaitingUnits(2);
+  // Every reinforcement due by the last turn has come on as in play: each side's at its turn, by the
+  // arrival rule (round an enemy that holds its entry hex, on to the nearest hex with room).
+  for (turn = 2; turn <= last_turn; ++turn)
+    for (current_side = 1; current_side <= side_count; ++current_side) ArriveReinforcements();
+  turn = last_turn;
   current_side = 2;
   current_nation = 2;
   for (int s = 1; s <= side_count; ++s) SideRecord.computer(s) = 0;
@@ -275,7 +279,10 @@ int main(int argc, char** argv) {
   PinRandomizeClock(true);
   Form4->Show();
   if (argc == 3) {
-    const bool saved = (mode == "velm" ? SaveVelmLastTurn() : SaveEstravaSecondTurn()) && ShownBoxes().empty();
+    // The arrivals of the battle's turns are told, as in play; any other message is a fault.
+    const bool saved = (mode == "velm" ? SaveVelmLastTurn() : SaveEstravaSecondTurn()) &&
+                       std::all_of(ShownBoxes().begin(), ShownBoxes().end(),
+                                   [](const ShownBox& box) { return box.prompt == "Re-inforcements have arrived."; });
     CloseAllFiles();
     for (const char* scratch : {"\\bomb.dat", "\\unitnames.dat", "\\weather.dat"}) DeleteFile(GamePath(scratch));
     if (!saved) {

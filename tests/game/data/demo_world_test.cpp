@@ -24,6 +24,7 @@
 #include "game/dialogs/message_window.h"
 #include "game/dialogs/objectives_window.h"
 #include "game/mapview/map_view.h"
+#include "game/movement/map_facts.h"
 #include "game/turns/leader_phase.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/test_hooks.h"
@@ -454,13 +455,20 @@ TEST_F(DemoWorld, TheLastTurnOfCrossingAtVelmEndsInALossAndAMinorVictory) {
   });
   Form4->LoadSavedGame(GamePath("\\sav\\velm_last_turn.sav"));
   ASSERT_EQ(turn, last_turn);
-  // The reinforcements due in turns 2 and 3 stand on the map by the last turn, in their hexes' stacks.
+  // The reinforcements due in turns 2 and 3 stand on the map by the last turn, in their hexes' stacks,
+  // and none shares a hex with an enemy (the relief came on round the raiders that hold its entry hex).
+  auto place = [](int u, int field) { return unit_table(u, field); };
   for (int u = 1; u <= unit_count; ++u) {
     if (unit_table(u, UnitField::strength) <= 0 || unit_table(u, UnitField::EnterTurn) > turn) continue;
     EXPECT_EQ(unit_table(u, UnitField::status), 0) << "unit " << u << " has not come on";
-    EXPECT_TRUE(IsUnitInHexStack(u, unit_table(u, UnitField::surface_or_air), unit_table(u, UnitField::mapx),
-                                 unit_table(u, UnitField::mapy)))
+    EXPECT_TRUE(IsUnitInHexStack(u, place(u, UnitField::surface_or_air), place(u, UnitField::mapx), place(u, UnitField::mapy)))
         << "unit " << u;
+    for (int v = 1; v < u; ++v) {
+      if (unit_table(v, UnitField::strength) <= 0 || unit_table(v, UnitField::status) != 0 ||
+          place(v, UnitField::mapx) != place(u, UnitField::mapx) || place(v, UnitField::mapy) != place(u, UnitField::mapy))
+        continue;
+      EXPECT_NE(AtWar(place(u, UnitField::nation), place(v, UnitField::nation)), 1) << "units " << v << " and " << u;
+    }
   }
   Form1->EndTurn();
   EXPECT_EQ(results, (std::vector<std::string>{"Alvoran Armour Force: Loss", "Belmark River Command: Minor Victory"}));
