@@ -101,7 +101,7 @@ class StartWindow : public Form {
   static void VictoryStep();
 
  private:
-  // Makes a command label's text bold while the pointer is over it.
+  // Makes the command label under the pointer bold and every other command normal (null: none bold).
   void Highlight(Label* label);
   // Shows a text in the message line.
   void ShowMessageLine(const std::string& text);

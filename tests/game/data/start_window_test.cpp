@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <sys/wait.h>
 
@@ -248,17 +250,27 @@ TEST_F(StartWindowTest, SavedGamesAndEmailTurnsShowTheDescriptionsBesideThem) {
   EXPECT_EQ(ShownDescription(), (Lines{"Belmark to move   Belmark   turn 9"}));
 }
 
-TEST_F(StartWindowTest, CommandsTurnBoldUnderThePointer) {
+// Only the command under the pointer is bold, also where the pointer passes from one command straight to
+// the next or onto the help command, which is never bold itself; over the background none is.
+TEST_F(StartWindowTest, OnlyTheCommandUnderThePointerIsBold) {
   StartWindow& start = Start();
-  MouseMoveOn(*start.Label5, 4, 4);
+  const std::vector<Label*> commands = {start.Label5, start.Label6, start.Label7, start.Label11, start.Label1,
+                                        start.Label12, start.Label10, start.Label9};
+  const auto bold = [&commands] {
+    std::vector<std::string> names;
+    for (const Label* label : commands)
+      if (label->FontBold()) names.push_back(label->Caption());
+    return names;
+  };
+  for (Label* under : commands) {
+    MouseMoveOn(*under, 4, 4);
+    const std::vector<std::string> expected =
+        under == start.Label12 ? std::vector<std::string>{} : std::vector<std::string>{under->Caption()};
+    EXPECT_EQ(bold(), expected) << "the pointer on " << under->Caption();
+  }
   MouseMoveOn(*start.Label9, 4, 4);
-  MouseMoveOn(*start.Label12, 4, 4);
-  EXPECT_TRUE(start.Label5->FontBold());
-  EXPECT_TRUE(start.Label9->FontBold());
-  EXPECT_FALSE(start.Label12->FontBold()) << "the help command is never highlighted";
   MouseMoveOnForm(start, 700, 545);
-  EXPECT_FALSE(start.Label5->FontBold());
-  EXPECT_FALSE(start.Label9->FontBold());
+  EXPECT_EQ(bold(), std::vector<std::string>{}) << "the pointer on the background";
 }
 
 TEST_F(StartWindowTest, TheBackgroundPictureFillsTheWindow) {
