@@ -1,6 +1,7 @@
 #include "game/dialogs/help_window.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "game/data/game_state.h"
 #include "game/data/pictures.h"
@@ -81,17 +82,28 @@ void HelpWindow::Form_Load() {
   LoadBackgroundPicture(*this, GamePath("\\graphics\\720x520.gif"));
   Frame1->SetCaption("Help - Keyboard controls");
   Frame1->SetVisible(true);
-  // The frame holds its lines with a margin and the window the frame with the same: at the design's
-  // 857 x 677 pixels the window ran past an 800 x 600 screen, with room to spare round its lines.
-  int right = Frame1->MeasureText(Frame1->Caption()).width, bottom = 0;
-  for (const auto& [index, label] : Label1) {
-    (void)index;
+  // The lines keep their places to one another, moved up and left to a margin inside the frame below
+  // its caption: the design left wide empty bands above and beside them, which ran the window past its
+  // picture and an 800 x 600 screen.
+  int first_left = INT_MAX, first_top = INT_MAX;
+  for (const KeyLine& line : kKeyLines) {
+    first_left = std::min(first_left, Pixels(line.left));
+    first_top = std::min(first_top, Pixels(line.top));
+  }
+  const int caption_height = Frame1->MeasureText(Frame1->Caption()).height;
+  int right = kFrameMargin + Frame1->MeasureText(Frame1->Caption()).width, bottom = 0;
+  for (const KeyLine& line : kKeyLines) {
+    Label* label = Label1[line.index];
+    label->Move(Pixels(line.left) - first_left + kFrameMargin, Pixels(line.top) - first_top + caption_height + kFrameMargin / 2,
+                label->Width(), label->Height());
     right = std::max(right, label->Left() + label->Width());
     bottom = std::max(bottom, label->Top() + label->Height());
   }
-  Frame1->Move(kFrameMargin, kFrameMargin, right + kFrameMargin, bottom + kFrameMargin);
-  const int inner_width = Frame1->Left() + Frame1->Width() + kFrameMargin;
-  const int inner_height = Frame1->Top() + Frame1->Height() + kFrameMargin;
+  // The window is its picture's size where the frame and its lines fit inside it, so that the picture
+  // fills it; the frame takes the window's room but for the margin round it.
+  const int inner_width = std::max(right + 3 * kFrameMargin, PictureWidth());
+  const int inner_height = std::max(bottom + 3 * kFrameMargin, PictureHeight());
   SetInnerSize(inner_width, inner_height);
+  Frame1->Move(kFrameMargin, kFrameMargin, inner_width - 2 * kFrameMargin, inner_height - 2 * kFrameMargin);
   dialog_kind = 0;
 }

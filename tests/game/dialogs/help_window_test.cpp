@@ -71,6 +71,33 @@ TEST_F(HelpWindowTest, TheDemoFolderHoldsTheRulesFileItNames) {
   EXPECT_EQ(start, text.size()) << "the last line has no line end";
 }
 
+// With its picture the window is the picture's size, the frame and every line inside it: the picture
+// fills the window to its edges, with no strip of plain background beside or below it.
+TEST_F(HelpWindowTest, TheWindowIsItsPicturesSizeWithTheLinesInside) {
+  CopyDemoFiles(folder_.Path(), {"graphics/720x520.gif"});
+  Form19->Show();
+  HelpWindow& help = *Form19;
+  ASSERT_TRUE(help.HasPicture());
+  EXPECT_EQ(help.ScaleWidth(), help.PictureWidth());
+  EXPECT_EQ(help.ScaleHeight(), help.PictureHeight());
+  const Frame& frame = *help.Frame1;
+  EXPECT_LE(frame.Left() + frame.Width(), help.ScaleWidth());
+  EXPECT_LE(frame.Top() + frame.Height(), help.ScaleHeight());
+  for (const auto& [index, label] : help.Label1) {
+    EXPECT_GE(label->Left(), 0) << label->Caption();
+    EXPECT_LE(label->Left() + label->Width(), frame.Width()) << label->Caption();
+    EXPECT_GE(label->Top(), frame.MeasureText(frame.Caption()).height) << label->Caption() << " under the caption";
+    EXPECT_LE(label->Top() + label->Height(), frame.Height()) << label->Caption();
+  }
+  // The window's last column and last row show the picture, not the plain background.
+  const Screenshot shot = GrabScreen(help);
+  ASSERT_EQ(shot.width, help.ScaleWidth());
+  int plain = 0;
+  for (int y = 0; y < shot.height; ++y) plain += shot.Pixel(shot.width - 1, y) == help.BackColor();
+  for (int x = 0; x < shot.width; ++x) plain += shot.Pixel(x, shot.height - 1) == help.BackColor();
+  EXPECT_EQ(plain, 0) << "pixels of plain background along the right and bottom edges";
+}
+
 TEST_F(HelpWindowTest, OnlyItsCloseBoxClosesIt) {
   Form19->Show();
   SendKey(*Form19, vbKeyEscape);
