@@ -25,6 +25,7 @@ constexpr int32_t kGreen = 0x0000FF00;
 constexpr int32_t kYellow = 0x0000FFFF;
 constexpr int32_t kWhite = 0x00FFFFFF;
 constexpr int32_t kGrey = 0x00C0C0C0;
+constexpr int32_t kDimGrey = 0x00808080;  // a command that does nothing for the picked unit
 constexpr int32_t kBlack = 0;
 
 constexpr int kVisibleRows = 9;
@@ -80,6 +81,20 @@ void IconCell(int k, int& sx, int& sy) {
 }
 
 int RowHeight() { return icon_height > 0 ? icon_height : kDesignIconHeight; }
+
+constexpr int kHeldForDeployment = -3;
+constexpr int kOffTheMap = -2;
+
+// Why the map has no place to show unit u at, in a few words; empty where it stands on the map or is
+// carried by a unit that does.
+std::string NotOnTheMapReason(int16_t u) {
+  const int status = unit_table(u, UnitField::status);
+  if (status > kOffTheMap) return "";
+  if (status <= kHeldForDeployment || deployment_pending != 0) return "Not deployed";
+  const int arrives = unit_table(u, UnitField::EnterTurn);
+  if (arrives > turn) return "Arrives turn " + std::to_string(arrives);
+  return "Not on the map";
+}
 
 }  // namespace
 
@@ -145,13 +160,13 @@ ReviewWindow::ReviewWindow() {
   Label10->Click = [this] { Label10_Click(); };
   for (int k = 0; k <= kReviewHeadingRow; ++k) {
     Label1[k]->Click = [this, k] { Label1_Click(k); };
-    Label1[k]->MouseMove = [this, k](int, int, float, float) { Label1[k]->SetFontBold(true); };
+    Label1[k]->MouseMove = [this, k](int, int, float, float) { Highlight(Label1[k]); };
   }
   VScroll1->Change = [this] { DrawUnitList(); };
   Label5->MouseMove = [this](int button, int shift, float x, float y) { Label5_MouseMove(button, shift, x, y); };
   Label5->MouseDown = [this](int button, int shift, float x, float y) { Label5_MouseDown(button, shift, x, y); };
   Label4->Click = [this] { Label4_Click(); };
-  Label4->MouseMove = [this](int, int, float, float) { Label4->SetFontBold(true); };
+  Label4->MouseMove = [this](int, int, float, float) { Highlight(Label4->ForeColor() == kGreen ? Label4 : nullptr); };
   Label8->Click = [this] { Label8_Click(); };
   Label11->Click = [this] { Label11_Click(); };
 }
@@ -174,9 +189,12 @@ void ReviewWindow::Form_Load() {
   ListSideNations();
 }
 
-void ReviewWindow::Form_MouseMove(int, int, float, float) {
-  for (int k = 0; k <= kReviewHeadingRow; ++k) Label1[k]->SetFontBold(false);
-  Label4->SetFontBold(false);
+void ReviewWindow::Form_MouseMove(int, int, float, float) { Highlight(nullptr); }
+
+void ReviewWindow::Highlight(Label* under) {
+  // The pointer may pass from one command to the next without a move over the background between them.
+  for (int k = 0; k <= kReviewHeadingRow; ++k) Label1[k]->SetFontBold(Label1[k] == under);
+  Label4->SetFontBold(Label4 == under);
 }
 
 bool ReviewWindow::SingleNationScope() const { return Label10->Visible(); }
@@ -339,6 +357,7 @@ void ReviewWindow::Label5_MouseDown(int, int, float, float y) {
   }
   if (scenario_type == 2 && unit_table(u, UnitField::status) == -2)
     RecentreWorldWindow(unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy));
+  ShowJumpCommand();
   if (!Form1.Loaded()) return;
   Form1->Center_Hex(unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy));
   const int16_t previous = cur_unit;
@@ -350,8 +369,15 @@ void ReviewWindow::Label5_MouseDown(int, int, float, float y) {
   cur_unit = previous;
 }
 
+void ReviewWindow::ShowJumpCommand() {
+  const std::string reason = picked_unit != 0 && IsUnit(picked_unit) ? NotOnTheMapReason(picked_unit) : "";
+  Label4->SetForeColor(reason.empty() ? kGreen : kDimGrey);
+  Label4->SetToolTipText(reason);
+}
+
 void ReviewWindow::Label4_Click() {
-  if (picked_unit == 0 || !IsUnit(picked_unit)) return;
+  // A unit not on the map has no hex to centre on nor to be moved from.
+  if (picked_unit == 0 || !IsUnit(picked_unit) || !NotOnTheMapReason(picked_unit).empty()) return;
   cur_unit = picked_unit;
   cur_layer_air = unit_table(cur_unit, UnitField::surface_or_air) != 0 ? int16_t{-1} : int16_t{0};
   if (Form1.Loaded()) {

@@ -29,7 +29,7 @@ class ReviewWindow : public Form {
   ControlArray<Label> Label3;    // 0..17 the statistics panel
   ControlArray<Label> Label20;   // 0..17 "Tran Name": a column kept aligned with the panel
   Label* Label17;                // the nation of the unit under the pointer
-  Label* Label4;                 // "Jump to Unit"
+  Label* Label4;                 // "Jump to Unit": grey, its tip saying why, for a picked unit not on the map
   Label* Label6;                 // "CORE"
   Label* Label7;                 // "AUXILIARY"
   Label* Label8;                 // "Objective Info": the objectives report
@@ -69,6 +69,8 @@ class ReviewWindow : public Form {
 
  private:
   void SetRows(std::vector<int16_t> units);  // takes a listing, then sets up the scroll bar
+  void ShowJumpCommand();
+  void Highlight(Label* under);              // the command under the pointer bold, every other normal (null: none)                    // "Jump to Unit" green, or grey for a unit it cannot jump to
   void DrawRow(int r, int16_t u);            // one row of the list
 };
 

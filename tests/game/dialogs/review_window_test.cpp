@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/forms/test_hooks.h"
 #include "platform/runtime/file_numbers.h"
 #include "tests/game/commands/demo_map_window.h"
+#include "tests/game/data/demo_files.h"
 #include "tests/support/game_world.h"
 #include "tests/support/temp_game_folder.h"
 
@@ -258,7 +260,7 @@ class ReviewOnTheMap : public DemoMapWindow {
 };
 
 TEST_F(ReviewOnTheMap, RviewListsTheSideAndAClickShowsAndJumpsToAUnit) {
-  current_side = 1;
+  CloseTheDeploymentAndStartTurnOne();
   PressReviewButton();
   ASSERT_TRUE(review.Loaded());
   ReviewWindow& w = *review;
@@ -335,6 +337,76 @@ TEST_F(ReviewOnTheMap, TheWindowFitsAnEightHundredBySixHundredScreen) {
   ClickControl(*w.Label1[21]);
   for (size_t k = 1; k < static_cast<size_t>(w.row_count); ++k)
     EXPECT_LE(ReadUnitName(w.unit_rows[k - 1]), ReadUnitName(w.unit_rows[k])) << "sorted by name";
+}
+
+// In the Crossing at Velm's first turn the Dunmoor Relief Tanks are still on their way: picked in the
+// review, "Jump to Unit" turns grey saying when they arrive, and a click on it keeps the window and the
+// active unit as they are; a unit on the map picked next makes it green and working again.
+TEST(ReviewJumpToUnit, DoesNothingForAUnitNotOnTheMap) {
+  TempGameFolder folder;
+  OpenDemoBattle(folder.Path(), "velm_crossing.scn");
+  ASSERT_TRUE(Form1.Loaded());
+  CloseTheDeploymentAndStartTurnOne();
+  ASSERT_EQ(current_side, 1);
+  const auto relief = static_cast<int16_t>(UnitNamed("Dunmoor Relief Tanks"));
+  const auto rifles = static_cast<int16_t>(UnitNamed("Alvoran Rifles"));
+  ASSERT_GT(unit_table(relief, UnitField::EnterTurn), turn) << "the relief has not arrived";
+  MouseDownOn(*Form1->Label5[kReviewButton], vbLeftButton, 5, 5);
+  MouseUpOn(*Form1->Label5[kReviewButton], vbLeftButton, 5, 5);
+  ASSERT_TRUE(review.Loaded());
+  ReviewWindow& w = *review;
+  // Picks unit u in the list as a person does: scrolled to its row, a press on it.
+  const auto pick = [&w](int16_t u) {
+    const auto found = std::find(w.unit_rows.begin(), w.unit_rows.end(), u);
+    ASSERT_NE(found, w.unit_rows.end());
+    const int position = static_cast<int>(found - w.unit_rows.begin()) + 1;
+    w.VScroll1->SetValue(std::min(position, w.VScroll1->Max()));
+    MouseDownOn(*w.Label5, vbLeftButton, 10, static_cast<float>((position - w.first_row) * icon_height + 5));
+    ASSERT_EQ(w.picked_unit, u);
+  };
+  const int16_t active = cur_unit;
+  pick(relief);
+  EXPECT_NE(w.Label4->ForeColor(), vbGreen) << "greyed";
+  EXPECT_EQ(w.Label4->ToolTipText(), "Arrives turn " + std::to_string(unit_table(relief, UnitField::EnterTurn)));
+  MouseMoveOn(*w.Label4, 4, 4);
+  EXPECT_FALSE(w.Label4->FontBold()) << "a grey command does not light up";
+  ClickControl(*w.Label4);
+  ASSERT_TRUE(review.Loaded()) << "the window stays open";
+  EXPECT_EQ(cur_unit, active);
+  pick(rifles);
+  EXPECT_EQ(w.Label4->ForeColor(), vbGreen);
+  EXPECT_EQ(w.Label4->ToolTipText(), "");
+  // The pointer passing from command to command straight: only the one under it is bold.
+  MouseMoveOn(*w.Label1[0], 4, 4);
+  MouseMoveOn(*w.Label1[21], 4, 4);
+  MouseMoveOn(*w.Label4, 4, 4);
+  for (const Label* command : {w.Label1[0], w.Label1[21]}) EXPECT_FALSE(command->FontBold()) << command->Caption();
+  EXPECT_TRUE(w.Label4->FontBold());
+  ClickControl(*w.Label4);
+  EXPECT_FALSE(review.Loaded());
+  EXPECT_EQ(cur_unit, rifles);
+  EndDemoGame();
+}
+
+// While the side deploys, a unit it has not placed yet has no hex: "Jump to Unit" is grey, saying so,
+// and does nothing.
+TEST_F(ReviewOnTheMap, JumpToUnitDoesNothingForAUnitNotDeployedYet) {
+  ASSERT_NE(deployment_pending, 0) << "the deployment is open";
+  current_side = 1;
+  PressReviewButton();
+  ASSERT_TRUE(review.Loaded());
+  ReviewWindow& w = *review;
+  int row = -1;
+  for (int r = 0; r < std::min<int>(w.row_count, 9) && row < 0; ++r)
+    if (unit_table(w.unit_rows[static_cast<size_t>(r)], UnitField::status) <= -2) row = r;
+  ASSERT_GE(row, 0) << "a unit waiting to be placed among the first rows";
+  const int16_t active = cur_unit;
+  MouseDownOn(*w.Label5, vbLeftButton, 10, static_cast<float>(row * icon_height + 5));
+  EXPECT_NE(w.Label4->ForeColor(), vbGreen);
+  EXPECT_EQ(w.Label4->ToolTipText(), "Not deployed");
+  ClickControl(*w.Label4);
+  EXPECT_TRUE(review.Loaded());
+  EXPECT_EQ(cur_unit, active);
 }
 
 // A picked leader's command chain is marked on the map that the pick centred on him.
