@@ -23,11 +23,23 @@
 #include "platform/runtime/paths.h"
 #include "platform/runtime/twips.h"
 #include "tests/support/cut_text_report.h"
+#include "tests/support/demo_files.h"
 #include "tests/support/map_editor_session.h"
 #include "tests/support/screen_boxes.h"
 
 namespace {
 
+// The window, frame and title bar counted, covers none of the main window's title and menu bars: across
+// the main window from its frame's top down to its inner area.
+void ExpectClearOfTheMainWindowsBars(const Form& window) {
+  const AreaOnScreen main = InnerAreaOnScreen(*Form1);
+  const ScreenBox bars{main.left, TwipsToPixels(Form1->Top()), main.left + main.width, main.top};
+  ASSERT_GT(bars.bottom, bars.top);
+  const ScreenBox framed = FramedOnScreen(window);
+  EXPECT_FALSE(framed.Overlaps(bars)) << window.Caption() << ", framed from " << framed.left << "," << framed.top << " to "
+                                      << framed.right << "," << framed.bottom << ", over the main window's title and menu bars, down to "
+                                      << bars.bottom;
+}
 
 class MapEditorWindowsOnScreen : public MapEditorSession {
  protected:
@@ -107,7 +119,8 @@ TEST_F(MapEditorWindowsOnScreen, EachToolWindowOpensInFrontOfTheWorkAreaClearOfT
 }
 
 // A map opened through File Open, as a person opens one, leaves the main window the one the person is
-// in: the jump map opened next belongs to it and stands clear of its title and menu bars and buttons.
+// in: the jump map opened next belongs to it and stands clear of its title and menu bars and buttons; on
+// a screen the main window fills, with no room beside it, clear of the bars all the same.
 TEST_F(MapEditorWindowsOnScreen, AToolWindowOpenedAfterFileOpenBelongsToTheMainWindow) {
   map_path = GamePath("\\plain.map");
   ASSERT_TRUE(Form1->SaveMap());
@@ -118,17 +131,36 @@ TEST_F(MapEditorWindowsOnScreen, AToolWindowOpenedAfterFileOpenBelongsToTheMainW
   ASSERT_EQ(Form1->Caption(), "Main: editing plain.map");
   FromMenu(*Form1, *Form1->StrategicShow);
   ReportWhereTheWindowStands(*Form5, "the jump map (Strategic, Show) after File Open");
+  ExpectClearOfTheMainWindowsBars(*Form5);
   if (!EditorWindowsMayScroll()) {
-    // The title and menu bars: across the main window from its frame's top down to its inner area.
-    const AreaOnScreen main = InnerAreaOnScreen(*Form1);
-    const ScreenBox menu_bar{main.left, TwipsToPixels(Form1->Top()), main.left + main.width, main.top};
-    ASSERT_GT(menu_bar.bottom, menu_bar.top);
-    const ScreenBox jump_map{TwipsToPixels(Form5->Left()), TwipsToPixels(Form5->Top()),
-                             TwipsToPixels(Form5->Left() + Form5->Width()), TwipsToPixels(Form5->Top() + Form5->Height())};
-    EXPECT_FALSE(jump_map.Overlaps(menu_bar)) << "the jump map over the main window's title and menu bars";
+    const ScreenBox jump_map = FramedOnScreen(*Form5);
     for (const CommandButton* button : {Form1->Command1, Form1->Command3, Form1->Command5, Form1->Command6, Form1->Command2})
       EXPECT_FALSE(jump_map.Overlaps(OnScreen(*button))) << "the jump map over \"" << button->Caption() << "\"";
   }
+  TakeCutTexts();  // the windows' texts are the other test's
+}
+
+// The jump map that painting a converted picture shows beside the Bitmap Utility, on a screen with no
+// room beside that window, stands clear of the main window's title and menu bars all the same.
+TEST_F(MapEditorWindowsOnScreen, TheJumpMapBesideTheBitmapUtilityKeepsClearOfTheMenuBar) {
+  CopyDemoFiles(folder_.Path(), {"pictures/region.bmp"});
+  FromMenu(*Form1, *Form1->mBitmapUtilities);
+  BitmapUtilityWindow& utility = *Form4;
+  OnModalShown([this](Form& form) {
+    auto& dialog = dynamic_cast<FileDialogWindow&>(form);
+    dialog.Dir1->SetPath(folder_ / "pictures");
+    dialog.Text1->SetText("region.bmp");
+    ClickControl(*dialog.Command1);
+  });
+  FromMenu(utility, *utility.LoadBitmap);
+  OnModalShown(nullptr);
+  FromMenu(utility, *utility.Bmp2Map);
+  ASSERT_EQ(ed_map_max_x, 40) << "the picture converted";
+  ClickOn(*utility.Picture2, vbLeftButton, 5, 5);
+  ASSERT_TRUE(Form5.Loaded() && Form5->Visible()) << "the jump map shows the painted map";
+  WaitForWindowManager();
+  ExpectClearOfTheMainWindowsBars(*Form5);
+  ExpectClearOfTheMainWindowsBars(*Form4);
   TakeCutTexts();  // the windows' texts are the other test's
 }
 

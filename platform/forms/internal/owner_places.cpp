@@ -237,6 +237,38 @@ void PlaceInRoom(Form& form, const Form& offerer) {
   MoveFrameTo(window, best);
 }
 
+// Where a window opened beside its owner stands when no place on the screen holds it at its size clear of
+// the commands `commands` (its owner's menu bar and buttons, say, on a screen the owner fills): one a
+// person may resize is made as small as the largest part of the free area `area` clear of them and stands
+// there; any other covers as little of them as it can. The window's outer size is `outer`.
+QPoint PlaceOverCommands(Form& form, const QRect& area, const QSize& outer, const std::vector<QRect>& commands) {
+  FormPeer& peer = form.Peer();
+  QWidget* window = peer.window;
+  RoomPlacing clear;
+  clear.area = area;
+  clear.room = area;
+  clear.commands = commands;
+  const QRect part = clear.ClearPartOfRoom(outer);
+  const bool fixed = window->minimumSize() == window->maximumSize();
+  const bool sizable = !fixed && (peer.border_style == vbSizable || peer.border_style == vbSizableToolWindow);
+  const QSize frame = FrameSizeOf(form);
+  if (sizable && !MeetsAny(part, commands) && part.width() > frame.width() && part.height() > frame.height()) {
+    const QSize fitted = outer.boundedTo(part.size());
+    window->resize(fitted - frame);
+    return QPoint(part.right() + 1 - fitted.width(), part.top());
+  }
+  QPoint best = area.topLeft();
+  long long fewest = LLONG_MAX;
+  for (const QRect& place : clear.Places(outer)) {
+    const long long covered = CoveredOf(place, commands);
+    if (covered < fewest) {
+      fewest = covered;
+      best = place.topLeft();
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 std::vector<CommandArea> CommandAreasOf(const Form& form) {
@@ -325,6 +357,7 @@ void PlaceBesideOwner(Form& form) {
       }
     }
   }
+  if (best_cost == LLONG_MAX) best = PlaceOverCommands(form, area, outer, commands);
   MoveFrameTo(window, best);
 }
 
