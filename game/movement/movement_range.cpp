@@ -333,8 +333,10 @@ class RangeRelaxation {
     // The terrain part of a step's cost by terrain kind and ground condition of the unit's mode, worked
     // out for the kinds the steps meet (kUnknownCost until then).
     costs_.fill(kUnknownCost);
+    // A closed hex (-2) stays closed: it is never searched from, and no step into it is costed.
     for (int y = box.y0; y <= box.y1; ++y)
-      for (int x = box.x0; x <= box.x1; ++x) PrepareSteps(static_cast<int16_t>(x), static_cast<int16_t>(y));
+      for (int x = box.x0; x <= box.x1; ++x)
+        if (value_[static_cast<size_t>(Index(x, y))] != -2) PrepareSteps(static_cast<int16_t>(x), static_cast<int16_t>(y));
   }
 
   // Step 8: passes out to a growing reach, each leaving the cheapest field within its reach.
@@ -343,7 +345,10 @@ class RangeRelaxation {
     const int corner = Index(corner_x, corner_y);
     ring_.assign(value_.size(), -1);
     for (int y = box_.y0; y <= box_.y1; ++y)
-      for (int x = box_.x0; x <= box_.x1; ++x) ring_[static_cast<size_t>(Index(x, y))] = HexDistance(x, y, m_.x, m_.y);
+      for (int x = box_.x0; x <= box_.x1; ++x) {
+        const size_t i = static_cast<size_t>(Index(x, y));
+        if (value_[i] != -2) ring_[i] = HexDistance(x, y, m_.x, m_.y);
+      }
     for (;;) {
       const bool pass_changed = CheapestWithin(reach);
       const int corner_value = value_[static_cast<size_t>(corner)];
@@ -387,8 +392,10 @@ class RangeRelaxation {
   // True when a value changed.
   bool CheapestWithin(int reach) {
     const int source = Index(m_.x, m_.y);
-    auto member = [&](int i) { return i != source && ring_[static_cast<size_t>(i)] >= 1 &&
-                                      ring_[static_cast<size_t>(i)] <= reach && value_[static_cast<size_t>(i)] != -2; };
+    // The ring runs 1 to reach: read less 1 and unsigned, one comparison. The unit's own hex is ring 0,
+    // and a closed hex, outside the box, ring -1.
+    const unsigned rings = static_cast<unsigned>(reach);
+    auto member = [&](int i) { return static_cast<unsigned>(ring_[static_cast<size_t>(i)] - 1) < rings; };
     best_.assign(value_.size(), kNothingFound);
     best_[static_cast<size_t>(source)] = 0;
     // Every cost found lies below kNothingFound and no step costs less than nothing (the terrain's costs
@@ -440,7 +447,7 @@ class RangeRelaxation {
   std::vector<uint8_t> zone_;
   std::vector<int> neighbour_;
   std::vector<int> base_;
-  std::vector<int> ring_;  // each box hex's distance from the unit, -1 outside the box
+  std::vector<int> ring_;  // each box hex's distance from the unit, -1 outside the box and where closed
   std::vector<int> best_;
 };
 
