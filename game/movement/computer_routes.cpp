@@ -804,6 +804,9 @@ struct CostRings {
   std::vector<size_t> sizes;
   std::vector<std::vector<int16_t>> set_values;
   std::vector<bool> listed;
+  // By ring: the hexes the field's passes set there so far, and, after a pass that set none, 1 + the
+  // count of the two rings beside it then (0 after a pass that set some).
+  std::vector<size_t> set_counts, quiet;
 };
 CostRings cost_rings;
 
@@ -1080,6 +1083,8 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   std::vector<size_t>& ring_sizes = cost_rings.sizes;
   std::vector<std::vector<int16_t>>& set_values = cost_rings.set_values;
   std::vector<bool>& listed = cost_rings.listed;
+  std::vector<size_t>& set_counts = cost_rings.set_counts;
+  std::vector<size_t>& quiet = cost_rings.quiet;
   if (!route_field_shortcuts) {
     rings.clear();
     ring_sizes.clear();
@@ -1087,6 +1092,8 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
     listed.clear();
   }
   listed.assign(listed.size(), false);
+  set_counts.assign(listed.size() + 1, 0);
+  quiet.assign(listed.size(), 0);
   if (set_values.empty()) set_values.resize(1);
   set_values[0].assign(2, maze(x, y));
   int16_t* const field = maze.data();
@@ -1103,6 +1110,8 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
         ring_sizes.resize(k + 1, 0);
         listed.resize(k + 1, false);
         set_values.resize(k + 1);
+        set_counts.resize(k + 2, 0);
+        quiet.resize(k + 1, 0);
       }
       if (rings[k].size() < 6 * k) rings[k].resize(6 * k);
       // The ring's first pass lists the ring as it goes: a hex still empty is passed over at once and
@@ -1157,10 +1166,11 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
         if (hex.index == n - 1) here[-1] = v;
         return true;
       };
-      size_t kept = 0;
+      size_t kept = 0, set = 0;
       auto pass = [&](const RingHex& hex) __attribute__((always_inline)) {
         if (settle(hex)) {
           changed = true;
+          ++set;
         } else {
           unreached = true;
           ring[kept++] = hex;
@@ -1177,10 +1187,21 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
                 static_cast<uint8_t>(penalty)});
         });
       } else {
+        // A hex still empty is reached only through a neighbour set since it was looked at, and its
+        // neighbours lie on its own ring and the two beside it. After a pass that set none, while those
+        // two set none either, another pass would set none: it is skipped.
         const size_t listed_hexes = ring_sizes[k];
-        for (size_t j = 0; j < listed_hexes; ++j) pass(ring[j]);
+        const size_t beside = set_counts[k - 1] + set_counts[k + 1];
+        if (route_field_shortcuts && quiet[k] == beside + 1) {
+          kept = listed_hexes;
+          unreached = listed_hexes > 0;
+        } else {
+          for (size_t j = 0; j < listed_hexes; ++j) pass(ring[j]);
+        }
       }
       ring_sizes[k] = kept;
+      set_counts[k] += set;
+      quiet[k] = set == 0 ? set_counts[k - 1] + set_counts[k + 1] + 1 : 0;
     }
     if (r > d + 10 || unit_value > 0) break;
     if (changed && unreached && !retry) {
@@ -1321,7 +1342,8 @@ size_t KeptRouteFieldRoom() {
                 Room(occupied_hexes.slot) + Room(class_lists.column) + Room(approach_base.guns) +
                 Room(approach_base.zones) + Room(approach_base.field) + Room(off_road_costs.terrain) +
                 Room(off_road_costs.cost) + Room(cost_rings.rings) + Room(cost_rings.sizes) +
-                Room(cost_rings.set_values) + cost_rings.listed.capacity() / 8 + Room(ring_lists.parts) +
+                Room(cost_rings.set_values) + cost_rings.listed.capacity() / 8 + Room(cost_rings.set_counts) +
+                Room(cost_rings.quiet) + Room(ring_lists.parts) +
                 Room(ring_lists.places) + Room(ring_lists.joined) + Room(ring_lists.value) + Room(ring_lists.inner) +
                 Room(ring_lists.ring) + Room(ring_lists.next) + Room(ring_lists.full_elsewhere);
   for (const GroundBlocks& blocks : cost_ground_blocks) room += Room(blocks);
