@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -322,8 +323,10 @@ class RangeRelaxation {
     const size_t cells = static_cast<size_t>(width_) * static_cast<size_t>(height);
     value_.assign(cells, 0);
     zone_.assign(cells, 0);
-    neighbour_.assign(cells * 6, -1);
-    base_.assign(cells * 6, 0);
+    // Left unset: only the steps of the box's hexes that are not closed are written, and only those
+    // are read.
+    neighbour_ = std::make_unique_for_overwrite<int[]>(cells * 6);
+    base_ = std::make_unique_for_overwrite<int[]>(cells * 6);
     for (int y = gy0_; y <= gy1; ++y)
       for (int x = gx0_; x <= gx1; ++x) {
         const int i = Index(x, y);
@@ -369,8 +372,11 @@ class RangeRelaxation {
       const int16_t direction = kNeighbourOrder[k];
       int16_t nx = x, ny = y;
       StepToNeighbourHex(nx, ny, direction);
-      if (!OnMap(nx, ny)) continue;
       const size_t slot = static_cast<size_t>(i) * 6 + static_cast<size_t>(k);
+      if (!OnMap(nx, ny)) {
+        neighbour_[slot] = -1;
+        continue;
+      }
       neighbour_[slot] = Index(nx, ny);
       if (m_.air_or_naval) {
         base_[slot] = -1;
@@ -445,8 +451,8 @@ class RangeRelaxation {
   int gx0_ = 0, gy0_ = 0, width_ = 0;
   std::vector<int> value_;
   std::vector<uint8_t> zone_;
-  std::vector<int> neighbour_;
-  std::vector<int> base_;
+  std::unique_ptr<int[]> neighbour_;  // each hex's six neighbours' indices, -1 off the map
+  std::unique_ptr<int[]> base_;       // the terrain part of the step into the hex from each of them
   std::vector<int> ring_;  // each box hex's distance from the unit, -1 outside the box and where closed
   std::vector<int> best_;
 };
