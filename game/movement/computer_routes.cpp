@@ -232,7 +232,7 @@ void StepManyHexes(int16_t& x, int16_t& y, int16_t direction, int steps) {
 // the same edge of the box lies wholly outside it and is passed at once, and a side whose first and
 // last hexes both lie inside it lies wholly inside and is walked with no test.
 template <class Visit>
-void WalkRingInBox(int16_t x, int16_t y, int r, const PassBox& box, Visit&& visit) {
+__attribute__((always_inline)) inline void WalkRingInBox(int16_t x, int16_t y, int r, const PassBox& box, Visit&& visit) {
   int16_t cx = x, cy = static_cast<int16_t>(y - r);
   for (int side = 0; side < 6; ++side) {
     const int16_t direction = static_cast<int16_t>(side + 1);
