@@ -232,7 +232,7 @@ void StepManyHexes(int16_t& x, int16_t& y, int16_t direction, int steps) {
 // the same edge of the box lies wholly outside it and is passed at once, and a side whose first and
 // last hexes both lie inside it lies wholly inside and is walked with no test.
 template <class Visit>
-void WalkRingInBox(int16_t x, int16_t y, int r, const PassBox& box, Visit&& visit) {
+__attribute__((always_inline)) inline void WalkRingInBox(int16_t x, int16_t y, int r, const PassBox& box, Visit&& visit) {
   int16_t cx = x, cy = static_cast<int16_t>(y - r);
   for (int side = 0; side < 6; ++side) {
     const int16_t direction = static_cast<int16_t>(side + 1);
@@ -314,11 +314,16 @@ inline int LowerAbove0(int a, int b) {
 
 // The lists the ring walks keep from field to field for their room (the approach rings, the distance
 // field's rings, the full stacks elsewhere): kept searches, forgotten with the kept fields.
+// A hex of the distance flood's ring and the direction (0 to 5, 6 for none) of the step that reached it.
+struct FloodHex {
+  int16_t x, y;
+  int8_t from;
+};
 struct RingLists {
   std::vector<int> parts, places;
   std::vector<uint8_t> joined;
   std::vector<int16_t> value, inner;
-  std::vector<std::pair<int16_t, int16_t>> ring, next;
+  std::vector<FloodHex> ring, next;
   std::vector<int> full_elsewhere;
 };
 RingLists ring_lists;
@@ -799,6 +804,9 @@ struct CostRings {
   std::vector<size_t> sizes;
   std::vector<std::vector<int16_t>> set_values;
   std::vector<bool> listed;
+  // By ring: the hexes the field's passes set there so far, and, after a pass that set none, 1 + the
+  // count of the two rings beside it then (0 after a pass that set some).
+  std::vector<size_t> set_counts, quiet;
 };
 CostRings cost_rings;
 
@@ -892,9 +900,9 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
   const int columns = map_max_x + 1;
   const int16_t& unit_value = flood[ux + columns * uy];
   // The rings' lists keep their room from flood to flood.
-  std::vector<std::pair<int16_t, int16_t>>& ring = ring_lists.ring;
-  std::vector<std::pair<int16_t, int16_t>>& next = ring_lists.next;
-  ring.assign(1, {x, y});
+  std::vector<FloodHex>& ring = ring_lists.ring;
+  std::vector<FloodHex>& next = ring_lists.next;
+  ring.assign(1, {x, y, 6});
   // A hex off the map's edges has its six neighbours on the map, at fixed offsets in the field by its
   // column's parity (directions 1 to 6 in turn, as below).
   static constexpr int kDx[6] = {1, 0, -1, -1, 0, 1};
@@ -902,20 +910,31 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
   int offsets[2][6];
   for (int odd = 0; odd < 2; ++odd)
     for (int k = 0; k < 6; ++k) offsets[odd][k] = kDx[k] + columns * kDy[odd][k];
+  // A hex off the edges reached by the step k from a hex h shares its neighbours k + 2 and k + 4 with h,
+  // and its neighbour k + 3 is h: when h's ring was flooded, every neighbour of h was no longer 0 (the
+  // ones it did not look at had been set before, by the same reasoning), so only the three ahead of the
+  // step, k - 1, k and k + 1, can still be 0. A hex on an edge may be reached by a step the edge cut
+  // short, and looks at all six.
+  static constexpr int kAhead[6][3] = {{5, 0, 1}, {0, 1, 2}, {1, 2, 3}, {2, 3, 4}, {3, 4, 5}, {4, 5, 0}};
   for (int number = 1; unit_value <= 0 && !ring.empty(); ++number) {
     next.clear();
     const int16_t value = Clamp16(number + 1);
-    for (const auto& [cx, cy] : ring) {
+    for (const auto& [cx, cy, from] : ring) {
       if (cx >= 1 && cx < map_max_x && cy >= 1 && cy < map_max_y) {
         const int odd = IsEvenColumn(cx) ? 0 : 1;
         const int place = cx + columns * cy;
-#pragma GCC unroll 6
-        for (int k = 0; k < 6; ++k) {
+        auto look = [&](int k) __attribute__((always_inline)) {
           int16_t& c = flood[place + offsets[odd][k]];
-          if (c != 0) continue;
+          if (c != 0) return;
           c = value;
-          next.emplace_back(static_cast<int16_t>(cx + kDx[k]), static_cast<int16_t>(cy + kDy[odd][k]));
+          next.push_back({static_cast<int16_t>(cx + kDx[k]), static_cast<int16_t>(cy + kDy[odd][k]), static_cast<int8_t>(k)});
+        };
+        if (from < 6) {
+          for (const int k : kAhead[from]) look(k);
+          continue;
         }
+#pragma GCC unroll 6
+        for (int k = 0; k < 6; ++k) look(k);
         continue;
       }
       for (int16_t direction = 1; direction <= 6; ++direction) {
@@ -926,7 +945,7 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
         int16_t& c = flood[nx + columns * ny];
         if (c != 0) continue;
         c = value;
-        next.emplace_back(nx, ny);
+        next.push_back({nx, ny, static_cast<int8_t>(direction - 1)});
       }
     }
     ring.swap(next);
@@ -1064,6 +1083,8 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   std::vector<size_t>& ring_sizes = cost_rings.sizes;
   std::vector<std::vector<int16_t>>& set_values = cost_rings.set_values;
   std::vector<bool>& listed = cost_rings.listed;
+  std::vector<size_t>& set_counts = cost_rings.set_counts;
+  std::vector<size_t>& quiet = cost_rings.quiet;
   if (!route_field_shortcuts) {
     rings.clear();
     ring_sizes.clear();
@@ -1071,36 +1092,10 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
     listed.clear();
   }
   listed.assign(listed.size(), false);
+  set_counts.assign(listed.size() + 1, 0);
+  quiet.assign(listed.size(), 0);
   if (set_values.empty()) set_values.resize(1);
   set_values[0].assign(2, maze(x, y));
-  auto ring_hexes = [&](int radius) -> RingHex* {
-    const size_t k = static_cast<size_t>(radius);
-    if (rings.size() <= k) {
-      rings.resize(k + 1);
-      ring_sizes.resize(k + 1, 0);
-      listed.resize(k + 1, false);
-      set_values.resize(k + 1);
-    }
-    if (rings[k].size() < 6 * k) rings[k].resize(6 * k);
-    RingHex* const list = rings[k].data();
-    if (!listed[k]) {
-      listed[k] = true;
-      set_values[k].assign(6 * k + 2, 0);
-      const int16_t* const now = maze.data();
-      size_t count = 0;
-      // The box lies on the map.
-      WalkRingInBox(x, y, radius, box, [&](int i, int side, int step, int16_t cx, int16_t cy) __attribute__((always_inline)) {
-        const size_t at = static_cast<size_t>(cx) + columns * static_cast<size_t>(cy);
-        if (now[at] != 0) return;
-        const int penalty =
-            off_road_at != nullptr ? (zones[at * zone_layers] == 1 ? 3 : 0) + off_road_at[at] : penalty_at(cx, cy, at);
-        list[count++] = {static_cast<int>(at), i, static_cast<int16_t>(step), static_cast<uint8_t>(side),
-                         static_cast<uint8_t>(penalty)};
-      });
-      ring_sizes[k] = count;
-    }
-    return list;
-  };
   int16_t* const field = maze.data();
   const int16_t& unit_value = field[static_cast<size_t>(ux) + columns * static_cast<size_t>(uy)];
   int r = 1;
@@ -1109,18 +1104,34 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
     bool changed = false, unreached = false;
     // A radius of 0 or less visits nothing.
     if (r >= 1) {
-      RingHex* const ring = ring_hexes(r);
       const size_t k = static_cast<size_t>(r);
+      if (rings.size() <= k) {
+        rings.resize(k + 1);
+        ring_sizes.resize(k + 1, 0);
+        listed.resize(k + 1, false);
+        set_values.resize(k + 1);
+        set_counts.resize(k + 2, 0);
+        quiet.resize(k + 1, 0);
+      }
+      if (rings[k].size() < 6 * k) rings[k].resize(6 * k);
+      // The ring's first pass lists the ring as it goes: a hex still empty is passed over at once and
+      // listed only when it stays empty. The ring's hexes all differ, so none is set by this pass
+      // before its turn: the pass looks at the same hexes in the same order as one over a list made
+      // beforehand.
+      const bool first = !listed[k];
+      if (first) {
+        listed[k] = true;
+        set_values[k].assign(6 * k + 2, 0);
+      }
+      RingHex* const ring = rings[k].data();
       // Position j of ring k at set_values[k][j + 1] (see above).
       int16_t* const here = set_values[k].data() + 1;
       const int16_t* const inside = set_values[k - 1].data() + 1;
       const int16_t* const outside =
           k + 1 < listed.size() && listed[k + 1] ? set_values[k + 1].data() + 1 : nullptr;
       const int n = 6 * r, big = r + 1;
-      size_t kept = 0;
-      const size_t listed_hexes = ring_sizes[k];
-      for (size_t j = 0; j < listed_hexes; ++j) {
-        const RingHex hex = ring[j];
+      // The pass over one hex: true when it was set.
+      auto settle = [&](const RingHex& hex) __attribute__((always_inline)) {
         const size_t at = static_cast<size_t>(hex.at);
         int lowest;
         if (fresh) {
@@ -1147,19 +1158,50 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
           lowest = LowestReachedNeighbour(hex.at % static_cast<int>(columns), hex.at / static_cast<int>(columns));
         }
         const int best = lowest > 0 ? lowest + 1 + hex.penalty : 0;
-        if (best > 0) {
-          field[at] = Clamp16(best);
-          const int16_t v = field[at];
-          here[hex.index] = v;
-          if (hex.index == 0) here[n] = v;
-          if (hex.index == n - 1) here[-1] = v;
+        if (best <= 0) return false;
+        field[at] = Clamp16(best);
+        const int16_t v = field[at];
+        here[hex.index] = v;
+        if (hex.index == 0) here[n] = v;
+        if (hex.index == n - 1) here[-1] = v;
+        return true;
+      };
+      size_t kept = 0, set = 0;
+      auto pass = [&](const RingHex& hex) __attribute__((always_inline)) {
+        if (settle(hex)) {
           changed = true;
+          ++set;
         } else {
           unreached = true;
           ring[kept++] = hex;
         }
+      };
+      if (first) {
+        // The box lies on the map.
+        WalkRingInBox(x, y, r, box, [&](int i, int side, int step, int16_t cx, int16_t cy) __attribute__((always_inline)) {
+          const size_t at = static_cast<size_t>(cx) + columns * static_cast<size_t>(cy);
+          if (field[at] != 0) return;
+          const int penalty =
+              off_road_at != nullptr ? (zones[at * zone_layers] == 1 ? 3 : 0) + off_road_at[at] : penalty_at(cx, cy, at);
+          pass({static_cast<int>(at), i, static_cast<int16_t>(step), static_cast<uint8_t>(side),
+                static_cast<uint8_t>(penalty)});
+        });
+      } else {
+        // A hex still empty is reached only through a neighbour set since it was looked at, and its
+        // neighbours lie on its own ring and the two beside it. After a pass that set none, while those
+        // two set none either, another pass would set none: it is skipped.
+        const size_t listed_hexes = ring_sizes[k];
+        const size_t beside = set_counts[k - 1] + set_counts[k + 1];
+        if (route_field_shortcuts && quiet[k] == beside + 1) {
+          kept = listed_hexes;
+          unreached = listed_hexes > 0;
+        } else {
+          for (size_t j = 0; j < listed_hexes; ++j) pass(ring[j]);
+        }
       }
       ring_sizes[k] = kept;
+      set_counts[k] += set;
+      quiet[k] = set == 0 ? set_counts[k - 1] + set_counts[k + 1] + 1 : 0;
     }
     if (r > d + 10 || unit_value > 0) break;
     if (changed && unreached && !retry) {
@@ -1300,7 +1342,8 @@ size_t KeptRouteFieldRoom() {
                 Room(occupied_hexes.slot) + Room(class_lists.column) + Room(approach_base.guns) +
                 Room(approach_base.zones) + Room(approach_base.field) + Room(off_road_costs.terrain) +
                 Room(off_road_costs.cost) + Room(cost_rings.rings) + Room(cost_rings.sizes) +
-                Room(cost_rings.set_values) + cost_rings.listed.capacity() / 8 + Room(ring_lists.parts) +
+                Room(cost_rings.set_values) + cost_rings.listed.capacity() / 8 + Room(cost_rings.set_counts) +
+                Room(cost_rings.quiet) + Room(ring_lists.parts) +
                 Room(ring_lists.places) + Room(ring_lists.joined) + Room(ring_lists.value) + Room(ring_lists.inner) +
                 Room(ring_lists.ring) + Room(ring_lists.next) + Room(ring_lists.full_elsewhere);
   for (const GroundBlocks& blocks : cost_ground_blocks) room += Room(blocks);

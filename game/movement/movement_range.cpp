@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -322,8 +323,10 @@ class RangeRelaxation {
     const size_t cells = static_cast<size_t>(width_) * static_cast<size_t>(height);
     value_.assign(cells, 0);
     zone_.assign(cells, 0);
-    neighbour_.assign(cells * 6, -1);
-    base_.assign(cells * 6, 0);
+    // Left unset: only the steps of the box's hexes that are not closed are written, and only those
+    // are read.
+    neighbour_ = std::make_unique_for_overwrite<int[]>(cells * 6);
+    base_ = std::make_unique_for_overwrite<int[]>(cells * 6);
     for (int y = gy0_; y <= gy1; ++y)
       for (int x = gx0_; x <= gx1; ++x) {
         const int i = Index(x, y);
@@ -333,8 +336,10 @@ class RangeRelaxation {
     // The terrain part of a step's cost by terrain kind and ground condition of the unit's mode, worked
     // out for the kinds the steps meet (kUnknownCost until then).
     costs_.fill(kUnknownCost);
+    // A closed hex (-2) stays closed: it is never searched from, and no step into it is costed.
     for (int y = box.y0; y <= box.y1; ++y)
-      for (int x = box.x0; x <= box.x1; ++x) PrepareSteps(static_cast<int16_t>(x), static_cast<int16_t>(y));
+      for (int x = box.x0; x <= box.x1; ++x)
+        if (value_[static_cast<size_t>(Index(x, y))] != -2) PrepareSteps(static_cast<int16_t>(x), static_cast<int16_t>(y));
   }
 
   // Step 8: passes out to a growing reach, each leaving the cheapest field within its reach.
@@ -343,7 +348,10 @@ class RangeRelaxation {
     const int corner = Index(corner_x, corner_y);
     ring_.assign(value_.size(), -1);
     for (int y = box_.y0; y <= box_.y1; ++y)
-      for (int x = box_.x0; x <= box_.x1; ++x) ring_[static_cast<size_t>(Index(x, y))] = HexDistance(x, y, m_.x, m_.y);
+      for (int x = box_.x0; x <= box_.x1; ++x) {
+        const size_t i = static_cast<size_t>(Index(x, y));
+        if (value_[i] != -2) ring_[i] = HexDistance(x, y, m_.x, m_.y);
+      }
     for (;;) {
       const bool pass_changed = CheapestWithin(reach);
       const int corner_value = value_[static_cast<size_t>(corner)];
@@ -364,8 +372,11 @@ class RangeRelaxation {
       const int16_t direction = kNeighbourOrder[k];
       int16_t nx = x, ny = y;
       StepToNeighbourHex(nx, ny, direction);
-      if (!OnMap(nx, ny)) continue;
       const size_t slot = static_cast<size_t>(i) * 6 + static_cast<size_t>(k);
+      if (!OnMap(nx, ny)) {
+        neighbour_[slot] = -1;
+        continue;
+      }
       neighbour_[slot] = Index(nx, ny);
       if (m_.air_or_naval) {
         base_[slot] = -1;
@@ -387,8 +398,10 @@ class RangeRelaxation {
   // True when a value changed.
   bool CheapestWithin(int reach) {
     const int source = Index(m_.x, m_.y);
-    auto member = [&](int i) { return i != source && ring_[static_cast<size_t>(i)] >= 1 &&
-                                      ring_[static_cast<size_t>(i)] <= reach && value_[static_cast<size_t>(i)] != -2; };
+    // The ring runs 1 to reach: read less 1 and unsigned, one comparison. The unit's own hex is ring 0,
+    // and a closed hex, outside the box, ring -1.
+    const unsigned rings = static_cast<unsigned>(reach);
+    auto member = [&](int i) { return static_cast<unsigned>(ring_[static_cast<size_t>(i)] - 1) < rings; };
     best_.assign(value_.size(), kNothingFound);
     best_[static_cast<size_t>(source)] = 0;
     // Every cost found lies below kNothingFound and no step costs less than nothing (the terrain's costs
@@ -438,9 +451,9 @@ class RangeRelaxation {
   int gx0_ = 0, gy0_ = 0, width_ = 0;
   std::vector<int> value_;
   std::vector<uint8_t> zone_;
-  std::vector<int> neighbour_;
-  std::vector<int> base_;
-  std::vector<int> ring_;  // each box hex's distance from the unit, -1 outside the box
+  std::unique_ptr<int[]> neighbour_;  // each hex's six neighbours' indices, -1 off the map
+  std::unique_ptr<int[]> base_;       // the terrain part of the step into the hex from each of them
+  std::vector<int> ring_;  // each box hex's distance from the unit, -1 outside the box and where closed
   std::vector<int> best_;
 };
 

@@ -423,8 +423,10 @@ void PlainDistanceField(int x, int y, int16_t& result) {
   result = maze(ux, uy);
 }
 
+void PlainBoxedCostPasses(int x, int y, int margin);
+
 void PlainBoxedCostField(int x, int y, int margin) {
-  const int ux = Unit(UnitField::mapx), uy = Unit(UnitField::mapy), mode = Unit(UnitField::move_mode);
+  const int mode = Unit(UnitField::move_mode);
   maze.Redim(map_max_x, map_max_y);
   for (int hx = 0; hx <= map_max_x && mode != MoveMode::air; ++hx)
     for (int hy = 0; hy <= map_max_y; ++hy) {
@@ -436,6 +438,12 @@ void PlainBoxedCostField(int x, int y, int margin) {
           alliance_matrix(unit_table(g, UnitField::nation), current_nation) == 0)
         maze(hx, hy) = -2;
     }
+  PlainBoxedCostPasses(x, y, margin);
+}
+
+// The passes of the boxed cost field toward (x, y) over the field as it stands.
+void PlainBoxedCostPasses(int x, int y, int margin) {
+  const int ux = Unit(UnitField::mapx), uy = Unit(UnitField::mapy), mode = Unit(UnitField::move_mode);
   int lo_x = -1, hi_x = map_max_x, lo_y = -1, hi_y = map_max_y;
   if (margin >= 1) {
     lo_x = std::max(std::min(ux, x) - margin, -1);
@@ -521,6 +529,20 @@ int CompareComputerRouteFields(std::mt19937& random, int trials, int spread) {
     maze_kind = MazeKind::none;
     BuildBoxedCostField(x, y, margin);
     EXPECT_EQ(Field(), boxed) << "boxed cost field, margin " << margin << ", " << where;
+    // A target next to the last one: its passes run over the field kept, unless the unit's hex holds
+    // less than 0 there.
+    int16_t nx = x, ny = y;
+    StepToNeighbourHex(nx, ny, static_cast<int16_t>(1 + trial % 6));
+    if (On(nx, ny)) {
+      const VbTable<int16_t> kept = maze;
+      if (maze(Unit(UnitField::mapx), Unit(UnitField::mapy)) >= 0) PlainBoxedCostPasses(nx, ny, margin);
+      else PlainBoxedCostField(nx, ny, margin);
+      const Grid next_to = Field();
+      maze = kept;
+      BuildBoxedCostField(nx, ny, margin);
+      EXPECT_EQ(Field(), next_to) << "boxed cost field kept for a target next to the last, margin " << margin << ", "
+                                  << where;
+    }
 
     // Stacks come and go between two approach fields (drawn apart, so the worlds stay as they were).
     std::mt19937 stacks(static_cast<uint32_t>(trial));
