@@ -130,13 +130,18 @@ PassBox BoxAround(int ux, int uy, int tx, int ty, int margin) {
 
 int16_t Clamp16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
 
+// A change count no grid reaches: what is kept with it was worked out from grids other than the game's.
+constexpr uint64_t kNotCounted = ~uint64_t{0};
+
 // The blocks of the ground alone, hex by hex as the grids lie: -2 where the hex's terrain kind or its
 // controller is closed to the mover (`closed_terrain`, `closed_controller`), else 0. They are the same
 // for every field while the terrain, the controllers and those rules stand, so they are kept with copies
-// of what they were worked out from, compared whole at each use. The approach and cost fields keep one
-// each.
+// of what they were worked out from. While the two grids' change counts stand as they stood when the
+// copies last matched them nothing can differ; else the copies are compared whole. The approach and
+// cost fields keep one each.
 struct GroundBlocks {
   std::vector<uint8_t> terrain, control;
+  uint64_t terrain_changes = kNotCounted, control_changes = kNotCounted;
   std::array<bool, 256> closed_terrain{}, closed_controller{};
   std::vector<int16_t> field;
   unsigned generation = 0;  // counts the times the field was worked out afresh
@@ -150,13 +155,24 @@ size_t next_cost_blocks = 0;
 const std::vector<int16_t>& KeptGroundBlocks(GroundBlocks& kept, const uint8_t* terrain, const uint8_t* control,
                                              size_t hexes, const std::array<bool, 256>& closed_terrain,
                                              const std::array<bool, 256>& closed_controller) {
+  const bool counted = terrain == terrain_map.data() && control == control_map.data();
+  const uint64_t terrain_changes = counted ? terrain_map.Changes() : kNotCounted;
+  const uint64_t control_changes = counted ? control_map.Changes() : kNotCounted;
   if (route_field_shortcuts && kept.field.size() == hexes && kept.closed_terrain == closed_terrain &&
       kept.closed_controller == closed_controller && kept.terrain.size() == hexes &&
-      kept.control.size() == hexes && std::memcmp(terrain, kept.terrain.data(), hexes) == 0 &&
-      std::memcmp(control, kept.control.data(), hexes) == 0)
-    return kept.field;
+      kept.control.size() == hexes) {
+    if (counted && kept.terrain_changes == terrain_changes && kept.control_changes == control_changes)
+      return kept.field;
+    if (std::memcmp(terrain, kept.terrain.data(), hexes) == 0 && std::memcmp(control, kept.control.data(), hexes) == 0) {
+      kept.terrain_changes = terrain_changes;
+      kept.control_changes = control_changes;
+      return kept.field;
+    }
+  }
   kept.terrain.assign(terrain, terrain + hexes);
   kept.control.assign(control, control + hexes);
+  kept.terrain_changes = terrain_changes;
+  kept.control_changes = control_changes;
   kept.closed_terrain = closed_terrain;
   kept.closed_controller = closed_controller;
   ++kept.generation;
