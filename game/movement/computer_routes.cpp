@@ -183,9 +183,11 @@ const std::vector<int16_t>& KeptGroundBlocks(GroundBlocks& kept, const uint8_t* 
 }
 
 // The places (x + columns y) whose ground stack holds a unit, in no order, kept with a copy of the stack
-// grid as last seen and brought up to date where the grid changed since.
+// grid as last seen and brought up to date where the grid changed since: nowhere while the grid's change
+// count stands as it stood then.
 struct OccupiedHexes {
   std::vector<int16_t> stacks;
+  uint64_t changes = kNotCounted;
   std::vector<int> places;
   std::vector<int> slot;  // each place's index in `places`, -1 for none
 };
@@ -193,6 +195,9 @@ OccupiedHexes occupied_hexes;
 
 const std::vector<int>& OccupiedPlaces(const int16_t* stacks, size_t hexes) {
   OccupiedHexes& kept = occupied_hexes;
+  const uint64_t changes = stacks == ground_stack.data() ? ground_stack.Changes() : kNotCounted;
+  if (kept.stacks.size() == hexes && changes != kNotCounted && kept.changes == changes) return kept.places;
+  kept.changes = changes;
   if (kept.stacks.size() != hexes) {
     kept.stacks.assign(hexes, 0);
     kept.places.clear();
