@@ -700,11 +700,14 @@ const std::vector<int16_t>& KeptApproachBase(const std::vector<int16_t>& blocks,
 // The cost that ground off the roads adds to a step on the ground, hex by hex: 0 where a hexside holds
 // a road (link kind 1), else 1 on clear ground, a city or a port and 8 elsewhere. The same for every
 // cost field while the terrain stands, so it is kept with a copy of the terrain grid (every layer) it
-// was worked out from. A cost field reads the costs inside its box alone, so only the box is compared
-// with the terrain at each use, row by row, and a row's stretch that differs is worked out afresh: a
-// hex outside the box may keep the cost of an older terrain until a later box takes it in.
+// was worked out from. While the grid's change count stands as it stood when the whole copy last matched
+// it, every cost stands. Else the terrain is compared with the copy row by row, and a row's stretch that
+// differs is worked out afresh: over the whole map when the count is known, over the box alone (the
+// costs a cost field reads) when it is not, and then a hex outside the box may keep the cost of an older
+// terrain until a later box takes it in.
 struct OffRoadCosts {
   std::vector<uint8_t> terrain, cost;
+  uint64_t changes = kNotCounted;  // the terrain's change count when the whole copy last matched it
 };
 OffRoadCosts off_road_costs;
 
@@ -717,16 +720,24 @@ const std::vector<uint8_t>& KeptOffRoadCosts(const uint8_t* terrain, size_t hexe
       kept.cost[at] = RoadAt(terrain, at, hexes) ? 0 : (t == 1 || t == 5 || t == kPort ? 1 : 8);
     }
   };
+  const uint64_t changes = terrain == terrain_map.data() ? terrain_map.Changes() : kNotCounted;
   if (!route_field_shortcuts || kept.cost.size() != hexes || kept.terrain.size() != cells) {
     kept.terrain.assign(terrain, terrain + cells);
     kept.cost.resize(hexes);
     work_out(0, hexes);
+    kept.changes = changes;
     return kept.cost;
   }
-  // The box's hexes on the map (a hex is inside when lo < c <= hi), row by row.
-  if (box.hi_x < box.lo_x + 1 || box.hi_y < box.lo_y + 1) return kept.cost;
-  const size_t x0 = static_cast<size_t>(box.lo_x + 1), width = static_cast<size_t>(box.hi_x) + 1 - x0;
-  for (size_t y = static_cast<size_t>(box.lo_y + 1); y <= static_cast<size_t>(box.hi_y); ++y) {
+  if (changes != kNotCounted && kept.changes == changes) return kept.cost;
+  // The box's hexes on the map (a hex is inside when lo < c <= hi), row by row; every hex of the map
+  // when the count is known.
+  const PassBox rows = changes != kNotCounted
+                           ? PassBox{-1, static_cast<int>(columns) - 1, -1, static_cast<int>(hexes / columns) - 1}
+                           : box;
+  kept.changes = changes;
+  if (rows.hi_x < rows.lo_x + 1 || rows.hi_y < rows.lo_y + 1) return kept.cost;
+  const size_t x0 = static_cast<size_t>(rows.lo_x + 1), width = static_cast<size_t>(rows.hi_x) + 1 - x0;
+  for (size_t y = static_cast<size_t>(rows.lo_y + 1); y <= static_cast<size_t>(rows.hi_y); ++y) {
     const size_t from = y * columns + x0;
     bool same = true;
     for (size_t layer = 0; layer < layers && same; ++layer)
