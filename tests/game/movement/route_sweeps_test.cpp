@@ -537,14 +537,16 @@ int CompareComputerRouteFields(std::mt19937& random, int trials, int spread) {
     BuildApproachField(x, y, unfinished, false);
     EXPECT_EQ(unfinished, plain) << "approach field left unfinished, " << where;
 
-    // Guns and forts move, and a road is laid, between two fields on the same ground: what the fields
-    // keep between them follows.
+    // Guns and forts move, a road is laid and a hex changes hands, between two fields on the same
+    // ground: what the fields keep between them follows.
     for (int u = 2; u <= 4; ++u) {
       unit_table(u, UnitField::mapx) = static_cast<int16_t>(stacks() % (map_max_x + 1));
       unit_table(u, UnitField::mapy) = static_cast<int16_t>(stacks() % (map_max_y + 1));
     }
     terrain_map.Cell(static_cast<int>(stacks() % (map_max_x + 1)), static_cast<int>(stacks() % (map_max_y + 1)),
-                static_cast<int>(1 + stacks() % 6)) = 1;
+                     static_cast<int>(1 + stacks() % 6)) = 1;
+    const int cx = static_cast<int>(stacks() % (map_max_x + 1)), cy = static_cast<int>(stacks() % (map_max_y + 1));
+    if (terrain_map(cx, cy, 0) != 0) control_map.Cell(cx, cy, 0) = static_cast<uint8_t>(stacks() % 4);
     PlainApproachField(x, y, plain);
     const Grid moved_guns = Field();
     BuildApproachField(x, y, result);
