@@ -84,7 +84,7 @@ void ArrivalsWithNoRoomOnTheMap(benchmark::State& state) {
   const auto entry = [](int u) { return std::pair<int, int>{0, 3 * u}; };
   MakeArrivalsWorld(300, 300, kArrivals, entry, 150, 150);
   for (int x = 0; x <= map_max_x; ++x)
-    for (int y = 0; y <= map_max_y; ++y) terrain_map(x, y, 0) = Terrain::sea;
+    for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(x, y, 0) = Terrain::sea;
   TimeArrivals(state, kArrivals, entry);
 }
 BENCHMARK(ArrivalsWithNoRoomOnTheMap)->Unit(benchmark::kMillisecond);

@@ -31,9 +31,9 @@ struct BudgetSnapshot {
   void Take() {
     count = unit_count;
     units = unit_table;
-    ground = ground_stack;
+    ground = ground_stack.Table();
     air = air_stack;
-    control = control_map;
+    control = control_map.Table();
   }
   void Restore() const {
     unit_table = units;

@@ -47,8 +47,8 @@ struct GarrisonSnapshot : UnitTablesSnapshot {
     naval = NationRecord.naval_budget;
     reserve = NationRecord.reserve_budget;
     points = NationRecord.production_points;
-    terrain = terrain_map;
-    control = control_map;
+    terrain = terrain_map.Table();
+    control = control_map.Table();
   }
   void Restore() const {
     UnitTablesSnapshot::Restore();

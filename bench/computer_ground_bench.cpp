@@ -84,7 +84,7 @@ void GroundPhasesWithAWideReach(benchmark::State& state) {
     VbTable<uint8_t> control;
     void Take() {
       UnitTablesSnapshot::Take();
-      control = control_map;
+      control = control_map.Table();
     }
     void Restore() const {
       UnitTablesSnapshot::Restore();

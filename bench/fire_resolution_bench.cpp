@@ -92,7 +92,7 @@ Battlefield* PrepareBattlefield() {
   Form1->RedrawBuffers();
   field.units = unit_table;
   field.equipment = unit_equipment;
-  field.ground = ground_stack;
+  field.ground = ground_stack.Table();
   field.air = air_stack;
   field.count = unit_count;
   game.MarkReady();

@@ -53,7 +53,7 @@ TargetHex* PrepareTargetHex() {
   cur_unit = 0;
   hex.units = unit_table;
   hex.equipment = unit_equipment;
-  hex.ground = ground_stack;
+  hex.ground = ground_stack.Table();
   game.MarkReady();
   return &hex;
 }

@@ -45,7 +45,7 @@ CaptureSetUp* PrepareCaptures() {
 
 // Hands the capturer's hex to the enemy again (cheap beside the capture itself).
 void GiveHexToEnemy(const CaptureSetUp& set_up, int16_t u) {
-  control_map(unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy), 0) = static_cast<uint8_t>(set_up.enemy);
+  control_map.Cell(unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy), 0) = static_cast<uint8_t>(set_up.enemy);
 }
 
 // One capture of a plain enemy hex.

@@ -14,7 +14,7 @@ struct UnitTablesSnapshot {
   void Take() {
     units = unit_table;
     equipment = unit_equipment;
-    ground = ground_stack;
+    ground = ground_stack.Table();
     air = air_stack;
     count = unit_count;
   }

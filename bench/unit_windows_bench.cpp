@@ -24,9 +24,9 @@ struct DeploymentTables {
   VbTable<uint8_t> control;
   void Take() {
     units = unit_table;
-    ground = ground_stack;
+    ground = ground_stack.Table();
     air = air_stack;
-    control = control_map;
+    control = control_map.Table();
   }
   void PutBack() const {
     unit_table = units;

@@ -114,7 +114,7 @@ void WearTheBattle() {
   for (const BombedHex& hex : kBombedHexes) {
     WriteBombDamage(hex.x, hex.y, hex.damage);
     for (int d = 1; d <= kTerrainLayerMax; ++d)
-      if (terrain_map(hex.x, hex.y, d) == kRoadLink) terrain_map(hex.x, hex.y, d) = 0;
+      if (terrain_map(hex.x, hex.y, d) == kRoadLink) terrain_map.Cell(hex.x, hex.y, d) = 0;
   }
 }
 
@@ -224,7 +224,7 @@ bool SaveEstravaSecondTurn() {
     objectives(k, ObjectiveField::owner) = estrava;
     objectives(k, ObjectiveField::owner_side) = current_side;
     objectives(k, ObjectiveField::turns_held) = 3;
-    control_map(x, y, 0) = estrava;
+    control_map.Cell(x, y, 0) = estrava;
   }
   return city && port && AddWardenTankSquadron(estrava) && SaveAs("estrava_turn2", ".sav");
 }
@@ -259,7 +259,7 @@ bool SaveVelmLastTurn() {
     objectives(k, ObjectiveField::owner) = holder;
     objectives(k, ObjectiveField::owner_side) = holder;
     objectives(k, ObjectiveField::turns_held) = 3;
-    control_map(x, y, 0) = static_cast<uint8_t>(holder);
+    control_map.Cell(x, y, 0) = static_cast<uint8_t>(holder);
   }
   return SaveAs("velm_last_turn", ".sav");
 }

@@ -96,8 +96,8 @@ void EndDeployment() {
     for (int y = 0; y <= map_max_y; ++y)
       for (int x = 0; x <= map_max_x; ++x)
         if (control_map(x, y, 1) == kDeploymentMark) {
-          control_map(x, y, 1) = 0;
-          control_map(x, y, 0) = 0;
+          control_map.Cell(x, y, 1) = 0;
+          control_map.Cell(x, y, 0) = 0;
         }
   campaign_flag = 0;
   deployment_pending = 0;

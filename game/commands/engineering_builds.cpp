@@ -120,7 +120,7 @@ void BuildEngineeringObject(int16_t kind) {
   const int16_t x = F(u, UnitField::mapx), y = F(u, UnitField::mapy);
   const int16_t e = ObjectEquipment(kind);
   if (kind == BuildKind::bridge && ReopenLinks(x, y) > 0 && OnMap(x, y))
-    control_map(x, y, 0) = static_cast<uint8_t>(F(u, UnitField::nation));
+    control_map.Cell(x, y, 0) = static_cast<uint8_t>(F(u, UnitField::nation));
   if (kind == BuildKind::sea_mines) unit_table(u, UnitField::ammo) = static_cast<int16_t>(std::max(F(u, UnitField::ammo) - 5, 0));
   if (kind == BuildKind::engineer_mines) unit_table(u, UnitField::ammo) = ClampToInt16(F(u, UnitField::ammo) - 1);
 
@@ -169,11 +169,11 @@ void BuildAirfieldHere() {
   dialog_answer = kAirfieldTerrain;
   FindHexDataIndex();
   const int16_t tile = dialog_answer;
-  terrain_map(x, y, 0) = kAirfieldTerrain;
+  terrain_map.Cell(x, y, 0) = kAirfieldTerrain;
   const int16_t nation = F(u, UnitField::nation);
-  control_map(x, y, 0) = static_cast<uint8_t>(nation);
+  control_map.Cell(x, y, 0) = static_cast<uint8_t>(nation);
   if (control_map(x, y, 1) == 0) {
-    control_map(x, y, 1) = kSecondaryObjective;
+    control_map.Cell(x, y, 1) = kSecondaryObjective;
     // An objective kind without its row would be an objective nothing else knows: the reports, the
     // production and the capture of hexes read the rows.
     if (FindObjectiveAt(x, y) == 0) AddObjectiveRow(x, y, nation);
@@ -202,6 +202,6 @@ void BlowUpBridgesAt(int16_t u) {
   if (!IsUnit(u)) return;
   const int16_t x = F(u, UnitField::mapx), y = F(u, UnitField::mapy);
   if (!OnMap(x, y)) return;
-  for (int d = 1; d <= 6; ++d) terrain_map(x, y, d) = 0;
+  for (int d = 1; d <= 6; ++d) terrain_map.Cell(x, y, d) = 0;
   Form1->Explosion(x, y);
 }

@@ -197,7 +197,7 @@ bool MainMapWindow::TakeClickInGroupB(int button, int16_t col, int16_t row) {
     const int16_t o = FindObjectiveAt(col, row);
     if (MazeAt(col, row) == 1 && o >= 1 && objectives(o, ObjectiveField::owner) == peace_suer) {
       objectives(o, ObjectiveField::owner) = current_nation;
-      control_map(col, row, 0) = static_cast<uint8_t>(current_nation);
+      control_map.Cell(col, row, 0) = static_cast<uint8_t>(current_nation);
       --objectives_to_select;
       if (objectives_to_select == 0) objective_selection = 0;
       if (objectives_to_select > 0) {
@@ -290,7 +290,7 @@ void MainMapWindow::PlaceSupplySource(int16_t col, int16_t row) {
   if (!OnMap(col, row)) return;
   if (Supply_Rules == 2 || Supply_Rules == 3) {
     const int terrain = terrain_map(col, row, 0);
-    if (terrain == kCity || terrain == kPort) control_map(col, row, 1) = kPrimaryObjective;
+    if (terrain == kCity || terrain == kPort) control_map.Cell(col, row, 1) = kPrimaryObjective;
   } else if (Supply_Rules == 4 && control_map(col, row, 0) != 0) {
     // The depot is made from the scratch record, which must name its equipment, side and nation.
     unit_table(0, UnitField::uRec) = generic_depot;
@@ -307,15 +307,15 @@ void MainMapWindow::LayRailroadHexside(int16_t col, int16_t row) {
   int16_t direction = 0;
   GetHexDirection(ux, uy, col, row, direction);
   if (OnMap(ux, uy)) {
-    control_map(ux, uy, 0) = static_cast<uint8_t>(F(u, UnitField::nation));
+    control_map.Cell(ux, uy, 0) = static_cast<uint8_t>(F(u, UnitField::nation));
     // The engineers' own hex gives no direction: layer 0 is the hex's terrain, not a link.
     if (direction >= 1 && direction <= 6 && terrain_map(ux, uy, direction) == 0) {
-      terrain_map(ux, uy, direction) = kRailLink;
+      terrain_map.Cell(ux, uy, direction) = kRailLink;
       // A rail step needs the link on both sides of the hexside.
       int16_t nx = ux, ny = uy;
       StepToNeighbourHex(nx, ny, direction);
       const int16_t back = OppositeDirection(direction);
-      if (OnMap(nx, ny) && terrain_map(nx, ny, back) == 0) terrain_map(nx, ny, back) = kRailLink;
+      if (OnMap(nx, ny) && terrain_map(nx, ny, back) == 0) terrain_map.Cell(nx, ny, back) = kRailLink;
       F(u, UnitField::moved) = 1;
       F(u, UnitField::fired) = 1;
     }

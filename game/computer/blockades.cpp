@@ -37,7 +37,7 @@ bool IsMine(int u) { return F(u, UnitField::uRec) == generic_build4; }
 bool OnBoard(int u) { return F(u, UnitField::status) >= 0; }
 bool AtFull(int u) { return F(u, UnitField::strength) >= F(u, UnitField::full_strength); }
 bool Unmoved(int u) { return F(u, UnitField::moved) == 0; }
-bool EmptySea(int x, int y) { return OnMap(x, y) && Terrain(x, y) == kSeaTerrain && StackHead(ground_stack, x, y) == 0; }
+bool EmptySea(int x, int y) { return OnMap(x, y) && Terrain(x, y) == kSeaTerrain && StackHead(ground_stack.Table(), x, y) == 0; }
 
 // The nearest enemy ship on the submarine's water body that is not yet chosen three times; 0 when none.
 int NearestPrey(int s) {
@@ -151,7 +151,7 @@ void BlockadePorts() {
 }
 
 bool HexHoldsMine(int x, int y) {
-  for (int u = StackHead(ground_stack, x, y), guard = 0; u != 0 && guard <= unit_count; u = F(u, UnitField::next_unit), ++guard)
+  for (int u = StackHead(ground_stack.Table(), x, y), guard = 0; u != 0 && guard <= unit_count; u = F(u, UnitField::next_unit), ++guard)
     if (F(u, UnitField::full_strength) == 1) return true;
   return false;
 }
@@ -179,7 +179,7 @@ void TakeFiringPosition(int16_t s) {
   const int o = F(s, UnitField::order_target);
   if (!Unmoved(s) || o < 1 || o > objective_count) return;
   const int ox = objectives(o, ObjectiveField::x), oy = objectives(o, ObjectiveField::y);
-  if (StackHead(ground_stack, ox, oy) == 0) return;
+  if (StackHead(ground_stack.Table(), ox, oy) == 0) return;
   const int reach = F(s, UnitField::weapon_range) >= 2 ? F(s, UnitField::weapon_range) : F(s, UnitField::move_rate);
   const int d = Distance(X(s), Y(s), ox, oy);
   if (d <= 0 || d > reach) return;

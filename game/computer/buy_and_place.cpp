@@ -66,7 +66,7 @@ bool MayStand(int x, int y) {
   if (!OnMap(x, y)) return false;
   const bool air = new_unit(UnitField::surface_or_air) != 0;
   if (MoveCost(Terrain(x, y), new_unit(UnitField::move_mode), GroundConditionAt(x, y)) == kImpassableCost) return false;
-  const VbTable<int16_t>& stack = air ? air_stack : ground_stack;
+  const VbTable<int16_t>& stack = air ? air_stack : ground_stack.Table();
   int strength = 0;
   bool foreign = false;
   AnyUnitInChain(StackHead(stack, x, y), [&](int v) {

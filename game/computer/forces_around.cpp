@@ -83,7 +83,7 @@ void AssessForcesAround(int16_t& x, int16_t& y, VbTable<int16_t>& enemy_by_class
   const auto covers = [&](const VbTable<int16_t>& stack) {
     return stack.Dimensions() == 2 && stack.Upper(1) >= x1 && stack.Upper(2) >= y1;
   };
-  if (covers(ground_stack) && covers(air_stack)) {
+  if (covers(ground_stack.Table()) && covers(air_stack)) {
     // Most hexes of a big box are empty: the stack heads are read row by row straight from storage (the
     // first index runs fastest), and only the chains that stand there are walked. Every total is a sum
     // and every class count a capped count, so the order of the hexes changes nothing.
@@ -118,7 +118,7 @@ bool ForceBoxCounts::MakeSums() {
   const auto spans = [](const VbTable<int16_t>& stack) {
     return stack.Dimensions() == 2 && stack.Upper(1) >= map_max_x && stack.Upper(2) >= map_max_y;
   };
-  if (map_max_x < 0 || map_max_y < 0 || !spans(ground_stack) || !spans(air_stack)) return false;
+  if (map_max_x < 0 || map_max_y < 0 || !spans(ground_stack.Table()) || !spans(air_stack)) return false;
   columns_ = map_max_x + 1;
   rows_ = map_max_y + 1;
   const size_t width = static_cast<size_t>(columns_) + 1;

@@ -133,7 +133,7 @@ int16_t ChooseCarrier(int16_t u, int wx, int wy) {
 
 void BringCarrier(int16_t u, int16_t c, int16_t wx, int16_t wy, int sx, int sy) {
   if (F(c, UnitField::moved) != 0 || (wx == X(u) && wy == Y(u))) return;
-  if (StackHead(ground_stack, wx, wy) != 0) {
+  if (StackHead(ground_stack.Table(), wx, wy) != 0) {
     int16_t remaining = 0;
     AiStepFromHex(wx, wy, 0, 0, remaining);
   }

@@ -58,7 +58,7 @@ int Distance(int x1, int y1, int x2, int y2) {
 // An empty hex held by a nation at war with the one moving.
 bool EmptyEnemyHex(int x, int y) {
   const int c = Controller(x, y);
-  return c != 0 && StackHead(ground_stack, x, y) == 0 && AtWar(c, current_nation);
+  return c != 0 && StackHead(ground_stack.Table(), x, y) == 0 && AtWar(c, current_nation);
 }
 
 void MoveTo(int16_t u, int x, int y) {
@@ -115,7 +115,7 @@ void AiMovingPhase() {
   for (int i = 1; i <= hostile_objective_count; ++i) {
     const int o = hostile_objectives(i);
     const int x = objectives(o, ObjectiveField::x), y = objectives(o, ObjectiveField::y);
-    if (!OnMap(x, y) || ZoneAt(0, x, y) != 0 || StackHead(ground_stack, x, y) != 0) continue;
+    if (!OnMap(x, y) || ZoneAt(0, x, y) != 0 || StackHead(ground_stack.Table(), x, y) != 0) continue;
     int best = 24, found = 0;
     for (int u = 1; u <= unit_count; ++u) {
       const int c = F(u, UnitField::clss);
@@ -158,7 +158,7 @@ void AiMovingPhase() {
     } else {
       int16_t tx = F(u, UnitField::mapx), ty = F(u, UnitField::mapy), d = 0;
       FindNearestEnemyLandUnit(tx, ty, d, 4);
-      if (d >= 0) target = StackHead(ground_stack, tx, ty);
+      if (d >= 0) target = StackHead(ground_stack.Table(), tx, ty);
     }
     if (IsGameUnit(target)) {
       for (int16_t direction = 1; direction <= 6; ++direction) {
@@ -169,8 +169,8 @@ void AiMovingPhase() {
         bool blocked = false;
         if (OnMap(x, y)) {
           // Step past the other sides' units; the map's edge ends the stepping.
-          while (OnMap(x, y) && StackHead(ground_stack, x, y) != 0) {
-            const int head = StackHead(ground_stack, x, y);
+          while (OnMap(x, y) && StackHead(ground_stack.Table(), x, y) != 0) {
+            const int head = StackHead(ground_stack.Table(), x, y);
             if (F(head, UnitField::side) == current_side) {
               blocked = true;
               break;
@@ -178,7 +178,7 @@ void AiMovingPhase() {
             StepToNeighbourHex(x, y, direction);
           }
         }
-        if (blocked || !OnMap(x, y) || StackHead(ground_stack, x, y) != 0) continue;
+        if (blocked || !OnMap(x, y) || StackHead(ground_stack.Table(), x, y) != 0) continue;
         int16_t result = 0;
         maze_kind = MazeKind::none;
         BuildApproachField(x, y, result);

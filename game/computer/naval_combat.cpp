@@ -96,7 +96,7 @@ void FleetStation(int u, int l, int16_t& x, int16_t& y) {
     for (int16_t direction = 1; direction <= 6; ++direction) {
       int16_t nx = X(l), ny = Y(l);
       StepToNeighbourHex(nx, ny, direction);
-      if (OnMap(nx, ny) && StackHead(ground_stack, nx, ny) == 0) {
+      if (OnMap(nx, ny) && StackHead(ground_stack.Table(), nx, ny) == 0) {
         x = nx;
         y = ny;
         break;

@@ -50,7 +50,7 @@ bool SupplySource(int o) {
 int Unbounded() { return map_max_x + map_max_y; }
 
 bool ChainHas(int x, int y, bool (*test)(int)) {
-  for (int u = StackHead(ground_stack, x, y), guard = 0; u != 0 && guard <= unit_count; u = F(u, UnitField::next_unit), ++guard)
+  for (int u = StackHead(ground_stack.Table(), x, y), guard = 0; u != 0 && guard <= unit_count; u = F(u, UnitField::next_unit), ++guard)
     if (test(u)) return true;
   return false;
 }

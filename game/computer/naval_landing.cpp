@@ -122,7 +122,7 @@ void FreeLandBeside(int16_t& x, int16_t& y) {
   for (int16_t direction = 1; direction <= 6; ++direction) {
     int16_t nx = x, ny = y;
     StepToNeighbourHex(nx, ny, direction);
-    if (OnMap(nx, ny) && StackHead(ground_stack, nx, ny) == 0 && Terrain(nx, ny) != kSeaTerrain) {
+    if (OnMap(nx, ny) && StackHead(ground_stack.Table(), nx, ny) == 0 && Terrain(nx, ny) != kSeaTerrain) {
       x = nx;
       y = ny;
       return;

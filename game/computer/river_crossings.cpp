@@ -33,7 +33,7 @@ bool HasCrossing(int x, int y) {
 
 // True when another unit of the ground chain at (x, y) is a bridge object (engineer flags 1, one factor).
 bool BridgeStandsAt(int x, int y, int builder) {
-  for (int v = StackHead(ground_stack, x, y), guard = 0; v != 0 && guard <= unit_count; v = Field(v, UnitField::next_unit), ++guard)
+  for (int v = StackHead(ground_stack.Table(), x, y), guard = 0; v != 0 && guard <= unit_count; v = Field(v, UnitField::next_unit), ++guard)
     if (v != builder && UnitEquipmentWord(v, kEngineerFlagsWord) == 1 && Field(v, UnitField::full_strength) == 1) return true;
   return false;
 }

@@ -129,7 +129,7 @@ void AirBranch(int16_t u) {
   if (F(u, UnitField::clss) == kAirTransport) {
     if (!(below_full && F(u, UnitField::strength) < 10) && F(u, UnitField::moved) >= 1) return;
     if (F(u, UnitField::moved) < 1 && Terrain(x, y) == kAirfieldTerrain && Controller(x, y) != 0 &&
-        AtWar(Controller(x, y), current_nation) && StackHead(ground_stack, x, y) == 0)
+        AtWar(Controller(x, y), current_nation) && StackHead(ground_stack.Table(), x, y) == 0)
       ShowNoCodeYet(u, static_cast<int16_t>(x), static_cast<int16_t>(y));
   }
   int16_t af = 0;
@@ -237,12 +237,12 @@ void NavalBranch(int16_t u) {
       const int reach = std::min(F(u, UnitField::move_rate), F(u, UnitField::fuel));
       auto port_x = [&port] { return objectives(port, ObjectiveField::x); };
       auto port_y = [&port] { return objectives(port, ObjectiveField::y); };
-      const int z = StackHead(ground_stack, port_x(), port_y());
+      const int z = StackHead(ground_stack.Table(), port_x(), port_y());
       if (IsUnit(z) && F(u, UnitField::supply) <= reach && F(z, UnitField::side) == current_side) {
         const bool crowded = F(u, UnitField::strength) + StackStrength(port_x(), port_y()) > stack_limit;
         if (F(z, UnitField::moved) == 0) {
           if (F(z, UnitField::move_mode) != kNavalMode && crowded) AiCloseWithEnemy(static_cast<int16_t>(z));
-          const int h = StackHead(ground_stack, port_x(), port_y());
+          const int h = StackHead(ground_stack.Table(), port_x(), port_y());
           if (IsUnit(h) && F(h, UnitField::move_mode) == kNavalMode) {
             if (F(h, UnitField::strength) >= F(h, UnitField::full_strength))
               AiCloseWithEnemy(static_cast<int16_t>(h));

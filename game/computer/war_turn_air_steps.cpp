@@ -213,7 +213,7 @@ void AiListSafeAirfields() {
     if (airfields(a, AirfieldField::side) != current_side) continue;
     const int16_t x = airfields(a, AirfieldField::x), y = airfields(a, AirfieldField::y);
     int16_t unsafe = ZoneAt(0, x, y) > 0 ? 1 : 0;
-    if (StackHead(ground_stack, x, y) == 0) {
+    if (StackHead(ground_stack.Table(), x, y) == 0) {
       int16_t ex = x, ey = y, distance = -1;
       FindNearestEnemyLandUnit(ex, ey, distance, kEnemyLandReach);
       if (distance >= 0) unsafe = 1;

@@ -236,7 +236,7 @@ int EnemyFireAtOwnHex(int u, GroundFireReach& fire_reach) {
 // Counts the leaders and all units of the ground chain at (x, y).
 std::pair<int, int> LeadersAndUnitsAt(int x, int y) {
   int leaders = 0, units = 0;
-  for (int v = StackHead(ground_stack, x, y); v != 0 && units <= unit_count; v = Field(v, UnitField::next_unit)) {
+  for (int v = StackHead(ground_stack.Table(), x, y); v != 0 && units <= unit_count; v = Field(v, UnitField::next_unit)) {
     ++units;
     if (Field(v, UnitField::clss) == kLeaderClass) ++leaders;
   }

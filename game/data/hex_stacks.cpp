@@ -10,13 +10,18 @@
 
 namespace {
 
-// The head of the chain of unit u's layer at its own hex, or nullptr when the unit lies in no hex chain
+// The head of the chain of unit u's layer at (x, y), to read, or nullptr when the unit lies in no hex chain
 // (another layer, or a position outside the map).
-int16_t* HexChainHead(int16_t u, int x, int y) {
+const int16_t* HexChainHead(int16_t u, int x, int y) {
   const int layer = unit_table(u, UnitField::surface_or_air);
-  VbTable<int16_t>* stack = layer == 0 ? &ground_stack : layer == 1 ? &air_stack : nullptr;
+  const VbTable<int16_t>* stack = layer == 0 ? &ground_stack.Table() : layer == 1 ? &air_stack : nullptr;
   if (!stack || x < 0 || y < 0 || x > stack->Upper(1) || y > stack->Upper(2)) return nullptr;
   return &(*stack)(x, y);
+}
+// The same head, to be changed at once (a ground stack's change is counted when it is given out).
+int16_t* HexChainHeadToChange(int16_t u, int x, int y) {
+  if (HexChainHead(u, x, y) == nullptr) return nullptr;
+  return unit_table(u, UnitField::surface_or_air) == 0 ? &ground_stack.Cell(x, y) : &air_stack(x, y);
 }
 
 // The member after u in its chain; a link that names no unit ends the chain, so a damaged link read
@@ -68,7 +73,7 @@ void RestartUnitsChangeCount() { units_change_count = 0; }
 
 void PlaceUnitInHex(int16_t x, int16_t y, int16_t u) {
   NoteUnitsChanged();
-  if (int16_t* head = HexChainHead(u, x, y)) {
+  if (int16_t* head = HexChainHeadToChange(u, x, y)) {
     unit_table(u, UnitField::next_unit) = *head;
     *head = u;
   }
@@ -79,7 +84,7 @@ void PlaceUnitInHex(int16_t x, int16_t y, int16_t u) {
 
 void UnlinkUnitFromHex(int16_t u) {
   NoteUnitsChanged();
-  if (int16_t* head = HexChainHead(u, unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy)))
+  if (int16_t* head = HexChainHeadToChange(u, unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy)))
     RemoveFromChain(*head, u);
   unit_table(u, UnitField::next_unit) = 0;
 }

@@ -231,8 +231,8 @@ void ApplyMapSet(MapSet& map) {
   for (int col = 0; col <= x; ++col)
     for (int row = 0; row <= y; ++row)
       if (control_map(col, row, 0) == 0 && maze(col, row) > 0) {
-        control_map(col, row, 0) = static_cast<uint8_t>(maze(col, row));
-        control_map(col, row, 1) = 9;
+        control_map.Cell(col, row, 0) = static_cast<uint8_t>(maze(col, row));
+        control_map.Cell(col, row, 1) = 9;
       }
   elevation_map = std::move(map.elevation);
 }

@@ -25,7 +25,7 @@ struct Load : StackLoad {
   bool FullForFighting() const { return fighting >= stack_limit || weight >= stack_limit; }
 };
 
-VbTable<int16_t>& StackOfLayer(bool air) { return air ? air_stack : ground_stack; }
+const VbTable<int16_t>& StackOfLayer(bool air) { return air ? air_stack : ground_stack.Table(); }
 
 // Walks hex chains meeting each unit of a chain once: a chain that comes back to a unit it has met ends
 // there, so that a damaged link (a unit naming itself, or one before it, as its next unit) neither counts
@@ -151,7 +151,7 @@ bool SetDownSurplus(ChainWalk& walk, bool air, int x, int y, OverFullHex& hex) {
   // The kept units stay linked in their order; the others leave the chain at once (one pass, however long),
   // and a chain that came back to a unit it had met ends with the last kept unit.
   NoteUnitsChanged();
-  int16_t& head = StackOfLayer(air)(x, y);
+  int16_t& head = air ? air_stack(x, y) : ground_stack.Cell(x, y);
   head = kept.empty() ? int16_t{0} : kept.front();
   for (size_t k = 0; k < kept.size(); ++k)
     unit_table(kept[k], UnitField::next_unit) = k + 1 < kept.size() ? kept[k + 1] : int16_t{0};

@@ -850,8 +850,8 @@ SavedGame CaptureSavedGame() {
   g.max_x = map_max_x;
   g.max_y = map_max_y;
   const int mx = map_max_x, my = map_max_y, uc = unit_count, nc = nation_count;
-  g.control_map = Exactly(control_map, mx, my, 1);
-  g.ground_stack = Exactly(ground_stack, mx, my);
+  g.control_map = Exactly(control_map.Table(), mx, my, 1);
+  g.ground_stack = Exactly(ground_stack.Table(), mx, my);
   g.air_stack = Exactly(air_stack, mx, my);
   g.sides = SideRecord;
   g.unit_count = unit_count;
@@ -903,7 +903,7 @@ SavedGame CaptureSavedGame() {
   g.Partisans = Partisans;
   g.scenario_type = scenario_type;
   g.ai_experience_bonus = ai_experience_bonus;
-  g.terrain_map = Exactly(terrain_map, mx, my, kTerrainLayerMax);
+  g.terrain_map = Exactly(terrain_map.Table(), mx, my, kTerrainLayerMax);
   g.Replacement_Rule = Replacement_Rule;
   g.Combat_System = Combat_System;
   g.world_objective_count = world_objective_count;

@@ -237,7 +237,7 @@ void ApplySavedGame(SavedGame& g, MapSet& map) {
   // Controllers and owners beyond the set's nations name no nation.
   for (int x = 0; x <= mx; ++x)
     for (int y = 0; y <= my; ++y)
-      if (control_map(x, y, 0) > nation_count) control_map(x, y, 0) = control_map(x, y, 1) = 0;
+      if (control_map(x, y, 0) > nation_count) control_map.Cell(x, y, 0) = control_map.Cell(x, y, 1) = 0;
   for (int k = 1; k <= objective_count; ++k)
     for (int field : {ObjectiveField::owner, ObjectiveField::home_nation})
       if (objectives(k, field) > nation_count) objectives(k, field) = 0;

@@ -51,14 +51,14 @@ VbTable<int16_t> relations;
 VbTable<int16_t> treaty_until_turn;
 VbTable<int16_t> reparations;
 
-VbTable<uint8_t> terrain_map;
+CountedTable<uint8_t> terrain_map;
 VbTable<uint8_t> original_terrain_map;
 VbTable<int16_t> tile_map;
-VbTable<uint8_t> control_map;
+CountedTable<uint8_t> control_map;
 VbTable<uint8_t> elevation_map;
 VbTable<uint8_t> contour_map;
 VbTable<int16_t> land_mass;
-VbTable<int16_t> ground_stack;
+CountedTable<int16_t> ground_stack;
 VbTable<int16_t> air_stack;
 VbTable<uint8_t> recon_map;
 VbTable<uint8_t> zoc_map;
@@ -136,10 +136,13 @@ void FreeGameArrays() {
 void ForgetKeptSearches() {
   ClearSightCache();
   ForgetCrossedHexes();
-  // No answer kept against the units' change count is left.
+  // No answer kept against the units' change count is left, nor against the grids' (the route fields).
   RestartUnitsChangeCount();
   ForgetUnitIndex();
   ForgetKeptRouteFields();
+  terrain_map.RestartChanges();
+  control_map.RestartChanges();
+  ground_stack.RestartChanges();
   ForgetGroundPathScratch();
   ForgetSupplyFloodMarks();
   // The map's control file kept for the captures and its links kept for the repairs.
@@ -163,12 +166,14 @@ void EraseAllGameTables() {
   new_transport.Erase();
   NationRecord = NationTables{};
   SideRecord = SideTables{};
-  for (VbTable<uint8_t>* table : {&war_matrix, &alliance_matrix, &terrain_map, &original_terrain_map,
-                                  &control_map, &elevation_map, &contour_map, &recon_map, &zoc_map,
-                                  &weather_map, &obj_status, &obj_pss})
+  terrain_map.Erase();
+  control_map.Erase();
+  ground_stack.Erase();
+  for (VbTable<uint8_t>* table : {&war_matrix, &alliance_matrix, &original_terrain_map, &elevation_map,
+                                  &contour_map, &recon_map, &zoc_map, &weather_map, &obj_status, &obj_pss})
     table->Erase();
   for (VbTable<int16_t>* table : {&relations, &treaty_until_turn, &reparations, &tile_map, &land_mass,
-                                  &ground_stack, &air_stack, &supply_map, &maze, &objectives, &airfields})
+                                  &air_stack, &supply_map, &maze, &objectives, &airfields})
     table->Erase();
   hex_pixel.Erase();
   ClearOrderTexts();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/data/counted_table.h"
 #include "game/data/unit_record.h"
 #include "platform/runtime/vb_table.h"
 
@@ -62,7 +63,7 @@ void FreeGameArrays();
 // Forgets what the game's searches keep from one call to the next for their speed: the computer's
 // remembered sight lines and unit index, the hexes the sight lines cross, the route fields and their
 // lists, the path solver's and the supply flood's buffers, the map files read for captures and repairs;
-// the units' change count starts again. Each is worked out again, the
+// the units' and the grids' change counts start again. Each is worked out again, the
 // same, at its next use; a game opened after another starts without them, so a small game played after
 // a large one holds and pays for nothing of the large one's size. Called where a game opens and when its
 // tables are freed.
@@ -212,13 +213,13 @@ extern VbTable<int16_t> reparations;
 inline constexpr int kTerrainLayerMax = 6;
 
 // (x, y, layer 0..6): layer 0 the hex's terrain kind, layers 1..6 the links toward directions 1..6.
-extern VbTable<uint8_t> terrain_map;
+extern CountedTable<uint8_t> terrain_map;
 // (x, y, layer 0..6): the map file's own terrain layers; also a scratch grid of the route solvers.
 extern VbTable<uint8_t> original_terrain_map;
 // (x, y): tile number of the hex.
 extern VbTable<int16_t> tile_map;
 // (x, y, layer 0..1): layer 0 the controlling nation, layer 1 the objective kind.
-extern VbTable<uint8_t> control_map;
+extern CountedTable<uint8_t> control_map;
 // (x, y): height plus 127.
 extern VbTable<uint8_t> elevation_map;
 // (x, y): contour overlay cell, 0 none.
@@ -226,7 +227,7 @@ extern VbTable<uint8_t> contour_map;
 // (x, y): number of the connected land area, 0 sea.
 extern VbTable<int16_t> land_mass;
 // (x, y): first unit of the hex's ground chain.
-extern VbTable<int16_t> ground_stack;
+extern CountedTable<int16_t> ground_stack;
 // (x, y): first unit of the hex's air chain.
 extern VbTable<int16_t> air_stack;
 // (layer 0..1, x, y): 1 where the hex is seen.

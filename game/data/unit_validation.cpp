@@ -342,7 +342,9 @@ void CheckHexStacks(StackFindings& findings, LazyCarryingNames& names) {
   for (const auto& [x, y] : HexesWithUnits()) {
     for (int layer : {0, 1}) {
       const int64_t chain = findings.Chain(layer, x, y);
-      int16_t* link = &(layer == 0 ? ground_stack : air_stack)(x, y);
+      // The ground stack's change is counted as its head is given out; the walk calls nothing that reads
+      // the count.
+      int16_t* link = layer == 0 ? &ground_stack.Cell(x, y) : &air_stack(x, y);
       while (IsUnit(*link)) {
         const int e = *link;
         if (met[static_cast<size_t>(e)]) {
@@ -499,7 +501,7 @@ void WithCountedFindings(Check&& check) {
 }  // namespace
 
 bool IsUnitInHexStack(int u, int layer, int x, int y) {
-  const VbTable<int16_t>& stack = layer == 0 ? ground_stack : air_stack;
+  const VbTable<int16_t>& stack = layer == 0 ? ground_stack.Table() : air_stack;
   if (x < 0 || y < 0 || x > stack.Upper(1) || y > stack.Upper(2)) return false;
   return AnyUnitInChain(stack(x, y), [u](int member) { return member == u; });
 }

@@ -398,7 +398,7 @@ void LoadWorldWindow() {
         if (control_map(x, y, 0) == 0) continue;
         const int wx = WorldColumnOfWindowColumn(x), wy = WorldRowOfWindowRow(y);
         if (wx <= world_control_map.Upper(1) && wy <= world_control_map.Upper(2))
-          control_map(x, y, 0) = world_control_map(wx, wy);
+          control_map.Cell(x, y, 0) = world_control_map(wx, wy);
       }
   }
   if (current_side > 0) {

@@ -177,7 +177,7 @@ void KeepDrawingsThatShow(std::vector<int>& drawings) {
 // the summed strength of the drawn units.
 template <class Draw>
 int DrawStack(int head, bool air, Draw&& draw) {
-  const VbTable<int16_t>& stack = air ? air_stack : ground_stack;
+  const VbTable<int16_t>& stack = air ? air_stack : ground_stack.Table();
   std::vector<int> drawings;
   int sum = 0;
   WalkChain(ChainHead(stack, Field(head, UnitField::mapx), Field(head, UnitField::mapy)), [&](int unit) {
@@ -337,7 +337,7 @@ void DrawStacks(Surface& target, int px, int py, int air, int ground) {
 // marks are one picture at one place, so a hex of many leaders shows what one mark draws.
 void DrawLeaderMarks(Surface& target, int16_t x, int16_t y, int px, int py) {
   bool leader = false;
-  WalkChain(ChainHead(ground_stack, x, y), [&](int unit) { leader = leader || Field(unit, UnitField::clss) == kLeaderClass; });
+  WalkChain(ChainHead(ground_stack.Table(), x, y), [&](int unit) { leader = leader || Field(unit, UnitField::clss) == kLeaderClass; });
   if (leader) DrawIcon(target, px, py, kLeaderIcon, false);
 }
 
@@ -363,7 +363,7 @@ void DrawSelectionFrame(Surface& target, int16_t x, int16_t y, int px, int py) {
 // Layer 10: one status mark when a unit of the ground chain is pinned, broken or immobilized.
 void DrawStatusMark(Surface& target, int16_t x, int16_t y, int px, int py) {
   bool marked = false;
-  WalkChain(ChainHead(ground_stack, x, y), [&](int unit) {
+  WalkChain(ChainHead(ground_stack.Table(), x, y), [&](int unit) {
     if (marked) return;
     if (Field(unit, UnitField::morale_state) > 0 || EquipmentWord(unit, kMoveRateWord) < 0) {
       DrawMarker(target, px, py, Marker::destroyed);
@@ -418,7 +418,7 @@ void PrintRangeHex(int16_t x, int16_t y) {
   int32_t px = 0, py = 0;
   HexBufferPosition(x, y, px, py);
   const int air = ChainHead(air_stack, x, y);
-  int ground = ChainHead(ground_stack, x, y);
+  int ground = ChainHead(ground_stack.Table(), x, y);
   const bool any_stack = air != 0 || ground != 0;
   if (ground != 0 && Field(ground, UnitField::side) != current_side && Field(ground, UnitField::spotted) == 0)
     ground = 0;
@@ -465,7 +465,7 @@ void PrintHex(int16_t x, int16_t y, int16_t z) {
   HexBufferPosition(x, y, px, py);
 
   int air = ChainHead(air_stack, x, y);
-  int ground = ChainHead(ground_stack, x, y);
+  int ground = ChainHead(ground_stack.Table(), x, y);
   // An enemy ground stack that has not been spotted is not drawn.
   if (ground != 0 && Field(ground, UnitField::side) != current_side && Field(ground, UnitField::spotted) == 0)
     ground = 0;

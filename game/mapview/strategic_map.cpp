@@ -294,13 +294,13 @@ void MainMapWindow::BlitObjs() {
   const int max_x = Picture2->ScaleWidth() - 7, max_y = Picture2->ScaleHeight() - 10;
   for (int x = 0; x <= map_max_x; ++x)
     for (int y = 0; y <= map_max_y; ++y) {
-      const int kind = HexValue(control_map, x, y, 1);
+      const int kind = HexValue(control_map.Table(), x, y, 1);
       if (kind == 0) continue;
       int32_t px = 0, py = 0;
       ZoomMarkerPoint(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
       px = std::min<int32_t>(px, max_x);
       py = std::min<int32_t>(py, max_y);
-      const int controller = HexValue(control_map, x, y, 0);
+      const int controller = HexValue(control_map.Table(), x, y, 0);
       if (kind > 1)
         DrawLargeFlag(image, px, py, controller);
       else
@@ -318,8 +318,8 @@ void MainMapWindow::ZoomFlags(int16_t test) {
     const int x = objective(k, ObjectiveField::x), y = objective(k, ObjectiveField::y);
     const int owner = objective(k, ObjectiveField::owner);
     const int home = objective(k, ObjectiveField::home_nation);
-    const int controller = HexValue(control_map, x, y, 0);
-    const int kind = HexValue(control_map, x, y, 1);
+    const int controller = HexValue(control_map.Table(), x, y, 0);
+    const int kind = HexValue(control_map.Table(), x, y, 1);
     int32_t px = 0, py = 0;
     ZoomMarkerPoint(static_cast<int16_t>(x), static_cast<int16_t>(y), px, py);
     if (test == FlagOverlay::enemy_objectives) {
@@ -357,9 +357,9 @@ void MainMapWindow::ZoomFlags(int16_t test) {
       for (int k = 1; k <= objective_rows; ++k) {
         if (objective(k, ObjectiveField::home_nation) != home_code) continue;
         const int x = objective(k, ObjectiveField::x), y = objective(k, ObjectiveField::y);
-        const int kind = HexValue(control_map, x, y, 1);
+        const int kind = HexValue(control_map.Table(), x, y, 1);
         if (kind < pass) continue;
-        const int controller = HexValue(control_map, x, y, 0);
+        const int controller = HexValue(control_map.Table(), x, y, 0);
         int32_t px = 0, py = 0;
         ZoomHexCorner(x, y, px, py);
         if (kind == 2) DrawLargeFlag(image, px, py, controller, 18, 12);

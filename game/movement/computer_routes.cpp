@@ -130,13 +130,18 @@ PassBox BoxAround(int ux, int uy, int tx, int ty, int margin) {
 
 int16_t Clamp16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
 
+// A change count no grid reaches: what is kept with it was worked out from grids other than the game's.
+constexpr uint64_t kNotCounted = ~uint64_t{0};
+
 // The blocks of the ground alone, hex by hex as the grids lie: -2 where the hex's terrain kind or its
 // controller is closed to the mover (`closed_terrain`, `closed_controller`), else 0. They are the same
 // for every field while the terrain, the controllers and those rules stand, so they are kept with copies
-// of what they were worked out from, compared whole at each use. The approach and cost fields keep one
-// each.
+// of what they were worked out from. While the two grids' change counts stand as they stood when the
+// copies last matched them nothing can differ; else the copies are compared whole. The approach and
+// cost fields keep one each.
 struct GroundBlocks {
   std::vector<uint8_t> terrain, control;
+  uint64_t terrain_changes = kNotCounted, control_changes = kNotCounted;
   std::array<bool, 256> closed_terrain{}, closed_controller{};
   std::vector<int16_t> field;
   unsigned generation = 0;  // counts the times the field was worked out afresh
@@ -150,13 +155,24 @@ size_t next_cost_blocks = 0;
 const std::vector<int16_t>& KeptGroundBlocks(GroundBlocks& kept, const uint8_t* terrain, const uint8_t* control,
                                              size_t hexes, const std::array<bool, 256>& closed_terrain,
                                              const std::array<bool, 256>& closed_controller) {
+  const bool counted = terrain == terrain_map.data() && control == control_map.data();
+  const uint64_t terrain_changes = counted ? terrain_map.Changes() : kNotCounted;
+  const uint64_t control_changes = counted ? control_map.Changes() : kNotCounted;
   if (route_field_shortcuts && kept.field.size() == hexes && kept.closed_terrain == closed_terrain &&
       kept.closed_controller == closed_controller && kept.terrain.size() == hexes &&
-      kept.control.size() == hexes && std::memcmp(terrain, kept.terrain.data(), hexes) == 0 &&
-      std::memcmp(control, kept.control.data(), hexes) == 0)
-    return kept.field;
+      kept.control.size() == hexes) {
+    if (counted && kept.terrain_changes == terrain_changes && kept.control_changes == control_changes)
+      return kept.field;
+    if (std::memcmp(terrain, kept.terrain.data(), hexes) == 0 && std::memcmp(control, kept.control.data(), hexes) == 0) {
+      kept.terrain_changes = terrain_changes;
+      kept.control_changes = control_changes;
+      return kept.field;
+    }
+  }
   kept.terrain.assign(terrain, terrain + hexes);
   kept.control.assign(control, control + hexes);
+  kept.terrain_changes = terrain_changes;
+  kept.control_changes = control_changes;
   kept.closed_terrain = closed_terrain;
   kept.closed_controller = closed_controller;
   ++kept.generation;
@@ -167,9 +183,11 @@ const std::vector<int16_t>& KeptGroundBlocks(GroundBlocks& kept, const uint8_t* 
 }
 
 // The places (x + columns y) whose ground stack holds a unit, in no order, kept with a copy of the stack
-// grid as last seen and brought up to date where the grid changed since.
+// grid as last seen and brought up to date where the grid changed since: nowhere while the grid's change
+// count stands as it stood then.
 struct OccupiedHexes {
   std::vector<int16_t> stacks;
+  uint64_t changes = kNotCounted;
   std::vector<int> places;
   std::vector<int> slot;  // each place's index in `places`, -1 for none
 };
@@ -177,6 +195,9 @@ OccupiedHexes occupied_hexes;
 
 const std::vector<int>& OccupiedPlaces(const int16_t* stacks, size_t hexes) {
   OccupiedHexes& kept = occupied_hexes;
+  const uint64_t changes = stacks == ground_stack.data() ? ground_stack.Changes() : kNotCounted;
+  if (kept.stacks.size() == hexes && changes != kNotCounted && kept.changes == changes) return kept.places;
+  kept.changes = changes;
   if (kept.stacks.size() != hexes) {
     kept.stacks.assign(hexes, 0);
     kept.places.clear();
@@ -684,11 +705,14 @@ const std::vector<int16_t>& KeptApproachBase(const std::vector<int16_t>& blocks,
 // The cost that ground off the roads adds to a step on the ground, hex by hex: 0 where a hexside holds
 // a road (link kind 1), else 1 on clear ground, a city or a port and 8 elsewhere. The same for every
 // cost field while the terrain stands, so it is kept with a copy of the terrain grid (every layer) it
-// was worked out from. A cost field reads the costs inside its box alone, so only the box is compared
-// with the terrain at each use, row by row, and a row's stretch that differs is worked out afresh: a
-// hex outside the box may keep the cost of an older terrain until a later box takes it in.
+// was worked out from. While the grid's change count stands as it stood when the whole copy last matched
+// it, every cost stands. Else the terrain is compared with the copy row by row, and a row's stretch that
+// differs is worked out afresh: over the whole map when the count is known, over the box alone (the
+// costs a cost field reads) when it is not, and then a hex outside the box may keep the cost of an older
+// terrain until a later box takes it in.
 struct OffRoadCosts {
   std::vector<uint8_t> terrain, cost;
+  uint64_t changes = kNotCounted;  // the terrain's change count when the whole copy last matched it
 };
 OffRoadCosts off_road_costs;
 
@@ -701,16 +725,24 @@ const std::vector<uint8_t>& KeptOffRoadCosts(const uint8_t* terrain, size_t hexe
       kept.cost[at] = RoadAt(terrain, at, hexes) ? 0 : (t == 1 || t == 5 || t == kPort ? 1 : 8);
     }
   };
+  const uint64_t changes = terrain == terrain_map.data() ? terrain_map.Changes() : kNotCounted;
   if (!route_field_shortcuts || kept.cost.size() != hexes || kept.terrain.size() != cells) {
     kept.terrain.assign(terrain, terrain + cells);
     kept.cost.resize(hexes);
     work_out(0, hexes);
+    kept.changes = changes;
     return kept.cost;
   }
-  // The box's hexes on the map (a hex is inside when lo < c <= hi), row by row.
-  if (box.hi_x < box.lo_x + 1 || box.hi_y < box.lo_y + 1) return kept.cost;
-  const size_t x0 = static_cast<size_t>(box.lo_x + 1), width = static_cast<size_t>(box.hi_x) + 1 - x0;
-  for (size_t y = static_cast<size_t>(box.lo_y + 1); y <= static_cast<size_t>(box.hi_y); ++y) {
+  if (changes != kNotCounted && kept.changes == changes) return kept.cost;
+  // The box's hexes on the map (a hex is inside when lo < c <= hi), row by row; every hex of the map
+  // when the count is known.
+  const PassBox rows = changes != kNotCounted
+                           ? PassBox{-1, static_cast<int>(columns) - 1, -1, static_cast<int>(hexes / columns) - 1}
+                           : box;
+  kept.changes = changes;
+  if (rows.hi_x < rows.lo_x + 1 || rows.hi_y < rows.lo_y + 1) return kept.cost;
+  const size_t x0 = static_cast<size_t>(rows.lo_x + 1), width = static_cast<size_t>(rows.hi_x) + 1 - x0;
+  for (size_t y = static_cast<size_t>(rows.lo_y + 1); y <= static_cast<size_t>(rows.hi_y); ++y) {
     const size_t from = y * columns + x0;
     bool same = true;
     for (size_t layer = 0; layer < layers && same; ++layer)

@@ -188,7 +188,7 @@ void MainMapWindow::EmbarkDisembark() {
   }
   if (Naval_Transport != 1) return;
   StartMarks(0);
-  int naval = FirstEmptyTransportAround(u, ground_stack, kNavalTransport);
+  int naval = FirstEmptyTransportAround(u, ground_stack.Table(), kNavalTransport);
   int air = FirstEmptyTransportAround(u, air_stack, kAirTransport);
   if (naval != 0 && air != 0) {
     dialog_answer = 2;

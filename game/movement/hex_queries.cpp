@@ -160,7 +160,7 @@ int16_t NearestCarrierWithRoom(int16_t, int16_t x, int16_t y, int16_t& carrier) 
 
 int16_t IsEnemyAdjacent(int16_t layer, int16_t x, int16_t y, int16_t unit) {
   if (layer != 0 && layer != 1) return 0;
-  const VbTable<int16_t>& stack = layer == 0 ? ground_stack : air_stack;
+  const VbTable<int16_t>& stack = layer == 0 ? ground_stack.Table() : air_stack;
   const int nation = Field(unit, UnitField::nation);
   return AnyNeighbourOnMap(x, y, [&](int16_t nx, int16_t ny) {
            const int top = stack(nx, ny);
@@ -374,7 +374,7 @@ void RestackHexWithSelected(int16_t) {
   for (int steps = 0; ground_stack(hx, hy) != 0 && steps <= unit_count; ++steps) {
     const int16_t u = ground_stack(hx, hy);
     if (!IsGameUnit(u)) {
-      ground_stack(hx, hy) = 0;
+      ground_stack.Cell(hx, hy) = 0;
       break;
     }
     UnlinkUnitFromHex(u);

@@ -297,8 +297,8 @@ struct HexFacts {
       open[static_cast<size_t>(t)] = !listed || terrain_los(t) == 0;
     }
     const uint8_t* elevation = MapLayer(elevation_map);
-    const uint8_t* terrain = MapLayer(terrain_map);
-    const int16_t* stacks = MapLayer(ground_stack);
+    const uint8_t* terrain = MapLayer(terrain_map.Table());
+    const int16_t* stacks = MapLayer(ground_stack.Table());
     const size_t elevation_width = static_cast<size_t>(elevation_map.Upper(1) + 1);
     const size_t terrain_width = static_cast<size_t>(terrain_map.Upper(1) + 1);
     const size_t stack_width = static_cast<size_t>(ground_stack.Upper(1) + 1);

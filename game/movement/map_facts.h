@@ -24,8 +24,8 @@ inline bool OnMap(int x, int y) { return x >= 0 && y >= 0 && x <= map_max_x && y
 inline int FarthestMapRing(int x, int y) { return std::max(x, map_max_x - x) + std::max(y, map_max_y - y); }
 // True when dimensions first_dimension and first_dimension + 1 of `table` run over the loaded map's
 // columns and rows, so that the table can be read straight by hex.
-template <class T>
-inline bool SizedToMap(const VbTable<T>& table, int first_dimension) {
+template <class Table>
+inline bool SizedToMap(const Table& table, int first_dimension) {
   return table.Upper(first_dimension) == map_max_x && table.Upper(first_dimension + 1) == map_max_y;
 }
 // True when u names a unit of the game (1..unit_count).

@@ -246,7 +246,7 @@ ReachWindow ComputeWindow(int16_t unit, bool plain) {
   for (int y = box_y0; y <= box_y1; ++y)
     for (int x = box_x0; x <= box_x1; ++x) {
       const int terrain = terrain_map(x, y, 0);
-      const int ground = StackHead(ground_stack, x, y);
+      const int ground = StackHead(ground_stack.Table(), x, y);
       const bool hostile_ground = IsGameUnit(ground) && Allied(Field(ground, UnitField::nation), m.nation) != 1;
       int16_t value = -1;
       switch (m.mode) {
@@ -321,7 +321,7 @@ ReachWindow ComputeWindow(int16_t unit, bool plain) {
   for (int y = box_y0; y <= box_y1; ++y)
     for (int x = box_x0; x <= box_x1; ++x) {
       if ((x == m.x && y == m.y) || at(x, y) < 0) continue;
-      const int head = StackHead(air_layer ? air_stack : ground_stack, x, y);
+      const int head = StackHead(air_layer ? air_stack : ground_stack.Table(), x, y);
       if (!IsGameUnit(head) || Allied(Field(head, UnitField::nation), m.nation) != 1) continue;
       int16_t sx = static_cast<int16_t>(x), sy = static_cast<int16_t>(y);
       int sum = 0;

@@ -1,6 +1,7 @@
 #include "game/purchase/new_unit_placement.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "game/commands/main_map_window.h"
@@ -127,7 +128,7 @@ std::vector<bool> IndexesInChains() {
     mark(U(v, UnitField::next_unit));
     mark(U(v, UnitField::trans2));
   }
-  for (const VbTable<int16_t>* stack : {&ground_stack, &air_stack}) {
+  for (const VbTable<int16_t>* stack : {&ground_stack.Table(), &std::as_const(air_stack)}) {
     const int16_t* head = stack->data();
     for (size_t i = 0; i < stack->size(); ++i) mark(head[i]);
   }
@@ -229,9 +230,9 @@ int16_t PlaceTemplate(int16_t x, int16_t y) {
   }
   if (free_purchase == -1) AttachToCommanderInHex(n, x, y);
 
-  VbTable<int16_t>& stack = U(n, UnitField::surface_or_air) == 0 ? ground_stack : air_stack;
-  U(n, UnitField::next_unit) = stack(x, y);
-  stack(x, y) = n;
+  int16_t& head = U(n, UnitField::surface_or_air) == 0 ? ground_stack.Cell(x, y) : air_stack(x, y);
+  U(n, UnitField::next_unit) = head;
+  head = n;
   U(n, UnitField::mapx) = x;
   U(n, UnitField::mapy) = y;
 

@@ -135,7 +135,7 @@ void RestoreHexLinks(int16_t x, int16_t y, int16_t& count) {
     return;
   for (int d = 1; d <= kTerrainLayerMax; ++d) {
     if (original_terrain_map(x, y, d) == kRoad && terrain_map(x, y, d) == 0) {
-      terrain_map(x, y, d) = kRoad;
+      terrain_map.Cell(x, y, d) = kRoad;
       ++count;
     }
   }

@@ -108,7 +108,7 @@ void TransferObjectivesToFreeState(const int16_t& free_state, const int16_t& dec
     objectives(k, ObjectiveField::owner) = static_cast<int16_t>(f);
     const int x = objectives(k, ObjectiveField::x), y = objectives(k, ObjectiveField::y);
     if (!OnMap(x, y)) continue;
-    control_map(x, y, 0) = static_cast<uint8_t>(f);
+    control_map.Cell(x, y, 0) = static_cast<uint8_t>(f);
     AddNationPoints(f, control_map(x, y, 1));
   }
 

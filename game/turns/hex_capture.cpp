@@ -154,19 +154,19 @@ void CaptureHex(int16_t u) {
     }
     if (home != 0 && Allied(nation, home)) {
       objectives(objective, ObjectiveField::owner) = static_cast<int16_t>(home);
-      control_map(x, y, 0) = static_cast<uint8_t>(home);
+      control_map.Cell(x, y, 0) = static_cast<uint8_t>(home);
       objectives(objective, ObjectiveField::owner_side) = side;
     } else {
       objectives(objective, ObjectiveField::owner) = nation;
       objectives(objective, ObjectiveField::owner_side) = side;
-      control_map(x, y, 0) = static_cast<uint8_t>(nation);
+      control_map.Cell(x, y, 0) = static_cast<uint8_t>(nation);
       RecordObjectiveCaptureTurn(objective);
     }
     objectives(objective, ObjectiveField::turns_held) = 0;
     airfield_side = objectives(objective, ObjectiveField::owner_side);
   } else {
     const int map_time = MapTimeController(x, y);
-    control_map(x, y, 0) = static_cast<uint8_t>(Allied(nation, map_time) ? map_time : nation);
+    control_map.Cell(x, y, 0) = static_cast<uint8_t>(Allied(nation, map_time) ? map_time : nation);
   }
 
   if (terrain_map(x, y, 0) == 6) SetAirfieldOwner(x, y, static_cast<int16_t>(airfield_side));

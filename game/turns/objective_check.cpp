@@ -43,7 +43,7 @@ void CheckLoadedObjectives(MainMapWindow& window) {
     const int16_t home = objectives(k, ObjectiveField::home_nation);
     if (SideOfNation(home) == side) {
       objectives(k, ObjectiveField::owner) = home;
-      control_map(x, y, 0) = static_cast<uint8_t>(home);
+      control_map.Cell(x, y, 0) = static_cast<uint8_t>(home);
       objectives(k, ObjectiveField::owner_side) = side;
     }
     const int16_t owner = objectives(k, ObjectiveField::owner);
@@ -51,7 +51,7 @@ void CheckLoadedObjectives(MainMapWindow& window) {
       if (!AtWar(nation, owner)) DeclareWar(nation, owner);
       objectives(k, ObjectiveField::owner) = nation;
       objectives(k, ObjectiveField::owner_side) = side;
-      control_map(x, y, 0) = static_cast<uint8_t>(nation);
+      control_map.Cell(x, y, 0) = static_cast<uint8_t>(nation);
       RecordObjectiveCaptureTurn(k);
     }
     if (terrain_map(x, y, 0) == kAirfieldTerrain) SetAirfieldOwner(x, y, objectives(k, ObjectiveField::owner_side));

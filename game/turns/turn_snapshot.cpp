@@ -65,10 +65,10 @@ void ApplyTurnSnapshot(const std::string& path, const std::string& bytes) {
   std::size_t at = 0;
   for (int x = 0; x <= map_max_x; ++x)
     for (int y = 0; y <= map_max_y; ++y) {
-      ground_stack(x, y) = GetWord(bytes, at);
+      ground_stack.Cell(x, y) = GetWord(bytes, at);
       air_stack(x, y) = GetWord(bytes, at);
-      control_map(x, y, 0) = static_cast<uint8_t>(bytes[at++]);
-      control_map(x, y, 1) = static_cast<uint8_t>(bytes[at++]);
+      control_map.Cell(x, y, 0) = static_cast<uint8_t>(bytes[at++]);
+      control_map.Cell(x, y, 1) = static_cast<uint8_t>(bytes[at++]);
     }
   for (int u = 1; u <= unit_count; ++u)
     for (int f = 0; f <= unit_field_max; ++f) unit_table(u, f) = GetWord(bytes, at);

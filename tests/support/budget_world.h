@@ -68,7 +68,7 @@ class BudgetWorld : public ComputerCoreWorld {
   static void SetHeldObjectives(std::initializer_list<std::vector<int>> rows, int kind = 2) {
     SetObjectives(rows);
     for (int k = 1; k <= objective_count; ++k) {
-      control_map(objectives(k, ObjectiveField::x), objectives(k, ObjectiveField::y), 1) = static_cast<uint8_t>(kind);
+      control_map.Cell(objectives(k, ObjectiveField::x), objectives(k, ObjectiveField::y), 1) = static_cast<uint8_t>(kind);
       objectives(k, ObjectiveField::turns_held) = 5;
     }
     BuildAiCityLists();

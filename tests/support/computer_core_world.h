@@ -106,8 +106,8 @@ class ComputerCoreWorld : public testing::Test {
       objectives(k, ObjectiveField::y) = static_cast<int16_t>(r[1]);
       objectives(k, ObjectiveField::owner) = static_cast<int16_t>(r[2]);
       objectives(k, ObjectiveField::home_nation) = static_cast<int16_t>(r[2]);
-      control_map(r[0], r[1], 0) = static_cast<uint8_t>(r[2]);
-      control_map(r[0], r[1], 1) = 1;
+      control_map.Cell(r[0], r[1], 0) = static_cast<uint8_t>(r[2]);
+      control_map.Cell(r[0], r[1], 1) = 1;
     }
   }
 

@@ -82,8 +82,8 @@ inline void PutComputerUnit(int u, int x, int y, int16_t mode, int move_rate, in
 // Adds an objective of `owner` on (x, y) of objective kind `kind`; own ones (side 1) join own_objectives.
 inline int AddObjective(int x, int y, int owner, int kind = 1) {
   const int o = AppendObjectiveRow(x, y, owner);
-  control_map(x, y, 0) = static_cast<uint8_t>(owner);
-  control_map(x, y, 1) = static_cast<uint8_t>(kind);
+  control_map.Cell(x, y, 0) = static_cast<uint8_t>(owner);
+  control_map.Cell(x, y, 1) = static_cast<uint8_t>(kind);
   if (NationRecord.side(owner) == 1) {
     own_objectives.RedimPreserve(++own_objective_count);
     own_objectives(own_objective_count) = static_cast<int16_t>(o);

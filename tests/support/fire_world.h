@@ -131,7 +131,7 @@ class FireWorld : public testing::Test {
     alliance_matrix(1, 2) = alliance_matrix(2, 1) = 0;
     war_matrix(1, 2) = war_matrix(2, 1) = 1;
     for (int x = 0; x <= map_max_x; ++x)
-      for (int y = 0; y <= map_max_y; ++y) terrain_map(x, y, 0) = 1;
+      for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(x, y, 0) = 1;
     for (int u = unit_count; u >= 1; --u) {
       const FireUnit& f = units[static_cast<size_t>(u - 1)];
       unit_table(u, UnitField::full_strength) = f.strength;

@@ -686,7 +686,7 @@ inline std::string HexStackFault() {
   std::vector<bool> met(static_cast<size_t>(std::max<int>(unit_count, 0)) + 1, false);
   std::vector<int> own_chains(met.size(), 0);
   for (int layer : {0, 1}) {
-    const VbTable<int16_t>& stack = layer == 0 ? ground_stack : air_stack;
+    const VbTable<int16_t>& stack = layer == 0 ? ground_stack.Table() : air_stack;
     for (int x = 0; x <= stack.Upper(1); ++x)
       for (int y = 0; y <= stack.Upper(2); ++y)
         for (int u = stack(x, y); u >= 1 && u <= unit_count; u = unit_table(u, next_unit)) {

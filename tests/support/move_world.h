@@ -55,8 +55,8 @@ inline void MakeMoveWorld(int columns, int rows, const std::vector<WorldUnit>& u
   MakeSmallWorld(columns, rows, units, 3, 2);
   for (int x = 0; x < columns; ++x)
     for (int y = 0; y < rows; ++y) {
-      terrain_map(x, y, 0) = MoveTerrain::clear;
-      control_map(x, y, 0) = 1;
+      terrain_map.Cell(x, y, 0) = MoveTerrain::clear;
+      control_map.Cell(x, y, 0) = 1;
     }
   NationRecord.side(2) = 2;
   alliance_matrix(1, 2) = alliance_matrix(2, 1) = 0;
@@ -83,8 +83,8 @@ inline void PlaceMover(int u, int x, int y, int move_rate, int fuel = 99, int16_
 inline void LayRoad(int x, int y, const std::vector<int16_t>& directions) {
   int16_t cx = static_cast<int16_t>(x), cy = static_cast<int16_t>(y);
   for (int16_t d : directions) {
-    terrain_map(cx, cy, d) = 1;
+    terrain_map.Cell(cx, cy, d) = 1;
     StepToNeighbourHex(cx, cy, d);
-    terrain_map(cx, cy, OppositeDirection(d)) = 1;
+    terrain_map.Cell(cx, cy, OppositeDirection(d)) = 1;
   }
 }

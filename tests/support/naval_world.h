@@ -22,9 +22,9 @@ inline void MakeNavalWorld(int columns, int rows, int sea_columns, const std::ve
   MakeComputerMoveWorld(columns, rows, units);
   for (int x = 0; x < sea_columns && x <= map_max_x; ++x)
     for (int y = 0; y <= map_max_y; ++y) {
-      terrain_map(x, y, 0) = MoveTerrain::sea;
+      terrain_map.Cell(x, y, 0) = MoveTerrain::sea;
       land_mass(x, y) = NavalWorld::kSeaMass;
-      control_map(x, y, 0) = 0;
+      control_map.Cell(x, y, 0) = 0;
     }
   for (int n = 1; n <= nation_count; ++n) {
     NationRecord.ai_posture(n) = 11;

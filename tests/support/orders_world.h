@@ -65,8 +65,8 @@ inline void SetOrdersObjectives(const std::vector<OrdersObjective>& rows) {
     objectives(i, ObjectiveField::owner_side) = static_cast<int16_t>(NationRecord.side(r.owner));
     objectives(i, ObjectiveField::home_nation) = static_cast<int16_t>(r.owner);
     objectives(i, ObjectiveField::turns_held) = 5;
-    control_map(r.x, r.y, 0) = static_cast<uint8_t>(r.owner);
-    control_map(r.x, r.y, 1) = static_cast<uint8_t>(r.kind);
+    control_map.Cell(r.x, r.y, 0) = static_cast<uint8_t>(r.owner);
+    control_map.Cell(r.x, r.y, 1) = static_cast<uint8_t>(r.kind);
     if (NationRecord.side(r.owner) == 1)
       own_objectives(++own_objective_count) = static_cast<int16_t>(i);
     else
@@ -120,8 +120,8 @@ inline void MakeOrdersWorld() {
   SetEquipmentWords(anti_tank, {{2, 1}, {3, 4}, {9, 0}, {22, 15}});
   unit_table(bomber, UnitField::bomb_load) = 2;
   for (int u = 1; u <= unit_count; ++u) unit_table(u, UnitField::soft_attack) = unit_equipment(2, u);
-  terrain_map(kOrdersAirfieldX, kOrdersAirfieldY, 0) = Terrain::airfield;
-  control_map(kOrdersAirfieldX, kOrdersAirfieldY, 0) = 1;
+  terrain_map.Cell(kOrdersAirfieldX, kOrdersAirfieldY, 0) = Terrain::airfield;
+  control_map.Cell(kOrdersAirfieldX, kOrdersAirfieldY, 0) = 1;
   airfield_count = 1;
   airfields.Redim(1, 3);
   airfields(1, AirfieldField::side) = 1;

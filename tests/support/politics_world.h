@@ -101,7 +101,7 @@ class PoliticsWorld : public testing::Test {
         war_matrix(a, b) = sa != sb && sa >= 1 && sb >= 1 && sa <= alliance_sides && sb <= alliance_sides ? 1 : 0;
       }
     for (int x = 0; x <= map_max_x; ++x)
-      for (int y = 0; y <= map_max_y; ++y) terrain_map(x, y, 0) = 1;
+      for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(x, y, 0) = 1;
     for (int u = 1; u <= unit_count; ++u) unit_table(u, UnitField::side) = NationRecord.side(unit_table(u, UnitField::nation));
     current_side = 1;
     current_nation = 1;

@@ -37,9 +37,9 @@ inline constexpr int16_t kMover = 1, kEnemy = 2, kFriend = 3, kNeutral = 4;
 inline void LayRail(int x, int y, const std::vector<int16_t>& directions) {
   int16_t cx = static_cast<int16_t>(x), cy = static_cast<int16_t>(y);
   for (int16_t d : directions) {
-    terrain_map(cx, cy, d) = 2;
+    terrain_map.Cell(cx, cy, d) = 2;
     StepToNeighbourHex(cx, cy, d);
-    terrain_map(cx, cy, OppositeDirection(d)) = 2;
+    terrain_map.Cell(cx, cy, OppositeDirection(d)) = 2;
   }
 }
 
@@ -57,11 +57,11 @@ inline void MakeRouteWorld() {
       uint8_t kind = MoveTerrain::clear;
       if (sea) kind = MoveTerrain::sea;
       else if (x == kRiverX && y >= 1 && y <= 3) kind = kRiver;
-      terrain_map(x, y, 0) = kind;
-      control_map(x, y, 0) = sea ? 0 : 1;
+      terrain_map.Cell(x, y, 0) = kind;
+      control_map.Cell(x, y, 0) = sea ? 0 : 1;
       land_mass(x, y) = sea ? 0 : 1;
     }
-  terrain_map(kPortX, kPortY, 0) = MoveTerrain::port;
+  terrain_map.Cell(kPortX, kPortY, 0) = MoveTerrain::port;
   LayRoad(kPortX, kPortY, {HexDirection::south_east, HexDirection::south_east, HexDirection::south_east,
                            HexDirection::north_east});
   LayRail(kRailX, 0, {HexDirection::south, HexDirection::south, HexDirection::south, HexDirection::south});

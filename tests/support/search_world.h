@@ -58,8 +58,8 @@ inline void SetSearchObjectives() {
     objectives(i, ObjectiveField::owner_side) = static_cast<int16_t>(NationRecord.side(r.owner));
     objectives(i, ObjectiveField::home_nation) = static_cast<int16_t>(r.owner);
     objectives(i, ObjectiveField::turns_held) = 5;
-    control_map(r.x, r.y, 0) = static_cast<uint8_t>(r.owner);
-    control_map(r.x, r.y, 1) = static_cast<uint8_t>(r.kind);
+    control_map.Cell(r.x, r.y, 0) = static_cast<uint8_t>(r.owner);
+    control_map.Cell(r.x, r.y, 1) = static_cast<uint8_t>(r.kind);
   }
   own_objectives.Redim(2);
   own_objectives(1) = 1;
@@ -83,15 +83,15 @@ inline void MakeSearchWorld() {
   SeeWholeMap();
   for (int y = 0; y < kRows; ++y) {
     for (int x = 0; x < kSeaColumns; ++x) {
-      terrain_map(x, y, 0) = Terrain::sea;
+      terrain_map.Cell(x, y, 0) = Terrain::sea;
       land_mass(x, y) = 0;
     }
-    terrain_map(kRiverX, y, 0) = Terrain::river_c;
+    terrain_map.Cell(kRiverX, y, 0) = Terrain::river_c;
   }
-  terrain_map(kPortX, kPortY, 0) = Terrain::port;
-  terrain_map(kCityX, kCityY, 0) = Terrain::city;
-  terrain_map(kAirfieldX, kAirfieldY, 0) = Terrain::airfield;
-  terrain_map(kEnemyCityX, kEnemyCityY, 0) = Terrain::city;
+  terrain_map.Cell(kPortX, kPortY, 0) = Terrain::port;
+  terrain_map.Cell(kCityX, kCityY, 0) = Terrain::city;
+  terrain_map.Cell(kAirfieldX, kAirfieldY, 0) = Terrain::airfield;
+  terrain_map.Cell(kEnemyCityX, kEnemyCityY, 0) = Terrain::city;
   class_ranges.Redim(20, 20);
   auto mover = [](int u, int mode, int rate, int fuel, int range) {
     SetUnitFields(u, {{UnitField::move_mode, mode}, {UnitField::move_rate, rate}, {UnitField::fuel, fuel},

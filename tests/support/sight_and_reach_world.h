@@ -80,7 +80,7 @@ inline void MakeSightAndReachWorld(int columns, int rows, const std::vector<Worl
   SetSightAndReachTables();
   const int mx = map_max_x, my = map_max_y;
   for (int y = 0; y <= my; ++y)
-    for (int x = 0; x <= mx; ++x) terrain_map(x, y, 0) = Terrain::clear;
+    for (int x = 0; x <= mx; ++x) terrain_map.Cell(x, y, 0) = Terrain::clear;
   elevation_map.Redim(mx, my);
   elevation_map.Fill(127);
   land_mass.Redim(mx, my);
@@ -139,6 +139,6 @@ inline void LinkHexes(int16_t x, int16_t y, int16_t direction, uint8_t link = 1)
   int16_t nx = x, ny = y;
   StepToNeighbourHex(nx, ny, direction);
   if (nx < 0 || ny < 0 || nx > map_max_x || ny > map_max_y) return;
-  terrain_map(x, y, direction) = link;
-  terrain_map(nx, ny, OppositeDirection(direction)) = link;
+  terrain_map.Cell(x, y, direction) = link;
+  terrain_map.Cell(nx, ny, OppositeDirection(direction)) = link;
 }

@@ -211,9 +211,9 @@ class TurnWorld : public testing::Test {
     objectives(k, ObjectiveField::owner_side) = NationRecord.side(owner);
     objectives(k, ObjectiveField::home_nation) = static_cast<int16_t>(owner);
     objectives(k, ObjectiveField::turns_held) = 5;
-    terrain_map(x, y, 0) = terrain;
-    control_map(x, y, 0) = static_cast<uint8_t>(owner);
-    control_map(x, y, 1) = kind;
+    terrain_map.Cell(x, y, 0) = terrain;
+    control_map.Cell(x, y, 0) = static_cast<uint8_t>(owner);
+    control_map.Cell(x, y, 1) = kind;
   }
 
   // The texts of the modal windows of one kind that showed, in order.
@@ -265,18 +265,18 @@ class TurnWorld : public testing::Test {
 inline void AddTurnWorldSea(int x0, int x1, int y0, int y1, int16_t water) {
   for (int x = x0; x <= x1; ++x)
     for (int y = y0; y <= y1; ++y) {
-      terrain_map(x, y, 0) = Terrain::sea;
+      terrain_map.Cell(x, y, 0) = Terrain::sea;
       land_mass(x, y) = water;
-      control_map(x, y, 0) = 0;
+      control_map.Cell(x, y, 0) = 0;
     }
 }
 
 // Puts an objective of `owner` on (x, y): terrain `terrain`, the hex held by the owner and an objective
 // row held for 5 turns. Returns the objective's row.
 inline int AddTurnWorldObjective(int x, int y, int owner, uint8_t terrain) {
-  terrain_map(x, y, 0) = terrain;
-  control_map(x, y, 0) = static_cast<uint8_t>(owner);
-  control_map(x, y, 1) = 1;
+  terrain_map.Cell(x, y, 0) = terrain;
+  control_map.Cell(x, y, 0) = static_cast<uint8_t>(owner);
+  control_map.Cell(x, y, 1) = 1;
   return AppendObjectiveRow(x, y, owner);
 }
 

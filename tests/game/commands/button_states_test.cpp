@@ -36,8 +36,8 @@ class ButtonStatesTest : public testing::Test {
     MakeSmallWorld(8, 8, {{0, 5, 1, 1, 0}, {}, {}, {}, {}, {}});
     for (int x = 0; x <= map_max_x; ++x)
       for (int y = 0; y <= map_max_y; ++y) {
-        terrain_map(x, y, 0) = 1;
-        control_map(x, y, 0) = 1;
+        terrain_map.Cell(x, y, 0) = 1;
+        control_map.Cell(x, y, 0) = 1;
       }
     NationRecord.side(2) = 2;
     SetAtWar(1, 2);
@@ -118,7 +118,7 @@ TEST_F(ButtonStatesTest, TheActiveUnitsStateDecidesItsButtons) {
        [] { SetUnitFields(2, {{clss, 15}, {nation, 1}, {side, 1}, {strength, 6}}); PlaceUnitInHex(3, 3, 2); },
        "2 5 6 7 8 10 20 33 36"},
       {"riding a truck: mount (to get off)", [] { SetUnitFields(1, {{mounted_on, 2}}); }, "2 5 6 7 8 10 20 33 36"},
-      {"in a city with supply: upgrade", [] { terrain_map(3, 3, 0) = 5; }, "4 5 6 7 8 10 20 33 36"},
+      {"in a city with supply: upgrade", [] { terrain_map.Cell(3, 3, 0) = 5; }, "4 5 6 7 8 10 20 33 36"},
       {"a second company of the same equipment in the hex: combine", [] { Rifles(2, 3, 3); },
        "5 6 7 8 10 20 33 34 36"},
       {"a radio: fire-mission call", [] { SetEquipmentWords(1, {{kRadio, 1}}); }, "5 6 7 8 10 20 33 36 37"},
@@ -131,25 +131,25 @@ TEST_F(ButtonStatesTest, TheActiveUnitsStateDecidesItsButtons) {
       {"strength 1: nothing to detach", [] { SetUnitFields(1, {{strength, 1}, {full_strength, 1}}); }, "5 6 7 8 10 20 36"},
       {"carrying a unit: no detach", [] { SetUnitFields(1, {{trans2, 2}}); }, "2 5 6 7 8 10 20 36"},
       {"rail points left and a road: rail",
-       [] { NationRecord.rail_points(1) = 2; terrain_map(3, 3, 2) = 1; }, "5 6 7 8 10 20 31 33 36"},
+       [] { NationRecord.rail_points(1) = 2; terrain_map.Cell(3, 3, 2) = 1; }, "5 6 7 8 10 20 31 33 36"},
       {"rail points used up: no rail",
-       [] { NationRecord.rail_points(1) = 2; NationRecord.rail_moves_used(1) = 2; terrain_map(3, 3, 2) = 1; },
+       [] { NationRecord.rail_points(1) = 2; NationRecord.rail_moves_used(1) = 2; terrain_map.Cell(3, 3, 2) = 1; },
        "5 6 7 8 10 20 33 36"},
       {"rail units: a train of the side next to it",
        [] { Rail_Movement_Rule = 1; SetUnitFields(2, {{clss, 15}, {move_mode, 9}, {side, 1}, {nation, 1}, {strength, 4}});
             PlaceUnitInHex(4, 3, 2); },
        "5 6 7 8 10 20 31 33 36"},
       {"naval pool with a spare transport and the coast next to it: embark",
-       [] { SideRecord.naval_transport_owned(1) = 1; terrain_map(4, 3, 0) = 0; }, "3 5 6 7 8 10 20 33 36"},
+       [] { SideRecord.naval_transport_owned(1) = 1; terrain_map.Cell(4, 3, 0) = 0; }, "3 5 6 7 8 10 20 33 36"},
       {"naval pool used up: no embark",
-       [] { SideRecord.naval_transport_owned(1) = 1; SideRecord.naval_transport_used(1) = 1; terrain_map(4, 3, 0) = 0; },
+       [] { SideRecord.naval_transport_owned(1) = 1; SideRecord.naval_transport_used(1) = 1; terrain_map.Cell(4, 3, 0) = 0; },
        "5 6 7 8 10 20 33 36"},
       {"from turn 2 the purchase button follows the economy: here the side pool", [] { turn = 3; },
        "5 6 7 8 10 20 33 36"},
       {"production by points kept per nation: no purchase from turn 2", [] { Prestige_Production = 2; turn = 3; },
        "5 6 7 8 10 33 36"},
       {"a production unit in a city with the home-hex placement rule: purchase follows upgrade",
-       [] { Prestige_Production = 2; turn = 3; New_Unit_Placement = 1; terrain_map(3, 3, 0) = 5;
+       [] { Prestige_Production = 2; turn = 3; New_Unit_Placement = 1; terrain_map.Cell(3, 3, 0) = 5;
             SetUnitFields(1, {{clss, 19}}); },
        "4 5 6 7 8 10 20 33 36"},
   };
@@ -205,7 +205,7 @@ TEST_F(ButtonStatesTest, AircraftAreRefittedNearAnAirfieldOrTheirCarrierInPort) 
   // Far from any airfield, but its carrier lies in port in the same hex: it may still be upgraded.
   airfields(1, AirfieldField::x) = 7;
   airfields(1, AirfieldField::y) = 7;
-  terrain_map(3, 3, 0) = 14;
+  terrain_map.Cell(3, 3, 0) = 14;
   SetUnitFields(2, {{clss, 14}, {strength, 3}, {nation, 1}, {side, 1}});
   PlaceUnitInHex(3, 3, 2);
   SetUnitFields(1, {{cmdr, 2}});
@@ -225,7 +225,7 @@ TEST_F(ButtonStatesTest, ABombedAirfieldServesUpToItsLimits) {
     TearDown();
     SetUp();
     CreateBombDamageFile();
-    terrain_map(3, 4, 0) = 6;  // the side's airfield, next to the active unit
+    terrain_map.Cell(3, 4, 0) = 6;  // the side's airfield, next to the active unit
     WriteBombDamage(3, 4, c.damage);
     // An air transport on the airfield.
     SetUnitFields(2, {{clss, 16}, {strength, 2}, {full_strength, 2}, {nation, 1}, {side, 1}, {surface_or_air, 1},
@@ -258,27 +258,27 @@ TEST_F(ButtonStatesTest, ABombedAirfieldServesUpToItsLimits) {
 
 TEST_F(ButtonStatesTest, TransportsEmbarkWhereTheyCanReachTheirElement) {
   // An air transport on an airfield of its own nation.
-  terrain_map(3, 3, 0) = 6;
+  terrain_map.Cell(3, 3, 0) = 6;
   SetUnitFields(1, {{clss, 16}, {trans2, 0}});
   ComputeButtonStates();
   EXPECT_EQ(button_enabled(3), -1);
   EXPECT_EQ(button_enabled(2), 0) << "transports do not mount";
   // On an enemy airfield that others still hold it may not.
-  control_map(3, 3, 0) = 2;
+  control_map.Cell(3, 3, 0) = 2;
   Rifles(2, 3, 3);
   SetUnitFields(2, {{nation, 2}, {side, 2}});
   ComputeButtonStates();
   EXPECT_EQ(button_enabled(3), 0);
 
   // A naval transport in the side's pool beside the coast, and out at sea.
-  control_map(3, 3, 0) = 1;
+  control_map.Cell(3, 3, 0) = 1;
   for (int x = 0; x <= map_max_x; ++x)
-    for (int y = 0; y <= map_max_y; ++y) terrain_map(x, y, 0) = 0;
+    for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(x, y, 0) = 0;
   SetUnitFields(1, {{clss, 17}});
-  terrain_map(3, 2, 0) = 1;
+  terrain_map.Cell(3, 2, 0) = 1;
   ComputeButtonStates();
   EXPECT_EQ(button_enabled(3), -1);
-  terrain_map(3, 2, 0) = 0;
+  terrain_map.Cell(3, 2, 0) = 0;
   ComputeButtonStates();
   EXPECT_EQ(button_enabled(3), 0);
 }
@@ -287,7 +287,7 @@ TEST_F(ButtonStatesTest, TransportsEmbarkWhereTheyCanReachTheirElement) {
 // transport to board or a train of the side beside the unit.
 TEST_F(ButtonStatesTest, PassengersEmbarkAndRideWhereTheSearchesFindAWay) {
   SideRecord.naval_transport_owned(1) = 1;
-  terrain_map(4, 3, 0) = 0;  // sea north-east of the rifles
+  terrain_map.Cell(4, 3, 0) = 0;  // sea north-east of the rifles
   ComputeButtonStates();
   EXPECT_EQ(button_enabled(3), -1) << "empty water beside the unit";
   Rifles(2, 4, 3);

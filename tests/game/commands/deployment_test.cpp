@@ -64,8 +64,8 @@ class Deployment : public testing::Test {
     MakeSmallWorld(6, 4, std::vector<WorldUnit>(9), 2, 2);
     NationRecord.side(2) = 2;
     for (int x = 0; x <= map_max_x; ++x)
-      for (int y = 0; y <= map_max_y; ++y) control_map(x, y, 0) = static_cast<uint8_t>(x <= 2 ? 1 : 2);
-    for (auto [x, y] : {std::pair{0, 0}, {1, 3}, {4, 0}, {5, 3}}) control_map(x, y, 1) = 9;
+      for (int y = 0; y <= map_max_y; ++y) control_map.Cell(x, y, 0) = static_cast<uint8_t>(x <= 2 ? 1 : 2);
+    for (auto [x, y] : {std::pair{0, 0}, {1, 3}, {4, 0}, {5, 3}}) control_map.Cell(x, y, 1) = 9;
     recon_map.Redim(1, map_max_x, map_max_y);
     OpenUnitNameFile();
     struct Start { int u, x, y, side, nation, clss, strength; };

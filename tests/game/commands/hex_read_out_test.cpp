@@ -42,7 +42,7 @@ class HexReadOut : public testing::Test {
     elevation_map.Redim(map_max_x, map_max_y);
     for (int x = 0; x <= map_max_x; ++x)
       for (int y = 0; y <= map_max_y; ++y) {
-        terrain_map(x, y, 0) = kClear;
+        terrain_map.Cell(x, y, 0) = kClear;
         elevation_map(x, y) = 127;
       }
     terrain_names.Redim(19);
@@ -82,63 +82,63 @@ struct TextCase {
 TEST_F(HexReadOut, DescriptionOfAHex) {
   const std::vector<TextCase> cases = {
       {"a port: the naval transports left, after owned is raised to the number in use, and the rail moves", [] {
-         terrain_map(2, 3, 0) = kPort;
-         control_map(2, 3, 0) = 1;
+         terrain_map.Cell(2, 3, 0) = kPort;
+         control_map.Cell(2, 3, 0) = 1;
          SideRecord.naval_transport_owned(1) = 1;
          SideRecord.naval_transport_used(1) = 3;
          NationRecord.rail_points(1) = 5;
          NationRecord.rail_moves_used(1) = 3;
        }, 2, 3, 0, "(2,3 ) Port\rNvTr: 0 RR: 2\rAlvora Elev: 0"},
       {"a port under the naval transport rule 1 and the rail units' rule", [] {
-         terrain_map(2, 3, 0) = kPort;
+         terrain_map.Cell(2, 3, 0) = kPort;
          Naval_Transport = 1;
          Rail_Movement_Rule = 1;
        }, 2, 3, 0, "(2,3 ) Port\r\rElev: 0"},
       {"an airfield of the side: air transports left and, with production, the controller's fuel", [] {
-         terrain_map(4, 1, 0) = kAirfield;
-         control_map(4, 1, 0) = 1;
+         terrain_map.Cell(4, 1, 0) = kAirfield;
+         control_map.Cell(4, 1, 0) = 1;
          SideRecord.air_transport_owned(1) = 4;
          SideRecord.air_transport_used(1) = 1;
          NationRecord.fuel_stock(1) = 250;
          Prestige_Production = 1;
        }, 4, 1, 0, "(4,1 ) Airfield\rAirTr: 3 Fuel: 250\rAlvora Elev: 0"},
       {"an enemy airfield shows no fuel", [] {
-         terrain_map(4, 1, 0) = kAirfield;
-         control_map(4, 1, 0) = 2;
+         terrain_map.Cell(4, 1, 0) = kAirfield;
+         control_map.Cell(4, 1, 0) = 2;
          Prestige_Production = 1;
        }, 4, 1, 0, "(4,1 ) Airfield\rAirTr: 0\rBelmark Enemy Elev: 0"},
       {"a city of the rail points' rule, held by an ally, high up", [] {
-         terrain_map(1, 1, 0) = kCity;
-         control_map(1, 1, 0) = 3;
+         terrain_map.Cell(1, 1, 0) = kCity;
+         control_map.Cell(1, 1, 0) = 3;
          NationRecord.rail_points(3) = 4;
          elevation_map(1, 1) = 130;
        }, 1, 1, 0, "(1,1 ) City\rRR: 4\rCorvenia Allied Elev: 3"},
       {"a neutral hex, low down", [] {
-         control_map(0, 5, 0) = 4;
+         control_map.Cell(0, 5, 0) = 4;
          elevation_map(0, 5) = 120;
        }, 0, 5, 0, "(0,5 ) Clear\r\rDrusia Neutral Elev: -7"},
       {"a home objective of the new-unit placement rule", [] {
-         control_map(3, 3, 0) = 1;
+         control_map.Cell(3, 3, 0) = 1;
          objectives(1, 2) = 1;
          objectives(1, 4) = 1;
          New_Unit_Placement = 1;
        }, 3, 3, 1, "(3,3 ) Clear\r\rAlvora (H) Elev: 0"},
       {"a conquered objective names its home nation", [] {
-         control_map(3, 3, 0) = 1;
+         control_map.Cell(3, 3, 0) = 1;
          objectives(2, 2) = 1;
          objectives(2, 4) = 2;
          New_Unit_Placement = 1;
        }, 3, 3, 2, "(3,3 ) Clear\r\rAlvora [ Belmark ] (Conq) Elev: 0"},
       {"a controlled hex without an objective counts as home", [] {
-         control_map(3, 3, 0) = 2;
+         control_map.Cell(3, 3, 0) = 2;
          New_Unit_Placement = 1;
        }, 3, 3, 0, "(3,3 ) Clear\r\rBelmark (H) Enemy Elev: 0"},
       {"a hex whose links the bombs cut", [] {
-         control_map(5, 5, 0) = 2;
+         control_map.Cell(5, 5, 0) = 2;
          WriteBombDamage(5, 5, 210);
        }, 5, 5, 0, "(5,5 ) Clear\r\rBelmark Enemy Damage 210 Elev: 0"},
       {"lighter damage is not shown", [] {
-         control_map(5, 5, 0) = 2;
+         control_map.Cell(5, 5, 0) = 2;
          WriteBombDamage(5, 5, 199);
        }, 5, 5, 0, "(5,5 ) Clear\r\rBelmark Enemy Elev: 0"},
       {"a hex of a sectored world: its world hex and its controller", [] {
@@ -149,7 +149,7 @@ TEST_F(HexReadOut, DescriptionOfAHex) {
          sector_row = 2;
          sector_width = 10;
          sector_height = 8;
-         control_map(3, 4, 0) = 1;
+         control_map.Cell(3, 4, 0) = 1;
        }, 3, 4, 0, "(3,4) [13,20 ] Alvora Clear\r\rAlvora Elev: 0"},
       {"the world's columns wrap round", [] {
          world_sectors = 9;
@@ -170,7 +170,7 @@ TEST_F(HexReadOut, DescriptionOfAHex) {
   // The port's read-out left the side owning the transports it uses.
   TearDown();
   SetUp();
-  terrain_map(2, 3, 0) = kPort;
+  terrain_map.Cell(2, 3, 0) = kPort;
   SideRecord.naval_transport_used(1) = 3;
   HexDescriptionText(2, 3, 0);
   EXPECT_EQ(SideRecord.naval_transport_owned(1), 3);
@@ -238,7 +238,7 @@ TEST_F(HexReadOut, TheReachOfTheFireEstimate) {
     for (const auto& [field, value] : c.firer) unit_table(1, field) = static_cast<int16_t>(value);
     for (const auto& [field, value] : c.target) unit_table(2, field) = static_cast<int16_t>(value);
     for (const auto& [word, value] : c.firer_words) unit_equipment(word, 1) = static_cast<int16_t>(value);
-    terrain_map(2, 2, 0) = static_cast<uint8_t>(c.terrain);
+    terrain_map.Cell(2, 2, 0) = static_cast<uint8_t>(c.terrain);
     EXPECT_EQ(HoverFireReach(1, 2, 2, 2), c.reach) << c.what;
   }
   class_ranges(3, 0) = 255;
@@ -250,8 +250,8 @@ TEST_F(HexReadOut, TheReachOfTheFireEstimate) {
 
 // The debug window's lines of a hex: its links, route value, land mass, sight, zones and damage.
 TEST_F(HexReadOut, TheDebugReadOut) {
-  terrain_map(2, 2, 1) = 1;
-  terrain_map(2, 2, 6) = 2;
+  terrain_map.Cell(2, 2, 1) = 1;
+  terrain_map.Cell(2, 2, 6) = 2;
   maze.Redim(map_max_x, map_max_y);
   maze(2, 2) = 7;
   land_mass.Redim(map_max_x, map_max_y);
@@ -268,7 +268,7 @@ TEST_F(HexReadOut, TheDebugReadOut) {
   objectives(1, 3) = 2;
   objectives(1, 4) = 1;
   objectives(1, 5) = 4;
-  control_map(2, 2, 1) = 2;
+  control_map.Cell(2, 2, 1) = 2;
   SideRecord.name(2) = "South";
   obj_status.Redim(2);
   obj_pss.Redim(2);

@@ -114,14 +114,14 @@ TEST_F(SelectionRulesTest, CodesOfALeftClick) {
          SetUnitFields(1, {{clss, 12}, {weapon_range, 2}, {move_mode, 6}});
          class_ranges(12, 11) = 255;
          SetUnitFields(2, {{clss, 11}});
-         terrain_map(4, 2, 0) = MoveTerrain::port;
+         terrain_map.Cell(4, 2, 0) = MoveTerrain::port;
          Put(2, 4, 2);
        }, 4, 2, MapClickAction::fire_ground},
       {"the submarine at sea: its class range holds", [] {
          SetUnitFields(1, {{clss, 12}, {weapon_range, 2}, {move_mode, 6}});
          class_ranges(12, 11) = 255;
          SetUnitFields(2, {{clss, 11}});
-         terrain_map(4, 2, 0) = MoveTerrain::sea;
+         terrain_map.Cell(4, 2, 0) = MoveTerrain::sea;
          Put(2, 4, 2);
        }, 4, 2, MapClickAction::none},
       {"a torpedo bomber reaches a ship one hex beyond its range", [] {

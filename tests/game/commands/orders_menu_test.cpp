@@ -63,7 +63,7 @@ class OrdersMenuContents : public testing::Test {
     ResetTestHooks();
     MakeSmallWorld(6, 6, {{}, {}, {}});
     for (int x = 0; x <= map_max_x; ++x)
-      for (int y = 0; y <= map_max_y; ++y) terrain_map(x, y, 0) = kClear;
+      for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(x, y, 0) = kClear;
     CreateBombDamageFile();
     SetUnitFields(1, {{clss, 0}, {ammo, 8}, {max_ammo, 8}});
     SetEquipmentWords(1, {{35, 3}});
@@ -117,8 +117,8 @@ TEST_F(OrdersMenuContents, TheEngineerMenuFollowsTheHexAndTheEngineer) {
   for (const Case& c : cases) {
     TearDown();
     SetUp();
-    terrain_map(2, 2, 0) = static_cast<uint8_t>(c.terrain);
-    terrain_map(2, 2, 3) = c.link ? 1 : 0;
+    terrain_map.Cell(2, 2, 0) = static_cast<uint8_t>(c.terrain);
+    terrain_map.Cell(2, 2, 3) = c.link ? 1 : 0;
     WriteBombDamage(2, 2, static_cast<uint8_t>(c.damage));
     unit_equipment(35, 1) = static_cast<int16_t>(c.flags);
     unit_table(1, ammo) = static_cast<int16_t>(c.ammunition);
@@ -177,7 +177,7 @@ TEST_F(OrdersMenuContents, TheMissionMenuMarksTheAltitudeAndOffersMinesAtSea) {
       {1, kSea, 5, 3, true}, {2, kSea, 4, 2, false}, {3, kClear, 9, 1, false}, {4, kSea, 9, 4, true}, {5, kSea, 5, 0, true},
   };
   for (const Case& c : cases) {
-    terrain_map(2, 2, 0) = static_cast<uint8_t>(c.terrain);
+    terrain_map.Cell(2, 2, 0) = static_cast<uint8_t>(c.terrain);
     SetUnitFields(1, {{mission, c.mission}, {ammo, c.ammunition}});
     const OrdersMenuLayout m = OrdersMenuFor(OrdersMenuKind::mission, 1);
     EXPECT_EQ(m.caption, "Mission");
@@ -227,7 +227,7 @@ class EngineeringBuilds : public testing::Test {
   }
   // Cuts every link of hex (x, y).
   static void CutLinks(int x, int y) {
-    for (int d = 1; d <= 6; ++d) terrain_map(x, y, d) = 0;
+    for (int d = 1; d <= 6; ++d) terrain_map.Cell(x, y, d) = 0;
   }
   static int OpenLinks(int x, int y) {
     int open = 0;
@@ -301,7 +301,7 @@ TEST_F(EngineeringBuilds, ABridgeReopensTheMapsRoadLinks) {
     const int links = OpenLinks(c.x, c.y);
     EXPECT_EQ(links > 0, c.reopens) << c.what << ": the map's own links";
     CutLinks(c.x, c.y);
-    control_map(c.x, c.y, 0) = 1;
+    control_map.Cell(c.x, c.y, 0) = 1;
     MoveTo(engineers_, c.x, c.y);
     cur_unit = static_cast<int16_t>(engineers_);
     BuildEngineeringObject(BuildKind::bridge);
@@ -357,7 +357,7 @@ TEST_F(EngineeringBuilds, AnAirfieldIsAnObjectiveWithItsRow) {
   // Where an objective stands, it keeps its kind and no second row is made.
   const int velm_bridge = FindObjectiveAt(13, 9);
   ASSERT_NE(velm_bridge, 0);
-  terrain_map(11, 9, 0) = kClear;
+  terrain_map.Cell(11, 9, 0) = kClear;
   MoveTo(engineers_, 11, 9);
   const int kind = control_map(11, 9, 1);
   BuildAirfieldHere();

@@ -250,7 +250,7 @@ TEST_F(PendingModes, OneClickCompletesAMode) {
       {"a supply city under the supply rules 2", [] {
          Supply_Rules = 2;
          map_click_mode = 1;
-         control_map(18, 3, 1) = 0;
+         control_map.Cell(18, 3, 1) = 0;
          return std::pair{18, 3};
        }, vbLeftButton, 0, [] {
          EXPECT_EQ(control_map(18, 3, 1), 2);
@@ -259,7 +259,7 @@ TEST_F(PendingModes, OneClickCompletesAMode) {
       {"no city under the supply rules 1", [] {
          Supply_Rules = 1;
          map_click_mode = 1;
-         control_map(18, 3, 1) = 0;
+         control_map.Cell(18, 3, 1) = 0;
          return std::pair{18, 3};
        }, vbLeftButton, 0, [] {
          EXPECT_EQ(control_map(18, 3, 1), 0);
@@ -293,8 +293,8 @@ TEST_F(PendingModes, OneClickCompletesAMode) {
       {"the engineers' railroad joins both hexes of the hexside", [this] {
          map_click_mode = 2;
          cur_unit = static_cast<int16_t>(rifles_);
-         terrain_map(9, 13, 5) = 0;
-         terrain_map(9, 12, 2) = 0;
+         terrain_map.Cell(9, 13, 5) = 0;
+         terrain_map.Cell(9, 12, 2) = 0;
          return std::pair{9, 12};
        }, vbLeftButton, 0, [this] {
          EXPECT_EQ(terrain_map(9, 13, 5), 2);

@@ -38,7 +38,7 @@ class AirAttackPhase : public testing::Test {
   static void Make(const std::vector<WorldUnit>& units) { MakeComputerMoveWorld(20, 12, units); }
   // An own airfield objective on (x, y): terrain, objective and airfield rows.
   static int Airfield(int x, int y, int owner = 1) {
-    terrain_map(x, y, 0) = kAirfield;
+    terrain_map.Cell(x, y, 0) = kAirfield;
     if (owner == 1) AddOwnAirfield(x, y);
     return AddObjective(x, y, owner);
   }
@@ -68,10 +68,10 @@ TEST(AirbaseHopMap, FrontAirfieldsAndFlightsFromThem) {
     SCOPED_TRACE(testing::Message() << "max fuel " << c.max_fuel << ", enemy at " << c.enemy_distance);
     MakeComputerMoveWorld(20, 12, {{1, 10, 1, 1, kFighter}, {0, 5, 2, 2, 0}});
     for (const int x : {6, 10, 14}) {
-      terrain_map(x, 5, 0) = kAirfield;
+      terrain_map.Cell(x, 5, 0) = kAirfield;
       AddObjective(x, 5, 1);
     }
-    terrain_map(18, 5, 0) = kAirfield;
+    terrain_map.Cell(18, 5, 0) = kAirfield;
     AddObjective(18, 5, 2);
     PutComputerUnit(1, 10, 5, MoveMode::air, 20, 2, c.max_fuel);
     PutComputerUnit(2, 6 - c.enemy_distance, 5, MoveMode::wheeled, 3);
@@ -221,18 +221,18 @@ class AirAttackBySea : public testing::Test {
     ResetTestHooks();
     for (int x = 12; x <= map_max_x; ++x)
       for (int y = 0; y <= map_max_y; ++y) {
-        terrain_map(x, y, 0) = MoveTerrain::sea;
+        terrain_map.Cell(x, y, 0) = MoveTerrain::sea;
         land_mass(x, y) = 2;
-        control_map(x, y, 0) = 0;
+        control_map.Cell(x, y, 0) = 0;
       }
     for (const Hex port : {kNorthPort, kSouthPort}) {
-      terrain_map(port.x, port.y, 0) = kPortTerrain;
+      terrain_map.Cell(port.x, port.y, 0) = kPortTerrain;
       AddObjective(port.x, port.y, 1);
     }
-    terrain_map(kFront.x, kFront.y, 0) = kAirfield;
+    terrain_map.Cell(kFront.x, kFront.y, 0) = kAirfield;
     AddOwnAirfield(kFront.x, kFront.y);
     AddObjective(kFront.x, kFront.y, 1);
-    terrain_map(10, 8, 0) = kAirfield;
+    terrain_map.Cell(10, 8, 0) = kAirfield;
     AddOwnAirfield(10, 8);
     PutComputerUnit(2, kFront.x, kFront.y - 2, MoveMode::wheeled, 3);
   }

@@ -37,7 +37,7 @@ TEST_F(AirStrikes, InterceptorsAndTheirWayHome) {
       {"no enemy airfield: the interceptor's reach alone", nullptr, 14, 0},
       {"an enemy airfield far away: the way home is too long",
        [] {
-         terrain_map(15, 11, 0) = Terrain::airfield;
+         terrain_map.Cell(15, 11, 0) = Terrain::airfield;
          SetOrdersObjectives({{15, 11, 3, 3}});
        },
        0, 0},

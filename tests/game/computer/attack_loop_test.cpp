@@ -61,28 +61,28 @@ TEST_F(AttackLoop, TheNearestEnemyIsAwaitedOnTheBestCoverInReach) {
   const Hex home{6, 6};
   const Hex forest = Neighbour(home, HexDirection::south), city = Neighbour(home, HexDirection::north);
   const std::vector<CoverCase> cases = {
-      {"the forest beats the city", [&] { terrain_map(forest.x, forest.y, 0) = terrain_map(city.x, city.y, 0) = 0,
-                                          terrain_map(forest.x, forest.y, 0) = MoveTerrain::forest,
-                                          terrain_map(city.x, city.y, 0) = MoveTerrain::city; },
+      {"the forest beats the city", [&] { terrain_map.Cell(forest.x, forest.y, 0) = terrain_map.Cell(city.x, city.y, 0) = 0,
+                                          terrain_map.Cell(forest.x, forest.y, 0) = MoveTerrain::forest,
+                                          terrain_map.Cell(city.x, city.y, 0) = MoveTerrain::city; },
        forest, 1},
       {"an empty city beats a forest held by a friend",
        [&] {
-         terrain_map(forest.x, forest.y, 0) = MoveTerrain::forest;
-         terrain_map(city.x, city.y, 0) = MoveTerrain::forest;
+         terrain_map.Cell(forest.x, forest.y, 0) = MoveTerrain::forest;
+         terrain_map.Cell(city.x, city.y, 0) = MoveTerrain::forest;
          terrain_values(MoveTerrain::forest, 1) = 3;
          PutComputerUnit(kFriend, forest.x, forest.y, MoveMode::wheeled, 4);
        },
        city, 1},
       {"a mountain out of reach is no candidate",
        [&] {
-         terrain_map(forest.x, forest.y, 0) = MoveTerrain::forest;
-         terrain_map(city.x, city.y, 0) = MoveTerrain::mountain;
+         terrain_map.Cell(forest.x, forest.y, 0) = MoveTerrain::forest;
+         terrain_map.Cell(city.x, city.y, 0) = MoveTerrain::mountain;
        },
        forest, 1},
       {"an empty hex of the cover it has is not worth a move",
-       [&] { terrain_values(MoveTerrain::clear, 1) = 2, terrain_map(city.x, city.y, 0) = MoveTerrain::city; }, home, 0},
+       [&] { terrain_values(MoveTerrain::clear, 1) = 2, terrain_map.Cell(city.x, city.y, 0) = MoveTerrain::city; }, home, 0},
       {"cover of 7 is held and the unit is done", [&] { terrain_values(MoveTerrain::clear, 1) = 7,
-                                                        terrain_map(forest.x, forest.y, 0) = MoveTerrain::forest; },
+                                                        terrain_map.Cell(forest.x, forest.y, 0) = MoveTerrain::forest; },
        home, 9},
   };
   for (const CoverCase& c : cases) {
@@ -109,7 +109,7 @@ TEST_F(AttackLoop, TheNearestEnemyIsAwaitedOnTheBestCoverInReach) {
   PutComputerUnit(2, 27, 6, MoveMode::wheeled, 4);
   terrain_values.Redim(14, 2);
   terrain_values(MoveTerrain::forest, 1) = 4;
-  terrain_map(2, 7, 0) = MoveTerrain::forest;
+  terrain_map.Cell(2, 7, 0) = MoveTerrain::forest;
   cur_unit = 1;
   int16_t x = 3, y = 3, flag = 0;
   AiEngageNearestEnemy(x, y, flag);
@@ -204,7 +204,7 @@ TEST_F(AttackLoop, InAHostileZoneOnlyAUnitBelowStrengthTenRetreats) {
     SetUnitFields(8, {{UnitField::nation, 2}, {UnitField::side, 2}});
     PutComputerUnit(8, 14, 10, MoveMode::wheeled, 4);
     terrain_values(MoveTerrain::forest, 1) = 4;
-    terrain_map(cover.x, cover.y, 0) = MoveTerrain::forest;
+    terrain_map.Cell(cover.x, cover.y, 0) = MoveTerrain::forest;
     SetUnitFields(1, {{UnitField::strength, c.strength}, {UnitField::full_strength, c.strength}});
     PutComputerUnit(1, home.x, home.y, MoveMode::wheeled, 6);
     zoc_map(0, home.x, home.y) = 1;

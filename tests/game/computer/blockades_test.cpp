@@ -95,7 +95,7 @@ TEST_F(Blockades, PortBlockade) {
   // An enemy port on the coast; the hunt is out of the way (no prey).
   unit_table(kPrey, UnitField::status) = -2;
   UnlinkUnitFromHex(kPrey);
-  terrain_map(16, 10, 0) = MoveTerrain::port;
+  terrain_map.Cell(16, 10, 0) = MoveTerrain::port;
   land_mass(16, 10) = kLandMass;
   AddObjective(16, 10, 2);
   SetUnitFields(kSub, {{UnitField::strength, 8}, {UnitField::full_strength, 8}});  // too weak to hunt
@@ -261,7 +261,7 @@ class PortBlockade : public testing::Test {
     PutShip(kHunter, sub.x, sub.y, kSubmarine, 90);
     SetUnitFields(kHunter, {{UnitField::fuel, 99}, {UnitField::max_fuel, 99}});
     EvaderNear(kHunter, sub.x, sub.y, 2);
-    terrain_map(coast, 2, 0) = MoveTerrain::port;
+    terrain_map.Cell(coast, 2, 0) = MoveTerrain::port;
     AddObjective(coast, 2, 2);
     SeedRandom(7);
   }
@@ -290,7 +290,7 @@ TEST_F(PortBlockade, ASubmarineBesideThePortGetsNoFurtherOrders) {
 // 10 hexes from it, which the submarine reaches this turn.
 TEST_F(PortBlockade, AFarPortSendsTheSubmarineToABaseFirst) {
   Make(80, 70, {2, 2});
-  terrain_map(60, 9, 0) = MoveTerrain::port;
+  terrain_map.Cell(60, 9, 0) = MoveTerrain::port;
   AddObjective(60, 9, 1);
   BlockadePhase();
   ASSERT_EQ(unit_table(kEvader, UnitField::times_targeted), 1) << "shot at in the orders";

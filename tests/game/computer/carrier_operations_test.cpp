@@ -36,9 +36,9 @@ class CarrierOperations : public testing::Test {
     MakeComputerMoveWorld(24, 12, units);
     for (int x = 8; x <= map_max_x; ++x)
       for (int y = 0; y <= map_max_y; ++y) {
-        terrain_map(x, y, 0) = MoveTerrain::sea;
+        terrain_map.Cell(x, y, 0) = MoveTerrain::sea;
         land_mass(x, y) = 2;
-        control_map(x, y, 0) = 0;
+        control_map.Cell(x, y, 0) = 0;
       }
     PutComputerUnit(1, 10, 5, MoveMode::naval, 3, 3, 50);
     unit_table(1, UnitField::bomb_load) = 0;
@@ -138,7 +138,7 @@ TEST_F(CarrierOperations, RecoveryPicksOnlyAHexTheCarrierCanSailTo) {
     // Water the carrier could never sail to: a body of its own two columns inland.
     if (c.pond)
       for (int y = 4; y <= 6; ++y) {
-        terrain_map(6, y, 0) = MoveTerrain::sea;
+        terrain_map.Cell(6, y, 0) = MoveTerrain::sea;
         land_mass(6, y) = 3;
       }
     PutComputerUnit(1, 8, 5, MoveMode::naval, 3, 3, 50);

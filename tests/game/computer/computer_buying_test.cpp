@@ -287,7 +287,7 @@ TEST_F(ComputerPurchase, TheClassDrawFollowsItsTable) {
   // The list has classes 0, 1, 2, 4, 7, 8 and 15.
   const int expected[19] = {-9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 0, 4, 8, 0, 8, 0};
   for (int d = 1; d <= 18; ++d) EXPECT_EQ(AiDrawnPurchaseClass(d, 4, 4), expected[d]) << "draw " << d;
-  terrain_map(4, 5, 0) = 2;
+  terrain_map.Cell(4, 5, 0) = 2;
   EXPECT_EQ(AiDrawnPurchaseClass(14, 4, 4), 1) << "no artillery beside a river";
 }
 
@@ -329,7 +329,7 @@ TEST_F(ComputerPurchase, TheUnitEntersAtABorderObjectiveOrTheNearestLinkedBorder
   // The objective now lies in an enemy zone of control, and an enemy stands on the nearest linked hex.
   zoc_map(0, 0, 5) = 1;
   // Road ends on three border hexes: two equally near the wish (4, 1), one far.
-  terrain_map(3, 0, 2) = terrain_map(5, 0, 2) = terrain_map(0, 2, 2) = 1;
+  terrain_map.Cell(3, 0, 2) = terrain_map.Cell(5, 0, 2) = terrain_map.Cell(0, 2, 2) = 1;
   NationRecord.production_points(1) = 400;
   PlaceUnitInHex(3, 0, 1);
   ai_buy_class = 0;
@@ -340,13 +340,13 @@ TEST_F(ComputerPurchase, TheUnitEntersAtABorderObjectiveOrTheNearestLinkedBorder
   EXPECT_EQ(unit_table(cur_unit, UnitField::mapy), 0);
 
   // Rifles cannot stand on mountains, nor on a hex whose stack would overflow.
-  terrain_map(5, 0, 0) = MoveTerrain::mountain;
+  terrain_map.Cell(5, 0, 0) = MoveTerrain::mountain;
   NationRecord.production_points(1) = 400;
   ai_buy_class = 0;
   ASSERT_EQ(Buy(x, y), AiPurchaseResult::placed);
   EXPECT_EQ(unit_table(cur_unit, UnitField::mapx), 0);
   EXPECT_EQ(unit_table(cur_unit, UnitField::mapy), 2);
-  terrain_map(5, 0, 0) = MoveTerrain::clear;
+  terrain_map.Cell(5, 0, 0) = MoveTerrain::clear;
   stack_limit = 19;
   NationRecord.production_points(1) = 400;
   ai_buy_class = 0;

@@ -153,11 +153,11 @@ TEST(ComputerResupplyAtSea, AShipWhoseSecondPortSearchFindsNoBerthStays) {
     MakeComputerMoveWorld(20, 12, {{0, 2, 1, 1, kLightNaval}, {0, 1, 1, 1, 0}, {0, 9, 1, 1, kLightNaval}});
     for (int x = 0; x <= 9; ++x)
       for (int y = 0; y <= map_max_y; ++y) {
-        terrain_map(x, y, 0) = MoveTerrain::sea;
+        terrain_map.Cell(x, y, 0) = MoveTerrain::sea;
         land_mass(x, y) = 2;
-        control_map(x, y, 0) = 0;
+        control_map.Cell(x, y, 0) = 0;
       }
-    terrain_map(10, 5, 0) = kPort;
+    terrain_map.Cell(10, 5, 0) = kPort;
     const int port = AddObjective(10, 5, 1);
     PutComputerUnit(ship, 7, 5, MoveMode::naval, 6, 3, 50);
     unit_table(ship, UnitField::full_strength) = 8;

@@ -666,7 +666,7 @@ TEST_F(ComputerSides, ASeededPeaceTurnResearchesMovesHomeAndBuysGuns) {
         NationRecord.production(2) = 50;
         Equip(5, 3);
         MoveTestUnit(3, 4, 2);
-        control_map(4, 2, 0) = 3;
+        control_map.Cell(4, 2, 0) = 3;
         NationRecord.production_points(2) = 5000;
       },
       [this] {
@@ -717,8 +717,8 @@ TEST_F(ComputerSides, ASeededWarTurnsGroundStepsHoldBuildAndGather) {
         unit_table(3, UnitField::cmdr) = unit_table(6, UnitField::cmdr) = 5;
         unit_table(9, UnitField::morale_state) = 2;
         unit_table(10, UnitField::cmdr) = 3;
-        terrain_map(3, 1, 0) = Terrain::river;
-        terrain_map(3, 5, 0) = Terrain::city;
+        terrain_map.Cell(3, 1, 0) = Terrain::river;
+        terrain_map.Cell(3, 5, 0) = Terrain::city;
         generic_build1 = 8;
         AddObjective(0, 2, 2, Terrain::city);
         AddObjective(5, 3, 3, Terrain::village);

@@ -56,7 +56,7 @@ class FindingTargets : public TurnWorld {
     Equip(6, Mode::foot, 3, 1, 3, 0, 0);
     Equip(7, Mode::wheeled, 2, 3, 4, 0, 0);
     Equip(8, Mode::tracked, 4, 1, 2, 5, 1);
-    control_map(6, 2, 0) = 3;
+    control_map.Cell(6, 2, 0) = 3;
     scenario_type = 1;
     turn = 3;
     current_side = 2;

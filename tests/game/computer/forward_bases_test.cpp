@@ -58,8 +58,8 @@ TEST_F(ForwardBases, EngineerSummonsFollowsTheTarget) {
        [] {
          for (int x = 0; x <= map_max_x; ++x)
            for (int y = 0; y <= map_max_y; ++y)
-             if (!(x == 0 && y == 15)) terrain_map(x, y, 0) = MoveTerrain::forest;
-         terrain_map(15, 20, 0) = MoveTerrain::clear;
+             if (!(x == 0 && y == 15)) terrain_map.Cell(x, y, 0) = MoveTerrain::forest;
+         terrain_map.Cell(15, 20, 0) = MoveTerrain::clear;
        },
        0},
       {"an own airfield near the target but no port: the aircraft stays", {15, 25}, [] {
@@ -101,7 +101,7 @@ TEST_F(ForwardBases, CarriedEngineerMovesWithItsShip) {
 TEST_F(ForwardBases, NoEngineerBuysNothing) {
   unit_equipment(kEngineerWord, kEngineer) = 0;
   AddObjective(20, 20, 1);
-  terrain_map(20, 20, 0) = MoveTerrain::city;
+  terrain_map.Cell(20, 20, 0) = MoveTerrain::city;
   for (int points : {150, 500}) {
     SCOPED_TRACE(points);
     NationRecord.production_points(1) = points;
@@ -121,7 +121,7 @@ TEST_F(ForwardBases, NoEngineerBuysNothing) {
 TEST_F(ForwardBases, CarrierPurchaseLendsTheNavalBudget) {
   for (int x = 16; x <= map_max_x; ++x)
     for (int y = 0; y <= map_max_y; ++y) {
-      terrain_map(x, y, 0) = MoveTerrain::sea;
+      terrain_map.Cell(x, y, 0) = MoveTerrain::sea;
       land_mass(x, y) = kSeaMass;
     }
   purchase_weights.Redim(nation_count, 20);
@@ -131,7 +131,7 @@ TEST_F(ForwardBases, CarrierPurchaseLendsTheNavalBudget) {
   for (bool with_port : {false, true}) {
     SCOPED_TRACE(with_port);
     if (with_port) {
-      terrain_map(15, 17, 0) = MoveTerrain::port;
+      terrain_map.Cell(15, 17, 0) = MoveTerrain::port;
       AddObjective(15, 17, 1);
     }
     NationRecord.production_points(1) = 40;

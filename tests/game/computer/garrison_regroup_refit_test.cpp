@@ -75,14 +75,14 @@ TEST_F(Holding, TheHomeHexesTakeTheNearestFootUnit) {
       {"a unit drawn as nothing is not sent", [] { unit_equipment(kAnimationWord, 1) = 0; }, 2},
       {"a unit that has moved is not sent", [] { unit_table(1, UnitField::moved) = 1; }, 2},
       {"a unit yet to arrive is not sent", [] { unit_table(1, UnitField::EnterTurn) = 5; }, 2},
-      {"a unit already on a city stays", [] { terrain_map(4, 5, 0) = MoveTerrain::city; }, 2},
+      {"a unit already on a city stays", [] { terrain_map.Cell(4, 5, 0) = MoveTerrain::city; }, 2},
       {"only the first computer nation of the side runs it", [] { side_phases_done = 1; }, 0},
   };
   for (const Case& c : cases) {
     SetUp();
     Infantry(1, 4, 5);
     Infantry(2, 20, 5);
-    terrain_map(10, 5, 0) = MoveTerrain::city;
+    terrain_map.Cell(10, 5, 0) = MoveTerrain::city;
     c.spoil();
     AiHomeNationHexes();
     const Hex city{10, 5};
@@ -96,9 +96,9 @@ TEST_F(Holding, TheHomeHexesTakeTheNearestFootUnit) {
 TEST_F(Holding, FortificationsComeFirstAndFullHexesAreSkipped) {
   Infantry(1, 10, 8);
   Infantry(3, 16, 5);
-  terrain_map(10, 5, 0) = MoveTerrain::city;
-  terrain_map(10, 11, 0) = 9;
-  terrain_map(16, 5, 0) = MoveTerrain::city;  // held by unit 3 already
+  terrain_map.Cell(10, 5, 0) = MoveTerrain::city;
+  terrain_map.Cell(10, 11, 0) = 9;
+  terrain_map.Cell(16, 5, 0) = MoveTerrain::city;  // held by unit 3 already
   AiHomeNationHexes();
   EXPECT_EQ(Where(1), (Hex{10, 11})) << "the fortification took the only free unit";
   EXPECT_EQ(Where(3), (Hex{16, 5}));
@@ -135,7 +135,7 @@ TEST_F(Holding, ConqueredObjectivesGetAGarrison) {
     const int o = AddObjective(10, 5, 1, c.kind);
     objectives(o, ObjectiveField::home_nation) = static_cast<int16_t>(c.home);
     AddObjective(2, 2, 1, 2);
-    terrain_map(2, 2, 0) = MoveTerrain::city;
+    terrain_map.Cell(2, 2, 0) = MoveTerrain::city;
     if (c.road) LayRoad(10, 5, {HexDirection::north, HexDirection::north});
     Infantry(1, 4, 5);
     if (c.guard_next_door) Infantry(2, 11, 5);

@@ -101,8 +101,8 @@ TEST_F(GroundPhases, SeizingTakesTheBestEmptyEnemyHexInReach) {
     Belmark();
     Mobile(1, 3, c.hard);
     Mobile(2, 0);
-    control_map(3, 3, 0) = control_map(4, 3, 0) = 1;
-    control_map(4, 3, 1) = 2;
+    control_map.Cell(3, 3, 0) = control_map.Cell(4, 3, 0) = 1;
+    control_map.Cell(4, 3, 1) = 2;
     if (c.occupied) {
       PlaceUnitInHex(3, 3, 3);
       PlaceUnitInHex(4, 3, 4);
@@ -130,11 +130,11 @@ TEST_F(GroundPhases, AReachOfAnySizeSeizesAndGrabsAsOneAcrossTheMap) {
     Field(1, UnitField::moves_used, r.moves_used);
     Field(1, UnitField::fuel, 32767);  // the fuel of such a unit: three times its rate, at most 32767
     Mobile(2, 0);
-    for (int x = 0; x <= map_max_x; ++x) control_map(x, 0, 0) = control_map(x, map_max_y, 0) = 1;
-    for (int y = 0; y <= map_max_y; ++y) control_map(0, y, 0) = control_map(map_max_x, y, 0) = 1;
-    control_map(4, 2, 0) = 1;
-    control_map(4, 2, 1) = grab ? 0 : 2;
-    terrain_map(4, 2, 2) = 1;  // a road end: a linked hex for the grab
+    for (int x = 0; x <= map_max_x; ++x) control_map.Cell(x, 0, 0) = control_map.Cell(x, map_max_y, 0) = 1;
+    for (int y = 0; y <= map_max_y; ++y) control_map.Cell(0, y, 0) = control_map.Cell(map_max_x, y, 0) = 1;
+    control_map.Cell(4, 2, 0) = 1;
+    control_map.Cell(4, 2, 1) = grab ? 0 : 2;
+    terrain_map.Cell(4, 2, 2) = 1;  // a road end: a linked hex for the grab
     cur_unit = 1;
     if (grab) GrabObjectivesPhase();
     else SeizeBestEnemyHexInReach();
@@ -203,9 +203,9 @@ TEST_F(GroundPhases, GrabbingMovesOntoEmptyEnemyHexesAndClearsTheHolds) {
   Mobile(1, 2);
   Mobile(2, 1);
   for (int x = 0; x <= map_max_x; ++x)
-    for (int y = 0; y <= map_max_y; ++y) control_map(x, y, 0) = 3;
-  control_map(3, 3, 0) = 1;
-  terrain_map(3, 3, 2) = 1;  // a road end: a linked hex
+    for (int y = 0; y <= map_max_y; ++y) control_map.Cell(x, y, 0) = 3;
+  control_map.Cell(3, 3, 0) = 1;
+  terrain_map.Cell(3, 3, 2) = 1;  // a road end: a linked hex
   GrabObjectivesPhase();
   EXPECT_EQ(unit_table(1, UnitField::mapx), 3);
   EXPECT_EQ(unit_table(1, UnitField::mapy), 3);
@@ -238,9 +238,9 @@ TEST_F(GroundPhases, UnitsNotOnTheMapTakeNoPartInTheGroundPhases) {
     Belmark();
     Mobile(1, 2);
     for (int x = 0; x <= map_max_x; ++x)
-      for (int y = 0; y <= map_max_y; ++y) control_map(x, y, 0) = 3;
-    control_map(3, 3, 0) = 1;
-    terrain_map(3, 3, 2) = 1;
+      for (int y = 0; y <= map_max_y; ++y) control_map.Cell(x, y, 0) = 3;
+    control_map.Cell(3, 3, 0) = 1;
+    terrain_map.Cell(3, 3, 2) = 1;
     off_the_map();
     GrabObjectivesPhase();
     EXPECT_EQ(unit_table(1, UnitField::mapx), status == 0 ? 3 : 1) << "Grabbing Objectives";

@@ -50,8 +50,8 @@ class GroundStepsIndexes : public testing::Test {
     class_ranges.Redim(20, 20);
     terrain_values(MoveTerrain::forest, 1) = 4;
     terrain_values(MoveTerrain::city, 1) = 3;
-    for (int k = 0; k < 40; ++k) terrain_map(pick(0, 31), pick(0, 19), 0) = MoveTerrain::forest;
-    for (int k = 0; k < 10; ++k) terrain_map(pick(0, 31), pick(0, 19), 0) = MoveTerrain::city;
+    for (int k = 0; k < 40; ++k) terrain_map.Cell(pick(0, 31), pick(0, 19), 0) = MoveTerrain::forest;
+    for (int k = 0; k < 10; ++k) terrain_map.Cell(pick(0, 31), pick(0, 19), 0) = MoveTerrain::city;
     for (int u = 1; u <= kUnits; ++u) {
       const int nation = unit_table(u, UnitField::nation);
       // Nation 1 in the west, nation 2 in the east, meeting in the middle.
@@ -73,7 +73,7 @@ class GroundStepsIndexes : public testing::Test {
     }
     // Nation 2 holds a ragged eastern strip.
     for (int y = 0; y <= 19; ++y)
-      for (int x = 20 + pick(0, 4); x <= 31; ++x) control_map(x, y, 0) = 2;
+      for (int x = 20 + pick(0, 4); x <= 31; ++x) control_map.Cell(x, y, 0) = 2;
     for (int k = 0; k < 12; ++k) {
       const int x = pick(0, 31), y = pick(0, 19), owner = x < 12 ? 1 : 2;
       if (control_map(x, y, 1) == 0) AddObjective(x, y, owner, pick(1, 2));

@@ -41,7 +41,7 @@ class MovePrimitives : public ::testing::Test {
   }
   static void Put(int u, int x, int y, int move_rate = 6) { PutRouteUnit(u, x, y, MoveMode::wheeled, move_rate); }
   static std::pair<int, int> At(int u) { return {unit_table(u, UnitField::mapx), unit_table(u, UnitField::mapy)}; }
-  static void Link(int x, int y) { terrain_map(x, y, HexDirection::north) = 1; }
+  static void Link(int x, int y) { terrain_map.Cell(x, y, HexDirection::north) = 1; }
   static std::pair<int, int> Neighbour(int x, int y, int16_t direction) {
     int16_t nx = static_cast<int16_t>(x), ny = static_cast<int16_t>(y);
     StepToNeighbourHex(nx, ny, direction);
@@ -62,7 +62,7 @@ TEST_F(MovePrimitives, TheStepTowardAHex) {
        [] {
          for (int16_t d = 1; d <= 6; ++d) {
            const auto [nx, ny] = Neighbour(2, 2, d);
-           terrain_map(nx, ny, 0) = MoveTerrain::mountain;
+           terrain_map.Cell(nx, ny, 0) = MoveTerrain::mountain;
          }
        },
        {2, 2}},

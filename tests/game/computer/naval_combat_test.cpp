@@ -145,7 +145,7 @@ TEST_F(Fleets, HeavyShipsAndSubmarines) {
     unit_equipment(2, kOther) = 8;
     unit_equipment(3, kOther) = 8;
     // A port four hexes from the flagship gives the only cover at sea.
-    terrain_map(8, 12, 0) = MoveTerrain::port;
+    terrain_map.Cell(8, 12, 0) = MoveTerrain::port;
     terrain_values(MoveTerrain::port, 1) = 3;
     c.build();
     AiNavalCombatPhase();

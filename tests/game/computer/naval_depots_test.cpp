@@ -88,7 +88,7 @@ TEST_F(NavalDepots, ShipsOutOfSupplyDrawDepots) {
 // A computer nation with 2 points and an own port outside the field has 6 after the call; with no depot
 // and no source port nothing is bought; the caller finds its own nation.
 TEST_F(NavalDepots, PortsOutsideTheField) {
-  terrain_map(30, 15, 0) = MoveTerrain::port;
+  terrain_map.Cell(30, 15, 0) = MoveTerrain::port;
   AddObjective(30, 15, 1);
   NationRecord.production_points(1) = 2;
   unit_table(kDepotUnit, UnitField::moved) = 1;
@@ -201,9 +201,9 @@ TEST_F(NavalDepots, PortsChooseBetweenADepotAndAPurchase) {
     for (int y = 0; y <= map_max_y; ++y) supply_map(26, y) = 5;
     UnlinkUnitFromHex(kDepotUnit);
     PlaceUnitInHex(26, 10, kDepotUnit);
-    terrain_map(30, 10, 0) = MoveTerrain::port;
+    terrain_map.Cell(30, 10, 0) = MoveTerrain::port;
     AddObjective(30, 10, 1);
-    terrain_map(c.source.x, c.source.y, 0) = MoveTerrain::port;
+    terrain_map.Cell(c.source.x, c.source.y, 0) = MoveTerrain::port;
     supply_map(c.source.x, c.source.y) = 1;
     AddObjective(c.source.x, c.source.y, 1);
     obj_status.Redim(objective_count);
@@ -233,7 +233,7 @@ TEST_F(NavalDepots, OnlyTheFirstShipOfABlockDrawsDepotsUnlessACarrier) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    terrain_map(32, 4, 0) = MoveTerrain::sea;
+    terrain_map.Cell(32, 4, 0) = MoveTerrain::sea;
     land_mass(32, 4) = 7;
     UnlinkUnitFromHex(kShip);
     PlaceUnitInHex(32, 4, kShip);
@@ -250,7 +250,7 @@ TEST_F(NavalDepots, OnlyTheFirstShipOfABlockDrawsDepotsUnlessACarrier) {
 // The nearest depot of a ship out of supply finds no route (its pond is numbered with the sea but cut
 // off by land): all three attempts go to it, it stays, and the farther depot is never tried.
 TEST_F(NavalDepots, AFailedRouteIsTriedAgainWithTheSameDepot) {
-  terrain_map(34, 10, 0) = MoveTerrain::sea;
+  terrain_map.Cell(34, 10, 0) = MoveTerrain::sea;
   land_mass(34, 10) = kSeaMass;
   supply_map(34, 10) = 5;
   UnlinkUnitFromHex(kDepotUnit);
@@ -297,7 +297,7 @@ void MakeRandomRimWorld(std::mt19937& random) {
   for (int x = 0; x <= map_max_x; ++x)
     for (int y = 0; y <= map_max_y; ++y) {
       supply_map(x, y) = values[pick(8)];
-      if (x >= 4) control_map(x, y, 0) = static_cast<uint8_t>(pick(4));
+      if (x >= 4) control_map.Cell(x, y, 0) = static_cast<uint8_t>(pick(4));
       if (x >= 4 && pick(9) == 0) land_mass(x, y) = 3;
     }
   for (int u = 1; u <= unit_count; ++u) {

@@ -79,17 +79,17 @@ TEST_F(Landings, TheLandingRoll) {
       {"beside an enemy-held objective hex it lands whatever the distance",
        {35, 6},
        [] {
-         control_map(10, 5, 0) = 2;
-         control_map(10, 5, 1) = 1;
-         control_map(10, 6, 0) = 2;
-         control_map(10, 6, 1) = 1;
+         control_map.Cell(10, 5, 0) = 2;
+         control_map.Cell(10, 5, 1) = 1;
+         control_map.Cell(10, 6, 0) = 2;
+         control_map.Cell(10, 6, 1) = 1;
        },
        1},
       {"order 6: a fixed chance, the distance still counts", {22, 6},
        [] { unit_table(kFreighter, UnitField::order) = 6; }, 0},
       {"no landing hex beside it", {21, 6},
        [] {
-         for (int y = 0; y <= map_max_y; ++y) terrain_map(10, y, 0) = MoveTerrain::mountain;
+         for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(10, y, 0) = MoveTerrain::mountain;
        },
        0},
   };
@@ -135,12 +135,12 @@ TEST_F(Landings, TheLoadGoesAshoreAndTheEmptyTransportIsNotTakenAgain) {
 // not taken again when the passes start over after a landing.
 TEST_F(Landings, ASureLandingEndsThePhase) {
   AddObjective(20, 6, 2);
-  control_map(10, 5, 0) = control_map(10, 6, 0) = 2;
-  control_map(10, 5, 1) = control_map(10, 6, 1) = 1;
+  control_map.Cell(10, 5, 0) = control_map.Cell(10, 6, 0) = 2;
+  control_map.Cell(10, 5, 1) = control_map.Cell(10, 6, 1) = 1;
   PutShip(kOther, 9, 2, kTransport, 6);
   Embark(kSecondLoad, kOther);
-  control_map(10, 1, 0) = control_map(10, 2, 0) = 2;
-  control_map(10, 1, 1) = control_map(10, 2, 1) = 1;
+  control_map.Cell(10, 1, 0) = control_map.Cell(10, 2, 0) = 2;
+  control_map.Cell(10, 1, 1) = control_map.Cell(10, 2, 1) = 1;
   const Hex first = LandingHex(kFreighter), second = LandingHex(kOther);
   AiNavalLandingPhase();
   EXPECT_EQ(Where(kLoad), first);
@@ -153,7 +153,7 @@ TEST_F(Landings, ASureLandingEndsThePhase) {
 // still the placeholder: "No Code yet." and nothing goes ashore.
 TEST_F(Landings, InAPortTakenFromItsHomeNationTheUnloadingIsAPlaceholder) {
   AddObjective(21, 6, 2);
-  terrain_map(9, 6, 0) = MoveTerrain::port;
+  terrain_map.Cell(9, 6, 0) = MoveTerrain::port;
   const int port = AddObjective(9, 6, 1);
   objectives(port, ObjectiveField::home_nation) = 2;
   New_Unit_Placement = 1;
@@ -217,7 +217,7 @@ TEST_F(Landings, APortTargetMakesTheRollHarder) {
     for (const bool port : {true, false}) {
       TearDown();
       SetUp();
-      if (port) terrain_map(21, 6, 0) = MoveTerrain::port;
+      if (port) terrain_map.Cell(21, 6, 0) = MoveTerrain::port;
       AddObjective(21, 6, 2);
       SeedRandom(seed);
       int landing_roll = 0;

@@ -31,7 +31,7 @@ class PeaceTurn : public BudgetWorld {
     relations.Redim(nation_count, nation_count);
     treaty_until_turn.Redim(nation_count, nation_count);
     SetHeldObjectives({{5, 5, 1}});
-    terrain_map(5, 5, 0) = 5;
+    terrain_map.Cell(5, 5, 0) = 5;
     LinkHexes(5, 5, 2);
   }
   static int Runs(const std::string& step) {
@@ -129,9 +129,9 @@ TEST_F(PeaceTurn, WithoutAListNothingIsBoughtAndPointsAndBudgetsAreKept) {
     MakePeace({{1, 1, 3, 11, 5}, {1, 2, 3, 11, 5}});
     for (int u = 1; u <= unit_count; ++u) unit_table(u, UnitField::EnterTurn) = 0;
     SetHeldObjectives({{4, 4, 1}, {6, 4, 3}});
-    terrain_map(4, 4, 0) = terrain_map(6, 4, 0) = 14;
+    terrain_map.Cell(4, 4, 0) = terrain_map.Cell(6, 4, 0) = 14;
     for (int y = 0; y <= map_max_y; ++y) {
-      terrain_map(5, y, 0) = 0;
+      terrain_map.Cell(5, y, 0) = 0;
       land_mass(5, y) = 5;
     }
     relations.Fill(0);

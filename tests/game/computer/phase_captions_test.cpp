@@ -59,7 +59,7 @@ TEST_F(PhaseCaptions, AWarTurnNamesEachPhaseAsItRuns) {
   MakeThree();
   Leader_Command_Control = 1;
   ai_strategy_switch = 1;
-  terrain_map(4, 2, 0) = 5;
+  terrain_map.Cell(4, 2, 0) = 5;
   unit_equipment(25, 3) = 1;
   std::vector<std::pair<std::string, std::string>> notes;
   OnAiStepNoted([&](const std::string& step) { notes.emplace_back(step, Form1->Label3->Caption()); });
@@ -118,7 +118,7 @@ TEST_F(PhaseCaptions, EachHoldingPhaseNamesItself) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MakeThree();
-    terrain_map(4, 2, 0) = 5;
+    terrain_map.Cell(4, 2, 0) = 5;
     unit_equipment(25, 3) = 1;
     Form1->Label3->SetCaption("Before");
     std::vector<std::pair<std::string, std::string>> notes;

@@ -46,7 +46,7 @@ TEST_F(ProductionBudgets, TheSplitSetsAsideReserveAirAndANavalShareByCitiesAndPo
       objectives(k, ObjectiveField::x) = static_cast<int16_t>(r[0]);
       objectives(k, ObjectiveField::y) = static_cast<int16_t>(r[1]);
       objectives(k, ObjectiveField::owner) = 1;
-      terrain_map(r[0], r[1], 0) = static_cast<uint8_t>(r[1] == 0 ? 5 : 14);
+      terrain_map.Cell(r[0], r[1], 0) = static_cast<uint8_t>(r[1] == 0 ? 5 : 14);
     }
     airfield_count = static_cast<int16_t>(c.airfields);
     NationRecord.strategic_commander(1) = static_cast<uint8_t>(c.commander);

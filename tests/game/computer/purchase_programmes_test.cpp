@@ -25,7 +25,7 @@ class GroundProgrammes : public BudgetWorld {
     SetHeldObjectives({{1, 1, 1}, {2, 6, 1}, {6, 6, 1}, {10, 6, 3}});
     for (int k = 1; k <= objective_count; ++k) {
       objectives(k, ObjectiveField::owner_side) = k <= 3 ? 1 : 2;
-      terrain_map(objectives(k, ObjectiveField::x), objectives(k, ObjectiveField::y), 0) = 5;
+      terrain_map.Cell(objectives(k, ObjectiveField::x), objectives(k, ObjectiveField::y), 0) = 5;
     }
     BuildAiCityLists();
     NationRecord.production_points(1) = 1000;
@@ -75,7 +75,7 @@ TEST_F(GroundProgrammes, GarrisonsNeedMoreThanElevenPoints) {
 TEST_F(GroundProgrammes, NearestCityBuysCityByCityNearestFirstAndGivesTheMixBack) {
   MakeCities();
   ai_submode = 2;
-  control_map(2, 6, 1) = 1;  // not important: the cheapest row
+  control_map.Cell(2, 6, 1) = 1;  // not important: the cheapest row
   RecordAiSteps(true);
   PurchaseAtNearestCity();
   // The buyer takes no points yet, so every purchase succeeds until no city is left.
@@ -87,7 +87,7 @@ TEST_F(GroundProgrammes, NearestCityBuysCityByCityNearestFirstAndGivesTheMixBack
 TEST_F(GroundProgrammes, NearestCitySkipsCitiesHeldFewerThanThreeTurnsAndAirfields) {
   MakeCities();
   objectives(3, ObjectiveField::turns_held) = 2;
-  terrain_map(2, 6, 0) = 6;
+  terrain_map.Cell(2, 6, 0) = 6;
   RecordAiSteps(true);
   PurchaseAtNearestCity();
   EXPECT_EQ(Purchases(), (std::vector<std::string>{"1,1 class -1 mix 1 target 0"}));
@@ -161,10 +161,10 @@ class AirNavalProgrammes : public BudgetWorld {
     SetAtWar(1, 3);
     SetHeldObjectives({{2, 2, 1}, {8, 2, 1}, {2, 8, 1}, {8, 8, 1}, {10, 4, 3}});
     for (int k = 1; k <= objective_count; ++k) objectives(k, ObjectiveField::owner_side) = k <= 4 ? 1 : 2;
-    terrain_map(2, 2, 0) = terrain_map(8, 2, 0) = 6;
-    terrain_map(2, 8, 0) = terrain_map(8, 8, 0) = terrain_map(10, 4, 0) = 14;
+    terrain_map.Cell(2, 2, 0) = terrain_map.Cell(8, 2, 0) = 6;
+    terrain_map.Cell(2, 8, 0) = terrain_map.Cell(8, 8, 0) = terrain_map.Cell(10, 4, 0) = 14;
     for (int y = 0; y <= map_max_y; ++y) {
-      terrain_map(9, y, 0) = 0;
+      terrain_map.Cell(9, y, 0) = 0;
       land_mass(9, y) = 5;
     }
     BuildAiCityLists();

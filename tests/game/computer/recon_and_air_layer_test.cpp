@@ -33,7 +33,7 @@ class ReconAndAirLayer : public testing::Test {
     ClearComputerMoveWorld();
   }
   static void Airfield(int x, int y) {
-    terrain_map(x, y, 0) = kAirfield;
+    terrain_map.Cell(x, y, 0) = kAirfield;
     AddOwnAirfield(x, y);
   }
   static void Fly(int u, int x, int y, int fuel) { PutComputerUnit(u, x, y, MoveMode::air, 20, 2, fuel); }

@@ -55,10 +55,10 @@ class RegroupRouteShortcuts : public testing::Test {
                              MoveTerrain::river, MoveTerrain::city, MoveTerrain::mountain, MoveTerrain::sea};
     for (int x = 0; x < kColumns; ++x)
       for (int y = 0; y < rows; ++y) {
-        if (pick(0, 5) == 0) terrain_map(x, y, 0) = kinds[pick(0, 7)];
-        for (int d = 1; d <= 6; ++d) terrain_map(x, y, d) = static_cast<uint8_t>(pick(0, 7) == 0 ? 1 : 0);
-        if (x > 50 + pick(0, 6)) control_map(x, y, 0) = 2;
-        if (x >= 30 && x <= 34 && y >= 30 && y <= 34) control_map(x, y, 0) = 3;
+        if (pick(0, 5) == 0) terrain_map.Cell(x, y, 0) = kinds[pick(0, 7)];
+        for (int d = 1; d <= 6; ++d) terrain_map.Cell(x, y, d) = static_cast<uint8_t>(pick(0, 7) == 0 ? 1 : 0);
+        if (x > 50 + pick(0, 6)) control_map.Cell(x, y, 0) = 2;
+        if (x >= 30 && x <= 34 && y >= 30 && y <= 34) control_map.Cell(x, y, 0) = 3;
         zoc_map(0, x, y) = static_cast<uint8_t>(pick(0, 9) == 0);
       }
     land_mass.Fill(1);

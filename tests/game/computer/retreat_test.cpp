@@ -45,7 +45,7 @@ TEST_F(Retreat, ANavalTransportTakesASafeHexInsideTheRim) {
   for (const Case& c : cases) {
     MakeOrdersWorld();
     for (int y = 0; y <= map_max_y; ++y)
-      for (int x = 0; x <= map_max_x; ++x) terrain_map(x, y, 0) = x <= 4 ? Terrain::sea : Terrain::clear;
+      for (int x = 0; x <= map_max_x; ++x) terrain_map.Cell(x, y, 0) = x <= 4 ? Terrain::sea : Terrain::clear;
     PlaceTestUnit(naval_transport, 0, 0);
     if (c.setup) c.setup();
     Run(naval_transport);
@@ -82,7 +82,7 @@ TEST_F(Retreat, TheRailEscapeNeedsRailPointsAndNoHostileZone) {
   for (const Case& c : cases) {
     MakeOrdersWorld();
     Rail_Movement_Rule = static_cast<int16_t>(c.rule);
-    for (int x = 2; x <= 12; ++x) control_map(x, 5, 0) = 1;
+    for (int x = 2; x <= 12; ++x) control_map.Cell(x, 5, 0) = 1;
     // A railway along row 5.
     for (int x = 2; x < 12; ++x)
       for (int d = 1; d <= 6; ++d) {

@@ -50,7 +50,7 @@ class RiverGuard : public testing::Test {
     MakeComputerMoveWorld(45, 12, {{0, 5, 1, 1, 0}, {0, 5, 1, 1, 0}, {0, 5, 2, 2, 0}, {0, 5, 2, 2, 0}, {0, 5, 2, 2, 0}});
     SetAtWar(1, 2);
     alliance_matrix(1, 2) = alliance_matrix(2, 1) = 0;
-    terrain_map(12, 5, 0) = MoveTerrain::river;
+    terrain_map.Cell(12, 5, 0) = MoveTerrain::river;
     LayRoad(11, 5, {HexDirection::south_east});
     PutComputerUnit(1, 4, 5, kLegMode, 30);
     PutComputerUnit(2, 2, 10, kLegMode, 0);
@@ -74,7 +74,7 @@ TEST_F(RiverGuard, AWeakCrossingGetsTheNearestIdleInfantry) {
       {"a battle in mud (ground condition 2) guards nothing", [] { ground_condition = 2; }, false},
       {"a river hex without links is never guarded",
        [] {
-         for (int d = 1; d <= 6; ++d) terrain_map(12, 5, d) = 0;
+         for (int d = 1; d <= 6; ++d) terrain_map.Cell(12, 5, d) = 0;
        },
        false},
       {"own forces as strong as the enemy's",
@@ -85,7 +85,7 @@ TEST_F(RiverGuard, AWeakCrossingGetsTheNearestIdleInfantry) {
       {"a campaign: the crossing is the enemy's",
        [] {
          scenario_type = 1;
-         control_map(12, 5, 0) = 2;
+         control_map.Cell(12, 5, 0) = 2;
        },
        false},
       {"a campaign: an own crossing", [] { scenario_type = 1; }, true},
@@ -190,8 +190,8 @@ TEST_F(ComputerEngineers, EngineersBuildAnAirfieldWhereTheAirForceLacksOne) {
     // A hex far from every airfield of the map: the map's far corner.
     const int x = map_max_x, y = map_max_y;
     MoveUnitTo(engineers_, x, y);
-    terrain_map(x, y, 0) = static_cast<uint8_t>(c.terrain);
-    control_map(x, y, 0) = static_cast<uint8_t>(c.controller);
+    terrain_map.Cell(x, y, 0) = static_cast<uint8_t>(c.terrain);
+    control_map.Cell(x, y, 0) = static_cast<uint8_t>(c.controller);
     int16_t airfield = 0;
     if (NearestOwnAirfield(static_cast<int16_t>(x), static_cast<int16_t>(y), airfield) <= 25) {
       side_airfields.Redim(0);

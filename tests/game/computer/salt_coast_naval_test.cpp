@@ -51,7 +51,7 @@ class SaltCoastNaval : public testing::Test {
     ASSERT_NE(port, 0);
     objectives(port, ObjectiveField::owner) = kEstrava;
     objectives(port, ObjectiveField::owner_side) = 1;
-    control_map(6, 9, 0) = kEstrava;
+    control_map.Cell(6, 9, 0) = kEstrava;
     BuildAiCityLists();
   }
   void TearDown() override {

@@ -27,7 +27,7 @@ class ShipRepairs : public testing::Test {
     current_side = 1;
     current_nation = 1;
     NationRecord.production_points(1) = 500;
-    terrain_map(10, 6, 0) = MoveTerrain::port;
+    terrain_map.Cell(10, 6, 0) = MoveTerrain::port;
     AddObjective(10, 6, 1);
     PutShip(kDamaged, 4, 6, kDestroyer, 8);
     SetUnitFields(kDamaged, {{UnitField::full_strength, 10}});
@@ -54,7 +54,7 @@ TEST_F(ShipRepairs, ASecondSearchThatFindsNoPortLeavesTheShipWhereItIs) {
     SetUp();
     int other = 0;
     if (c.other_port) {
-      terrain_map(10, 12, 0) = MoveTerrain::port;
+      terrain_map.Cell(10, 12, 0) = MoveTerrain::port;
       other = AddObjective(10, 12, 1);
     }
     AiResupplyUnit();

@@ -38,7 +38,7 @@ TEST_F(TurnResets, TheResetFreesEveryMarkButOneAndNineThenReservesTheUnitsThatMu
   for (const Case& c : cases) {
     Make({{4, 4, static_cast<int16_t>(c.nation), static_cast<int16_t>(c.clss)}, {-1, -1, 1, 0}});
     move_mode_uses_fuel(Mode::naval) = 0;
-    terrain_map(4, 4, 0) = static_cast<uint8_t>(c.terrain);
+    terrain_map.Cell(4, 4, 0) = static_cast<uint8_t>(c.terrain);
     zoc_map(0, 4, 4) = static_cast<uint8_t>(c.zone);
     SetUnitFields(1, {{UnitField::moved, c.moved}, {UnitField::move_rate, c.move_rate}, {UnitField::fuel, c.fuel},
                       {UnitField::move_mode, c.move_mode}, {UnitField::trans2, c.trans2}, {UnitField::cmdr, c.cmdr}});
@@ -64,10 +64,10 @@ TEST_F(TurnResets, AnObjectiveGuardStaysWhenAnEnemyUnitIsNearOrWhenFootHoldsAnAi
   for (const Case& c : cases) {
     Make({{4, 4, 1, static_cast<int16_t>(c.clss)}, {static_cast<int16_t>(c.enemy_x), 4, 3, 0}}, 20, 12);
     SetUnitFields(1, {{UnitField::full_strength, 6}, {UnitField::strength, 6}});
-    terrain_map(4, 4, 0) = static_cast<uint8_t>(c.terrain);
+    terrain_map.Cell(4, 4, 0) = static_cast<uint8_t>(c.terrain);
     SetObjectives({{4, 4, 1}});
     if (c.controlled) {
-      control_map(5, 4, 0) = 3;
+      control_map.Cell(5, 4, 0) = 3;
       LinkHexes(5, 4, HexDirection::south_east);
     }
     AiResetUnitMoveFlags();
@@ -104,7 +104,7 @@ TEST_F(TurnResets, AUnitSentToAnObjectiveAnotherUnitHoldsOnTheSameMissionDropsIt
 
 TEST_F(TurnResets, AircraftBesideTheSidesAirfieldsStayWhenFuelIsLow) {
   Make({{3, 3, 1, 8, 4, 1, 2, Mode::air}, {9, 9, 1, 8, 4, 1, 2, Mode::air}, {4, 3, 1, 0}});
-  terrain_map(3, 4, 0) = Terrain::airfield;
+  terrain_map.Cell(3, 4, 0) = Terrain::airfield;
   airfield_count = 1;
   airfields.Redim(1, 3);
   airfields(1, AirfieldField::x) = 3;

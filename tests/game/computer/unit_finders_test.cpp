@@ -133,7 +133,7 @@ TEST_F(UnitFinders, TheEnemyAtOrNearAHexIsTheCentresEnemyTheFirstInRingOrderOrAn
   }
   // An enemy leader (one factor) on an enemy-held, linked hex: the hex is found without a unit.
   Make({{2, 2, 1, 0}, {2, 4, 3, 20, 1}});
-  control_map(2, 4, 0) = 3;
+  control_map.Cell(2, 4, 0) = 3;
   LinkHexes(2, 4, HexDirection::south);
   int16_t x = 2, y = 2, distance = 0, radius = 3, unit = 0;
   FindEnemyAtOrNearHex(x, y, distance, radius, unit);
@@ -157,10 +157,10 @@ TEST_F(UnitFinders, AnEmptyEnemyHexInTheOutermostRingMustBeWithinReachElseTheSec
     Make({{2, 5, 1, 0}});
     unit_table(1, UnitField::move_rate) = static_cast<int16_t>(c.move_rate);
     cur_unit = 1;
-    control_map(2, 8, 0) = 3;
+    control_map.Cell(2, 8, 0) = 3;
     LinkHexes(2, 8, HexDirection::south);
     if (c.near_hex) {
-      control_map(2, 4, 0) = 3;
+      control_map.Cell(2, 4, 0) = 3;
       LinkHexes(2, 4, HexDirection::north);
       zoc_map(0, 2, 4) = 1;
     }
@@ -174,7 +174,7 @@ TEST_F(UnitFinders, AnEmptyEnemyHexInTheOutermostRingMustBeWithinReachElseTheSec
   Make({{2, 5, 1, 0}});
   unit_table(1, UnitField::move_rate) = 0;
   cur_unit = 1;
-  control_map(2, 7, 0) = 3;
+  control_map.Cell(2, 7, 0) = 3;
   LinkHexes(2, 7, HexDirection::south);
   int16_t x = 2, y = 5, ring = 0;
   FindEmptyHexNearEnemy(x, y, ring, 3);
@@ -189,10 +189,10 @@ TEST_F(UnitFinders, AnEmptyEnemyHexInTheOutermostRingMustBeWithinReachElseTheSec
 TEST_F(UnitFinders, OwnedHexesInRingsPassByMode) {
   Make({{5, 5, 1, 0}, {5, 8, 3, 0}});
   cur_unit = 1;
-  control_map(5, 4, 0) = 1;
-  terrain_map(5, 4, 0) = Terrain::river_c;  // ours but a river
-  control_map(5, 7, 0) = 1;                 // ours, ring 2
-  control_map(5, 3, 0) = 2;                 // the ally's, linked, in a hostile zone
+  control_map.Cell(5, 4, 0) = 1;
+  terrain_map.Cell(5, 4, 0) = Terrain::river_c;  // ours but a river
+  control_map.Cell(5, 7, 0) = 1;                 // ours, ring 2
+  control_map.Cell(5, 3, 0) = 2;                 // the ally's, linked, in a hostile zone
   LinkHexes(5, 3, HexDirection::north);
   zoc_map(0, 5, 3) = 1;
   struct Case {
@@ -256,7 +256,7 @@ TEST_F(UnitFinders, ForcesAroundAHexCountByClassAddPowerAndMoveTheHexToTheEnemyG
 TEST_F(UnitFinders, TheForceAssessmentMoveChoosesAnObjectiveByTheStrategySwitch) {
   Make({{5, 5, 1, 0}});
   SetObjectives({{5, 2, 3}, {5, 7, 1}});
-  terrain_map(5, 7, 0) = Terrain::city;
+  terrain_map.Cell(5, 7, 0) = Terrain::city;
   LinkHexes(5, 7, HexDirection::south);
   own_objectives.Redim(1);
   own_objectives(1) = 2;

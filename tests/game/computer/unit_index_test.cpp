@@ -116,7 +116,7 @@ TEST_F(UnitIndex, RememberedSightLinesAnswerAsNewTracesUntilAUnitMovesIsSpottedO
     MakeRandomWorld(random);
     for (int n = 0; n < 120; ++n) {
       const int x = pick(0, 29), y = pick(0, 23);
-      terrain_map(x, y, 0) = static_cast<uint8_t>(pick(0, 2) == 0 ? Terrain::forest : Terrain::hills);
+      terrain_map.Cell(x, y, 0) = static_cast<uint8_t>(pick(0, 2) == 0 ? Terrain::forest : Terrain::hills);
       elevation_map(x, y) = static_cast<uint8_t>(127 + pick(0, 3));
     }
     SetSightCacheEnabled(true);

@@ -80,10 +80,10 @@ TEST_F(UnitMoves, WhenTheMoveTowardATargetLeavesTheUnitAloneOrMovesIt) {
       {"a full target next door",
        [east] { PlaceMover(kOther, east.x, east.y, 4); }, east, false, 0},
       {"a neutral target next door without a treaty",
-       [east] { control_map(east.x, east.y, 0) = 3; }, east, false, 0},
+       [east] { control_map.Cell(east.x, east.y, 0) = 3; }, east, false, 0},
       {"a neutral target next door under a treaty",
        [east] {
-         control_map(east.x, east.y, 0) = 3;
+         control_map.Cell(east.x, east.y, 0) = 3;
          treaty_until_turn(3, 1) = treaty_until_turn(1, 3) = 5;
        },
        east, true, 1},
@@ -116,7 +116,7 @@ TEST_F(UnitMoves, AnAircraftShortOfFuelFliesToTheAirfieldOnTheWay) {
     SCOPED_TRACE(fuel == 12 ? "fuel short of the target" : "fuel enough");
     ClearComputerMoveWorld();
     SetUp();
-    terrain_map(12, 5, 0) = terrain_map(30, 5, 0) = 6;
+    terrain_map.Cell(12, 5, 0) = terrain_map.Cell(30, 5, 0) = 6;
     AddOwnAirfield(12, 5);
     AddOwnAirfield(30, 5);
     AddObjective(12, 5, 1);
@@ -124,7 +124,7 @@ TEST_F(UnitMoves, AnAircraftShortOfFuelFliesToTheAirfieldOnTheWay) {
     unit_table(kMover, UnitField::surface_or_air) = 1;
     UnlinkUnitFromHex(kMover);
     PlaceUnitInHex(2, 5, kMover);
-    control_map(2, 5, 0) = 0;
+    control_map.Cell(2, 5, 0) = 0;
     MoveUnitTowardTarget(kMover, 30, 5);
     EXPECT_EQ(Where(kMover), fuel == 12 ? (Hex{12, 5}) : (Hex{30, 5}));
   }
@@ -138,10 +138,10 @@ TEST_F(UnitMoves, AFarTargetIsApproachedByAnOwnObjectiveOnTheWay) {
     ClearComputerMoveWorld();
     SetUp();
     const Hex target{38, 5};
-    control_map(target.x, target.y, 0) = 3;
+    control_map.Cell(target.x, target.y, 0) = 3;
     WalkHexRing(static_cast<int16_t>(target.x), static_cast<int16_t>(target.y), 1, RingOrder::kStepThenVisit,
                 [](int16_t hx, int16_t hy) {
-                  if (OnMap(hx, hy)) control_map(hx, hy, 0) = 3;
+                  if (OnMap(hx, hy)) control_map.Cell(hx, hy, 0) = 3;
                   return false;
                 });
     if (with_objective) AddObjective(30, 5, 1);
@@ -188,11 +188,11 @@ TEST_F(UnitMoves, ACrossingCallsTheNearestEmptyTransportToAPort) {
     for (int y = 0; y <= map_max_y; ++y) {
       land_mass(x, y) = x <= 17 ? 3 : 2;
       if (x <= 17) {
-        terrain_map(x, y, 0) = MoveTerrain::sea;
-        control_map(x, y, 0) = 0;
+        terrain_map.Cell(x, y, 0) = MoveTerrain::sea;
+        control_map.Cell(x, y, 0) = 0;
       }
     }
-  terrain_map(11, 5, 0) = MoveTerrain::port;
+  terrain_map.Cell(11, 5, 0) = MoveTerrain::port;
   const int port = AddObjective(11, 5, 1);
   SideRecord.naval_transport_owned(1) = 1;
   Naval_Transport = 1;
@@ -211,8 +211,8 @@ TEST_F(UnitMoves, ACrossingCallsTheNearestEmptyTransportToAPort) {
 TEST_F(UnitMoves, AStuckTransportBesideEmptyLandLogsTheUnwrittenLandingAndGoesOn) {
   for (int x = 0; x <= 15; ++x)
     for (int y = 0; y <= map_max_y; ++y) {
-      terrain_map(x, y, 0) = MoveTerrain::sea;
-      control_map(x, y, 0) = 0;
+      terrain_map.Cell(x, y, 0) = MoveTerrain::sea;
+      control_map.Cell(x, y, 0) = 0;
       land_mass(x, y) = 3;
     }
   TempGameFolder folder;
@@ -233,8 +233,8 @@ TEST_F(UnitMoves, AStuckTransportBesideEmptyLandLogsTheUnwrittenLandingAndGoesOn
 TEST_F(UnitMoves, ATransportInReachSailsBesideTheMostLandingHexes) {
   for (int x = 0; x <= 15; ++x)
     for (int y = 0; y <= map_max_y; ++y) {
-      terrain_map(x, y, 0) = MoveTerrain::sea;
-      control_map(x, y, 0) = 0;
+      terrain_map.Cell(x, y, 0) = MoveTerrain::sea;
+      control_map.Cell(x, y, 0) = 0;
       land_mass(x, y) = 3;
     }
   SideRecord.naval_transport_owned(1) = 1;
@@ -314,7 +314,7 @@ TEST_F(UnitMoves, BlockersAreEachAskedOnceAndTheCallEnds) {
   // target.
   for (int x = 0; x <= map_max_x; ++x)
     for (int y = 0; y <= map_max_y; ++y)
-      if (y != 5) terrain_map(x, y, 0) = MoveTerrain::mountain;
+      if (y != 5) terrain_map.Cell(x, y, 0) = MoveTerrain::mountain;
   unit_table(kHelper, UnitField::strength) = unit_table(kHelper, UnitField::full_strength) = 8;
   PutComputerUnit(kMover, 4, 5, MoveMode::wheeled, 2);
   PutComputerUnit(kOther, 5, 5, MoveMode::wheeled, 6);

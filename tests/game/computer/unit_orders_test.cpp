@@ -46,7 +46,7 @@ TEST_F(UnitOrders, ClassRulesAndMarks) {
       {"infantry on any controlled hex is done",
        [] {
          PlaceTestUnit(infantry, 5, 5);
-         control_map(5, 5, 0) = 2;
+         control_map.Cell(5, 5, 0) = 2;
        },
        infantry, 1, 5, 5},
       {"infantry beside own guns is held",
@@ -58,7 +58,7 @@ TEST_F(UnitOrders, ClassRulesAndMarks) {
       {"infantry standing on its own empty objective is reserved",
        [] {
          SetOrdersObjectives({{5, 5, 1, 2}});
-         control_map(5, 5, 0) = 0;
+         control_map.Cell(5, 5, 0) = 0;
          PlaceTestUnit(infantry, 5, 5);
        },
        infantry, 7, 5, 5},
@@ -77,7 +77,7 @@ TEST_F(UnitOrders, ClassRulesAndMarks) {
       {"artillery a hex from an objective across a river holds on its dry hex",
        [] {
          SetOrdersObjectives({{8, 5, 3, 2}});
-         for (int y = 0; y <= map_max_y; ++y) terrain_map(9, y, 0) = Terrain::river_c;
+         for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(9, y, 0) = Terrain::river_c;
          PlaceTestUnit(artillery, 7, 5);
          scenario_type = 0;
        },
@@ -147,7 +147,7 @@ TEST_F(UnitOrders, AFarGoalGivesWayToANearOwnObjective) {
   unit_table(1, UnitField::fuel) = 20;
   SetEquipmentWords(1, {{2, 1}, {3, 4}, {9, 0}});
   SetOrdersObjectives({{38, 5, 3, 2}, {7, 9, 1, 1}});
-  control_map(7, 9, 1) = 1;
+  control_map.Cell(7, 9, 1) = 1;
   scenario_type = 1;
   cur_unit = 1;
   PlaceTestUnit(1, 4, 5);
@@ -161,10 +161,10 @@ TEST_F(UnitOrders, AFarGoalGivesWayToANearOwnObjective) {
 TEST_F(UnitOrders, ShipsTakeAPortAsTheirOrderAndTransportsFetchTheirUnit) {
   for (int y = 0; y <= map_max_y; ++y)
     for (int x = 0; x <= 4; ++x) {
-      terrain_map(x, y, 0) = Terrain::sea;
+      terrain_map.Cell(x, y, 0) = Terrain::sea;
       land_mass(x, y) = 2;
     }
-  terrain_map(5, 8, 0) = Terrain::port;
+  terrain_map.Cell(5, 8, 0) = Terrain::port;
   SetOrdersObjectives({{5, 8, 3, 1}});
   SetUnitFields(naval_transport, {{UnitField::clss, 12}});
   PlaceTestUnit(naval_transport, 1, 1);
@@ -197,9 +197,9 @@ TEST_F(UnitOrders, APooledTransportIsCalledForOnlyByANationThatCanPay) {
     MakeOrdersWorld();
     ResetTestHooks();
     SetOrdersObjectives({{14, 5, 3, 2}});
-    terrain_map(4, 5, 0) = Terrain::port;
-    terrain_map(14, 5, 0) = Terrain::port;
-    control_map(4, 5, 0) = 1;
+    terrain_map.Cell(4, 5, 0) = Terrain::port;
+    terrain_map.Cell(14, 5, 0) = Terrain::port;
+    control_map.Cell(4, 5, 0) = 1;
     CreateTransportRecords();
     SideRecord.naval_transport_record(1, 17) = 30;
     SideRecord.naval_transport_record(1, 22) = 50;

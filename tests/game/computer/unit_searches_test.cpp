@@ -67,7 +67,7 @@ TEST_F(UnitSearches, ATankTakesOnlyInfantryAsRider) {
        2},
       {"infantry already named by another unit", 1, [] { Foot(2, 4, 4, 0), unit_table(5, UnitField::cmdr) = 2; }, 0},
       {"infantry on ground of cover above 4", 1, [] { Foot(2, 4, 4, 0), terrain_values(MoveTerrain::forest, 1) = 5,
-                                                      terrain_map(4, 4, 0) = MoveTerrain::forest; },
+                                                      terrain_map.Cell(4, 4, 0) = MoveTerrain::forest; },
        0},
   };
   for (const PassengerCase& c : cases) {
@@ -103,7 +103,7 @@ TEST_F(UnitSearches, AVehicleOfAnotherClassKeepsOnlyALinkToALeader) {
 }
 
 TEST_F(UnitSearches, TheNearestFriendlyBase) {
-  terrain_map(3, 3, 0) = terrain_map(12, 3, 0) = MoveTerrain::port;
+  terrain_map.Cell(3, 3, 0) = terrain_map.Cell(12, 3, 0) = MoveTerrain::port;
   const int near_port = AddObjective(3, 3, 1), far_port = AddObjective(12, 3, 1);
   PutComputerUnit(1, 2, 3, MoveMode::naval, 6, 3);
   cur_unit = 1;

@@ -38,7 +38,7 @@ class WarTurnAirSteps : public testing::Test {
     ClearComputerMoveWorld();
   }
   static void Airfield(int x, int y) {
-    terrain_map(x, y, 0) = kAirfield;
+    terrain_map.Cell(x, y, 0) = kAirfield;
     AddOwnAirfield(x, y);
   }
   static std::vector<int> SafeList() {

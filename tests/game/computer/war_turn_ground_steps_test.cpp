@@ -139,7 +139,7 @@ TEST_F(GroundSteps, UnderStrategySevenUnitsStayInTheirCities) {
   for (const Case& c : cases) {
     SetUp();
     Put(1, 5, 5);
-    terrain_map(5, 5, 0) = static_cast<uint8_t>(c.terrain);
+    terrain_map.Cell(5, 5, 0) = static_cast<uint8_t>(c.terrain);
     SetUnitFields(1, {{UnitField::moved, c.moved}, {UnitField::fired, c.fired}});
     unit_equipment(ComputerMove::kTargetTypeWord, 1) = static_cast<int16_t>(c.target_type);
     AiHoldTheCities();
@@ -286,7 +286,7 @@ TEST_F(GroundSteps, UnitsUnderHeavyFireEngageOnceFromCover) {
       {"cover worth holding: done where it stands, no move toward (0, 0)",
        [] { terrain_values(MoveTerrain::clear, 1) = 7; }, {6, 6}, 9, 0},
       {"light fire (the enemy out of its reach) is no reason", [] { unit_table(6, UnitField::ammo) = 0; }, {6, 6}, 0, 0},
-      {"a unit on an objective hex stays", [] { control_map(6, 6, 1) = 1; }, {6, 6}, 0, 0},
+      {"a unit on an objective hex stays", [] { control_map.Cell(6, 6, 1) = 1; }, {6, 6}, 0, 0},
       {"a unit that has moved stays", [] { unit_table(1, UnitField::moved) = 3; }, {6, 6}, 3, 0},
       {"a unit that cannot move stays", [] { unit_table(1, UnitField::move_rate) = 0; }, {6, 6}, 0, 0},
       {"only in battle scenarios", [] { scenario_type = 1; }, {6, 6}, 0, 0},
@@ -299,7 +299,7 @@ TEST_F(GroundSteps, UnitsUnderHeavyFireEngageOnceFromCover) {
     unit_table(6, UnitField::weapon_range) = 3;
     class_ranges.Redim(20, 20);
     terrain_values(MoveTerrain::forest, 1) = 4;
-    terrain_map(6, 7, 0) = MoveTerrain::forest;
+    terrain_map.Cell(6, 7, 0) = MoveTerrain::forest;
     c.change();
     RecordAiSteps(true);
     AiEngageTheEnemy();

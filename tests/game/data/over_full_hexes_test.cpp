@@ -43,7 +43,7 @@ class OverFullHexes : public testing::Test {
     for (int x = 0; x <= map_max_x; ++x)
       for (int y = 0; y <= map_max_y; ++y) {
         std::vector<bool> met(static_cast<size_t>(unit_count) + 1, false);
-        for (int m = (layer == 1 ? air_stack : ground_stack)(x, y); m >= 1 && m <= unit_count && !met[m];
+        for (int m = (layer == 1 ? air_stack : ground_stack.Table())(x, y); m >= 1 && m <= unit_count && !met[m];
              m = unit_table(m, UnitField::next_unit)) {
           met[m] = true;
           if (m == u) ++chains;
@@ -128,7 +128,7 @@ TEST_F(OverFullHexes, EachUnitOfTheSurplusLandsInTheNearestHexThatTakesIt) {
     units.insert(units.end(), c.surplus.begin(), c.surplus.end());
     MakeMap(units);
     if (!c.allied_with_itself) alliance_matrix(1, 1) = 0;
-    for (const auto& [hex, nation] : c.held) control_map(hex.first, hex.second, 0) = static_cast<uint8_t>(nation);
+    for (const auto& [hex, nation] : c.held) control_map.Cell(hex.first, hex.second, 0) = static_cast<uint8_t>(nation);
     int u = 0;
     for (int k = 0; k < 30; ++k) PlaceUnitInHex(3, 3, static_cast<int16_t>(++u));
     for (const Standing& s : c.around)
@@ -248,7 +248,7 @@ TEST_F(OverFullHexes, UnitsOfManyMoveModesEachLandWhereTheirModeGoes) {
   MakeMap(units);
   move_costs.Redim(1, 3, 0);  // terrain kinds 0 and 1, move modes 0 to 3, dry ground: all enter at cost 0
   move_costs(1, 3, 0) = 255;
-  terrain_map(4, 2, 0) = 1;
+  terrain_map.Cell(4, 2, 0) = 1;
   for (int u = 1; u <= 30; ++u) unit_table(u, UnitField::move_mode) = 0;
   unit_table(31, UnitField::move_mode) = 0;
   for (int k = 0; k < 30; ++k)

@@ -297,7 +297,7 @@ bool FireUntilDestroyed(int firer, int target) {
     for (int16_t d = 1; d <= 6; ++d) {
       int16_t x = tx, y = ty;
       StepToNeighbourHex(x, y, d);
-      const VbTable<int16_t>& stack = F(firer, UnitField::surface_or_air) == 1 ? air_stack : ground_stack;
+      const VbTable<int16_t>& stack = F(firer, UnitField::surface_or_air) == 1 ? air_stack : ground_stack.Table();
       if (!OnMap(x, y) || stack(x, y) != 0 || !TerrainTakesUnit(firer, x, y)) continue;
       UnlinkUnitFromHex(static_cast<int16_t>(firer));
       PlaceUnitInHex(x, y, static_cast<int16_t>(firer));

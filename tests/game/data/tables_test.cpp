@@ -147,6 +147,49 @@ TEST(GameTableLifetime, FreeGameArraysFreesTheLargeTablesAndMayRunTwice) {
   EXPECT_TRUE(supply_map.empty());
 }
 
+// Every way to change a counted grid grows its count, a change to the same value too; reading it,
+// whole or by cell, does not; the kept searches being forgotten start it again.
+TEST(GameTableLifetime, ACountedGridCountsEveryChangeAndNoRead) {
+  CountedTable<uint8_t>& grid = control_map;
+  using Grid = CountedTable<uint8_t>;
+  // Each change made to a grid of `rank` dimensions.
+  const struct {
+    const char* change;
+    int rank;
+    void (*make)(Grid&);
+  } changes[] = {
+      {"a cell", 3, [](Grid& g) { g.Cell(1, 2, 0) = 4; }},
+      {"a cell to the value it holds", 3, [](Grid& g) { g.Cell(1, 2, 0) = g(1, 2, 0); }},
+      {"a cell of one dimension", 1, [](Grid& g) { g.Cell(1) = 1; }},
+      {"a cell of two", 2, [](Grid& g) { g.Cell(1, 1) = 1; }},
+      {"the raw elements", 3, [](Grid& g) { g.MutableData()[0] = 1; }},
+      {"the table to change whole", 3, [](Grid& g) { g.Mutable()(0, 0, 1) = 2; }},
+      {"every element", 3, [](Grid& g) { g.Fill(3); }},
+      {"a new shape kept", 3, [](Grid& g) { g.RedimPreserve(3, 2, 1); }},
+      {"a new shape", 3, [](Grid& g) { g.Redim(3, 2, 1); }},
+      {"a copy put in its place", 3, [](Grid& g) { g = VbTable<uint8_t>(3, 2, 1); }},
+      {"a table moved in", 3, [](Grid& g) { g = VbTable<uint8_t>(3, 2); }},
+      {"an erase", 3, [](Grid& g) { g.Erase(); }},
+  };
+  for (const auto& c : changes) {
+    if (c.rank == 1) grid.Redim(3);
+    else if (c.rank == 2) grid.Redim(3, 2);
+    else grid.Redim(3, 2, 1);
+    const uint64_t before = grid.Changes();
+    c.make(grid);
+    EXPECT_GT(grid.Changes(), before) << c.change;
+  }
+  grid.Redim(3, 2, 1);
+  const uint64_t before = grid.Changes();
+  const Grid& read = grid;
+  int sum = grid(1, 2, 0) + read(0, 0, 1) + grid.Table()(2, 1, 0);
+  for (size_t at = 0; at < grid.size(); ++at) sum += grid.data()[at];
+  EXPECT_EQ(sum, 0);
+  EXPECT_EQ(grid.Changes(), before);
+  ForgetKeptSearches();
+  EXPECT_EQ(grid.Changes(), 0u);
+}
+
 TEST(NationTables, ProductionPointsOfTheCurrentNation) {
   nation_count = 2;
   CreateNationsFileArrays();

@@ -56,7 +56,7 @@ TEST(TileTypes, AirfieldHexesGetAnAirfieldTile) {
   tile_map.Redim(3, 0);
   const int16_t tiles[] = {0, 3, 40, -2};  // a clear tile, an airfield tile, tiles the table does not reach
   for (int x = 0; x <= 3; ++x) {
-    terrain_map(x, 0, 0) = 6;
+    terrain_map.Cell(x, 0, 0) = 6;
     tile_map(x, 0) = tiles[x];
   }
   FixHexTerrainTypes();

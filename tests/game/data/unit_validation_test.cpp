@@ -364,7 +364,7 @@ TEST_F(UnitValidation, AStackRunningIntoALoadIsCutBeforeItAndTheLoadKeptWhole) {
     ASSERT_EQ(ChainFrom(unit_table(kTruck, UnitField::trans2)), (std::vector<int>{kFirstRider, kSecondRider}));
     SetUnitFields(kSecondRider, {{UnitField::mapx, 5}, {UnitField::mapy, 0}});
     // The last unit of the chain named runs on into the load.
-    std::vector<int> chain = ChainFrom((c.layer == 0 ? ground_stack : air_stack)(c.x, c.y));
+    std::vector<int> chain = ChainFrom((c.layer == 0 ? ground_stack.Table() : air_stack)(c.x, c.y));
     ASSERT_FALSE(chain.empty());
     unit_table(chain.back(), UnitField::next_unit) = kFirstRider;
     scenario_type = static_cast<int16_t>(c.world);
@@ -375,7 +375,7 @@ TEST_F(UnitValidation, AStackRunningIntoALoadIsCutBeforeItAndTheLoadKeptWhole) {
     EXPECT_EQ(ShownBoxes()[0].prompt, "Unit # 7 (4,4 )\ris carried by unit # 6, yet the stack of hex (" + std::to_string(c.x) +
                                           "," + std::to_string(c.y) + ") led to it: it stays aboard.");
     EXPECT_EQ(ChainFrom(unit_table(kTruck, UnitField::trans2)), (std::vector<int>{kFirstRider, kSecondRider}));
-    EXPECT_EQ(ChainFrom((c.layer == 0 ? ground_stack : air_stack)(c.x, c.y)), chain);
+    EXPECT_EQ(ChainFrom((c.layer == 0 ? ground_stack.Table() : air_stack)(c.x, c.y)), chain);
     for (int u = 1; u <= unit_count; ++u) EXPECT_GT(unit_table(u, UnitField::strength), 0) << u;
     for (int rider : {kFirstRider, kSecondRider}) EXPECT_EQ(unit_table(rider, UnitField::status), -1) << rider;
     ResetTestHooks();
@@ -402,7 +402,7 @@ TEST_F(UnitValidation, AUnitInTheOtherLayersStackIsToldInThatLayersWords) {
     scenario_type = static_cast<int16_t>(world);
     const int x = unit_table(c.unit, UnitField::mapx), y = unit_table(c.unit, UnitField::mapy);
     UnlinkUnitFromHex(static_cast<int16_t>(c.unit));
-    int16_t& head = (c.to_layer == 0 ? ground_stack : air_stack)(x, y);
+    int16_t& head = c.to_layer == 0 ? ground_stack.Cell(x, y) : air_stack(x, y);
     unit_table(c.unit, UnitField::next_unit) = head;
     head = static_cast<int16_t>(c.unit);
     unit_table(c.unit, UnitField::surface_or_air) = static_cast<int16_t>(c.layer_before);

@@ -61,7 +61,7 @@ class VictoryStep : public testing::Test {
       objectives(k, ObjectiveField::x) = static_cast<int16_t>(k);
       objectives(k, ObjectiveField::y) = 1;
       objectives(k, ObjectiveField::owner_side) = static_cast<int16_t>(held[static_cast<size_t>(k - 1)].first);
-      control_map(k, 1, 1) = static_cast<uint8_t>(held[static_cast<size_t>(k - 1)].second);
+      control_map.Cell(k, 1, 1) = static_cast<uint8_t>(held[static_cast<size_t>(k - 1)].second);
     }
     RunVictoryStep();
   }

@@ -185,7 +185,7 @@ TEST_F(WorldMap, ACaptureOnTheWrappedPartOfAWindowMarksItsOwnWorldHex) {
   Load(3, 0);  // window column 7 is world column 3
   EXPECT_EQ(ReadWorldObjectiveIndex(7, 2), 1);
   EXPECT_EQ(WorldColumnOfWindowColumn(7), 3);
-  control_map(7, 2, 0) = 2;
+  control_map.Cell(7, 2, 0) = 2;
   UpdateWorldObjectiveOwner(7, 2);
   EXPECT_EQ(world_control_map(3, 2), 2);
   EXPECT_EQ(world_control_map(2, 2), 1) << "the column before is not touched";

@@ -244,12 +244,12 @@ TEST_F(ConfirmationWindowTest, AnIsolatedUnitIsDisbandedWithoutPointsOrPoolAndCa
 
 TEST_F(ConfirmationWindowTest, ShipsReclaimPointsOnlyInAFriendlyPort) {
   unit_table(1, move_mode) = 6;
-  control_map(1, 1, 0) = 1;
-  terrain_map(1, 1, 0) = 14;
+  control_map.Cell(1, 1, 0) = 1;
+  terrain_map.Cell(1, 1, 0) = 14;
   int32_t refund = 0;
   EXPECT_NE(DisbandQuestion(1, refund).find("regain  10 prestige points."), std::string::npos);
   EXPECT_EQ(unit_table(1, supply), 1);
-  control_map(1, 1, 0) = 2;  // the port is the enemy's
+  control_map.Cell(1, 1, 0) = 2;  // the port is the enemy's
   EXPECT_NE(DisbandQuestion(1, refund).find("Not in friendly port.\rNo points will be reclaimed."), std::string::npos);
   EXPECT_EQ(refund, 0);
   EXPECT_EQ(unit_table(1, supply), -1) << "the check stays written in the unit";

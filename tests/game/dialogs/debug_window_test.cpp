@@ -492,7 +492,7 @@ TEST_F(DebugWindowOnTheMap, LoadMapDataGivesTheMessagesBack) {
   Form11->Show(vbModeless);
   DebugWindow& w = *Form11;
   const uint8_t kind = terrain_map(3, 3, 0);
-  terrain_map(3, 3, 0) = 0;
+  terrain_map.Cell(3, 3, 0) = 0;
   ClickControl(*w.Command5);
   EXPECT_EQ(terrain_map(3, 3, 0), kind) << "the map arrays are read again";
   EXPECT_EQ(dialog_kind, 0);

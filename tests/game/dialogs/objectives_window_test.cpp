@@ -70,8 +70,8 @@ class ObjectiveReportTest : public testing::Test {
       const Row& r = rows[i - 1];
       const int fields[] = {r.x, r.y, r.owner, r.side, r.home, r.held};
       for (int f = 0; f <= 5; ++f) objectives(i, f) = static_cast<int16_t>(fields[f]);
-      control_map(r.x, r.y, 1) = static_cast<uint8_t>(r.kind);
-      terrain_map(r.x, r.y, 0) = static_cast<uint8_t>(r.terrain);
+      control_map.Cell(r.x, r.y, 1) = static_cast<uint8_t>(r.kind);
+      terrain_map.Cell(r.x, r.y, 0) = static_cast<uint8_t>(r.terrain);
     }
     PlaceUnitInHex(2, 3, 1);
     scenario_type = 1;

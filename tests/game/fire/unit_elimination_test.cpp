@@ -114,7 +114,7 @@ TEST_F(Elimination, ALeaderNeverEscapesOntoTheSea) {
     units.insert(units.end(), c.others.begin(), c.others.end());
     Make(units);
     SetSmallMoveCosts();
-    for (int x = 0; x <= 3; ++x) terrain_map(x, 3, 0) = MoveTerrain::sea;
+    for (int x = 0; x <= 3; ++x) terrain_map.Cell(x, 3, 0) = MoveTerrain::sea;
     unit_table(2, UnitField::cmdr) = 1;
     int16_t u = 1;
     EliminateUnit(u);

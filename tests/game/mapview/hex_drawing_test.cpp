@@ -111,8 +111,8 @@ TEST_F(HexDrawing, ContoursAndWrecksGoIntoBothBuffers) {
   map_markers(0, 2) = 9;  // a kind past the marker sheet: drawn as nothing
   map_markers(1, 2) = 1;
   map_markers(2, 2) = 1;
-  control_map(1, 1, 0) = 2;
-  control_map(1, 1, 1) = 1;
+  control_map.Cell(1, 1, 0) = 2;
+  control_map.Cell(1, 1, 1) = 1;
   Draw(1, 1);
   for (const Surface* buffer : {&map_buffer_dc, &range_buffer_dc}) {
     EXPECT_EQ(At(1, 1, 31, 21, *buffer), Contour(3));
@@ -135,19 +135,19 @@ TEST_F(HexDrawing, ControlFlagsByObjectiveKind) {
   const std::vector<Case> cases = {
       {0, LightTile(1), -1}, {1, SmallFlag(3), -1}, {2, Flag(3), 5}, {3, Flag(3), 8}, {9, LightTile(1), -1}};
   for (const Case& c : cases) {
-    control_map(2, 2, 0) = 3;
-    control_map(2, 2, 1) = static_cast<uint8_t>(c.kind);
+    control_map.Cell(2, 2, 0) = 3;
+    control_map.Cell(2, 2, 1) = static_cast<uint8_t>(c.kind);
     Draw(2, 2);
     EXPECT_EQ(At(2, 2, 21, 31), c.flag) << "kind " << c.kind;
     for (int column : {5, 8}) EXPECT_EQ(At(2, 2, MarkerX(column), 1) == Marker(column), column == c.marker) << c.kind;
   }
   WriteBombDamage(2, 2, 200);
-  control_map(2, 2, 1) = 2;
+  control_map.Cell(2, 2, 1) = 2;
   Draw(2, 2);
   EXPECT_EQ(At(2, 2, 21, 31), LightTile(1));
   EXPECT_EQ(At(2, 2, MarkerX(0), 1), Marker(0));
   // Without a controller a destroyed hex shows neither.
-  control_map(3, 2, 0) = 0;
+  control_map.Cell(3, 2, 0) = 0;
   WriteBombDamage(3, 2, 255);
   Draw(3, 2);
   EXPECT_EQ(At(3, 2, MarkerX(0), 1), LightTile(1));
@@ -155,8 +155,8 @@ TEST_F(HexDrawing, ControlFlagsByObjectiveKind) {
 
 // A railway link toward a direction darkens the hex's side that faces it; a road draws nothing here.
 TEST_F(HexDrawing, RailwaysDarkenTheirHexsides) {
-  terrain_map(1, 2, 2) = 2;
-  terrain_map(1, 2, 5) = 1;
+  terrain_map.Cell(1, 2, 2) = 2;
+  terrain_map.Cell(1, 2, 5) = 1;
   Draw(1, 2);
   EXPECT_EQ(At(1, 2, 8 * 2 + 1, 45), kBlack);
   EXPECT_EQ(At(1, 2, 8 * 5 + 1, 45), LightTile(1));

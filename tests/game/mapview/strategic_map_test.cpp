@@ -198,7 +198,7 @@ TEST_F(StrategicMapPicture, TheViewShowsEveryHexOfEachMapAndFindsItsCorners) {
     const std::pair<int, int> corners[] = {{0, 0}, {c.columns - 1, 0}, {0, c.rows - 1}, {c.columns - 1, c.rows - 1}};
     for (int k = 0; k < 4; ++k) {
       terrain_names(k + 1) = corner_names[k];
-      terrain_map(corners[k].first, corners[k].second, 0) = static_cast<uint8_t>(k + 1);
+      terrain_map.Cell(corners[k].first, corners[k].second, 0) = static_cast<uint8_t>(k + 1);
     }
     ASSERT_TRUE(PictureOfHexes(c.picture_width, c.picture_height, c.columns, c.rows)
                     .SaveBmp(folder_ / "scenario/strat.bmp"));
@@ -321,12 +321,12 @@ TEST_F(StrategicMapPicture, AMissingOrUnreadablePictureIsNamedOnceAndShowsBlack)
 // Objective flags at the marker points: primary (and deployment marks) large, secondary the small
 // strip's 21 x 14 block at 10 x 6, pulled in from the right and bottom edges.
 TEST_F(StrategicMapPicture, ObjectiveFlagsStandAtTheMarkerPoints) {
-  control_map(12, 7, 0) = 2;
-  control_map(12, 7, 1) = 2;
-  control_map(41, 22, 0) = 3;
-  control_map(41, 22, 1) = 1;
-  control_map(58, 38, 0) = 1;
-  control_map(58, 38, 1) = 9;
+  control_map.Cell(12, 7, 0) = 2;
+  control_map.Cell(12, 7, 1) = 2;
+  control_map.Cell(41, 22, 0) = 3;
+  control_map.Cell(41, 22, 1) = 1;
+  control_map.Cell(58, 38, 0) = 1;
+  control_map.Cell(58, 38, 1) = 9;
   Form1->ZoomFlags(FlagOverlay::objectives);
   EXPECT_EQ(Pixel(12 + 10, 7 + 6), Flag(2));
   EXPECT_EQ(Pixel(12 + 22, 7 + 6), kGround);
@@ -399,8 +399,8 @@ TEST_F(StrategicMapPicture, OnALargerPictureTheMarksByHexNumberStandAtTheirHexes
   objectives(1, ObjectiveField::x) = 30;
   objectives(1, ObjectiveField::y) = 20;
   objectives(1, ObjectiveField::home_nation) = 2;
-  control_map(30, 20, 1) = 2;
-  control_map(30, 20, 0) = 2;
+  control_map.Cell(30, 20, 1) = 2;
+  control_map.Cell(30, 20, 0) = 2;
   Form1->ZoomFlags(2);
   EXPECT_EQ(Pixel(30 * kAcross + 5, 20 * kDown + 5), Flag(2));
   EXPECT_EQ(Pixel(30 + 5, 20 + 5), kGround);
@@ -601,8 +601,8 @@ TEST_F(StrategicMapPicture, ANationsOverlayPutsPrimariesOnTop) {
     objectives(k, ObjectiveField::x) = static_cast<int16_t>(row[0]);
     objectives(k, ObjectiveField::y) = static_cast<int16_t>(row[1]);
     objectives(k, ObjectiveField::home_nation) = 2;
-    control_map(row[0], row[1], 1) = static_cast<uint8_t>(row[2]);
-    control_map(row[0], row[1], 0) = static_cast<uint8_t>(row[3]);
+    control_map.Cell(row[0], row[1], 1) = static_cast<uint8_t>(row[2]);
+    control_map.Cell(row[0], row[1], 0) = static_cast<uint8_t>(row[3]);
   }
   AddUnit(40, 30, 2);  // at (41, 31) on the picture
   See(40, 30);
@@ -626,8 +626,8 @@ TEST_F(StrategicMapPicture, ObjectiveOverlaysPickTheirObjectives) {
     objectives(k, ObjectiveField::y) = static_cast<int16_t>(row[1]);
     objectives(k, ObjectiveField::owner) = static_cast<int16_t>(row[2]);
     objectives(k, ObjectiveField::home_nation) = static_cast<int16_t>(row[3]);
-    control_map(row[0], row[1], 1) = static_cast<uint8_t>(row[4]);
-    control_map(row[0], row[1], 0) = static_cast<uint8_t>(row[5]);
+    control_map.Cell(row[0], row[1], 1) = static_cast<uint8_t>(row[4]);
+    control_map.Cell(row[0], row[1], 0) = static_cast<uint8_t>(row[5]);
   }
   auto marker = [](int x, int y) {
     int32_t px = 0, py = 0;

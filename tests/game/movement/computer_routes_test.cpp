@@ -234,8 +234,8 @@ class FreeHexNearUnit : public ::testing::Test {
     land_mass.Redim(map_max_x, map_max_y);
     for (int x = 0; x < 20; ++x)
       for (int y = 0; y < 20; ++y) {
-        terrain_map(x, y, 0) = x == 19 ? MoveTerrain::clear : MoveTerrain::sea;
-        control_map(x, y, 0) = 0;
+        terrain_map.Cell(x, y, 0) = x == 19 ? MoveTerrain::clear : MoveTerrain::sea;
+        control_map.Cell(x, y, 0) = 0;
       }
     maze_kind = MazeKind::none;
   }
@@ -304,8 +304,8 @@ TEST_F(FreeHexNearUnit, TheAreaSearchOfAShipOfMoveRateOne) {
     land_mass.Redim(map_max_x, map_max_y);
     for (int x = 0; x < 20; ++x)
       for (int y = 0; y < 20; ++y) {
-        terrain_map(x, y, 0) = x == 19 ? MoveTerrain::clear : MoveTerrain::sea;
-        control_map(x, y, 0) = 0;
+        terrain_map.Cell(x, y, 0) = x == 19 ? MoveTerrain::clear : MoveTerrain::sea;
+        control_map.Cell(x, y, 0) = 0;
       }
     PutRouteUnit(1, 17, 8, MoveMode::naval, 1);
     if (c.holders_moved >= 0) {

@@ -105,15 +105,15 @@ TEST_F(GroundPath, RoutesAreTheCheapestAndTheWalkFollowsThem) {
          LayRoad(1, 2, {HexDirection::north_east, HexDirection::north_east, HexDirection::south_east,
                         HexDirection::south_east});
          // The hexside of (3, 1) that faces (2, 1) loses its link: that step is a clear one.
-         terrain_map(3, 1, HexDirection::south_west) = 0;
+         terrain_map.Cell(3, 1, HexDirection::south_west) = 0;
        },
        {1, 2}, {5, 2}, 5, 4, {}},
       {"a river hex costs its price",
-       [] { terrain_map(3, 2, 0) = MoveTerrain::river; terrain_map(3, 3, 0) = MoveTerrain::forest; },
+       [] { terrain_map.Cell(3, 2, 0) = MoveTerrain::river; terrain_map.Cell(3, 3, 0) = MoveTerrain::forest; },
        {2, 2}, {4, 2}, 5, 2, {{3, 3}, {4, 2}}},
       {"allied assault boats make a river hex cheap",
        [] {
-         for (int y = 0; y <= map_max_y; ++y) terrain_map(3, y, 0) = MoveTerrain::river;
+         for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(3, y, 0) = MoveTerrain::river;
          unit_equipment(35, 2) = 4;
          PlaceUnitInHex(3, 2, 2);
        },
@@ -171,8 +171,8 @@ TEST_F(GroundPath, AnImmobilizedUnitPaysNothingToLeaveAZone) {
 // A sea with one gap: the field leads through the gap by the fewest land hexes, never over water.
 TEST_F(GroundPath, TheRouteGoesAroundWater) {
   MakeMoveWorld(12, 10, {{}});
-  for (int y = 0; y <= 8; ++y) terrain_map(5, y, 0) = MoveTerrain::sea;
-  terrain_map(6, 2, 0) = MoveTerrain::sea;
+  for (int y = 0; y <= 8; ++y) terrain_map.Cell(5, y, 0) = MoveTerrain::sea;
+  terrain_map.Cell(6, 2, 0) = MoveTerrain::sea;
   PlaceMover(1, 2, 3, 20);
   int16_t first = 0;
   const int value = Solve({9, 3}, first);
@@ -222,7 +222,7 @@ TEST_F(GroundPath, AComputerPlayedNationStopsAtItsRingReach) {
   for (int16_t posture : {0, 1}) {
     SCOPED_TRACE(posture);
     MakeMoveWorld(10, 14, {{}});
-    for (int y = 0; y <= 12; ++y) terrain_map(4, y, 0) = MoveTerrain::sea;
+    for (int y = 0; y <= 12; ++y) terrain_map.Cell(4, y, 0) = MoveTerrain::sea;
     PlaceMover(1, 2, 2, 4);
     NationRecord.ai_posture(1) = posture;
     int16_t first = 0;
@@ -242,7 +242,7 @@ TEST_F(GroundPath, AComputerPlayedNationStopsAtItsRingReach) {
 // solved box that no route leaves -1 or -2.
 TEST_F(GroundPath, TheFieldIsTaggedAndCleared) {
   MakeMoveWorld(8, 6, {{}});
-  terrain_map(7, 5, 0) = MoveTerrain::mountain;
+  terrain_map.Cell(7, 5, 0) = MoveTerrain::mountain;
   PlaceMover(1, 1, 1, 12);
   maze_kind = 0;
   field_target_x = field_target_y = 3;
@@ -276,7 +276,7 @@ TEST_F(GroundPath, NextStepDownFieldChoosesTheLowestAcceptableNeighbour) {
   EXPECT_EQ(best, 3);
   EXPECT_EQ(direction, HexDirection::north_east);
 
-  terrain_map(3, 2, 0) = MoveTerrain::sea;
+  terrain_map.Cell(3, 2, 0) = MoveTerrain::sea;
   PlaceUnitInHex(3, 2, 2);
   NextStepDownField(x, y, best, direction);
   EXPECT_EQ(best, 4);
@@ -480,8 +480,8 @@ void MakeRandomPathWorld(std::mt19937& random) {
   const int sea_share = 1 + roll(6);
   for (int x = 0; x <= map_max_x; ++x)
     for (int y = 0; y <= map_max_y; ++y) {
-      terrain_map(x, y, 0) = static_cast<uint8_t>(roll(sea_share + 3) == 0 ? 0 : roll(2) == 0 ? roll(kTerrainKinds) : 1);
-      control_map(x, y, 0) = static_cast<uint8_t>(roll(5));
+      terrain_map.Cell(x, y, 0) = static_cast<uint8_t>(roll(sea_share + 3) == 0 ? 0 : roll(2) == 0 ? roll(kTerrainKinds) : 1);
+      control_map.Cell(x, y, 0) = static_cast<uint8_t>(roll(5));
       recon_map(1, x, y) = static_cast<uint8_t>(roll(3));
       zoc_map(0, x, y) = static_cast<uint8_t>(roll(7) == 0);
       zoc_map(1, x, y) = static_cast<uint8_t>(roll(7) == 0);
@@ -489,7 +489,7 @@ void MakeRandomPathWorld(std::mt19937& random) {
       for (int links = roll(4); links > 0; --links) {
         const int16_t d = static_cast<int16_t>(1 + roll(6));
         if (roll(5) == 0) {
-          terrain_map(x, y, d) = static_cast<uint8_t>(1 + roll(2));  // one-sided
+          terrain_map.Cell(x, y, d) = static_cast<uint8_t>(1 + roll(2));  // one-sided
         } else {
           LinkHexes(static_cast<int16_t>(x), static_cast<int16_t>(y), d, static_cast<uint8_t>(1 + roll(2)));
         }
@@ -570,7 +570,7 @@ TEST_F(GroundPath, RoutesDearerThanTheFieldsCapKeepThePlainRulesStepCosts) {
     move_costs(MoveTerrain::clear, MoveMode::wheeled, c) = 250;
     move_costs(MoveTerrain::forest, MoveMode::wheeled, c) = 0;
   }
-  for (int x = 30; x < 50; ++x) terrain_map(x, 1, 0) = MoveTerrain::forest;
+  for (int x = 30; x < 50; ++x) terrain_map.Cell(x, 1, 0) = MoveTerrain::forest;
   for (int x = 20; x < 60; x += 3) zoc_map(0, x, 0) = zoc_map(0, x, 1) = 1;
   ExpectFastFieldEqualsThePlainRule(169, 1);
   EXPECT_EQ(maze(0, 1), 32000);

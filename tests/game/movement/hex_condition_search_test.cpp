@@ -58,7 +58,7 @@ TEST_F(HexConditionSearch, FindingAHex) {
        [] {
          for (int16_t d = 1; d <= 6; ++d) {
            auto [nx, ny] = Next(8, 5, d);
-           terrain_map(nx, ny, 0) = Terrain::sea;
+           terrain_map.Cell(nx, ny, 0) = Terrain::sea;
          }
        },
        8, 5, 3, 0, 1, Next(8, 3, HexDirection::south_east)},
@@ -92,7 +92,7 @@ TEST_F(HexConditionSearch, FindingAHex) {
        [] {
          for (int16_t d = 1; d <= 6; ++d) {
            auto [nx, ny] = Next(9, 5, d);
-           terrain_map(nx, ny, 0) = d % 2 ? Terrain::sea : Terrain::river;
+           terrain_map.Cell(nx, ny, 0) = d % 2 ? Terrain::sea : Terrain::river;
          }
        },
        9, 5, 1, 69, 0, {9, 5}},
@@ -127,7 +127,7 @@ TEST_F(HexConditionSearch, CountingAndScoring) {
       {"37: an allied unit of class 17", [] { PlaceTestUnit(naval_transport, 2, 5); }, 3, 5, 1, 37, naval_transport, {3, 5}},
       {"42: the controlled centre 2, five empty land hexes -1 each, a zone -12, a unit under our command +11",
        [] {
-         control_map(5, 5, 0) = 1;
+         control_map.Cell(5, 5, 0) = 1;
          zoc_map(0, 4, 5) = 1;
          PlaceTestUnit(engineer, 5, 4, {{UnitField::cmdr, infantry}});
        },

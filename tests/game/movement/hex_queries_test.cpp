@@ -33,15 +33,15 @@ class HexQueries : public ::testing::Test {
 };
 
 TEST_F(HexQueries, AirfieldsAndRiversAroundAHexOnTheMapOnly) {
-  terrain_map(1, 0, 0) = Terrain::airfield;
+  terrain_map.Cell(1, 0, 0) = Terrain::airfield;
   EXPECT_EQ(IsAirfieldAtOrAdjacent(1, 0), 1) << "the hex itself";
   EXPECT_EQ(IsAirfieldAtOrAdjacent(0, 0), 1) << "a diagonal neighbour on row 0";
   EXPECT_EQ(IsAirfieldAtOrAdjacent(1, 2), 0);
-  terrain_map(8, 7, 0) = Terrain::airfield;
+  terrain_map.Cell(8, 7, 0) = Terrain::airfield;
   EXPECT_EQ(IsAirfieldAtOrAdjacent(9, 7), 1) << "the last row";
   EXPECT_EQ(IsAirfieldAtOrAdjacent(10, 7), 0) << "a centre off the map is not read";
   EXPECT_EQ(IsAirfieldAtOrAdjacent(-1, -1), 0);
-  terrain_map(5, 5, 0) = Terrain::river_b;
+  terrain_map.Cell(5, 5, 0) = Terrain::river_b;
   EXPECT_EQ(HasAdjacentRiverHex(5, 4), 1);
   EXPECT_EQ(HasAdjacentRiverHex(5, 5), 0) << "the hex itself is not examined";
 }
@@ -50,11 +50,11 @@ TEST_F(HexQueries, OpenLinksOfCitiesNeedControlledGroundAround) {
   LinkHexes(4, 4, HexDirection::north);
   EXPECT_EQ(HexHasOpenLinks(4, 4), 1) << "a plain hex with a road, whatever the control around";
   EXPECT_EQ(HexHasOpenLinks(4, 2), 0);
-  terrain_map(4, 4, 0) = Terrain::city;
+  terrain_map.Cell(4, 4, 0) = Terrain::city;
   EXPECT_EQ(HexHasOpenLinks(4, 4), 0) << "a city whose neighbours are all nobody's";
-  control_map(4, 4, 0) = 1;
+  control_map.Cell(4, 4, 0) = 1;
   EXPECT_EQ(HexHasOpenLinks(4, 4), 0) << "the city's own controller does not count";
-  control_map(5, 4, 0) = 3;
+  control_map.Cell(5, 4, 0) = 3;
   EXPECT_EQ(HexHasOpenLinks(4, 4), 1);
   EXPECT_EQ(HexHasOpenLinks(-1, 3), 0);
 }
@@ -62,7 +62,7 @@ TEST_F(HexQueries, OpenLinksOfCitiesNeedControlledGroundAround) {
 TEST_F(HexQueries, SeaRegions) {
   // Columns 0..3 land mass 1, column 4 sea (water 0), columns 5..9 land mass 2.
   for (int16_t y = 0; y <= 7; ++y) {
-    terrain_map(4, y, 0) = Terrain::sea;
+    terrain_map.Cell(4, y, 0) = Terrain::sea;
     land_mass(4, y) = 0;
     for (int16_t x = 5; x <= 9; ++x) land_mass(x, y) = 2;
   }
@@ -138,7 +138,7 @@ TEST_F(HexQueries, NearestLinkedHex) {
   EXPECT_EQ(x, -1);
   EXPECT_EQ(distance, 0) << "nothing linked within 25 rings";
   for (int16_t cx = 0; cx <= 9; ++cx)
-    for (int16_t cy = 0; cy <= 7; ++cy) control_map(cx, cy, 0) = 1;
+    for (int16_t cy = 0; cy <= 7; ++cy) control_map.Cell(cx, cy, 0) = 1;
   LinkHexes(5, 2, HexDirection::south);
   FindNearestLinkedHex(x, y, 2, 2, distance);
   EXPECT_EQ(x, 5);
@@ -180,7 +180,7 @@ TEST_F(HexQueries, FriendlyAndIdleUnitsOfAClass) {
   distance = 100;
   FindNearestIdleUnitOfClass(5, 6, distance, 0, unit);
   EXPECT_EQ(unit, 4) << "soft artillery serves as infantry";
-  control_map(5, 5, 1) = 2;
+  control_map.Cell(5, 5, 1) = 2;
   distance = 100;
   FindNearestIdleUnitOfClass(5, 6, distance, 0, unit);
   EXPECT_EQ(unit, 2) << "a unit on an objective is not sent for class 0";
@@ -194,7 +194,7 @@ TEST_F(HexQueries, RefuelPoints) {
   cur_unit = 3;
   OwnAirfield(1, 3, 1);
   OwnAirfield(2, 8, 6);
-  control_map(8, 6, 0) = 1;
+  control_map.Cell(8, 6, 0) = 1;
   airfields(2, AirfieldField::turns_held) = 3;
   int16_t x = 1, y = 1, mode = 0, carrier = 0;
   FindRefuelPoint(x, y, mode, carrier);
@@ -207,7 +207,7 @@ TEST_F(HexQueries, RefuelPoints) {
   // Mode 2: the allied airfield within fuel that enemy aircraft threaten least.
   x = 1;
   y = 1;
-  control_map(3, 1, 0) = 2;
+  control_map.Cell(3, 1, 0) = 2;
   PlaceTestUnit(6, 3, 2, {{UnitField::spotted, 1}, {UnitField::ammo, 5}, {UnitField::move_rate, 6}, {UnitField::fuel, 6}});
   SetEquipmentWords(6, {{4, 4}});  // its air attack, read from its equipment copy
   mode = 2;
@@ -233,11 +233,11 @@ TEST_F(HexQueries, RestackPutsTheSelectedUnitLast) {
 
 TEST_F(HexQueries, PortsOnTheSameSea) {
   for (int16_t y = 0; y <= 7; ++y) {
-    terrain_map(4, y, 0) = Terrain::sea;
+    terrain_map.Cell(4, y, 0) = Terrain::sea;
     land_mass(4, y) = 0;
   }
-  terrain_map(3, 6, 0) = Terrain::port;
-  terrain_map(3, 1, 0) = Terrain::port;
+  terrain_map.Cell(3, 6, 0) = Terrain::port;
+  terrain_map.Cell(3, 1, 0) = Terrain::port;
   own_objectives.Redim(2);
   own_objective_count = 2;
   objective_count = 2;

@@ -50,7 +50,7 @@ TEST_F(LineOfSight, FlatGroundNeighboursRidgesAndRaisingTerrain) {
   Height(5, 7, 2);
   EXPECT_EQ(Los(5, 9, 5, 5), 255);
   Height(5, 7, 0);
-  terrain_map(5, 7, 0) = Terrain::hills;
+  terrain_map.Cell(5, 7, 0) = Terrain::hills;
   EXPECT_EQ(Los(5, 9, 5, 4), 255) << "raising terrain stands one level above its height";
   EXPECT_EQ(Los(5, 9, 5, 5), 0) << "but not above a line climbing to height 2";
 }
@@ -70,7 +70,7 @@ TEST_F(LineOfSight, SpottingBoxesRevealWhatTheSideSees) {
   PlaceTestUnit(1, 5, 9);
   PlaceTestUnit(2, 5, 3);                              // in the open, far
   PlaceTestUnit(3, 8, 4);                              // in a forest, quiet
-  terrain_map(8, 4, 0) = Terrain::forest;
+  terrain_map.Cell(8, 4, 0) = Terrain::forest;
   generic_build3 = 77;
   PlaceTestUnit(4, 4, 4, {{UnitField::uRec, 77}, {UnitField::side, 2}, {UnitField::nation, 3}});  // a minefield
   CheckLinesOfSight(1);
@@ -115,7 +115,7 @@ TEST_F(LineOfSight, AUnitInWoodsGivesItselfAwayByFiringOrMoving) {
     SetUp();
     PlaceTestUnit(1, 5, 9);
     PlaceTestUnit(3, 8, 4, {{clss, c.clss_}, {fired, c.fired_}, {moved, c.moved_}, {moves_used, c.moves_used_}});
-    terrain_map(8, 4, 0) = Terrain::forest;
+    terrain_map.Cell(8, 4, 0) = Terrain::forest;
     CheckLinesOfSight(1);
     EXPECT_EQ(recon_map(1, 8, 4), c.seen);
     EXPECT_EQ(unit_table(3, spotted), c.seen == 1 ? 1 : 0);
@@ -205,7 +205,7 @@ TEST_F(LineOfSight, FastRebuildEqualsThePlainRule) {
       for (int y = 0; y < rows; ++y) {
         elevation_map(x, y) = static_cast<uint8_t>(127 + roll(4) - 1);
         const int t = roll(8);
-        terrain_map(x, y, 0) = t == 0 ? Terrain::hills : t == 1 ? Terrain::forest : Terrain::clear;
+        terrain_map.Cell(x, y, 0) = t == 0 ? Terrain::hills : t == 1 ? Terrain::forest : Terrain::clear;
       }
     for (int u = 1; u <= count; ++u) {
       const bool enemy = roll(2) == 0;

@@ -47,11 +47,11 @@ TEST_F(LinkFields, WhatTheTargetRouteFieldCloses) {
   };
   for (const Case& c : cases) {
     MakeRouteWorld();
-    control_map(c.x, c.y, 0) = static_cast<uint8_t>(c.controller);
+    control_map.Cell(c.x, c.y, 0) = static_cast<uint8_t>(c.controller);
     if (c.zone) zoc_map(0, c.x, c.y) = 1;
     if (c.road_meets_rail) {
-      terrain_map(4, 0, HexDirection::north_east) = 2;
-      terrain_map(5, 0, HexDirection::south_west) = 1;
+      terrain_map.Cell(4, 0, HexDirection::north_east) = 2;
+      terrain_map.Cell(5, 0, HexDirection::south_west) = 1;
     }
     PutRouteUnit(kMover, kRailX, 0, 9);
     cur_unit = kMover;
@@ -87,8 +87,8 @@ TEST_F(LinkFields, TheRadiusFloodFromATarget) {
 }
 
 TEST_F(LinkFields, TheRadiusFloodsEdgeCases) {
-  control_map(2, 2, 0) = 0;
-  control_map(3, 3, 0) = 2;
+  control_map.Cell(2, 2, 0) = 0;
+  control_map.Cell(3, 3, 0) = 2;
   cur_unit = 0;
   FloodUnitRadiusField(kRailX, 2, 3);
   EXPECT_EQ(maze(2, 2), -2) << "uncontrolled land";

@@ -102,7 +102,7 @@ TEST_F(MoveExecutor, StepsAllowanceZonesAndRivers) {
       {"the target is the unit's own hex", [] {}, 12, 99, {2, 1}, {2, 1}, 0, 0},
       {"a target next door is one direct step", [] {}, 12, 99, {2, 2}, {2, 2}, 1, 2},
       {"open ground: one hex for each 2 points", [] {}, 6, 99, {2, 7}, {2, 4}, 1, 6, true},
-      {"the route goes round a river", [] { terrain_map(2, 3, 0) = MoveTerrain::river; }, 8, 99, {2, 4}, {2, 4}, 1, 8,
+      {"the route goes round a river", [] { terrain_map.Cell(2, 3, 0) = MoveTerrain::river; }, 8, 99, {2, 4}, {2, 4}, 1, 8,
        true},
       {"a unit that uses fuel and has none stays", [] {}, 12, 0, {2, 4}, {2, 1}, 0, 0},
       {"a unit that already moved stays", [] { unit_table(kMover, UnitField::moved) = 1; }, 12, 99, {2, 4}, {2, 1}, 1,
@@ -119,20 +119,20 @@ TEST_F(MoveExecutor, StepsAllowanceZonesAndRivers) {
        12, 99, {2, 6}, {2, 2}, 1, 2},
       {"a river in a zone stops the unit before it",
        [] {
-         terrain_map(2, 3, 0) = MoveTerrain::river;
+         terrain_map.Cell(2, 3, 0) = MoveTerrain::river;
          zoc_map(0, 2, 3) = 1;
        },
        12, 99, {2, 6}, {2, 2}, 1, 2},
       {"a frozen river in a zone is entered",
        [] {
-         terrain_map(2, 3, 0) = MoveTerrain::river;
+         terrain_map.Cell(2, 3, 0) = MoveTerrain::river;
          zoc_map(0, 2, 3) = 1;
          ground_condition = 2;
        },
        12, 99, {2, 6}, {2, 3}, 1, 8},
       {"the hex's own frozen ground counts under the weather grid",
        [] {
-         terrain_map(2, 3, 0) = MoveTerrain::river;
+         terrain_map.Cell(2, 3, 0) = MoveTerrain::river;
          zoc_map(0, 2, 3) = 1;
          Weather_Rules = 1;
          weather_map.Redim(map_max_x, map_max_y);
@@ -140,14 +140,14 @@ TEST_F(MoveExecutor, StepsAllowanceZonesAndRivers) {
        },
        12, 99, {2, 6}, {2, 3}, 1, 8},
       {"a first step dearer than the allowance costs the move rate",
-       [] { terrain_map(2, 2, 0) = MoveTerrain::forest; }, 2, 99, {2, 5}, {2, 2}, 1, 2},
-      {"a dear step after the first is not taken", [] { terrain_map(2, 3, 0) = MoveTerrain::forest; }, 4, 99, {2, 5},
+       [] { terrain_map.Cell(2, 2, 0) = MoveTerrain::forest; }, 2, 99, {2, 5}, {2, 2}, 1, 2},
+      {"a dear step after the first is not taken", [] { terrain_map.Cell(2, 3, 0) = MoveTerrain::forest; }, 4, 99, {2, 5},
        {2, 2}, 1, 2},
       {"a dear first step is not taken when moves were used under the optional rules",
        [] {
          Naval_Air_Rules = 1;
          unit_table(kMover, UnitField::moves_used) = 1;
-         terrain_map(2, 2, 0) = MoveTerrain::forest;
+         terrain_map.Cell(2, 2, 0) = MoveTerrain::forest;
        },
        2, 99, {2, 5}, {2, 1}, 0, 1},
       {"a road step costs 1", [] { LayRoad(2, 1, {2, 2, 2}); }, 3, 99, {2, 7}, {2, 4}, 1, 3},
@@ -155,7 +155,7 @@ TEST_F(MoveExecutor, StepsAllowanceZonesAndRivers) {
        [] { PlaceUnitInHex(2, 3, 3); }, 12, 99, {2, 6}, {2, 2}, 1, 2},
       {"neutral ground stops a surface unit",
        [] {
-         control_map(2, 3, 0) = 3;
+         control_map.Cell(2, 3, 0) = 3;
          alliance_matrix(3, 1) = alliance_matrix(1, 3) = 0;
        }, 12, 99, {2, 6}, {2, 2},
        1, 2},
@@ -272,7 +272,7 @@ TEST_F(MoveExecutor, AHeldMoveIsRetriedOnceAlongAnApproachField) {
     unit_table(2, UnitField::strength) = 8;
     PlaceUnitInHex(2, 2, 2);
     if (c.walls)
-      for (int x : {1, 3}) terrain_map(x, 1, 0) = terrain_map(x, 2, 0) = MoveTerrain::mountain;
+      for (int x : {1, 3}) terrain_map.Cell(x, 1, 0) = terrain_map.Cell(x, 2, 0) = MoveTerrain::mountain;
     // The caller's field leads straight through the full hex.
     maze.Fill(-2);
     for (int y = 1; y <= 6; ++y) maze(2, y) = static_cast<int16_t>(7 - y);
@@ -290,7 +290,7 @@ TEST_F(MoveExecutor, AHeldMoveIsRetriedOnceAlongAnApproachField) {
 TEST_F(MoveExecutor, ShipsAndAircraft) {
   // A ship of strength 4 (full 10) with move rate 8 sails 8 + 4 - 10 = 2 hexes.
   for (int x = 0; x <= map_max_x; ++x)
-    for (int y = 0; y <= map_max_y; ++y) terrain_map(x, y, 0) = MoveTerrain::sea;
+    for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(x, y, 0) = MoveTerrain::sea;
   PlaceMover(kMover, 2, 1, 8, 99, MoveMode::naval);
   unit_table(kMover, UnitField::strength) = 4;
   unit_table(kMover, UnitField::full_strength) = 10;
@@ -312,7 +312,7 @@ TEST_F(MoveExecutor, ShipsAndAircraft) {
     UnlinkUnitFromHex(kMover);
     PlaceUnitInHex(2, 1, kMover);
     unit_table(kMover, UnitField::order) = 6;
-    terrain_map(2, 3, 0) = 6;  // an airfield: the flight may end there
+    terrain_map.Cell(2, 3, 0) = 6;  // an airfield: the flight may end there
     Move(2, 3);
     EXPECT_EQ(Where(kMover), (Hex{2, 3}));
     EXPECT_EQ(air_stack(2, 3), kMover);

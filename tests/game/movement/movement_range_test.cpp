@@ -190,8 +190,8 @@ void MakeRandomWorld(std::mt19937& random) {
   stack_limit = static_cast<int16_t>(6 + roll(25));
   for (int x = 0; x <= map_max_x; ++x)
     for (int y = 0; y <= map_max_y; ++y) {
-      terrain_map(x, y, 0) = static_cast<uint8_t>(roll(4) == 0 ? roll(kTerrainKinds) : Terrain::clear);
-      control_map(x, y, 0) = static_cast<uint8_t>(roll(4));
+      terrain_map.Cell(x, y, 0) = static_cast<uint8_t>(roll(4) == 0 ? roll(kTerrainKinds) : Terrain::clear);
+      control_map.Cell(x, y, 0) = static_cast<uint8_t>(roll(4));
       recon_map(1, x, y) = static_cast<uint8_t>(roll(3));
       zoc_map(0, x, y) = static_cast<uint8_t>(roll(6) == 0);
       zoc_map(1, x, y) = static_cast<uint8_t>(roll(6) == 0);
@@ -271,7 +271,7 @@ TEST_F(MovementRangeCases, ClearGroundCostsOneAHexAndTheUnitsOwnHexIsZero) {
 }
 
 TEST_F(MovementRangeCases, RoadsNeedALinkOnBothFacingHexsides) {
-  for (int16_t y = 0; y <= 8; ++y) terrain_map(2, y, 0) = Terrain::swamp;
+  for (int16_t y = 0; y <= 8; ++y) terrain_map.Cell(2, y, 0) = Terrain::swamp;
   ComputeMovementRange(0);
   EXPECT_EQ(At(4, 2) + 0, 2);
   const int16_t cross_country = At(2, 4);
@@ -286,13 +286,13 @@ TEST_F(MovementRangeCases, RoadsNeedALinkOnBothFacingHexsides) {
   EXPECT_EQ(At(rx, ry), 1);
   EXPECT_EQ(At(sx, sy), 2) << "the road step costs the road's 1, not the swamp's 4 (was " << cross_country << ")";
   // A link on one side only is no road.
-  terrain_map(sx, sy, OppositeDirection(HexDirection::south_west)) = 0;
+  terrain_map.Cell(sx, sy, OppositeDirection(HexDirection::south_west)) = 0;
   ComputeMovementRange(0);
   EXPECT_EQ(At(sx, sy), 1 + 4);
 }
 
 TEST_F(MovementRangeCases, RiversCostTheirOwnUnlessAnAlliedUnitWithAssaultBoatsHoldsThem) {
-  terrain_map(4, 3, 0) = Terrain::river;
+  terrain_map.Cell(4, 3, 0) = Terrain::river;
   unit_table(1, UnitField::move_rate) = 6;
   ComputeMovementRange(0);
   EXPECT_EQ(At(4, 3), 3);
@@ -367,7 +367,7 @@ TEST_F(MovementRangeCases, AllowanceTable) {
     SetUp();
     if (c.mode == Mode::naval)
       for (int16_t x = 0; x <= 8; ++x)
-        for (int16_t y = 0; y <= 8; ++y) terrain_map(x, y, 0) = Terrain::sea;
+        for (int16_t y = 0; y <= 8; ++y) terrain_map.Cell(x, y, 0) = Terrain::sea;
     PlaceTestUnit(1, 4, 4,
                   {{UnitField::move_mode, c.mode}, {UnitField::move_rate, c.rate}, {UnitField::moves_used, c.used},
                    {UnitField::fuel, c.fuel}, {UnitField::strength, c.strength}, {UnitField::full_strength, c.full}});
@@ -386,7 +386,7 @@ TEST_F(MovementRangeCases, AllowanceTable) {
 
 TEST_F(MovementRangeCases, OneStepIsAlwaysPossibleAndALoadedVehicleSlows) {
   unit_table(1, UnitField::move_rate) = 1;
-  terrain_map(4, 3, 0) = Terrain::swamp;
+  terrain_map.Cell(4, 3, 0) = Terrain::swamp;
   ComputeMovementRange(0);
   EXPECT_EQ(At(4, 3), 1) << "one point left still reaches a hex that costs 4";
   // A transport whose rider weighs 3 against a portage of 1: half the points, less the excess 2.
@@ -403,7 +403,7 @@ TEST_F(MovementRangeCases, AircraftAndTheOptionalAirRules) {
   UnlinkUnitFromHex(1);
   PlaceTestUnit(1, 4, 4);
   unit_equipment(9, 1) = 3;
-  terrain_map(4, 3, 0) = Terrain::mountain;
+  terrain_map.Cell(4, 3, 0) = Terrain::mountain;
   ComputeMovementRange(0);
   EXPECT_EQ(cur_layer_air, -1);
   EXPECT_EQ(range_limit, 1);
@@ -422,8 +422,8 @@ TEST_F(MovementRangeCases, RailUnitsNeedALinkAndFriendlyGround) {
   EXPECT_EQ(At(4, 4), -2) << "no link under the train: no range at all";
   EXPECT_EQ(unit_table(1, UnitField::move_rate), 5);
   for (int16_t x = 0; x <= 8; ++x)
-    for (int16_t y = 0; y <= 8; ++y) control_map(x, y, 0) = 1;
-  control_map(4, 2, 0) = 3;
+    for (int16_t y = 0; y <= 8; ++y) control_map.Cell(x, y, 0) = 1;
+  control_map.Cell(4, 2, 0) = 3;
   LinkHexes(4, 4, HexDirection::north, 2);
   ComputeMovementRange(0);
   EXPECT_EQ(At(4, 3), 1);
@@ -437,7 +437,7 @@ TEST_F(MovementRangeCases, RailUnitsStopAtHexesBombedPastTwoHundred) {
   TempGameFolder folder;
   PlaceTestUnit(1, 4, 4, {{UnitField::move_mode, Mode::rail}, {UnitField::move_rate, 5}});
   for (int16_t x = 0; x <= 8; ++x)
-    for (int16_t y = 0; y <= 8; ++y) control_map(x, y, 0) = 1;
+    for (int16_t y = 0; y <= 8; ++y) control_map.Cell(x, y, 0) = 1;
   int16_t ex = 4, ey = 4;
   StepToNeighbourHex(ex, ey, HexDirection::north_east);
   int16_t fx = ex, fy = ey;
@@ -476,8 +476,8 @@ TEST(TerrainReach, DepotReachByTerrainAlone) {
   MakeSightAndReachWorld(9, 9, {{0, 5, 1, 1, 18}});
   PlaceTestUnit(1, 4, 4, {{UnitField::move_rate, 6}});
   cur_unit = 1;
-  terrain_map(4, 3, 0) = Terrain::forest;
-  terrain_map(4, 6, 0) = Terrain::sea;
+  terrain_map.Cell(4, 3, 0) = Terrain::forest;
+  terrain_map.Cell(4, 6, 0) = Terrain::sea;
   zoc_map(0, 3, 4) = 1;
   maze_kind = MazeKind::ground_path;
   ShowTerrainReach();

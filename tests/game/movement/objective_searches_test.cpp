@@ -67,12 +67,12 @@ TEST_F(ObjectiveSearches, EnemyKinds) {
        }, 9, 4, 13, 3},
       {"15: the bound is the current unit's move rate",
        [] {
-         terrain_map(9, 2, 0) = Terrain::port;
+         terrain_map.Cell(9, 2, 0) = Terrain::port;
          unit_table(infantry, UnitField::move_rate) = 2;
        },
        9, 4, 15, 0},
       {"15: one more point", [] {
-         terrain_map(9, 2, 0) = Terrain::port;
+         terrain_map.Cell(9, 2, 0) = Terrain::port;
          unit_table(infantry, UnitField::move_rate) = 3;
        }, 9, 4, 15, 3},
       {"18: kind above 1, not headed by our side", [] { PlaceTestUnit(engineer, 9, 2); }, 9, 4, 18, 4},
@@ -83,7 +83,7 @@ TEST_F(ObjectiveSearches, EnemyKinds) {
        [] {
          objectives(4, ObjectiveField::x) = 9;
          objectives(4, ObjectiveField::y) = 6;
-         control_map(9, 6, 1) = 2;
+         control_map.Cell(9, 6, 1) = 2;
        },
        9, 4, 1, 3},
       {"3 to 6 find nothing", nullptr, 9, 4, 4, 0},
@@ -96,7 +96,7 @@ TEST_F(ObjectiveSearches, OwnKinds) {
   const std::vector<ObjectiveCase> cases = {
       {"0: our city", nullptr, 5, 5, 0, 1, 2},
       {"0: equal distances go to the earlier entry", nullptr, 2, 3, 0, 1, 2},
-      {"17: equal distances go to the later entry", [] { control_map(2, 5, 1) = 2; }, 2, 3, 17, 2, 2},
+      {"17: equal distances go to the later entry", [] { control_map.Cell(2, 5, 1) = 2; }, 2, 3, 17, 2, 2},
       {"17: the bound is the map's width", nullptr, 5, 5, 17, 1, 2},
       {"5: a port on the same sea", nullptr, 5, 5, 5, 2, 3},
       {"2: option 0, held more than two turns", nullptr, 5, 5, 2, 1, 2},
@@ -113,17 +113,17 @@ TEST_F(ObjectiveSearches, OwnKinds) {
       {"20: no objective qualifies, so the nearest entry", nullptr, 2, 4, 20, 2, 1},
       {"20: an objective on the hex itself is taken at once",
        [] {
-         control_map(2, 5, 1) = 2;
+         control_map.Cell(2, 5, 1) = 2;
          LinkHexes(2, 5, HexDirection::north_east);
-         control_map(3, 5, 0) = 1;
+         control_map.Cell(3, 5, 0) = 1;
        },
        2, 5, 20, 2, 0},
       {"15: the same land 3 away before another land 1 away (1 + 10)",
        [] {
-         terrain_map(2, 5, 0) = Terrain::airfield;
+         terrain_map.Cell(2, 5, 0) = Terrain::airfield;
          objectives(1, ObjectiveField::x) = 5;
          objectives(1, ObjectiveField::y) = 4;
-         terrain_map(5, 4, 0) = Terrain::airfield;
+         terrain_map.Cell(5, 4, 0) = Terrain::airfield;
          land_mass(5, 4) = 2;
        },
        5, 5, 15, 2, 3},

@@ -72,30 +72,30 @@ TEST_F(RailMovement, TheReachFollowsLinksHeldByAllies) {
       {"the start", [] {}, 2, 1, is(1), "1"},
       {"each link step adds 1", [] {}, 2, 6, is(6), "6"},
       {"land without links is closed", [] {}, 4, 4, is(-2), "-2"},
-      {"an allied city needs no link", [] { terrain_map(4, 4, 0) = MoveTerrain::city; }, 4, 4, open, "open"},
-      {"an allied port needs no link", [] { terrain_map(4, 4, 0) = MoveTerrain::port; }, 4, 4, open, "open"},
+      {"an allied city needs no link", [] { terrain_map.Cell(4, 4, 0) = MoveTerrain::city; }, 4, 4, open, "open"},
+      {"an allied port needs no link", [] { terrain_map.Cell(4, 4, 0) = MoveTerrain::port; }, 4, 4, open, "open"},
       {"a linked hex of a neutral nation is closed",
        [] {
-         control_map(2, 4, 0) = 3;
+         control_map.Cell(2, 4, 0) = 3;
          alliance_matrix(1, 3) = alliance_matrix(3, 1) = 0;
        },
        2, 4, is(-2), "-2"},
       {"beyond a closed hex nothing is reached",
        [] {
-         control_map(2, 4, 0) = 3;
+         control_map.Cell(2, 4, 0) = 3;
          alliance_matrix(1, 3) = alliance_matrix(3, 1) = 0;
        },
        2, 6, [](int value) { return value < 1; }, "not reached"},
-      {"a linked hex no nation holds is closed", [] { control_map(2, 4, 0) = 0; }, 2, 4, is(-2), "-2"},
-      {"a linked enemy hex is closed", [] { control_map(2, 4, 0) = 2; }, 2, 4, is(-2), "-2"},
+      {"a linked hex no nation holds is closed", [] { control_map.Cell(2, 4, 0) = 0; }, 2, 4, is(-2), "-2"},
+      {"a linked enemy hex is closed", [] { control_map.Cell(2, 4, 0) = 2; }, 2, 4, is(-2), "-2"},
       {"an enemy city is closed",
        [] {
-         terrain_map(2, 4, 0) = MoveTerrain::city;
-         control_map(2, 4, 0) = 2;
+         terrain_map.Cell(2, 4, 0) = MoveTerrain::city;
+         control_map.Cell(2, 4, 0) = 2;
        },
        2, 4, is(-2), "-2"},
       {"a hex in an enemy zone is closed", [] { zoc_map(0, 2, 4) = 1; }, 2, 4, is(-2), "-2"},
-      {"sea is closed, links or not", [] { terrain_map(2, 4, 0) = MoveTerrain::sea; }, 2, 4, is(-2), "-2"},
+      {"sea is closed, links or not", [] { terrain_map.Cell(2, 4, 0) = MoveTerrain::sea; }, 2, 4, is(-2), "-2"},
   };
   for (const ReachCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -124,7 +124,7 @@ TEST_F(RailMovement, AComputerRailMoveRestoresTheUnitsValues) {
   const std::vector<MoveCase> cases = {
       {"along the railway", [] {}, 2, 7, 2, 7, 1},
       {"an empty hex next door is one ordinary step", [] {}, 3, 1, 3, 1, 0},
-      {"a unit on a hex no nation holds stays", [] { control_map(2, 1, 0) = 0; }, 2, 7, 2, 1, 0},
+      {"a unit on a hex no nation holds stays", [] { control_map.Cell(2, 1, 0) = 0; }, 2, 7, 2, 1, 0},
       {"fortifications stay", [] { F(1, UnitField::clss) = 7; }, 2, 7, 2, 1, 0},
       {"the unit leaves the train where the railway ends", [] {}, 2, 9, 2, 8, 1},
   };

@@ -14,7 +14,7 @@ class EnemyReach : public ::testing::Test {
   void SetUp() override {
     MakeSearchWorld();
     for (int x = 2; x <= map_max_x; ++x)
-      for (int y = 0; y <= map_max_y; ++y) terrain_map(x, y, 0) = Terrain::clear;
+      for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(x, y, 0) = Terrain::clear;
   }
   VbTable<int16_t> field;
   void Reach(int16_t unit) { CanUnitReachHex(unit, field); }
@@ -50,12 +50,12 @@ TEST_F(EnemyReach, TheReachIsTheMoveLeftCutToFuelUnlessTheUnitWalks) {
 
 TEST_F(EnemyReach, CostsByTerrainRoadsAndRivers) {
   // Foot costs: clear 1, forest 2, river 3; a road both ways prices the step as a city (1).
-  terrain_map(5, 4, 0) = Terrain::forest;
-  terrain_map(4, 5, 0) = Terrain::forest;
+  terrain_map.Cell(5, 4, 0) = Terrain::forest;
+  terrain_map.Cell(4, 5, 0) = Terrain::forest;
   LinkHexes(5, 5, HexDirection::north_west, 1);
-  terrain_map(6, 4, 0) = Terrain::forest;
+  terrain_map.Cell(6, 4, 0) = Terrain::forest;
   LinkHexes(5, 5, HexDirection::north_east, 2);
-  terrain_map(5, 6, 0) = Terrain::river_c;
+  terrain_map.Cell(5, 6, 0) = Terrain::river_c;
   PlaceTestUnit(SearchUnit::infantry, 5, 5);
   Reach(SearchUnit::infantry);
   EXPECT_EQ(field(5, 4), 2) << "forest";
@@ -135,8 +135,8 @@ TEST(EnemyReachForms, TheTablesWorkedOutOnceGiveThePlainStepCostsOnRandomWorlds)
     computer_busy = pick(0, 1) == 0 ? 0 : -1;
     for (int x = 0; x <= map_max_x; ++x)
       for (int y = 0; y <= map_max_y; ++y) {
-        terrain_map(x, y, 0) = kinds[pick(0, 7)];
-        control_map(x, y, 0) = static_cast<uint8_t>(pick(0, 3));
+        terrain_map.Cell(x, y, 0) = kinds[pick(0, 7)];
+        control_map.Cell(x, y, 0) = static_cast<uint8_t>(pick(0, 3));
         weather_map(x, y) = static_cast<uint8_t>(8 * pick(0, 2));
         if (pick(0, 3) == 0)
           LinkHexes(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(pick(1, 6)),

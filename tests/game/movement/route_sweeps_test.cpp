@@ -36,9 +36,9 @@ void MakeRandomWorld(std::mt19937& random, int spread = 12) {
   const uint8_t kinds[] = {0, 0, 0, 1, 1, 1, 2, 3, 5, 14, 15};
   for (int x = 0; x < columns; ++x)
     for (int y = 0; y < rows; ++y) {
-      terrain_map(x, y, 0) = kinds[pick(11)];
-      control_map(x, y, 0) = static_cast<uint8_t>(terrain_map(x, y, 0) == 0 ? 0 : pick(4));
-      for (int d = 1; d <= 6; ++d) terrain_map(x, y, d) = static_cast<uint8_t>(pick(3) == 0 ? 1 + pick(2) : 0);
+      terrain_map.Cell(x, y, 0) = kinds[pick(11)];
+      control_map.Cell(x, y, 0) = static_cast<uint8_t>(terrain_map(x, y, 0) == 0 ? 0 : pick(4));
+      for (int d = 1; d <= 6; ++d) terrain_map.Cell(x, y, d) = static_cast<uint8_t>(pick(3) == 0 ? 1 + pick(2) : 0);
       zoc_map(0, x, y) = static_cast<int16_t>(pick(6) == 0);
       zoc_map(1, x, y) = static_cast<int16_t>(pick(6) == 0);
       recon_map(1, x, y) = static_cast<int16_t>(pick(2));
@@ -547,7 +547,7 @@ int CompareComputerRouteFields(std::mt19937& random, int trials, int spread) {
     // Stacks come and go between two approach fields (drawn apart, so the worlds stay as they were).
     std::mt19937 stacks(static_cast<uint32_t>(trial));
     for (int k = 0; k < 6; ++k)
-      ground_stack(static_cast<int>(stacks() % (map_max_x + 1)), static_cast<int>(stacks() % (map_max_y + 1))) =
+      ground_stack.Cell(static_cast<int>(stacks() % (map_max_x + 1)), static_cast<int>(stacks() % (map_max_y + 1))) =
           static_cast<int16_t>(stacks() % 2 == 0 ? 0 : 1 + stacks() % unit_count);
     PlainApproachField(x, y, plain);
     const Grid restacked = Field();
@@ -559,14 +559,16 @@ int CompareComputerRouteFields(std::mt19937& random, int trials, int spread) {
     BuildApproachField(x, y, unfinished, false);
     EXPECT_EQ(unfinished, plain) << "approach field left unfinished, " << where;
 
-    // Guns and forts move, and a road is laid, between two fields on the same ground: what the fields
-    // keep between them follows.
+    // Guns and forts move, a road is laid and a hex changes hands, between two fields on the same
+    // ground: what the fields keep between them follows.
     for (int u = 2; u <= 4; ++u) {
       unit_table(u, UnitField::mapx) = static_cast<int16_t>(stacks() % (map_max_x + 1));
       unit_table(u, UnitField::mapy) = static_cast<int16_t>(stacks() % (map_max_y + 1));
     }
-    terrain_map(static_cast<int>(stacks() % (map_max_x + 1)), static_cast<int>(stacks() % (map_max_y + 1)),
-                static_cast<int>(1 + stacks() % 6)) = 1;
+    terrain_map.Cell(static_cast<int>(stacks() % (map_max_x + 1)), static_cast<int>(stacks() % (map_max_y + 1)),
+                     static_cast<int>(1 + stacks() % 6)) = 1;
+    const int cx = static_cast<int>(stacks() % (map_max_x + 1)), cy = static_cast<int>(stacks() % (map_max_y + 1));
+    if (terrain_map(cx, cy, 0) != 0) control_map.Cell(cx, cy, 0) = static_cast<uint8_t>(stacks() % 4);
     PlainApproachField(x, y, plain);
     const Grid moved_guns = Field();
     BuildApproachField(x, y, result);

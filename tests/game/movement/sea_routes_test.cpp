@@ -62,7 +62,7 @@ TEST_F(SeaRoutes, TheLineMethodStartsBeyond200Hexes) {
     MakeMoveWorld(204, 4, {WorldUnit{0, 5, 1, 1, 0}});
     land_mass.Redim(map_max_x, map_max_y);
     for (int x = 0; x <= map_max_x; ++x)
-      for (int y = 0; y <= map_max_y; ++y) terrain_map(x, y, 0) = MoveTerrain::sea;
+      for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(x, y, 0) = MoveTerrain::sea;
     PutRouteUnit(1, 1, 2, MoveMode::naval, 6, 3);
     cur_unit = 1;
     int16_t x = static_cast<int16_t>(c.tx), y = 2, result = 0;
@@ -85,10 +85,10 @@ TEST_F(SeaRoutes, TheLineMethodSwitchesToTheFloodAtLandBesideTheShip) {
     MakeMoveWorld(260, 5, {WorldUnit{0, 5, 1, 1, 0}});
     land_mass.Redim(map_max_x, map_max_y);
     for (int x = 0; x <= map_max_x; ++x)
-      for (int y = 0; y <= map_max_y; ++y) terrain_map(x, y, 0) = MoveTerrain::sea;
+      for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(x, y, 0) = MoveTerrain::sea;
     // Every hex of column 2 the line can come from into the ship's hex: land, with water round it.
     if (c.land_beside)
-      for (int row = 1; row <= 3; ++row) terrain_map(2, row, 0) = MoveTerrain::clear;
+      for (int row = 1; row <= 3; ++row) terrain_map.Cell(2, row, 0) = MoveTerrain::clear;
     PutRouteUnit(1, 1, 2, MoveMode::naval, 6, 3);
     cur_unit = 1;
     int16_t x = 250, y = 2, result = 0;
@@ -102,9 +102,9 @@ TEST_F(SeaRoutes, TheLineMethodSwitchesToTheFloodAtLandBesideTheShip) {
 }
 
 TEST_F(SeaRoutes, TheAmphibiousFloodEntersOnlyEnemyAndAlliedGround) {
-  control_map(4, 0, 0) = 3;   // neutral
-  terrain_map(4, 4, 0) = 15;  // never entered
-  control_map(5, 4, 0) = 2;   // the enemy's
+  control_map.Cell(4, 0, 0) = 3;   // neutral
+  terrain_map.Cell(4, 4, 0) = 15;  // never entered
+  control_map.Cell(5, 4, 0) = 2;   // the enemy's
   PutRouteUnit(kMover, 0, 4, MoveMode::wheeled);
   cur_unit = kMover;
   int16_t x = 5, y = 1, result = 0;
@@ -134,9 +134,9 @@ TEST_F(SeaRoutes, TheAmphibiousEarlyReturns) {
     EXPECT_EQ(result, c.result) << c.why;
   }
   MakeRouteWorld();
-  control_map(2, 4, 0) = 0;  // uncontrolled clear ground
+  control_map.Cell(2, 4, 0) = 0;  // uncontrolled clear ground
   PutRouteUnit(kMover, 2, 4, MoveMode::wheeled);
-  terrain_map(2, 4, 0) = 3;
+  terrain_map.Cell(2, 4, 0) = 3;
   cur_unit = kMover;
   int16_t x = 5, y = 1, result = 0;
   SolveAmphibiousRoute(x, y, result);
@@ -214,9 +214,9 @@ Grid LandMassRows() {
 TEST_F(SeaRoutes, TwoIslandsInOneSea) {
   MakeMoveWorld(8, 6, {});
   for (int x = 0; x <= map_max_x; ++x)
-    for (int y = 0; y <= map_max_y; ++y) terrain_map(x, y, 0) = MoveTerrain::sea;
-  terrain_map(2, 2, 0) = terrain_map(2, 3, 0) = MoveTerrain::clear;
-  terrain_map(6, 3, 0) = MoveTerrain::clear;
+    for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(x, y, 0) = MoveTerrain::sea;
+  terrain_map.Cell(2, 2, 0) = terrain_map.Cell(2, 3, 0) = MoveTerrain::clear;
+  terrain_map.Cell(6, 3, 0) = MoveTerrain::clear;
   BuildWaterBodyMap();
   EXPECT_EQ(land_mass(2, 2), 1);
   EXPECT_EQ(land_mass(2, 3), 1);
@@ -229,7 +229,7 @@ TEST_F(SeaRoutes, TwoIslandsInOneSea) {
 TEST_F(SeaRoutes, SeasJoinedOnlyThroughTheFirstRowAreApart) {
   MakeMoveWorld(6, 5, {});
   for (int x = 0; x <= map_max_x; ++x)
-    for (int y = 0; y <= map_max_y; ++y) terrain_map(x, y, 0) = x == 3 && y >= 1 ? MoveTerrain::clear : MoveTerrain::sea;
+    for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(x, y, 0) = x == 3 && y >= 1 ? MoveTerrain::clear : MoveTerrain::sea;
   BuildWaterBodyMap();
   EXPECT_EQ(land_mass(3, 2), 1);
   EXPECT_EQ(land_mass(1, 2), 3);
@@ -244,7 +244,7 @@ TEST_F(SeaRoutes, TheNumberingMatchesThePlainRuleOnRandomMaps) {
     const int land_share = 2 + static_cast<int>(random() % 7);
     for (int x = 0; x < columns; ++x)
       for (int y = 0; y < rows; ++y)
-        terrain_map(x, y, 0) = static_cast<uint8_t>(static_cast<int>(random() % 10) < land_share ? 1 : 0);
+        terrain_map.Cell(x, y, 0) = static_cast<uint8_t>(static_cast<int>(random() % 10) < land_share ? 1 : 0);
     BuildWaterBodyMap();
     EXPECT_EQ(LandMassRows(), PlainWaterBodies()) << "trial " << trial;
   }
@@ -259,7 +259,7 @@ TEST_F(SeaRoutes, ProvisionalNumbersAreCountedWide) {
     for (int y = 0; y <= map_max_y; ++y) {
       const int phase = x % 3;
       const bool land = y == map_max_y || (phase == 1 && y % 2 == 0) || phase == 2;
-      terrain_map(x, y, 0) = land ? MoveTerrain::clear : MoveTerrain::sea;
+      terrain_map.Cell(x, y, 0) = land ? MoveTerrain::clear : MoveTerrain::sea;
     }
   BuildWaterBodyMap();
   for (int x = 1; x <= map_max_x; ++x)

@@ -22,7 +22,7 @@ class SupplyFlood : public ::testing::Test {
 
 TEST_F(SupplyFlood, ValuesGrowWithTheDistanceUpToOneRingBeyondTheRadius) {
   for (int x = 2; x <= map_max_x; ++x)
-    for (int y = 0; y <= map_max_y; ++y) terrain_map(x, y, 0) = Terrain::clear;
+    for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(x, y, 0) = Terrain::clear;
   Flood(8, 5, 2);
   struct Case { int x, y, value; const char* why; };
   for (const Case& c : std::vector<Case>{{8, 5, 1, "the seed"},
@@ -56,8 +56,8 @@ TEST_F(SupplyFlood, RoughGroundNobodyControlsCostsFourMore) {
   };
   for (const Case& c : cases) {
     MakeSearchWorld();
-    terrain_map(8, 4, 0) = c.terrain;
-    control_map(8, 4, 0) = c.controller;
+    terrain_map.Cell(8, 4, 0) = c.terrain;
+    control_map.Cell(8, 4, 0) = c.controller;
     supply_map(8, 4) = static_cast<int16_t>(c.before);
     Flood(8, 5, 1);
     EXPECT_EQ(supply_map(8, 4), c.after) << c.why;
@@ -77,8 +77,8 @@ TEST_F(SupplyFlood, TheFlagMarksAFirstValueAtAnOwnObjectiveOrADepot) {
   for (const Case& c : cases) {
     MakeSearchWorld();
     // Seeded at (9, 6), the flood reaches (9, 4) but none of the world's own objectives.
-    control_map(9, 4, 0) = static_cast<uint8_t>(c.controller);
-    control_map(9, 4, 1) = static_cast<uint8_t>(c.kind);
+    control_map.Cell(9, 4, 0) = static_cast<uint8_t>(c.controller);
+    control_map.Cell(9, 4, 1) = static_cast<uint8_t>(c.kind);
     if (c.depot) PlaceTestUnit(SearchUnit::depot, 9, 4);
     supply_map(9, 4) = static_cast<int16_t>(c.before);
     EXPECT_EQ(Flood(9, 6, 3), c.flag) << c.why;
@@ -106,9 +106,9 @@ TEST_F(SupplyFlood, LeavingSettledHexesAloneGivesThePlainValuesOnRandomMaps) {
     supply_map.Redim(map_max_x, map_max_y);
     for (int x = 0; x <= map_max_x; ++x)
       for (int y = 0; y <= map_max_y; ++y) {
-        terrain_map(x, y, 0) = kinds[pick(0, 5)];
-        control_map(x, y, 0) = static_cast<uint8_t>(pick(0, 2) == 0 ? 0 : pick(1, 3));
-        control_map(x, y, 1) = static_cast<uint8_t>(pick(0, 9) == 0 ? pick(1, 3) : 0);
+        terrain_map.Cell(x, y, 0) = kinds[pick(0, 5)];
+        control_map.Cell(x, y, 0) = static_cast<uint8_t>(pick(0, 2) == 0 ? 0 : pick(1, 3));
+        control_map.Cell(x, y, 1) = static_cast<uint8_t>(pick(0, 9) == 0 ? pick(1, 3) : 0);
         const int roll = pick(0, 9);
         supply_map(x, y) = static_cast<int16_t>(roll == 0 ? -2 : roll == 1 ? pick(1, 30) : 0);
       }

@@ -27,7 +27,7 @@ class ThreatAssessment : public ::testing::Test {
   void SetUp() override {
     MakeSearchWorld();
     for (int x = 2; x <= map_max_x; ++x)
-      for (int y = 0; y <= map_max_y; ++y) terrain_map(x, y, 0) = Terrain::clear;
+      for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(x, y, 0) = Terrain::clear;
   }
   void TearDown() override { Form21.Unload(); }
 };
@@ -58,7 +58,7 @@ TEST_F(ThreatAssessment, AUnitThatCanReachANeighbourBringsItsEquipmentAttacks) {
   unit_table(SearchUnit::tank, UnitField::fuel) = 1;
   EXPECT_EQ(Threat(4, 5), Totals{}) << "one hex of fuel and a weapon range of 1 reach no neighbour";
   unit_table(SearchUnit::tank, UnitField::fuel) = 20;
-  for (int y = 0; y <= map_max_y; ++y) terrain_map(5, y, 0) = Terrain::mountain;
+  for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(5, y, 0) = Terrain::mountain;
   EXPECT_EQ(Threat(3, 5), Totals{}) << "mountains in the way take all 4 points: the neighbours of (3, 5) lie beyond 5";
 
   // The fighter counts its air attack.
@@ -91,7 +91,7 @@ TEST_F(ThreatAssessment, TheCachedFormGivesThePlainAnswersOnRandomWorlds) {
                              Terrain::sea, Terrain::mountain};
     for (int x = 0; x <= map_max_x; ++x)
       for (int y = 0; y <= map_max_y; ++y) {
-        terrain_map(x, y, 0) = kinds[pick(0, 6)];
+        terrain_map.Cell(x, y, 0) = kinds[pick(0, 6)];
         if (pick(0, 5) == 0) LinkHexes(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(pick(1, 6)));
       }
     for (int u = 1; u <= unit_count; ++u) {

@@ -46,7 +46,7 @@ TEST_F(ZonesOfControl, OnlySeenSpottedEnemiesHoldZonesInTheirLayer) {
 }
 
 TEST_F(ZonesOfControl, ACoastalUnitPutsNoZoneOnTheSea) {
-  for (int16_t y = 0; y <= 5; ++y) terrain_map(5, y, 0) = Terrain::sea;
+  for (int16_t y = 0; y <= 5; ++y) terrain_map.Cell(5, y, 0) = Terrain::sea;
   PlaceTestUnit(3, 4, 2);
   BuildZoneOfControlMap();
   EXPECT_EQ(zoc_map(0, 4, 2), 1);

@@ -44,11 +44,8 @@ class NewUnitPlacement : public PurchaseWorld {
     WriteList("basic.eqs", ListText({{"All", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}}}));
     NationRecord.production_points(1) = 10000;
     NationRecord.tile_id(1) = 4;
-    Fill(terrain_map, MoveTerrain::clear);
-  }
-  static void Fill(VbTable<uint8_t>& map, uint8_t kind) {
     for (int x = 0; x <= map_max_x; ++x)
-      for (int y = 0; y <= map_max_y; ++y) map(x, y, 0) = kind;
+      for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(x, y, 0) = MoveTerrain::clear;
   }
   // Builds the template of record n as a person's purchase of `strength` (the list loaded afresh).
   void Template(int n, int strength = 5) {
@@ -326,7 +323,7 @@ class PlacementField : public NewUnitPlacement {
     objectives(k, ObjectiveField::owner) = 1;
     objectives(k, ObjectiveField::home_nation) = static_cast<int16_t>(home);
     objectives(k, ObjectiveField::turns_held) = static_cast<int16_t>(held);
-    terrain_map(x, y, 0) = terrain;
+    terrain_map.Cell(x, y, 0) = terrain;
   }
   // The hexes marked 1.
   static std::set<std::pair<int, int>> Lit() {
@@ -374,10 +371,10 @@ TEST_F(PlacementField, AnObjectiveHeldThreeTurnsLightsItsHexAndNeighbours) {
   EXPECT_EQ(Field(kRifles), (Hexes{{3, 3}, {3, 2}, {3, 4}, {2, 3}, {4, 3}, {2, 2}, {4, 2}}));
   objectives(1, ObjectiveField::x) = 2;
   objectives(1, ObjectiveField::y) = 5;
-  terrain_map(2, 5, 0) = 5;
+  terrain_map.Cell(2, 5, 0) = 5;
   EXPECT_EQ(Field(kRifles), (Hexes{{2, 5}, {2, 4}, {2, 6}, {1, 5}, {3, 5}, {1, 6}, {3, 6}}));
   objectives(1, ObjectiveField::y) = 6;
-  terrain_map(2, 6, 0) = 5;
+  terrain_map.Cell(2, 6, 0) = 5;
   EXPECT_EQ(Field(kRifles), (Hexes{{2, 6}, {2, 5}, {2, 7}, {1, 6}, {3, 6}})) << "not on the last row";
 }
 
@@ -407,7 +404,7 @@ TEST_F(PlacementField, TheObjectiveMustSuitTheUnit) {
 // fortification beside another, an aircraft where aircraft are.
 TEST_F(PlacementField, OccupiedAndImpassableHexesAreRefused) {
   Objective(3, 3, 3);
-  terrain_map(3, 2, 0) = MoveTerrain::mountain;
+  terrain_map.Cell(3, 2, 0) = MoveTerrain::mountain;
   MakeWorldUnitsAt({{4, 3, kDepot, 18}, {2, 3, kRifles, 0}, {2, 2, kBunker, 7}});
   EXPECT_EQ(Field(kRifles), (Hexes{{3, 3}, {3, 4}, {4, 3}, {4, 2}}));
   EXPECT_EQ(Field(kBunker), (Hexes{{3, 3}, {3, 4}, {4, 3}, {2, 3}, {4, 2}})) << "a work beside infantry, not another work";
@@ -423,8 +420,8 @@ TEST_F(PlacementField, OccupiedAndImpassableHexesAreRefused) {
 // unit under the third production option, and every hex the unit can use under free purchases.
 TEST_F(PlacementField, FirstTurnBaseUnitAndFreePurchaseRules) {
   MakeWorldUnitsAt({{1, 1, kRifles, 0}, {5, 5, kDepot, 18}});
-  for (int x = 0; x <= map_max_x; ++x) control_map(x, 0, 0) = 2;
-  terrain_map(6, 6, 0) = MoveTerrain::sea;
+  for (int x = 0; x <= map_max_x; ++x) control_map.Cell(x, 0, 0) = 2;
+  terrain_map.Cell(6, 6, 0) = MoveTerrain::sea;
   turn = 1;
   const Hexes controlled = Field(kRifles);
   EXPECT_EQ(controlled.size(), 64u - 8 - 1 - 1) << "not Belmark's row, the rifles' hex or the sea";
@@ -436,7 +433,7 @@ TEST_F(PlacementField, FirstTurnBaseUnitAndFreePurchaseRules) {
 
   Prestige_Production = 2;
   purchase_base_unit = 1;
-  terrain_map(1, 0, 0) = MoveTerrain::mountain;
+  terrain_map.Cell(1, 0, 0) = MoveTerrain::mountain;
   EXPECT_EQ(Field(kRifles), (Hexes{{1, 1}, {2, 1}, {1, 2}, {0, 1}, {0, 0}, {2, 0}}));
   Prestige_Production = 1;
 

@@ -32,8 +32,8 @@ class BombDamageRepair : public SupplyWorld {
       for (int y = 0; y < 6; ++y) {
         for (int d = 1; d <= 3; ++d) map.Link(x, y, d) = kRoadLink;
         map.Link(x, y, 4) = kRailLink;
-        for (int d = 1; d <= 6; ++d) terrain_map(x, y, d) = 0;
-        control_map(x, y, 0) = 1;
+        for (int d = 1; d <= 6; ++d) terrain_map.Cell(x, y, d) = 0;
+        control_map.Cell(x, y, 0) = 1;
       }
     map_file = "repair.map";
     folder.Write("scenario/repair.map", MapFileBytes(map));
@@ -74,7 +74,7 @@ TEST_F(BombDamageRepair, DamagedHexesRecoverAndTheirRoadsReopen) {
       {"undamaged and held: the cut roads come back", 1, 3, true, 0, 0, 0, "RRR-"},
   };
   for (const Case& c : cases) {
-    if (!c.held) control_map(c.x, c.y, 0) = 0;
+    if (!c.held) control_map.Cell(c.x, c.y, 0) = 0;
     WriteBombDamage(static_cast<int16_t>(c.x), static_cast<int16_t>(c.y), static_cast<uint8_t>(c.damage));
   }
   // Eight hexes of 210: each drops by 6 to 36, and its roads are open exactly when it fell below 200.
@@ -121,9 +121,9 @@ TEST_F(BombDamageRepair, AMissingMapFileIsToldAndTheDamageStillHeals) {
 
 TEST_F(BombDamageRepair, RestoreHexLinksReopensOnlyCutRoads) {
   RepairBombDamage();  // fills original_terrain_map from the file
-  terrain_map(2, 2, 1) = 0;
-  terrain_map(2, 2, 2) = 2;  // a link of another kind where the file has a road stays as it is
-  terrain_map(2, 2, 4) = 0;
+  terrain_map.Cell(2, 2, 1) = 0;
+  terrain_map.Cell(2, 2, 2) = 2;  // a link of another kind where the file has a road stays as it is
+  terrain_map.Cell(2, 2, 4) = 0;
   int16_t count = -1;
   RestoreHexLinks(2, 2, count);
   EXPECT_EQ(count, 1);

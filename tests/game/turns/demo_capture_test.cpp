@@ -68,7 +68,7 @@ TEST_F(DemoCapture, TakingAnAirfieldPutsItOnTheSidesList) {
   const int16_t x = airfields(1, AirfieldField::x), y = airfields(1, AirfieldField::y);
   int belmark = 1;
   while (NationRecord.side(belmark) != 2) ++belmark;
-  control_map(x, y, 0) = static_cast<uint8_t>(belmark);
+  control_map.Cell(x, y, 0) = static_cast<uint8_t>(belmark);
   RefreshAirfieldOwners();
   ListSideAirfields();
   const int listed_before = side_airfields(0);

@@ -51,8 +51,8 @@ class FreeStates : public PoliticsWorld {
       objectives(k, ObjectiveField::home_nation) = kCorvenia;
       objectives(k, ObjectiveField::owner) = static_cast<int16_t>(owner);
       objectives(k, ObjectiveField::owner_side) = NationRecord.side(owner);
-      control_map(x, 0, 0) = static_cast<uint8_t>(owner);
-      control_map(x, 0, 1) = 2;
+      control_map.Cell(x, 0, 0) = static_cast<uint8_t>(owner);
+      control_map.Cell(x, 0, 1) = 2;
     }
     for (int u = 1; u <= unit_count; ++u) Place(static_cast<int16_t>(u), static_cast<int16_t>((u - 1) % std::max(held, 1)), 0);
     current_nation = kDrusia;
@@ -123,7 +123,7 @@ TEST_F(FreeStates, ADeclarerOnAnAllianceSideTakesTheFreeStateIntoItsSide) {
     unit_equipment(0, u) = kCorvenia;
   }
   Place(4, 3, 3);
-  control_map(3, 3, 0) = kEstrava;
+  control_map.Cell(3, 3, 0) = kEstrava;
   Place(5, 4, 4);
   // At war after all, so that the peace and its treaty show; Drusia owes nothing, Corvenia owes Drusia.
   war_matrix(kDrusia, kCorvenia) = war_matrix(kCorvenia, kDrusia) = 1;

@@ -46,10 +46,10 @@ class HexCapture : public PoliticsWorld {
       NationRecord.home_code(n) = static_cast<int16_t>(10 * n);
       NationRecord.political_leader(n) = 1;
     }
-    control_map(kX, kY, 0) = static_cast<uint8_t>(previous);
-    control_map(kX, kY, 1) = static_cast<uint8_t>(kind);
-    terrain_map(kX, kY, 0) = static_cast<uint8_t>(terrain);
-    terrain_map(0, 5, 0) = 6;  // another airfield, held by nobody
+    control_map.Cell(kX, kY, 0) = static_cast<uint8_t>(previous);
+    control_map.Cell(kX, kY, 1) = static_cast<uint8_t>(kind);
+    terrain_map.Cell(kX, kY, 0) = static_cast<uint8_t>(terrain);
+    terrain_map.Cell(0, 5, 0) = 6;  // another airfield, held by nobody
     objective_count = kind > 0 ? 1 : 0;
     objectives.Redim(objective_count, 5);
     if (kind > 0) {
@@ -229,8 +229,8 @@ TEST_F(HexCapture, TheWorldMapFollowsTheHexAndOnlyAnObjectiveItHolds) {
   SetIndex(3 + 6, 2 + 4, 2);
   SetIndex(4 + 6, 2 + 4, 7);  // names a world objective the table does not hold
   folder.Write("world/mobjective.ndx", index);
-  control_map(kX, kY, 0) = 1;
-  control_map(kX + 1, kY, 0) = 1;
+  control_map.Cell(kX, kY, 0) = 1;
+  control_map.Cell(kX + 1, kY, 0) = 1;
   UpdateWorldObjectiveOwner(kX, kY);
   UpdateWorldObjectiveOwner(kX + 1, kY);
   EXPECT_EQ(world_control_map(9, 6), 1);

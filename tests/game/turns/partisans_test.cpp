@@ -181,15 +181,15 @@ TEST_F(PartisanPhase, NoBandRisesOnSeaOnAnOccupiedHexOrInANeutralsLand) {
   } cases[] = {
       {"sea", [] {
          for (int x = 0; x <= map_max_x; ++x)
-           for (int y = 0; y <= map_max_y; ++y) terrain_map(x, y, 0) = 0;
+           for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(x, y, 0) = 0;
        }},
       {"ground units everywhere", [] {
          for (int x = 0; x <= map_max_x; ++x)
-           for (int y = 0; y <= map_max_y; ++y) ground_stack(x, y) = 1;
+           for (int y = 0; y <= map_max_y; ++y) ground_stack.Cell(x, y) = 1;
        }},
       {"a neutral's land", [] {
          for (int x = 0; x <= map_max_x; ++x)
-           for (int y = 0; y <= map_max_y; ++y) control_map(x, y, 0) = 4;
+           for (int y = 0; y <= map_max_y; ++y) control_map.Cell(x, y, 0) = 4;
          war_matrix(4, kAlvora) = war_matrix(kAlvora, 4) = 0;
        }},
   };
@@ -226,7 +226,7 @@ TEST_F(PartisanPhase, ABandTakesItsHexOnlyFromAnEnemy) {
     relations(kCorvenia, kAlvora) = -50;
     HomeObjectives({{4, 4}});
     for (int x = 0; x <= map_max_x; ++x)
-      for (int y = 0; y <= map_max_y; ++y) control_map(x, y, 0) = static_cast<uint8_t>(c.controller);
+      for (int y = 0; y <= map_max_y; ++y) control_map.Cell(x, y, 0) = static_cast<uint8_t>(c.controller);
     std::vector<int16_t> bands;
     for (uint64_t seed = 1; seed <= 400 && bands.empty(); ++seed) {
       SeedRandom(seed);

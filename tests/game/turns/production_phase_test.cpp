@@ -76,7 +76,7 @@ class ProductionPhase : public testing::Test {
       NationRecord.production_factor(n) = 1;
     }
     for (int x = 0; x <= map_max_x; ++x)
-      for (int y = 0; y <= map_max_y; ++y) terrain_map(x, y, 0) = kClear;
+      for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(x, y, 0) = kClear;
     objective_count = static_cast<int16_t>(list.size());
     objectives.Redim(objective_count, 5);
     for (int k = 1; k <= objective_count; ++k) {
@@ -87,9 +87,9 @@ class ProductionPhase : public testing::Test {
       objectives(k, ObjectiveField::owner_side) = NationRecord.side(o.owner);
       objectives(k, ObjectiveField::home_nation) = static_cast<int16_t>(o.home);
       objectives(k, ObjectiveField::turns_held) = static_cast<int16_t>(o.held);
-      terrain_map(o.x, o.y, 0) = static_cast<uint8_t>(o.terrain);
-      control_map(o.x, o.y, 0) = static_cast<uint8_t>(o.controller < 0 ? o.owner : o.controller);
-      control_map(o.x, o.y, 1) = static_cast<uint8_t>(o.value);
+      terrain_map.Cell(o.x, o.y, 0) = static_cast<uint8_t>(o.terrain);
+      control_map.Cell(o.x, o.y, 0) = static_cast<uint8_t>(o.controller < 0 ? o.owner : o.controller);
+      control_map.Cell(o.x, o.y, 1) = static_cast<uint8_t>(o.value);
     }
     Fuel_Percentage = 0;
   }

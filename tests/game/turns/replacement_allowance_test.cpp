@@ -53,8 +53,8 @@ class ReplacementAllowanceTest : public testing::Test {
 
   void Arrange(const AllowanceCase& c) {
     for (int x = 0; x <= map_max_x; ++x)
-      for (int y = 0; y <= map_max_y; ++y) terrain_map(x, y, 0) = 1;
-    terrain_map(3, 3, 0) = static_cast<uint8_t>(c.terrain);
+      for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(x, y, 0) = 1;
+    terrain_map.Cell(3, 3, 0) = static_cast<uint8_t>(c.terrain);
     WriteBombDamage(3, 3, static_cast<uint8_t>(c.bomb));
     SetUnitFields(1, {{strength, c.strength}, {full_strength, c.full}, {exp, c.experience}, {nation, 1}, {side, 1},
                       {surface_or_air, c.layer}, {move_mode, c.mode}});

@@ -77,7 +77,7 @@ TEST_F(Resupply, WhatAUnitGetsAndWhatTheStocksPay) {
     ground_condition = static_cast<int16_t>(c.condition);
     Supply(1, c.unit);
     SetUnitFields(1, {{moved, 0}, {fired, 0}, {reserved61, 0}});
-    terrain_map(3, 3, 0) = static_cast<uint8_t>(c.terrain);
+    terrain_map.Cell(3, 3, 0) = static_cast<uint8_t>(c.terrain);
     zoc_map(0, 3, 3) = static_cast<uint8_t>(c.zone);
     NationRecord.fuel_stock(1) = c.fuel_stock;
     NationRecord.ammo_stock(1) = c.ammo_stock;
@@ -205,7 +205,7 @@ TEST_F(Resupply, AShipRefitsWithAnAlliedPortAnywhere) {
     objectives(o, ObjectiveField::x) = ports[o - 1][0];
     objectives(o, ObjectiveField::y) = ports[o - 1][1];
     objectives(o, ObjectiveField::owner) = ports[o - 1][2];
-    terrain_map(ports[o - 1][0], ports[o - 1][1], 0) = Terrain::port;
+    terrain_map.Cell(ports[o - 1][0], ports[o - 1][1], 0) = Terrain::port;
   }
   cur_unit = 1;
   int16_t flag = 0;
@@ -237,8 +237,8 @@ TEST_F(Resupply, AnAircraftDrawsOnItsAirfieldsNationOrIsOfferedItsCarrier) {
     for (int b = 1; b <= 3; ++b) alliance_matrix(a, b) = NationRecord.side(a) == NationRecord.side(b) ? 1 : 0;
   NationRecord.name(2) = "Estrava";
   ListFriendlyCarriers();
-  terrain_map(1, 1, 0) = Terrain::airfield;
-  control_map(1, 1, 0) = 2;
+  terrain_map.Cell(1, 1, 0) = Terrain::airfield;
+  control_map.Cell(1, 1, 0) = 2;
   airfields.Redim(1, 3);
   airfield_count = 1;
   airfields(1, AirfieldField::side) = 1;

@@ -631,7 +631,7 @@ TEST_F(TurnWorld, ReinforcementsDueAtAFullHexComeOnAtTheirTurnInTheNearestHexesW
       alliance_matrix(1, 2) = alliance_matrix(2, 1) = 0;
       for (int x = 0; x <= map_max_x; ++x)
         for (int y = 0; y <= map_max_y; ++y)
-          if (neutral(x, y)) control_map(x, y, 0) = 2;
+          if (neutral(x, y)) control_map.Cell(x, y, 0) = 2;
     }
     const auto probe = static_cast<int16_t>(c.units + 1);
     turn = 3;
@@ -648,7 +648,7 @@ TEST_F(TurnWorld, ReinforcementsDueAtAFullHexComeOnAtTheirTurnInTheNearestHexesW
       const bool inland_after_edge = on_edge(c.entry_x, c.entry_y) && !on_edge(x, y);
       return (inland_after_edge ? 100 : 0) + HexDistance(c.entry_x, c.entry_y, x, y);
     };
-    const VbTable<int16_t>& stacks = c.arriving.layer == 1 ? air_stack : ground_stack;
+    const VbTable<int16_t>& stacks = c.arriving.layer == 1 ? air_stack : ground_stack.Table();
     int farthest = 0;
     for (int u = 1; u <= c.units; ++u) farthest = std::max(farthest, rank(unit_table(u, mapx), unit_table(u, mapy)));
     for (int x = 0; x <= map_max_x; ++x)
@@ -698,8 +698,8 @@ TEST_F(TurnWorld, AReinforcementComesOnWhereItsClassMayStand) {
     std::vector<Placed> units = {{arriving, -1, -1}};
     if (c.enemy_at_entry) units.push_back({South(), c.entry_x, c.entry_y});
     Make(units);
-    for (int y = 0; y <= map_max_y; ++y) terrain_map(0, y, 0) = Terrain::sea;
-    terrain_map(2, 0, 0) = terrain_map(4, 0, 0) = Terrain::sea;
+    for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(0, y, 0) = Terrain::sea;
+    terrain_map.Cell(2, 0, 0) = terrain_map.Cell(4, 0, 0) = Terrain::sea;
     SetUnitFields(1, {{UnitField::move_mode, c.mode}, {UnitField::EnterTurn, 2}, {UnitField::mapx, static_cast<int16_t>(c.entry_x)},
                       {UnitField::mapy, static_cast<int16_t>(c.entry_y)}});
     SeedRandom(1);
@@ -847,9 +847,9 @@ TEST_F(TurnWorld, OccupiedObjectivesGoToTheRightNation) {
   const int rows[3][6] = {{2, 2, 3, 2, 1, 5}, {4, 4, 1, 1, 1, 5}, {6, 1, 2, 1, 2, 5}};
   for (int k = 1; k <= 3; ++k)
     for (int f = 0; f <= 5; ++f) objectives(k, f) = static_cast<int16_t>(rows[k - 1][f]);
-  control_map(2, 2, 0) = 3;
-  control_map(4, 4, 0) = 1;
-  control_map(6, 1, 0) = 2;
+  control_map.Cell(2, 2, 0) = 3;
+  control_map.Cell(4, 4, 0) = 1;
+  control_map.Cell(6, 1, 0) = 2;
   turn = 1;
   current_side = 0;
   Form1->CheckObjectives();

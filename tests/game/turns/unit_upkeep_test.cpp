@@ -59,8 +59,8 @@ class UnitUpkeep : public SupplyWorld {
 
   // An airfield of side 1 at (1, 1), held by Alvora.
   static void OwnAirfield() {
-    terrain_map(1, 1, 0) = Terrain::airfield;
-    control_map(1, 1, 0) = 1;
+    terrain_map.Cell(1, 1, 0) = Terrain::airfield;
+    control_map.Cell(1, 1, 0) = 1;
     airfields.Redim(1, 3);
     airfield_count = 1;
     airfields(1, AirfieldField::side) = 1;
@@ -322,7 +322,7 @@ TEST_F(UnitUpkeep, AUnitTakesTheHexItStandsInOnceNoTreatyHolds) {
     war_matrix(1, 3) = war_matrix(3, 1) = c.at_war ? 1 : 0;
     alliance_matrix(1, 3) = alliance_matrix(3, 1) = c.allied ? 1 : 0;
     treaty_until_turn(1, 3) = treaty_until_turn(3, 1) = static_cast<int16_t>(c.treaty);
-    control_map(3, 3, 0) = 3;
+    control_map.Cell(3, 3, 0) = 3;
     Phases(1);
     EXPECT_EQ(control_map(3, 3, 0), c.controller_after);
     EXPECT_EQ(treaty_until_turn(1, 3), c.treaty_after);

@@ -213,8 +213,8 @@ TEST_F(WarAndSides, JoiningASideHandsOverUnitsAirfieldsObjectivesWarsAndTranspor
   NationRecord.side(2) = 4;
   alliance_matrix(1, 2) = alliance_matrix(2, 1) = 0;
   war_matrix(2, 3) = war_matrix(3, 2) = 1;
-  control_map(4, 4, 0) = 3;
-  terrain_map(4, 4, 0) = 6;
+  control_map.Cell(4, 4, 0) = 3;
+  terrain_map.Cell(4, 4, 0) = 6;
   BuildAirfieldTable();
   objective_count = 1;
   objectives.Redim(1, 5);

@@ -37,7 +37,7 @@ class WeatherPhase : public testing::Test {
   void Make(int columns, int rows, int game_month) {
     MakeSmallWorld(columns, rows, {});
     for (int x = 0; x <= map_max_x; ++x)
-      for (int y = 0; y <= map_max_y; ++y) terrain_map(x, y, 0) = 1;
+      for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(x, y, 0) = 1;
     weather_map.Redim(map_max_x, map_max_y);
     weather_transitions.Redim(23, 2, 1);
     for (int state = 0; state <= 23; ++state)
@@ -79,7 +79,7 @@ TEST_F(WeatherPhase, TheSeasonsRollsRunNorthToSouth) {
   for (const int game_month : {7, 1}) {
     SCOPED_TRACE("month " + std::to_string(game_month));
     Make(30, 13, game_month);
-    for (int y = 0; y <= map_max_y; ++y) terrain_map(5, y, 0) = 18;
+    for (int y = 0; y <= map_max_y; ++y) terrain_map.Cell(5, y, 0) = 18;
     SeedRandom(40 + game_month);
     RunWeatherPhase();
     int north_ones = 0, north_zeros = 0;
