@@ -16,6 +16,6 @@ void ShowGameMessage(const std::string& text);
 
 // The texts of the game messages shown lately, oldest first (the last 200), whether timed or waiting:
 // what a player read go by during a phase.
-const std::vector<std::string>& RecentGameMessages();
+std::vector<std::string> RecentGameMessages();
 // Forgets the recent game messages.
 void ClearRecentGameMessages();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/data/game_state.h"
@@ -77,6 +78,46 @@ int EquipmentWord(int unit, int word) {
 bool CellOnSheet(const Surface& sheet, int sx, int sy, int w, int h) {
   return sx >= 0 && sy >= 0 && sx + w <= sheet.Width() && sy + h <= sheet.Height();
 }
+
+// While a pass draws hexes column by column, the bomb damage of the column drawn is read at its first
+// need in one piece (the rows of the pass), where a read per hex would ask the file for a byte each.
+// Outside a pass, or for a world's window (whose wrapped hexes lie apart in the file), a hex reads its
+// own byte.
+class ColumnBombDamage {
+ public:
+  // A pass over rows first_row..last_row of the columns it draws.
+  explicit ColumnBombDamage(const HexRange& range)
+      : first_row_(std::max(range.first_row, 0)), last_row_(range.last_row) {
+    active_ = pass_ == nullptr && scenario_type != 2;
+    if (active_) pass_ = this;
+  }
+  ~ColumnBombDamage() {
+    if (active_) pass_ = nullptr;
+  }
+  ColumnBombDamage(const ColumnBombDamage&) = delete;
+  ColumnBombDamage& operator=(const ColumnBombDamage&) = delete;
+
+  // Sets bomb_damage to the damage of hex (x, y), as ReadBombDamage does.
+  static void Read(int16_t x, int16_t y) {
+    ColumnBombDamage* pass = pass_;
+    if (pass == nullptr || y < pass->first_row_ || y > pass->last_row_ || x < 0) {
+      ReadBombDamage(x, y);
+      return;
+    }
+    if (pass->column_ != x) {
+      pass->column_ = x;
+      pass->bytes_ = ReadBombDamageBytes(BombDamageOffset(x, pass->first_row_), pass->last_row_ - pass->first_row_ + 1);
+    }
+    bomb_damage = static_cast<uint8_t>(pass->bytes_[static_cast<size_t>(y - pass->first_row_)]);
+  }
+
+ private:
+  static inline ColumnBombDamage* pass_ = nullptr;
+  bool active_ = false;
+  int first_row_, last_row_;
+  int column_ = -1;
+  std::string bytes_;
+};
 
 // The origin of cell n of a sheet of `per_row` cells a row, or false when it lies off the sheet.
 bool SheetCell(const Surface& sheet, int n, int per_row, int w, int h, int& sx, int& sy) {
@@ -278,7 +319,7 @@ void DrawBattleMarkers(int16_t x, int16_t y, int px, int py) {
 void DrawControl(Surface& target, int16_t x, int16_t y, int px, int py) {
   const int controller = control_map(x, y, 0);
   if (controller == 0) return;
-  ReadBombDamage(x, y);
+  ColumnBombDamage::Read(x, y);
   if (bomb_damage >= 200) {
     DrawMarker(target, px, py, Marker::destroyed);
     return;
@@ -384,7 +425,7 @@ int HexGroundCondition(int16_t x, int16_t y) {
 // allied with the picked-up unit's shows that nation's small flag.
 void DrawRangeControl(Surface& target, int16_t x, int16_t y, int px, int py) {
   constexpr int kTinyFlag = 9;
-  ReadBombDamage(x, y);
+  ColumnBombDamage::Read(x, y);
   const bool destroyed = bomb_damage >= 200;
   if (destroyed && IsUnit(cur_unit) && Field(cur_unit, UnitField::surface_or_air) == 1)
     DrawMarker(target, px, py, Marker::destroyed);
@@ -499,6 +540,7 @@ void PrintHex(int16_t x, int16_t y, int16_t z) {
 
 void DrawHexes(const HexRange& range, int16_t z) {
   draw_dc = z == HexTarget::range ? &range_buffer_dc : &map_buffer_dc;
+  const ColumnBombDamage damage(range);
   for (int x = range.first_column; x <= range.last_column; ++x)
     for (int y = range.first_row; y <= range.last_row; ++y) {
       PrintHex(static_cast<int16_t>(x), static_cast<int16_t>(y), z);
@@ -528,6 +570,7 @@ void DrawViewHexes(const HexRange& range, const BufferArea& within) {
   if (z == -1) return;
   draw_dc = z == HexTarget::range ? &range_buffer_dc : &map_buffer_dc;
   const BufferArea paint = HexPaintArea();
+  const ColumnBombDamage damage(range);
   for (int x = range.first_column; x <= range.last_column; ++x)
     for (int y = range.first_row; y <= range.last_row; ++y) {
       // Where the hex lies in the buffer (as its pixel origin gives it, table or not).

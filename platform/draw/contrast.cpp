@@ -1,6 +1,7 @@
 #include "platform/draw/contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/draw/colour.h"
@@ -16,11 +17,18 @@ int32_t Towards(int32_t colour, int end, int step) {
 }  // namespace
 
 double RelativeLuminance(int32_t colour) {
-  const auto linear = [](int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(RedOf(colour)) + 0.7152 * linear(GreenOf(colour)) + 0.0722 * linear(BlueOf(colour));
+  // A channel's linear light, worked out once for each of its 256 values: the checks of what a window
+  // shows ask it for every pixel of a picture.
+  static const std::array<double, 256> linear = [] {
+    std::array<double, 256> values{};
+    for (int channel = 0; channel < 256; ++channel) {
+      const double c = channel / 255.0;
+      values[static_cast<size_t>(channel)] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return values;
+  }();
+  const auto of = [](int channel) { return linear[static_cast<size_t>(channel & 0xFF)]; };
+  return 0.2126 * of(RedOf(colour)) + 0.7152 * of(GreenOf(colour)) + 0.0722 * of(BlueOf(colour));
 }
 
 double ContrastRatio(int32_t a, int32_t b) {

@@ -1,5 +1,6 @@
 #include "platform/forms/form.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -244,14 +245,23 @@ class FormClient : public QWidget {
 };
 
 // Deletes unloaded windows when no nested event loop is running, so that no handler of theirs
-// is still on the call stack.
+// is still on the call stack: as an event loop outside every nested one (the main loop) starts its next
+// round, which the event dispatcher tells as it wakes or is about to wait. Watching the dispatcher
+// costs nothing between rounds, where an event posted for each unloading would be taken up and dropped
+// by every DoEvents of a long pass, each post waking the dispatcher.
 void DeleteUnloadedWhenSafe() {
-  QTimer::singleShot(0, qApp, [] {
-    if (nested_loop_depth > 0) return;
+  static QPointer<QAbstractEventDispatcher> watched;
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  if (dispatcher == nullptr || watched == dispatcher) return;
+  watched = dispatcher;
+  const auto delete_when_outermost = [] {
+    if (nested_loop_depth > 0 || unloaded_forms.empty()) return;
     std::vector<Form*> doomed;
     doomed.swap(unloaded_forms);
     for (Form* form : doomed) delete form;
-  });
+  };
+  QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, qApp, delete_when_outermost);
+  QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, qApp, delete_when_outermost);
 }
 
 void UnloadWith(Form& form, int mode) {

@@ -100,5 +100,5 @@ class SupplyWorld : public TurnWorld {
   static std::pair<int32_t, int32_t> Stocks(int k) { return {NationRecord.fuel_stock(k), NationRecord.ammo_stock(k)}; }
 
   // Every timed game message shown since the test began (or since the last ClearRecentGameMessages).
-  static const std::vector<std::string>& TimedMessages() { return RecentGameMessages(); }
+  static std::vector<std::string> TimedMessages() { return RecentGameMessages(); }
 };

@@ -4,6 +4,7 @@
 
 #include "game/commands/game_messages.h"
 #include "game/data/game_state.h"
+#include "game/data/instant_mode.h"
 #include "game/data/options_file.h"
 #include "game/data/pictures.h"
 #include "game/data/tables.h"
@@ -123,6 +124,28 @@ TEST_F(MessageWindowTest, AnyOtherDialogKindSilencesMessages) {
     EXPECT_EQ(next_message_modal, 1) << "the flag waits for a message that shows";
   }
   EXPECT_EQ(modal_showings_, 0);
+}
+
+TEST_F(MessageWindowTest, TheRecentMessagesAreTheLast200OldestFirst) {
+  SetInstantMode(true);
+  ClearRecentGameMessages();
+  auto expect_last = [](int shown, size_t kept) {
+    std::vector<std::string> expected;
+    for (int k = shown - static_cast<int>(kept) + 1; k <= shown; ++k) expected.push_back("message " + std::to_string(k));
+    EXPECT_EQ(RecentGameMessages(), expected) << shown << " shown";
+  };
+  int shown = 0;
+  for (const int until : {1, 199, 200, 201, 399, 400, 457}) {
+    while (shown < until) ShowGameMessage("message " + std::to_string(++shown));
+    expect_last(shown, std::min<size_t>(static_cast<size_t>(shown), 200));
+  }
+  // Forgotten, the list starts again from its first message.
+  ClearRecentGameMessages();
+  EXPECT_TRUE(RecentGameMessages().empty());
+  ShowGameMessage("after");
+  EXPECT_EQ(RecentGameMessages(), std::vector<std::string>{"after"});
+  ClearRecentGameMessages();
+  SetInstantMode(false);
 }
 
 TEST_F(MessageWindowTest, TheMessageWindowShowsItsBackgroundPicture) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "game/data/game_state.h"
@@ -151,6 +152,43 @@ TEST_F(HexDrawing, ControlFlagsByObjectiveKind) {
   WriteBombDamage(3, 2, 255);
   Draw(3, 2);
   EXPECT_EQ(At(3, 2, MarkerX(0), 1), LightTile(1));
+}
+
+// A pass over the view reads each controlled hex's own bomb damage, in every column and row, normal and
+// range view alike: it draws what drawing the hexes one by one draws.
+TEST_F(HexDrawing, APassOverTheViewShowsEachHexsOwnBombDamage) {
+  TempGameFolder folder;
+  CreateBombDamageFile();
+  for (int x = 0; x <= map_max_x; ++x)
+    for (int y = 0; y <= map_max_y; ++y) control_map(x, y, 0) = 3;
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {1, 4}, {2, 2}, {4, 3}, {5, 4}})
+    WriteBombDamage(static_cast<int16_t>(x), static_cast<int16_t>(y), 200);
+  auto pixels = [](const Surface& buffer) {
+    std::vector<int32_t> all;
+    for (int y = 0; y < buffer.Height(); ++y)
+      for (int x = 0; x < buffer.Width(); ++x) all.push_back(buffer.GetPixel(x, y));
+    return all;
+  };
+  for (const int16_t z : {HexTarget::normal, HexTarget::range}) {
+    Surface& buffer = z == HexTarget::range ? range_buffer_dc : map_buffer_dc;
+    show_range_buffer = z == HexTarget::range ? -1 : 0;
+    buffer.Clear(kBlack);
+    for (int x = 0; x <= map_max_x; ++x)
+      for (int y = 0; y <= map_max_y; ++y) Draw(x, y, z);
+    const std::vector<int32_t> one_by_one = pixels(buffer);
+    buffer.Clear(kBlack);
+    DrawViewHexes(VisibleHexRange(), {0, 0, buffer_width, buffer_height});
+    EXPECT_EQ(pixels(buffer), one_by_one) << "target " << z;
+    buffer.Clear(kBlack);
+    DrawHexes(VisibleHexRange(), z);
+    EXPECT_EQ(pixels(buffer), one_by_one) << "target " << z;
+  }
+  // The destroyed marker shows where the damage is, and only there.
+  show_range_buffer = 0;
+  map_buffer_dc.Clear(kBlack);
+  DrawHexes(VisibleHexRange(), HexTarget::normal);
+  EXPECT_EQ(At(5, 4, MarkerX(0), 1), Marker(0));
+  EXPECT_NE(At(5, 3, MarkerX(0), 1), Marker(0));
 }
 
 // A railway link toward a direction darkens the hex's side that faces it; a road draws nothing here.

@@ -96,7 +96,7 @@ TEST_F(UnitUpkeep, RepairsExperienceAndFullStrength) {
   EXPECT_EQ(unit_table(1, move_rate), 4);
   EXPECT_EQ(unit_equipment(17, 1), 4);
   EXPECT_EQ(BoxesSaying("Unit # 1 tries to repair immobilization."), tries);
-  EXPECT_EQ(std::count(TimedMessages().begin(), TimedMessages().end(), "Repaired"), 1);
+  EXPECT_EQ(std::ranges::count(TimedMessages(), "Repaired"), 1);
 
   struct Case {
     int exp, full_strength;
@@ -172,7 +172,7 @@ TEST_F(UnitUpkeep, RepairsTriedAndMissionsCancelledAreToldToAPersonOnlyAndNeverI
     for (size_t k = before; k < ShownBoxes().size(); ++k) shown.push_back(ShownBoxes()[k].prompt);
     EXPECT_EQ(shown, c.boxes);
     if (c.computer) {
-      EXPECT_EQ(std::count(TimedMessages().begin(), TimedMessages().end(), "Repaired"), 0);
+      EXPECT_EQ(std::ranges::count(TimedMessages(), "Repaired"), 0);
     }
     for (int u = 8; u <= 14; ++u) EXPECT_EQ(unit_table(u, order), 0) << u;
     EXPECT_EQ(unit_table(15, order), 41 + 15 % 3) << "the battery that stood still keeps its mission";
