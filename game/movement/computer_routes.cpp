@@ -316,6 +316,7 @@ inline int LowerAbove0(int a, int b) {
 // field's rings, the full stacks elsewhere): kept searches, forgotten with the kept fields.
 struct RingLists {
   std::vector<int> parts, places, value;
+  std::vector<uint8_t> joined;
   std::vector<int16_t> inner;
   std::vector<std::pair<int16_t, int16_t>> ring, next;
   std::vector<int> full_elsewhere;
@@ -355,13 +356,15 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
   // ring), and so high still with a ring's steps added that the two never meet.
   constexpr int kNone = 1 << 24, kReached = 1 << 23;
   // The ring's walk positions that take part (in the box, not closed), in the walk's order, with their
-  // places in the field and their values. `inner` holds the values the ring inside ended with (0 for
-  // none), by position: position j at j + 1, between copies of the last position (before) and the
-  // first (after), so that a neighbour across the walk's start needs no test. The lists keep their
-  // room from field to field.
+  // places in the field and their values, and whether each follows the one listed before it on the
+  // ring (the first never: across the walk's start see below). `inner` holds the values the ring inside
+  // ended with (0 for none), by position: position j at j + 1, between copies of the last position
+  // (before) and the first (after), so that a neighbour across the walk's start needs no test. The
+  // lists keep their room from field to field.
   std::vector<int>& parts = ring_lists.parts;
   std::vector<int>& places = ring_lists.places;
   std::vector<int>& value = ring_lists.value;
+  std::vector<uint8_t>& joined = ring_lists.joined;
   std::vector<int16_t>& inner = ring_lists.inner;
   inner.assign(2, std::max<int16_t>(field[x + columns * y], 0));
   for (int r = 1;; ++r) {
@@ -371,10 +374,12 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
       parts.resize(static_cast<size_t>(n));
       places.resize(static_cast<size_t>(n));
       value.resize(static_cast<size_t>(n));
+      joined.resize(static_cast<size_t>(n));
     }
     int* const part_list = parts.data();
     int* const place_list = places.data();
     int* const values = value.data();
+    uint8_t* const join_list = joined.data();
     size_t count = 0;
     if (r == unit_ring) {
       WalkRingInBox(x, y, r, box, [&](int i, int, int, int16_t cx, int16_t cy) __attribute__((always_inline)) {
@@ -418,6 +423,7 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
     // The sweep forward goes with the walk: each hex takes its offer, or one more than the hex before
     // it on the ring when that is listed and lower (a position the walk passed, or a closed hex, is a
     // wall between the two).
+    //
     // The lower of two values less 1 and read as unsigned, where a value of 0 or less (none) lies
     // above every value above 0, and one more than that value (kNone past 16 bits for none).
     const int16_t* const in = inner.data();
@@ -429,55 +435,56 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
       if (field[place] < 0) return;
       const int a = i - side;
       const int offer = above(k == r ? key(in[a]) : std::min(key(in[a]), key(in[a + 1])));
-      if (i != previous + 1) carry = kNone;
-      carry = std::min(offer, carry + 1);
+      const bool follows = i == previous + 1;
+      carry = std::min(offer, (follows ? carry : kNone) + 1);
       previous = i;
+      join_list[count] = follows;
       part_list[count] = i;
       place_list[count] = place;
       values[count] = carry;
       ++count;
     });
-    // Whether the list's entry k follows the one before it on the ring.
-    auto joined = [&](size_t k) { return part_list[k] == part_list[k - 1] + 1; };
     // Across the walk's start the run that ends the list goes on into the one that begins it: the sweep
     // forward carries on there while it lowers a value (past the first value it leaves as it is, none
     // can be lowered: each lies at most one above the one before it), and the sweep back likewise.
     const bool round = count > 0 && part_list[0] == 0 && part_list[count - 1] == n - 1;
     if (round) {
       carry = values[count - 1];
-      for (size_t k = 0; k < count && (k == 0 || joined(k)); ++k) {
+      for (size_t k = 0; k < count && (k == 0 || join_list[k]); ++k) {
         if (carry + 1 >= values[k]) break;
         values[k] = ++carry;
       }
     }
-    carry = kNone;
-    for (size_t k = count; k-- > 0;) {
-      if (k + 1 < count && !joined(k + 1)) carry = kNone;
-      carry = std::min(values[k], carry + 1);
-      values[k] = carry;
-    }
-    if (round) {
-      carry = values[0];
-      for (size_t k = count; k-- > 0 && (k + 1 == count || joined(k + 1));) {
-        if (carry + 1 >= values[k]) break;
-        values[k] = ++carry;
-      }
-    }
-    // The values reached are set in the field (the others are left as they are) and become the ring
-    // inside of the next.
+    // The sweep back sets each value reached in the field as it leaves it (the others are left as they
+    // are), and in the ring inside of the next.
     inner.assign(static_cast<size_t>(n) + 2, 0);
     int16_t* const out = inner.data() + 1;
-    bool reached = false;
-    for (size_t k = 0; k < count; ++k) {
-      const int v = values[k];
-      if (v >= kReached) continue;
+    auto set = [&](size_t k, int v) {
       const int16_t held = static_cast<int16_t>(std::min(v, 32767));
       field[place_list[k]] = held;
       out[part_list[k]] = held;
-      reached = true;
+    };
+    bool reached = false;
+    carry = kNone;
+    for (size_t k = count; k-- > 0;) {
+      carry = std::min(values[k], carry + 1);
+      values[k] = carry;
+      if (carry < kReached) {
+        set(k, carry);
+        reached = true;
+      }
+      if (join_list[k] == 0) carry = kNone;
     }
     // None took an offer: the first sweep of this ring changed nothing (and the field stands as it was).
     if (!reached) return;
+    if (round && values[0] < kReached) {
+      carry = values[0];
+      for (size_t k = count; k-- > 0 && (k + 1 == count || join_list[k + 1]);) {
+        if (carry + 1 >= values[k]) break;
+        values[k] = ++carry;
+        set(k, carry);
+      }
+    }
     inner[0] = inner[static_cast<size_t>(n)];
     inner[static_cast<size_t>(n) + 1] = inner[1];
   }
@@ -1284,7 +1291,7 @@ size_t KeptRouteFieldRoom() {
                 Room(approach_base.zones) + Room(approach_base.field) + Room(off_road_costs.terrain) +
                 Room(off_road_costs.cost) + Room(cost_rings.rings) + Room(cost_rings.sizes) +
                 Room(cost_rings.set_values) + cost_rings.listed.capacity() / 8 + Room(ring_lists.parts) +
-                Room(ring_lists.places) + Room(ring_lists.value) + Room(ring_lists.inner) +
+                Room(ring_lists.places) + Room(ring_lists.value) + Room(ring_lists.joined) + Room(ring_lists.inner) +
                 Room(ring_lists.ring) + Room(ring_lists.next) + Room(ring_lists.full_elsewhere);
   for (const GroundBlocks& blocks : cost_ground_blocks) room += Room(blocks);
   for (const std::vector<int16_t>& units : class_lists.units) room += Room(units);
