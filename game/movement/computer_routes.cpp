@@ -89,12 +89,20 @@ int LowestReachedNeighbour(int x, int y) {
   const bool even = IsEvenColumn(x);
   // North-east, south-east, south, south-west, north-west, north: the column and row steps.
   const int steps[6][2] = {{1, even ? 0 : -1}, {1, even ? 1 : 0}, {0, 1}, {-1, even ? 1 : 0}, {-1, even ? 0 : -1}, {0, -1}};
+  // Away from the map's edge every neighbour is on the map: the six are read at once, the lowest above 0
+  // found as the lowest less 1 and read as unsigned (see LowerAbove0).
+  if (x >= 1 && y >= 1 && x < map_max_x && y < map_max_y) {
+    const int at = x + columns * y, diagonal = at + (even ? 0 : -columns);
+    auto key = [&](int place) { return static_cast<unsigned>(field[place] - 1); };
+    const unsigned east = std::min(key(diagonal + 1), key(diagonal + 1 + columns));
+    const unsigned west = std::min(key(diagonal - 1 + columns), key(diagonal - 1));
+    const unsigned low = std::min(std::min(east, west), std::min(key(at + columns), key(at - columns)));
+    return low >= 0x80000000u ? 0 : static_cast<int>(low) + 1;
+  }
   int lowest = 0;
-  // Away from the map's edge every neighbour is on the map.
-  const bool inside = x >= 1 && y >= 1 && x < map_max_x && y < map_max_y;
   for (const auto& step : steps) {
     const int nx = x + step[0], ny = y + step[1];
-    if (!inside && !OnMap(nx, ny)) continue;
+    if (!OnMap(nx, ny)) continue;
     const int v = field[nx + columns * ny];
     if (v > 0 && (lowest == 0 || v < lowest)) lowest = v;
   }
@@ -1201,7 +1209,9 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
     // whole map is blocked for the other modes, so the grids are read straight, hex after hex.
     const size_t columns = static_cast<size_t>(map_max_x) + 1, hexes = columns * (static_cast<size_t>(map_max_y) + 1);
     std::array<bool, 256> closed_to_us{};
-    for (int c = 1; c < 256; ++c) closed_to_us[static_cast<size_t>(c)] = NeutralToCurrent(c);
+    // A controller past both nation tables is neither allied with nor at war with any nation.
+    const int listed_nations = std::max(war_matrix.Upper(2), alliance_matrix.Upper(2));
+    for (int c = 1; c < 256; ++c) closed_to_us[static_cast<size_t>(c)] = c > listed_nations || NeutralToCurrent(c);
     const uint8_t* terrain = terrain_map.data();
     const uint8_t* control = control_map.data();
     const int16_t* stacks = ground_stack.data();
