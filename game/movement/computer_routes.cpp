@@ -89,12 +89,21 @@ int LowestReachedNeighbour(int x, int y) {
   const bool even = IsEvenColumn(x);
   // North-east, south-east, south, south-west, north-west, north: the column and row steps.
   const int steps[6][2] = {{1, even ? 0 : -1}, {1, even ? 1 : 0}, {0, 1}, {-1, even ? 1 : 0}, {-1, even ? 0 : -1}, {0, -1}};
+  // Away from the map's edge every neighbour is on the map: the six are read at once, the lowest above 0
+  // found as the lowest less 1 and read as unsigned (a value of 0 or less, so read, lies above every
+  // value above 0: the fields' values keep to 16 bits).
+  if (x >= 1 && y >= 1 && x < map_max_x && y < map_max_y) {
+    const int at = x + columns * y, diagonal = at + (even ? 0 : -columns);
+    auto key = [&](int place) { return static_cast<unsigned>(field[place] - 1); };
+    const unsigned east = std::min(key(diagonal + 1), key(diagonal + 1 + columns));
+    const unsigned west = std::min(key(diagonal - 1 + columns), key(diagonal - 1));
+    const unsigned low = std::min(std::min(east, west), std::min(key(at + columns), key(at - columns)));
+    return low >= 0x80000000u ? 0 : static_cast<int>(low) + 1;
+  }
   int lowest = 0;
-  // Away from the map's edge every neighbour is on the map.
-  const bool inside = x >= 1 && y >= 1 && x < map_max_x && y < map_max_y;
   for (const auto& step : steps) {
     const int nx = x + step[0], ny = y + step[1];
-    if (!inside && !OnMap(nx, ny)) continue;
+    if (!OnMap(nx, ny)) continue;
     const int v = field[nx + columns * ny];
     if (v > 0 && (lowest == 0 || v < lowest)) lowest = v;
   }
@@ -325,13 +334,6 @@ __attribute__((always_inline)) inline void WalkRingInBox(int16_t x, int16_t y, i
   }
 }
 
-// The lowest value above 0 of a and b, 0 when neither holds one. Without branches: less 1 and read as
-// unsigned, a value of 0 or less lies above every value above 0 (the fields' values keep to 16 bits).
-inline int LowerAbove0(int a, int b) {
-  const unsigned ua = static_cast<unsigned>(a - 1), ub = static_cast<unsigned>(b - 1);
-  const unsigned low = ub < ua ? ub : ua;
-  return low >= 0x80000000u ? 0 : static_cast<int>(low) + 1;
-}
 
 // The lists the ring walks keep from field to field for their room (the approach rings, the distance
 // field's rings, the full stacks elsewhere): kept searches, forgotten with the kept fields.
@@ -341,9 +343,9 @@ struct FloodHex {
   int8_t from;
 };
 struct RingLists {
-  std::vector<int> parts, places;
+  std::vector<int> parts, places, value;
   std::vector<uint8_t> joined;
-  std::vector<int16_t> value, inner;
+  std::vector<int16_t> inner;
   std::vector<FloodHex> ring, next;
   std::vector<int> full_elsewhere;
 };
@@ -366,6 +368,10 @@ RingLists ring_lists;
 // but the target and what the passes set), so the offers are read from that ring's values as the walk
 // left them, by position, rather than from the field around each hex.
 //
+// The values of a ring are worked out wide, with a mark far above every value for none, and held to
+// 16 bits once, as they are set: holding each step's value to 16 bits along the way gives the same,
+// since a value past the limit stays past it one step further on.
+//
 // `whole_when_unreached` false: the caller replaces the field whenever the unit's hex stays unreached,
 // so the passes end after the unit's ring when that ring did not reach it (the rings outside it could
 // no longer change the unit's value).
@@ -374,57 +380,43 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
   int16_t* const field = maze.data();
   int16_t& unit_value = field[ux + columns * uy];
   const int unit_ring = std::max(HexDistance(ux, uy, x, y), 1);
+  // No value: far above every value a ring can reach (below 32768 plus a step for each hex of the
+  // ring), and so high still with a ring's steps added that the two never meet.
+  constexpr int kNone = 1 << 24, kReached = 1 << 23;
   // The ring's walk positions that take part (in the box, not closed), in the walk's order, with their
-  // places in the field; `value` holds each position's offer from the ring inside and then its value
-  // (0 for none; the unit's ring is swept instead). `inner` holds the values the ring inside ended with
-  // (0 for none), by position. Both hold position j at j + 1, between copies of the last position
-  // (before) and the first (after), so that a neighbour across the walk's start needs no test.
-  // The lists keep their room from field to field.
-  // `joined` tells, by list index, whether the position listed there follows the one listed before it
-  // on the ring (the first whether it follows the last, across the walk's start), and once more after
-  // the last entry what the first tells.
+  // places in the field and their values, and whether each follows the one listed before it on the
+  // ring (the first never: across the walk's start see below). `inner` holds the values the ring inside
+  // ended with (0 for none), by position: position j at j + 1, between copies of the last position
+  // (before) and the first (after), so that a neighbour across the walk's start needs no test. The
+  // lists keep their room from field to field.
   std::vector<int>& parts = ring_lists.parts;
   std::vector<int>& places = ring_lists.places;
+  std::vector<int>& value = ring_lists.value;
   std::vector<uint8_t>& joined = ring_lists.joined;
-  std::vector<int16_t>& value = ring_lists.value;
   std::vector<int16_t>& inner = ring_lists.inner;
-  inner.assign(2, field[x + columns * y]);
+  inner.assign(2, std::max<int16_t>(field[x + columns * y], 0));
   for (int r = 1;; ++r) {
     const int n = 6 * r;
     // Room for the whole ring; `count` of them are listed.
     if (parts.size() < static_cast<size_t>(n)) {
       parts.resize(static_cast<size_t>(n));
       places.resize(static_cast<size_t>(n));
-      joined.resize(static_cast<size_t>(n) + 1);
+      value.resize(static_cast<size_t>(n));
+      joined.resize(static_cast<size_t>(n));
     }
     int* const part_list = parts.data();
     int* const place_list = places.data();
+    int* const values = value.data();
     uint8_t* const join_list = joined.data();
     size_t count = 0;
-    value.assign(static_cast<size_t>(n) + 2, 0);
-    int16_t* const values = value.data() + 1;
-    const int16_t* const in = inner.data();
-    bool seeded = false;
-    const bool swept = r == unit_ring;
-    // An edge hex of ring r touches the positions (s, k) and (s, k - 1) of the ring inside (k - 1 = 0
-    // being the corner that ends side s - 1); a corner touches the corner (s, r - 1) alone; ring 1
-    // touches the target. With i = s r + k - 1 those are the positions i - s and i - s - 1 (the
-    // corner's the latter alone; the target's copy for ring 1).
-    WalkRingInBox(x, y, r, box, [&](int i, int side, int k, int16_t cx, int16_t cy) __attribute__((always_inline)) {
-      const int place = cx + columns * cy;
-      if (field[place] < 0) return;
-      part_list[count] = i;
-      place_list[count] = place;
-      ++count;
-      if (swept) return;
-      const int a = i - side;
-      const int lowest = k == r ? std::max<int>(in[a], 0) : LowerAbove0(in[a + 1], in[a]);
-      if (lowest > 0) {
-        values[i] = Clamp16(lowest + 1);
-        seeded = true;
-      }
-    });
-    if (swept) {
+    if (r == unit_ring) {
+      WalkRingInBox(x, y, r, box, [&](int i, int, int, int16_t cx, int16_t cy) __attribute__((always_inline)) {
+        const int place = cx + columns * cy;
+        if (field[place] < 0) return;
+        part_list[count] = i;
+        place_list[count] = place;
+        ++count;
+      });
       bool changed_before = false;
       for (;;) {
         bool changed = false;
@@ -446,83 +438,83 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
       }
       inner.assign(static_cast<size_t>(n) + 2, 0);
       for (size_t j = 0; j < count; ++j)
-        inner[static_cast<size_t>(parts[j]) + 1] = std::max<int16_t>(field[places[j]], 0);
+        inner[static_cast<size_t>(part_list[j]) + 1] = std::max<int16_t>(field[place_list[j]], 0);
       inner[0] = inner[static_cast<size_t>(n)];
       inner[static_cast<size_t>(n) + 1] = inner[1];
       continue;
     }
-    // The first sweep of this ring would change nothing.
-    if (!seeded) return;
-    // Each step of a sweep along the ring offers the value of the hex it leaves, as it stands after its
-    // own offer, to the next; a hex that takes no part is a wall. Without a wall the sweeps go round
-    // twice each way; with one, once, starting just past the first wall, so each run of hexes between
-    // walls is swept on its own, forward and back.
-    auto offer = [&](int carry, int to) {
-      int16_t& v = values[to];
-      if (carry > 0 && (v == 0 || carry + 1 < v)) v = Clamp16(carry + 1);
-      return static_cast<int>(v);
-    };
-    // The sweep back is the last to offer to each hex: its value stands after that offer, and is set in
-    // the field there (positions of no value are left as they are).
-    auto settle = [&](int j, size_t k) {
-      const int16_t v = values[j];
-      if (v > 0) field[place_list[k]] = v;
-    };
-    if (count == static_cast<size_t>(n)) {
-      // Round the ring once each way from its lowest offer: no value along the way can come back lower
-      // through it, so once round gives what going round twice from anywhere gives.
-      int start = 0;
-      for (int j = 1; j < n; ++j)
-        if (values[j] > 0 && (values[start] <= 0 || values[j] < values[start]))
-          start = j;
-      int carry = values[start];
-      for (int k = 1, j = start; k < n; ++k) {
-        j = j + 1 == n ? 0 : j + 1;
-        carry = offer(carry, j);
+    // An edge hex of ring r touches the positions (s, k) and (s, k - 1) of the ring inside (k - 1 = 0
+    // being the corner that ends side s - 1); a corner touches the corner (s, r - 1) alone; ring 1
+    // touches the target. With i = s r + k - 1 those are the positions i - s and i - s - 1 (the
+    // corner's the latter alone; the target's copy for ring 1).
+    //
+    // The sweep forward goes with the walk: each hex takes its offer, or one more than the hex before
+    // it on the ring when that is listed and lower (a position the walk passed, or a closed hex, is a
+    // wall between the two).
+    //
+    // The lower of two values less 1 and read as unsigned, where a value of 0 or less (none) lies
+    // above every value above 0, and one more than that value (kNone past 16 bits for none).
+    const int16_t* const in = inner.data();
+    auto key = [](int v) { return static_cast<unsigned>(v - 1); };
+    auto above = [](unsigned low) { return low >= 0x80000000u ? kNone : static_cast<int>(low) + 2; };
+    int carry = kNone, previous = -2;
+    WalkRingInBox(x, y, r, box, [&](int i, int side, int k, int16_t cx, int16_t cy) __attribute__((always_inline)) {
+      const int place = cx + columns * cy;
+      if (field[place] < 0) return;
+      const int a = i - side;
+      const int offer = above(k == r ? key(in[a]) : std::min(key(in[a]), key(in[a + 1])));
+      const bool follows = i == previous + 1;
+      carry = std::min(offer, (follows ? carry : kNone) + 1);
+      previous = i;
+      join_list[count] = follows;
+      part_list[count] = i;
+      place_list[count] = place;
+      values[count] = carry;
+      ++count;
+    });
+    // Across the walk's start the run that ends the list goes on into the one that begins it: the sweep
+    // forward carries on there while it lowers a value (past the first value it leaves as it is, none
+    // can be lowered: each lies at most one above the one before it), and the sweep back likewise.
+    const bool round = count > 0 && part_list[0] == 0 && part_list[count - 1] == n - 1;
+    if (round) {
+      carry = values[count - 1];
+      for (size_t k = 0; k < count && (k == 0 || join_list[k]); ++k) {
+        if (carry + 1 >= values[k]) break;
+        values[k] = ++carry;
       }
-      carry = values[start];
-      settle(start, static_cast<size_t>(start));
-      for (int k = 1, j = start; k < n; ++k) {
-        j = j == 0 ? n - 1 : j - 1;
-        carry = offer(carry, j);
-        // Every position of the ring is listed, each at its own index.
-        settle(j, static_cast<size_t>(j));
-      }
-    } else {
-      // The first wall is the first position missing from the list; the sweeps start just past it.
-      size_t wall = 0;
-      while (wall < count && parts[wall] == static_cast<int>(wall)) ++wall;
-      // Across the walk's start: the last position and the first are both listed.
-      join_list[0] = count > 0 && part_list[0] == 0 && part_list[count - 1] == n - 1;
-      for (size_t k = 1; k < count; ++k) join_list[k] = part_list[k] == part_list[k - 1] + 1;
-      join_list[count] = join_list[0];
-      // In that order: the listed positions from the wall on, then those before it. A step between two
-      // positions that do not follow each other on the ring meets a wall, and so does the first (the
-      // hexes on either side of the sweeps' start do not follow each other).
-      int carry = 0;
-      auto forward = [&](size_t from, size_t to) {
-        for (size_t k = from; k < to; ++k) {
-          if (join_list[k] == 0) carry = 0;
-          carry = offer(carry, part_list[k]);
-        }
-      };
-      forward(wall, count);
-      forward(0, wall);
-      carry = 0;
-      auto backward = [&](size_t from, size_t to) {
-        for (size_t k = to; k-- > from;) {
-          if (join_list[k + 1] == 0) carry = 0;
-          const int j = part_list[k];
-          carry = offer(carry, j);
-          settle(j, k);
-        }
-      };
-      backward(0, wall);
-      backward(wall, count);
     }
-    value[0] = value[static_cast<size_t>(n)];
-    value[static_cast<size_t>(n) + 1] = value[1];
-    inner.swap(value);
+    // The sweep back sets each value reached in the field as it leaves it (the others are left as they
+    // are), and in the ring inside of the next.
+    inner.assign(static_cast<size_t>(n) + 2, 0);
+    int16_t* const out = inner.data() + 1;
+    auto set = [&](size_t k, int v) {
+      const int16_t held = static_cast<int16_t>(std::min(v, 32767));
+      field[place_list[k]] = held;
+      out[part_list[k]] = held;
+    };
+    bool reached = false;
+    carry = kNone;
+    for (size_t k = count; k-- > 0;) {
+      carry = std::min(values[k], carry + 1);
+      values[k] = carry;
+      if (carry < kReached) {
+        set(k, carry);
+        reached = true;
+      }
+      if (join_list[k] == 0) carry = kNone;
+    }
+    // None took an offer: the first sweep of this ring changed nothing (and the field stands as it was).
+    if (!reached) return;
+    if (round && values[0] < kReached) {
+      carry = values[0];
+      for (size_t k = count; k-- > 0 && (k + 1 == count || join_list[k + 1]);) {
+        if (carry + 1 >= values[k]) break;
+        values[k] = ++carry;
+        set(k, carry);
+      }
+    }
+    inner[0] = inner[static_cast<size_t>(n)];
+    inner[static_cast<size_t>(n) + 1] = inner[1];
   }
 }
 
@@ -1172,7 +1164,7 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
           // s - 1), the corner (s, r - 1) of a corner, the target for ring 1; on the ring outside
           // (s, k) and (s, k + 1), and (s + 1, 1) too for a corner.
           const int i = hex.index, side = hex.side, step = hex.step;
-          // The lowest of them all at once: each less 1 and read as unsigned (see LowerAbove0).
+          // The lowest of them all at once: each less 1 and read as unsigned, so that 0 and below lie above all.
           auto key = [](int v) { return static_cast<unsigned>(v - 1); };
           // With i = s r + k - 1 those of the ring inside are the positions i - s and i - s - 1 (the
           // corner's the latter alone; the target's copy for ring 1).
@@ -1285,7 +1277,9 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
     // whole map is blocked for the other modes, so the grids are read straight, hex after hex.
     const size_t columns = static_cast<size_t>(map_max_x) + 1, hexes = columns * (static_cast<size_t>(map_max_y) + 1);
     std::array<bool, 256> closed_to_us{};
-    for (int c = 1; c < 256; ++c) closed_to_us[static_cast<size_t>(c)] = NeutralToCurrent(c);
+    // A controller past both nation tables is neither allied with nor at war with any nation.
+    const int listed_nations = std::max(war_matrix.Upper(2), alliance_matrix.Upper(2));
+    for (int c = 1; c < 256; ++c) closed_to_us[static_cast<size_t>(c)] = c > listed_nations || NeutralToCurrent(c);
     const uint8_t* terrain = terrain_map.data();
     const uint8_t* control = control_map.data();
     const int16_t* stacks = ground_stack.data();
