@@ -160,7 +160,7 @@ TEST_F(HexDrawing, APassOverTheViewShowsEachHexsOwnBombDamage) {
   TempGameFolder folder;
   CreateBombDamageFile();
   for (int x = 0; x <= map_max_x; ++x)
-    for (int y = 0; y <= map_max_y; ++y) control_map(x, y, 0) = 3;
+    for (int y = 0; y <= map_max_y; ++y) control_map.Cell(x, y, 0) = 3;
   for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {1, 4}, {2, 2}, {4, 3}, {5, 4}})
     WriteBombDamage(static_cast<int16_t>(x), static_cast<int16_t>(y), 200);
   auto pixels = [](const Surface& buffer) {
