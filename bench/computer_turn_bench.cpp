@@ -4,7 +4,7 @@
 // whatever ran before it in the run. The generator is seeded the same before each turn. Only the first
 // iteration plays the real turn: the later ones replay it on a board where the units have already
 // moved, so the counters report the first turn ("first_ms") and the mean of the later ones ("later_ms")
-// apart.
+// apart. Each game opens with the generator's clock pinned, so every run plays the same turn.
 
 #include <benchmark/benchmark.h>
 
@@ -60,15 +60,27 @@ void PlayOneComputerNation(benchmark::State& state) {
   computer_busy = 0;
 }
 
+// Opening a game seeds the generator from the clock and draws the set-up with it (the places of the units
+// to be placed): pinned, every run starts from the same board, so that runs and builds can be compared.
+bool OpenWithThePinnedClock(bool (*open)()) {
+  PinRandomizeClock(true);
+  SeedRandom(52);
+  const bool ok = open();
+  PinRandomizeClock(false);
+  return ok;
+}
+
 void ComputerNationTurnOnTheLargeScenario(benchmark::State& state) {
-  if (!StartLargeScenarioWithSideOneToMove(2)) return state.SkipWithError("the large scenario did not start");
+  if (!OpenWithThePinnedClock([] { return StartLargeScenarioWithSideOneToMove(2); }))
+    return state.SkipWithError("the large scenario did not start");
   PlayOneComputerNation(state);
 }
 // Four turns: the real one and three replays.
 BENCHMARK(ComputerNationTurnOnTheLargeScenario)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 void ComputerNationTurnOnTheSaltCoast(benchmark::State& state) {
-  if (!OpenScenarioAfresh("salt_coast.scn")) return state.SkipWithError("the Salt Coast did not start");
+  if (!OpenWithThePinnedClock([] { return OpenScenarioAfresh("salt_coast.scn"); }))
+    return state.SkipWithError("the Salt Coast did not start");
   PlaceWaitingUnits(2);
   turn = 2;
   PlayOneComputerNation(state);
