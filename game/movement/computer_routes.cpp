@@ -943,7 +943,9 @@ void BuildTargetDistanceField(int16_t& x, int16_t& y, int16_t& result) {
   for (int number = 1; unit_value <= 0 && !ring.empty(); ++number) {
     next.clear();
     const int16_t value = Clamp16(number + 1);
-    for (const auto& [cx, cy, from] : ring) {
+    for (const FloodHex& hex : ring) {
+      const int16_t cx = hex.x, cy = hex.y;
+      const int from = hex.from;
       if (cx >= 1 && cx < map_max_x && cy >= 1 && cy < map_max_y) {
         const int odd = IsEvenColumn(cx) ? 0 : 1;
         const int place = cx + columns * cy;
