@@ -166,8 +166,7 @@ DeploymentWindow::DeploymentWindow() {
   }
   Label1->Click = [this] { Label1_Click(); };
   Label4->Click = [this] { Label4_Click(); };
-  Label1->MouseMove = [this](int b, int shift, float x, float y) { Label1_MouseMove(b, shift, x, y); };
-  Label4->MouseMove = [this](int b, int shift, float x, float y) { Label4_MouseMove(b, shift, x, y); };
+  hover_bold_.Add({Label1, Label4});
   Label2->MouseDown = [this](int b, int shift, float x, float y) { Label2_MouseDown(b, shift, x, y); };
   VScroll1->Change = [this] { VScroll1_Change(); };
 }
@@ -328,10 +327,7 @@ void DeploymentWindow::Form_QueryUnload(int& cancel, int unload_mode) {
 
 void DeploymentWindow::Form_Unload(int&) { EndDeployment(); }
 
-void DeploymentWindow::Form_MouseMove(int, int, float, float) {
-  Label1->SetFontBold(false);
-  Label4->SetFontBold(false);
-}
+void DeploymentWindow::Form_MouseMove(int, int, float, float) { hover_bold_.Off(); }
 
 void DeploymentWindow::Label1_Click() {
   Form1->UpgradeUnit();
@@ -376,7 +372,3 @@ void DeploymentWindow::Label2_MouseDown(int, int, float, float y) {
 }
 
 void DeploymentWindow::VScroll1_Change() { Blit2(); }
-
-void DeploymentWindow::Label1_MouseMove(int, int, float, float) { Label1->SetFontBold(true); }
-
-void DeploymentWindow::Label4_MouseMove(int, int, float, float) { Label4->SetFontBold(true); }

@@ -10,6 +10,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
+#include "platform/forms/hover_bold.h"
 #include "platform/forms/label.h"
 #include "platform/forms/scroll_bar.h"
 #include "platform/runtime/vb_table.h"
@@ -62,9 +63,6 @@ class DeploymentWindow : public Form {
   void Label2_MouseDown(int button, int shift, float x, float y);
   // The list follows its scroll bar.
   void VScroll1_Change();
-  // The command label under the mouse turns bold.
-  void Label1_MouseMove(int button, int shift, float x, float y);
-  void Label4_MouseMove(int button, int shift, float x, float y);
 
  private:
   // Draws row k (0 to 2) for unit u at the list's pixel (x, y).
@@ -74,6 +72,8 @@ class DeploymentWindow : public Form {
   void FitListToNames();
   // The width of a row's name line in the design's list: a longer line puts the commander on a second.
   int DesignNameWidth() const;
+  // The two commands, bold while the pointer is over them.
+  HoverBold hover_bold_;
 };
 
 // The deployment window's one instance.

@@ -113,10 +113,9 @@ StartWindow::StartWindow() {
   Label11->Click = [this] { Label11_Click(); };
   Label12->Click = [this] { Label12_Click(); };
   List1->Click = [this] { List1_Click(); };
-  for (Label* label : {Label1, Label5, Label6, Label7, Label8, Label9, Label10, Label11})
-    label->MouseMove = [this, label](int, int, float, float) { Highlight(label); };
+  hover_bold_.Add({Label1, Label5, Label6, Label7, Label8, Label9, Label10, Label11});
   // The help command is never bold, but the pointer on it is off every other command.
-  Label12->MouseMove = [this](int, int, float, float) { Highlight(nullptr); };
+  Label12->MouseMove = [this](int, int, float, float) { hover_bold_.Over(nullptr); };
 }
 
 void StartWindow::Form_Load() {
@@ -177,17 +176,10 @@ void StartWindow::Form_Load() {
   PauseMilliseconds(5000);
 }
 
-void StartWindow::Highlight(Label* label) {
-  // The pointer may pass from one command to the next without a move over the background between them:
-  // only the command under it is bold.
-  for (Label* command : {Label1, Label5, Label6, Label7, Label8, Label9, Label10, Label11})
-    command->SetFontBold(command == label);
-}
-
 void StartWindow::Form_MouseMove(int, int, float x, float y) {
   // Only the background counts: a move over a label is that label's, whoever reports it.
   if (ControlAt(x, y)) return;
-  Highlight(nullptr);
+  hover_bold_.Off();
 }
 
 void StartWindow::ShowMessageLine(const std::string& text) {

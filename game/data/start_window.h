@@ -8,6 +8,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
+#include "platform/forms/hover_bold.h"
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
 
@@ -101,8 +102,6 @@ class StartWindow : public Form {
   static void VictoryStep();
 
  private:
-  // Makes the command label under the pointer bold and every other command normal (null: none bold).
-  void Highlight(Label* label);
   // Shows a text in the message line.
   void ShowMessageLine(const std::string& text);
   // Opens the chosen e-mail turn and ends its turn at once, so that the next side plays.
@@ -123,6 +122,9 @@ class StartWindow : public Form {
   // Shows the main map window in this window's place: this one steps aside first, so that the map is not
   // opened behind it while the opening goes on (it closes once the opening is done).
   void ShowMapWindowInPlace();
+
+  // The commands, bold while the pointer is over them (the help command is not).
+  HoverBold hover_bold_;
 };
 
 // The start window's one instance.

@@ -56,11 +56,11 @@ CombatResultsWindow::CombatResultsWindow() {
   List1->MouseDown = [this](int, int, float, float) { MxDown(); };
   List1->MouseMove = [this](int, int, float, float) {
     MxMove();
-    Label1->SetFontBold(false);
+    hover_bold_.Over(nullptr);
   };
   List1->MouseUp = [this](int, int, float, float) { MxUp(); };
   List1->KeyDown = [this](int& keycode, int shift) { Form_KeyDown(keycode, shift); };
-  Label1->MouseMove = [this](int, int, float, float) { Label1->SetFontBold(true); };
+  hover_bold_.Add(Label1);
   Label1->Click = [this] { Label1_Click(); };
 }
 
@@ -95,7 +95,7 @@ void CombatResultsWindow::Form_MouseDown(int button, int shift, float x, float y
 void CombatResultsWindow::Form_MouseMove(int button, int shift, float x, float y) {
   (void)button, (void)shift, (void)x, (void)y;
   MxMove();
-  Label1->SetFontBold(false);
+  hover_bold_.Off();
 }
 
 void CombatResultsWindow::Form_MouseUp(int button, int shift, float x, float y) {

@@ -9,6 +9,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
+#include "platform/forms/hover_bold.h"
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
 
@@ -49,6 +50,7 @@ class CombatResultsWindow : public Form {
  private:
   // Adds one line without breaks inside it as rows that each read whole.
   void AddRows(const std::string& line);
+  HoverBold hover_bold_;  // "FINISHED (NEXT)", bold while the pointer is over it
 };
 
 // The combat results window's one instance.

@@ -141,8 +141,7 @@ DebugWindow::DebugWindow() {
   Label20->Click = [this] { Label20_Click(); };
   Label21[0]->Click = [this] { Label21_Click(0); };
   Label21[1]->Click = [this] { Label21_Click(1); };
-  for (Label* label : {Label2, Label9, Label13, Label15, Label18, Label20, Label21[0], Label21[1]})
-    label->MouseMove = [label](int, int, float, float) { label->SetFontBold(true); };
+  hover_bold_.Add({Label2, Label9, Label13, Label15, Label18, Label20, Label21[0], Label21[1]});
 }
 
 void DebugWindow::Form_Load() {
@@ -165,9 +164,7 @@ void DebugWindow::Form_Unload(int& cancel) {
   debug_mode = 0;
 }
 
-void DebugWindow::Form_MouseMove(int, int, float, float) {
-  for (Label* label : {Label2, Label9, Label13, Label15, Label18, Label20, Label21[0], Label21[1]}) label->SetFontBold(false);
-}
+void DebugWindow::Form_MouseMove(int, int, float, float) { hover_bold_.Off(); }
 
 void DebugWindow::nxData() {
   const int n = nation;

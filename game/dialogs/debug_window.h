@@ -13,6 +13,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
+#include "platform/forms/hover_bold.h"
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/text_box.h"
@@ -109,6 +110,7 @@ class DebugWindow : public Form {
 
  private:
   void ShowNameBox(bool shown);
+  HoverBold hover_bold_;  // the command labels, bold while the pointer is over them
 };
 
 // The debug window's one instance.

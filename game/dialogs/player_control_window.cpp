@@ -126,8 +126,7 @@ PlayerControlWindow::PlayerControlWindow() {
   Label4->Click = [this] { Label4_Click(); };
   Label5->Click = [this] { Label5_Click(); };
   Label6->Click = [this] { Label6_Click(); };
-  for (Label* label : {Label2[0], Label2[1], Label3[0], Label3[1], Label3[2], Label4})
-    label->MouseMove = [label](int, int, float, float) { label->SetFontBold(true); };
+  hover_bold_.Add({Label2[0], Label2[1], Label3[0], Label3[1], Label3[2], Label4});
 }
 
 void PlayerControlWindow::Form_Load() {
@@ -165,7 +164,7 @@ void PlayerControlWindow::Form_Unload(int&) {
 
 void PlayerControlWindow::Form_MouseMove(int, int, float x, float y) {
   if (ControlAt(x, y)) return;
-  for (Label* label : {Label2[0], Label2[1], Label3[0], Label3[1], Label4}) label->SetFontBold(false);
+  hover_bold_.Off();
 }
 
 void PlayerControlWindow::LoadLists() {
@@ -221,8 +220,8 @@ int PlayerControlWindow::CountryRowOf(int nation) const {
 }
 
 void PlayerControlWindow::BoldChoice(Label* chosen, Label* other) {
-  chosen->SetFontBold(true);
-  other->SetFontBold(false);
+  hover_bold_.Choose(chosen, true);
+  hover_bold_.Choose(other, false);
 }
 
 void PlayerControlWindow::List1_Click() {
@@ -292,8 +291,8 @@ void PlayerControlWindow::Label3_Click(int index) {
   const int row = List2->ListIndex();
   if (index == 2) {
     SetAllNationsOfSideToComputer(selected_nation);
-    Label3[0]->SetFontBold(false);
-    Label3[1]->SetFontBold(false);
+    hover_bold_.Choose(Label3[0], false);
+    hover_bold_.Choose(Label3[1], false);
   } else {
     SetNationController(selected_nation, static_cast<int16_t>(index));
     BoldChoice(Label3[index], Label3[1 - index]);

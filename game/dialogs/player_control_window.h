@@ -10,6 +10,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
 #include "platform/forms/frame.h"
+#include "platform/forms/hover_bold.h"
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/option_button.h"
@@ -48,7 +49,7 @@ class PlayerControlWindow : public Form {
   void Form_Load() override;
   // Normalises the computer's postures for the new choices.
   void Form_Unload(int& cancel) override;
-  // The pointer over the background makes the choices and "Done" normal again.
+  // The pointer over the background makes the choices and "Done" normal again, the current choices too.
   void Form_MouseMove(int button, int shift, float x, float y) override;
 
   // Fills the coalition list, and the country list with every nation in play.
@@ -83,12 +84,15 @@ class PlayerControlWindow : public Form {
   void Label6_Click();
 
  private:
-  // Bolds the first label and unbolds the second.
-  static void BoldChoice(Label* chosen, Label* other);
+  // Bolds the first label as the current choice and unbolds the second.
+  void BoldChoice(Label* chosen, Label* other);
   // The list row holding a nation in the country list, -1 for none.
   int CountryRowOf(int nation) const;
   // A redirection of the coalition choice is running: it is not redirected again.
   bool redirecting_ = false;
+  // The choices and "Done", bold while the pointer is over them; a choice's bold also marks the current
+  // one, kept while the pointer passes over the others.
+  HoverBold hover_bold_;
 };
 
 // The player control window's one instance.

@@ -160,13 +160,15 @@ ReviewWindow::ReviewWindow() {
   Label10->Click = [this] { Label10_Click(); };
   for (int k = 0; k <= kReviewHeadingRow; ++k) {
     Label1[k]->Click = [this, k] { Label1_Click(k); };
-    Label1[k]->MouseMove = [this, k](int, int, float, float) { Highlight(Label1[k]); };
+    hover_bold_.Add(Label1[k]);
   }
   VScroll1->Change = [this] { DrawUnitList(); };
   Label5->MouseMove = [this](int button, int shift, float x, float y) { Label5_MouseMove(button, shift, x, y); };
   Label5->MouseDown = [this](int button, int shift, float x, float y) { Label5_MouseDown(button, shift, x, y); };
   Label4->Click = [this] { Label4_Click(); };
-  Label4->MouseMove = [this](int, int, float, float) { Highlight(Label4->ForeColor() == kGreen ? Label4 : nullptr); };
+  hover_bold_.Add(Label4);
+  // A grey "Jump to Unit" does nothing for the picked unit: it does not light up.
+  Label4->MouseMove = [this](int, int, float, float) { hover_bold_.Over(Label4->ForeColor() == kGreen ? Label4 : nullptr); };
   Label8->Click = [this] { Label8_Click(); };
   Label11->Click = [this] { Label11_Click(); };
 }
@@ -189,13 +191,7 @@ void ReviewWindow::Form_Load() {
   ListSideNations();
 }
 
-void ReviewWindow::Form_MouseMove(int, int, float, float) { Highlight(nullptr); }
-
-void ReviewWindow::Highlight(Label* under) {
-  // The pointer may pass from one command to the next without a move over the background between them.
-  for (int k = 0; k <= kReviewHeadingRow; ++k) Label1[k]->SetFontBold(Label1[k] == under);
-  Label4->SetFontBold(Label4 == under);
-}
+void ReviewWindow::Form_MouseMove(int, int, float, float) { hover_bold_.Off(); }
 
 bool ReviewWindow::SingleNationScope() const { return Label10->Visible(); }
 

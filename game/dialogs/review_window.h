@@ -10,6 +10,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
+#include "platform/forms/hover_bold.h"
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/scroll_bar.h"
@@ -69,9 +70,10 @@ class ReviewWindow : public Form {
 
  private:
   void SetRows(std::vector<int16_t> units);  // takes a listing, then sets up the scroll bar
-  void ShowJumpCommand();
-  void Highlight(Label* under);              // the command under the pointer bold, every other normal (null: none)                    // "Jump to Unit" green, or grey for a unit it cannot jump to
+  void ShowJumpCommand();                    // "Jump to Unit" green, or grey for a unit it cannot jump to
   void DrawRow(int r, int16_t u);            // one row of the list
+
+  HoverBold hover_bold_;                     // the commands, bold while the pointer is over them
 };
 
 // The review window's one instance.

@@ -86,7 +86,7 @@ UnitEditorWindow::UnitEditorWindow() {
     command->SetBackStyle(0);
     command->SetForeColor(kBlue);
     command->Click = [this, k] { Label2_Click(k); };
-    command->MouseMove = [command](int, int, float, float) { command->SetFontBold(true); };
+    hover_bold_.Add(command);
   }
 }
 
@@ -95,9 +95,7 @@ void UnitEditorWindow::Form_Load() {
   LoadText();
 }
 
-void UnitEditorWindow::Form_MouseMove(int, int, float, float) {
-  for (int k = 0; k < 5; ++k) Label2[k]->SetFontBold(false);
-}
+void UnitEditorWindow::Form_MouseMove(int, int, float, float) { hover_bold_.Off(); }
 
 void UnitEditorWindow::ShowFields() {
   if (unit < 1 || unit > unit_count) unit = 1;

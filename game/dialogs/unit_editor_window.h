@@ -10,6 +10,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
+#include "platform/forms/hover_bold.h"
 #include "platform/forms/label.h"
 #include "platform/forms/text_box.h"
 
@@ -45,6 +46,7 @@ class UnitEditorWindow : public Form {
   // number beyond the 16-bit range.
   bool WriteChangedFields();
   std::array<std::string, kUnitEditorBoxes> shown_{};  // the texts the boxes were filled with
+  HoverBold hover_bold_;                                // the commands, bold while the pointer is over them
 };
 
 // The unit editor's one instance.

@@ -1,7 +1,6 @@
 #include "game/mapview/display_options_window.h"
 
 #include <string>
-#include <vector>
 
 #include "game/commands/main_map_window.h"
 #include "game/data/move_modes.h"
@@ -76,7 +75,7 @@ Label* StrategicDisplayOptionsWindow::AddChoice(ControlArray<Label>& array, cons
   label->SetCaption(caption);
   label->SetBackStyle(0);
   label->SetForeColor(vbBlack);
-  label->MouseMove = [label](int, int, float, float) { label->SetFontBold(true); };
+  hover_bold_.Add(label);
   return label;
 }
 
@@ -85,15 +84,8 @@ Label* StrategicDisplayOptionsWindow::AddChoice(const std::string& name, int lef
   label->SetCaption(caption);
   label->SetBackStyle(0);
   label->SetForeColor(vbBlack);
-  label->MouseMove = [label](int, int, float, float) { label->SetFontBold(true); };
+  hover_bold_.Add(label);
   return label;
-}
-
-std::vector<Label*> StrategicDisplayOptionsWindow::ChoiceLabels() const {
-  std::vector<Label*> labels{Label1, Label6, Label7};
-  for (const auto* array : {&Label3, &Label4, &Label5})
-    for (const auto& [index, label] : *array) labels.push_back(label);
-  return labels;
 }
 
 void StrategicDisplayOptionsWindow::Show500() { MarkUnitsInState(); }
@@ -108,7 +100,7 @@ void StrategicDisplayOptionsWindow::ViewBox() { DrawViewBox(); }
 void StrategicDisplayOptionsWindow::Form_MouseMove(int, int, float x, float y) {
   // Only the background counts: a move over a caption is that caption's.
   if (ControlAt(x, y)) return;
-  for (Label* label : ChoiceLabels()) label->SetFontBold(false);
+  hover_bold_.Off();
 }
 
 void StrategicDisplayOptionsWindow::ShowMarksOnView() {

@@ -9,6 +9,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
+#include "platform/forms/hover_bold.h"
 #include "platform/forms/label.h"
 
 class StrategicDisplayOptionsWindow : public Form {
@@ -63,8 +64,6 @@ class StrategicDisplayOptionsWindow : public Form {
   void Label1_Click();
 
  private:
-  // Every clickable caption, for the hover weights.
-  std::vector<Label*> ChoiceLabels() const;
   // Creates a clickable caption of a control array at (left, top).
   Label* AddChoice(ControlArray<Label>& array, const std::string& name, int index, int left, int top,
                    const std::string& caption);
@@ -72,6 +71,8 @@ class StrategicDisplayOptionsWindow : public Form {
   Label* AddChoice(const std::string& name, int left, int top, const std::string& caption);
   // The strategic view, when open, shows the picture's new marks.
   static void ShowMarksOnView();
+  // The clickable captions, bold while the pointer is over them.
+  HoverBold hover_bold_;
 };
 
 // The display options window's one instance.

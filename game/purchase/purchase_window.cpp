@@ -160,11 +160,7 @@ PurchaseWindow::PurchaseWindow() : EquipmentPageWindow("Unit Purchase", kPageLay
   for (int i = 0; i < 2; ++i) {
     Label* step = button(Add<Label>(Label31, "Label31", i, kBuyLeft + 56 + i * 66, 376, 62, kRowHeight + 2), steps[i]);
     step->Click = [this, i] { Label31_Click(i); };
-    step->MouseMove = [this, i](int, int, float, float) {
-      Label31[0]->SetFontBold(false);
-      Label31[1]->SetFontBold(false);
-      Label31[i]->SetFontBold(true);
-    };
+    hover_bold_.Add(step);
   }
   const char* boxes[] = {"Command Version", "Construction Engineer", "Combat Engineer", "Bridge/Assault Boats"};
   for (int i = 0; i < 4; ++i) {
@@ -189,13 +185,17 @@ PurchaseWindow::PurchaseWindow() : EquipmentPageWindow("Unit Purchase", kPageLay
   Label12->Click = [this] { Label12_Click(); };
   Label13->Click = [this] { Label13_Click(); };
   Text1->Change = [this] { Text1_Change(); };
-  for (Label* hover : {Label10, Label11, Label12, Label13})
-    hover->MouseMove = [hover](int, int, float, float) { hover->SetFontBold(true); };
+  hover_bold_.Add({Label10, Label11, Label12, Label13});
   Label23->Click = [this] { Label23_Click(); };
   Label24->Click = [this] { Label24_Click(); };
   Label25->Click = [this] { Label25_Click(); };
-  for (Label* spend : {Label23, Label24, Label25})
-    spend->MouseMove = [this, spend](int, int, float, float) { SpendingButton_MouseMove(spend); };
+  for (Label* spend : {Label23, Label24, Label25}) {
+    hover_bold_.Add(spend);
+    // A spending button lights up only when it can be used.
+    spend->MouseMove = [this, spend](int, int, float, float) {
+      hover_bold_.Over(spend->ForeColor() == kUsableButtonColour ? spend : nullptr);
+    };
+  }
 }
 
 void PurchaseWindow::Form_Load() {
@@ -409,15 +409,7 @@ void PurchaseWindow::AfterSpending() {
   UpdateCostApproval();
 }
 
-void PurchaseWindow::SpendingButton_MouseMove(Label* button) {
-  if (button->ForeColor() == kUsableButtonColour) button->SetFontBold(true);
-}
-
-void PurchaseWindow::Form_MouseMove(int, int, float, float) { BoldOnly(nullptr); }
-
-void PurchaseWindow::BoldOnly(Label* bold) {
-  for (Label* label : {Label10, Label11, Label12, Label13, Label23, Label24, Label25}) label->SetFontBold(label == bold);
-}
+void PurchaseWindow::Form_MouseMove(int, int, float, float) { hover_bold_.Off(); }
 
 void PurchaseWindow::DropTheTransport() {
   new_transport_equipment = 0;

@@ -14,6 +14,7 @@
 #include "platform/forms/check_box.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form_handle.h"
+#include "platform/forms/hover_bold.h"
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/text_box.h"
@@ -131,8 +132,6 @@ class PurchaseWindow : public EquipmentPageWindow {
   void Label23_Click();
   void Label24_Click();
   void Label25_Click();
-  // A spending button under the mouse turns bold when it can be used.
-  void SpendingButton_MouseMove(Label* button);
 
   // What placing the chosen unit and its transport will charge per factor: the records' own prices.
   int32_t unit_record_cost = 0;
@@ -149,10 +148,10 @@ class PurchaseWindow : public EquipmentPageWindow {
   // unit's special lines. Done wherever the headings take the place of the unit's statistics and the
   // transport cells are cleared, so that PURCHASE buys only what the window shows.
   void DropTheChoice();
-  // Makes only `bold` of the hover labels bold.
-  void BoldOnly(Label* bold);
   // After a spending button: the points left, the buttons' look, the total and its approval.
   void AfterSpending();
+  // The commands, the spending buttons and the LESS/MORE steps, bold while the pointer is over them.
+  HoverBold hover_bold_;
 };
 
 // Collects the purchase-list rows of class `clss` into `rows` and `names`, in list order: words 0..30

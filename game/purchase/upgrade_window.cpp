@@ -87,7 +87,7 @@ UpgradeWindow::UpgradeWindow() : EquipmentPageWindow("Upgrade", kPageLayout) {
   for (int k = 0; k < 2; ++k) {
     Label* cell = k == 0 ? unit_cell : transport_cell;
     cell->MouseDown = [this, k](int button, int shift, float x, float y) { Label1_MouseDown(k, button, shift, x, y); };
-    cell->MouseMove = [this, k](int button, int shift, float x, float y) { Label1_MouseMove(k, button, shift, x, y); };
+    hover_bold_.Add(cell);
   }
   Label5 = caption(Add<Label>("Label5", kRightColumn, 242, kRightWidth, kRowHeight), "UNIT SLOTS FREE");
   Label6 = caption(Add<Label>("Label6", kRightColumn, 258, kRightWidth, kRowHeight), "CORE", kTextColour);
@@ -104,8 +104,7 @@ UpgradeWindow::UpgradeWindow() : EquipmentPageWindow("Upgrade", kPageLayout) {
   Label11->Click = [this] { Label11_Click(); };
   Label12->Click = [this] { Label12_Click(); };
   Label13->Click = [this] { Label13_Click(); };
-  for (Label* hover : {Label10, Label11, Label12, Label13})
-    hover->MouseMove = [hover](int, int, float, float) { hover->SetFontBold(true); };
+  hover_bold_.Add({Label10, Label11, Label12, Label13});
 }
 
 void UpgradeWindow::Form_Load() {
@@ -154,9 +153,7 @@ void UpgradeWindow::Form_Load() {
   if (Visible()) Refresh();
 }
 
-void UpgradeWindow::Form_MouseMove(int, int, float, float) {
-  for (Label* label : {Label10, Label11, Label12, Label13, Label1[0], Label1[1]}) label->SetFontBold(false);
-}
+void UpgradeWindow::Form_MouseMove(int, int, float, float) { hover_bold_.Off(); }
 
 void UpgradeWindow::FillUpgradeChoices() {
   for (int k = 0; k < kUnitCells; ++k) Label14[k]->SetCaption("");
@@ -314,4 +311,3 @@ void UpgradeWindow::Label1_MouseDown(int k, int, int, float, float) {
   Label10->SetForeColor(kDesignedUpgradeColour);
 }
 
-void UpgradeWindow::Label1_MouseMove(int k, int, int, float, float) { Label1[k]->SetFontBold(true); }

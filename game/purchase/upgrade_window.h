@@ -11,6 +11,7 @@
 #include "game/purchase/equipment_page_window.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form_handle.h"
+#include "platform/forms/hover_bold.h"
 #include "platform/forms/label.h"
 
 // The page's Label2 (1) reads "PRIMARY"; its unit cells hold the candidates, Label3 the chosen
@@ -68,14 +69,14 @@ class UpgradeWindow : public EquipmentPageWindow {
   // A press on the unit cell (0) lists the unit's class again; on the transport cell (1) lists nothing.
   // Either drops the chosen candidate and its price.
   void Label1_MouseDown(int k, int button, int shift, float x, float y);
-  // The label under the mouse turns bold.
-  void Label1_MouseMove(int k, int button, int shift, float x, float y);
 
  private:
   // The price shown and whether the nation's points cover it.
   void ShowApproval();
   // The unit the window was opened for.
   int16_t unit_ = 0;
+  // The two cells and the commands, bold while the pointer is over them.
+  HoverBold hover_bold_;
 };
 
 // The upgrade window's one instance.

@@ -198,7 +198,7 @@ class FormWindow : public QWidget {
   void showEvent(QShowEvent* event) override {
     QWidget::showEvent(event);  // sent before the system window shows
     TellSystemTheOwner(form_);
-    TellToolWindowKindOnDesktop(this);
+    TellWindowKindOnDesktop(this);
   }
   void moveEvent(QMoveEvent* event) override {
     QWidget::moveEvent(event);

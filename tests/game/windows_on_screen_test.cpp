@@ -56,13 +56,21 @@ namespace {
 enum Button : int { kHelp = 0, kUpgrade = 4, kDisband = 7, kName = 8, kSave = 12, kStrategicMap = 16, kReview = 17,
                     kLosses = 18, kInfo = 15, kPurchase = 20, kExit = 26, kAiOptions = 28, kAttack = 29 };
 
+// On a desktop, the shown window's title bar holds no minimise and no maximise box.
+void ExpectNoMinimiseOrMaximiseBox(const Form& window) {
+  WaitForWindowManager();
+  EXPECT_FALSE(OffersMinimiseOrMaximise(window)) << window.Caption();
+}
+
 // Opens a modal window with `open` and reports what shows while it stands open; it is then closed (the
 // test hooks hide a modal window the hook leaves open).
-void Modal(const std::string& what, const std::function<void()>& open) {
+void Modal(const std::string& what, const std::function<void()>& open,
+           const std::function<void(const Form&)>& check = nullptr) {
   bool shown = false;
-  OnModalShown([what, &shown](Form&) {
+  OnModalShown([what, &shown, &check](Form& window) {
     shown = true;
     ReportShownFaults(what);
+    if (check) check(window);
   });
   open();
   OnModalShown(nullptr);
@@ -102,17 +110,20 @@ class GameWindowsOnScreen : public DemoMapWindow {
   static void Key(int keycode) { SendKey(*Form1->Picture1, keycode); }
 };
 
-// The start window as the program shows it, with what its commands open.
+// The start window as the program shows it, with what its commands open; none of those has a minimise
+// or a maximise box.
 TEST(GameStartWindowsOnScreen, TheStartWindowAndTheWindowsItOpens) {
   TempGameFolder folder;
   CopyDemoBattleFiles(folder.Path());
   CopyDemoPictures(folder.Path());
   ShowStartWindowAtFirstStart();
   ReportShownFaults("the start window");
-  Modal("the credits (Credits)", [] { ClickControl(*Form4->Label10); });
-  Modal("the new player's help (New Player-Help)", [] { ClickControl(*Form4->Label12); });
+  Modal("the credits (Credits)", [] { ClickControl(*Form4->Label10); }, ExpectNoMinimiseOrMaximiseBox);
+  Modal("the new player's help (New Player-Help)", [] { ClickControl(*Form4->Label12); },
+        ExpectNoMinimiseOrMaximiseBox);
   ClickControl(*Form4->Label1);
   ReportShownFaults("the game options (Optional Rules)");
+  ExpectNoMinimiseOrMaximiseBox(*Form14);
   Form14.Unload();
   ClickControl(*Form4->Label5);
   ReportShownFaults("the list of battles (Battles)");
@@ -130,7 +141,7 @@ TEST_F(GameWindowsOnScreen, TheMapWindowAndTheWindowsItOpens) {
   Form17.Unload();
   review.Unload();
   Modal("the casualties (Losses)", [] { Press(kLosses); });
-  Modal("the player control (A I Options)", [] { Press(kAiOptions); });
+  Modal("the player control (A I Options)", [] { Press(kAiOptions); }, ExpectNoMinimiseOrMaximiseBox);
   Modal("the save window (Save)", [] { Press(kSave); });
   Modal("the exit question (Exit)", [] { Press(kExit); });
   Modal("the purchase window (Purchase)", [] { Press(kPurchase); });

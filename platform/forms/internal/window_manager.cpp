@@ -152,21 +152,29 @@ uint32_t TransientForOnDesktop(const QWidget* window) {
   return owner.empty() ? 0 : owner[0];
 }
 
-void TellToolWindowKindOnDesktop(const QWidget* window) {
-  if (window->windowType() != Qt::Tool ||
-      window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
-    return;
+void TellWindowKindOnDesktop(const QWidget* window) {
+  const Qt::WindowFlags flags = window->windowFlags();
+  if (flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) return;
+  const Qt::WindowType type = window->windowType();
+  if (type == Qt::Dialog && (flags & Qt::FramelessWindowHint || !(flags & Qt::WindowTitleHint))) return;
+  if (type != Qt::Tool && type != Qt::Dialog) return;
   xcb_connection_t* connection = Connection();
   const xcb_window_t system = connection ? SystemWindow(window) : 0;
   if (!system) return;
-  // The toolkit names it a utility window, which a window manager may give both boxes whatever the
-  // window asks (a narrow window's caption then shrinks to its first letter). A detached toolbar has
-  // neither and is kept in front of its owner alike; the utility kind stays second, for a manager that
-  // knows no toolbars. Set before the window maps, as the window manager reads it when it takes it in.
-  const xcb_atom_t kinds[] = {Atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
-                              Atom(connection, "_NET_WM_WINDOW_TYPE_UTILITY")};
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, system, Atom(connection, "_NET_WM_WINDOW_TYPE"),
-                      XCB_ATOM_ATOM, 32, 2, kinds);
+  // The toolkit names a tool window a utility window and a window another owns a dialog, both of which a
+  // window manager may give a minimise box whatever the window asks (the toolkit's Motif hints ask for
+  // none, but they may be read for the frame and title alone), and a utility window a maximise box too
+  // (a narrow window's caption then shrinks to its first letter). A detached toolbar has neither and is
+  // kept in front of its owner alike; the toolkit's own kinds follow, for a manager that knows no
+  // toolbars. A task bar lists neither kind apart from its owner. Set before the window maps, as the
+  // window manager reads it when it takes the window in.
+  const xcb_atom_t kind = Atom(connection, "_NET_WM_WINDOW_TYPE");
+  const xcb_atom_t toolbar = Atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR");
+  std::vector<xcb_atom_t> kinds = {toolbar};
+  for (const uint32_t own : Property(connection, system, kind, XCB_ATOM_ATOM))
+    if (own != toolbar) kinds.push_back(own);
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, system, kind, XCB_ATOM_ATOM, 32,
+                      static_cast<uint32_t>(kinds.size()), kinds.data());
 }
 
 bool MinimiseOrMaximiseOfferedOnDesktop(const QWidget* window) {
@@ -209,7 +217,7 @@ std::vector<uint32_t> FrameForeseenOnDesktop(QWidget* window, int timeout_ms) {
   // The window manager answers for the window as the toolkit has made it: its system window is made now,
   // with the kind it tells the window manager as it shows.
   const auto system = static_cast<xcb_window_t>(window->winId());
-  TellToolWindowKindOnDesktop(window);
+  TellWindowKindOnDesktop(window);
   SendToWindowManager(connection, system, "_NET_REQUEST_FRAME_EXTENTS", {});
   // The answer is a property of the window: read from the server itself, so that no event is served.
   QElapsedTimer clock;
@@ -275,7 +283,7 @@ void WaitForWindowManagerNow() {
 
 bool WindowManagerRuns() { return false; }
 uint32_t TransientForOnDesktop(const QWidget*) { return 0; }
-void TellToolWindowKindOnDesktop(const QWidget*) {}
+void TellWindowKindOnDesktop(const QWidget*) {}
 bool MinimiseOrMaximiseOfferedOnDesktop(const QWidget*) { return false; }
 std::vector<uint32_t> StackingOnDesktop() { return {}; }
 void ActivateOnDesktop(const QWidget*) {}

@@ -15,9 +15,10 @@ bool WindowManagerRuns();
 // The system window a window belongs to as the window manager reads it (its transient-for window), 0
 // for none.
 uint32_t TransientForOnDesktop(const QWidget* window);
-// Before the window maps: tells the window manager that a tool window offering neither a minimise nor a
-// maximise box is of the kind that has neither, so that its title bar keeps its room for the caption.
-void TellToolWindowKindOnDesktop(const QWidget* window);
+// Before the window maps: tells the window manager that a tool window, or a framed window another owns,
+// offering neither a minimise nor a maximise box is of the kind that has neither (a tool window's title
+// bar then keeps its room for the caption).
+void TellWindowKindOnDesktop(const QWidget* window);
 // True when the window manager lets a person minimise or maximise the shown window.
 bool MinimiseOrMaximiseOfferedOnDesktop(const QWidget* window);
 // The system windows the window manager manages, from the back to the front.

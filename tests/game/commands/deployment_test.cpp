@@ -293,11 +293,12 @@ TEST_F(Deployment, ClicksOnTheListsRows) {
   MouseDownOn(*window.Label2, vbLeftButton, 10, 110);
   EXPECT_EQ(cur_unit, 0) << "a placed unit is shown, not chosen";
 
-  // The command labels turn bold under the mouse and back over the window.
+  // The command label under the mouse turns bold, only it, and back over the window.
   MouseMoveOn(*window.Label1, 3, 3);
   EXPECT_TRUE(window.Label1->FontBold());
   MouseMoveOn(*window.Label4, 3, 3);
   EXPECT_TRUE(window.Label4->FontBold());
+  EXPECT_FALSE(window.Label1->FontBold()) << "passed straight onto Finished";
   MouseMoveOnForm(window, 2, 2);
   EXPECT_FALSE(window.Label1->FontBold());
   EXPECT_FALSE(window.Label4->FontBold());

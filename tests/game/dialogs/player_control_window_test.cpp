@@ -282,15 +282,25 @@ TEST_F(PlayerControlWindowTest, HistoryFileNamesAndCreatesTheGamesLog) {
   EXPECT_EQ(folder_.Read("history/velm.log"), "\"velm\"\r\n");
 }
 
+// A choice is bold under the pointer, and while it is the current one; the pointer passing from one
+// caption straight onto the next takes the bold of the first unless it marks the current choice.
 TEST_F(PlayerControlWindowTest, ChoicesAreBoldUnderThePointer) {
   TwoCoalitions();
   PlayerControlWindow& w = Open();
+  ASSERT_TRUE(w.Label2[0]->FontBold()) << "North, a person's, is chosen";
+  ASSERT_TRUE(w.Label3[0]->FontBold()) << "so is its first country, a person's";
   MouseMoveOn(*w.Label4, 2, 2);
   MouseMoveOn(*w.Label3[1], 2, 2);
-  EXPECT_TRUE(w.Label4->FontBold());
-  EXPECT_TRUE(w.Label3[1]->FontBold());
-  MouseMoveOnForm(w, 700, 510);
   EXPECT_FALSE(w.Label4->FontBold());
+  EXPECT_TRUE(w.Label3[1]->FontBold());
+  MouseMoveOn(*w.Label2[1], 2, 2);
+  EXPECT_FALSE(w.Label3[1]->FontBold());
+  EXPECT_TRUE(w.Label2[1]->FontBold());
+  EXPECT_TRUE(w.Label2[0]->FontBold()) << "the current choices stay bold";
+  EXPECT_TRUE(w.Label3[0]->FontBold()) << "the current choices stay bold";
+  MouseMoveOn(*w.Label3[2], 2, 2);
+  MouseMoveOnForm(w, 700, 510);
+  EXPECT_FALSE(w.Label3[2]->FontBold());
   EXPECT_FALSE(w.Label3[1]->FontBold());
   EXPECT_FALSE(w.Label2[0]->FontBold()) << "the bold of the current choice goes too";
 }

@@ -518,15 +518,16 @@ TEST_F(DisplayOptions, OpeningTheViewClosesTheOptionsOnlyWithAFilterSet) {
   }
 }
 
-// The caption under the pointer turns bold; the pointer over the background turns every caption back.
+// The caption under the pointer turns bold, and only it: the pointer passing straight onto the next
+// takes the bold of the one before; the pointer over the background turns every caption back.
 TEST_F(DisplayOptions, TheCaptionUnderThePointerIsBold) {
   StrategicDisplayOptionsWindow& options = *ZoomOpt;
   options.Show();
   MouseMoveOn(*options.Label5[3], 5, 5);
   MouseMoveOn(*options.Label3[17], 5, 5);
   MouseMoveOn(*options.Label7, 5, 5);
-  EXPECT_TRUE(options.Label5[3]->FontBold());
-  EXPECT_TRUE(options.Label3[17]->FontBold());
+  EXPECT_FALSE(options.Label5[3]->FontBold());
+  EXPECT_FALSE(options.Label3[17]->FontBold());
   EXPECT_TRUE(options.Label7->FontBold());
   EXPECT_FALSE(options.Label4[0]->FontBold());
   MouseMoveOnForm(options, static_cast<float>(options.ScaleWidth() - 5), static_cast<float>(options.ScaleHeight() - 5));

@@ -1033,6 +1033,8 @@ TEST_F(PurchaseWindowTest, SpendingButtonsBuyFuelAmmoAndResearch) {
     EXPECT_FALSE(w.Label25->FontBold()) << "a grey button does not turn bold";
     MouseMoveOn(*w.Label23, 3, 3);
     EXPECT_TRUE(w.Label23->FontBold());
+    MouseMoveOn(*w.Label11, 3, 3);
+    EXPECT_FALSE(w.Label23->FontBold()) << "passed straight onto CANCEL";
     EXPECT_EQ(w.Label23->ToolTipText(), "50 fuel points: cost 50");
     ClickControl(*w.Label23);
     EXPECT_EQ(w.Label22->Caption(), " 10");

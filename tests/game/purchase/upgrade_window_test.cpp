@@ -361,13 +361,14 @@ TEST_F(UpgradeWindowTest, PagesOfCandidates) {
   });
 }
 
-// Hover: the buttons and the right panel's cells turn bold under the mouse, normal again over the
-// window's free area.
+// Hover: the buttons and the right panel's cells turn bold under the mouse, only the one under it as it
+// passes from one straight onto the next, normal again over the window's free area.
 TEST_F(UpgradeWindowTest, HoverMakesBold) {
   Open(kTank, [](UpgradeWindow& w) {
-    for (Label* label : {w.Label10, w.Label11, w.Label13, w.Label1[0]}) {
+    const std::vector<Label*> hovered = {w.Label10, w.Label11, w.Label13, w.Label1[0]};
+    for (Label* label : hovered) {
       MouseMoveOn(*label, 3, 3);
-      EXPECT_TRUE(label->FontBold()) << label->Name();
+      for (const Label* other : hovered) EXPECT_EQ(other->FontBold(), other == label) << label->Name() << " under the pointer: " << other->Name();
     }
     MouseMoveOnForm(w, 300, 500);
     for (Label* label : {w.Label10, w.Label11, w.Label12, w.Label13, w.Label1[0]}) EXPECT_FALSE(label->FontBold()) << label->Name();

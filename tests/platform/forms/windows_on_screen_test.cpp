@@ -282,4 +282,26 @@ TEST(PlatformWindowsOnScreen, AFramedWindowMadeWiderKeepsItsPlace) {
   owner.Unload();
 }
 
+// A window another opened, whose properties give it no minimise and no maximise box, has neither on a
+// desktop; one a person may resize, given both boxes, has them.
+TEST(PlatformWindowsOnScreen, ATitleBarHoldsOnlyTheBoxesTheWindowAllows) {
+  ToolWindow start("Start", 300, 200), options("Options", 260, 140), sizable("Sizable", 260, 140);
+  for (ToolWindow* fixed : {&start, &options}) {
+    fixed->SetBorderStyle(vbFixedSingle);
+    fixed->SetMinButton(false);
+    fixed->SetMaxButton(false);
+  }
+  sizable.SetBorderStyle(vbSizable);
+  start.Command1->Click = [&options] { options.Show(); };
+  start.Show();
+  ClickControl(*start.Command1);
+  sizable.Show();
+  WaitForWindowManager();
+  EXPECT_FALSE(OffersMinimiseOrMaximise(options)) << "a window the first opened";
+  EXPECT_TRUE(OffersMinimiseOrMaximise(sizable) || !WindowManagerReports()) << "a window given both boxes";
+  sizable.Unload();
+  options.Unload();
+  start.Unload();
+}
+
 }  // namespace
