@@ -257,15 +257,11 @@ QPoint PlaceOverCommands(Form& form, const QRect& area, const QSize& outer, cons
     window->resize(fitted - frame);
     return QPoint(part.right() + 1 - fitted.width(), part.top());
   }
+  // The room's own choice among places that may cover commands: the least covered, then the nearest its
+  // top right.
+  clear.exact = commands;
   QPoint best = area.topLeft();
-  long long fewest = LLONG_MAX;
-  for (const QRect& place : clear.Places(outer)) {
-    const long long covered = CoveredOf(place, commands);
-    if (covered < fewest) {
-      fewest = covered;
-      best = place.topLeft();
-    }
-  }
+  clear.Best(outer, false, best);
   return best;
 }
 
