@@ -12,22 +12,59 @@
 #include "platform/forms/internal/peer.h"
 #include "platform/forms/internal/text_codec.h"
 
+namespace {
+
+// An image of `width` x `height` over the top left of `store`'s memory, which it keeps alive.
+QImage ViewOf(const std::shared_ptr<QImage>& store, int width, int height) {
+  return QImage(
+      store->bits(), width, height, store->bytesPerLine(), store->format(),
+      [](void* kept) { delete static_cast<std::shared_ptr<QImage>*>(kept); }, new std::shared_ptr<QImage>(store));
+}
+
+}  // namespace
+
 QImage& CanvasState::Ensure() {
   QImage& shown = SurfaceImage(image);
   const QImage& background = SurfaceImage(picture);
   // The image is the size of the area that shows it; what lies beyond a shrunk area is lost.
   const int width = std::max(1, widget ? widget->width() : std::max(shown.width(), background.width()));
   const int height = std::max(1, widget ? widget->height() : std::max(shown.height(), background.height()));
-  if (shown.width() != width || shown.height() != height) {
-    QImage grown(width, height, QImage::Format_RGB32);
-    grown.fill(back ? back() : QColor(Qt::black));
-    QPainter painter(&grown);
-    // Area the image did not cover yet shows the background picture; what was drawn stays on top.
-    if (!background.isNull()) painter.drawImage(0, 0, background);
-    if (!shown.isNull()) painter.drawImage(0, 0, shown);
-    painter.end();
-    shown = grown;
+  if (shown.width() == width && shown.height() == height) return shown;
+  const QColor fill = back ? back() : QColor(Qt::black);
+  // Only an image nobody else holds may become a view: a copy someone kept must not change under it.
+  const bool sole = !shown.isNull() && shown.isDetached() && shown.format() == QImage::Format_RGB32;
+  const bool within_store = sole && store && shown.constBits() == store->constBits();
+  if (sole && !within_store && width <= shown.width() && height <= shown.height()) {
+    store = std::make_shared<QImage>(std::move(shown));
+    shown = ViewOf(store, width, height);
+    return shown;
   }
+  if (within_store && width <= store->width() && height <= store->height()) {
+    const int old_width = shown.width(), old_height = shown.height();
+    shown = ViewOf(store, width, height);
+    // Area the image did not cover yet shows the background picture on the back colour, as a new one.
+    const QRect exposed[] = {QRect(old_width, 0, width - old_width, height),
+                             QRect(0, old_height, std::min(width, old_width), height - old_height)};
+    QPainter painter(&shown);
+    for (const QRect& area : exposed) {
+      if (area.isEmpty()) continue;
+      painter.fillRect(area, fill);
+      if (background.isNull()) continue;
+      painter.setClipRect(area);
+      painter.drawImage(0, 0, background);
+      painter.setClipping(false);
+    }
+    return shown;
+  }
+  store.reset();
+  QImage grown(width, height, QImage::Format_RGB32);
+  grown.fill(fill);
+  QPainter painter(&grown);
+  // Area the image did not cover yet shows the background picture; what was drawn stays on top.
+  if (!background.isNull()) painter.drawImage(0, 0, background);
+  if (!shown.isNull()) painter.drawImage(0, 0, shown);
+  painter.end();
+  shown = grown;
   return shown;
 }
 

@@ -59,6 +59,10 @@ struct CanvasState {
   bool auto_redraw = true;
   std::function<QColor()> fore;  // the owner's fore colour
   std::function<QColor()> back;  // the owner's back colour
+  // The memory the image lies in once it was resized within it: an image made smaller, or grown back
+  // no larger than this, is a view of it rather than a new image (a strip of hundreds of slots that
+  // loses one slot at a time is not allocated, cleared and copied again for each).
+  std::shared_ptr<QImage> store;
 
   // Makes the image the widget's size (keeping what is drawn at the top left) and returns it.
   QImage& Ensure();

@@ -2,6 +2,9 @@
 // wipes back to the picture, and pictures load, fix and save.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "platform/draw/blit.h"
 #include "platform/draw/surface.h"
 #include "platform/forms/form.h"
@@ -195,6 +198,49 @@ TEST_F(PictureBoxTest, ABoxGrownToItsPictureShowsAllOfIt) {
   window.Picture1->Refresh();
   EXPECT_EQ(GrabScreen(*window.Picture1).Pixel(140, 110), vbGreen);
   EXPECT_EQ(GrabScreen(*window.Picture1).Pixel(50, 50), vbGreen);
+}
+
+// A box made smaller keeps what was drawn in what is left of it; grown again, the area it had lost shows
+// the background picture and the back colour as a new area does, and a copy of the image taken before
+// stays as it was taken whatever is drawn on the box afterwards.
+TEST_F(PictureBoxTest, ABoxShrunkAndGrownAgainShowsThePictureWhereItWasCut) {
+  PictureBox& box = *window.Picture1;
+  Surface green(60, 40);
+  green.Clear(vbGreen);
+  const std::string path = folder.File("green.bmp");
+  ASSERT_TRUE(green.SaveBmp(path));
+  ASSERT_TRUE(box.LoadPicture(path));
+  box.PSet(10, 10, vbWhite);
+  box.PSet(50, 30, vbRed);
+  box.PSet(90, 70, vbYellow);
+  const Surface kept = box.Image();
+  for (const auto& [width, height] : {std::pair{20, 20}, {30, 80}, {100, 15}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    box.Move(10, 10, width, height);
+    EXPECT_EQ(box.Image().Width(), width);
+    EXPECT_EQ(box.Image().Height(), height);
+    EXPECT_EQ(box.Point(10, 10), vbWhite);
+    box.PSet(5, 5, vbCyan);
+    const Surface small = box.Image();
+    box.Move(10, 10, 100, 80);
+    box.PSet(6, 6, vbCyan);
+    EXPECT_NE(small.GetPixel(6, 6), vbCyan);
+    EXPECT_EQ(box.Point(10, 10), vbWhite);
+    EXPECT_EQ(box.Point(5, 5), vbCyan);
+    EXPECT_EQ(box.Point(50, 30), width > 50 && height > 30 ? vbRed : vbGreen);
+    EXPECT_EQ(box.Point(90, 70), vbBlack);
+    box.Refresh();
+    EXPECT_EQ(GrabScreen(box).Pixel(90, 70), vbBlack);
+    box.PSet(50, 30, vbRed);
+    box.PSet(5, 5, vbMagenta);
+    box.PSet(6, 6, vbMagenta);
+  }
+  EXPECT_EQ(kept.GetPixel(5, 5), vbGreen);
+  EXPECT_EQ(kept.GetPixel(50, 30), vbRed);
+  EXPECT_EQ(kept.GetPixel(90, 70), vbYellow);
+  box.Cls();
+  EXPECT_EQ(box.Point(10, 10), vbGreen);
+  EXPECT_EQ(kept.GetPixel(10, 10), vbWhite);
 }
 
 }  // namespace
