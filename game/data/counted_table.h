@@ -4,8 +4,10 @@
 // change the table (a cell, the raw elements, a new shape, a whole table put in its place) goes
 // through a member that grows the count first, so a change the count misses does not compile.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "platform/runtime/vb_table.h"
@@ -34,13 +36,28 @@ class CountedTable {
   // The changes made so far; the same count means the same contents.
   uint64_t Changes() const { return changes_; }
   // Starts the count again from 0: only once nothing kept against it is left.
-  void RestartChanges() { changes_ = 0; }
+  void RestartChanges() {
+    changes_ = 0;
+    told_.fill(kWhole);
+  }
+  // For what was worked out at count `since` and is brought up to date cell by cell: calls
+  // `cell(offset)` with the element's offset (into data()) for each change made since, in order, and
+  // returns true; or calls nothing and returns false when a change since then reached further than one
+  // cell, or lies too far back to be told.
+  template <class Visit>
+  bool ForEachCellChangedSince(uint64_t since, Visit&& cell) const {
+    if (since > changes_ || changes_ - since > kTold) return false;
+    for (uint64_t c = since + 1; c <= changes_; ++c)
+      if (told_[c % kTold] == kWhole) return false;
+    for (uint64_t c = since + 1; c <= changes_; ++c) cell(told_[c % kTold]);
+    return true;
+  }
 
   // ---- Changing: each counts first. A cell or the elements given out are for writing at once, not
   // to be kept past the statement (or loop) that writes them.
-  T& Cell(int i) { return Changed()(i); }
-  T& Cell(int i, int j) { return Changed()(i, j); }
-  T& Cell(int i, int j, int k) { return Changed()(i, j, k); }
+  T& Cell(int i) { return ChangedCell(table_(i)); }
+  T& Cell(int i, int j) { return ChangedCell(table_(i, j)); }
+  T& Cell(int i, int j, int k) { return ChangedCell(table_(i, j, k)); }
   T* MutableData() { return Changed().data(); }
   // The table to change whole (a file read into it, a function that fills it).
   VbTable<T>& Mutable() { return Changed(); }
@@ -62,11 +79,26 @@ class CountedTable {
   }
 
  private:
+  // The changes told apart, the newest last: enough for the few cells a move or two changes.
+  static constexpr uint64_t kTold = 256;
+  static constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
+
   VbTable<T>& Changed() {
-    ++changes_;
+    told_[++changes_ % kTold] = kWhole;
     return table_;
+  }
+  T& ChangedCell(T& cell) {
+    told_[++changes_ % kTold] = static_cast<std::size_t>(&cell - table_.data());
+    return cell;
   }
 
   VbTable<T> table_;
   uint64_t changes_ = 0;
+  // By change number (modulo kTold): the offset of the one element it changed, or kWhole.
+  std::array<std::size_t, kTold> told_ = Untold();
+  static std::array<std::size_t, kTold> Untold() {
+    std::array<std::size_t, kTold> told;
+    told.fill(kWhole);
+    return told;
+  }
 };

@@ -192,8 +192,8 @@ const std::vector<int16_t>& KeptGroundBlocks(GroundBlocks& kept, const uint8_t* 
 }
 
 // The places (x + columns y) whose ground stack holds a unit, in no order, kept with a copy of the stack
-// grid as last seen and brought up to date where the grid changed since: nowhere while the grid's change
-// count stands as it stood then.
+// grid as last seen and brought up to date where the grid changed since: at the cells the grid tells
+// were changed one by one, else where a comparison with the copy finds them.
 struct OccupiedHexes {
   std::vector<int16_t> stacks;
   uint64_t changes = kNotCounted;
@@ -205,13 +205,6 @@ OccupiedHexes occupied_hexes;
 const std::vector<int>& OccupiedPlaces(const int16_t* stacks, size_t hexes) {
   OccupiedHexes& kept = occupied_hexes;
   const uint64_t changes = stacks == ground_stack.data() ? ground_stack.Changes() : kNotCounted;
-  if (kept.stacks.size() == hexes && changes != kNotCounted && kept.changes == changes) return kept.places;
-  kept.changes = changes;
-  if (kept.stacks.size() != hexes) {
-    kept.stacks.assign(hexes, 0);
-    kept.places.clear();
-    kept.slot.assign(hexes, -1);
-  }
   auto update = [&](size_t at) {
     const bool was = kept.stacks[at] != 0, is = stacks[at] != 0;
     kept.stacks[at] = stacks[at];
@@ -228,6 +221,20 @@ const std::vector<int>& OccupiedPlaces(const int16_t* stacks, size_t hexes) {
     kept.places.pop_back();
     kept.slot[at] = -1;
   };
+  // The stacks changed since the last look are told by the grid, while it can tell them.
+  if (kept.stacks.size() == hexes && changes != kNotCounted && kept.changes != kNotCounted &&
+      ground_stack.ForEachCellChangedSince(kept.changes, [&](size_t at) {
+        if (at < hexes) update(at);
+      })) {
+    kept.changes = changes;
+    return kept.places;
+  }
+  kept.changes = changes;
+  if (kept.stacks.size() != hexes) {
+    kept.stacks.assign(hexes, 0);
+    kept.places.clear();
+    kept.slot.assign(hexes, -1);
+  }
   // Few hexes change between two fields: large stretches are compared whole, and only a stretch that
   // differs is looked at hex by hex.
   constexpr size_t kChunk = 1024;
@@ -1147,7 +1154,10 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
       const bool first = !listed[k];
       if (first) {
         listed[k] = true;
-        set_values[k].assign(6 * k + 2, 0);
+        // Cleared as bytes: a fill of 16-bit values is done value by value.
+        std::vector<int16_t>& values = set_values[k];
+        values.resize(6 * k + 2);
+        std::memset(values.data(), 0, values.size() * sizeof(int16_t));
       }
       RingHex* const ring = rings[k].data();
       // Position j of ring k at set_values[k][j + 1] (see above).

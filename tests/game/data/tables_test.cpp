@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "game/data/game_state.h"
 #include "platform/runtime/data_file_error.h"
@@ -153,15 +155,18 @@ TEST(GameTableLifetime, ACountedGridCountsEveryChangeAndNoRead) {
   CountedTable<uint8_t>& grid = control_map;
   using Grid = CountedTable<uint8_t>;
   // Each change made to a grid of `rank` dimensions.
+  // (the cell a change of one cell tells, nullptr for a change that reaches further)
   const struct {
     const char* change;
     int rank;
     void (*make)(Grid&);
+    const uint8_t* (*cell)(const Grid&) = nullptr;
   } changes[] = {
-      {"a cell", 3, [](Grid& g) { g.Cell(1, 2, 0) = 4; }},
-      {"a cell to the value it holds", 3, [](Grid& g) { g.Cell(1, 2, 0) = g(1, 2, 0); }},
-      {"a cell of one dimension", 1, [](Grid& g) { g.Cell(1) = 1; }},
-      {"a cell of two", 2, [](Grid& g) { g.Cell(1, 1) = 1; }},
+      {"a cell", 3, [](Grid& g) { g.Cell(1, 2, 0) = 4; }, [](const Grid& g) { return &g(1, 2, 0); }},
+      {"a cell to the value it holds", 3, [](Grid& g) { g.Cell(1, 2, 0) = g(1, 2, 0); },
+       [](const Grid& g) { return &g(1, 2, 0); }},
+      {"a cell of one dimension", 1, [](Grid& g) { g.Cell(1) = 1; }, [](const Grid& g) { return &g(1); }},
+      {"a cell of two", 2, [](Grid& g) { g.Cell(1, 1) = 1; }, [](const Grid& g) { return &g(1, 1); }},
       {"the raw elements", 3, [](Grid& g) { g.MutableData()[0] = 1; }},
       {"the table to change whole", 3, [](Grid& g) { g.Mutable()(0, 0, 1) = 2; }},
       {"every element", 3, [](Grid& g) { g.Fill(3); }},
@@ -178,6 +183,12 @@ TEST(GameTableLifetime, ACountedGridCountsEveryChangeAndNoRead) {
     const uint64_t before = grid.Changes();
     c.make(grid);
     EXPECT_GT(grid.Changes(), before) << c.change;
+    std::vector<size_t> told;
+    EXPECT_EQ(grid.ForEachCellChangedSince(before, [&](size_t at) { told.push_back(at); }), c.cell != nullptr)
+        << c.change;
+    if (c.cell != nullptr) {
+      EXPECT_EQ(told, std::vector<size_t>{static_cast<size_t>(c.cell(grid) - grid.data())}) << c.change;
+    }
   }
   grid.Redim(3, 2, 1);
   const uint64_t before = grid.Changes();
@@ -188,6 +199,37 @@ TEST(GameTableLifetime, ACountedGridCountsEveryChangeAndNoRead) {
   EXPECT_EQ(grid.Changes(), before);
   ForgetKeptSearches();
   EXPECT_EQ(grid.Changes(), 0u);
+}
+
+// The cells changed one by one since a count are told in the order they were changed, none when the count
+// stands; a count from before a change of more than a cell, or too far back, is told nothing.
+TEST(GameTableLifetime, ACountedGridTellsTheCellsChangedSinceACount) {
+  CountedTable<uint8_t>& grid = control_map;
+  grid.Redim(9, 9, 0);
+  const uint64_t start = grid.Changes();
+  auto told_since = [&](uint64_t since) {
+    std::vector<size_t> told;
+    if (!grid.ForEachCellChangedSince(since, [&](size_t at) { told.push_back(at); })) told.assign(1, SIZE_MAX);
+    return told;
+  };
+  EXPECT_EQ(told_since(start), std::vector<size_t>{});
+  grid.Cell(3, 4, 0) = 1;
+  grid.Cell(0, 0, 0) = 2;
+  grid.Cell(3, 4, 0) = 3;
+  const size_t a = static_cast<size_t>(&grid(3, 4, 0) - grid.data()), b = 0;
+  EXPECT_EQ(told_since(start), (std::vector<size_t>{a, b, a}));
+  EXPECT_EQ(told_since(start + 2), std::vector<size_t>{a});
+  EXPECT_EQ(told_since(grid.Changes() + 1), std::vector<size_t>{SIZE_MAX});  // a count it never reached
+  grid.MutableData()[5] = 1;
+  const uint64_t after_whole = grid.Changes();
+  grid.Cell(1, 1, 0) = 1;
+  EXPECT_EQ(told_since(start), std::vector<size_t>{SIZE_MAX});
+  EXPECT_EQ(told_since(after_whole).size(), 1u);
+  for (int n = 0; n < 1000; ++n) grid.Cell(n % 10, n / 100, 0) = 1;
+  EXPECT_EQ(told_since(after_whole), std::vector<size_t>{SIZE_MAX});
+  EXPECT_EQ(told_since(grid.Changes() - 3).size(), 3u);
+  ForgetKeptSearches();
+  EXPECT_EQ(told_since(0), std::vector<size_t>{});
 }
 
 TEST(NationTables, ProductionPointsOfTheCurrentNation) {
