@@ -3,8 +3,11 @@
 // emptied again, whatever room it kept, counts as never used. What a text, list or map holds counts, not
 // where in the heap it holds it.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -359,6 +362,53 @@ TEST(ProgramGlobals, NumbersShapedLikeAnEmptyTextOrListAreNumbers) {
     }
     table.fill(0);
   }
+}
+
+// A list whose block lies in a mapping of no name that begins where a file's mapping ends, as one of
+// malloc's arenas or large blocks does when a font or an image shared with the window system is mapped
+// into the gap just below it, is followed as one anywhere in the heap: emptied, it is as never used;
+// holding numbers, it holds what the same numbers in a list of the main heap hold; a number changed in
+// place is seen.
+TEST(ProgramGlobals, AListWhoseBlockLiesJustPastAFilesMappingIsFollowed) {
+  const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  // The program's own file in the first page, the mapping of no name in the next two, and a page that
+  // stays closed after them, so that it joins no mapping of no name beyond.
+  void* const reserved = mmap(nullptr, 4 * page, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(reserved, MAP_FAILED);
+  auto* const file_page = static_cast<unsigned char*>(reserved);
+  const int program = open("/proc/self/exe", O_RDONLY);
+  ASSERT_GE(program, 0);
+  const void* const file = mmap(file_page, page, PROT_READ, MAP_PRIVATE | MAP_FIXED, program, 0);
+  close(program);
+  void* const past_the_file =
+      mmap(file_page + page, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+  ASSERT_TRUE(file == file_page && past_the_file == file_page + page);
+  // A block as malloc lays one out in an arena: its chunk's size (flags in the low bits: another arena's,
+  // the chunk before in use), the note of the suites' operator new, then room for 8 numbers.
+  auto* const chunk = static_cast<uintptr_t*>(past_the_file);
+  chunk[1] = 64 | 4 | 1;
+  auto* const numbers = reinterpret_cast<int*>(&chunk[4]);
+  chunk[2] = 8 * sizeof(int);
+  chunk[3] = reinterpret_cast<uintptr_t>(numbers) ^ kBlockSeal;
+  static std::array<uintptr_t, 3> list;  // a list's three words: its first element, past its last, past its room
+  static std::vector<int> in_the_main_heap;
+  const auto watched = [](const void* variable) {
+    return std::vector<ProgramGlobal>{{"list", "", static_cast<const unsigned char*>(variable), sizeof list}};
+  };
+  const GlobalsSnapshot never_used(watched(&list));
+  const auto word = [](const int* at) { return reinterpret_cast<uintptr_t>(at); };
+  list = {word(numbers), word(numbers), word(numbers + 8)};
+  EXPECT_TRUE(never_used.Differing(GlobalsSnapshot(watched(&list))).empty()) << "emptied, keeping its room";
+  for (int k = 0; k < 4; ++k) numbers[k] = k + 1;
+  list[1] = word(numbers + 4);
+  in_the_main_heap = {1, 2, 3, 4};
+  const GlobalsSnapshot holding(watched(&list));
+  EXPECT_TRUE(GlobalsSnapshot(watched(&in_the_main_heap)).Differing(holding).empty()) << "the same numbers";
+  numbers[2] = 7;
+  EXPECT_EQ(holding.Differing(GlobalsSnapshot(watched(&list))), std::vector<size_t>{0}) << "a number changed";
+  list.fill(0);
+  std::vector<int>().swap(in_the_main_heap);
+  munmap(reserved, 4 * page);
 }
 
 // A table of numbers whose words look like a list's three pointers, or a map's, is compared by its own

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <elf.h>
 #include <link.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -34,11 +35,28 @@ uintptr_t Word(const unsigned char* bytes) {
 
 void SetWord(unsigned char* bytes, uintptr_t word) { std::memcpy(bytes, &word, sizeof word); }
 
+// Adds the writable segments of a loaded object (the program or a library), widened to whole pages, to
+// `segments`: its variables, the initialized ones and the zero-filled ones past its file.
+int AddWritableSegments(struct dl_phdr_info* info, size_t, void* segments) {
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  auto& found = *static_cast<std::vector<std::pair<uintptr_t, uintptr_t>>*>(segments);
+  for (ElfW(Half) k = 0; k < info->dlpi_phnum; ++k) {
+    const ElfW(Phdr)& segment = info->dlpi_phdr[k];
+    if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) == 0 || segment.p_memsz == 0) continue;
+    const uintptr_t from = info->dlpi_addr + segment.p_vaddr;
+    found.emplace_back(from / page * page, (from + segment.p_memsz + page - 1) / page * page);
+  }
+  return 0;  // on to the next object
+}
+
 // The memory a snapshot may read beyond the variables themselves: the heap, as /proc/self/maps lists it
 // when the snapshot starts (malloc's main heap and the anonymous writable mappings it takes for its other
 // arenas and its large blocks). Files mapped into memory (whose pages past a file's end fault), the
 // stack, guard pages and the kernel's pages are never read: a text, list or map holds its contents in
-// blocks of the heap.
+// blocks of the heap. The zero-filled variables of the program and of each library lie in a mapping of
+// no name too, past their file's: they are told by the objects' own program headers, not by where a
+// mapping begins, for one of malloc's arenas or large blocks begins where a file's mapping ends whenever
+// a file (a font, an image shared with the window system) is mapped into the gap just below it.
 class HeapMemory {
  public:
   // True when every byte of [from, to) lies in the heap.
@@ -92,7 +110,9 @@ class HeapMemory {
       for (size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), file)) > 0;) maps.append(chunk.data(), n);
       std::fclose(file);
     }
-    uintptr_t file_end = 0;  // the end of the mapping before when it is a file's
+    std::vector<std::pair<uintptr_t, uintptr_t>> variables;
+    dl_iterate_phdr(AddWritableSegments, &variables);
+    std::sort(variables.begin(), variables.end());
     for (size_t line = 0, next; line < maps.size(); line = next + 1) {
       // "55d0c8a3e000-55d0c8a5f000 rw-p 00000000 00:00 0                          [heap]"
       next = maps.find('\n', line);
@@ -110,18 +130,25 @@ class HeapMemory {
       }
       at = std::min(maps.find_first_not_of(' ', at), next);
       const std::string_view path(maps.c_str() + at, next - at);
-      // The zero-filled variables of the program or of a library go on past their file in a mapping
-      // of no name that starts where the file's ends: variables, not the heap.
-      const bool past_a_file = file_end != 0 && from == file_end;
-      file_end = path.starts_with("/") ? to : 0;
-      if (access != " rw-p " || (!path.empty() && path != "[heap]" && !path.starts_with("[anon:")) ||
-          (path.empty() && past_a_file))
-        continue;
-      if (!ranges_.empty() && ranges_.back().second == from)
-        ranges_.back().second = to;
-      else
-        ranges_.emplace_back(from, to);
+      if (access != " rw-p " || (!path.empty() && path != "[heap]" && !path.starts_with("[anon:"))) continue;
+      // The mapping less the objects' variables in it.
+      uintptr_t start = from;
+      for (const auto& [variables_from, variables_to] : variables) {
+        if (variables_from >= to) break;
+        if (variables_to <= start) continue;
+        if (variables_from > start) Add(start, variables_from);
+        start = std::max(start, variables_to);
+      }
+      if (start < to) Add(start, to);
     }
+  }
+
+  // Takes [from, to) for the heap, joined to the range before where the two touch.
+  void Add(uintptr_t from, uintptr_t to) const {
+    if (!ranges_.empty() && ranges_.back().second == from)
+      ranges_.back().second = to;
+    else
+      ranges_.emplace_back(from, to);
   }
 
   mutable bool read_ = false;
