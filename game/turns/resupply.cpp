@@ -19,6 +19,7 @@
 #include "game/movement/hex_queries.h"
 #include "game/movement/map_facts.h"
 #include "game/turns/carrier_resupply.h"
+#include "game/turns/turn_cycle.h"
 #include "game/turns/unit_upkeep.h"
 #include "platform/forms/constants.h"
 #include "platform/runtime/numbers.h"
@@ -56,9 +57,6 @@ void AddPoints(int nation, long long amount) {
 }
 int16_t PostureOf(int nation) {
   return nation >= 0 && nation <= NationRecord.ai_posture.Upper() ? NationRecord.ai_posture(nation) : 0;
-}
-bool SidePlayedByPerson(int side) {
-  return side >= 0 && side <= SideRecord.computer.Upper() && SideRecord.computer(side) == 0;
 }
 // The name of whoever holds stock k, for the warnings.
 std::string StockHolderName(int k) {
