@@ -228,6 +228,9 @@ TEST(GameTableLifetime, ACountedGridTellsTheCellsChangedSinceACount) {
   for (int n = 0; n < 1000; ++n) grid.Cell(n % 10, n / 100, 0) = 1;
   EXPECT_EQ(told_since(after_whole), std::vector<size_t>{SIZE_MAX});
   EXPECT_EQ(told_since(grid.Changes() - 3).size(), 3u);
+  // As far back as it tells, and one change further.
+  EXPECT_EQ(told_since(grid.Changes() - 256).size(), 256u);
+  EXPECT_EQ(told_since(grid.Changes() - 257), std::vector<size_t>{SIZE_MAX});
   ForgetKeptSearches();
   EXPECT_EQ(told_since(0), std::vector<size_t>{});
 }
