@@ -841,6 +841,53 @@ struct CostRings {
 };
 CostRings cost_rings;
 
+// A cost field over the whole map on the ground, kept as its passes worked it out: the hexes they set,
+// in order, and how far each pass had gone. Up to the pass that reaches the unit (or the last ring its
+// distance allows) the passes do the same whatever the unit, so a unit bound for the same target while
+// the blocks, the off-road costs and the zones stand takes the field as it stood after that pass; and
+// when it lies further out than they went, the passes go on from where they stopped, with the lists
+// they left.
+struct CostProgress {
+  // What the field was worked out from.
+  int16_t x = -1, y = -1;
+  const GroundBlocks* blocks = nullptr;
+  unsigned blocks_generation = 0;
+  uint64_t terrain_changes = kNotCounted, zones_version = 0;
+  size_t hexes = 0;
+  // The hexes set and their values, in the order set (room for every hex: each is set once at most),
+  // `set` of them so far; after each pass the count set so far and the pass's ring.
+  std::vector<int32_t> set_at;
+  std::vector<int16_t> set_value;
+  size_t set = 0;
+  std::vector<uint32_t> pass_end;
+  std::vector<int> pass_ring;
+  // The next pass's ring, and whether it goes back over the rings inside.
+  int next_ring = 1;
+  bool next_retry = false;
+  CostRings lists;
+  uint64_t used = 0;  // when it was last taken, to let the longest unused go
+};
+constexpr size_t kKeptCostProgress = 4;
+std::array<CostProgress, kKeptCostProgress> cost_progress;
+uint64_t cost_progress_clock = 0;
+
+// The zone grid as last seen, and a count that grows each time it is found to differ: the zones are
+// written in many places, so they are compared whole (a small part of a field's cost).
+struct ZoneCopy {
+  std::vector<uint8_t> zones;
+  uint64_t version = 0;
+};
+ZoneCopy zone_copy;
+
+uint64_t ZonesVersion() {
+  const size_t size = zoc_map.size();
+  if (zone_copy.zones.size() != size || std::memcmp(zone_copy.zones.data(), zoc_map.data(), size) != 0) {
+    zone_copy.zones.assign(zoc_map.data(), zoc_map.data() + size);
+    ++zone_copy.version;
+  }
+  return zone_copy.version;
+}
+
 template <class T>
 size_t Room(const std::vector<T>& list) {
   return list.capacity() * sizeof(T);
@@ -852,6 +899,10 @@ size_t Room(const std::vector<std::vector<T>>& lists) {
   return room;
 }
 size_t Room(const GroundBlocks& blocks) { return Room(blocks.terrain) + Room(blocks.control) + Room(blocks.field); }
+size_t Room(const CostRings& lists) {
+  return Room(lists.rings) + Room(lists.sizes) + Room(lists.set_values) + lists.listed.capacity() / 8 +
+         Room(lists.set_counts) + Room(lists.quiet);
+}
 
 }  // namespace
 
@@ -1004,6 +1055,8 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
     if (maze(ux, uy) < 0) r0 = 4;
   }
   maze_kind = MazeKind::boxed_costs;
+  // The kept blocks copied over the field, when they were.
+  const GroundBlocks* used_blocks = nullptr;
   const PassBox box = margin < 1 ? PassBox{-1, map_max_x, -1, map_max_y} : BoxAround(ux, uy, x, y, margin);
   if (r0 > 3) {
     const int mode = unit_table(unit, UnitField::move_mode);
@@ -1033,6 +1086,7 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
       }
       const std::vector<int16_t>& blocks = KeptGroundBlocks(*kept, terrain, control, hexes, impassable, closed);
       std::copy(blocks.begin(), blocks.end(), field);
+      used_blocks = kept;
       for (size_t at = 0; at < hexes && computer && mode == kNavalMode; ++at) {
         if (field[at] == -2) continue;
         const int g = ground_stack(static_cast<int>(at % columns), static_cast<int>(at / columns));
@@ -1109,30 +1163,70 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   const bool fresh = r0 > 3 && route_field_shortcuts;
   // On the ground with both grids read straight the penalty is the zone's and the kept off-road cost.
   const uint8_t* const off_road_at = off_road != nullptr && zones != nullptr ? off_road->data() : nullptr;
+  int16_t* const field = maze.data();
+  const int16_t& unit_value = field[static_cast<size_t>(ux) + columns * static_cast<size_t>(uy)];
+  // A whole-map field on the ground follows the kept passes for its target as far as they go.
+  CostProgress* progress = nullptr;
+  if (fresh && margin < 1 && off_road_at != nullptr && used_blocks != nullptr && terrain == terrain_map.data()) {
+    const uint64_t zones_version = ZonesVersion();
+    for (CostProgress& kept : cost_progress)
+      if (kept.x == x && kept.y == y && kept.blocks == used_blocks && kept.blocks_generation == used_blocks->generation &&
+          kept.terrain_changes == terrain_map.Changes() && kept.zones_version == zones_version && kept.hexes == hexes)
+        progress = &kept;
+    if (progress == nullptr) {
+      progress = &*std::min_element(cost_progress.begin(), cost_progress.end(),
+                                    [](const CostProgress& a, const CostProgress& b) { return a.used < b.used; });
+      progress->x = x;
+      progress->y = y;
+      progress->blocks = used_blocks;
+      progress->blocks_generation = used_blocks->generation;
+      progress->terrain_changes = terrain_map.Changes();
+      progress->zones_version = zones_version;
+      progress->hexes = hexes;
+      progress->set_at.resize(hexes);
+      progress->set_value.resize(hexes);
+      progress->set = 0;
+      progress->pass_end.clear();
+      progress->pass_ring.clear();
+      progress->next_ring = 1;
+      progress->next_retry = false;
+    }
+    progress->used = ++cost_progress_clock;
+    size_t applied = 0;
+    for (size_t p = 0; p < progress->pass_end.size(); ++p) {
+      for (; applied < progress->pass_end[p]; ++applied) field[progress->set_at[applied]] = progress->set_value[applied];
+      if (progress->pass_ring[p] > d + 10 || unit_value > 0) return;
+    }
+  }
+  const bool resumed = progress != nullptr && !progress->pass_end.empty();
   // The lists live on from field to field so that their room is not asked for again each time; none is
   // listed at the start. Each list has room for its whole ring, and `ring_sizes` tells how much of it
   // holds the ring's hexes still empty.
-  std::vector<std::vector<RingHex>>& rings = cost_rings.rings;
-  std::vector<size_t>& ring_sizes = cost_rings.sizes;
-  std::vector<std::vector<int16_t>>& set_values = cost_rings.set_values;
-  std::vector<bool>& listed = cost_rings.listed;
-  std::vector<size_t>& set_counts = cost_rings.set_counts;
-  std::vector<size_t>& quiet = cost_rings.quiet;
+  CostRings& lists = progress != nullptr ? progress->lists : cost_rings;
+  int32_t* const set_at = progress != nullptr ? progress->set_at.data() : nullptr;
+  int16_t* const set_value = progress != nullptr ? progress->set_value.data() : nullptr;
+  size_t set_so_far = progress != nullptr ? progress->set : 0;
+  std::vector<std::vector<RingHex>>& rings = lists.rings;
+  std::vector<size_t>& ring_sizes = lists.sizes;
+  std::vector<std::vector<int16_t>>& set_values = lists.set_values;
+  std::vector<bool>& listed = lists.listed;
+  std::vector<size_t>& set_counts = lists.set_counts;
+  std::vector<size_t>& quiet = lists.quiet;
   if (!route_field_shortcuts) {
     rings.clear();
     ring_sizes.clear();
     set_values.clear();
     listed.clear();
   }
-  listed.assign(listed.size(), false);
-  set_counts.assign(listed.size() + 1, 0);
-  quiet.assign(listed.size(), 0);
-  if (set_values.empty()) set_values.resize(1);
-  set_values[0].assign(2, maze(x, y));
-  int16_t* const field = maze.data();
-  const int16_t& unit_value = field[static_cast<size_t>(ux) + columns * static_cast<size_t>(uy)];
-  int r = 1;
-  bool retry = false;
+  if (!resumed) {
+    listed.assign(listed.size(), false);
+    set_counts.assign(listed.size() + 1, 0);
+    quiet.assign(listed.size(), 0);
+    if (set_values.empty()) set_values.resize(1);
+    set_values[0].assign(2, maze(x, y));
+  }
+  int r = progress != nullptr ? progress->next_ring : 1;
+  bool retry = progress != nullptr && progress->next_retry;
   while (true) {
     bool changed = false, unreached = false;
     // A radius of 0 or less visits nothing.
@@ -1195,8 +1289,13 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
         }
         const int best = lowest > 0 ? lowest + 1 + hex.penalty : 0;
         if (best <= 0) return false;
-        field[at] = Clamp16(best);
-        const int16_t v = field[at];
+        const int16_t v = Clamp16(best);
+        field[at] = v;
+        if (set_at != nullptr) {
+          set_at[set_so_far] = static_cast<int32_t>(at);
+          set_value[set_so_far] = v;
+          ++set_so_far;
+        }
         here[hex.index] = v;
         if (hex.index == 0) here[n] = v;
         if (hex.index == n - 1) here[-1] = v;
@@ -1239,16 +1338,20 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
       set_counts[k] += set;
       quiet[k] = set == 0 ? set_counts[k - 1] + set_counts[k + 1] + 1 : 0;
     }
-    if (r > d + 10 || unit_value > 0) break;
-    if (changed && unreached && !retry) {
-      retry = true;
-      r -= 2;
-    } else if (changed && unreached && retry) {
-      retry = false;
-    } else {
-      retry = false;
-      ++r;
+    // A pass that set some hexes and left some empty sends the passes two rings back; the pass after
+    // such a step back, when it does the same, is made again; else the passes go out one ring.
+    const int next_ring = changed && unreached && !retry ? r - 2 : changed && unreached ? r : r + 1;
+    const bool next_retry = changed && unreached && !retry;
+    if (progress != nullptr) {
+      progress->set = set_so_far;
+      progress->pass_end.push_back(static_cast<uint32_t>(set_so_far));
+      progress->pass_ring.push_back(r);
+      progress->next_ring = next_ring;
+      progress->next_retry = next_retry;
     }
+    if (r > d + 10 || unit_value > 0) break;
+    r = next_ring;
+    retry = next_retry;
   }
 }
 
@@ -1372,6 +1475,9 @@ void ForgetKeptRouteFields() {
   approach_base = ApproachBase{};
   off_road_costs = OffRoadCosts{};
   cost_rings = CostRings{};
+  cost_progress = {};
+  cost_progress_clock = 0;
+  zone_copy = ZoneCopy{};
   ring_lists = RingLists{};
 }
 
@@ -1379,12 +1485,12 @@ size_t KeptRouteFieldRoom() {
   size_t room = Room(approach_ground_blocks) + Room(occupied_hexes.stacks) + Room(occupied_hexes.places) +
                 Room(occupied_hexes.slot) + Room(class_lists.column) + Room(approach_base.guns) +
                 Room(approach_base.zones) + Room(approach_base.field) + Room(off_road_costs.terrain) +
-                Room(off_road_costs.cost) + Room(cost_rings.rings) + Room(cost_rings.sizes) +
-                Room(cost_rings.set_values) + cost_rings.listed.capacity() / 8 + Room(cost_rings.set_counts) +
-                Room(cost_rings.quiet) + Room(ring_lists.parts) +
+                Room(off_road_costs.cost) + Room(cost_rings) + Room(zone_copy.zones) + Room(ring_lists.parts) +
                 Room(ring_lists.places) + Room(ring_lists.joined) + Room(ring_lists.value) + Room(ring_lists.inner) +
                 Room(ring_lists.ring) + Room(ring_lists.next) + Room(ring_lists.full_elsewhere);
   for (const GroundBlocks& blocks : cost_ground_blocks) room += Room(blocks);
+  for (const CostProgress& kept : cost_progress)
+    room += Room(kept.set_at) + Room(kept.set_value) + Room(kept.pass_end) + Room(kept.pass_ring) + Room(kept.lists);
   for (const std::vector<int16_t>& units : class_lists.units) room += Room(units);
   return room;
 }

@@ -544,6 +544,31 @@ int CompareComputerRouteFields(std::mt19937& random, int trials, int spread) {
                                   << where;
     }
 
+    // More units bound for the same target over the whole map, one after another, nearer than the last,
+    // further out or out of reach; a zone of control is marked or lifted before the third (drawn apart,
+    // so the worlds stay as they were).
+    if (margin == 0) {
+      std::mt19937 others(static_cast<uint32_t>(trial + 7000));
+      const int16_t home_x = Unit(UnitField::mapx), home_y = Unit(UnitField::mapy);
+      for (int k = 0; k < 8; ++k) {
+        unit_table(1, UnitField::mapx) = static_cast<int16_t>(others() % (map_max_x + 1));
+        unit_table(1, UnitField::mapy) = static_cast<int16_t>(others() % (map_max_y + 1));
+        if (k == 2) {
+          const int zx = static_cast<int>(others() % (map_max_x + 1)), zy = static_cast<int>(others() % (map_max_y + 1));
+          zoc_map(0, zx, zy) = static_cast<uint8_t>(zoc_map(0, zx, zy) == 0);
+        }
+        if (!GetsField()) continue;
+        PlainBoxedCostField(x, y, 0);
+        const Grid other = Field();
+        maze_kind = MazeKind::none;
+        BuildBoxedCostField(x, y, 0);
+        EXPECT_EQ(Field(), other) << "boxed cost field of another unit bound for the same target, unit " << k << ", "
+                                  << where;
+      }
+      unit_table(1, UnitField::mapx) = home_x;
+      unit_table(1, UnitField::mapy) = home_y;
+    }
+
     // Stacks come and go between two approach fields (drawn apart, so the worlds stay as they were).
     std::mt19937 stacks(static_cast<uint32_t>(trial));
     for (int k = 0; k < 6; ++k)
