@@ -191,34 +191,40 @@ const std::vector<int16_t>& KeptGroundBlocks(GroundBlocks& kept, const uint8_t* 
   return kept.field;
 }
 
-// The places (x + columns y) whose ground stack holds a unit, in no order, kept with a copy of the stack
-// grid as last seen and brought up to date where the grid changed since: at the cells the grid tells
-// were changed one by one, else where a comparison with the copy finds them.
+// The places (x + columns y) whose ground stack holds a unit, in no order, with the unit heading each
+// (read in turn, not hex by hex across the grid), kept with a copy of the stack grid as last seen and
+// brought up to date where the grid changed since: at the cells the grid tells were changed one by one,
+// else where a comparison with the copy finds them.
 struct OccupiedHexes {
   std::vector<int16_t> stacks;
   uint64_t changes = kNotCounted;
   std::vector<int> places;
-  std::vector<int> slot;  // each place's index in `places`, -1 for none
+  std::vector<int16_t> tops;  // the unit heading the stack of each place
+  std::vector<int> slot;      // each place's index in `places`, -1 for none
 };
 OccupiedHexes occupied_hexes;
 
-const std::vector<int>& OccupiedPlaces(const int16_t* stacks, size_t hexes) {
+const OccupiedHexes& OccupiedPlaces(const int16_t* stacks, size_t hexes) {
   OccupiedHexes& kept = occupied_hexes;
   const uint64_t changes = stacks == ground_stack.data() ? ground_stack.Changes() : kNotCounted;
   auto update = [&](size_t at) {
     const bool was = kept.stacks[at] != 0, is = stacks[at] != 0;
     kept.stacks[at] = stacks[at];
+    if (was && is) kept.tops[static_cast<size_t>(kept.slot[at])] = stacks[at];
     if (was == is) return;
     const int place = static_cast<int>(at);
     if (is) {
       kept.slot[at] = static_cast<int>(kept.places.size());
       kept.places.push_back(place);
+      kept.tops.push_back(stacks[at]);
       return;
     }
     const int s = kept.slot[at], moved = kept.places.back();
     kept.places[static_cast<size_t>(s)] = moved;
+    kept.tops[static_cast<size_t>(s)] = kept.tops.back();
     kept.slot[static_cast<size_t>(moved)] = s;
     kept.places.pop_back();
+    kept.tops.pop_back();
     kept.slot[at] = -1;
   };
   // The stacks changed since the last look are told by the grid, while it can tell them.
@@ -227,12 +233,13 @@ const std::vector<int>& OccupiedPlaces(const int16_t* stacks, size_t hexes) {
         if (at < hexes) update(at);
       })) {
     kept.changes = changes;
-    return kept.places;
+    return kept;
   }
   kept.changes = changes;
   if (kept.stacks.size() != hexes) {
     kept.stacks.assign(hexes, 0);
     kept.places.clear();
+    kept.tops.clear();
     kept.slot.assign(hexes, -1);
   }
   // Few hexes change between two fields: large stretches are compared whole, and only a stretch that
@@ -244,7 +251,7 @@ const std::vector<int>& OccupiedPlaces(const int16_t* stacks, size_t hexes) {
     for (size_t at = from; at < from + n; ++at)
       if (kept.stacks[at] != stacks[at]) update(at);
   }
-  return kept.places;
+  return kept;
 }
 
 // (x, y) moved `steps` steps in `direction` at once, as that many StepToNeighbourHex calls would: the
@@ -888,6 +895,29 @@ uint64_t ZonesVersion() {
   return zone_copy.version;
 }
 
+// What entering each hex on the ground adds to a cost field's step: 3 in a zone of control, and the
+// off-road cost. Kept while the zones and the terrain stand, so that a pass reads one grid, not two.
+struct GroundPenalties {
+  std::vector<uint8_t> penalty;
+  uint64_t zones_version = 0, terrain_changes = kNotCounted;
+};
+GroundPenalties ground_penalties;
+
+// `zones` the ground layer first, `zone_layers` a hex; `off_road` worked out over the whole map from
+// the game's terrain grid.
+const uint8_t* KeptGroundPenalties(uint64_t zones_version, const uint8_t* zones, size_t zone_layers,
+                                   const std::vector<uint8_t>& off_road, size_t hexes) {
+  GroundPenalties& kept = ground_penalties;
+  if (kept.penalty.size() != hexes || kept.zones_version != zones_version || kept.terrain_changes != terrain_map.Changes()) {
+    kept.penalty.resize(hexes);
+    for (size_t at = 0; at < hexes; ++at)
+      kept.penalty[at] = static_cast<uint8_t>((zones[at * zone_layers] == 1 ? 3 : 0) + off_road[at]);
+    kept.zones_version = zones_version;
+    kept.terrain_changes = terrain_map.Changes();
+  }
+  return kept.penalty.data();
+}
+
 template <class T>
 size_t Room(const std::vector<T>& list) {
   return list.capacity() * sizeof(T);
@@ -1161,14 +1191,18 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   // A ring's values hold position j at j + 1, between copies of its last position (before) and its
   // first (after), so that a neighbour across the walk's start needs no test.
   const bool fresh = r0 > 3 && route_field_shortcuts;
-  // On the ground with both grids read straight the penalty is the zone's and the kept off-road cost.
-  const uint8_t* const off_road_at = off_road != nullptr && zones != nullptr ? off_road->data() : nullptr;
+  // On the ground with both grids read straight (the terrain then the game's, whose off-road costs are
+  // worked out over the whole map) the penalty is the zone's and the off-road cost, kept together.
+  const uint64_t zones_version = off_road != nullptr && zones != nullptr ? ZonesVersion() : 0;
+  const uint8_t* const penalties =
+      off_road != nullptr && zones != nullptr && terrain == terrain_map.data() && off_road->size() == hexes
+          ? KeptGroundPenalties(zones_version, zones, zone_layers, *off_road, hexes)
+          : nullptr;
   int16_t* const field = maze.data();
   const int16_t& unit_value = field[static_cast<size_t>(ux) + columns * static_cast<size_t>(uy)];
   // A whole-map field on the ground follows the kept passes for its target as far as they go.
   CostProgress* progress = nullptr;
-  if (fresh && margin < 1 && off_road_at != nullptr && used_blocks != nullptr && terrain == terrain_map.data()) {
-    const uint64_t zones_version = ZonesVersion();
+  if (fresh && margin < 1 && penalties != nullptr && used_blocks != nullptr) {
     for (CostProgress& kept : cost_progress)
       if (kept.x == x && kept.y == y && kept.blocks == used_blocks && kept.blocks_generation == used_blocks->generation &&
           kept.terrain_changes == terrain_map.Changes() && kept.zones_version == zones_version && kept.hexes == hexes)
@@ -1317,7 +1351,7 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
           const size_t at = static_cast<size_t>(cx) + columns * static_cast<size_t>(cy);
           if (field[at] != 0) return;
           const int penalty =
-              off_road_at != nullptr ? (zones[at * zone_layers] == 1 ? 3 : 0) + off_road_at[at] : penalty_at(cx, cy, at);
+              penalties != nullptr ? penalties[at] : penalty_at(cx, cy, at);
           pass({static_cast<int>(at), i, static_cast<int16_t>(step), static_cast<uint8_t>(side),
                 static_cast<uint8_t>(penalty)});
         });
@@ -1424,8 +1458,9 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
       // Kept from call to call for its room; read after this block when the rest is laid.
       std::vector<int>& full_elsewhere = ring_lists.full_elsewhere;
       full_elsewhere.clear();
-      for (const int at : OccupiedPlaces(stacks, hexes)) {
-        const int g = stacks[at];
+      const OccupiedHexes& occupied = OccupiedPlaces(stacks, hexes);
+      for (size_t k = 0; k < occupied.places.size(); ++k) {
+        const int at = occupied.places[k], g = occupied.tops[k];
         if (g < 1 || g > last || strength[g] + own_strength < kFullStack || g == unit || base[static_cast<size_t>(at)] == -1)
           continue;
         if (static_cast<size_t>(at) - from < to - from) field[at] = -2;
@@ -1478,14 +1513,15 @@ void ForgetKeptRouteFields() {
   cost_progress = {};
   cost_progress_clock = 0;
   zone_copy = ZoneCopy{};
+  ground_penalties = GroundPenalties{};
   ring_lists = RingLists{};
 }
 
 size_t KeptRouteFieldRoom() {
-  size_t room = Room(approach_ground_blocks) + Room(occupied_hexes.stacks) + Room(occupied_hexes.places) +
+  size_t room = Room(approach_ground_blocks) + Room(occupied_hexes.stacks) + Room(occupied_hexes.places) + Room(occupied_hexes.tops) +
                 Room(occupied_hexes.slot) + Room(class_lists.column) + Room(approach_base.guns) +
                 Room(approach_base.zones) + Room(approach_base.field) + Room(off_road_costs.terrain) +
-                Room(off_road_costs.cost) + Room(cost_rings) + Room(zone_copy.zones) + Room(ring_lists.parts) +
+                Room(off_road_costs.cost) + Room(cost_rings) + Room(zone_copy.zones) + Room(ground_penalties.penalty) + Room(ring_lists.parts) +
                 Room(ring_lists.places) + Room(ring_lists.joined) + Room(ring_lists.value) + Room(ring_lists.inner) +
                 Room(ring_lists.ring) + Room(ring_lists.next) + Room(ring_lists.full_elsewhere);
   for (const GroundBlocks& blocks : cost_ground_blocks) room += Room(blocks);
