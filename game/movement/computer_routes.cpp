@@ -361,7 +361,7 @@ struct RingLists {
   std::vector<uint8_t> joined;
   std::vector<int16_t> inner;
   std::vector<FloodHex> ring, next;
-  std::vector<int> full_elsewhere;
+  std::vector<int> full_elsewhere, full;
 };
 RingLists ring_lists;
 
@@ -1458,11 +1458,21 @@ void BuildApproachField(int16_t x, int16_t y, int16_t& result, bool whole_when_u
       // Kept from call to call for its room; read after this block when the rest is laid.
       std::vector<int>& full_elsewhere = ring_lists.full_elsewhere;
       full_elsewhere.clear();
+      // The stacks full with the unit first, in one loop without branches (whether a stack is full
+      // follows no pattern), then those of them outside the fire zones.
       const OccupiedHexes& occupied = OccupiedPlaces(stacks, hexes);
+      std::vector<int>& full = ring_lists.full;
+      full.resize(occupied.places.size());
+      size_t full_count = 0;
       for (size_t k = 0; k < occupied.places.size(); ++k) {
-        const int at = occupied.places[k], g = occupied.tops[k];
-        if (g < 1 || g > last || strength[g] + own_strength < kFullStack || g == unit || base[static_cast<size_t>(at)] == -1)
-          continue;
+        const int g = occupied.tops[k];
+        const bool listed = g >= 1 && g <= last;
+        full[full_count] = occupied.places[k];
+        full_count += listed & (strength[listed ? g : 0] + own_strength >= kFullStack) & (g != unit);
+      }
+      for (size_t k = 0; k < full_count; ++k) {
+        const int at = full[k];
+        if (base[static_cast<size_t>(at)] == -1) continue;
         if (static_cast<size_t>(at) - from < to - from) field[at] = -2;
         else full_elsewhere.push_back(at);
       }
@@ -1523,7 +1533,7 @@ size_t KeptRouteFieldRoom() {
                 Room(approach_base.zones) + Room(approach_base.field) + Room(off_road_costs.terrain) +
                 Room(off_road_costs.cost) + Room(cost_rings) + Room(zone_copy.zones) + Room(ground_penalties.penalty) + Room(ring_lists.parts) +
                 Room(ring_lists.places) + Room(ring_lists.joined) + Room(ring_lists.value) + Room(ring_lists.inner) +
-                Room(ring_lists.ring) + Room(ring_lists.next) + Room(ring_lists.full_elsewhere);
+                Room(ring_lists.ring) + Room(ring_lists.next) + Room(ring_lists.full_elsewhere) + Room(ring_lists.full);
   for (const GroundBlocks& blocks : cost_ground_blocks) room += Room(blocks);
   for (const CostProgress& kept : cost_progress)
     room += Room(kept.set_at) + Room(kept.set_value) + Room(kept.pass_end) + Room(kept.pass_ring) + Room(kept.lists);
