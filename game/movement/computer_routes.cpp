@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "game/commands/main_map_window.h"
@@ -830,8 +831,12 @@ void WriteControllerBlocks(int16_t* field, size_t hexes, const uint8_t* terrain,
 // Units inside FindFreeHexNearUnit now: the computer's moves may hand the same transport back to it.
 std::vector<int16_t> units_seeking_free_hex;
 
-// A hex of a ring of the cost field (BuildBoxedCostField).
+// A hex of a ring of the cost field (BuildBoxedCostField). A ring's list is made room for whole and
+// filled as the ring is walked: the room is left as it comes, not cleared first.
 struct CostRingHex {
+  CostRingHex() {}
+  CostRingHex(int at_, int index_, int16_t step_, uint8_t side_, uint8_t penalty_)
+      : at(at_), index(index_), step(step_), side(side_), penalty(penalty_) {}
   int at;        // the hex's place in the field
   int index;     // its walk position (from 0)
   int16_t step;  // its steps along its side (1 to r; r is the corner)
@@ -864,11 +869,12 @@ struct CostProgress {
   unsigned blocks_generation = 0;
   uint64_t terrain_changes = kNotCounted, zones_version = 0;
   size_t hexes = 0;
-  // The hexes set and their values, in the order set (room for every hex: each is set once at most),
-  // `set` of them so far; after each pass the count set so far and the pass's ring.
-  std::vector<int32_t> set_at;
-  std::vector<int16_t> set_value;
-  size_t set = 0;
+  // The hexes set and their values, in the order set, `set` of them so far (room for every hex, each
+  // set once at most, left as it comes until written); after each pass the count set so far and the
+  // pass's ring.
+  std::unique_ptr<int32_t[]> set_at;
+  std::unique_ptr<int16_t[]> set_value;
+  size_t room = 0, set = 0;
   std::vector<uint32_t> pass_end;
   std::vector<int> pass_ring;
   // The next pass's ring, and whether it goes back over the rings inside.
@@ -1220,8 +1226,11 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
       progress->terrain_changes = terrain_map.Changes();
       progress->zones_version = zones_version;
       progress->hexes = hexes;
-      progress->set_at.resize(hexes);
-      progress->set_value.resize(hexes);
+      if (progress->room != hexes) {
+        progress->set_at = std::make_unique_for_overwrite<int32_t[]>(hexes);
+        progress->set_value = std::make_unique_for_overwrite<int16_t[]>(hexes);
+        progress->room = hexes;
+      }
       progress->set = 0;
       progress->pass_end.clear();
       progress->pass_ring.clear();
@@ -1240,8 +1249,8 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
   // listed at the start. Each list has room for its whole ring, and `ring_sizes` tells how much of it
   // holds the ring's hexes still empty.
   CostRings& lists = progress != nullptr ? progress->lists : cost_rings;
-  int32_t* const set_at = progress != nullptr ? progress->set_at.data() : nullptr;
-  int16_t* const set_value = progress != nullptr ? progress->set_value.data() : nullptr;
+  int32_t* const set_at = progress != nullptr ? progress->set_at.get() : nullptr;
+  int16_t* const set_value = progress != nullptr ? progress->set_value.get() : nullptr;
   size_t set_so_far = progress != nullptr ? progress->set : 0;
   std::vector<std::vector<RingHex>>& rings = lists.rings;
   std::vector<size_t>& ring_sizes = lists.sizes;
@@ -1539,7 +1548,7 @@ size_t KeptRouteFieldRoom() {
                 Room(ring_lists.ring) + Room(ring_lists.next) + Room(ring_lists.full_elsewhere) + Room(ring_lists.full);
   for (const GroundBlocks& blocks : cost_ground_blocks) room += Room(blocks);
   for (const CostProgress& kept : cost_progress)
-    room += Room(kept.set_at) + Room(kept.set_value) + Room(kept.pass_end) + Room(kept.pass_ring) + Room(kept.lists);
+    room += kept.room * (sizeof(int32_t) + sizeof(int16_t)) + Room(kept.pass_end) + Room(kept.pass_ring) + Room(kept.lists);
   for (const std::vector<int16_t>& units : class_lists.units) room += Room(units);
   return room;
 }
