@@ -474,21 +474,18 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
     auto above = [](unsigned low) { return low >= 0x80000000u ? kNone : static_cast<int>(low) + 2; };
     int carry = kNone, previous = -2;
     WalkRingInBox(x, y, r, box, [&](int i, int side, int k, int16_t cx, int16_t cy) __attribute__((always_inline)) {
-      // Written whether the hex is closed or not, and kept only when it is open: closed hexes lie
-      // where they lie, and a branch on them would be guessed wrong again and again.
       const int place = cx + columns * cy;
-      const bool open = field[place] >= 0;
+      if (field[place] < 0) return;
       const int a = i - side;
       const int offer = above(k == r ? key(in[a]) : std::min(key(in[a]), key(in[a + 1])));
       const bool follows = i == previous + 1;
-      const int value_here = std::min(offer, (follows ? carry : kNone) + 1);
+      carry = std::min(offer, (follows ? carry : kNone) + 1);
+      previous = i;
       join_list[count] = follows;
       part_list[count] = i;
       place_list[count] = place;
-      values[count] = value_here;
-      carry = open ? value_here : carry;
-      previous = open ? i : previous;
-      count += open;
+      values[count] = carry;
+      ++count;
     });
     // Across the walk's start the run that ends the list goes on into the one that begins it: the sweep
     // forward carries on there while it lowers a value (past the first value it leaves as it is, none
