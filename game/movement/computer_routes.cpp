@@ -856,9 +856,11 @@ CostRings cost_rings;
 // A cost field over the whole map on the ground, kept as its passes worked it out: the hexes they set,
 // in order, and how far each pass had gone. Up to the pass that reaches the unit (or the last ring its
 // distance allows) the passes do the same whatever the unit, so a unit bound for the same target while
-// the blocks, the off-road costs and the zones stand takes the field as it stood after that pass; and
-// when it lies further out than they went, the passes go on from where they stopped, with the lists
-// they left.
+// the blocks, the off-road costs and the zones stand takes the field as it stood after that pass. When
+// it lies further out than they went, the passes go on from where they stopped if the ring lists are
+// still as they left them (no other cost field was worked out since), else start again. The lists are
+// the one set every cost field works in: kept apart for each target they took several times the room,
+// and a fresh program paid for it.
 struct CostProgress {
   // What the field was worked out from.
   int16_t x = -1, y = -1;
@@ -877,12 +879,13 @@ struct CostProgress {
   // The next pass's ring, and whether it goes back over the rings inside.
   int next_ring = 1;
   bool next_retry = false;
-  CostRings lists;
   uint64_t used = 0;  // when it was last taken, to let the longest unused go
 };
 constexpr size_t kKeptCostProgress = 4;
 std::array<CostProgress, kKeptCostProgress> cost_progress;
 uint64_t cost_progress_clock = 0;
+// The kept passes whose lists `cost_rings` holds as they were left, if any.
+const CostProgress* cost_rings_owner = nullptr;
 
 // The zone grid as last seen, and a count that grows each time it is found to differ: the zones are
 // written in many places, so they are compared whole (a small part of a field's cost).
@@ -1240,12 +1243,23 @@ void BuildBoxedCostField(int16_t& x, int16_t& y, int16_t margin) {
       for (; applied < progress->pass_end[p]; ++applied) field[progress->set_at[applied]] = progress->set_value[applied];
       if (progress->pass_ring[p] > d + 10 || unit_value > 0) return;
     }
+    if (cost_rings_owner != progress && !progress->pass_end.empty()) {
+      // The lists went to another field since: the passes start again, over the field as the blocks
+      // left it (each hex set had been empty).
+      for (size_t k = 0; k < applied; ++k) field[progress->set_at[k]] = 0;
+      progress->set = 0;
+      progress->pass_end.clear();
+      progress->pass_ring.clear();
+      progress->next_ring = 1;
+      progress->next_retry = false;
+    }
   }
+  cost_rings_owner = progress;
   const bool resumed = progress != nullptr && !progress->pass_end.empty();
   // The lists live on from field to field so that their room is not asked for again each time; none is
   // listed at the start. Each list has room for its whole ring, and `ring_sizes` tells how much of it
   // holds the ring's hexes still empty.
-  CostRings& lists = progress != nullptr ? progress->lists : cost_rings;
+  CostRings& lists = cost_rings;
   int32_t* const set_at = progress != nullptr ? progress->set_at.get() : nullptr;
   int16_t* const set_value = progress != nullptr ? progress->set_value.get() : nullptr;
   size_t set_so_far = progress != nullptr ? progress->set : 0;
@@ -1531,6 +1545,7 @@ void ForgetKeptRouteFields() {
   cost_rings = CostRings{};
   cost_progress = {};
   cost_progress_clock = 0;
+  cost_rings_owner = nullptr;
   zone_copy = ZoneCopy{};
   ground_penalties = GroundPenalties{};
   ring_lists = RingLists{};
@@ -1545,7 +1560,7 @@ size_t KeptRouteFieldRoom() {
                 Room(ring_lists.ring) + Room(ring_lists.next) + Room(ring_lists.full_elsewhere) + Room(ring_lists.full);
   for (const GroundBlocks& blocks : cost_ground_blocks) room += Room(blocks);
   for (const CostProgress& kept : cost_progress)
-    room += kept.room * (sizeof(int32_t) + sizeof(int16_t)) + Room(kept.pass_end) + Room(kept.pass_ring) + Room(kept.lists);
+    room += kept.room * (sizeof(int32_t) + sizeof(int16_t)) + Room(kept.pass_end) + Room(kept.pass_ring);
   for (const std::vector<int16_t>& units : class_lists.units) room += Room(units);
   return room;
 }
