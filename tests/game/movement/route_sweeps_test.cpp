@@ -545,8 +545,9 @@ int CompareComputerRouteFields(std::mt19937& random, int trials, int spread) {
     }
 
     // More units bound for the same target over the whole map, one after another, nearer than the last,
-    // further out or out of reach; a zone of control is marked or lifted before the third (drawn apart,
-    // so the worlds stay as they were).
+    // further out or out of reach; a zone of control is marked or lifted before the third, and a hex
+    // changes hands between ours and the neutral nation's before the fifth (drawn apart, so the worlds
+    // stay as they were).
     if (margin == 0) {
       std::mt19937 others(static_cast<uint32_t>(trial + 7000));
       const int16_t home_x = Unit(UnitField::mapx), home_y = Unit(UnitField::mapy);
@@ -556,6 +557,10 @@ int CompareComputerRouteFields(std::mt19937& random, int trials, int spread) {
         if (k == 2) {
           const int zx = static_cast<int>(others() % (map_max_x + 1)), zy = static_cast<int>(others() % (map_max_y + 1));
           zoc_map(0, zx, zy) = static_cast<uint8_t>(zoc_map(0, zx, zy) == 0);
+        }
+        if (k == 4) {
+          const int hx = static_cast<int>(others() % (map_max_x + 1)), hy = static_cast<int>(others() % (map_max_y + 1));
+          if (terrain_map(hx, hy, 0) != 0) control_map.Cell(hx, hy, 0) = static_cast<uint8_t>(control_map(hx, hy, 0) == 3 ? 1 : 3);
         }
         if (!GetsField()) continue;
         PlainBoxedCostField(x, y, 0);
