@@ -13,6 +13,7 @@
 #include "game/movement/computer_routes.h"
 #include "game/movement/ground_path.h"
 #include "game/movement/line_of_sight.h"
+#include "game/movement/movement_range.h"
 #include "game/movement/route_field.h"
 #include "game/movement/supply_flood.h"
 #include "game/turns/bomb_damage_repair.h"
@@ -144,6 +145,7 @@ void ForgetKeptSearches() {
   control_map.RestartChanges();
   ground_stack.RestartChanges();
   ForgetGroundPathScratch();
+  ForgetRangeLists();
   ForgetSupplyFloodMarks();
   // The map's control file kept for the captures and its links kept for the repairs.
   ForgetMapTimeControl();
@@ -151,8 +153,8 @@ void ForgetKeptSearches() {
 }
 
 size_t KeptSearchRoom() {
-  return SightCacheRoom() + CrossedHexesRoom() + UnitIndexRoom() + KeptRouteFieldRoom() + GroundPathScratchRoom() + SupplyFloodRoom() +
-         MapTimeControlRoom() + RepairMapLinksRoom();
+  return SightCacheRoom() + CrossedHexesRoom() + UnitIndexRoom() + KeptRouteFieldRoom() + GroundPathScratchRoom() +
+         RangeListsRoom() + SupplyFloodRoom() + MapTimeControlRoom() + RepairMapLinksRoom();
 }
 
 void EraseAllGameTables() {

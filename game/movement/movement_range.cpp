@@ -309,6 +309,17 @@ Box BoxAround(int x, int y, int r) {
 // path), whatever the order the hexes were visited in. Here each pass finds that field at once by
 // cheapest-first search, and the passes follow the same growing reach and stopping rule, so the field
 // comes out the same hex for hex.
+//
+// Its lists keep their room from range to range (a range is worked out for unit after unit): each is
+// filled or written before it is read.
+struct RangeLists {
+  std::vector<int> value, ring, best;
+  std::vector<uint8_t> zone;
+  std::unique_ptr<int[]> neighbour, base;
+  size_t step_cells = 0;
+};
+RangeLists range_lists;
+
 class RangeRelaxation {
  public:
   RangeRelaxation(const Mover& m, RangeGrids& grids, const Box& box, int allowance)
@@ -325,8 +336,13 @@ class RangeRelaxation {
     zone_.assign(cells, 0);
     // Left unset: only the steps of the box's hexes that are not closed are written, and only those
     // are read.
-    neighbour_ = std::make_unique_for_overwrite<int[]>(cells * 6);
-    base_ = std::make_unique_for_overwrite<int[]>(cells * 6);
+    if (range_lists.step_cells < cells) {
+      range_lists.neighbour = std::make_unique_for_overwrite<int[]>(cells * 6);
+      range_lists.base = std::make_unique_for_overwrite<int[]>(cells * 6);
+      range_lists.step_cells = cells;
+    }
+    neighbour_ = range_lists.neighbour.get();
+    base_ = range_lists.base.get();
     for (int y = gy0_; y <= gy1; ++y)
       for (int x = gx0_; x <= gx1; ++x) {
         const int i = Index(x, y);
@@ -347,15 +363,22 @@ class RangeRelaxation {
     int reach = HexDistance(corner_x, corner_y, m_.x, m_.y);
     const int corner = Index(corner_x, corner_y);
     ring_.assign(value_.size(), -1);
+    int widest = 0;
     for (int y = box_.y0; y <= box_.y1; ++y)
       for (int x = box_.x0; x <= box_.x1; ++x) {
         const size_t i = static_cast<size_t>(Index(x, y));
-        if (value_[i] != -2) ring_[i] = HexDistance(x, y, m_.x, m_.y);
+        if (value_[i] != -2) {
+          ring_[i] = HexDistance(x, y, m_.x, m_.y);
+          widest = std::max(widest, ring_[i]);
+        }
       }
     for (;;) {
       const bool pass_changed = CheapestWithin(reach);
       const int corner_value = value_[static_cast<size_t>(corner)];
       if (!pass_changed || (corner_value != -1 && corner_value <= reach)) break;
+      // A pass reads no more than the hexes within its reach: once that takes in every open hex of the
+      // box, a wider one finds the same field, changes nothing and ends the passes.
+      if (reach >= widest) break;
       ++reach;
     }
     for (int y = box_.y0; y <= box_.y1; ++y)
@@ -449,15 +472,24 @@ class RangeRelaxation {
   FlatTerrain terrain_;
   std::array<int, 256 * 3> costs_;
   int gx0_ = 0, gy0_ = 0, width_ = 0;
-  std::vector<int> value_;
-  std::vector<uint8_t> zone_;
-  std::unique_ptr<int[]> neighbour_;  // each hex's six neighbours' indices, -1 off the map
-  std::unique_ptr<int[]> base_;       // the terrain part of the step into the hex from each of them
-  std::vector<int> ring_;  // each box hex's distance from the unit, -1 outside the box and where closed
-  std::vector<int> best_;
+  std::vector<int>& value_ = range_lists.value;
+  std::vector<uint8_t>& zone_ = range_lists.zone;
+  int* neighbour_ = nullptr;  // each hex's six neighbours' indices, -1 off the map
+  int* base_ = nullptr;       // the terrain part of the step into the hex from each of them
+  // Each box hex's distance from the unit, -1 outside the box and where closed.
+  std::vector<int>& ring_ = range_lists.ring;
+  std::vector<int>& best_ = range_lists.best;
 };
 
 }  // namespace
+
+void ForgetRangeLists() { range_lists = RangeLists{}; }
+
+size_t RangeListsRoom() {
+  const RangeLists& room = range_lists;
+  return (room.value.capacity() + room.ring.capacity() + room.best.capacity()) * sizeof(int) + room.zone.capacity() +
+         room.step_cells * 6 * 2 * sizeof(int);
+}
 
 void ComputeMovementRange(int16_t flag) {
   const int u = cur_unit;

@@ -6,6 +6,7 @@
 // range from it and the human move accepts only destinations inside it; the computer judges reach by it.
 // Every flood here tags the field MazeKind::none: it is not a route to follow.
 
+#include <cstddef>
 #include <cstdint>
 
 // Fills `maze` with the range of cur_unit and sets cur_layer_air (-1 for an air unit, else 0) and
@@ -26,3 +27,8 @@ void InitMovementRangeField();
 // Fills `maze` with the reach of cur_unit by terrain alone within its move rate (its own hex 1), the
 // supply depot's view; the caller sets the unit's movement values first and range_limit afterwards.
 void ShowTerrainReach();
+
+// The room the range keeps from range to range for its lists, given back (the suite's reset, a game
+// left), and how much it holds.
+void ForgetRangeLists();
+size_t RangeListsRoom();
