@@ -1,6 +1,7 @@
 #include "game/computer/unit_index.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "game/data/game_state.h"
@@ -24,6 +25,16 @@ Index& TheIndex() {
 // The column of `field` for units 0..unit_count, straight from the table's storage (first index fastest).
 const int16_t* FieldColumn(int field) {
   return unit_table.data() + static_cast<size_t>(unit_table.Upper(1) + 1) * static_cast<size_t>(field);
+}
+
+// The units of each listed class, and the class column they were drawn up from (units 0..unit_count).
+struct ClassLists {
+  std::vector<int16_t> column;
+  std::array<std::vector<int16_t>, kListedUnitClasses> units;
+};
+ClassLists& TheClassLists() {
+  static ClassLists lists;
+  return lists;
 }
 
 void Rebuild(Index& index) {
@@ -99,14 +110,37 @@ const UnitRegions& CurrentUnitRegions() {
   return index.regions;
 }
 
-void ForgetUnitIndex() { TheIndex() = Index{}; }
+void ForgetUnitIndex() {
+  TheIndex() = Index{};
+  TheClassLists() = ClassLists{};
+}
 
 size_t UnitIndexRoom() {
   const Index& index = TheIndex();
   size_t room = (index.xs.capacity() + index.ys.capacity() + index.regions.off_map.capacity()) * sizeof(int16_t) +
                 index.regions.units.capacity() * sizeof(std::vector<int16_t>);
   for (const std::vector<int16_t>& units : index.regions.units) room += units.capacity() * sizeof(int16_t);
+  const ClassLists& lists = TheClassLists();
+  room += lists.column.capacity() * sizeof(int16_t);
+  for (const std::vector<int16_t>& units : lists.units) room += units.capacity() * sizeof(int16_t);
   return room;
+}
+
+const std::vector<int16_t>* UnitsOfClass(int clss) {
+  if (clss < 0 || clss >= kListedUnitClasses || unit_count < 0 || unit_table.Dimensions() != 2 ||
+      unit_table.Upper(2) < UnitField::clss || unit_table.Upper(1) < unit_count)
+    return nullptr;
+  const int16_t* const column = FieldColumn(UnitField::clss);
+  const size_t n = static_cast<size_t>(unit_count) + 1;
+  ClassLists& kept = TheClassLists();
+  if (kept.column.size() != n || std::memcmp(kept.column.data(), column, n * sizeof(int16_t)) != 0) {
+    kept.column.assign(column, column + n);
+    for (std::vector<int16_t>& list : kept.units) list.clear();
+    for (int j = 1; j <= unit_count; ++j)
+      if (column[j] >= 0 && column[j] < kListedUnitClasses)
+        kept.units[static_cast<size_t>(column[j])].push_back(static_cast<int16_t>(j));
+  }
+  return &kept.units[static_cast<size_t>(clss)];
 }
 
 void SetUnitIndexEnabled(bool on) { enabled = on; }

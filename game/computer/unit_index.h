@@ -33,6 +33,12 @@ void SetUnitIndexEnabled(bool on);
 bool UnitIndexEnabled();
 // The longest weapon range of the units 1..unit_count (0 when none), read straight from the table.
 int LongestWeaponRange();
+// The classes whose units are kept listed: 0 .. kListedUnitClasses - 1.
+inline constexpr int kListedUnitClasses = 32;
+// The units 1..unit_count of class `clss`, in index order, kept with a copy of the class column they were
+// drawn up from (compared whole at each use: the classes seldom change). Null when the class is not one
+// of the listed ones or the table cannot be read straight (the caller then scans the table).
+const std::vector<int16_t>* UnitsOfClass(int clss);
 // True when (x, y) lies on the map, so the index can search around it.
 bool IndexCovers(int x, int y);
 // Every unit (index order within each region, off-map units first) whose recorded hex lies within

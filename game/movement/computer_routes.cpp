@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/commands/main_map_window.h"
+#include "game/computer/unit_index.h"
 #include "game/computer/unit_moves.h"
 #include "game/computer/unit_tasks.h"
 #include "game/data/game_state.h"
@@ -533,47 +534,19 @@ void RelaxApproachRings(int16_t x, int16_t y, int ux, int uy, const PassBox& box
   }
 }
 
-// The units' classes read straight from the unit table's column where it holds them, through the
-// table's own checks elsewhere.
-struct ClassColumn {
-  const int16_t* column = unit_table.Dimensions() == 2 && unit_table.Upper(2) >= UnitField::clss
-                              ? unit_table.data() + static_cast<size_t>(unit_table.Upper(1) + 1) * UnitField::clss
-                              : nullptr;
-  int last = column != nullptr ? unit_table.Upper(1) : -1;
-  int Of(int u) const { return u >= 0 && u <= last ? column[u] : unit_table(u, UnitField::clss); }
-};
-
-// The units 1..unit_count of each of the classes 0 .. kListedClasses - 1, in index order, kept with a
-// copy of the class column they were drawn up from (compared whole at each use: the classes seldom
-// change, and most units are of none of the classes the fields look for).
-constexpr int kListedClasses = 8;
-struct ClassLists {
-  std::vector<int16_t> column;  // units 0..unit_count
-  std::array<std::vector<int16_t>, kListedClasses> units;
-};
-ClassLists class_lists;
-
 // visit(u) for each unit 1..unit_count of class first or class second (the same class twice for one),
-// in index order; both below kListedClasses.
+// in index order.
 template <class Visit>
 void ForUnitsOfClasses(int first, int second, Visit&& visit) {
-  const ClassColumn classes;
-  if (classes.column == nullptr || unit_count < 0 || unit_count > classes.last) {
+  const std::vector<int16_t>* const listed_a = UnitsOfClass(first);
+  const std::vector<int16_t>* const listed_b = first == second ? listed_a : UnitsOfClass(second);
+  if (listed_a == nullptr || listed_b == nullptr) {
     for (int j = 1; j <= unit_count; ++j)
-      if (classes.Of(j) == first || classes.Of(j) == second) visit(j);
+      if (unit_table(j, UnitField::clss) == first || unit_table(j, UnitField::clss) == second) visit(j);
     return;
   }
-  const size_t n = static_cast<size_t>(unit_count) + 1;
-  ClassLists& kept = class_lists;
-  if (kept.column.size() != n || std::memcmp(kept.column.data(), classes.column, n * sizeof(int16_t)) != 0) {
-    kept.column.assign(classes.column, classes.column + n);
-    for (auto& list : kept.units) list.clear();
-    for (int j = 1; j <= unit_count; ++j)
-      if (classes.column[j] >= 0 && classes.column[j] < kListedClasses)
-        kept.units[static_cast<size_t>(classes.column[j])].push_back(static_cast<int16_t>(j));
-  }
-  const std::vector<int16_t>& a = kept.units[static_cast<size_t>(first)];
-  const std::vector<int16_t>& b = first == second ? a : kept.units[static_cast<size_t>(second)];
+  const std::vector<int16_t>& a = *listed_a;
+  const std::vector<int16_t>& b = *listed_b;
   if (&a == &b) {
     for (const int16_t j : a) visit(j);
     return;
@@ -1539,7 +1512,6 @@ void ForgetKeptRouteFields() {
   cost_ground_blocks = {};
   next_cost_blocks = 0;
   occupied_hexes = OccupiedHexes{};
-  class_lists = ClassLists{};
   approach_base = ApproachBase{};
   off_road_costs = OffRoadCosts{};
   cost_rings = CostRings{};
@@ -1553,7 +1525,7 @@ void ForgetKeptRouteFields() {
 
 size_t KeptRouteFieldRoom() {
   size_t room = Room(approach_ground_blocks) + Room(occupied_hexes.stacks) + Room(occupied_hexes.places) + Room(occupied_hexes.tops) +
-                Room(occupied_hexes.slot) + Room(class_lists.column) + Room(approach_base.guns) +
+                Room(occupied_hexes.slot) + Room(approach_base.guns) +
                 Room(approach_base.zones) + Room(approach_base.field) + Room(off_road_costs.terrain) +
                 Room(off_road_costs.cost) + Room(cost_rings) + Room(zone_copy.zones) + Room(ground_penalties.penalty) + Room(ring_lists.parts) +
                 Room(ring_lists.places) + Room(ring_lists.joined) + Room(ring_lists.value) + Room(ring_lists.inner) +
@@ -1561,7 +1533,6 @@ size_t KeptRouteFieldRoom() {
   for (const GroundBlocks& blocks : cost_ground_blocks) room += Room(blocks);
   for (const CostProgress& kept : cost_progress)
     room += kept.room * (sizeof(int32_t) + sizeof(int16_t)) + Room(kept.pass_end) + Room(kept.pass_ring);
-  for (const std::vector<int16_t>& units : class_lists.units) room += Room(units);
   return room;
 }
 

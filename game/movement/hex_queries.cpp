@@ -4,6 +4,7 @@
 
 #include "game/commands/show_hex.h"
 #include "game/computer/city_lists.h"
+#include "game/computer/unit_index.h"
 #include "game/data/carrier_lists.h"
 #include "game/data/hex_stacks.h"
 #include "game/data/side_files.h"
@@ -218,17 +219,24 @@ void FindFriendlyUnitOfClassNear(int16_t x, int16_t y, int16_t radius, int16_t u
   count = 0;
   unit = 0;
   int best = radius;
-  for (int i = 1; i <= unit_count; ++i) {
+  auto consider = [&](int i) {
     if (Field(i, UnitField::side) != current_side || Field(i, UnitField::clss) != unit_class ||
         Field(i, UnitField::status) < 0 || Field(i, UnitField::strength) <= 0 || Field(i, UnitField::EnterTurn) > turn ||
         i == cur_unit)
-      continue;
+      return;
     const int d = HexDistance(x, y, Field(i, UnitField::mapx), Field(i, UnitField::mapy));
     if (d <= best) {
       best = d;
       unit = static_cast<int16_t>(i);
       ++count;
     }
+  };
+  // The units of the class alone, in the same order, where they are kept listed: every other unit fails
+  // the class's test.
+  if (const std::vector<int16_t>* listed = UnitIndexEnabled() ? UnitsOfClass(unit_class) : nullptr) {
+    for (const int16_t i : *listed) consider(i);
+  } else {
+    for (int i = 1; i <= unit_count; ++i) consider(i);
   }
   dialog_answer = 0;
 }

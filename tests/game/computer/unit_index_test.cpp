@@ -1,6 +1,6 @@
-// The computer's queries through the spatial index of units, and its remembered sight lines, against
-// the plain scans of the whole table on many random worlds: the same answers, ties included, also after
-// units have moved, fallen or been spotted.
+// The computer's queries through the spatial index of units (and the units kept listed by class), and
+// its remembered sight lines, against the plain scans of the whole table on many random worlds: the same
+// answers, ties included, also after units have moved, fallen, changed class or been spotted.
 
 #include <random>
 
@@ -8,6 +8,7 @@
 #include "game/computer/unit_finders.h"
 #include "game/computer/unit_index.h"
 #include "game/data/hex_info_file.h"
+#include "game/movement/hex_queries.h"
 #include "game/movement/line_of_sight.h"
 #include "tests/support/computer_core_world.h"
 
@@ -71,6 +72,9 @@ class UnitIndex : public ComputerCoreWorld {
     int16_t count = 0;
     CountEnemyGunsCovering(x, y, 0, count);
     a.push_back(count);
+    int16_t friends = 0, friend_unit = 0;
+    FindFriendlyUnitOfClassNear(x, y, limit, clss, friends, friend_unit);
+    a.insert(a.end(), {friends, friend_unit});
     return a;
   }
 };
@@ -99,6 +103,8 @@ TEST_F(UnitIndex, IndexedQueriesAnswerAsThePlainScansOnRandomWorlds) {
         unit_table(u, UnitField::mapx) = static_cast<int16_t>(pick(0, 9) == 0 ? pick(-3, 33) : pick(0, 29));
         unit_table(u, UnitField::mapy) = static_cast<int16_t>(pick(0, 9) == 0 ? pick(-3, 27) : pick(0, 23));
         if (n % 3 == 0) unit_table(pick(1, unit_count), UnitField::strength) = 0;
+        // A unit changes its class now and then: the units listed by class follow.
+        if (n % 4 == 1) unit_table(pick(1, unit_count), UnitField::clss) = static_cast<int16_t>(pick(0, 9));
       }
       if (round == 1) --unit_count;
     }
