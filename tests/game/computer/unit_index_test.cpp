@@ -79,6 +79,43 @@ class UnitIndex : public ComputerCoreWorld {
   }
 };
 
+// The classes at the edges of those kept listed, the last unit of the table among them: each listed class
+// holds its units in index order, a class past the listed ones (or below 0) is left to the plain scan, and
+// the search for a friendly unit of a class answers as that scan does for each.
+TEST_F(UnitIndex, UnitsListedByClassUpToTheLastListedClassAndTheLastUnit) {
+  const int16_t beyond = kListedUnitClasses, last = kListedUnitClasses - 1;
+  Make({{2, 2, 1, 0}, {3, 2, 1, last}, {4, 2, 1, beyond}, {5, 2, 1, -1}, {6, 2, 1, last}, {7, 2, 1, 0}}, 12, 8);
+  struct Case {
+    int16_t clss;
+    bool listed;
+    std::vector<int16_t> units;
+  };
+  const Case cases[] = {{0, true, {1, 6}}, {last, true, {2, 5}}, {beyond, false, {}}, {-1, false, {}}, {1, true, {}}};
+  for (const Case& c : cases) {
+    const std::vector<int16_t>* listed = UnitsOfClass(c.clss);
+    ASSERT_EQ(listed != nullptr, c.listed) << "class " << c.clss;
+    if (listed != nullptr) {
+      EXPECT_EQ(*listed, c.units) << "class " << c.clss;
+    }
+    // From the last unit's hex, and from the first's, with room for every unit of the world.
+    for (const int16_t x : {7, 2}) {
+      cur_unit = 0;
+      int16_t count[2] = {}, unit[2] = {};
+      for (const bool indexed : {true, false}) {
+        SetUnitIndexEnabled(indexed);
+        FindFriendlyUnitOfClassNear(x, 2, 20, c.clss, count[indexed], unit[indexed]);
+      }
+      EXPECT_EQ(count[1], count[0]) << "class " << c.clss << " from " << x;
+      EXPECT_EQ(unit[1], unit[0]) << "class " << c.clss << " from " << x;
+    }
+  }
+  // Nearest of its class from the last unit's own hex is the last unit.
+  int16_t count = 0, unit = 0;
+  SetUnitIndexEnabled(true);
+  FindFriendlyUnitOfClassNear(7, 2, 20, 0, count, unit);
+  EXPECT_EQ(unit, 6);
+}
+
 TEST_F(UnitIndex, IndexedQueriesAnswerAsThePlainScansOnRandomWorlds) {
   std::mt19937 random(20261215);
   auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
